@@ -42,7 +42,10 @@ QTemporaryDir& carpetaActivos()
     static QTemporaryDir c;
     return c;
 }
-QString rutaEmpresa() { return carpetaActivos().filePath(QStringLiteral("activos.db")); }
+QString rutaEmpresa()
+{
+    return carpetaActivos().filePath(QStringLiteral("activos.db"));
+}
 
 void abreEmpresa()
 {
@@ -53,32 +56,47 @@ void abreEmpresa()
     gCnn.open(info);
     gCnn.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
     gCnn.BeginTrans();
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (1, 'EMPRESA', 'EMP010101AB1')"));
-    gCnn.execute(QStringLiteral("INSERT INTO INV_Clasificacion (CLS_Clave, CLS_Descripcion, CLS_Utilizable) VALUES (1, 'ACTIVO', 1)"));
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_Grupo (LIN_Clave, LIN_Descripcion) VALUES (1, 'EQUIPO DE COMPUTO'), (2, 'MOBILIARIO')"));
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_SubGrupo (LIN_Clave, SLI_Clave, SLI_Descripcion) VALUES (1, 1, 'CPU'), (1, 2, 'MONITOR'), "
-                                "(2, 1, 'ESCRITORIO'), (2, 2, 'SILLA')"));
-    gCnn.execute(QStringLiteral("INSERT INTO INV_Ubicaciones (UBI_Clave, UBI_Descripcion, UBI_Responsable) VALUES (1, 'OFICINAS', 'ANA')"));
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (3, 0, 'DIRECCION DE FINANZAS'), "
-                                "(3, 7, 'DEPTO. DE CONTABILIDAD')"));
+    gCnn.execute(QStringLiteral(
+        "INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (1, 'EMPRESA', 'EMP010101AB1')"));
+    gCnn.execute(QStringLiteral(
+        "INSERT INTO INV_Clasificacion (CLS_Clave, CLS_Descripcion, CLS_Utilizable) VALUES (1, 'ACTIVO', 1)"));
+    gCnn.execute(QStringLiteral(
+        "INSERT INTO GEN_Grupo (LIN_Clave, LIN_Descripcion) VALUES (1, 'EQUIPO DE COMPUTO'), (2, 'MOBILIARIO')"));
+    gCnn.execute(QStringLiteral(
+        "INSERT INTO GEN_SubGrupo (LIN_Clave, SLI_Clave, SLI_Descripcion) VALUES (1, 1, 'CPU'), (1, 2, 'MONITOR'), "
+        "(2, 1, 'ESCRITORIO'), (2, 2, 'SILLA')"));
+    gCnn.execute(QStringLiteral(
+        "INSERT INTO INV_Ubicaciones (UBI_Clave, UBI_Descripcion, UBI_Responsable) VALUES (1, 'OFICINAS', 'ANA')"));
+    gCnn.execute(QStringLiteral(
+        "INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (3, 0, 'DIRECCION DE FINANZAS'), "
+        "(3, 7, 'DEPTO. DE CONTABILIDAD')"));
     for (int p = 1; p <= 200; ++p) {
         gCnn.execute(QStringLiteral("INSERT INTO GEN_Personal (CAT_Clave, CAT_Nombre) VALUES (?, ?)"),
                      {p, QStringLiteral("EMPLEADO NÚMERO %1").arg(p)});
-        gCnn.execute(QStringLiteral("INSERT INTO GEN_PersonalDpto (CAT_Clave, DYD_ClaveDire, DYD_ClaveDepa) VALUES (?, 3, '000007')"), {p});
+        gCnn.execute(
+            QStringLiteral(
+                "INSERT INTO GEN_PersonalDpto (CAT_Clave, DYD_ClaveDire, DYD_ClaveDepa) VALUES (?, 3, '000007')"),
+            {p});
     }
     const QDateTime fecha(QDate(2025, 5, 20), QTime(0, 0));
     for (int i = 1; i <= kActivos; ++i) {
         const int grupo = 1 + i % 2;
-        gCnn.execute(QStringLiteral("INSERT INTO INV_Activo (ACT_Clave, ACT_Inventario, ACT_Descripcion, ACT_Fecha, LIN_Clave, SLI_Clave, "
-                                    "CLS_Clave, ACT_Marca, ACT_Modelo, ACT_Serie, ACT_NResguardo, ACT_Cantidad, ACT_Importe, ACT_Cuenta, "
-                                    "ACT_Ubicacion, ACT_FechaCaptura, ACT_Garantia, ACT_Vigencia, ACT_Observacion, ACT_Uso) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, 1, 'MARCA', 'MODELO 2025', ?, ?, 1, ?, '1241-01', 1, ?, ?, ?, "
-                                    "'SIN DETALLE', 'PERSONAL')"),
-                     {i, QStringLiteral("INV-%1").arg(i), QStringLiteral("ACTIVO DE PRUEBA NÚMERO %1").arg(i), fecha, grupo,
-                      1 + (i / 2) % 2, QStringLiteral("SN%1").arg(i), i % 3 == 0 ? QVariant() : QVariant(1000 + i / 10),
-                      QVariant::fromValue(Decimal(1000 + i % 5000)), fecha, i % 4 == 0 ? 1 : 0, fecha});
-        if (i % 3 != 0) gCnn.execute(QStringLiteral("INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) VALUES (?, ?)"), {i, 1 + i % 200});
-        if (i % 3 == 1) gCnn.execute(QStringLiteral("INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) VALUES (?, ?)"), {i, 1 + (i + 7) % 200});
+        gCnn.execute(
+            QStringLiteral(
+                "INSERT INTO INV_Activo (ACT_Clave, ACT_Inventario, ACT_Descripcion, ACT_Fecha, LIN_Clave, SLI_Clave, "
+                "CLS_Clave, ACT_Marca, ACT_Modelo, ACT_Serie, ACT_NResguardo, ACT_Cantidad, ACT_Importe, ACT_Cuenta, "
+                "ACT_Ubicacion, ACT_FechaCaptura, ACT_Garantia, ACT_Vigencia, ACT_Observacion, ACT_Uso) "
+                "VALUES (?, ?, ?, ?, ?, ?, 1, 'MARCA', 'MODELO 2025', ?, ?, 1, ?, '1241-01', 1, ?, ?, ?, "
+                "'SIN DETALLE', 'PERSONAL')"),
+            {i, QStringLiteral("INV-%1").arg(i), QStringLiteral("ACTIVO DE PRUEBA NÚMERO %1").arg(i), fecha, grupo,
+             1 + (i / 2) % 2, QStringLiteral("SN%1").arg(i), i % 3 == 0 ? QVariant() : QVariant(1000 + i / 10),
+             QVariant::fromValue(Decimal(1000 + i % 5000)), fecha, i % 4 == 0 ? 1 : 0, fecha});
+        if (i % 3 != 0)
+            gCnn.execute(QStringLiteral("INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) VALUES (?, ?)"),
+                         {i, 1 + i % 200});
+        if (i % 3 == 1)
+            gCnn.execute(QStringLiteral("INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) VALUES (?, ?)"),
+                         {i, 1 + (i + 7) % 200});
     }
     gCnn.CommitTrans();
     DBINSGRAL.CIANOM = QStringLiteral("EMPRESA");
@@ -89,7 +107,8 @@ sqlite3_stmt* preparaCrudo(sqlite3* db, const ConsultaActivos::Sentencia& s)
 {
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, s.sql.toUtf8().constData(), -1, &st, nullptr);
-    for (int i = 0; i < s.valores.size(); ++i) sqlite3_bind_int(st, i + 1, s.valores.at(i).toInt());
+    for (int i = 0; i < s.valores.size(); ++i)
+        sqlite3_bind_int(st, i + 1, s.valores.at(i).toInt());
     return st;
 }
 
@@ -109,7 +128,8 @@ void BM_Consulta(benchmark::State& state)
         const ConsultaActivos::Resultado r = ConsultaActivos::Genera({});
         qsizetype caracteres = 0;
         for (const auto& renglon : r.renglones)
-            for (const QString& c : renglon.celdas()) caracteres += c.size();
+            for (const QString& c : renglon.celdas())
+                caracteres += c.size();
         benchmark::DoNotOptimize(caracteres);
         filas = r.renglones.size();
         total += std::chrono::duration<double>(Reloj::now() - t0).count();
@@ -131,7 +151,8 @@ void BM_ConsultaCruda(benchmark::State& state)
         QList<QStringList> filas;
         while (sqlite3_step(st) == SQLITE_ROW) {
             QStringList celdas;
-            for (int c = 0; c < 17; ++c) celdas << texto(st, c);
+            for (int c = 0; c < 17; ++c)
+                celdas << texto(st, c);
             const QString f = celdas[3];
             celdas[3] = f.mid(8, 2) + u'/' + f.mid(5, 2) + u'/' + f.left(4);
             celdas[14] = QString::number(sqlite3_column_double(st, 14), 'f', 2);
@@ -155,7 +176,8 @@ void BM_Listado(benchmark::State& state)
     for (auto _ : state) {
         guion.answerFile(ruta);
         const auto t0 = Reloj::now();
-        if (ListadoActivos::Municipio({}, kActivos) != ListadoActivos::Resultado::Escrito) state.SkipWithError("listado");
+        if (ListadoActivos::Municipio({}, kActivos) != ListadoActivos::Resultado::Escrito)
+            state.SkipWithError("listado");
         total += std::chrono::duration<double>(Reloj::now() - t0).count();
     }
     tiempos()["listado"] = total / double(state.iterations());
@@ -178,7 +200,8 @@ void BM_ListadoCrudo(benchmark::State& state)
         QString bloque;
         while (sqlite3_step(st) == SQLITE_ROW) {
             QStringList campos;
-            for (int c = 0; c < columnas; ++c) campos << texto(st, c).trimmed();
+            for (int c = 0; c < columnas; ++c)
+                campos << texto(st, c).trimmed();
             bloque += campos.join(u',') + QStringLiteral("\r\n");
             if (bloque.size() > 65536) {
                 f.write(bloque.toLatin1());
@@ -222,13 +245,14 @@ void BM_LibroLecturaYPrintUsing(benchmark::State& state)
         db::Recordset rs = gCnn.execute(sql, valores);
         for (; !rs.eof(); rs.moveNext()) {
             const PrintValue importe(MenuModulo::NzDecimal(rs.value(7)));
-            caracteres += GLOBALES::PrintUSING(mascara,
-                                               PrintValues{PrintValue(rs.value(4)), PrintValue(rs.value(5)), PrintValue(rs.value(6)),
-                                                           importe, PrintValue(MenuModulo::NzTexto(rs.value(8)) + u' ' +
-                                                                               MenuModulo::NzTexto(rs.value(9))),
-                                                           importe},
-                                               3)
-                              .size();
+            caracteres +=
+                GLOBALES::PrintUSING(
+                    mascara,
+                    PrintValues{PrintValue(rs.value(4)), PrintValue(rs.value(5)), PrintValue(rs.value(6)), importe,
+                                PrintValue(MenuModulo::NzTexto(rs.value(8)) + u' ' + MenuModulo::NzTexto(rs.value(9))),
+                                importe},
+                    3)
+                    .size();
         }
         benchmark::DoNotOptimize(caracteres);
         total += std::chrono::duration<double>(Reloj::now() - t0).count();

@@ -55,9 +55,8 @@ void BM_ActualizacionSQLite(benchmark::State& state)
         const QDateTime momento(QDate(2022, 2, 28), QTime(9, 0));
         for (int i = 0; i < filas; ++i)
             cnn.execute(
-                QStringLiteral(
-                    "INSERT INTO GEN_Bitacora (BIT_Documento, BIT_FechaHora, BIT_UsuarioID, BIT_Accion, "
-                    "BIT_Descripcion) VALUES (?, ?, 1, 1, ?)"),
+                QStringLiteral("INSERT INTO GEN_Bitacora (BIT_Documento, BIT_FechaHora, BIT_UsuarioID, BIT_Accion, "
+                               "BIT_Descripcion) VALUES (?, ?, 1, 1, ?)"),
                 {i % 20, momento.addSecs(i), QStringLiteral("Entrada - Alta - Folio: %1").arg(i)});
         cnn.CommitTrans();
     }
@@ -69,8 +68,7 @@ void BM_ActualizacionSQLite(benchmark::State& state)
         // Each run names its databases and backup after a different moment.
         const auto resultado =
             actualizacion.Ejecuta(nullptr, QDateTime(QDate(2022, 3, 1), QTime(0, 0)).addSecs(++vuelta));
-        if (resultado != ActualizacionBD::Resultado::Actualizada)
-            state.SkipWithError("la actualización falló");
+        if (resultado != ActualizacionBD::Resultado::Actualizada) state.SkipWithError("la actualización falló");
     }
     state.counters["filas/s"] =
         benchmark::Counter(double(filas) * double(state.iterations()), benchmark::Counter::kIsRate);

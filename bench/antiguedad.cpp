@@ -38,7 +38,8 @@ void inserta(db::Connection& cnn, const QString& cabeza, int columnas, const QLi
     for (qsizetype i = 0; i < filas.size(); i += 200) {
         const qsizetype n = std::min<qsizetype>(200, filas.size() - i);
         QVariantList valores;
-        for (qsizetype k = i; k < i + n; ++k) valores << filas.at(k);
+        for (qsizetype k = i; k < i + n; ++k)
+            valores << filas.at(k);
         cnn.execute(cabeza + QStringLiteral(" VALUES ") + QStringList(n, marcas).join(u','), valores);
     }
 }
@@ -56,26 +57,35 @@ void genera(db::Connection& cnn)
     for (int p = 1; p <= kCuentas; ++p)
         proveedores << QVariantList{p, QStringLiteral("PROVEEDOR %1 S.A. DE C.V.").arg(p), cuenta(p - 1)};
     inserta(cnn, QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_CuentaContab)"), 3, proveedores);
-    for (int o = 1; o <= kOrdenes; ++o) ordenes << QVariantList{o, QDateTime(QDate(2024, 1, 2), QTime()), 1 + o % kCuentas};
+    for (int o = 1; o <= kOrdenes; ++o)
+        ordenes << QVariantList{o, QDateTime(QDate(2024, 1, 2), QTime()), 1 + o % kCuentas};
     inserta(cnn, QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave)"), 3, ordenes);
-    for (int r = 1; r <= kRecibos; ++r) recibos << QVariantList{r, cuenta((r * 7) % kCuentas)};
+    for (int r = 1; r <= kRecibos; ++r)
+        recibos << QVariantList{r, cuenta((r * 7) % kCuentas)};
     inserta(cnn, QStringLiteral("INSERT INTO COM_CorviReciboSolicPago (SPA_Folio, SPA_CuentaProv)"), 2, recibos);
     int numero = 0;
     const auto factura = [&](int tipo, int folio, int pagada) {
         ++numero;
         const QDate fecha = QDate(2024, 1, 1).addDays(numero % 360);
-        facturas << QVariantList{tipo, folio, QStringLiteral("F-%1").arg(numero), QDateTime(fecha, QTime()),
+        facturas << QVariantList{tipo,
+                                 folio,
+                                 QStringLiteral("F-%1").arg(numero),
+                                 QDateTime(fecha, QTime()),
                                  numero % 11 ? QVariant(QDateTime(fecha.addDays(30), QTime())) : QVariant(),
                                  QStringLiteral("%1.%2").arg(100 + numero % 9000).arg(numero % 100, 2, 10, QChar(u'0')),
                                  pagada};
     };
     for (int o = 1; o <= kOrdenes; ++o)
-        for (int k = 0; k < kFacturasPorDocumento; ++k) factura(3, o, 0);
+        for (int k = 0; k < kFacturasPorDocumento; ++k)
+            factura(3, o, 0);
     for (int r = 1; r <= kRecibos; ++r)
-        for (int k = 0; k < kFacturasPorDocumento; ++k) factura(2, r, 0);
-    for (int o = 1; o <= 10000; ++o) factura(3, o, 1);
-    inserta(cnn, QStringLiteral("INSERT INTO CXP_DetalleFacturas (CXP_Tipo, CXP_Folio, CXP_Factura, CXP_FechaFac, "
-                                "CXP_FechaVen, CXP_Importe, CXP_Pagado)"),
+        for (int k = 0; k < kFacturasPorDocumento; ++k)
+            factura(2, r, 0);
+    for (int o = 1; o <= 10000; ++o)
+        factura(3, o, 1);
+    inserta(cnn,
+            QStringLiteral("INSERT INTO CXP_DetalleFacturas (CXP_Tipo, CXP_Folio, CXP_Factura, CXP_FechaFac, "
+                           "CXP_FechaVen, CXP_Importe, CXP_Pagado)"),
             7, facturas);
     cnn.CommitTrans();
 }
@@ -125,7 +135,8 @@ void BM_LecturaCruda(benchmark::State& state)
         double suma = 0;
         while (sqlite3_step(st) == SQLITE_ROW) {
             ++filas;
-            for (int c = 0; c < 7; ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+            for (int c = 0; c < 7; ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
             suma += sqlite3_column_double(st, 5);
         }
         sqlite3_finalize(st);

@@ -36,7 +36,10 @@ std::map<std::string, double>& tiempos()
     return segundos;
 }
 
-QString espacios(int n) { return QString(n, u' '); }
+QString espacios(int n)
+{
+    return QString(n, u' ');
+}
 
 // The company: the schema, the catalogs the products name, the products and the tree.
 void preparaEmpresa()
@@ -72,32 +75,38 @@ void preparaEmpresa()
                      {l * 1000, QStringLiteral("CAPITULO %1").arg(l)});
         for (int s = 1; s <= 10; ++s) {
             const int sli = l * 1000 + s * 10;
-            gCnn.execute(QStringLiteral("INSERT INTO GEN_SubLinea (LIN_Clave, SLI_Clave, SLI_Descripcion) VALUES (?, ?, ?)"),
-                         {l * 1000, sli, QStringLiteral("PARTIDA %1").arg(sli)});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO GEN_SubLinea (LIN_Clave, SLI_Clave, SLI_Descripcion) VALUES (?, ?, ?)"),
+                {l * 1000, sli, QStringLiteral("PARTIDA %1").arg(sli)});
             for (int ss = 1; ss <= 10; ++ss) {
-                gCnn.execute(QStringLiteral("INSERT INTO GEN_SubSubLinea (LIN_Clave, SLI_Clave, SSL_Clave, SSL_Descripcion) "
-                                            "VALUES (?, ?, ?, ?)"),
-                             {l * 1000, sli, ss, QStringLiteral("SUBPARTIDA %1").arg(ss)});
+                gCnn.execute(
+                    QStringLiteral("INSERT INTO GEN_SubSubLinea (LIN_Clave, SLI_Clave, SSL_Clave, SSL_Descripcion) "
+                                   "VALUES (?, ?, ?, ?)"),
+                    {l * 1000, sli, ss, QStringLiteral("SUBPARTIDA %1").arg(ss)});
                 for (int sss = 1; sss <= 9; ++sss)
-                    gCnn.execute(QStringLiteral("INSERT INTO GEN_SubSubSubLinea (LIN_Clave, SLI_Clave, SSL_Clave, SSS_Clave, "
-                                                "SSS_Descripcion) VALUES (?, ?, ?, ?, ?)"),
-                                 {l * 1000, sli, ss, sss, QStringLiteral("RUBRO %1").arg(sss)});
+                    gCnn.execute(
+                        QStringLiteral("INSERT INTO GEN_SubSubSubLinea (LIN_Clave, SLI_Clave, SSL_Clave, SSS_Clave, "
+                                       "SSS_Descripcion) VALUES (?, ?, ?, ?, ?)"),
+                        {l * 1000, sli, ss, sss, QStringLiteral("RUBRO %1").arg(sss)});
             }
         }
     }
     const QDateTime alta(QDate(2023, 5, 2), QTime(0, 0));
     for (int i = 1; i <= 20000; ++i) {
-        const QString codigo = QStringLiteral("%1 %2 %3").arg(i / 10000 + 1, 2, 10, QLatin1Char('0'))
+        const QString codigo = QStringLiteral("%1 %2 %3")
+                                   .arg(i / 10000 + 1, 2, 10, QLatin1Char('0'))
                                    .arg(i % 1000, 3, 10, QLatin1Char('0'))
                                    .arg(i, 4, 10, QLatin1Char('0'));
         const int l = 1 + i % 10, s = 1 + i % 7;
-        gCnn.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, PRD_FechaAlta, TIP_Clave, "
-                                    "PRD_UnidadCompra, PRD_UnidadVenta, LIN_Clave, SLI_Clave, PRD_Maximo, PRD_Minimo, "
-                                    "PRD_CodigoProveedor) VALUES (?, ?, ?, ?, 1, 1, 1, ?, ?, 100, 10, ?)"),
-                     {i, codigo, QStringLiteral("PRODUCTO DE PRUEBA NUMERO %1").arg(i), alta, l * 1000, l * 1000 + s * 10,
-                      QStringLiteral("P-%1").arg(i)});
+        gCnn.execute(QStringLiteral(
+                         "INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, PRD_FechaAlta, TIP_Clave, "
+                         "PRD_UnidadCompra, PRD_UnidadVenta, LIN_Clave, SLI_Clave, PRD_Maximo, PRD_Minimo, "
+                         "PRD_CodigoProveedor) VALUES (?, ?, ?, ?, 1, 1, 1, ?, ?, 100, 10, ?)"),
+                     {i, codigo, QStringLiteral("PRODUCTO DE PRUEBA NUMERO %1").arg(i), alta, l * 1000,
+                      l * 1000 + s * 10, QStringLiteral("P-%1").arg(i)});
         for (int k : {1 + i % 50, 1 + (i + 25) % 50})
-            gCnn.execute(QStringLiteral("INSERT INTO INV_ProveedorProducto (PRD_Codigo, PRO_Clave) VALUES (?, ?)"), {codigo, k});
+            gCnn.execute(QStringLiteral("INSERT INTO INV_ProveedorProducto (PRD_Codigo, PRO_Clave) VALUES (?, ?)"),
+                         {codigo, k});
     }
     gCnn.CommitTrans();
 }
@@ -105,7 +114,8 @@ void preparaEmpresa()
 QString campos(const QList<int>& anchos)
 {
     QStringList partes;
-    for (int a : anchos) partes << u'\\' + espacios(a - 2) + u'\\';
+    for (int a : anchos)
+        partes << u'\\' + espacios(a - 2) + u'\\';
     return espacios(10) + partes.join(u' ');
 }
 
@@ -147,14 +157,17 @@ void BM_ProductosConsultaSimple(benchmark::State& state)
             "ORDER BY PRO.PRO_Nombre, CLI.PRD_Codigo"));
         int filas = 0;
         for (; !rs.eof(); rs.moveNext(), ++filas) {
-            caracteres += GLOBALES::PrintUSING(m1, {PrintValue(rs.value(0).toString() + espacios(13) + rs.value(1).toString()),
-                                                    PrintValue(rs.value(8)), PrintValue(rs.value(2)), PrintValue(rs.value(3)),
-                                                    PrintValue(rs.value(11))})
-                              .size();
-            caracteres += GLOBALES::PrintUSING(m2, {PrintValue(rs.value(4)), PrintValue(rs.value(5)), PrintValue(rs.value(8)),
-                                                    PrintValue(rs.value(6)), PrintValue(rs.value(7))})
-                              .size();
-            caracteres += GLOBALES::PrintUSING(m3, {PrintValue(rs.value(9)), PrintValue(rs.value(10)), PrintValue(), PrintValue()})
+            caracteres +=
+                GLOBALES::PrintUSING(m1, {PrintValue(rs.value(0).toString() + espacios(13) + rs.value(1).toString()),
+                                          PrintValue(rs.value(8)), PrintValue(rs.value(2)), PrintValue(rs.value(3)),
+                                          PrintValue(rs.value(11))})
+                    .size();
+            caracteres +=
+                GLOBALES::PrintUSING(m2, {PrintValue(rs.value(4)), PrintValue(rs.value(5)), PrintValue(rs.value(8)),
+                                          PrintValue(rs.value(6)), PrintValue(rs.value(7))})
+                    .size();
+            caracteres += GLOBALES::PrintUSING(
+                              m3, {PrintValue(rs.value(9)), PrintValue(rs.value(10)), PrintValue(), PrintValue()})
                               .size();
         }
         total += std::chrono::duration<double>(Clock::now() - t0).count();
@@ -185,28 +198,30 @@ void BM_ArbolConsultaSimple(benchmark::State& state)
 {
     preparaEmpresa();
     const QString mascaras[] = {
-        espacios(34) + QStringLiteral("####") + espacios(3) + u'\\' + espacios(39) + u'\\' + espacios(15) + QStringLiteral("\\  \\"),
-        espacios(34) + espacios(5) + QStringLiteral("#####") + espacios(2) + u'\\' + espacios(38) + u'\\' + espacios(11) +
+        espacios(34) + QStringLiteral("####") + espacios(3) + u'\\' + espacios(39) + u'\\' + espacios(15) +
             QStringLiteral("\\  \\"),
-        espacios(34) + espacios(10) + QStringLiteral("#####") + espacios(2) + u'\\' + espacios(37) + u'\\' + espacios(7) +
-            QStringLiteral("\\  \\"),
-        espacios(34) + espacios(15) + QStringLiteral("#####") + espacios(1) + u'\\' + espacios(38) + u'\\' + espacios(2) +
-            QStringLiteral("\\  \\"),
+        espacios(34) + espacios(5) + QStringLiteral("#####") + espacios(2) + u'\\' + espacios(38) + u'\\' +
+            espacios(11) + QStringLiteral("\\  \\"),
+        espacios(34) + espacios(10) + QStringLiteral("#####") + espacios(2) + u'\\' + espacios(37) + u'\\' +
+            espacios(7) + QStringLiteral("\\  \\"),
+        espacios(34) + espacios(15) + QStringLiteral("#####") + espacios(1) + u'\\' + espacios(38) + u'\\' +
+            espacios(2) + QStringLiteral("\\  \\"),
     };
     double total = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         qsizetype caracteres = 0;
         int filas = 0;
-        db::Recordset rs = gCnn.execute(QStringLiteral(
-            "SELECT 1, LIN_Clave, LIN_Descripcion, LIN_Activo FROM GEN_Linea WHERE LIN_Clave <> 0 "
-            "UNION ALL SELECT 2, SLI_Clave, SLI_Descripcion, SLI_Activo FROM GEN_SubLinea "
-            "UNION ALL SELECT 3, SSL_Clave, SSL_Descripcion, SSL_Activo FROM GEN_SubSubLinea "
-            "UNION ALL SELECT 4, SSS_Clave, SSS_Descripcion, SSS_Activo FROM GEN_SubSubSubLinea"));
+        db::Recordset rs = gCnn.execute(
+            QStringLiteral("SELECT 1, LIN_Clave, LIN_Descripcion, LIN_Activo FROM GEN_Linea WHERE LIN_Clave <> 0 "
+                           "UNION ALL SELECT 2, SLI_Clave, SLI_Descripcion, SLI_Activo FROM GEN_SubLinea "
+                           "UNION ALL SELECT 3, SSL_Clave, SSL_Descripcion, SSL_Activo FROM GEN_SubSubLinea "
+                           "UNION ALL SELECT 4, SSS_Clave, SSS_Descripcion, SSS_Activo FROM GEN_SubSubSubLinea"));
         for (; !rs.eof(); rs.moveNext(), ++filas)
             caracteres += GLOBALES::PrintUSING(mascaras[rs.value(0).toInt() - 1],
                                                {PrintValue(rs.value(1)), PrintValue(rs.value(2)),
-                                                PrintValue(MenuModulo::NzBooleano(rs.value(3)) ? QStringLiteral("SI") : QStringLiteral("NO"))})
+                                                PrintValue(MenuModulo::NzBooleano(rs.value(3)) ? QStringLiteral("SI")
+                                                                                               : QStringLiteral("NO"))})
                               .size();
         total += std::chrono::duration<double>(Clock::now() - t0).count();
         benchmark::DoNotOptimize(caracteres);
@@ -232,8 +247,8 @@ int main(int argc, char** argv)
     const auto& t = tiempos();
     const auto linea = [&](const char* nombre, const char* impresion, const char* consulta) {
         if (t.count(impresion) && t.count(consulta))
-            std::printf("%s: printout %.1f ms, plain query with PrintUSING %.1f ms, ratio %.2f, goal <= 3: %s\n", nombre,
-                        t.at(impresion) * 1000, t.at(consulta) * 1000, t.at(impresion) / t.at(consulta),
+            std::printf("%s: printout %.1f ms, plain query with PrintUSING %.1f ms, ratio %.2f, goal <= 3: %s\n",
+                        nombre, t.at(impresion) * 1000, t.at(consulta) * 1000, t.at(impresion) / t.at(consulta),
                         t.at(impresion) / t.at(consulta) <= 3 ? "met" : "not met");
     };
     linea("products 20000 x 2 suppliers (Todos, by supplier)", "productos", "productos consulta");

@@ -28,8 +28,7 @@ inline void abreEmpresaNueva(const QString& nombre)
     QFile::remove(info.path);
     gCnn.open(info);
     gCnn.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
-    gCnn.execute(
-        QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre) VALUES (1, 'MUNICIPIO DE PRUEBA')"));
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre) VALUES (1, 'MUNICIPIO DE PRUEBA')"));
     gEmpClave = 1;
 }
 

@@ -79,7 +79,8 @@ void BM_Layer(benchmark::State& state)
         }
         cnn.CommitTrans();
         db::Recordset rs = cnn.execute(QString::fromLatin1(kSelect));
-        for (; !rs.eof(); rs.moveNext()) sum += rs.value(4).value<Decimal>();
+        for (; !rs.eof(); rs.moveNext())
+            sum += rs.value(4).value<Decimal>();
         bench::anota("layer", bench::segundos(t0));
         if (rs.recordCount() != kRows) state.SkipWithError("row count");
     }
@@ -129,7 +130,7 @@ void BM_RawSqlite(benchmark::State& state)
     state.counters["rows"] = kRows;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

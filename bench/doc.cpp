@@ -34,8 +34,8 @@ using namespace talvero;
 using talvero::bench::archivoNuevo;
 using talvero::bench::fuente;
 using talvero::bench::mediana;
-using talvero::bench::tiempos;
 using talvero::bench::mide;
+using talvero::bench::tiempos;
 
 namespace {
 
@@ -49,7 +49,8 @@ std::string insercion(int filas)
 {
     std::string sql = "INSERT INTO PRU_DetalleMovimiento (EMP_Clave, FOR_Clave, MOV_Folio, DMV_Consecutivo, "
                       "PRD_Codigo, DMV_Cantidad, DMV_Costo, DMV_Caducidad) VALUES ";
-    for (int i = 0; i < filas; ++i) sql += i ? ", (?, ?, ?, ?, ?, ?, ?, ?)" : "(?, ?, ?, ?, ?, ?, ?, ?)";
+    for (int i = 0; i < filas; ++i)
+        sql += i ? ", (?, ?, ?, ?, ?, ?, ?, ?)" : "(?, ?, ?, ?, ?, ?, ?, ?)";
     return sql;
 }
 
@@ -64,12 +65,10 @@ void abreEmpresa()
     gCnn.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
     gCnn.executeScript(fuente(QStringLiteral("tests/support/docschema.sql")));
     gCnn.BeginTrans();
-    gCnn.execute(QStringLiteral(
-        "INSERT INTO PRU_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, 1, 'GENERAL')"));
+    gCnn.execute(QStringLiteral("INSERT INTO PRU_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, 1, 'GENERAL')"));
     for (int i = 0; i < kArticulos; ++i)
         gCnn.execute(
-            QStringLiteral(
-                "INSERT INTO PRU_Articulo (EMP_Clave, PRD_Codigo, PRD_Descripcion) VALUES (1, ?, ?)"),
+            QStringLiteral("INSERT INTO PRU_Articulo (EMP_Clave, PRD_Codigo, PRD_Descripcion) VALUES (1, ?, ?)"),
             {QStringLiteral("A%1").arg(i), QStringLiteral("ARTÍCULO NÚMERO %1").arg(i)});
     gCnn.CommitTrans();
     gEmpClave = 1;
@@ -196,30 +195,28 @@ public:
     explicit GuardadoCapa(db::Connection& cnn) : cnn_(cnn)
     {
         for (int i = 0; i < kLineas; ++i)
-            renglones_.append(QVariantList{1, 1, 1, i, QStringLiteral("A%1").arg(i % kArticulos),
-                                           QVariant::fromValue(*Decimal::parse(u"1234.5")),
-                                           QVariant::fromValue(*Decimal::parse(u"17.3456")),
-                                           QDateTime(QDate(1900, 1, 1), QTime(0, 0))});
+            renglones_.append(QVariantList{
+                1, 1, 1, i, QStringLiteral("A%1").arg(i % kArticulos), QVariant::fromValue(*Decimal::parse(u"1234.5")),
+                QVariant::fromValue(*Decimal::parse(u"17.3456")), QDateTime(QDate(1900, 1, 1), QTime(0, 0))});
     }
 
     bool guarda()
     {
         try {
             cnn_.BeginTrans();
-            cnn_.execute(
-                QStringLiteral("UPDATE PRU_CuerpoMovimiento SET MOV_Fecha = ?, ALM_Clave = ?, "
-                               "MOV_Referencia = ?, MOV_Total = ?, MOV_Estatus = ? WHERE EMP_Clave = ? "
-                               "AND FOR_Clave = ? AND MOV_Folio = ?"),
-                {QDateTime(QDate(2024, 6, 15), QTime(0, 0)), 1, QVariant(), QVariant::fromValue(Decimal()),
-                 QStringLiteral(""), 1, 1, 1});
-            cnn_.execute(
-                QStringLiteral("DELETE FROM PRU_DetalleMovimiento WHERE EMP_Clave = ? AND FOR_Clave = ? "
-                               "AND MOV_Folio = ?"),
-                {1, 1, 1});
+            cnn_.execute(QStringLiteral("UPDATE PRU_CuerpoMovimiento SET MOV_Fecha = ?, ALM_Clave = ?, "
+                                        "MOV_Referencia = ?, MOV_Total = ?, MOV_Estatus = ? WHERE EMP_Clave = ? "
+                                        "AND FOR_Clave = ? AND MOV_Folio = ?"),
+                         {QDateTime(QDate(2024, 6, 15), QTime(0, 0)), 1, QVariant(), QVariant::fromValue(Decimal()),
+                          QStringLiteral(""), 1, 1, 1});
+            cnn_.execute(QStringLiteral("DELETE FROM PRU_DetalleMovimiento WHERE EMP_Clave = ? AND FOR_Clave = ? "
+                                        "AND MOV_Folio = ?"),
+                         {1, 1, 1});
             for (int desde = 0; desde < kLineas; desde += kPorSentencia) {
                 QVariantList valores;
                 const int hasta = std::min(kLineas, desde + kPorSentencia);
-                for (int i = desde; i < hasta; ++i) valores << renglones_.at(i);
+                for (int i = desde; i < hasta; ++i)
+                    valores << renglones_.at(i);
                 cnn_.execute(QString::fromStdString(insercion(hasta - desde)), valores);
             }
             cnn_.CommitTrans();
@@ -236,8 +233,8 @@ private:
 };
 
 // Saving a stored document of 500 lines again, its amounts typed again before each save (untimed):
-// header update, lines deleted and inserted. Each save is followed (untimed) by the raw sqlite3 save of the same rows into a database made the
-// same way, so both see the same machine; the ratios are those of their median times, on the
+// header update, lines deleted and inserted. Each save is followed (untimed) by the raw sqlite3 save of the same rows
+// into a database made the same way, so both see the same machine; the ratios are those of their median times, on the
 // wall clock (what a person waits, the disk's writes included) and in processor time.
 void BM_GuardaDocumento500(benchmark::State& state)
 {
@@ -332,8 +329,8 @@ void BM_ReservaFolios1000(benchmark::State& state)
     for (auto _ : state) {
         qlonglong propuesto = 1;
         for (int i = 0; i < kFolios; ++i) {
-            const qlonglong tomado = GLOBALES::ReservaFolio(gCnn, 1, QStringLiteral("EST-%1").arg(i % 10),
-                                                            true, propuesto - i % 10, 4);
+            const qlonglong tomado =
+                GLOBALES::ReservaFolio(gCnn, 1, QStringLiteral("EST-%1").arg(i % 10), true, propuesto - i % 10, 4);
             propuesto = tomado + 1;
         }
         for (int e = 0; e < 10; ++e)
@@ -357,11 +354,10 @@ int main(int argc, char** argv)
     gCnn.close();
     const auto& t = tiempos();
     if (t.count("sqlite3") && t.count("motor"))
-        std::printf(
-            "500-line save, medians: raw sqlite3 %.2f ms (%.2f ms processor), document engine %.2f ms "
-            "(%.2f ms processor); ratio %.2f in processor time\n",
-            t.at("sqlite3") * 1000, t.at("sqlite3_cpu") * 1000, t.at("motor") * 1000,
-            t.at("motor_cpu") * 1000, t.at("motor_cpu") / t.at("sqlite3_cpu"));
+        std::printf("500-line save, medians: raw sqlite3 %.2f ms (%.2f ms processor), document engine %.2f ms "
+                    "(%.2f ms processor); ratio %.2f in processor time\n",
+                    t.at("sqlite3") * 1000, t.at("sqlite3_cpu") * 1000, t.at("motor") * 1000, t.at("motor_cpu") * 1000,
+                    t.at("motor_cpu") / t.at("sqlite3_cpu"));
     if (t.count("sqlite3") && t.count("motor"))
         bench::veredicto("500-line save / raw sqlite3, wall clock", t.at("motor") / t.at("sqlite3"), 1.5);
     if (t.count("capa"))

@@ -61,7 +61,8 @@ public:
     // Every copy and every template of the program's benchmarks, gone; called as it ends.
     static void borraTodas()
     {
-        for (DosBases* b : hechas()) b->borra();
+        for (DosBases* b : hechas())
+            b->borra();
     }
 
     // What `corre` reads and writes in both databases (its reads, inserts, updates and deletes
@@ -122,8 +123,7 @@ private:
 };
 
 // A benchmark's two databases on the engine asked, made at the first call of each engine.
-template <DosBases::Genera Empresa, DosBases::Genera Conta>
-DosBases& basesDe(const QString& nombre, bool postgres)
+template <DosBases::Genera Empresa, DosBases::Genera Conta> DosBases& basesDe(const QString& nombre, bool postgres)
 {
     if (postgres) {
         static DosBases servidor(nombre, true, Empresa, Conta);

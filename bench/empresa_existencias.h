@@ -34,17 +34,20 @@ inline const int kProductos = [] {
 }();
 inline constexpr int kAlmacenes = 5;
 inline constexpr int kLineasPorDocumento = 20;
-inline constexpr int kProductosR = 20;     // the products of the recalculated document
-inline constexpr int kDocumentosR = 40;    // their history: the same in every company size
+inline constexpr int kProductosR = 20;  // the products of the recalculated document
+inline constexpr int kDocumentosR = 40; // their history: the same in every company size
 inline const QDate kInicio(2022, 1, 1);
 inline constexpr int kDias = 3 * 365;
 
-inline QString productoR(int p) { return QStringLiteral("R%1").arg(p, 3, 10, QChar(u'0')); }
+inline QString productoR(int p)
+{
+    return QStringLiteral("R%1").arg(p, 3, 10, QChar(u'0'));
+}
 
 // One generated document.
 struct Documento {
-    int tipoDocumento;   // 1 receipt, 2 other movement, 3 requisition, 4 return
-    int tipo;            // kardex kind
+    int tipoDocumento; // 1 receipt, 2 other movement, 3 requisition, 4 return
+    int tipo;          // kardex kind
     int folio;
     QDate fecha;
     int almacen;
@@ -56,7 +59,8 @@ struct Documento {
 inline Decimal decimal(QRandomGenerator& azar, int maximo, int decimales)
 {
     Decimal::Raw escala = 1;
-    for (int i = 0; i < decimales; ++i) escala *= 10;
+    for (int i = 0; i < decimales; ++i)
+        escala *= 10;
     return Decimal::fromRaw(Decimal::Raw(1 + azar.bounded(quint32(maximo * escala))) * (Decimal::unit() / escala));
 }
 
@@ -64,11 +68,14 @@ inline Documento documentoAlAzar(QRandomGenerator& azar, int folio, const QDate&
 {
     Documento d;
     const int k = int(azar.bounded(100));
-    d.tipoDocumento = k < 30 ? kDocEntradaCompra : k < 60 ? kDocEntradaSalida : k < 95 ? kDocRequisicion : kDocDevRequisicion;
-    d.tipo = d.tipoDocumento == kDocEntradaCompra ? kCompra
+    d.tipoDocumento = k < 30   ? kDocEntradaCompra
+                      : k < 60 ? kDocEntradaSalida
+                      : k < 95 ? kDocRequisicion
+                               : kDocDevRequisicion;
+    d.tipo = d.tipoDocumento == kDocEntradaCompra    ? kCompra
              : d.tipoDocumento == kDocDevRequisicion ? kEntrada
-             : d.tipoDocumento == kDocRequisicion  ? kSalida
-                                                    : (azar.bounded(2) ? kEntrada : kSalida);
+             : d.tipoDocumento == kDocRequisicion    ? kSalida
+                                                     : (azar.bounded(2) ? kEntrada : kSalida);
     d.folio = folio;
     d.fecha = fecha;
     d.almacen = 1 + int(azar.bounded(kAlmacenes));
@@ -98,11 +105,14 @@ public:
     {
         if (filas_ == 0) return;
         QStringList marcas;
-        for (int i = 0; i < columnas_.size(); ++i) marcas << QStringLiteral("?");
+        for (int i = 0; i < columnas_.size(); ++i)
+            marcas << QStringLiteral("?");
         QStringList filas;
-        for (int i = 0; i < filas_; ++i) filas << u'(' + marcas.join(u',') + u')';
-        cnn_.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(tabla_, columnas_.join(u','), filas.join(u',')),
-                     valores_);
+        for (int i = 0; i < filas_; ++i)
+            filas << u'(' + marcas.join(u',') + u')';
+        cnn_.execute(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(tabla_, columnas_.join(u','), filas.join(u',')),
+            valores_);
         valores_.clear();
         filas_ = 0;
     }
@@ -116,7 +126,10 @@ private:
     int filas_ = 0;
 };
 
-inline QVariant dec(const Decimal& d) { return QVariant::fromValue(d); }
+inline QVariant dec(const Decimal& d)
+{
+    return QVariant::fromValue(d);
+}
 
 // The company of `lineas` document lines: documents stored processed, their kardex and their
 // stock rows computed as the posting rule computes them, in posting order.
@@ -126,65 +139,84 @@ inline void genera(db::Connection& cnn, int lineas)
     cnn.BeginTrans();
     talvero::bench::CatalogosExistencias(cnn, kAlmacenes);
     {
-        Escritor e(cnn, QStringLiteral("GEN_Producto"), {QStringLiteral("PRD_Clave"), QStringLiteral("PRD_Codigo"),
-                                                          QStringLiteral("PRD_Descripcion")});
-        for (int p = 1; p <= kProductos; ++p) e.fila({p, producto(p), QStringLiteral("PRODUCTO %1").arg(p)});
-        for (int p = 1; p <= kProductosR; ++p) e.fila({kProductos + p, productoR(p), QStringLiteral("REPROCESO %1").arg(p)});
+        Escritor e(cnn, QStringLiteral("GEN_Producto"),
+                   {QStringLiteral("PRD_Clave"), QStringLiteral("PRD_Codigo"), QStringLiteral("PRD_Descripcion")});
+        for (int p = 1; p <= kProductos; ++p)
+            e.fila({p, producto(p), QStringLiteral("PRODUCTO %1").arg(p)});
+        for (int p = 1; p <= kProductosR; ++p)
+            e.fila({kProductos + p, productoR(p), QStringLiteral("REPROCESO %1").arg(p)});
     }
 
     // The documents: the main stream in processing order (2% back-dated), and the R products'
     // own documents, the same whatever the size, merged in by date.
     QStringList principales, r;
-    for (int p = 1; p <= kProductos; ++p) principales << producto(p);
-    for (int p = 1; p <= kProductosR; ++p) r << productoR(p);
+    for (int p = 1; p <= kProductos; ++p)
+        principales << producto(p);
+    for (int p = 1; p <= kProductosR; ++p)
+        r << productoR(p);
     QRandomGenerator azar(20240315), azarR(777);
     QList<Documento> documentosR;
     for (int i = 0; i < kDocumentosR; ++i)
         documentosR << documentoAlAzar(azarR, 900000 + i, kInicio.addDays(i * kDias / kDocumentosR), r);
     const int documentos = lineas / kLineasPorDocumento;
-    std::map<std::pair<int, int>, int> contador; // per (document kind, folio): distinct folios
+    std::map<std::pair<int, int>, int> contador;       // per (document kind, folio): distinct folios
     std::unordered_map<QString, FilaExistencia> filas; // nodes stay put while others are added
     QList<LineaKardex> kardex;
     kardex.reserve(lineas + kDocumentosR * kLineasPorDocumento);
     Escritor cuerpos[4] = {
-        {cnn, QStringLiteral("INV_CuerpoEntradaCompra"),
-         {QStringLiteral("EMP_Clave"), QStringLiteral("CEC_ForClave"), QStringLiteral("CEC_Folio"), QStringLiteral("CEC_Fecha"),
-          QStringLiteral("PRO_Clave"), QStringLiteral("CEC_Estatus"), QStringLiteral("CEC_FechaProcesada")}},
-        {cnn, QStringLiteral("INV_CuerpoEntradaSalida"),
-         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CES_Folio"), QStringLiteral("CES_Fecha"),
-          QStringLiteral("TES_Tipo"), QStringLiteral("TES_Clave"), QStringLiteral("TOD_Clave"), QStringLiteral("ALM_Clave"),
-          QStringLiteral("CES_Estatus"), QStringLiteral("CES_FechaProcesada")}},
-        {cnn, QStringLiteral("INV_CuerpoRequisicion"),
-         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CRQ_Folio"), QStringLiteral("CRQ_Fecha"),
-          QStringLiteral("TES_Tipo"), QStringLiteral("TES_Clave"), QStringLiteral("TOD_Clave"), QStringLiteral("ALM_Clave"),
-          QStringLiteral("CRQ_Estatus"), QStringLiteral("CRQ_FechaProcesada")}},
-        {cnn, QStringLiteral("INV_CuerpoDEVREQUISICION"),
-         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CRQ_Folio"), QStringLiteral("CRQ_Fecha"),
-          QStringLiteral("TES_Tipo"), QStringLiteral("TES_Clave"), QStringLiteral("TOD_Clave"), QStringLiteral("ALM_Clave"),
-          QStringLiteral("CRQ_Estatus"), QStringLiteral("CRQ_FechaProcesada"), QStringLiteral("CRQ_FolioREQ")}},
+        {cnn,
+         QStringLiteral("INV_CuerpoEntradaCompra"),
+         {QStringLiteral("EMP_Clave"), QStringLiteral("CEC_ForClave"), QStringLiteral("CEC_Folio"),
+          QStringLiteral("CEC_Fecha"), QStringLiteral("PRO_Clave"), QStringLiteral("CEC_Estatus"),
+          QStringLiteral("CEC_FechaProcesada")}},
+        {cnn,
+         QStringLiteral("INV_CuerpoEntradaSalida"),
+         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CES_Folio"),
+          QStringLiteral("CES_Fecha"), QStringLiteral("TES_Tipo"), QStringLiteral("TES_Clave"),
+          QStringLiteral("TOD_Clave"), QStringLiteral("ALM_Clave"), QStringLiteral("CES_Estatus"),
+          QStringLiteral("CES_FechaProcesada")}},
+        {cnn,
+         QStringLiteral("INV_CuerpoRequisicion"),
+         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CRQ_Folio"),
+          QStringLiteral("CRQ_Fecha"), QStringLiteral("TES_Tipo"), QStringLiteral("TES_Clave"),
+          QStringLiteral("TOD_Clave"), QStringLiteral("ALM_Clave"), QStringLiteral("CRQ_Estatus"),
+          QStringLiteral("CRQ_FechaProcesada")}},
+        {cnn,
+         QStringLiteral("INV_CuerpoDEVREQUISICION"),
+         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CRQ_Folio"),
+          QStringLiteral("CRQ_Fecha"), QStringLiteral("TES_Tipo"), QStringLiteral("TES_Clave"),
+          QStringLiteral("TOD_Clave"), QStringLiteral("ALM_Clave"), QStringLiteral("CRQ_Estatus"),
+          QStringLiteral("CRQ_FechaProcesada"), QStringLiteral("CRQ_FolioREQ")}},
     };
     Escritor detalles[4] = {
-        {cnn, QStringLiteral("INV_DetalleEntradaCompra"),
-         {QStringLiteral("EMP_Clave"), QStringLiteral("CEC_ForClave"), QStringLiteral("CEC_Folio"), QStringLiteral("CEC_Fecha"),
-          QStringLiteral("DEC_Consecutivo"), QStringLiteral("PRD_Codigo"), QStringLiteral("DEC_Cantidad"),
-          QStringLiteral("DEC_CostoUnitario"), QStringLiteral("ALM_Clave")}},
-        {cnn, QStringLiteral("INV_DetalleEntradaSalida"),
-         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CES_Folio"), QStringLiteral("DES_Consecutivo"),
-          QStringLiteral("CES_Fecha"), QStringLiteral("PRD_Codigo"), QStringLiteral("DES_Cantidad"), QStringLiteral("DES_Costo"),
-          QStringLiteral("DES_Importe")}},
-        {cnn, QStringLiteral("INV_DetalleRequisicion"),
-         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CRQ_Folio"), QStringLiteral("DRQ_Consecutivo"),
-          QStringLiteral("CRQ_Fecha"), QStringLiteral("ALM_Clave"), QStringLiteral("PRD_Codigo"), QStringLiteral("DRQ_Cantidad"),
-          QStringLiteral("DRQ_Costo"), QStringLiteral("DRQ_Importe")}},
-        {cnn, QStringLiteral("INV_DetalleDEVREQUISICION"),
-         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CRQ_Folio"), QStringLiteral("DRQ_Consecutivo"),
-          QStringLiteral("CRQ_Fecha"), QStringLiteral("ALM_Clave"), QStringLiteral("PRD_Codigo"), QStringLiteral("DRQ_Cantidad"),
-          QStringLiteral("DRQ_Costo"), QStringLiteral("DRQ_Importe")}},
+        {cnn,
+         QStringLiteral("INV_DetalleEntradaCompra"),
+         {QStringLiteral("EMP_Clave"), QStringLiteral("CEC_ForClave"), QStringLiteral("CEC_Folio"),
+          QStringLiteral("CEC_Fecha"), QStringLiteral("DEC_Consecutivo"), QStringLiteral("PRD_Codigo"),
+          QStringLiteral("DEC_Cantidad"), QStringLiteral("DEC_CostoUnitario"), QStringLiteral("ALM_Clave")}},
+        {cnn,
+         QStringLiteral("INV_DetalleEntradaSalida"),
+         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CES_Folio"),
+          QStringLiteral("DES_Consecutivo"), QStringLiteral("CES_Fecha"), QStringLiteral("PRD_Codigo"),
+          QStringLiteral("DES_Cantidad"), QStringLiteral("DES_Costo"), QStringLiteral("DES_Importe")}},
+        {cnn,
+         QStringLiteral("INV_DetalleRequisicion"),
+         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CRQ_Folio"),
+          QStringLiteral("DRQ_Consecutivo"), QStringLiteral("CRQ_Fecha"), QStringLiteral("ALM_Clave"),
+          QStringLiteral("PRD_Codigo"), QStringLiteral("DRQ_Cantidad"), QStringLiteral("DRQ_Costo"),
+          QStringLiteral("DRQ_Importe")}},
+        {cnn,
+         QStringLiteral("INV_DetalleDEVREQUISICION"),
+         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CRQ_Folio"),
+          QStringLiteral("DRQ_Consecutivo"), QStringLiteral("CRQ_Fecha"), QStringLiteral("ALM_Clave"),
+          QStringLiteral("PRD_Codigo"), QStringLiteral("DRQ_Cantidad"), QStringLiteral("DRQ_Costo"),
+          QStringLiteral("DRQ_Importe")}},
     };
     // A requisition every return names.
-    cnn.execute(QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, "
-                               "TES_Clave, TOD_Clave, ALM_Clave, CRQ_Estatus) VALUES (1, 1, 1, '2021-12-31 00:00:00', "
-                               "'S', 1, 1, 1, 'B')"));
+    cnn.execute(
+        QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, "
+                       "TES_Clave, TOD_Clave, ALM_Clave, CRQ_Estatus) VALUES (1, 1, 1, '2021-12-31 00:00:00', "
+                       "'S', 1, 1, 1, 'B')"));
     const auto posteaEnMemoria = [&](const Documento& d, int orden) {
         const QDateTime procesada = QDateTime(kInicio, QTime(0, 0)).addSecs(qint64(orden) * 60);
         const QDateTime fecha(d.fecha, QTime(0, 0));
@@ -193,11 +225,15 @@ inline void genera(db::Connection& cnn, int lineas)
         const QString tesTipo = entrada ? QStringLiteral("E") : QStringLiteral("S");
         const int tesClave = entrada ? (d.actualizaCosto ? 1 : 2) : 1;
         switch (d.tipoDocumento) {
-        case kDocEntradaCompra: cuerpos[i].fila({1, 1, d.folio, fecha, 1, QStringLiteral("A"), procesada}); break;
+        case kDocEntradaCompra:
+            cuerpos[i].fila({1, 1, d.folio, fecha, 1, QStringLiteral("A"), procesada});
+            break;
         case kDocDevRequisicion:
             cuerpos[i].fila({1, 1, d.folio, fecha, tesTipo, tesClave, 1, d.almacen, QStringLiteral("A"), procesada, 1});
             break;
-        default: cuerpos[i].fila({1, 1, d.folio, fecha, tesTipo, tesClave, 1, d.almacen, QStringLiteral("A"), procesada}); break;
+        default:
+            cuerpos[i].fila({1, 1, d.folio, fecha, tesTipo, tesClave, 1, d.almacen, QStringLiteral("A"), procesada});
+            break;
         }
         for (int n = 0; n < d.lineas.size(); ++n) {
             const auto& [p, q, c] = d.lineas.at(n);
@@ -247,22 +283,28 @@ inline void genera(db::Connection& cnn, int lineas)
         if (fecha < kInicio) fecha = kInicio;
         posteaEnMemoria(documentoAlAzar(azar, 1000 + n, fecha, principales), ++orden);
     }
-    while (siguienteR < documentosR.size()) posteaEnMemoria(documentosR.at(siguienteR++), ++orden);
-    for (Escritor& e : cuerpos) e.vacia();
-    for (Escritor& e : detalles) e.vacia();
+    while (siguienteR < documentosR.size())
+        posteaEnMemoria(documentosR.at(siguienteR++), ++orden);
+    for (Escritor& e : cuerpos)
+        e.vacia();
+    for (Escritor& e : detalles)
+        e.vacia();
 
     FijaFechasMinimas(kardex);
     {
         Escritor e(cnn, QStringLiteral("INV_Kardex"), columnas::ColumnasKardex(), 200);
-        for (const LineaKardex& l : kardex) e.fila(columnas::ValoresKardex(l));
+        for (const LineaKardex& l : kardex)
+            e.fila(columnas::ValoresKardex(l));
     }
     kardex.clear();
     {
-        QStringList llave{QStringLiteral("EMP_Clave"), QStringLiteral("PRD_Codigo"), QStringLiteral("EXI_AAAAMMProceso"),
-                          QStringLiteral("ALM_Clave")};
+        QStringList llave{QStringLiteral("EMP_Clave"), QStringLiteral("PRD_Codigo"),
+                          QStringLiteral("EXI_AAAAMMProceso"), QStringLiteral("ALM_Clave")};
         QStringList todas = llave, espejo = llave;
-        for (int c : columnas::Todas()) todas << columnas::Nombre(c);
-        for (int c : columnas::Espejo()) espejo << columnas::Nombre(c);
+        for (int c : columnas::Todas())
+            todas << columnas::Nombre(c);
+        for (int c : columnas::Espejo())
+            espejo << columnas::Nombre(c);
         Escritor e(cnn, QStringLiteral("INV_Existencias"), todas, 20);
         Escritor g(cnn, QStringLiteral("INV_ExiGlobal"), espejo, 100);
         for (const auto& [llave, fila] : filas) {
@@ -284,11 +326,11 @@ inline db::ConnectionInfo empresa(int lineas, bool postgres)
                                   [lineas](db::Connection& cnn) { genera(cnn, lineas); });
 }
 
-
 // The large company's lines: TALVERO_BENCH_LINEAS, else 1,000,000.
 inline int lineasGrandes()
 {
-    return qEnvironmentVariableIsSet("TALVERO_BENCH_LINEAS") ? qEnvironmentVariableIntValue("TALVERO_BENCH_LINEAS") : 1000000;
+    return qEnvironmentVariableIsSet("TALVERO_BENCH_LINEAS") ? qEnvironmentVariableIntValue("TALVERO_BENCH_LINEAS")
+                                                             : 1000000;
 }
 
 } // namespace talvero::bench::existencias

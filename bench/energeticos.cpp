@@ -37,7 +37,10 @@ public:
     void EligeFormato() override {}
 };
 
-QString codigoOE(int i) { return QStringLiteral("COMB-%1").arg(i, 4, 10, QLatin1Char('0')); }
+QString codigoOE(int i)
+{
+    return QStringLiteral("COMB-%1").arg(i, 4, 10, QLatin1Char('0'));
+}
 
 struct EscenaOE {
     ScriptedUi ui;
@@ -146,14 +149,15 @@ void BM_Sqlite3Crudo500(benchmark::State& estado)
 {
     EscenaOE& e = escenaOE();
     sqlite3* db = bench::abreCrudo(e.archivoCrudo);
-    bench::ejecutaCrudo(db, "INSERT INTO COM_OrdenEnergeticos (OEN_Folio, OEN_Fecha, OEN_Proveedor) VALUES (1, '2024-03-01', 21)");
+    bench::ejecutaCrudo(
+        db, "INSERT INTO COM_OrdenEnergeticos (OEN_Folio, OEN_Fecha, OEN_Proveedor) VALUES (1, '2024-03-01', 21)");
     std::vector<double> corridas;
     for (auto _ : estado) {
         const double t0 = bench::cpu();
         bench::ejecutaCrudo(db, "BEGIN");
         bench::ejecutaCrudo(db,
-                     "UPDATE COM_OrdenEnergeticos SET OEN_SubTotal = 1, OEN_Impuestos = 0.16, OEN_Total = 1.16, "
-                     "OEN_Estatus = 'G' WHERE OEN_Folio = 1");
+                            "UPDATE COM_OrdenEnergeticos SET OEN_SubTotal = 1, OEN_Impuestos = 0.16, OEN_Total = 1.16, "
+                            "OEN_Estatus = 'G' WHERE OEN_Folio = 1");
         bench::ejecutaCrudo(db, "DELETE FROM COM_OrdenEnergeticosDet WHERE OED_Folio = 1");
         sqlite3_stmt* st = bench::preparaCrudo(
             db, "INSERT INTO COM_OrdenEnergeticosDet (OED_Folio, OED_Renglon, OED_Producto, OED_Descripcion, "
@@ -192,7 +196,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     // Processor time of the two medians: the disk's and the busy machine's waits count for neither.
-    bench::razon("guarda", "crudo", "500-line fuel order save (fold, totals, one transaction) / raw sqlite3, processor time",
-                 3);
+    bench::razon("guarda", "crudo",
+                 "500-line fuel order save (fold, totals, one transaction) / raw sqlite3, processor time", 3);
     return 0;
 }

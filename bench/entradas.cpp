@@ -49,7 +49,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRecibos = 20;   // the receipts a run times, after its first
+constexpr int kRecibos = 20;    // the receipts a run times, after its first
 constexpr int kMaxLineas = 200; // the most lines a receipt has
 constexpr int kRondas = 3;
 const QDate kFecha(2025, 3, 10);
@@ -65,7 +65,10 @@ std::vector<int> tamanos()
     return t;
 }
 
-std::string medida(const char* lado, int lineas) { return std::string(lado) + '_' + std::to_string(lineas); }
+std::string medida(const char* lado, int lineas)
+{
+    return std::string(lado) + '_' + std::to_string(lineas);
+}
 
 void abre(const db::ConnectionInfo& info)
 {
@@ -83,25 +86,33 @@ struct Recibo {
 };
 
 // A line's quantity and unit price, as the order gives them.
-Decimal cantidadDe(int p) { return Decimal(3 + p % 17); }
-Decimal precioDe(int p) { return Decimal(10 + p % 90) + Decimal::fromRaw(Decimal::unit() / 4); }
+Decimal cantidadDe(int p)
+{
+    return Decimal(3 + p % 17);
+}
+Decimal precioDe(int p)
+{
+    return Decimal(10 + p % 90) + Decimal::fromRaw(Decimal::unit() / 4);
+}
 
 // An issued order of these products, taken in whole by a receipt saved as the window saves it.
 qint32 recibe(qint32 orden, const std::vector<int>& productos)
 {
     gCnn.BeginTrans();
-    gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, ORDC_EntregarEN, "
-                                "ORDC_EstatusC) VALUES (?, ?, 1, 1, '')"),
-                 {orden, QDateTime(kFecha, QTime(0, 0))});
+    gCnn.execute(
+        QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, ORDC_EntregarEN, "
+                       "ORDC_EstatusC) VALUES (?, ?, 1, 1, '')"),
+        {orden, QDateTime(kFecha, QTime(0, 0))});
     for (size_t r = 0; r < productos.size(); ++r) {
         const int p = productos[r];
         const Decimal cantidad = cantidadDe(p), precio = precioDe(p);
         const Decimal importe = (cantidad * precio).rounded(2), iva = (importe * Decimal(16) / Decimal(100)).rounded(2);
-        gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, SMSD_Descripcion, "
-                                    "SMSD_Cuenta, ORDC_Cantidad, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, ORDC_Total) "
-                                    "VALUES (?, ?, ?, 'MATERIAL', '5121000002 001', ?, ?, ?, ?, ?)"),
-                     {orden, int(r) + 1, producto(p), QVariant::fromValue(cantidad), QVariant::fromValue(precio),
-                      QVariant::fromValue(importe), QVariant::fromValue(iva), QVariant::fromValue(importe + iva)});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, SMSD_Descripcion, "
+                           "SMSD_Cuenta, ORDC_Cantidad, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, ORDC_Total) "
+                           "VALUES (?, ?, ?, 'MATERIAL', '5121000002 001', ?, ?, ?, ?, ?)"),
+            {orden, int(r) + 1, producto(p), QVariant::fromValue(cantidad), QVariant::fromValue(precio),
+             QVariant::fromValue(importe), QVariant::fromValue(iva), QVariant::fromValue(importe + iva)});
     }
     gCnn.CommitTrans();
     const std::optional<OrdenEntrada> o = ValidaOrdenCompra(orden, QString::number(orden));
@@ -145,7 +156,8 @@ const Compania& compania(int tamano, bool postgres)
     c.info = bench::copia(generada, QStringLiteral("entradas"));
     abre(c.info);
     gCnn.BeginTrans();
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_TipoImpuesto (TII_Clave, TII_Descripcion, TII_Porcentaje) VALUES (1, 'IVA', 16)"));
+    gCnn.execute(QStringLiteral(
+        "INSERT INTO GEN_TipoImpuesto (TII_Clave, TII_Descripcion, TII_Porcentaje) VALUES (1, 'IVA', 16)"));
     gCnn.execute(QStringLiteral("UPDATE GEN_Producto SET TII_Clave = 1"));
     gCnn.execute(QStringLiteral("UPDATE GEN_Proveedor SET PRO_Nombre = 'PROVEEDOR DE MEDICION', PRO_Descuento1 = 10, "
                                 "PRO_Descuento2 = 5 WHERE PRO_Clave = 1"));
@@ -182,7 +194,8 @@ void BM_PosteoEntradas(benchmark::State& state)
         abre(bench::copia(c.info, QStringLiteral("copia")));
         bench::fijaPuntoDeControl(gCnn, paginas);
         // The session's first posting, untimed.
-        if (PosteaEntrada(c.recibos.front().folio) != Posteo::Posteada) state.SkipWithError("la entrada previa no se procesó");
+        if (PosteaEntrada(c.recibos.front().folio) != Posteo::Posteada)
+            state.SkipWithError("la entrada previa no se procesó");
         double t = 0, peor = 0, puntos = bench::puntoAparte(gCnn, paginas);
         for (size_t r = 1; r < c.recibos.size(); ++r) {
             const auto t0 = Clock::now();
@@ -212,18 +225,21 @@ void BM_PosteoEntradasCrudo(benchmark::State& state)
     const Compania& c = compania(tamano, false);
     const std::string nombre = medida("entrada_cruda", tamano);
     std::string marcas;
-    for (int i = 0; i < kMaxLineas; ++i) marcas += (i ? ", ?" : "?") + std::to_string(i + 5);
+    for (int i = 0; i < kMaxLineas; ++i)
+        marcas += (i ? ", ?" : "?") + std::to_string(i + 5);
     for (auto _ : state) {
         gCnn.close();
         sqlite3* db = bench::abreCrudo(bench::copia(c.info, QStringLiteral("copia_cruda")).path);
         const std::string columnas = "SELECT PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
                                      "EXI_ImporteActual, EXI_UltimoMovKardex FROM INV_Existencias WHERE EMP_Clave = 1 "
-                                     "AND PRD_Codigo IN (" + marcas + ") AND ";
+                                     "AND PRD_Codigo IN (" +
+                                     marcas + ") AND ";
         // ?1 year, ?2 month, ?5... the products (unused marks left NULL); ?3 and ?4 name nothing.
         sqlite3_stmt* const lee = bench::preparaCrudo(
-            db, (columnas + "EXI_AAAAMMProceso IN (999999, ?1) AND ALM_Clave = 0 AND ?3 IS NULL AND ?4 IS NULL UNION ALL " +
-                 columnas + "EXI_AAAAMMProceso IN (999999, ?2) AND ALM_Clave = 1")
-                    .c_str());
+            db,
+            (columnas + "EXI_AAAAMMProceso IN (999999, ?1) AND ALM_Clave = 0 AND ?3 IS NULL AND ?4 IS NULL UNION ALL " +
+             columnas + "EXI_AAAAMMProceso IN (999999, ?2) AND ALM_Clave = 1")
+                .c_str());
         sqlite3_stmt* const posterior = bench::preparaCrudo(
             db, ("UPDATE INV_Kardex SET KAR_FechaMinPosterior = ?1 WHERE EMP_Clave = 1 AND ALM_Clave = 1 AND "
                  "KAR_FechaMinPosterior > ?1 AND ?2 IS NULL AND ?3 IS NULL AND ?4 IS NULL AND PRD_Codigo IN (" +
@@ -258,7 +274,8 @@ void BM_PosteoEntradasCrudo(benchmark::State& state)
             "KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, KAR_Observacion, "
             "KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_VendidoOCompradoA, KAR_FechaProcesada, "
             "KAR_FechaMinPosterior) VALUES ",
-            "(1, ?, 1, ?, ?, 1, ?, 1, 1, ?, 0, 1, 'Entrada por Compra', ?, ?, ?, ?, 'PROVEEDOR DE MEDICION', ?, ?)", "");
+            "(1, ?, 1, ?, ?, 1, ?, 1, 1, ?, 0, 1, 'Entrada por Compra', ?, ?, ?, ?, 'PROVEEDOR DE MEDICION', ?, ?)",
+            "");
         bench::VariasFilas acumulados(
             db,
             "INSERT INTO INV_AcumComprasProveedor (EMP_Clave, PRD_Codigo, PRO_Clave, ACP_AnoMesProceso, "
@@ -274,12 +291,14 @@ void BM_PosteoEntradasCrudo(benchmark::State& state)
             "excluded.ACP_CantidadUltimaCompra, ACP_ImporteUltimaCompra = excluded.ACP_ImporteUltimaCompra, "
             "ACP_DescuentosUltimaCompra = excluded.ACP_DescuentosUltimaCompra, ACP_FletesyGastosUltimaCompra = "
             "excluded.ACP_FletesyGastosUltimaCompra");
-        for (bench::VariasFilas* v : std::initializer_list<bench::VariasFilas*>{&existencias, &espejos, &kardex, &acumulados})
+        for (bench::VariasFilas* v :
+             std::initializer_list<bench::VariasFilas*>{&existencias, &espejos, &kardex, &acumulados})
             v->preparaTodas();
         const auto texto = [](sqlite3_stmt* st, int i, const QByteArray& t) {
             sqlite3_bind_text(st, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
         };
-        const QByteArray fecha = QDateTime(kFecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+        const QByteArray fecha =
+            QDateTime(kFecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
         const int anio = kFecha.year() * 100, mes = kFecha.year() * 100 + kFecha.month();
         // One receipt's rows, committed.
         const auto postea = [&](qint32 folio) {
@@ -309,7 +328,8 @@ void BM_PosteoEntradasCrudo(benchmark::State& state)
                 l.n = l.s - l.dl + l.f;
             }
             const int cuantas = int(lineas.size());
-            for (sqlite3_stmt* st : {lee, posterior}) sqlite3_clear_bindings(st);
+            for (sqlite3_stmt* st : {lee, posterior})
+                sqlite3_clear_bindings(st);
             sqlite3_bind_int(lee, 1, anio);
             sqlite3_bind_int(lee, 2, mes);
             for (int i = 0; i < cuantas; ++i) {
@@ -319,7 +339,8 @@ void BM_PosteoEntradasCrudo(benchmark::State& state)
             std::map<bench::LlaveCruda, bench::FigurasCrudas> filas;
             bench::leeFilasCrudas(lee, filas);
             std::vector<std::pair<const bench::LlaveCruda*, int>> escritas; // row, line
-            std::vector<bench::FigurasCrudas> actuales(static_cast<size_t>(cuantas)); // per line: the warehouse's current row
+            std::vector<bench::FigurasCrudas> actuales(
+                static_cast<size_t>(cuantas)); // per line: the warehouse's current row
             for (int i = 0; i < cuantas; ++i) {
                 const Linea& l = lineas[size_t(i)];
                 for (const auto& [periodo, almacen] :
@@ -386,7 +407,8 @@ void BM_PosteoEntradasCrudo(benchmark::State& state)
             peor = std::max(peor, e);
         }
         bench::cuentaPosteo(state, nombre, c.lineas, t, peor);
-        for (sqlite3_stmt* st : {lee, posterior, marca, renglones}) sqlite3_finalize(st);
+        for (sqlite3_stmt* st : {lee, posterior, marca, renglones})
+            sqlite3_finalize(st);
         sqlite3_close_v2(db);
     }
 }
@@ -404,8 +426,10 @@ int main(int argc, char** argv)
     for (int tamano : tamanos()) {
         for (int ronda = 0; ronda < kRondas; ++ronda) {
             bench::registraPosteo("PosteoEntradas", BM_PosteoEntradas, 0, tamano);
-            bench::registraPosteo("PosteoEntradas/PuntoDeControl", BM_PosteoEntradas, 0, tamano, kPaginasPuntoDeControl);
-            bench::registraPosteo("PosteoEntradas/PuntoDeControlAparte", BM_PosteoEntradas, 0, tamano, bench::kPuntoAparte);
+            bench::registraPosteo("PosteoEntradas/PuntoDeControl", BM_PosteoEntradas, 0, tamano,
+                                  kPaginasPuntoDeControl);
+            bench::registraPosteo("PosteoEntradas/PuntoDeControlAparte", BM_PosteoEntradas, 0, tamano,
+                                  bench::kPuntoAparte);
             bench::registraPosteo("PosteoEntradasCrudo", BM_PosteoEntradasCrudo, 0, tamano);
             if (conPostgres) bench::registraPosteo("PosteoEntradas/PostgreSQL", BM_PosteoEntradas, 1, tamano);
         }

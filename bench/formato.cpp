@@ -146,7 +146,8 @@ void BM_Orden2000LineasPorFormato(benchmark::State& state)
             break;
         }
     }
-    bench::tiempos()["formato"] = bench::segundos(t0) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    bench::tiempos()["formato"] =
+        bench::segundos(t0) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.SetItemsProcessed(state.iterations() * kLineas);
 }
 BENCHMARK(BM_Orden2000LineasPorFormato)->Unit(benchmark::kMillisecond);
@@ -171,7 +172,8 @@ void BM_Orden2000LineasConImprimeUsing(benchmark::State& state)
         p.FinReporte();
         benchmark::DoNotOptimize(p.trabajo().pages.size());
     }
-    bench::tiempos()["directo"] = bench::segundos(t0) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    bench::tiempos()["directo"] =
+        bench::segundos(t0) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.SetItemsProcessed(state.iterations() * kLineas);
 }
 BENCHMARK(BM_Orden2000LineasConImprimeUsing)->Unit(benchmark::kMillisecond);

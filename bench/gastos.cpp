@@ -27,12 +27,16 @@ namespace {
 constexpr int kCuentas = 250; // each with its account row and three cost-centre rows: 1,000 lines
 const QStringList kCCostos = {QStringLiteral("01 01 001"), QStringLiteral("01 02 001"), QStringLiteral("02 01 001")};
 
-QString cuentaGastos(int i) { return QStringLiteral("6100 6151 %1").arg(i, 3, 10, QLatin1Char('0')); }
+QString cuentaGastos(int i)
+{
+    return QStringLiteral("6100 6151 %1").arg(i, 3, 10, QLatin1Char('0'));
+}
 
 QString meses(const char* prefijo)
 {
     QStringList c;
-    for (int m = 1; m <= 12; ++m) c << QStringLiteral("%1%2").arg(QLatin1String(prefijo)).arg(m, 2, 10, QLatin1Char('0'));
+    for (int m = 1; m <= 12; ++m)
+        c << QStringLiteral("%1%2").arg(QLatin1String(prefijo)).arg(m, 2, 10, QLatin1Char('0'));
     return c.join(QStringLiteral(", "));
 }
 
@@ -53,15 +57,18 @@ struct EscenaGastos {
             c.open(conta);
             c.executeScript(bench::fuente(QStringLiteral("sql/Contabilidad.SQL")));
             c.BeginTrans();
-            c.execute(QStringLiteral("INSERT INTO \"Configuracion de Empresa\" (ID, VALOR) VALUES ('RCTA', 'XXXX XXXX XXX'), "
-                                     "('RCCTO', 'XX XX XXX')"));
+            c.execute(
+                QStringLiteral("INSERT INTO \"Configuracion de Empresa\" (ID, VALOR) VALUES ('RCTA', 'XXXX XXXX XXX'), "
+                               "('RCCTO', 'XX XX XXX')"));
             c.execute(QStringLiteral("INSERT INTO CUENTAS (CCTAS, NIVEL, CNOM) VALUES ('6100', 1, 'INVERSIÓN'), "
                                      "('6100 6151', 2, 'CONSTRUCCIÓN')"));
-            const QString valores = QStringLiteral("1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000");
+            const QString valores =
+                QStringLiteral("1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000");
             for (int i = 1; i <= kCuentas; ++i) {
                 const QString cuenta = cuentaGastos(i);
-                c.execute(QStringLiteral("INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM) VALUES (?, 3, 1, 'S', ?)"),
-                          {cuenta, QStringLiteral("OBRA %1").arg(i)});
+                c.execute(
+                    QStringLiteral("INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM) VALUES (?, 3, 1, 'S', ?)"),
+                    {cuenta, QStringLiteral("OBRA %1").arg(i)});
                 c.execute(QStringLiteral("INSERT INTO \"Presupuestos\" (PCTAS, PPTIPO, ") + meses("PPVAL") +
                               QStringLiteral(") VALUES (?, 'P', ") + valores + u')',
                           {cuenta});
@@ -69,9 +76,10 @@ struct EscenaGastos {
                     c.execute(QStringLiteral("INSERT INTO \"Presupuestos Adicionales\" (PCTAS, PCONTAD, PPTIPO, ") +
                                   meses("PPVAL") + QStringLiteral(") VALUES (?, ?, 'P', ") + valores + u')',
                               {cuenta, cc});
-                    c.execute(QStringLiteral("INSERT INTO \"Saldos Mensuales CA\" (EECTAS, EECONTAD, EEMOVD01, EEMOVD02) "
-                                             "VALUES (?, ?, 250, 125)"),
-                              {cuenta, cc});
+                    c.execute(
+                        QStringLiteral("INSERT INTO \"Saldos Mensuales CA\" (EECTAS, EECONTAD, EEMOVD01, EEMOVD02) "
+                                       "VALUES (?, ?, 250, 125)"),
+                        {cuenta, cc});
                 }
             }
             c.CommitTrans();
@@ -142,20 +150,21 @@ void BM_ConsultasAMano1000(benchmark::State& estado)
     for (auto _ : estado) {
         bench::mide(
             [&] {
-                gCnn.execute(gCnn.dialect().upsert(QStringLiteral("COM_CorviDatosRepGastos"),
-                                                   {QStringLiteral("Cuenta"), QStringLiteral("CCostos"),
-                                                    QStringLiteral("Acuerdo")},
-                                                   {QStringLiteral("Cuenta"), QStringLiteral("CCostos")}),
+                gCnn.execute(gCnn.dialect().upsert(
+                                 QStringLiteral("COM_CorviDatosRepGastos"),
+                                 {QStringLiteral("Cuenta"), QStringLiteral("CCostos"), QStringLiteral("Acuerdo")},
+                                 {QStringLiteral("Cuenta"), QStringLiteral("CCostos")}),
                              {e.datos.cuenta, QString(), e.datos.acuerdo});
                 ExcelApp x;
-                for (const char* c : {"B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8", "B9", "F6", "F7", "G7", "G8", "F9",
-                                      "B10", "C10", "D10", "D11", "E11", "F11", "G11"})
+                for (const char* c : {"B1", "B2", "B3", "B4",  "B5",  "B6",  "B7",  "B8",  "B9",  "F6", "F7",
+                                      "G7", "G8", "F9", "B10", "C10", "D10", "D11", "E11", "F11", "G11"})
                     Obras::Libro::texto(x, QString::fromLatin1(c), QStringLiteral("ENCABEZADO"), 10, true);
                 db::Recordset lineas = conta.execute(
-                    QStringLiteral("SELECT PCTAS, PCONTAD FROM \"Presupuestos Adicionales\" WHERE SUBSTR(PCTAS, 1, 4) = ? "
-                                   "AND SUBSTR(PCTAS, 6, 4) = ? UNION ALL SELECT PCTAS, '' AS PCONTAD FROM "
-                                   "\"Presupuestos\" WHERE SUBSTR(PCTAS, 1, 4) = ? AND SUBSTR(PCTAS, 6, 4) = ? "
-                                   "ORDER BY PCTAS ASC, PCONTAD ASC"),
+                    QStringLiteral(
+                        "SELECT PCTAS, PCONTAD FROM \"Presupuestos Adicionales\" WHERE SUBSTR(PCTAS, 1, 4) = ? "
+                        "AND SUBSTR(PCTAS, 6, 4) = ? UNION ALL SELECT PCTAS, '' AS PCONTAD FROM "
+                        "\"Presupuestos\" WHERE SUBSTR(PCTAS, 1, 4) = ? AND SUBSTR(PCTAS, 6, 4) = ? "
+                        "ORDER BY PCTAS ASC, PCONTAD ASC"),
                     {QStringLiteral("6100"), QStringLiteral("6151"), QStringLiteral("6100"), QStringLiteral("6151")});
                 int r = 12;
                 for (; !lineas.eof(); lineas.moveNext()) {
@@ -163,9 +172,10 @@ void BM_ConsultasAMano1000(benchmark::State& estado)
                     const QString cc = MenuModulo::NzTexto(lineas.value(1));
                     conta.execute(QStringLiteral("SELECT CCCTO FROM CUENTAS WHERE CCTAS = ?"), {cuenta});
                     Decimal comprometido;
-                    for (db::Recordset c = gCnn.execute(QStringLiteral("SELECT PRE_Importe FROM COM_PresupuestoComprometido "
-                                                                       "WHERE PRE_Cuenta = ? AND PRE_CCosto = ?"),
-                                                        {cuenta, cc});
+                    for (db::Recordset c =
+                             gCnn.execute(QStringLiteral("SELECT PRE_Importe FROM COM_PresupuestoComprometido "
+                                                         "WHERE PRE_Cuenta = ? AND PRE_CCosto = ?"),
+                                          {cuenta, cc});
                          !c.eof(); c.moveNext())
                         comprometido += MenuModulo::NzDecimal(c.value(0));
                     conta.execute(QStringLiteral("SELECT CCCTO FROM CUENTAS WHERE CCTAS = ?"), {cuenta});
@@ -173,13 +183,15 @@ void BM_ConsultasAMano1000(benchmark::State& estado)
                     for (const char* tipo : {"P", "R"}) {
                         db::Recordset p = conta.execute(presupuesto, {cuenta, cc, QString::fromLatin1(tipo)});
                         if (!p.eof())
-                            for (int m = 0; m < 7; ++m) asignado += MenuModulo::NzDecimal(p.value(m));
+                            for (int m = 0; m < 7; ++m)
+                                asignado += MenuModulo::NzDecimal(p.value(m));
                     }
                     conta.execute(QStringLiteral("SELECT CTIPO, CNAT FROM CUENTAS WHERE CCTAS = ?"), {cuenta});
                     Decimal ejercido;
                     db::Recordset s = conta.execute(saldos, {cuenta, cc});
                     if (!s.eof())
-                        for (int m = 0; m < 7; ++m) ejercido += MenuModulo::NzDecimal(s.value(m)) - MenuModulo::NzDecimal(s.value(12 + m));
+                        for (int m = 0; m < 7; ++m)
+                            ejercido += MenuModulo::NzDecimal(s.value(m)) - MenuModulo::NzDecimal(s.value(12 + m));
                     const QString nombre = MenuModulo::NzTexto(
                         conta.execute(QStringLiteral("SELECT CNOM FROM CUENTAS WHERE CCTAS = ?"), {cuenta}).value(0));
                     gCnn.execute(QStringLiteral("SELECT LIN_Descripcion FROM GEN_Linea WHERE LIN_Clave = ?"), {6100});
@@ -189,11 +201,13 @@ void BM_ConsultasAMano1000(benchmark::State& estado)
                     Obras::Libro::texto(x, celda(u'D', r), Obras::Libro::importe(asignado), 10);
                     Obras::Libro::texto(x, celda(u'E', r), Obras::Libro::importe(ejercido), 10);
                     Obras::Libro::texto(x, celda(u'F', r), Obras::Libro::importe(comprometido), 10);
-                    Obras::Libro::texto(x, celda(u'G', r), Obras::Libro::importe(asignado - ejercido - comprometido), 10);
+                    Obras::Libro::texto(x, celda(u'G', r), Obras::Libro::importe(asignado - ejercido - comprometido),
+                                        10);
                     ModAppExcel::FormatoNumero(x, Obras::Libro::fila(u'D', u'G', r), Obras::Libro::kFormato);
                     Obras::Libro::bordes(x, Obras::Libro::fila(u'B', u'G', r));
                 }
-                if (!x.SaveAs(e.carpeta.filePath(QStringLiteral("a mano.xlsx")))) throw std::runtime_error("no se guardó");
+                if (!x.SaveAs(e.carpeta.filePath(QStringLiteral("a mano.xlsx"))))
+                    throw std::runtime_error("no se guardó");
             },
             pared, proceso);
     }

@@ -40,53 +40,47 @@ void abreEmpresa()
     bench::abreEmpresaNueva(QStringLiteral("gestiones.db"));
     DBINSGRAL.CIANOM = QStringLiteral("MUNICIPIO DE PRUEBA");
     gCnn.BeginTrans();
-    gCnn.execute(
-        QStringLiteral("INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion) VALUES (1, 'PESOS')"));
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion) VALUES (1, 'PESOS')"));
     gCnn.execute(QStringLiteral("INSERT INTO GEN_Unidad (UNI_Clave, UNI_Descripcion) VALUES (1, 'PIEZA')"));
     for (int p = 1; p <= 3; ++p)
         gCnn.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre) VALUES (?, ?)"),
                      {p, QStringLiteral("PROVEEDOR NÚMERO %1").arg(p)});
     for (int p = 1; p <= 2; ++p)
         gCnn.execute(
-            QStringLiteral(
-                "INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, PRD_UnidadCompra) "
-                "VALUES (?, ?, ?, 1)"),
+            QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, PRD_UnidadCompra) "
+                           "VALUES (?, ?, ?, 1)"),
             {p, QStringLiteral("0%1 01 001 0001").arg(p), QStringLiteral("PRODUCTO DE PRUEBA %1").arg(p)});
     const QDateTime dia(QDate(2024, 3, 1), QTime(9, 0));
     for (int s = 1; s <= kSolicitudes; ++s) {
-        gCnn.execute(QStringLiteral(
-                         "INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, SMSC_FechaSolMA, SMSC_FechaElab, "
-                         "SMSC_HoraElab, SMSC_FechaSituac, SMSC_HoraSituac, SMSC_Situacion, SMSC_ConsecCOM, "
-                         "SMSC_Recibio, DYD_ClaveDire) VALUES (?, ?, ?, ?, ?, ?, 2, ?, 'JUAN PÉREZ', 10)"),
-                     {s, dia, dia, dia.addSecs(s), dia, dia, s});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, SMSC_FechaSolMA, SMSC_FechaElab, "
+                           "SMSC_HoraElab, SMSC_FechaSituac, SMSC_HoraSituac, SMSC_Situacion, SMSC_ConsecCOM, "
+                           "SMSC_Recibio, DYD_ClaveDire) VALUES (?, ?, ?, ?, ?, ?, 2, ?, 'JUAN PÉREZ', 10)"),
+            {s, dia, dia, dia.addSecs(s), dia, dia, s});
         for (int r = 1; r <= 2; ++r)
-            gCnn.execute(
-                QStringLiteral("INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, "
-                               "SMSD_Descripcion, SMSD_Cantidad, SMSD_Estatus) VALUES (?, ?, ?, ?, 10, ?)"),
-                {s, r, QStringLiteral("0%1 01 001 0001").arg(r),
-                 QStringLiteral("PRODUCTO DE PRUEBA %1").arg(r),
-                 r == 2 ? QStringLiteral("X") : QStringLiteral("*")});
+            gCnn.execute(QStringLiteral("INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, "
+                                        "SMSD_Descripcion, SMSD_Cantidad, SMSD_Estatus) VALUES (?, ?, ?, ?, 10, ?)"),
+                         {s, r, QStringLiteral("0%1 01 001 0001").arg(r),
+                          QStringLiteral("PRODUCTO DE PRUEBA %1").arg(r),
+                          r == 2 ? QStringLiteral("X") : QStringLiteral("*")});
         for (int n = 1; n <= 3; ++n) {
             gCnn.execute(
-                QStringLiteral(
-                    "INSERT INTO COM_SolicCOTC (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, PRO_Clave, "
-                    "SMSC_Consecutivo, SCOC_HoraELAB, SCOC_SenCuadro, SCOC_FechaCuadro, SCOC_HoraCuadro, "
-                    "SMSC_FolioORC) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                QStringLiteral("INSERT INTO COM_SolicCOTC (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, PRO_Clave, "
+                               "SMSC_Consecutivo, SCOC_HoraELAB, SCOC_SenCuadro, SCOC_FechaCuadro, SCOC_HoraCuadro, "
+                               "SMSC_FolioORC) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {s, n, n, s, dia, n < 3 ? 1 : 0, dia, dia, n == 1 ? 100000 + s : 0});
             for (int r = 1; r <= 2; ++r)
                 gCnn.execute(
-                    QStringLiteral(
-                        "INSERT INTO COM_SolicCOTD (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, "
-                        "SCOC_Renglon, PRD_Codigo, SMSD_Descripcion, SCOC_Cantidad, SCOC_PrecioUNITARIO, "
-                        "SCOC_Importe, SCOC_Impuesto, SCOC_Total) VALUES (?, 1, ?, ?, ?, ?, 10, 5, 50, 8, "
-                        "58)"),
+                    QStringLiteral("INSERT INTO COM_SolicCOTD (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, "
+                                   "SCOC_Renglon, PRD_Codigo, SMSD_Descripcion, SCOC_Cantidad, SCOC_PrecioUNITARIO, "
+                                   "SCOC_Importe, SCOC_Impuesto, SCOC_Total) VALUES (?, 1, ?, ?, ?, ?, 10, 5, 50, 8, "
+                                   "58)"),
                     {s, n, r, QStringLiteral("0%1 01 001 0001").arg(r),
                      QStringLiteral("PRODUCTO DE PRUEBA %1").arg(r)});
         }
-        gCnn.execute(
-            QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_HoraELAB, ORDC_TipoORDEN, "
-                           "ORDC_EntregarEN, SMSC_Consecutivo) VALUES (?, ?, 1, 1, ?)"),
-            {100000 + s, dia, s});
+        gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_HoraELAB, ORDC_TipoORDEN, "
+                                    "ORDC_EntregarEN, SMSC_Consecutivo) VALUES (?, ?, 1, 1, ?)"),
+                     {100000 + s, dia, s});
     }
     gCnn.CommitTrans();
 }
@@ -126,8 +120,8 @@ void BM_ReporteGestiones2000(benchmark::State& state)
 {
     abreEmpresa();
     PrinterControl impresora;
-    if (ReportesSolicitud::ImprimeGestiones(gCnn, todas(), Gestiones::Opciones{}, impresora,
-                                            QDate(2024, 3, 10)) != ReportesSolicitud::Resultado::Impreso)
+    if (ReportesSolicitud::ImprimeGestiones(gCnn, todas(), Gestiones::Opciones{}, impresora, QDate(2024, 3, 10)) !=
+        ReportesSolicitud::Resultado::Impreso)
         state.SkipWithError("the report printed nothing");
     QStringList lineas;
     for (const PrintPage& p : impresora.trabajo().pages)
@@ -137,8 +131,7 @@ void BM_ReporteGestiones2000(benchmark::State& state)
     using Reloj = std::chrono::steady_clock;
     for (auto _ : state) {
         auto t0 = Reloj::now();
-        ReportesSolicitud::ImprimeGestiones(gCnn, todas(), Gestiones::Opciones{}, impresora,
-                                            QDate(2024, 3, 10));
+        ReportesSolicitud::ImprimeGestiones(gCnn, todas(), Gestiones::Opciones{}, impresora, QDate(2024, 3, 10));
         reporte.push_back(std::chrono::duration<double>(Reloj::now() - t0).count());
         state.PauseTiming();
         t0 = Reloj::now();
@@ -168,8 +161,7 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     gCnn.close();
     const auto& t = tiempos();
-    if (t.count("reporte") && t.count("base") && t.at("base") > 0)
-    {
+    if (t.count("reporte") && t.count("base") && t.at("base") > 0) {
         std::printf("Steps report of %d requests, medians: baseline (one join + the same lines printed) %.1f ms, "
                     "report %.1f ms\n",
                     kSolicitudes, t.at("base") * 1000, t.at("reporte") * 1000);

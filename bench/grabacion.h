@@ -55,7 +55,8 @@ inline bool escribe(sqlite3_stmt* s)
 {
     if (!sqlite3_stmt_readonly(s)) return true;
     const char* sql = sqlite3_sql(s);
-    while (*sql == ' ' || *sql == '\n' || *sql == '\t') ++sql;
+    while (*sql == ' ' || *sql == '\n' || *sql == '\t')
+        ++sql;
     for (const char* palabra : {"BEGIN", "COMMIT", "ROLLBACK", "SAVEPOINT", "RELEASE", "END", "PRAGMA"})
         if (sqlite3_strnicmp(sql, palabra, int(std::char_traits<char>::length(palabra))) == 0) return true;
     return false;
@@ -119,13 +120,16 @@ inline size_t literal(const std::string& s, size_t i, Valor& valor)
     }
     size_t j = i;
     bool real = false;
-    while (j < s.size() && (std::isalnum(static_cast<unsigned char>(s[j])) || s[j] == '.' || s[j] == '-' || s[j] == '+')) {
+    while (j < s.size() &&
+           (std::isalnum(static_cast<unsigned char>(s[j])) || s[j] == '.' || s[j] == '-' || s[j] == '+')) {
         if (s[j] == '.' || s[j] == 'e' || s[j] == 'E' || s[j] == 'I' || s[j] == 'N') real = true;
         ++j;
     }
     const std::string numero = s.substr(i, j - i);
-    if (real) valor = std::stod(numero);
-    else valor = sqlite3_int64(std::stoll(numero));
+    if (real)
+        valor = std::stod(numero);
+    else
+        valor = sqlite3_int64(std::stoll(numero));
     return j;
 }
 
@@ -147,7 +151,8 @@ inline std::vector<Valor> valores(const std::string& sql, const std::string& exp
             j = literal(expandida, j, valor);
             v.push_back(std::move(valor));
             ++i;
-            while (i < sql.size() && std::isdigit(static_cast<unsigned char>(sql[i]))) ++i;
+            while (i < sql.size() && std::isdigit(static_cast<unsigned char>(sql[i])))
+                ++i;
         } else {
             ++i;
             ++j;
@@ -159,7 +164,10 @@ inline std::vector<Valor> valores(const std::string& sql, const std::string& exp
 } // namespace grabacion
 
 // Catches every connection the engine opens from now on; call first thing in main().
-inline void registraConexiones() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(grabacion::alAbrir)); }
+inline void registraConexiones()
+{
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(grabacion::alAbrir));
+}
 
 // The engine's handle of an open connection of the program (by its file).
 inline sqlite3* manejador(const db::Connection& cnn)
@@ -221,12 +229,16 @@ public:
                 std::visit(
                     [&](const auto& v) {
                         using T = std::decay_t<decltype(v)>;
-                        if constexpr (std::is_same_v<T, std::nullptr_t>) sqlite3_bind_null(s, n);
-                        else if constexpr (std::is_same_v<T, sqlite3_int64>) sqlite3_bind_int64(s, n, v);
-                        else if constexpr (std::is_same_v<T, double>) sqlite3_bind_double(s, n, v);
+                        if constexpr (std::is_same_v<T, std::nullptr_t>)
+                            sqlite3_bind_null(s, n);
+                        else if constexpr (std::is_same_v<T, sqlite3_int64>)
+                            sqlite3_bind_int64(s, n, v);
+                        else if constexpr (std::is_same_v<T, double>)
+                            sqlite3_bind_double(s, n, v);
                         else if constexpr (std::is_same_v<T, std::string>)
                             sqlite3_bind_text(s, n, v.data(), int(v.size()), SQLITE_STATIC);
-                        else sqlite3_bind_blob(s, n, v.constData(), int(v.size()), SQLITE_STATIC);
+                        else
+                            sqlite3_bind_blob(s, n, v.constData(), int(v.size()), SQLITE_STATIC);
                     },
                     p.valores[k]);
             }
@@ -238,7 +250,8 @@ public:
             if (cuentaCambios) cambios.push_back(rc == SQLITE_DONE ? sqlite3_changes(sqlite3_db_handle(s)) : 0);
             sqlite3_reset(s);
         }
-        for (sqlite3_stmt* s : preparadas) sqlite3_finalize(s);
+        for (sqlite3_stmt* s : preparadas)
+            sqlite3_finalize(s);
         return cambios;
     }
 
@@ -255,7 +268,8 @@ public:
     void dejaLoMenos(const std::vector<sqlite3*>& conexiones)
     {
         bool regresa = false;
-        for (const auto& t : textos_) regresa = regresa || empiezaCon(t.second, "ROLLBACK TO");
+        for (const auto& t : textos_)
+            regresa = regresa || empiezaCon(t.second, "ROLLBACK TO");
         const std::vector<int> cambios = corre(conexiones, true);
         std::vector<Paso> quedan;
         std::map<int, std::set<std::string>> leidas; // by connection, as the engine expanded them
@@ -294,7 +308,8 @@ public:
                     }
                 }
             }
-            for (size_t k : antes) pasos_.push_back(std::move(quedan[k]));
+            for (size_t k : antes)
+                pasos_.push_back(std::move(quedan[k]));
             if (filas.size() == 1) {
                 pasos_.push_back(std::move(quedan[i]));
             } else {
@@ -359,7 +374,8 @@ private:
             if (sql[i] == '?') fila += fila.size() > 1 ? ", ?" : "?";
         fila += ')';
         std::string varias = sql.substr(0, abre) + fila;
-        for (int f = 1; f < filas; ++f) varias += ", " + fila;
+        for (int f = 1; f < filas; ++f)
+            varias += ", " + fila;
         auto [it, nueva] = indices_.try_emplace({textos_[size_t(n)].first, varias}, int(textos_.size()));
         if (nueva) textos_.push_back({textos_[size_t(n)].first, varias});
         return it->second;
@@ -384,21 +400,25 @@ void ReproduceCrudo(benchmark::State& state, const std::vector<SentenciaGrabada>
     {
         restaura();
         std::vector<sqlite3*> conexiones;
-        for (const QString& archivo : archivos) conexiones.push_back(abreCrudo(archivo));
+        for (const QString& archivo : archivos)
+            conexiones.push_back(abreCrudo(archivo));
         reproduccion.dejaLoMenos(conexiones);
-        for (sqlite3* db : conexiones) sqlite3_close(db);
+        for (sqlite3* db : conexiones)
+            sqlite3_close(db);
     }
     std::vector<double> pared, proceso;
     for (auto _ : state) {
         state.PauseTiming();
         restaura();
         std::vector<sqlite3*> conexiones;
-        for (const QString& archivo : archivos) conexiones.push_back(abreCrudo(archivo));
+        for (const QString& archivo : archivos)
+            conexiones.push_back(abreCrudo(archivo));
         state.ResumeTiming();
         mide([&] { reproduccion.corre(conexiones); }, pared, proceso);
         anota(clave, pared.back());
         state.PauseTiming();
-        for (sqlite3* db : conexiones) sqlite3_close(db);
+        for (sqlite3* db : conexiones)
+            sqlite3_close(db);
         state.ResumeTiming();
     }
     state.counters["sentencias"] = double(reproduccion.sentencias());

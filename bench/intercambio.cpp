@@ -29,10 +29,14 @@ QStringList Registro(int i)
 {
     QStringList c(39, QStringLiteral("0"));
     c[0] = QString::number(i);
-    c[6] = QStringLiteral("%1 %2 %3").arg(i / 10000, 2, 10, QChar(u'0')).arg(i / 100 % 100, 2, 10, QChar(u'0')).arg(i % 100, 2, 10, QChar(u'0'));
+    c[6] = QStringLiteral("%1 %2 %3")
+               .arg(i / 10000, 2, 10, QChar(u'0'))
+               .arg(i / 100 % 100, 2, 10, QChar(u'0'))
+               .arg(i % 100, 2, 10, QChar(u'0'));
     c[7] = QStringLiteral("PRODUCTO NÚMERO %1^ PIEZA").arg(i);
     c[8] = QStringLiteral("OBSERVACIONES DEL PRODUCTO %1").arg(i);
-    for (int k : {14, 15, 16, 19, 28, 35}) c[k] = QString();
+    for (int k : {14, 15, 16, 19, 28, 35})
+        c[k] = QString();
     c[18] = QStringLiteral("1");
     c[22] = QStringLiteral("1.5");
     c[25] = QStringLiteral("20240115");
@@ -79,7 +83,10 @@ void Importa(benchmark::State& state, bool postgres, const char* nombre)
     tiempos()[nombre] = bench::mediana(pared);
 }
 
-void BM_ImportaSQLite(benchmark::State& state) { Importa(state, false, "sqlite"); }
+void BM_ImportaSQLite(benchmark::State& state)
+{
+    Importa(state, false, "sqlite");
+}
 void BM_ImportaPostgreSQL(benchmark::State& state)
 {
     if (qEnvironmentVariable("TALVERO_BENCH_PG").isEmpty()) {
@@ -108,7 +115,8 @@ void BM_SqliteCrudo(benchmark::State& state)
         QStringList texto;
         for (const db::ColumnInfo& c : cnn.columns(QStringLiteral("GEN_Producto")))
             if (c.type == db::ColumnInfo::Type::Text) texto << c.name.toLower();
-        for (const QString& c : columnas) deTexto.push_back(texto.contains(c.toLower()));
+        for (const QString& c : columnas)
+            deTexto.push_back(texto.contains(c.toLower()));
     }
     std::vector<QList<QByteArray>> filas;
     for (int i = 1; i <= kProductos; ++i) {
@@ -118,8 +126,9 @@ void BM_SqliteCrudo(benchmark::State& state)
             f << (r[k].isEmpty() && deTexto[size_t(k)] ? QByteArray("") : QString(r[k]).replace(u'^', u',').toUtf8());
         filas.push_back(f);
     }
-    const QByteArray sql =
-        QStringLiteral("INSERT INTO GEN_Producto (%1) VALUES (%2)").arg(columnas.join(u','), marcas.join(u',')).toUtf8();
+    const QByteArray sql = QStringLiteral("INSERT INTO GEN_Producto (%1) VALUES (%2)")
+                               .arg(columnas.join(u','), marcas.join(u','))
+                               .toUtf8();
     std::vector<double> pared, proceso;
     for (auto _ : state) {
         state.PauseTiming();
@@ -134,8 +143,10 @@ void BM_SqliteCrudo(benchmark::State& state)
                 sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
                 for (const auto& f : filas) {
                     for (int k = 0; k < f.size(); ++k) {
-                        if (f[k].isNull()) sqlite3_bind_null(st, k + 1);
-                        else sqlite3_bind_text(st, k + 1, f[k].constData(), int(f[k].size()), SQLITE_STATIC);
+                        if (f[k].isNull())
+                            sqlite3_bind_null(st, k + 1);
+                        else
+                            sqlite3_bind_text(st, k + 1, f[k].constData(), int(f[k].size()), SQLITE_STATIC);
                     }
                     if (sqlite3_step(st) != SQLITE_DONE) ++rechazadas;
                     sqlite3_reset(st);
@@ -151,7 +162,11 @@ void BM_SqliteCrudo(benchmark::State& state)
         sqlite3_close(db);
         // A baseline that wrote nothing would make any import look slow.
         if (rechazadas || hechas != kProductos)
-            state.SkipWithError(QStringLiteral("la inserción cruda dejó %1 filas (%2 rechazadas)").arg(hechas).arg(rechazadas).toUtf8().constData());
+            state.SkipWithError(QStringLiteral("la inserción cruda dejó %1 filas (%2 rechazadas)")
+                                    .arg(hechas)
+                                    .arg(rechazadas)
+                                    .toUtf8()
+                                    .constData());
     }
     tiempos()["crudo"] = bench::mediana(pared);
 }

@@ -104,19 +104,22 @@ inline void razonRenglones(const char* a, const char* b, const char* texto, doub
 // name, the slowest save of every round; with "punto_" before `otro`, the seconds its checkpoints
 // made apart took, outside the saves): worth keeping at 15 % faster with no `que` (a document, a
 // receipt) slower at its worst.
-inline void puntoDeControl(const std::string& otro, const std::string& propio, const std::string& como, const char* texto,
-                           const char* que)
+inline void puntoDeControl(const std::string& otro, const std::string& propio, const std::string& como,
+                           const char* texto, const char* que)
 {
     const auto& t = tiempos();
-    if (!t.count(otro) || !t.count(propio) || t.at(propio) <= 0 || !t.count("peor_" + otro) || !t.count("peor_" + propio))
+    if (!t.count(otro) || !t.count(propio) || t.at(propio) <= 0 || !t.count("peor_" + otro) ||
+        !t.count("peor_" + propio))
         return;
     const double r = t.at(otro) / t.at(propio), peorOtro = t.at("peor_" + otro), peorPropio = t.at("peor_" + propio);
     const std::string aparte =
-        t.count("punto_" + otro) ? " (its checkpoints " + std::to_string(int(t.at("punto_" + otro) * 1000)) + " ms apart)" : "";
+        t.count("punto_" + otro)
+            ? " (its checkpoints " + std::to_string(int(t.at("punto_" + otro) * 1000)) + " ms apart)"
+            : "";
     std::printf("%s, %s / the connection's own: %.2f (%.3f s%s / %.3f s); slowest %s %.1f ms / %.1f ms; goal <= 0.85 "
                 "and no slower at its worst: %s\n",
-                texto, como.c_str(), r, t.at(otro), aparte.c_str(), t.at(propio), que, peorOtro * 1000, peorPropio * 1000,
-                r <= 0.85 && peorOtro <= peorPropio ? "met" : "not met");
+                texto, como.c_str(), r, t.at(otro), aparte.c_str(), t.at(propio), que, peorOtro * 1000,
+                peorPropio * 1000, r <= 0.85 && peorOtro <= peorPropio ? "met" : "not met");
 }
 
 // A closing line for information, with no goal: the ratio of two medians and both.
@@ -132,7 +135,8 @@ inline void informa(const char* a, const char* b, const char* texto)
 // by the medians of its rounds (each registration notes its runs with `anota`).
 template <typename... Registros> void enRondas(int rondas, Registros&&... registros)
 {
-    for (int r = 0; r < rondas; ++r) (registros(), ...);
+    for (int r = 0; r < rondas; ++r)
+        (registros(), ...);
 }
 
 // Seconds of processor time this thread has used: unlike the clock on the wall, it does not
@@ -200,7 +204,10 @@ inline void cuentaPosteo(benchmark::State& state, const std::string& nombre, int
 inline void registraPosteo(const char* nombre, void (*funcion)(benchmark::State&), int pg, int tamano, int paginas = 0)
 {
     benchmark::RegisterBenchmark((std::string(nombre) + '/' + std::to_string(tamano)).c_str(), funcion)
-        ->Args({pg, tamano, paginas})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+        ->Args({pg, tamano, paginas})
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
 }
 
 // The larger automatic checkpoint of SQLite's write-ahead log the postings measure beside the
@@ -242,8 +249,8 @@ inline std::string conPuntoDeControl(const char* lado, int paginas)
 inline void puntosDeControl(const std::string& lado, const std::string& deTamano, int paginas, const char* texto,
                             const char* que)
 {
-    puntoDeControl(lado + "_wal" + deTamano, lado + deTamano, "a checkpoint every " + std::to_string(paginas) + " pages",
-                   texto, que);
+    puntoDeControl(lado + "_wal" + deTamano, lado + deTamano,
+                   "a checkpoint every " + std::to_string(paginas) + " pages", texto, que);
     puntoDeControl(lado + "_aparte" + deTamano, lado + deTamano, "a checkpoint apart from the saves", texto, que);
 }
 
@@ -256,7 +263,8 @@ inline sqlite3* abreCrudo(const QString& ruta)
     sqlite3* db = nullptr;
     if (sqlite3_open(ruta.toUtf8().constData(), &db) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
     const int kib = qEnvironmentVariableIntValue("TALVERO_BENCH_CACHE");
-    sqlite3_exec(db, ("PRAGMA cache_size = -" + std::to_string(kib > 0 ? kib : 65536)).c_str(), nullptr, nullptr, nullptr);
+    sqlite3_exec(db, ("PRAGMA cache_size = -" + std::to_string(kib > 0 ? kib : 65536)).c_str(), nullptr, nullptr,
+                 nullptr);
     sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
     return db;
@@ -286,7 +294,8 @@ inline sqlite3_stmt* preparaCrudo(sqlite3* db, const char* sql)
 inline void pasoCrudo(sqlite3_stmt* st)
 {
     int rc = SQLITE_ROW;
-    while (rc == SQLITE_ROW) rc = sqlite3_step(st);
+    while (rc == SQLITE_ROW)
+        rc = sqlite3_step(st);
     sqlite3_reset(st);
     if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(st)));
 }
@@ -307,7 +316,8 @@ public:
     VariasFilas& operator=(const VariasFilas&) = delete;
     ~VariasFilas()
     {
-        for (sqlite3_stmt* st : hechas_) sqlite3_finalize(st);
+        for (sqlite3_stmt* st : hechas_)
+            sqlite3_finalize(st);
     }
     sqlite3_stmt* de(int filas)
     {
@@ -315,7 +325,8 @@ public:
         sqlite3_stmt*& st = hechas_[size_t(filas)];
         if (!st) {
             std::string sql = cabeza_;
-            for (int i = 0; i < filas; ++i) sql += (i ? ", " : "") + fila_;
+            for (int i = 0; i < filas; ++i)
+                sql += (i ? ", " : "") + fila_;
             st = preparaCrudo(db_, (sql + cola_).c_str());
         }
         return st;
@@ -323,7 +334,8 @@ public:
     // Every size made beforehand: preparing is a session's cost, not a document's.
     void preparaTodas()
     {
-        for (int n = 1; n <= kFilas; ++n) de(n);
+        for (int n = 1; n <= kFilas; ++n)
+            de(n);
     }
     // `filas` rows of `columnas` values each; liga(statement, first mark of the row, row) binds one.
     template <typename Liga> void escribe(int columnas, int filas, const Liga& liga)
@@ -331,7 +343,8 @@ public:
         for (int desde = 0; desde < filas; desde += kFilas) {
             const int n = std::min(kFilas, filas - desde);
             sqlite3_stmt* st = de(n);
-            for (int f = 0; f < n; ++f) liga(st, f * columnas + 1, desde + f);
+            for (int f = 0; f < n; ++f)
+                liga(st, f * columnas + 1, desde + f);
             pasoCrudo(st);
         }
     }
@@ -385,7 +398,8 @@ inline void ligaFilaCruda(sqlite3_stmt* st, int m, const LlaveCruda& llave, cons
 // Reals bound to consecutive marks from `desde`.
 inline void ligaReales(sqlite3_stmt* st, int desde, std::initializer_list<double> valores)
 {
-    for (double v : valores) sqlite3_bind_double(st, desde++, v);
+    for (double v : valores)
+        sqlite3_bind_double(st, desde++, v);
 }
 
 // The mirrors of a raw posting's stock rows, set to the figures worked out (key, quantity, cost,
@@ -443,7 +457,8 @@ inline db::ConnectionInfo copia(const db::ConnectionInfo& origen, const QString&
         return info;
     }
     db::ConnectionInfo info = origen;
-    info.path = QDir(carpeta()).filePath(QFileInfo(origen.path).completeBaseName() + u'_' + nombre + QStringLiteral(".db"));
+    info.path =
+        QDir(carpeta()).filePath(QFileInfo(origen.path).completeBaseName() + u'_' + nombre + QStringLiteral(".db"));
     db::dropDatabase(info);
     QFile::copy(origen.path, info.path);
     // The copy reaches the disk now, not at the first commit of the work measured.
@@ -472,7 +487,8 @@ db::ConnectionInfo empresaGenerada(const QString& nombre, bool postgres, const c
 {
     db::ConnectionInfo info;
     if (postgres) {
-        info = db::ConnectionInfo::fromDataSource(qEnvironmentVariable("TALVERO_BENCH_PG"), nombre, QStringLiteral("postgres"));
+        info = db::ConnectionInfo::fromDataSource(qEnvironmentVariable("TALVERO_BENCH_PG"), nombre,
+                                                  QStringLiteral("postgres"));
     } else {
         info.engine = db::Engine::SQLite;
         info.path = QDir(carpeta()).filePath(nombre + QStringLiteral(".db"));

@@ -48,11 +48,11 @@
 
 using namespace talvero;
 using namespace talvero::Inventario;
-using talvero::bench::razon;
-using talvero::bench::producto;
-using talvero::bench::segundos;
 using talvero::bench::carpeta;
 using talvero::bench::fuente;
+using talvero::bench::producto;
+using talvero::bench::razon;
+using talvero::bench::segundos;
 using talvero::bench::tiempos;
 
 namespace {
@@ -69,22 +69,24 @@ constexpr int kLineasProceso = 200;
 // yet, so each processing makes its month's rows as the first of a month does.
 const QDate kFechaProceso(2024, 6, 3);
 
-
 // A stored other movement of `lineas` distinct products from `desde` (status as given).
 void guardaDocumento(db::Connection& cnn, int folio, const QString& tipo, int almacen, const QDate& fecha, int desde,
                      int lineas, const QString& estatus)
 {
-    cnn.execute(QStringLiteral("INSERT INTO INV_CuerpoEntradaSalida (EMP_Clave, FOR_Clave, CES_Folio, CES_Fecha, TES_Tipo, "
-                               "TES_Clave, TOD_Clave, ALM_Clave, CES_Estatus, CES_Observaciones) VALUES (1, 1, ?, ?, ?, 1, 1, "
-                               "?, ?, 'MOVIMIENTO DE PRUEBA')"),
-                {folio, QDateTime(fecha, QTime(0, 0)), tipo, almacen, estatus});
+    cnn.execute(
+        QStringLiteral("INSERT INTO INV_CuerpoEntradaSalida (EMP_Clave, FOR_Clave, CES_Folio, CES_Fecha, TES_Tipo, "
+                       "TES_Clave, TOD_Clave, ALM_Clave, CES_Estatus, CES_Observaciones) VALUES (1, 1, ?, ?, ?, 1, 1, "
+                       "?, ?, 'MOVIMIENTO DE PRUEBA')"),
+        {folio, QDateTime(fecha, QTime(0, 0)), tipo, almacen, estatus});
     for (int i = 0; i < lineas; ++i) {
         const int p = 1 + (desde + i) % kProductos;
-        cnn.execute(QStringLiteral("INSERT INTO INV_DetalleEntradaSalida (EMP_Clave, FOR_Clave, CES_Folio, DES_Consecutivo, "
-                                   "CES_Fecha, PRD_Codigo, DES_Cantidad, DES_Costo, DES_Importe) VALUES (1, 1, ?, ?, ?, ?, ?, ?, "
-                                   "?)"),
+        cnn.execute(QStringLiteral(
+                        "INSERT INTO INV_DetalleEntradaSalida (EMP_Clave, FOR_Clave, CES_Folio, DES_Consecutivo, "
+                        "CES_Fecha, PRD_Codigo, DES_Cantidad, DES_Costo, DES_Importe) VALUES (1, 1, ?, ?, ?, ?, ?, ?, "
+                        "?)"),
                     {folio, i, QDateTime(fecha, QTime(0, 0)), producto(p), QVariant::fromValue(Decimal(1 + p % 7)),
-                     QVariant::fromValue(Decimal(10 + p % 13)), QVariant::fromValue(Decimal((1 + p % 7) * (10 + p % 13)))});
+                     QVariant::fromValue(Decimal(10 + p % 13)),
+                     QVariant::fromValue(Decimal((1 + p % 7) * (10 + p % 13)))});
     }
 }
 
@@ -94,18 +96,19 @@ void genera(db::Connection& cnn)
     cnn.BeginTrans();
     bench::CatalogosExistencias(cnn, kAlmacenes);
     for (int p = 1; p <= kProductos; ++p)
-        cnn.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES (?, ?, ?)"),
-                    {p, producto(p), QStringLiteral("PRODUCTO DE PRUEBA NÚMERO %1").arg(p)});
+        cnn.execute(
+            QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES (?, ?, ?)"),
+            {p, producto(p), QStringLiteral("PRODUCTO DE PRUEBA NÚMERO %1").arg(p)});
     cnn.CommitTrans();
     // Entries first (every product gets stock in every warehouse), then a mix.
     for (int n = 0; n < kDocumentos; ++n) {
-        const QDate fecha = n < kDocumentosEnero ? QDate(2024, 1, 2).addDays(n / 2) : QDate(2024, 2, 1).addDays((n - 40) / 6);
+        const QDate fecha =
+            n < kDocumentosEnero ? QDate(2024, 1, 2).addDays(n / 2) : QDate(2024, 2, 1).addDays((n - 40) / 6);
         cnn.BeginTrans();
-        guardaDocumento(cnn, n + 1, n < 20 || n % 3 ? QStringLiteral("E") : QStringLiteral("S"), 1 + n % kAlmacenes, fecha,
-                        n * 37, kLineasPorDocumento, QStringLiteral(""));
+        guardaDocumento(cnn, n + 1, n < 20 || n % 3 ? QStringLiteral("E") : QStringLiteral("S"), 1 + n % kAlmacenes,
+                        fecha, n * 37, kLineasPorDocumento, QStringLiteral(""));
         cnn.CommitTrans();
-        if (ProcesaMovimiento(cnn, ClaseMovimiento::OtraEntradaSalida, {1, 1, n + 1},
-                              QDateTime(fecha, QTime(10, 0)))
+        if (ProcesaMovimiento(cnn, ClaseMovimiento::OtraEntradaSalida, {1, 1, n + 1}, QDateTime(fecha, QTime(10, 0)))
                 .estado != ResultadoMovimiento::Procesado)
             throw std::runtime_error("no se procesó un documento del generador");
     }
@@ -149,7 +152,8 @@ void BM_Proceso(benchmark::State& state)
         gCnn.CommitTrans();
         state.ResumeTiming();
         const auto t0 = Clock::now();
-        if (ProcesaMovimiento(gCnn, ClaseMovimiento::OtraEntradaSalida, {1, 1, folio}, QDateTime(kFechaProceso, QTime(10, 0)))
+        if (ProcesaMovimiento(gCnn, ClaseMovimiento::OtraEntradaSalida, {1, 1, folio},
+                              QDateTime(kFechaProceso, QTime(10, 0)))
                 .estado != ResultadoMovimiento::Procesado)
             state.SkipWithError("no se procesó");
         bench::anota(pg ? "proceso_pg" : "proceso", segundos(t0));
@@ -213,7 +217,8 @@ void BM_ProcesoCrudo(benchmark::State& state)
             bench::anota("proceso_crudo", segundos(t0));
         }
     }
-    for (sqlite3_stmt* s : {lineas, cuerpo}) sqlite3_finalize(s);
+    for (sqlite3_stmt* s : {lineas, cuerpo})
+        sqlite3_finalize(s);
     sqlite3_close(db);
     gCnn.close();
 }
@@ -241,8 +246,8 @@ void BM_Listado(benchmark::State& state)
 void BM_ListadoCrudo(benchmark::State& state)
 {
     abre(empresa(false));
-    const QString mascara = u'\\' + QString(5 + 60, u' ') +
-                            QStringLiteral("\\ ##,###,##0.000  ###,###,##0.00  ###,###,##0.00 \\    \\");
+    const QString mascara =
+        u'\\' + QString(5 + 60, u' ') + QStringLiteral("\\ ##,###,##0.000  ###,###,##0.00  ###,###,##0.00 \\    \\");
     for (auto _ : state) {
         const auto t0 = Clock::now();
         const db::Recordset rs = gCnn.execute(
@@ -252,8 +257,9 @@ void BM_ListadoCrudo(benchmark::State& state)
         qsizetype largo = 0;
         for (const QVariantList& fila : rs.rows()) {
             const QString linea = GLOBALES::PrintUSING(
-                mascara, PrintValues{fila.at(14).toString().trimmed() + u' ' + fila.at(15).toString(), MenuModulo::NzDecimal(fila.at(20)),
-                                     MenuModulo::NzDecimal(fila.at(21)), MenuModulo::NzDecimal(fila.at(22)), QStringLiteral("Proc.")});
+                mascara, PrintValues{fila.at(14).toString().trimmed() + u' ' + fila.at(15).toString(),
+                                     MenuModulo::NzDecimal(fila.at(20)), MenuModulo::NzDecimal(fila.at(21)),
+                                     MenuModulo::NzDecimal(fila.at(22)), QStringLiteral("Proc.")});
             largo += linea.size();
         }
         benchmark::DoNotOptimize(largo);
@@ -276,15 +282,33 @@ int main(int argc, char** argv)
     const bool pg = !qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG");
     // Three rounds of each pair of measures compared, alternating.
     bench::enRondas(
-        3, [] { benchmark::RegisterBenchmark("Proceso200", BM_Proceso)->Arg(0)->Iterations(3)->Unit(benchmark::kMillisecond); },
-        [] { benchmark::RegisterBenchmark("Proceso200Crudo", BM_ProcesoCrudo)->Iterations(3)->Unit(benchmark::kMillisecond); },
+        3,
+        [] {
+            benchmark::RegisterBenchmark("Proceso200", BM_Proceso)
+                ->Arg(0)
+                ->Iterations(3)
+                ->Unit(benchmark::kMillisecond);
+        },
+        [] {
+            benchmark::RegisterBenchmark("Proceso200Crudo", BM_ProcesoCrudo)
+                ->Iterations(3)
+                ->Unit(benchmark::kMillisecond);
+        },
         [pg] {
             if (pg)
-                benchmark::RegisterBenchmark("Proceso200/PostgreSQL", BM_Proceso)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+                benchmark::RegisterBenchmark("Proceso200/PostgreSQL", BM_Proceso)
+                    ->Arg(1)
+                    ->Iterations(3)
+                    ->Unit(benchmark::kMillisecond);
         });
     bench::enRondas(
-        3, [] { benchmark::RegisterBenchmark("Listado20000", BM_Listado)->Iterations(1)->Unit(benchmark::kMillisecond); },
-        [] { benchmark::RegisterBenchmark("Listado20000Crudo", BM_ListadoCrudo)->Iterations(1)->Unit(benchmark::kMillisecond); });
+        3,
+        [] { benchmark::RegisterBenchmark("Listado20000", BM_Listado)->Iterations(1)->Unit(benchmark::kMillisecond); },
+        [] {
+            benchmark::RegisterBenchmark("Listado20000Crudo", BM_ListadoCrudo)
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+        });
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     bench::razonRenglones("proceso", "proceso_crudo", "proceso de 200 renglones / sqlite3 crudo", 3, kLineasProceso);

@@ -40,9 +40,11 @@ void abreEmpresa()
     gCnn.open(info);
     gCnn.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
     gCnn.BeginTrans();
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (1, 'EMPRESA', 'EMP010101AB1')"));
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, "
-                                "'PESOS', 1, 1)"));
+    gCnn.execute(QStringLiteral(
+        "INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (1, 'EMPRESA', 'EMP010101AB1')"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, "
+                       "'PESOS', 1, 1)"));
     gCnn.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES (1, "
                                 "'01 01 001 0001', 'HOJAS BLANCAS TAMAÑO CARTA')"));
     for (int p = 1; p <= 50; ++p)
@@ -51,18 +53,20 @@ void abreEmpresa()
     // Folios 1 .. 20,000 have a request; 20,001 .. 40,000 are released and have none.
     for (int folio = 1; folio <= 2 * kOrdenes; ++folio) {
         const QDate hecha = QDate(2024, 1, 1).addDays(folio % 360);
-        gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, ORDC_FechaLib, PRO_Clave, "
-                                    "ORDC_EntregarEN, ORDC_EstatusC, TIM_Clave) VALUES (?, ?, ?, ?, 4, '', 1)"),
-                     {folio, QDateTime(hecha, QTime(10, 0)), QDateTime(hecha.addDays(1), QTime(0, 0)), 1 + folio % 50});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, ORDC_FechaLib, PRO_Clave, "
+                           "ORDC_EntregarEN, ORDC_EstatusC, TIM_Clave) VALUES (?, ?, ?, ?, 4, '', 1)"),
+            {folio, QDateTime(hecha, QTime(10, 0)), QDateTime(hecha.addDays(1), QTime(0, 0)), 1 + folio % 50});
         for (int r = 1; r <= kLineas; ++r)
             gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, "
                                         "ORDC_Cantidad, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, ORDC_Total) "
                                         "VALUES (?, ?, '01 01 001 0001', 2, ?, ?, ?, ?)"),
                          {folio, r, 50 + r, 100 + 2 * r, 16 + r, 116 + 3 * r});
         if (folio <= kOrdenes)
-            gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCompraSolPago (SPA_FolioOC, SPA_Fecha, SPA_Factura) VALUES "
-                                        "(?, ?, ?)"),
-                         {folio, QDateTime(hecha.addDays(2), QTime(0, 0)), QStringLiteral("F-%1").arg(folio)});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO COM_OrdenCompraSolPago (SPA_FolioOC, SPA_Fecha, SPA_Factura) VALUES "
+                               "(?, ?, ?)"),
+                {folio, QDateTime(hecha.addDays(2), QTime(0, 0)), QStringLiteral("F-%1").arg(folio)});
     }
     gCnn.CommitTrans();
     // The tables read once, so neither side of a comparison pays for the first read of the file.
@@ -117,7 +121,8 @@ void lectura(benchmark::State& state, const QString& sql, const QVariantList& va
         impresora.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
         filas = 0;
         for (db::Recordset rs = gCnn.execute(sql, valores); !rs.eof(); rs.moveNext(), ++filas)
-            impresora.ImprimeUsing(mascara, rs.value(0), MenuModulo::NzFecha(rs.value(1)).date().toString(u"dd/MM/yyyy"),
+            impresora.ImprimeUsing(mascara, rs.value(0),
+                                   MenuModulo::NzFecha(rs.value(1)).date().toString(u"dd/MM/yyyy"),
                                    MenuModulo::NzFecha(rs.value(2)).date().toString(u"dd/MM/yyyy"),
                                    MenuModulo::NzTexto(rs.value(3)), MenuModulo::NzDecimal(rs.value(4)));
         impresora.FinReporte();
@@ -131,8 +136,14 @@ const QVariantList kRango{QDateTime(QDate(2024, 1, 1), QTime(0, 0)), QDateTime(Q
 const QString kMascara = QStringLiteral("   ########   \\         \\  \\         \\\\%1\\%2###,###,##0.00        ")
                              .arg(QString(57, u' '), QString(18, u' '));
 
-void BM_ConSolicitud(benchmark::State& state) { reporte(state, ReportesCompras::Reporte::OCDirectasSolicPago, "con"); }
-void BM_SinSolicitud(benchmark::State& state) { reporte(state, ReportesCompras::Reporte::OCDirectasLibSinSolPago, "sin"); }
+void BM_ConSolicitud(benchmark::State& state)
+{
+    reporte(state, ReportesCompras::Reporte::OCDirectasSolicPago, "con");
+}
+void BM_SinSolicitud(benchmark::State& state)
+{
+    reporte(state, ReportesCompras::Reporte::OCDirectasLibSinSolPago, "sin");
+}
 
 void BM_LecturaConSolicitud(benchmark::State& state)
 {
@@ -177,11 +188,13 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    bench::razon("con", "lectura_con", "direct orders with a payment request (20,000 orders of 5 lines) / bare read "
-                                       "and print",
+    bench::razon("con", "lectura_con",
+                 "direct orders with a payment request (20,000 orders of 5 lines) / bare read "
+                 "and print",
                  2);
-    bench::razon("sin", "lectura_sin", "released direct orders without a request (20,000 orders of 5 lines) / bare "
-                                       "read and print",
+    bench::razon("sin", "lectura_sin",
+                 "released direct orders without a request (20,000 orders of 5 lines) / bare "
+                 "read and print",
                  2);
     gCnn.close();
     return 0;

@@ -35,15 +35,18 @@ using namespace talvero;
 using talvero::bench::archivoNuevo;
 using talvero::bench::fuente;
 using talvero::bench::mediana;
-using talvero::bench::tiempos;
 using talvero::bench::mide;
+using talvero::bench::tiempos;
 
 namespace {
 
 constexpr int kLineas = 500;
 constexpr int kProductos = 50;
 
-QString codigo(int i) { return QStringLiteral("01 02 %1 0001").arg(i % kProductos, 3, 10, QLatin1Char('0')); }
+QString codigo(int i)
+{
+    return QStringLiteral("01 02 %1 0001").arg(i % kProductos, 3, 10, QLatin1Char('0'));
+}
 
 // A fresh company: a supplier, the products, request 1001 with its quotation 77-1-1 and terms.
 void abreEmpresa()
@@ -56,18 +59,22 @@ void abreEmpresa()
     gCnn.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
     gCnn.BeginTrans();
     gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre) VALUES (1, 'EMPRESA DE PRUEBA')"));
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Activo) VALUES (1, 'PESOS', 1)"));
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre) VALUES (1, 'FERRETERÍA DEL CENTRO')"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Activo) VALUES (1, 'PESOS', 1)"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre) VALUES (1, 'FERRETERÍA DEL CENTRO')"));
     gCnn.execute(QStringLiteral("INSERT INTO COM_FormaPago (PAG_FormaPago, PAG_Descripcion) VALUES (2, 'CREDITO')"));
     for (int i = 0; i < kProductos; ++i)
-        gCnn.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES (?, ?, ?)"),
-                     {i + 1, codigo(i), QStringLiteral("ARTÍCULO %1").arg(i)});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES (?, ?, ?)"),
+            {i + 1, codigo(i), QStringLiteral("ARTÍCULO %1").arg(i)});
     gCnn.execute(QStringLiteral("INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, SMSC_ConsecCOM, SMSC_ParaUsoEn, "
                                 "SMSC_Situacion) VALUES (1001, 77, 1, 2)"));
     gCnn.execute(QStringLiteral("INSERT INTO COM_SolicCOTC (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, PRO_Clave, "
                                 "SMSC_Consecutivo, TIM_Clave) VALUES (77, 1, 1, 1, 1001, 1)"));
-    gCnn.execute(QStringLiteral("INSERT INTO COM_FormaPagoCotizacion (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, "
-                                "PAG_Consecutivo, PAG_FormaPago, PAG_DiasCredito, TIM_Clave) VALUES (77, 1, 1, 1, 2, 30, 1)"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO COM_FormaPagoCotizacion (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, "
+                       "PAG_Consecutivo, PAG_FormaPago, PAG_DiasCredito, TIM_Clave) VALUES (77, 1, 1, 1, 2, 30, 1)"));
     gCnn.CommitTrans();
     gEmpClave = 1;
 }
@@ -136,10 +143,11 @@ public:
                              "AND SCOC_Numero = 1");
         prepara(terminos_, "UPDATE COM_FormaPagoCotizacion SET PAG_FechaEstimada = '2024-07-15 00:00:00' WHERE "
                            "SMSC_ConsecCOM = 77 AND SCOC_Grupo = 1 AND SCOC_Numero = 1 AND PAG_Consecutivo = 1");
-        prepara(calendario_, "INSERT INTO COM_FormaPagoOC (SMSC_FolioORC, SMSC_Consecutivo, SMSC_ConsecCOM, SCOC_Grupo, "
-                             "SCOC_Numero, PAG_FormaPago, PAG_Consecutivo, PAG_ImportePago, PAG_ImporteDcto, "
-                             "PAG_FechaEstimada, PAG_Generada, PAG_ImportePagado, PAG_PermiteActualizarPago, SCH_Folio) "
-                             "VALUES (?, 1001, 77, 1, 1, 2, 1, ?, ?, '2024-07-15 00:00:00', 0, 0, 0, 0)");
+        prepara(calendario_,
+                "INSERT INTO COM_FormaPagoOC (SMSC_FolioORC, SMSC_Consecutivo, SMSC_ConsecCOM, SCOC_Grupo, "
+                "SCOC_Numero, PAG_FormaPago, PAG_Consecutivo, PAG_ImportePago, PAG_ImporteDcto, "
+                "PAG_FechaEstimada, PAG_Generada, PAG_ImportePagado, PAG_PermiteActualizarPago, SCH_Folio) "
+                "VALUES (?, 1001, 77, 1, 1, 2, 1, ?, ?, '2024-07-15 00:00:00', 0, 0, 0, 0)");
         prepara(comprometido_, "INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, "
                                "PRE_Importe) VALUES (?, '01 02 03', 202406, ?) ON CONFLICT (PRE_Cuenta, PRE_CCosto, "
                                "PRE_AAAAMM) DO UPDATE SET PRE_Importe = PRE_Importe + excluded.PRE_Importe");
@@ -193,8 +201,8 @@ public:
         sqlite3_bind_double(calendario_, 3, total_);
         bien = paso(calendario_) && bien;
         for (sqlite3_stmt* s : {comprometido_, corvi_}) {
-            for (const auto& [cuenta, importe] : {std::pair{"5121 001 001", comprometido1_},
-                                                  std::pair{"5121 001 002", comprometido2_}}) {
+            for (const auto& [cuenta, importe] :
+                 {std::pair{"5121 001 001", comprometido1_}, std::pair{"5121 001 002", comprometido2_}}) {
                 sqlite3_bind_text(s, 1, cuenta, -1, SQLITE_STATIC);
                 sqlite3_bind_double(s, 2, importe);
                 bien = paso(s) && bien;
@@ -239,17 +247,21 @@ void BM_EmiteOrden500(benchmark::State& state)
     for (auto _ : state) {
         OrdenCompra::Orden o = base;
         ++folio;
-        mide([&] {
-            try {
-                if (OrdenCompra::GrabaOrden(gCnn, o, 0).folio != folio) state.SkipWithError("unexpected folio");
-            } catch (const std::exception& e) {
-                state.SkipWithError(e.what());
-            }
-        }, emision, emisionCpu);
+        mide(
+            [&] {
+                try {
+                    if (OrdenCompra::GrabaOrden(gCnn, o, 0).folio != folio) state.SkipWithError("unexpected folio");
+                } catch (const std::exception& e) {
+                    state.SkipWithError(e.what());
+                }
+            },
+            emision, emisionCpu);
         state.PauseTiming();
-        mide([&] {
-            if (!crudo.emite(folio)) state.SkipWithError("a raw write failed");
-        }, directo, directoCpu);
+        mide(
+            [&] {
+                if (!crudo.emite(folio)) state.SkipWithError("a raw write failed");
+            },
+            directo, directoCpu);
         state.ResumeTiming();
     }
     auto& t = tiempos();
@@ -286,6 +298,7 @@ int main(int argc, char** argv)
                     t.at("sqlite3") * 1000, t.at("sqlite3_cpu") * 1000, t.at("emision") * 1000,
                     t.at("emision_cpu") * 1000, t.at("emision_cpu") / t.at("sqlite3_cpu"));
     if (t.count("sqlite3") && t.count("emision"))
-        bench::veredicto("500-line purchase order issue / raw sqlite3, wall clock", t.at("emision") / t.at("sqlite3"), 3);
+        bench::veredicto("500-line purchase order issue / raw sqlite3, wall clock", t.at("emision") / t.at("sqlite3"),
+                         3);
     return 0;
 }

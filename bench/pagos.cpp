@@ -38,7 +38,10 @@ const QDate kDiaPagos(2024, 3, 15);
 
 using talvero::bench::fuente;
 
-QDateTime dtPagos(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
+QDateTime dtPagos(const QDate& d)
+{
+    return QDateTime(d, QTime(0, 0));
+}
 
 // The accounting database before the day: its schema and the bank's counters.
 void generaContaPagos(db::Connection& c)
@@ -56,10 +59,12 @@ void generaEmpresaPagos(db::Connection& e)
                              "'ORGANISMO', 'XAXX010101000')"));
     e.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_CuentaContab) VALUES "
                              "(1, 'PAPELERÍA DEL CENTRO', '2112 001 001')"));
-    e.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES (1, 'P1', 'HOJAS')"));
+    e.execute(
+        QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES (1, 'P1', 'HOJAS')"));
     for (int folio = 1; folio <= kCheques * kDocumentos; ++folio) {
-        e.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave) VALUES (?, ?, 1)"),
-                  {folio, dtPagos(QDate(2024, 3, 1))});
+        e.execute(
+            QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave) VALUES (?, ?, 1)"),
+            {folio, dtPagos(QDate(2024, 3, 1))});
         e.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, ORDC_Importe, "
                                  "ORDC_Total) VALUES (?, 1, 'P1', 100, 116)"),
                   {folio});
@@ -114,7 +119,8 @@ void diaDeCheques(benchmark::State& state)
         e.total = QStringLiteral("580.00");
         for (int d = 1; d <= kDocumentos; ++d) {
             const QString orden = QString::number(c * kDocumentos + d);
-            e.renglones.append({1, {}, orden, orden, QStringLiteral("PAPELERÍA DEL CENTRO"), QStringLiteral("116.00"), {}});
+            e.renglones.append(
+                {1, {}, orden, orden, QStringLiteral("PAPELERÍA DEL CENTRO"), QStringLiteral("116.00"), {}});
         }
         if (PagosGeneracion::GeneraPago(e).generado) ++generados;
     }
@@ -142,8 +148,7 @@ void BM_DiaDeCheques(benchmark::State& state)
 // What the generation writes in both databases, from the engine's trace of one run.
 const std::vector<bench::SentenciaGrabada>& escriturasPagos(benchmark::State& state)
 {
-    static const std::vector<bench::SentenciaGrabada> lista =
-        basesPagos().sentencias([&] { diaDeCheques(state); });
+    static const std::vector<bench::SentenciaGrabada> lista = basesPagos().sentencias([&] { diaDeCheques(state); });
     return lista;
 }
 
@@ -167,7 +172,13 @@ int main(int argc, char** argv)
     const bool pg = !qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG");
     // Three rounds of the measures compared, alternating inside the program.
     bench::enRondas(
-        3, [] { benchmark::RegisterBenchmark("BM_DiaDeCheques", BM_DiaDeCheques)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1); },
+        3,
+        [] {
+            benchmark::RegisterBenchmark("BM_DiaDeCheques", BM_DiaDeCheques)
+                ->Arg(0)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+        },
         [] {
             benchmark::RegisterBenchmark("BM_EscriturasCrudasCheques", BM_EscriturasCrudasCheques)
                 ->Unit(benchmark::kMillisecond)
@@ -182,7 +193,8 @@ int main(int argc, char** argv)
         });
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    bench::razon("cheques", "crudo", "a day of 100 cheques of 5 documents / the least raw sqlite3 does for them, reads included", 3);
+    bench::razon("cheques", "crudo",
+                 "a day of 100 cheques of 5 documents / the least raw sqlite3 does for them, reads included", 3);
     bench::razon("cheques_pg", "cheques", "the same day of cheques, PostgreSQL / SQLite", 2);
     gCnn.close();
     gCnnContable.close();

@@ -56,9 +56,8 @@ void generaEmpresa(db::Connection& e)
     e.BeginTrans();
     e.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (1, "
                              "'ORGANISMO', 'XAXX010101000')"));
-    e.execute(QStringLiteral(
-        "INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre, ALM_CuentaContab) VALUES "
-        "(1, 1, 'GENERAL', '1115 001 001'), (1, 2, 'REFACCIONES', '1115 001 002')"));
+    e.execute(QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre, ALM_CuentaContab) VALUES "
+                             "(1, 1, 'GENERAL', '1115 001 001'), (1, 2, 'REFACCIONES', '1115 001 002')"));
     e.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_CuentaContab) VALUES "
                              "(1, 'PAPELERÍA DEL CENTRO', '2112 001 001')"));
     e.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES "
@@ -78,10 +77,9 @@ void generaEmpresa(db::Connection& e)
                                      "PRO_Clave) VALUES (?, ?, 1)"),
                       {folio, dt(kPrimerDia)});
             e.execute(
-                QStringLiteral(
-                    "INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, SMSD_Cuenta, "
-                    "SMSD_CCostos, ORDC_Importe, ORDC_Total) VALUES (?, 1, 'P1', '5121 001 001', "
-                    "'01 001', ?, ?)"),
+                QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, SMSD_Cuenta, "
+                               "SMSD_CCostos, ORDC_Importe, ORDC_Total) VALUES (?, 1, 'P1', '5121 001 001', "
+                               "'01 001', ?, ?)"),
                 {folio, totalOrden, totalOrden});
             // The header's figures as the receipt window stores them (its TOTAL ENTRADA: 290).
             e.execute(
@@ -90,20 +88,18 @@ void generaEmpresa(db::Connection& e)
                     "COC_Folio, PRO_Clave, CEC_Estatus, CEC_ImporteProductos, CEC_Impuesto1Productos) VALUES (1, 1, "
                     "?, ?, ?, 1, 'A', 250, 40)"),
                 {folio, dt(dia), folio});
-            e.execute(
-                QStringLiteral("INSERT INTO INV_DetalleEntradaCompra (EMP_Clave, CEC_ForClave, "
-                               "CEC_Folio, CEC_Fecha, "
-                               "DEC_Consecutivo, PRD_Codigo, ALM_Clave, DEC_Subtotal, DEC_Total) VALUES "
-                               "(1, 1, ?, ?, 0, 'P1', 1, 150, 174), (1, 1, ?, ?, 1, 'P1', 2, 100, 116)"),
-                {folio, dt(dia), folio, dt(dia)});
+            e.execute(QStringLiteral("INSERT INTO INV_DetalleEntradaCompra (EMP_Clave, CEC_ForClave, "
+                                     "CEC_Folio, CEC_Fecha, "
+                                     "DEC_Consecutivo, PRD_Codigo, ALM_Clave, DEC_Subtotal, DEC_Total) VALUES "
+                                     "(1, 1, ?, ?, 0, 'P1', 1, 150, 174), (1, 1, ?, ?, 1, 'P1', 2, 100, 116)"),
+                      {folio, dt(dia), folio, dt(dia)});
         }
     }
-    e.execute(QStringLiteral(
-        "INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, PRE_Importe) "
-        "VALUES ('5121 001 001', '01 001', 202403, 1000000)"));
-    e.execute(QStringLiteral(
-        "INSERT INTO COM_CorviPresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe) "
-        "VALUES ('5121 001 001', '01 001', 1000000)"));
+    e.execute(
+        QStringLiteral("INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, PRE_Importe) "
+                       "VALUES ('5121 001 001', '01 001', 202403, 1000000)"));
+    e.execute(QStringLiteral("INSERT INTO COM_CorviPresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe) "
+                             "VALUES ('5121 001 001', '01 001', 1000000)"));
     e.CommitTrans();
 }
 
@@ -122,8 +118,8 @@ ScriptedUi& respuestas()
 // The posting over the 30 days, as "Generar" runs it, on the databases as they stand.
 void posteo30Dias(benchmark::State& state)
 {
-    const Polizas::DefinicionPoliza& entradas = Polizas::DefinicionPolizaDe(
-        QStringLiteral("Cont_GenPoliza"), QStringLiteral("GenerarPolizaEntradaNueva"));
+    const Polizas::DefinicionPoliza& entradas =
+        Polizas::DefinicionPolizaDe(QStringLiteral("Cont_GenPoliza"), QStringLiteral("GenerarPolizaEntradaNueva"));
     Polizas::EntradaPoliza e;
     e.tipo = QStringLiteral("D");
     e.numero = QStringLiteral("1");
@@ -152,8 +148,7 @@ void BM_PolizaEntradas30Dias(benchmark::State& state)
 // What the posting writes in both databases, from the engine's trace of one posting run.
 const std::vector<bench::SentenciaGrabada>& escrituras(benchmark::State& state)
 {
-    static const std::vector<bench::SentenciaGrabada> lista =
-        bases().sentencias([&] { posteo30Dias(state); });
+    static const std::vector<bench::SentenciaGrabada> lista = bases().sentencias([&] { posteo30Dias(state); });
     return lista;
 }
 
@@ -193,7 +188,8 @@ int main(int argc, char** argv)
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    bench::razon("poliza", "crudo", "30 days of journal postings / the least raw sqlite3 does for them, reads included", 3);
+    bench::razon("poliza", "crudo", "30 days of journal postings / the least raw sqlite3 does for them, reads included",
+                 3);
     bench::razon("poliza_pg", "poliza", "the same 30 days, both databases on PostgreSQL / both on SQLite", 2);
     bench::DosBases::borraTodas();
     return 0;

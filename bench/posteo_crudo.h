@@ -50,18 +50,19 @@ public:
     // session's cost, not a document's.
     PosteoCrudo(sqlite3* db, bool salida)
         : salida_(salida),
-          existencias_(db,
-                       std::string("INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
-                                   "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual, ") +
-                           lado("EXI_Cantidad", "") + ", " + lado("EXI_Importe", "") + ", " + lado("ENS_Fecha", "") + ", " +
-                           lado("ENS_Folio", "") + ", EXI_UltimoMovKardex) VALUES ",
-                       "(1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                       " ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET "
-                       "EXI_ExistenciaActual = excluded.EXI_ExistenciaActual, EXI_CostoActual = excluded.EXI_CostoActual, "
-                       "EXI_ImporteActual = excluded.EXI_ImporteActual, " +
-                           lado("EXI_Cantidad", " = excluded.") + ", " + lado("EXI_Importe", " = excluded.") + ", " +
-                           lado("ENS_Fecha", " = excluded.") + ", " + lado("ENS_Folio", " = excluded.") +
-                           ", EXI_UltimoMovKardex = excluded.EXI_UltimoMovKardex"),
+          existencias_(
+              db,
+              std::string("INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
+                          "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual, ") +
+                  lado("EXI_Cantidad", "") + ", " + lado("EXI_Importe", "") + ", " + lado("ENS_Fecha", "") + ", " +
+                  lado("ENS_Folio", "") + ", EXI_UltimoMovKardex) VALUES ",
+              "(1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              " ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET "
+              "EXI_ExistenciaActual = excluded.EXI_ExistenciaActual, EXI_CostoActual = excluded.EXI_CostoActual, "
+              "EXI_ImporteActual = excluded.EXI_ImporteActual, " +
+                  lado("EXI_Cantidad", " = excluded.") + ", " + lado("EXI_Importe", " = excluded.") + ", " +
+                  lado("ENS_Fecha", " = excluded.") + ", " + lado("ENS_Folio", " = excluded.") +
+                  ", EXI_UltimoMovKardex = excluded.EXI_UltimoMovKardex"),
           espejos_(db),
           kardex_(db,
                   "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, KAR_ForClave, "
@@ -71,20 +72,25 @@ public:
                   "(1, ?, ?, ?, ?, 1, ?, ?, ?, ?, 1, 1, ?, ?, ?, ?, ?, ?, ?, 1, ?)", "")
     {
         std::string marcas;
-        for (int i = 0; i < kMaxProductos; ++i) marcas += (i ? ", ?" : "?") + std::to_string(i + 5);
+        for (int i = 0; i < kMaxProductos; ++i)
+            marcas += (i ? ", ?" : "?") + std::to_string(i + 5);
         // ?1 year, ?2 month, ?3 warehouse, ?5... the products (unused marks left NULL).
         const std::string columnas = "SELECT PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
                                      "EXI_ImporteActual, EXI_UltimoMovKardex, " +
                                      lado("EXI_Cantidad", "") + ", " + lado("EXI_Importe", "") +
-                                     " FROM INV_Existencias WHERE EMP_Clave = 1 AND PRD_Codigo IN (" + marcas + ") AND ";
-        lee_ = preparaCrudo(db, (columnas + "EXI_AAAAMMProceso IN (999999, ?1) AND ALM_Clave = 0 AND ?4 IS NULL UNION ALL " +
+                                     " FROM INV_Existencias WHERE EMP_Clave = 1 AND PRD_Codigo IN (" + marcas +
+                                     ") AND ";
+        lee_ = preparaCrudo(db, (columnas +
+                                 "EXI_AAAAMMProceso IN (999999, ?1) AND ALM_Clave = 0 AND ?4 IS NULL UNION ALL " +
                                  columnas + "EXI_AAAAMMProceso IN (999999, ?2) AND ALM_Clave = ?3")
                                     .c_str());
-        posterior_ = preparaCrudo(db, ("UPDATE INV_Kardex SET KAR_FechaMinPosterior = ?1 WHERE EMP_Clave = 1 AND ALM_Clave = ?2 "
-                                       "AND KAR_FechaMinPosterior > ?1 AND ?3 IS NULL AND ?4 IS NULL AND PRD_Codigo IN (" +
-                                       marcas + ")")
-                                          .c_str());
-        for (VariasFilas* v : std::initializer_list<VariasFilas*>{&existencias_, &espejos_, &kardex_}) v->preparaTodas();
+        posterior_ =
+            preparaCrudo(db, ("UPDATE INV_Kardex SET KAR_FechaMinPosterior = ?1 WHERE EMP_Clave = 1 AND ALM_Clave = ?2 "
+                              "AND KAR_FechaMinPosterior > ?1 AND ?3 IS NULL AND ?4 IS NULL AND PRD_Codigo IN (" +
+                              marcas + ")")
+                                 .c_str());
+        for (VariasFilas* v : std::initializer_list<VariasFilas*>{&existencias_, &espejos_, &kardex_})
+            v->preparaTodas();
     }
     PosteoCrudo(const PosteoCrudo&) = delete;
     PosteoCrudo& operator=(const PosteoCrudo&) = delete;
@@ -96,15 +102,19 @@ public:
 
     void postea(const DocumentoCrudo& d)
     {
-        const QByteArray fecha = QDateTime(d.fecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+        const QByteArray fecha =
+            QDateTime(d.fecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
         const QByteArray procesada = d.procesada.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
         const int anio = Inventario::PeriodoAnio(d.fecha), mes = Inventario::PeriodoMes(d.fecha);
         // The document's products, once each.
         std::map<QByteArray, int> productos;
-        for (const RenglonCrudo& r : d.renglones) productos.try_emplace(r.codigo, int(productos.size()));
+        for (const RenglonCrudo& r : d.renglones)
+            productos.try_emplace(r.codigo, int(productos.size()));
         std::vector<const QByteArray*> codigos(productos.size());
-        for (const auto& [codigo, i] : productos) codigos[size_t(i)] = &codigo;
-        for (sqlite3_stmt* st : {lee_, posterior_}) sqlite3_clear_bindings(st);
+        for (const auto& [codigo, i] : productos)
+            codigos[size_t(i)] = &codigo;
+        for (sqlite3_stmt* st : {lee_, posterior_})
+            sqlite3_clear_bindings(st);
         sqlite3_bind_int(lee_, 1, anio);
         sqlite3_bind_int(lee_, 2, mes);
         sqlite3_bind_int(lee_, 3, d.almacen);
@@ -126,8 +136,9 @@ public:
         for (size_t n = 0; n < d.renglones.size(); ++n) {
             const RenglonCrudo& r = d.renglones[n];
             const QByteArray* codigo = codigos[size_t(productos.at(r.codigo))];
-            for (const auto& [periodo, almacen] : {std::pair{Inventario::kPeriodoActual, 0}, std::pair{anio, 0},
-                                                   std::pair{Inventario::kPeriodoActual, d.almacen}, std::pair{mes, d.almacen}}) {
+            for (const auto& [periodo, almacen] :
+                 {std::pair{Inventario::kPeriodoActual, 0}, std::pair{anio, 0},
+                  std::pair{Inventario::kPeriodoActual, d.almacen}, std::pair{mes, d.almacen}}) {
                 FigurasCrudas& f = filas[{*codigo, periodo, almacen}];
                 f.existencia += signo * r.cantidad;
                 f.importe += signo * r.importe;
@@ -139,7 +150,8 @@ public:
             nuevas.push_back({codigo, ++actual.ultimo, int(n), r.cantidad, r.importe, r.costo, actual.existencia});
         }
         std::vector<std::pair<const LlaveCruda*, const FigurasCrudas*>> escritas;
-        for (const auto& [llave, f] : filas) escritas.push_back({&llave, &f});
+        for (const auto& [llave, f] : filas)
+            escritas.push_back({&llave, &f});
         const auto ligaFila = [&](sqlite3_stmt* st, int m, int i) {
             const auto& [llave, f] = escritas[size_t(i)];
             ligaFilaCruda(st, m, *llave, *f);

@@ -31,9 +31,8 @@ PrintJob reporte50Paginas()
     p.AgregaEncabezado(QString(130, u'-'));
     p.AgregaEncabezado(QStringLiteral(" FOLIO FECHA       PROVEEDOR").leftJustified(130));
     for (int i = 1; p.Pagina() <= 50; ++i)
-        p.ImprimeUsing(kMascara, i, QStringLiteral("15/Ene/2024"),
-                       QStringLiteral("PROVEEDOR %1 S.A. DE C.V.").arg(i), Decimal(i) * Decimal(137),
-                       QStringLiteral("DIR."), QStringLiteral("Canc."));
+        p.ImprimeUsing(kMascara, i, QStringLiteral("15/Ene/2024"), QStringLiteral("PROVEEDOR %1 S.A. DE C.V.").arg(i),
+                       Decimal(i) * Decimal(137), QStringLiteral("DIR."), QStringLiteral("Canc."));
     p.FinReporte();
     return p.trabajo();
 }
@@ -44,11 +43,11 @@ void BM_PrintUsing100000Lineas(benchmark::State& state)
     for (auto _ : state) {
         qsizetype total = 0;
         for (int i = 0; i < 100000; ++i) {
-            const QString linea = GLOBALES::PrintUSING(
-                kMascara,
-                PrintValues{i, QStringLiteral("15/Ene/2024"), QStringLiteral("PROVEEDOR DE PRUEBA"), importe,
-                            QStringLiteral("DIR"), QStringLiteral("A")},
-                3);
+            const QString linea = GLOBALES::PrintUSING(kMascara,
+                                                       PrintValues{i, QStringLiteral("15/Ene/2024"),
+                                                                   QStringLiteral("PROVEEDOR DE PRUEBA"), importe,
+                                                                   QStringLiteral("DIR"), QStringLiteral("A")},
+                                                       3);
             total += linea.size();
         }
         benchmark::DoNotOptimize(total);
@@ -62,9 +61,9 @@ void BM_PrintUsingTextoSeparadoPorComas(benchmark::State& state)
     for (auto _ : state) {
         qsizetype total = 0;
         for (int i = 0; i < 100000; ++i)
-            total += GLOBALES::PrintUSING(
-                         kMascara, QStringLiteral("%1,15/Ene/2024,PROVEEDOR,1234567.891,DIR,A").arg(i), 0)
-                         .size();
+            total +=
+                GLOBALES::PrintUSING(kMascara, QStringLiteral("%1,15/Ene/2024,PROVEEDOR,1234567.891,DIR,A").arg(i), 0)
+                    .size();
         benchmark::DoNotOptimize(total);
     }
     state.SetItemsProcessed(state.iterations() * 100000);

@@ -42,18 +42,21 @@ void abreEmpresa()
     gCnn.open(info);
     gCnn.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
     gCnn.BeginTrans();
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (1, 'EMPRESA', 'EMP010101AB1')"));
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, 'PESOS', 1, 1)"));
+    gCnn.execute(QStringLiteral(
+        "INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (1, 'EMPRESA', 'EMP010101AB1')"));
+    gCnn.execute(QStringLiteral(
+        "INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, 'PESOS', 1, 1)"));
     const QDateTime alta(QDate(2024, 1, 15), QTime(0, 0));
     for (int i = 1; i <= kProveedores; ++i)
         gCnn.execute(
-            QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_TipoProveedor, PRO_Nombre, PRO_Domicilio, PRO_NumExterior, "
-                           "PRO_Colonia, PRO_Ciudad, PRO_Municipio, PRO_Estado, PRO_EntidadFed, PRO_Pais, PRO_CodigoPostal, "
-                           "PRO_Telefono, PRO_Fax, PRO_Correo, PRO_WEB, PRO_RFC, PRO_Tipo, PRO_Grupo, PRO_FechaAlta, "
-                           "PRO_ClabeBancaria, PRO_Banco, PRO_Sucursal, PRO_TipoMoneda) VALUES (?, ?, ?, 'Av. Constituyentes', ?, "
-                           "'Centro', 'QUERÉTARO', 'QUERÉTARO', 'QUERÉTARO', 22, 'MÉXICO', '76000', '442 212 3400', "
-                           "'442 212 3401', ?, 'www.proveedor.mx', 'PRO990101AB1', ?, ?, ?, '012680001234567890', "
-                           "'BANCO DEL BAJÍO', 'CENTRO', 1)"),
+            QStringLiteral(
+                "INSERT INTO GEN_Proveedor (PRO_Clave, PRO_TipoProveedor, PRO_Nombre, PRO_Domicilio, PRO_NumExterior, "
+                "PRO_Colonia, PRO_Ciudad, PRO_Municipio, PRO_Estado, PRO_EntidadFed, PRO_Pais, PRO_CodigoPostal, "
+                "PRO_Telefono, PRO_Fax, PRO_Correo, PRO_WEB, PRO_RFC, PRO_Tipo, PRO_Grupo, PRO_FechaAlta, "
+                "PRO_ClabeBancaria, PRO_Banco, PRO_Sucursal, PRO_TipoMoneda) VALUES (?, ?, ?, 'Av. Constituyentes', ?, "
+                "'Centro', 'QUERÉTARO', 'QUERÉTARO', 'QUERÉTARO', 22, 'MÉXICO', '76000', '442 212 3400', "
+                "'442 212 3401', ?, 'www.proveedor.mx', 'PRO990101AB1', ?, ?, ?, '012680001234567890', "
+                "'BANCO DEL BAJÍO', 'CENTRO', 1)"),
             {i, 1 + i % 3, QStringLiteral("PROVEEDOR NÚMERO %1 S.A. DE C.V.").arg(i), QString::number(100 + i % 900),
              QStringLiteral("ventas%1@proveedor.mx").arg(i), 1 + i % 2, 1 + i % 3, alta});
     gCnn.CommitTrans();
@@ -93,7 +96,8 @@ void BM_LecturaYPrintUsing(benchmark::State& state)
     {
         db::Recordset rs = gCnn.execute(consulta.sql, consulta.valores);
         rs.moveNext(); // the key-0 row
-        for (const auto& linea : CatalogoProveedores::Lineas(rs, true)) mascaras << linea.mascara;
+        for (const auto& linea : CatalogoProveedores::Lineas(rs, true))
+            mascaras << linea.mascara;
     }
     double total = 0;
     for (auto _ : state) {
@@ -103,14 +107,17 @@ void BM_LecturaYPrintUsing(benchmark::State& state)
         for (; !rs.eof(); rs.moveNext()) {
             const auto t = [&rs](const char* c) { return MenuModulo::NzTexto(rs.value(QString::fromLatin1(c))); };
             const QList<PrintValues> valores = {
-                {PrintValue(rs.value(QStringLiteral("PRO_Clave"))), PrintValue(t("PRO_Nombre")), PrintValue(QStringLiteral("Nacional"))},
+                {PrintValue(rs.value(QStringLiteral("PRO_Clave"))), PrintValue(t("PRO_Nombre")),
+                 PrintValue(QStringLiteral("Nacional"))},
                 {PrintValue(t("PRO_Domicilio") + u' ' + t("PRO_NumExterior") + u' ' + t("PRO_Colonia"))},
                 {PrintValue(t("PRO_CodigoPostal")), PrintValue(t("PRO_Ciudad")), PrintValue(t("PRO_Municipio")),
                  PrintValue(t("PRO_Estado")), PrintValue(t("PRO_Pais"))},
-                {PrintValue(t("PRO_RFC")), PrintValue(MenuModulo::NzFecha(rs.value(QStringLiteral("PRO_FechaAlta"))).date()),
+                {PrintValue(t("PRO_RFC")),
+                 PrintValue(MenuModulo::NzFecha(rs.value(QStringLiteral("PRO_FechaAlta"))).date()),
                  PrintValue(QStringLiteral("Persona")), PrintValue(QStringLiteral("Varios"))},
                 {PrintValue(t("PRO_ClabeBancaria")), PrintValue(t("PRO_Banco")), PrintValue(t("PRO_Sucursal"))},
-                {PrintValue(t("PRO_Telefono")), PrintValue(t("PRO_Fax")), PrintValue(t("PRO_Correo")), PrintValue(t("PRO_WEB"))},
+                {PrintValue(t("PRO_Telefono")), PrintValue(t("PRO_Fax")), PrintValue(t("PRO_Correo")),
+                 PrintValue(t("PRO_WEB"))},
             };
             for (int i = 0; i < mascaras.size() && i < valores.size(); ++i)
                 caracteres += GLOBALES::PrintUSING(mascaras.at(i), valores.at(i), 3).size();

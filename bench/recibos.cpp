@@ -28,8 +28,14 @@ namespace {
 constexpr int kLineasRO = 200;
 constexpr int kFacturasRO = 50;
 
-QString cuentaRO(int i) { return QStringLiteral("5121 %1 001").arg(100 + i % 900, 3, 10, QLatin1Char('0')); }
-QString ccostoRO(int i) { return QStringLiteral("01 01 %1").arg(1 + i / 900, 3, 10, QLatin1Char('0')); }
+QString cuentaRO(int i)
+{
+    return QStringLiteral("5121 %1 001").arg(100 + i % 900, 3, 10, QLatin1Char('0'));
+}
+QString ccostoRO(int i)
+{
+    return QStringLiteral("01 01 %1").arg(1 + i / 900, 3, 10, QLatin1Char('0'));
+}
 
 struct EscenaRO {
     ScriptedUi ui;
@@ -187,8 +193,9 @@ void BM_Sqlite3CrudoRecibo200(benchmark::State& estado)
             bench::pasoCrudo(f);
         }
         sqlite3_finalize(f);
-        sqlite3_exec(db, "INSERT INTO GEN_Bitacora (BIT_Documento, BIT_FechaHora, BIT_UsuarioID, BIT_Accion, "
-                         "BIT_Descripcion) VALUES (2, '2025-12-31 00:00:00', 1, 1, 'Recibo Oficial')",
+        sqlite3_exec(db,
+                     "INSERT INTO GEN_Bitacora (BIT_Documento, BIT_FechaHora, BIT_UsuarioID, BIT_Accion, "
+                     "BIT_Descripcion) VALUES (2, '2025-12-31 00:00:00', 1, 1, 'Recibo Oficial')",
                      nullptr, nullptr, nullptr);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         corridas.push_back(bench::cpu() - t0);
@@ -209,8 +216,14 @@ BENCHMARK(BM_Sqlite3CrudoRecibo200)->Unit(benchmark::kMillisecond)->Iterations(1
 constexpr int kLineasFiguras = 100;
 
 // Accounts of their own: the saves above commit budget to theirs.
-QString cuentaFig(int i) { return QStringLiteral("5131 %1 001").arg(100 + i, 3, 10, QLatin1Char('0')); }
-QString ccostoFig(int i) { return QStringLiteral("02 01 %1").arg(1 + i % 5, 3, 10, QLatin1Char('0')); }
+QString cuentaFig(int i)
+{
+    return QStringLiteral("5131 %1 001").arg(100 + i, 3, 10, QLatin1Char('0'));
+}
+QString ccostoFig(int i)
+{
+    return QStringLiteral("02 01 %1").arg(1 + i % 5, 3, 10, QLatin1Char('0'));
+}
 
 struct EscenaFiguras {
     QString archivoConta;
@@ -229,19 +242,23 @@ struct EscenaFiguras {
         const QString meses = QStringLiteral("PPVAL01, PPVAL02, PPVAL03, PPVAL04, PPVAL05, PPVAL06, PPVAL07, PPVAL08, "
                                              "PPVAL09, PPVAL10, PPVAL11, PPVAL12");
         for (int i = 0; i < kLineasFiguras; ++i) {
-            cnn.execute(QStringLiteral("INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNAT) VALUES (?, 3, 1, 'S', ?, 'D')"),
-                        {cuentaFig(i), QStringLiteral("CUENTA %1").arg(i)});
+            cnn.execute(
+                QStringLiteral(
+                    "INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNAT) VALUES (?, 3, 1, 'S', ?, 'D')"),
+                {cuentaFig(i), QStringLiteral("CUENTA %1").arg(i)});
             for (const char* tipo : {"P", "R"})
-                cnn.execute(QStringLiteral("INSERT INTO \"Presupuestos Adicionales\" (PCTAS, PCONTAD, PPTIPO, ") + meses +
-                                QStringLiteral(") VALUES (?, ?, ?, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, "
-                                               "1000, 1000, 1000)"),
-                            {cuentaFig(i), ccostoFig(i), QString::fromLatin1(tipo)});
+                cnn.execute(
+                    QStringLiteral("INSERT INTO \"Presupuestos Adicionales\" (PCTAS, PCONTAD, PPTIPO, ") + meses +
+                        QStringLiteral(") VALUES (?, ?, ?, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, "
+                                       "1000, 1000, 1000)"),
+                    {cuentaFig(i), ccostoFig(i), QString::fromLatin1(tipo)});
             // 250 exercised in every month: the figure of the current month is 250 whatever the month.
-            cnn.execute(QStringLiteral("INSERT INTO \"Saldos Mensuales CA\" (EECTAS, EECONTAD, EEMOVD01, EEMOVD02, "
-                                       "EEMOVD03, EEMOVD04, EEMOVD05, EEMOVD06, EEMOVD07, EEMOVD08, EEMOVD09, EEMOVD10, "
-                                       "EEMOVD11, EEMOVD12) VALUES (?, ?, 250, 250, 250, 250, 250, 250, 250, 250, 250, "
-                                       "250, 250, 250)"),
-                        {cuentaFig(i), ccostoFig(i)});
+            cnn.execute(
+                QStringLiteral("INSERT INTO \"Saldos Mensuales CA\" (EECTAS, EECONTAD, EEMOVD01, EEMOVD02, "
+                               "EEMOVD03, EEMOVD04, EEMOVD05, EEMOVD06, EEMOVD07, EEMOVD08, EEMOVD09, EEMOVD10, "
+                               "EEMOVD11, EEMOVD12) VALUES (?, ?, 250, 250, 250, 250, 250, 250, 250, 250, 250, "
+                               "250, 250, 250)"),
+                {cuentaFig(i), ccostoFig(i)});
             gCnn.execute(QStringLiteral("INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, "
                                         "PRE_Importe) VALUES (?, ?, 202512, 75)"),
                          {cuentaFig(i), ccostoFig(i)});
@@ -325,19 +342,23 @@ void BM_FigurasConsultasDirectas100(benchmark::State& estado)
             const QString cuenta = cuentaFig(i), cc = ccostoFig(i);
             Decimal asignado;
             for (const char* tipo : {"P", "R"}) {
-                db::Recordset p = conta.execute(QStringLiteral("SELECT PPVAL12 FROM \"Presupuestos Adicionales\" WHERE "
-                                                               "PCTAS = ? AND PCONTAD = ? AND PPTIPO = ? ORDER BY PPCLAVE LIMIT 1"),
-                                                {cuenta, cc, QString::fromLatin1(tipo)});
+                db::Recordset p =
+                    conta.execute(QStringLiteral("SELECT PPVAL12 FROM \"Presupuestos Adicionales\" WHERE "
+                                                 "PCTAS = ? AND PCONTAD = ? AND PPTIPO = ? ORDER BY PPCLAVE LIMIT 1"),
+                                  {cuenta, cc, QString::fromLatin1(tipo)});
                 if (!p.eof()) asignado += MenuModulo::NzDecimal(p.value(0));
             }
-            db::Recordset c = conta.execute(QStringLiteral("SELECT CTIPO, CNAT FROM CUENTAS WHERE CCTAS = ?"), {cuenta});
-            db::Recordset s = conta.execute(QStringLiteral("SELECT EEMOVD12, EEMOVH12 FROM \"Saldos Mensuales CA\" WHERE "
-                                                           "EECTAS = ? AND EECONTAD = ?"),
-                                            {cuenta, cc});
+            db::Recordset c =
+                conta.execute(QStringLiteral("SELECT CTIPO, CNAT FROM CUENTAS WHERE CCTAS = ?"), {cuenta});
+            db::Recordset s =
+                conta.execute(QStringLiteral("SELECT EEMOVD12, EEMOVH12 FROM \"Saldos Mensuales CA\" WHERE "
+                                             "EECTAS = ? AND EECONTAD = ?"),
+                              {cuenta, cc});
             const Decimal ejercido =
                 s.eof() || c.eof() ? Decimal() : MenuModulo::NzDecimal(s.value(0)) - MenuModulo::NzDecimal(s.value(1));
             db::Recordset k = gCnn.execute(
-                QStringLiteral("SELECT SUM(PRE_Importe) FROM COM_PresupuestoComprometido WHERE PRE_Cuenta = ? AND PRE_CCosto = ?"),
+                QStringLiteral(
+                    "SELECT SUM(PRE_Importe) FROM COM_PresupuestoComprometido WHERE PRE_Cuenta = ? AND PRE_CCosto = ?"),
                 {cuenta, cc});
             suma += asignado - ejercido - (k.eof() ? Decimal() : MenuModulo::NzDecimal(k.value(0)));
         }
@@ -361,6 +382,7 @@ int main(int argc, char** argv)
     bench::razon("figuras", "figuras_directas",
                  "Cifras de presupuesto de 100 renglones (conexión contable abierta) / consultas directas", 2);
     bench::razon("figuras_abriendo", "figuras_directas",
-                 "Cifras de presupuesto de 100 renglones abriendo la conexión en cada consulta / consultas directas", 2);
+                 "Cifras de presupuesto de 100 renglones abriendo la conexión en cada consulta / consultas directas",
+                 2);
     return 0;
 }

@@ -26,7 +26,8 @@ constexpr int kPorCuenta = 100;
 db::ConnectionInfo empresa()
 {
     static const db::ConnectionInfo info = bench::empresaGenerada(
-        QStringLiteral("bench_regenera"), false, "de 100,000 renglones del reporte de compromisos", [](db::Connection& cnn) {
+        QStringLiteral("bench_regenera"), false, "de 100,000 renglones del reporte de compromisos",
+        [](db::Connection& cnn) {
             cnn.executeScript(bench::fuente(QStringLiteral("sql/Instalacion.SQL")));
             cnn.BeginTrans();
             const QString inserta = QStringLiteral(
@@ -77,10 +78,9 @@ void BM_SqliteCrudo(benchmark::State& state)
                 sqlite3_exec(db, "DELETE FROM COM_PresupuestoComprometido", nullptr, nullptr, nullptr);
                 sqlite3_exec(db, "DELETE FROM COM_CorviPresupuestoComprometido", nullptr, nullptr, nullptr);
                 sqlite3_stmt* lee = bench::preparaCrudo(
-                    db,
-                    "SELECT CPC_Id, CPC_Cuenta, CPC_CCosto, CPC_Partida, CPC_FechaComprometido, "
-                    "CPC_Comprometido, CPC_Liquidado FROM COM_CorviReporteSolicPago ORDER BY "
-                    "CPC_Partida, CPC_Cuenta, CPC_CCosto, CPC_FechaComprometido, CPC_Consecutivo, CPC_Id");
+                    db, "SELECT CPC_Id, CPC_Cuenta, CPC_CCosto, CPC_Partida, CPC_FechaComprometido, "
+                        "CPC_Comprometido, CPC_Liquidado FROM COM_CorviReporteSolicPago ORDER BY "
+                        "CPC_Partida, CPC_Cuenta, CPC_CCosto, CPC_FechaComprometido, CPC_Consecutivo, CPC_Id");
                 sqlite3_stmt* actualiza = bench::preparaCrudo(
                     db, "UPDATE COM_CorviReporteSolicPago SET CPC_Comprometido = ?, CPC_Liquidado = ?, "
                         "CPC_Saldo = ?, CPC_Beneficiario = ?, cpc_acumulado = ?, "
@@ -88,9 +88,9 @@ void BM_SqliteCrudo(benchmark::State& state)
                 sqlite3_stmt* mes = bench::preparaCrudo(
                     db, "INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe, "
                         "PRE_AAAAMM) VALUES (?, ?, ?, ?)");
-                sqlite3_stmt* total = bench::preparaCrudo(
-                    db, "INSERT INTO COM_CorviPresupuestoComprometido (PRE_Cuenta, PRE_CCosto, "
-                        "PRE_Importe) VALUES (?, ?, ?)");
+                sqlite3_stmt* total =
+                    bench::preparaCrudo(db, "INSERT INTO COM_CorviPresupuestoComprometido (PRE_Cuenta, PRE_CCosto, "
+                                            "PRE_Importe) VALUES (?, ?, ?)");
                 std::string cuenta, ccosto;
                 int anioMes = 0;
                 double saldo = 0, acumulado = 0;
@@ -143,9 +143,12 @@ void BM_SqliteCrudo(benchmark::State& state)
                     bench::pasoCrudo(actualiza);
                 }
                 if (hay) terminaGrupo();
-                for (sqlite3_stmt* s : {lee, actualiza, mes, total}) sqlite3_finalize(s);
-                sqlite3_exec(db, "DELETE FROM COM_PresupuestoComprometido WHERE PRE_Importe < 0", nullptr, nullptr, nullptr);
-                sqlite3_exec(db, "DELETE FROM COM_CorviPresupuestoComprometido WHERE PRE_Importe < 0", nullptr, nullptr, nullptr);
+                for (sqlite3_stmt* s : {lee, actualiza, mes, total})
+                    sqlite3_finalize(s);
+                sqlite3_exec(db, "DELETE FROM COM_PresupuestoComprometido WHERE PRE_Importe < 0", nullptr, nullptr,
+                             nullptr);
+                sqlite3_exec(db, "DELETE FROM COM_CorviPresupuestoComprometido WHERE PRE_Importe < 0", nullptr, nullptr,
+                             nullptr);
                 sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
             },
             pared, proceso);

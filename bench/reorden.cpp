@@ -39,20 +39,18 @@ void abreEmpresa()
     bench::abreEmpresaNueva(QStringLiteral("reorden.db"));
     gNombreComputadora = QStringLiteral("CAJA-01");
     gCnn.BeginTrans();
-    gCnn.execute(QStringLiteral(
-        "INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, 1, 'ALMACÉN GENERAL')"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, 1, 'ALMACÉN GENERAL')"));
     for (int l = 1; l <= kLineas; ++l)
         gCnn.execute(QStringLiteral("INSERT INTO GEN_Linea (LIN_Clave, LIN_Descripcion) VALUES (?, ?)"),
                      {l, QStringLiteral("LÍNEA %1").arg(l)});
     for (int p = 1; p <= kProductos; ++p) {
         const QString codigo = QStringLiteral("%1").arg(p, 8, 10, QLatin1Char('0'));
-        gCnn.execute(
-            QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, LIN_Clave, "
-                           "PRD_Reorden, PRD_Maximo, PRD_Minimo) VALUES (?, ?, ?, ?, 10, ?, 5)"),
-            {p, codigo, QStringLiteral("PRODUCTO %1").arg(p), 1 + p % kLineas, p % 4 == 0 ? 0 : 40});
-        gCnn.execute(QStringLiteral(
-                         "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
-                         "EXI_ExistenciaActual) VALUES (1, ?, 999999, 1, ?)"),
+        gCnn.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, LIN_Clave, "
+                                    "PRD_Reorden, PRD_Maximo, PRD_Minimo) VALUES (?, ?, ?, ?, 10, ?, 5)"),
+                     {p, codigo, QStringLiteral("PRODUCTO %1").arg(p), 1 + p % kLineas, p % 4 == 0 ? 0 : 40});
+        gCnn.execute(QStringLiteral("INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
+                                    "EXI_ExistenciaActual) VALUES (1, ?, 999999, 1, ?)"),
                      {codigo, p % 3 == 0 ? 25 : p % 10});
     }
     gCnn.CommitTrans();
@@ -66,22 +64,19 @@ public:
     {
         db_ = bench::abreCrudo(archivo);
         lee_ = bench::preparaCrudo(
-            db_,
-            "SELECT P.PRD_Codigo, P.LIN_Clave, L.LIN_Descripcion, E.EXI_ExistenciaActual, P.PRD_Reorden, "
-            "P.PRD_Minimo, P.PRD_Maximo FROM INV_Existencias E INNER JOIN GEN_Producto P "
-            "ON P.PRD_Codigo = E.PRD_Codigo INNER JOIN GEN_Linea L ON L.LIN_Clave = P.LIN_Clave "
-            "WHERE E.EMP_Clave = 1 AND E.EXI_AAAAMMProceso = 999999 AND E.ALM_Clave = 1 "
-            "AND P.PRD_Activo = 1 AND P.PRD_Reorden > 0 AND E.EXI_ExistenciaActual <= P.PRD_Reorden "
-            "ORDER BY P.LIN_Clave");
+            db_, "SELECT P.PRD_Codigo, P.LIN_Clave, L.LIN_Descripcion, E.EXI_ExistenciaActual, P.PRD_Reorden, "
+                 "P.PRD_Minimo, P.PRD_Maximo FROM INV_Existencias E INNER JOIN GEN_Producto P "
+                 "ON P.PRD_Codigo = E.PRD_Codigo INNER JOIN GEN_Linea L ON L.LIN_Clave = P.LIN_Clave "
+                 "WHERE E.EMP_Clave = 1 AND E.EXI_AAAAMMProceso = 999999 AND E.ALM_Clave = 1 "
+                 "AND P.PRD_Activo = 1 AND P.PRD_Reorden > 0 AND E.EXI_ExistenciaActual <= P.PRD_Reorden "
+                 "ORDER BY P.LIN_Clave");
         cabeza_ = bench::preparaCrudo(
-            db_,
-            "INSERT INTO COM_ReordenPreSolicitud (RPS_Computadora, RPS_Numero, ALM_Clave, LIN_Clave, "
-            "RPS_ParaUsoEn, RPS_Linea, RPS_Generar) VALUES ('CAJA-01', ?, 1, ?, 'ALMACÉN GENERAL', ?, 1)");
+            db_, "INSERT INTO COM_ReordenPreSolicitud (RPS_Computadora, RPS_Numero, ALM_Clave, LIN_Clave, "
+                 "RPS_ParaUsoEn, RPS_Linea, RPS_Generar) VALUES ('CAJA-01', ?, 1, ?, 'ALMACÉN GENERAL', ?, 1)");
         producto_ = bench::preparaCrudo(
-            db_,
-            "INSERT INTO COM_ReordenPreSolicitudD (RPS_Computadora, PRD_Codigo, RPS_Numero, RPD_Cantidad, "
-            "RPD_Existencia, RPD_Reorden, RPD_Minimo, RPD_Maximo, RPD_Generar) "
-            "VALUES ('CAJA-01', ?, ?, ?, ?, ?, ?, ?, 1)");
+            db_, "INSERT INTO COM_ReordenPreSolicitudD (RPS_Computadora, PRD_Codigo, RPS_Numero, RPD_Cantidad, "
+                 "RPD_Existencia, RPD_Reorden, RPD_Minimo, RPD_Maximo, RPD_Generar) "
+                 "VALUES ('CAJA-01', ?, ?, ?, ?, ?, ?, ?, 1)");
     }
     ~ProcesoCrudo()
     {
@@ -135,9 +130,7 @@ private:
 
 qlonglong productosPreparados()
 {
-    return gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM COM_ReordenPreSolicitudD"))
-        .value(0)
-        .toLongLong();
+    return gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM COM_ReordenPreSolicitudD")).value(0).toLongLong();
 }
 
 void BM_ProcesoGSR20000(benchmark::State& state)
@@ -159,14 +152,12 @@ void BM_ProcesoGSR20000(benchmark::State& state)
         directo.push_back(std::chrono::duration<double>(Reloj::now() - t0).count());
         state.ResumeTiming();
     }
-    if (preparados != crudos)
-        state.SkipWithError("the procedure and the raw statements prepared different products");
+    if (preparados != crudos) state.SkipWithError("the procedure and the raw statements prepared different products");
     tiempos()["procedimiento"] = mediana(procedimiento);
     tiempos()["sqlite3"] = mediana(directo);
     state.counters["productos"] = double(preparados);
     state.counters["sqlite3_ms"] = tiempos()["sqlite3"] * 1000;
-    state.counters["ratio"] =
-        tiempos()["sqlite3"] > 0 ? tiempos()["procedimiento"] / tiempos()["sqlite3"] : 0;
+    state.counters["ratio"] = tiempos()["sqlite3"] > 0 ? tiempos()["procedimiento"] / tiempos()["sqlite3"] : 0;
 }
 BENCHMARK(BM_ProcesoGSR20000)->Unit(benchmark::kMillisecond)->Iterations(7);
 
@@ -184,8 +175,7 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     gCnn.close();
     const auto& t = tiempos();
-    if (t.count("procedimiento") && t.count("sqlite3") && t.at("sqlite3") > 0)
-    {
+    if (t.count("procedimiento") && t.count("sqlite3") && t.at("sqlite3") > 0) {
         std::printf("PSR_ProcesoGSR over %d products, medians: raw sqlite3 %.1f ms, procedure %.1f ms\n", kProductos,
                     t.at("sqlite3") * 1000, t.at("procedimiento") * 1000);
         bench::veredicto("reorder procedure / raw sqlite3", t.at("procedimiento") / t.at("sqlite3"), 3);

@@ -56,7 +56,9 @@ constexpr int kDirecciones = 10;
 // Rows of one table inserted many to a statement (one round trip per batch on a server).
 class Lote {
 public:
-    Lote(db::Connection& cnn, QString cabeza, int columnas) : cnn_(cnn), cabeza_(std::move(cabeza)), columnas_(columnas) {}
+    Lote(db::Connection& cnn, QString cabeza, int columnas) : cnn_(cnn), cabeza_(std::move(cabeza)), columnas_(columnas)
+    {
+    }
     ~Lote() { vacia(); }
     void agrega(const QVariantList& fila)
     {
@@ -87,16 +89,20 @@ void genera(db::Connection& cnn)
     bench::CatalogosExistencias(cnn, kAlmacenes);
     {
         Lote proveedores(cnn, QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre)"), 2);
-        for (int p = 2; p <= kProveedores; ++p) proveedores.agrega({p, QStringLiteral("PROVEEDOR %1 S.A. DE C.V.").arg(p)});
+        for (int p = 2; p <= kProveedores; ++p)
+            proveedores.agrega({p, QStringLiteral("PROVEEDOR %1 S.A. DE C.V.").arg(p)});
         Lote productos(cnn, QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion)"), 3);
         for (int p = 1; p <= kProductos; ++p)
             productos.agrega({p, producto(p), QStringLiteral("PRODUCTO DE PRUEBA NÚMERO %1").arg(p)});
         Lote unidades(cnn, QStringLiteral("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD)"), 3);
-        Lote subdirecciones(cnn, QStringLiteral("INSERT INTO GEN_SubDirecDepa (SDD_ClaveDire, SDD_ClaveSubDire, SDD_NombreSD)"), 3);
+        Lote subdirecciones(
+            cnn, QStringLiteral("INSERT INTO GEN_SubDirecDepa (SDD_ClaveDire, SDD_ClaveSubDire, SDD_NombreSD)"), 3);
         for (int d = 1; d <= kDirecciones; ++d) {
             unidades.agrega({d, 0, QStringLiteral("DIRECCIÓN %1").arg(d)});
-            for (int k = 1; k <= 5; ++k) unidades.agrega({d, d * 100 + k, QStringLiteral("DEPARTAMENTO %1-%2").arg(d).arg(k)});
-            for (int s = 1; s <= 2; ++s) subdirecciones.agrega({d, s, QStringLiteral("SUBDIRECCIÓN %1-%2").arg(d).arg(s)});
+            for (int k = 1; k <= 5; ++k)
+                unidades.agrega({d, d * 100 + k, QStringLiteral("DEPARTAMENTO %1-%2").arg(d).arg(k)});
+            for (int s = 1; s <= 2; ++s)
+                subdirecciones.agrega({d, s, QStringLiteral("SUBDIRECCIÓN %1-%2").arg(d).arg(s)});
         }
     }
     cnn.CommitTrans();
@@ -104,24 +110,44 @@ void genera(db::Connection& cnn)
     static const char* const estados[] = {"", "", "P", "T", "", "C"};
     for (int inicio = 1; inicio <= kOrdenes; inicio += 5000) {
         cnn.BeginTrans();
-        Lote solicitudes(cnn, QStringLiteral("INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, SMSC_FechaSolMA, PRO_Clave, "
-                                             "DYD_ClaveDire, DYD_ClaveDepa, SMSC_FolioORC, SMSC_ConsecCOM)"), 7);
-        Lote lineasSolicitud(cnn, QStringLiteral("INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, "
-                                                 "SMSD_Descripcion, SMSD_Cantidad)"), 5);
-        Lote ordenes(cnn, QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, DYD_ClaveDire, "
-                                         "DYD_ClaveDepa, SDD_ClaveSubDire, SMSC_Tipo1SolMA, ORDC_EntregarEN, SMSC_Consecutivo, "
-                                         "PRO_Clave, ORDC_EstatusC)"), 10);
-        Lote lineasOrden(cnn, QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, "
-                                             "SMSD_Descripcion, ORDC_Cantidad, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Total, "
-                                             "DOC_CantEntrada, DOC_CantSaldo)"), 10);
-        Lote almacen(cnn, QStringLiteral("INSERT INTO INV_SolicitudAlmacen (SOL_Folio, SOL_Almacen, SOL_Direccion, "
-                                         "SOL_Departamento, SOL_OrdenCompra)"), 5);
-        Lote lineasAlmacen(cnn, QStringLiteral("INSERT INTO INV_SolicitudAlmacenDet (SAD_Folio, SAD_Renglon, SAD_Producto, "
-                                               "SAD_Cantidad)"), 4);
-        Lote requisiciones(cnn, QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, "
-                                               "TES_Tipo, TES_Clave, TOD_Clave, ALM_Clave, CRQ_SolAlmacen, CRQ_Estatus)"), 10);
-        Lote lineasRequisicion(cnn, QStringLiteral("INSERT INTO INV_DetalleRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, "
-                                                   "DRQ_Consecutivo, ALM_Clave, PRD_Codigo, DRQ_Cantidad)"), 7);
+        Lote solicitudes(cnn,
+                         QStringLiteral("INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, SMSC_FechaSolMA, PRO_Clave, "
+                                        "DYD_ClaveDire, DYD_ClaveDepa, SMSC_FolioORC, SMSC_ConsecCOM)"),
+                         7);
+        Lote lineasSolicitud(
+            cnn,
+            QStringLiteral("INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, "
+                           "SMSD_Descripcion, SMSD_Cantidad)"),
+            5);
+        Lote ordenes(
+            cnn,
+            QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, DYD_ClaveDire, "
+                           "DYD_ClaveDepa, SDD_ClaveSubDire, SMSC_Tipo1SolMA, ORDC_EntregarEN, SMSC_Consecutivo, "
+                           "PRO_Clave, ORDC_EstatusC)"),
+            10);
+        Lote lineasOrden(
+            cnn,
+            QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, "
+                           "SMSD_Descripcion, ORDC_Cantidad, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Total, "
+                           "DOC_CantEntrada, DOC_CantSaldo)"),
+            10);
+        Lote almacen(cnn,
+                     QStringLiteral("INSERT INTO INV_SolicitudAlmacen (SOL_Folio, SOL_Almacen, SOL_Direccion, "
+                                    "SOL_Departamento, SOL_OrdenCompra)"),
+                     5);
+        Lote lineasAlmacen(cnn,
+                           QStringLiteral("INSERT INTO INV_SolicitudAlmacenDet (SAD_Folio, SAD_Renglon, SAD_Producto, "
+                                          "SAD_Cantidad)"),
+                           4);
+        Lote requisiciones(
+            cnn,
+            QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, "
+                           "TES_Tipo, TES_Clave, TOD_Clave, ALM_Clave, CRQ_SolAlmacen, CRQ_Estatus)"),
+            10);
+        Lote lineasRequisicion(cnn,
+                               QStringLiteral("INSERT INTO INV_DetalleRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, "
+                                              "DRQ_Consecutivo, ALM_Clave, PRD_Codigo, DRQ_Cantidad)"),
+                               7);
         for (int o = inicio; o < inicio + 5000 && o <= kOrdenes; ++o) {
             const QDateTime fecha(QDate(2024, 1, 1).addDays(o % 366), QTime(10, 0));
             const int direccion = 1 + o % kDirecciones;
@@ -132,7 +158,8 @@ void genera(db::Connection& cnn)
             solicitudes.agrega({o, fecha, proveedor, direccion, departamento, o, o});
             ordenes.agrega({o, fecha, direccion, departamento, o % 3, 1 + o % 5, almacenOrden, o, proveedor, estado});
             almacen.agrega({o, almacenOrden, direccion, departamento, o});
-            requisiciones.agrega({1, 1, o, fecha, QStringLiteral("S"), 1, 1, almacenOrden, o, o % 40 ? QString() : QStringLiteral("B")});
+            requisiciones.agrega(
+                {1, 1, o, fecha, QStringLiteral("S"), 1, 1, almacenOrden, o, o % 40 ? QString() : QStringLiteral("B")});
             for (int r = 1; r <= kLineas; ++r) {
                 const QString codigo = producto(1 + (o * kLineas + r) % kProductos);
                 const int cantidad = 1 + (o + r) % 50;
@@ -140,14 +167,14 @@ void genera(db::Connection& cnn)
                 const int recibida = estado == u'T' ? cantidad : estado == u'P' ? cantidad / 2 : 0;
                 lineasSolicitud.agrega({o, r, codigo, descripcion, cantidad});
                 lineasOrden.agrega({o, r, codigo, descripcion, cantidad, QStringLiteral("12.5"),
-                                    QString::number(cantidad * 12.5, 'f', 2), QString::number(cantidad * 12.5, 'f', 2), recibida,
-                                    cantidad - recibida});
+                                    QString::number(cantidad * 12.5, 'f', 2), QString::number(cantidad * 12.5, 'f', 2),
+                                    recibida, cantidad - recibida});
                 lineasAlmacen.agrega({o, r, codigo, cantidad});
                 lineasRequisicion.agrega({1, 1, o, r, almacenOrden, codigo, cantidad - r % 2});
             }
         }
-        for (Lote* l : {&solicitudes, &lineasSolicitud, &ordenes, &lineasOrden, &almacen, &lineasAlmacen, &requisiciones,
-                        &lineasRequisicion})
+        for (Lote* l : {&solicitudes, &lineasSolicitud, &ordenes, &lineasOrden, &almacen, &lineasAlmacen,
+                        &requisiciones, &lineasRequisicion})
             l->vacia();
         cnn.CommitTrans();
     }
@@ -171,7 +198,10 @@ void abre(bool postgres)
     Parametros.EMP_Logotipo.clear();
 }
 
-const char* sufijo(bool postgres) { return postgres ? "_pg" : ""; }
+const char* sufijo(bool postgres)
+{
+    return postgres ? "_pg" : "";
+}
 
 // ---- The reports ----------------------------------------------------------------------------------
 
@@ -210,8 +240,14 @@ void BM_Surtido(benchmark::State& state)
 
 // ---- The plain queries ----------------------------------------------------------------------------
 
-QString campo(int ancho) { return u'\\' + QString(ancho - 2, u' ') + u'\\'; }
-Decimal numero(const QVariant& v) { return MenuModulo::NzDecimal(v); }
+QString campo(int ancho)
+{
+    return u'\\' + QString(ancho - 2, u' ') + u'\\';
+}
+Decimal numero(const QVariant& v)
+{
+    return MenuModulo::NzDecimal(v);
+}
 
 // The walk of a plain reading: the statement run through Connection, each order's heading
 // formatted once (at a change of the folio in column 0) and every row formatted, timed whole.
@@ -242,11 +278,14 @@ void mideLectura(benchmark::State& state, const char* nombre, const QString& sql
     tiempos()[std::string(nombre) + sufijo(postgres)] = bench::mediana(veces);
 }
 
-QString texto(const db::Recordset& rs, int i) { return MenuModulo::NzTexto(rs.value(i)); }
+QString texto(const db::Recordset& rs, int i)
+{
+    return MenuModulo::NzTexto(rs.value(i));
+}
 
 // Each order's lines with the names they print, joined to the sums of what its warehouse requests
-// asked and what their requisitions issued per order and product, in the report's order; every line through the report's
-// detail mask, each order's heading through plain text as the report prints it.
+// asked and what their requisitions issued per order and product, in the report's order; every line through the
+// report's detail mask, each order's heading through plain text as the report prints it.
 void BM_EntregadoCrudo(benchmark::State& state)
 {
     const QString mascara = campo(5) + QStringLiteral(" ") + campo(42) +
@@ -256,28 +295,28 @@ void BM_EntregadoCrudo(benchmark::State& state)
     };
     mideLectura(
         state, "entregado_crudo",
-            QStringLiteral(
-                "SELECT O.SMSC_FolioORC, O.ORDC_FechaELAB, O.DYD_ClaveDire, D.DYD_NombreDD, O.DYD_ClaveDepa, "
-                "DD.DYD_NombreDD AS Depto, O.SDD_ClaveSubDire, SD.SDD_NombreSD, O.ORDC_EntregarEN, A.ALM_Nombre, "
-                "O.PRO_Clave, P.PRO_Nombre, OD.PRD_Codigo, OD.SMSD_Descripcion, OD.ORDC_Cantidad, "
-                "SS.Solicitado, SR.Salidas "
-                "FROM COM_OrdenCOMPRA O INNER JOIN COM_OrdenCOMPRAD OD ON O.SMSC_FolioORC = OD.SMSC_FolioORC "
-                "INNER JOIN GEN_Proveedor P ON O.PRO_Clave = P.PRO_Clave INNER JOIN INV_Almacen A ON A.EMP_Clave = ? AND "
-                "A.ALM_Clave = O.ORDC_EntregarEN INNER JOIN GEN_DirecDepa D ON D.DYD_ClaveDire = O.DYD_ClaveDire AND "
-                "D.DYD_ClaveDepa = 0 INNER JOIN GEN_DirecDepa DD ON DD.DYD_ClaveDire = O.DYD_ClaveDire AND "
-                "DD.DYD_ClaveDepa = O.DYD_ClaveDepa LEFT JOIN GEN_SubDirecDepa SD ON SD.SDD_ClaveDire = O.DYD_ClaveDire "
-                "AND SD.SDD_ClaveSubDire = O.SDD_ClaveSubDire "
-                "LEFT JOIN (SELECT S.SOL_OrdenCompra, SAD.SAD_Producto, SUM(SAD.SAD_Cantidad) AS Solicitado FROM "
-                "INV_SolicitudAlmacen S INNER JOIN INV_SolicitudAlmacenDet SAD ON S.SOL_Folio = SAD.SAD_Folio WHERE "
-                "S.SOL_Estatus <> 'C' GROUP BY S.SOL_OrdenCompra, SAD.SAD_Producto) SS ON SS.SOL_OrdenCompra = "
-                "O.SMSC_FolioORC AND SS.SAD_Producto = OD.PRD_Codigo "
-                "LEFT JOIN (SELECT S.SOL_OrdenCompra, RD.PRD_Codigo, SUM(RD.DRQ_Cantidad) AS Salidas FROM "
-                "INV_SolicitudAlmacen S INNER JOIN INV_CuerpoRequisicion R ON R.CRQ_SolAlmacen = S.SOL_Folio INNER JOIN "
-                "INV_DetalleRequisicion RD ON R.EMP_Clave = RD.EMP_Clave AND R.FOR_Clave = RD.FOR_Clave AND R.CRQ_Folio = "
-                "RD.CRQ_Folio WHERE S.SOL_Estatus <> 'C' AND R.CRQ_Estatus <> 'B' GROUP BY S.SOL_OrdenCompra, "
-                "RD.PRD_Codigo) SR ON SR.SOL_OrdenCompra = O.SMSC_FolioORC AND SR.PRD_Codigo = OD.PRD_Codigo "
-                "WHERE O.ORDC_EstatusC <> 'C' AND O.ORDC_EntregarEN <> ? "
-                "ORDER BY O.SMSC_FolioORC, OD.PRD_Codigo, OD.ORDC_Renglon"),
+        QStringLiteral(
+            "SELECT O.SMSC_FolioORC, O.ORDC_FechaELAB, O.DYD_ClaveDire, D.DYD_NombreDD, O.DYD_ClaveDepa, "
+            "DD.DYD_NombreDD AS Depto, O.SDD_ClaveSubDire, SD.SDD_NombreSD, O.ORDC_EntregarEN, A.ALM_Nombre, "
+            "O.PRO_Clave, P.PRO_Nombre, OD.PRD_Codigo, OD.SMSD_Descripcion, OD.ORDC_Cantidad, "
+            "SS.Solicitado, SR.Salidas "
+            "FROM COM_OrdenCOMPRA O INNER JOIN COM_OrdenCOMPRAD OD ON O.SMSC_FolioORC = OD.SMSC_FolioORC "
+            "INNER JOIN GEN_Proveedor P ON O.PRO_Clave = P.PRO_Clave INNER JOIN INV_Almacen A ON A.EMP_Clave = ? AND "
+            "A.ALM_Clave = O.ORDC_EntregarEN INNER JOIN GEN_DirecDepa D ON D.DYD_ClaveDire = O.DYD_ClaveDire AND "
+            "D.DYD_ClaveDepa = 0 INNER JOIN GEN_DirecDepa DD ON DD.DYD_ClaveDire = O.DYD_ClaveDire AND "
+            "DD.DYD_ClaveDepa = O.DYD_ClaveDepa LEFT JOIN GEN_SubDirecDepa SD ON SD.SDD_ClaveDire = O.DYD_ClaveDire "
+            "AND SD.SDD_ClaveSubDire = O.SDD_ClaveSubDire "
+            "LEFT JOIN (SELECT S.SOL_OrdenCompra, SAD.SAD_Producto, SUM(SAD.SAD_Cantidad) AS Solicitado FROM "
+            "INV_SolicitudAlmacen S INNER JOIN INV_SolicitudAlmacenDet SAD ON S.SOL_Folio = SAD.SAD_Folio WHERE "
+            "S.SOL_Estatus <> 'C' GROUP BY S.SOL_OrdenCompra, SAD.SAD_Producto) SS ON SS.SOL_OrdenCompra = "
+            "O.SMSC_FolioORC AND SS.SAD_Producto = OD.PRD_Codigo "
+            "LEFT JOIN (SELECT S.SOL_OrdenCompra, RD.PRD_Codigo, SUM(RD.DRQ_Cantidad) AS Salidas FROM "
+            "INV_SolicitudAlmacen S INNER JOIN INV_CuerpoRequisicion R ON R.CRQ_SolAlmacen = S.SOL_Folio INNER JOIN "
+            "INV_DetalleRequisicion RD ON R.EMP_Clave = RD.EMP_Clave AND R.FOR_Clave = RD.FOR_Clave AND R.CRQ_Folio = "
+            "RD.CRQ_Folio WHERE S.SOL_Estatus <> 'C' AND R.CRQ_Estatus <> 'B' GROUP BY S.SOL_OrdenCompra, "
+            "RD.PRD_Codigo) SR ON SR.SOL_OrdenCompra = O.SMSC_FolioORC AND SR.PRD_Codigo = OD.PRD_Codigo "
+            "WHERE O.ORDC_EstatusC <> 'C' AND O.ORDC_EntregarEN <> ? "
+            "ORDER BY O.SMSC_FolioORC, OD.PRD_Codigo, OD.ORDC_Renglon"),
         {1, 0},
         [&](const db::Recordset& rs) {
             qsizetype largo = (QStringLiteral("Orden Compra:  ") + texto(rs, 0) + QStringLiteral(" - ") +
@@ -291,8 +330,8 @@ void BM_EntregadoCrudo(benchmark::State& state)
             const Decimal cantidad = numero(rs.value(14));
             const Decimal salidas = numero(rs.value(16));
             return GLOBALES::PrintUSING(mascara,
-                                        PrintValues{texto(rs, 12), texto(rs, 13), cantidad, numero(rs.value(15)), salidas,
-                                                    cantidad - salidas},
+                                        PrintValues{texto(rs, 12), texto(rs, 13), cantidad, numero(rs.value(15)),
+                                                    salidas, cantidad - salidas},
                                         3)
                 .size();
         });
@@ -308,18 +347,19 @@ void BM_SurtidoCrudo(benchmark::State& state)
                             QStringLiteral(" #,###,### #,###,### #,###,### #,###,##0  #,###,##0.00  ###,###,##0.00");
     mideLectura(
         state, "surtido_crudo",
-            QStringLiteral("SELECT O.SMSC_FolioORC, O.ORDC_FechaELAB, D.PRD_Codigo, D.ORDC_Cantidad, D.DOC_CantDevuelta, "
-                           "D.DOC_CantCancelada, D.DOC_CantEntrada, D.DOC_CantSaldo, D.ORDC_PrecioUNITARIO, O.PRO_Clave, "
-                           "P.PRO_Nombre, G.PRD_Descripcion FROM COM_OrdenCOMPRA O INNER JOIN COM_OrdenCOMPRAD D ON "
-                           "O.SMSC_FolioORC = D.SMSC_FolioORC INNER JOIN GEN_Proveedor P ON O.PRO_Clave = P.PRO_Clave "
-                           "LEFT JOIN GEN_Producto G ON G.PRD_Codigo = D.PRD_Codigo WHERE O.ORDC_EstatusC <> 'C' "
-                           "ORDER BY O.ORDC_FechaELAB, O.SMSC_FolioORC, D.ORDC_Renglon"),
+        QStringLiteral("SELECT O.SMSC_FolioORC, O.ORDC_FechaELAB, D.PRD_Codigo, D.ORDC_Cantidad, D.DOC_CantDevuelta, "
+                       "D.DOC_CantCancelada, D.DOC_CantEntrada, D.DOC_CantSaldo, D.ORDC_PrecioUNITARIO, O.PRO_Clave, "
+                       "P.PRO_Nombre, G.PRD_Descripcion FROM COM_OrdenCOMPRA O INNER JOIN COM_OrdenCOMPRAD D ON "
+                       "O.SMSC_FolioORC = D.SMSC_FolioORC INNER JOIN GEN_Proveedor P ON O.PRO_Clave = P.PRO_Clave "
+                       "LEFT JOIN GEN_Producto G ON G.PRD_Codigo = D.PRD_Codigo WHERE O.ORDC_EstatusC <> 'C' "
+                       "ORDER BY O.ORDC_FechaELAB, O.SMSC_FolioORC, D.ORDC_Renglon"),
         {},
         [&](const db::Recordset& rs) {
-            return GLOBALES::PrintUSING(orden,
-                                        PrintValues{MenuModulo::NzFecha(rs.value(1)).date().toString(QStringLiteral("dd/MMM/yyyy")),
-                                                    MenuModulo::NzLargo(rs.value(0)), texto(rs, 9) + u' ' + texto(rs, 10)},
-                                        3)
+            return GLOBALES::PrintUSING(
+                       orden,
+                       PrintValues{MenuModulo::NzFecha(rs.value(1)).date().toString(QStringLiteral("dd/MMM/yyyy")),
+                                   MenuModulo::NzLargo(rs.value(0)), texto(rs, 9) + u' ' + texto(rs, 10)},
+                       3)
                 .size();
         },
         [&](const db::Recordset& rs) {
@@ -327,8 +367,8 @@ void BM_SurtidoCrudo(benchmark::State& state)
             const Decimal precio = numero(rs.value(8));
             return GLOBALES::PrintUSING(mascara,
                                         PrintValues{texto(rs, 2) + u' ' + texto(rs, 11), numero(rs.value(3)),
-                                                    numero(rs.value(4)) + numero(rs.value(5)), numero(rs.value(6)), saldo,
-                                                    precio, precio * saldo},
+                                                    numero(rs.value(4)) + numero(rs.value(5)), numero(rs.value(6)),
+                                                    saldo, precio, precio * saldo},
                                         3)
                 .size();
         });
@@ -348,10 +388,22 @@ int main(int argc, char** argv)
     const bool pg = !qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG");
     for (int motor = 0; motor <= (pg ? 1 : 0); ++motor) {
         const std::string m = motor ? "/PostgreSQL" : "";
-        benchmark::RegisterBenchmark(("EntregadoCrudo" + m).c_str(), BM_EntregadoCrudo)->Arg(motor)->Iterations(3)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("Entregado" + m).c_str(), BM_Entregado)->Arg(motor)->Iterations(3)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("SurtidoCrudo" + m).c_str(), BM_SurtidoCrudo)->Arg(motor)->Iterations(3)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("SurtidoTodas" + m).c_str(), BM_Surtido)->Arg(motor)->Iterations(3)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("EntregadoCrudo" + m).c_str(), BM_EntregadoCrudo)
+            ->Arg(motor)
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Entregado" + m).c_str(), BM_Entregado)
+            ->Arg(motor)
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("SurtidoCrudo" + m).c_str(), BM_SurtidoCrudo)
+            ->Arg(motor)
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("SurtidoTodas" + m).c_str(), BM_Surtido)
+            ->Arg(motor)
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

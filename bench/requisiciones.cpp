@@ -35,12 +35,12 @@
 
 using namespace talvero;
 using namespace talvero::Inventario;
-using talvero::bench::razon;
-using talvero::bench::producto;
 using talvero::bench::archivoNuevo;
 using talvero::bench::fuente;
 using talvero::bench::mediana;
 using talvero::bench::mide;
+using talvero::bench::producto;
+using talvero::bench::razon;
 using talvero::bench::tiempos;
 
 namespace {
@@ -54,7 +54,6 @@ constexpr int kCorridas = 3; // runs of a measure in each round
 constexpr int kRondas = 3;
 const QDate kFecha(2025, 2, 3);
 
-
 // The company: catalogues, then documents of 50 lines posted through the rule over 2024, most
 // of them entries so that stock stays ample; warehouse 1 receives every product first.
 void genera(db::Connection& cnn)
@@ -63,8 +62,9 @@ void genera(db::Connection& cnn)
     cnn.BeginTrans();
     bench::CatalogosExistencias(cnn, kAlmacenes);
     for (int p = 1; p <= kProductos; ++p)
-        cnn.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES (?, ?, ?)"),
-                    {p, producto(p), QStringLiteral("PRODUCTO %1").arg(p)});
+        cnn.execute(
+            QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES (?, ?, ?)"),
+            {p, producto(p), QStringLiteral("PRODUCTO %1").arg(p)});
     QRandomGenerator azar(20250203);
     const int documentos = kLineasKardex / kLineasPorDocumento;
     for (int n = 0; n < documentos; ++n) {
@@ -106,15 +106,17 @@ void guardaRequisicion(db::Connection& cnn, qint32 folio)
 {
     const QDateTime fecha(kFecha, QTime(0, 0));
     cnn.BeginTrans();
-    cnn.execute(QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, "
-                               "TES_Clave, TOD_Clave, CRQ_Observaciones, CRQ_Estatus, ALM_Clave) VALUES (1, 1, ?, ?, 'S', 1, "
-                               "1, 'JUAN LÓPEZ', '', 1)"),
-                {folio, fecha});
+    cnn.execute(
+        QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, "
+                       "TES_Clave, TOD_Clave, CRQ_Observaciones, CRQ_Estatus, ALM_Clave) VALUES (1, 1, ?, ?, 'S', 1, "
+                       "1, 'JUAN LÓPEZ', '', 1)"),
+        {folio, fecha});
     for (int i = 0; i < kRenglones; ++i)
-        cnn.execute(QStringLiteral("INSERT INTO INV_DetalleRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, DRQ_Consecutivo, "
-                                   "CRQ_Fecha, ALM_Clave, PRD_Codigo, DRQ_Cantidad, DRQ_Costo, DRQ_Importe, DRQ_Cuenta, "
-                                   "DRQ_CCosto) VALUES (1, 1, ?, ?, ?, 1, ?, 1, 20, 20, 'SC', 'SC')"),
-                    {folio, i, fecha, producto(i + 1)});
+        cnn.execute(
+            QStringLiteral("INSERT INTO INV_DetalleRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, DRQ_Consecutivo, "
+                           "CRQ_Fecha, ALM_Clave, PRD_Codigo, DRQ_Cantidad, DRQ_Costo, DRQ_Importe, DRQ_Cuenta, "
+                           "DRQ_CCosto) VALUES (1, 1, ?, ?, ?, 1, ?, 1, 20, 20, 'SC', 'SC')"),
+            {folio, i, fecha, producto(i + 1)});
     cnn.CommitTrans();
 }
 
@@ -130,8 +132,8 @@ db::ConnectionInfo sqlite()
 
 db::ConnectionInfo postgresql()
 {
-    return db::ConnectionInfo::fromDataSource(qEnvironmentVariable("TALVERO_BENCH_PG"), QStringLiteral("talvero_requisiciones"),
-                                              QStringLiteral("postgres"));
+    return db::ConnectionInfo::fromDataSource(qEnvironmentVariable("TALVERO_BENCH_PG"),
+                                              QStringLiteral("talvero_requisiciones"), QStringLiteral("postgres"));
 }
 
 // The company made once per engine and run, its connection left in gCnn.
@@ -162,7 +164,9 @@ void abre(bool postgres)
 
 qint32 siguienteFolio()
 {
-    return gCnn.execute(QStringLiteral("SELECT COALESCE(MAX(CRQ_Folio), 0) + 1 FROM INV_CuerpoRequisicion")).value(0).toInt();
+    return gCnn.execute(QStringLiteral("SELECT COALESCE(MAX(CRQ_Folio), 0) + 1 FROM INV_CuerpoRequisicion"))
+        .value(0)
+        .toInt();
 }
 
 void BM_Procesa(benchmark::State& state)
@@ -207,21 +211,26 @@ void BM_ProcesaCrudo(benchmark::State& state)
     sqlite3* db = bench::abreCrudo(sqlite().path);
     // The re-check's reads, one statement each for all the lines, as the window reads them.
     std::string marcas = "?2";
-    for (int i = 1; i < kRenglones; ++i) marcas += ", ?" + std::to_string(i + 2);
+    for (int i = 1; i < kRenglones; ++i)
+        marcas += ", ?" + std::to_string(i + 2);
     sqlite3_stmt* existencia = bench::preparaCrudo(
         db, ("SELECT PRD_Codigo, EXI_ExistenciaActual, EXI_CostoActual FROM INV_Existencias WHERE EMP_Clave = 1 AND "
-             "EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1 AND ?1 = ?1 AND PRD_Codigo IN (" + marcas + ")")
+             "EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1 AND ?1 = ?1 AND PRD_Codigo IN (" +
+             marcas + ")")
                 .c_str());
     sqlite3_stmt* pendiente = bench::preparaCrudo(
-        db, ("SELECT D.PRD_Codigo, SUM(D.DRQ_Cantidad) FROM INV_DetalleRequisicion D INNER JOIN INV_CuerpoRequisicion C "
-             "ON C.EMP_Clave = D.EMP_Clave AND C.FOR_Clave = D.FOR_Clave AND C.CRQ_Folio = D.CRQ_Folio WHERE "
-             "C.EMP_Clave = 1 AND C.ALM_Clave = 1 AND C.TES_Tipo = 'S' AND C.CRQ_Estatus <> 'A' AND "
-             "C.CRQ_Estatus <> 'B' AND C.CRQ_Folio <> ?1 AND D.PRD_Codigo IN (" + marcas + ") GROUP BY D.PRD_Codigo")
-                .c_str());
+        db,
+        ("SELECT D.PRD_Codigo, SUM(D.DRQ_Cantidad) FROM INV_DetalleRequisicion D INNER JOIN INV_CuerpoRequisicion C "
+         "ON C.EMP_Clave = D.EMP_Clave AND C.FOR_Clave = D.FOR_Clave AND C.CRQ_Folio = D.CRQ_Folio WHERE "
+         "C.EMP_Clave = 1 AND C.ALM_Clave = 1 AND C.TES_Tipo = 'S' AND C.CRQ_Estatus <> 'A' AND "
+         "C.CRQ_Estatus <> 'B' AND C.CRQ_Folio <> ?1 AND D.PRD_Codigo IN (" +
+         marcas + ") GROUP BY D.PRD_Codigo")
+            .c_str());
     // Every row of a read is stepped over and its values taken, as the program takes them.
     const auto lee = [](sqlite3_stmt* st) {
         double suma = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) suma += sqlite3_column_double(st, 1);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            suma += sqlite3_column_double(st, 1);
         sqlite3_reset(st);
         benchmark::DoNotOptimize(suma);
     };
@@ -244,7 +253,8 @@ void BM_ProcesaCrudo(benchmark::State& state)
     const QByteArray momento = QDateTime(kFecha, QTime(12, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
     bench::PosteoCrudo posteo(db, true);
     QList<QByteArray> codigos;
-    for (int i = 0; i < kRenglones; ++i) codigos << producto(i + 1).toUtf8();
+    for (int i = 0; i < kRenglones; ++i)
+        codigos << producto(i + 1).toUtf8();
     std::vector<double> pared, proceso;
     for (auto _ : state) {
         gCnn.open(sqlite());
@@ -255,7 +265,8 @@ void BM_ProcesaCrudo(benchmark::State& state)
             [&] {
                 for (sqlite3_stmt* st : {existencia, pendiente}) {
                     sqlite3_bind_int(st, 1, folio);
-                    for (int i = 0; i < kRenglones; ++i) texto(st, i + 2, codigos.at(i));
+                    for (int i = 0; i < kRenglones; ++i)
+                        texto(st, i + 2, codigos.at(i));
                     lee(st);
                 }
                 sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -286,7 +297,8 @@ void BM_ProcesaCrudo(benchmark::State& state)
             pared, proceso);
         bench::anota("proceso_crudo", pared.back());
     }
-    for (sqlite3_stmt* s : {existencia, pendiente, marca, encabezado, lineas}) sqlite3_finalize(s);
+    for (sqlite3_stmt* s : {existencia, pendiente, marca, encabezado, lineas})
+        sqlite3_finalize(s);
     sqlite3_close_v2(db);
 }
 
@@ -303,8 +315,17 @@ int main(int argc, char** argv)
     // The measures compared, in rounds alternating inside the program.
     bench::enRondas(
         kRondas,
-        [] { benchmark::RegisterBenchmark("ProcesaRequisicion", BM_Procesa)->Arg(0)->Iterations(kCorridas)->Unit(benchmark::kMillisecond); },
-        [] { benchmark::RegisterBenchmark("ProcesaRequisicionCrudo", BM_ProcesaCrudo)->Iterations(kCorridas)->Unit(benchmark::kMillisecond); },
+        [] {
+            benchmark::RegisterBenchmark("ProcesaRequisicion", BM_Procesa)
+                ->Arg(0)
+                ->Iterations(kCorridas)
+                ->Unit(benchmark::kMillisecond);
+        },
+        [] {
+            benchmark::RegisterBenchmark("ProcesaRequisicionCrudo", BM_ProcesaCrudo)
+                ->Iterations(kCorridas)
+                ->Unit(benchmark::kMillisecond);
+        },
         [pg] {
             if (pg)
                 benchmark::RegisterBenchmark("ProcesaRequisicion/PostgreSQL", BM_Procesa)

@@ -28,14 +28,17 @@ void llenaResguardo(db::Connection& cnn)
     cnn.BeginTrans();
     cnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre) VALUES (1, 'BANCO DE PRUEBAS')"));
     cnn.execute(QStringLiteral("INSERT INTO GEN_Personal (CAT_Clave, CAT_Nombre) VALUES (1, 'ANA'), (2, 'LUIS')"));
-    cnn.execute(QStringLiteral("INSERT INTO GEN_PersonalDpto (CAT_Clave, DYD_ClaveDire, DYD_ClaveDepa) VALUES (1, 3, '000007'), "
-                               "(2, 3, '000007')"));
+    cnn.execute(QStringLiteral(
+        "INSERT INTO GEN_PersonalDpto (CAT_Clave, DYD_ClaveDire, DYD_ClaveDepa) VALUES (1, 3, '000007'), "
+        "(2, 3, '000007')"));
     for (int a = 1; a <= kActivosResguardo; ++a) {
-        cnn.execute(QStringLiteral("INSERT INTO INV_Activo (ACT_Clave, ACT_Inventario, ACT_Descripcion, ACT_NResguardo) "
-                                   "VALUES (?, ?, ?, 1)"),
-                    {a, QStringLiteral("INV-%1").arg(a), QStringLiteral("ACTIVO %1").arg(a)});
+        cnn.execute(
+            QStringLiteral("INSERT INTO INV_Activo (ACT_Clave, ACT_Inventario, ACT_Descripcion, ACT_NResguardo) "
+                           "VALUES (?, ?, ?, 1)"),
+            {a, QStringLiteral("INV-%1").arg(a), QStringLiteral("ACTIVO %1").arg(a)});
         cnn.execute(QStringLiteral("INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) VALUES (?, 1)"), {a});
-        cnn.execute(QStringLiteral("INSERT INTO INV_Resguardo (INV_Resguardo, INV_Clave, INV_Usuario) VALUES (1, ?, 1)"), {a});
+        cnn.execute(
+            QStringLiteral("INSERT INTO INV_Resguardo (INV_Resguardo, INV_Clave, INV_Usuario) VALUES (1, ?, 1)"), {a});
     }
     cnn.CommitTrans();
 }
@@ -78,7 +81,8 @@ void BM_TransfiereResguardo2000(benchmark::State& estado)
     for (auto _ : estado) {
         estado.PauseTiming();
         Resguardos::TransferenciaResguardo t;
-        if (!t.CargaActivos(e.numero) || t.activos.size() != kActivosResguardo) estado.SkipWithError("el resguardo no cargó");
+        if (!t.CargaActivos(e.numero) || t.activos.size() != kActivosResguardo)
+            estado.SkipWithError("el resguardo no cargó");
         const qint32 nuevo = t.responsables.value(0).clave == 1 ? 2 : 1;
         t.Asigna(nuevo, QStringLiteral("NUEVO"));
         estado.ResumeTiming();
@@ -87,9 +91,10 @@ void BM_TransfiereResguardo2000(benchmark::State& estado)
         corridas.push_back(bench::cpu() - t0);
         estado.PauseTiming();
         ++e.numero;
-        const qlonglong lineas = gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Resguardo WHERE INV_Resguardo = ?"), {e.numero})
-                                     .value(0)
-                                     .toLongLong();
+        const qlonglong lineas =
+            gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Resguardo WHERE INV_Resguardo = ?"), {e.numero})
+                .value(0)
+                .toLongLong();
         if (lineas != kActivosResguardo) estado.SkipWithError("el resguardo nuevo no quedó con sus líneas");
         estado.ResumeTiming();
     }
@@ -100,7 +105,8 @@ BENCHMARK(BM_TransfiereResguardo2000)->Unit(benchmark::kMillisecond)->Iterations
 void pasoResguardo(sqlite3_stmt* st, std::initializer_list<int> valores)
 {
     int i = 0;
-    for (int v : valores) sqlite3_bind_int(st, ++i, v);
+    for (int v : valores)
+        sqlite3_bind_int(st, ++i, v);
     bench::pasoCrudo(st);
 }
 
@@ -114,11 +120,13 @@ void BM_Sqlite3CrudoResguardo2000(benchmark::State& estado)
         const int nuevo = numero + 1, otro = titular == 1 ? 2 : 1;
         const double t0 = bench::cpu();
         bench::ejecutaCrudo(db, "BEGIN");
-        bench::ejecutaCrudo(db, "UPDATE INV_Resguardo SET INV_FechaCambio = '2026-03-01 10:00:00' WHERE INV_Resguardo = " +
-                                      std::to_string(numero));
+        bench::ejecutaCrudo(db,
+                            "UPDATE INV_Resguardo SET INV_FechaCambio = '2026-03-01 10:00:00' WHERE INV_Resguardo = " +
+                                std::to_string(numero));
         bench::ejecutaCrudo(db, "UPDATE INV_ResguardoHistorial SET INV_Resguardo = " + std::to_string(nuevo) +
-                                      " WHERE INV_Resguardo = " + std::to_string(numero));
-        sqlite3_stmt* linea = bench::preparaCrudo(db, "INSERT INTO INV_Resguardo (INV_Resguardo, INV_Clave, INV_Usuario) VALUES (?, ?, ?)");
+                                    " WHERE INV_Resguardo = " + std::to_string(numero));
+        sqlite3_stmt* linea = bench::preparaCrudo(
+            db, "INSERT INTO INV_Resguardo (INV_Resguardo, INV_Clave, INV_Usuario) VALUES (?, ?, ?)");
         sqlite3_stmt* quita = bench::preparaCrudo(db, "DELETE FROM INV_Asigna WHERE INV_Clave = ?");
         sqlite3_stmt* asigna = bench::preparaCrudo(db, "INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) VALUES (?, ?)");
         sqlite3_stmt* activo = bench::preparaCrudo(db, "UPDATE INV_Activo SET ACT_NResguardo = ? WHERE ACT_Clave = ?");
@@ -128,9 +136,11 @@ void BM_Sqlite3CrudoResguardo2000(benchmark::State& estado)
             pasoResguardo(asigna, {a, otro});
             pasoResguardo(activo, {nuevo, a});
         }
-        for (sqlite3_stmt* st : {linea, quita, asigna, activo}) sqlite3_finalize(st);
-        bench::ejecutaCrudo(db, "INSERT INTO INV_ResguardoHistorial (INV_Resguardo, INV_Anterior, INV_Indice) VALUES (" +
-                                      std::to_string(nuevo) + ", " + std::to_string(numero) + ", " + std::to_string(numero) + ")");
+        for (sqlite3_stmt* st : {linea, quita, asigna, activo})
+            sqlite3_finalize(st);
+        bench::ejecutaCrudo(
+            db, "INSERT INTO INV_ResguardoHistorial (INV_Resguardo, INV_Anterior, INV_Indice) VALUES (" +
+                    std::to_string(nuevo) + ", " + std::to_string(numero) + ", " + std::to_string(numero) + ")");
         bench::ejecutaCrudo(db, "COMMIT");
         corridas.push_back(bench::cpu() - t0);
         numero = nuevo;

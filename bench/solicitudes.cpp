@@ -91,8 +91,10 @@ struct Escena {
         cc.open(conta);
         cc.executeScript(fuente(QStringLiteral("sql/Contabilidad.SQL")));
         cc.BeginTrans();
-        cc.execute(QStringLiteral("INSERT INTO \"Configuracion de Empresa\" (ID, VALOR) VALUES ('RCTA', 'XXXX XXX XXX')"));
-        cc.execute(QStringLiteral("INSERT INTO \"Configuracion de Empresa\" (ID, VALOR) VALUES ('RCCTO', 'XX XX XXX')"));
+        cc.execute(
+            QStringLiteral("INSERT INTO \"Configuracion de Empresa\" (ID, VALOR) VALUES ('RCTA', 'XXXX XXX XXX')"));
+        cc.execute(
+            QStringLiteral("INSERT INTO \"Configuracion de Empresa\" (ID, VALOR) VALUES ('RCCTO', 'XX XX XXX')"));
         const QString cuenta = QStringLiteral(
             "INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO, CNAT, CTIPO) VALUES (?, ?, ?, 'N', ?, "
             "'', 'D', '')");
@@ -157,8 +159,10 @@ void BM_ValidaRenglones100(benchmark::State& estado)
 {
     Escena& e = escena();
     const auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : estado) e.s->ValidaRenglones();
-    bench::tiempos()["recorrido"] = bench::segundos(t0) / double(std::max<benchmark::IterationCount>(1, estado.iterations()));
+    for (auto _ : estado)
+        e.s->ValidaRenglones();
+    bench::tiempos()["recorrido"] =
+        bench::segundos(t0) / double(std::max<benchmark::IterationCount>(1, estado.iterations()));
     if (!e.ui.messages().isEmpty()) estado.SkipWithError(e.ui.messages().first().toStdString().c_str());
 }
 BENCHMARK(BM_ValidaRenglones100)->Unit(benchmark::kMillisecond);
@@ -174,7 +178,8 @@ void BM_MismasConsultasSolas(benchmark::State& estado)
             db::Connection& cnn = s.conexion == 0 ? gCnn : gCnnContable;
             benchmark::DoNotOptimize(cnn.execute(QString::fromStdString(s.expandida)));
         }
-    bench::tiempos()["solas"] = bench::segundos(t0) / double(std::max<benchmark::IterationCount>(1, estado.iterations()));
+    bench::tiempos()["solas"] =
+        bench::segundos(t0) / double(std::max<benchmark::IterationCount>(1, estado.iterations()));
     estado.counters["sentencias"] = double(lista.size());
     gConexionContablePermanente = false;
     ModContabilidad::CierraConexionContable();

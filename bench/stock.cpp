@@ -69,11 +69,11 @@
 using namespace talvero;
 using namespace talvero::Inventario;
 using namespace talvero::bench::existencias;
-using talvero::bench::razon;
-using talvero::bench::producto;
-using talvero::bench::segundos;
 using talvero::bench::carpeta;
 using talvero::bench::fuente;
+using talvero::bench::producto;
+using talvero::bench::razon;
+using talvero::bench::segundos;
 using talvero::bench::tiempos;
 
 namespace {
@@ -93,12 +93,16 @@ void abre(const db::ConnectionInfo& info)
     gCnn.close();
     gCnn.open(info);
     if (info.engine == db::Engine::SQLite && qEnvironmentVariableIntValue("TALVERO_BENCH_CACHE") > 0)
-        gCnn.execute(QStringLiteral("PRAGMA cache_size = -%1").arg(qEnvironmentVariableIntValue("TALVERO_BENCH_CACHE")));
+        gCnn.execute(
+            QStringLiteral("PRAGMA cache_size = -%1").arg(qEnvironmentVariableIntValue("TALVERO_BENCH_CACHE")));
     gEmpClave = 1;
     gFechaProceso = noDate();
 }
 
-bool postgres(const benchmark::State& state) { return state.range(0) == 1; }
+bool postgres(const benchmark::State& state)
+{
+    return state.range(0) == 1;
+}
 
 // The companies the posting is measured on: the 100,000-line one and the large one.
 std::vector<int> tamanosDePosteo()
@@ -110,7 +114,7 @@ std::vector<int> tamanosDePosteo()
 
 // ---- Posting ----------------------------------------------------------------------------------------
 
-constexpr int kRondas = 3;          // rounds of the posting's and of the rebuild's measures
+constexpr int kRondas = 3;            // rounds of the posting's and of the rebuild's measures
 constexpr int kDocumentosPosteo = 80; // documents a run posts, each committed alone
 // The larger automatic checkpoint of SQLite's write-ahead log measured beside the connection's
 // own (TALVERO_BENCH_PUNTO=pages sets another).
@@ -122,7 +126,8 @@ QList<Documento> documentosDePosteo()
 {
     QRandomGenerator azar(99);
     QStringList productos;
-    for (int p = 1; p <= kProductos; ++p) productos << producto(p);
+    for (int p = 1; p <= kProductos; ++p)
+        productos << producto(p);
     QList<Documento> docs;
     for (int n = 0; n < kDocumentosPosteo; ++n) {
         Documento d;
@@ -134,8 +139,8 @@ QList<Documento> documentosDePosteo()
         d.actualizaCosto = true;
         const int lineas = 20 + int(azar.bounded(181));
         for (int i = 0; i < lineas; ++i)
-            d.lineas << std::make_tuple(productos.at(int(azar.bounded(productos.size()))), Decimal(int(1 + azar.bounded(20))),
-                                        decimal(azar, 100, 2));
+            d.lineas << std::make_tuple(productos.at(int(azar.bounded(productos.size()))),
+                                        Decimal(int(1 + azar.bounded(20))), decimal(azar, 100, 2));
         docs << d;
     }
     return docs;
@@ -144,12 +149,16 @@ QList<Documento> documentosDePosteo()
 int lineasDe(const QList<Documento>& docs)
 {
     int n = 0;
-    for (const Documento& d : docs) n += int(d.lineas.size());
+    for (const Documento& d : docs)
+        n += int(d.lineas.size());
     return n;
 }
 
 // The name a measure's runs are noted under: its side and the company's size.
-std::string medida(const char* lado, int lineas) { return std::string(lado) + '_' + std::to_string(lineas); }
+std::string medida(const char* lado, int lineas)
+{
+    return std::string(lado) + '_' + std::to_string(lineas);
+}
 
 void BM_Posteo(benchmark::State& state)
 {
@@ -268,19 +277,20 @@ void BM_PosteoSoloKardex(benchmark::State& state)
                 sqlite3_column_int(lee, 2);
         sqlite3_finalize(lee);
         sqlite3_stmt* const kardex = bench::preparaCrudo(
-            db,
-            "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
-            "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, "
-            "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_VendidoOCompradoA, "
-            "KAR_FechaProcesada, KAR_CostoUnitario, KAR_ActualizaCosto, KAR_FechaMinPosterior) VALUES "
-            "(1, ?1, ?2, ?3, ?4, 1, ?5, ?6, 2, ?7, 1, 1, 'POSTEO', ?8, ?9, ?10, ?11, '', ?12, ?10, 1, ?4)");
+            db, "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
+                "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, "
+                "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_VendidoOCompradoA, "
+                "KAR_FechaProcesada, KAR_CostoUnitario, KAR_ActualizaCosto, KAR_FechaMinPosterior) VALUES "
+                "(1, ?1, ?2, ?3, ?4, 1, ?5, ?6, 2, ?7, 1, 1, 'POSTEO', ?8, ?9, ?10, ?11, '', ?12, ?10, 1, ?4)");
         double t = 0, peor = 0;
         int lineas = 0;
         for (const Documento& d : docs) {
             const auto t1 = Clock::now();
             bench::ejecutaCrudo(db, "BEGIN IMMEDIATE");
-            const QByteArray fecha = QDateTime(d.fecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-            const QByteArray procesada = QDateTime(d.fecha, QTime(10, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+            const QByteArray fecha =
+                QDateTime(d.fecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+            const QByteArray procesada =
+                QDateTime(d.fecha, QTime(10, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
             for (int n = 0; n < d.lineas.size(); ++n) {
                 const auto& [p, q, c] = d.lineas.at(n);
                 const QByteArray codigo = p.toUtf8();
@@ -377,14 +387,17 @@ void BM_KardexCrudo(benchmark::State& state)
         const int columnas = sqlite3_column_count(lee);
         std::vector<sqlite3_value*> valores;
         while (sqlite3_step(lee) == SQLITE_ROW)
-            for (int c = 0; c < columnas; ++c) valores.push_back(sqlite3_value_dup(sqlite3_column_value(lee, c)));
+            for (int c = 0; c < columnas; ++c)
+                valores.push_back(sqlite3_value_dup(sqlite3_column_value(lee, c)));
         sqlite3_finalize(lee);
         std::string sql = "INSERT INTO INV_Kardex VALUES (?";
-        for (int c = 1; c < columnas; ++c) sql += ",?";
+        for (int c = 1; c < columnas; ++c)
+            sql += ",?";
         sql += ")";
         sqlite3_stmt* s = bench::preparaCrudo(db, sql.c_str());
         for (size_t i = 0; i < valores.size(); i += size_t(columnas)) {
-            for (int c = 0; c < columnas; ++c) sqlite3_bind_value(s, c + 1, valores[i + size_t(c)]);
+            for (int c = 0; c < columnas; ++c)
+                sqlite3_bind_value(s, c + 1, valores[i + size_t(c)]);
             bench::pasoCrudo(s);
         }
         sqlite3_finalize(s);
@@ -392,7 +405,8 @@ void BM_KardexCrudo(benchmark::State& state)
         const double t = segundos(t0);
         bench::anota("kardex_crudo", t);
         state.SetIterationTime(t);
-        for (sqlite3_value* v : valores) sqlite3_value_free(v);
+        for (sqlite3_value* v : valores)
+            sqlite3_value_free(v);
         sqlite3_close(db);
         state.counters["renglones"] = double(valores.size() / size_t(columnas));
         state.counters["leidas"] = double(leidas + qint64(valores.size() / size_t(columnas)));
@@ -405,17 +419,19 @@ QStringList existencias(const QDate& fecha, bool formaLarga)
 {
     db::Recordset rs;
     if (formaLarga) {
-        rs = gCnn.execute(QStringLiteral("SELECT K.PRD_Codigo, K.ALM_Clave, K.KAR_Existencia, K.KAR_Costo FROM (SELECT "
-                                         "PRD_Codigo, ALM_Clave, MAX(KAR_Consecutivo) AS C FROM INV_Kardex WHERE "
-                                         "EMP_Clave = 1 AND KAR_Fecha <= ? GROUP BY PRD_Codigo, ALM_Clave) T INNER JOIN "
-                                         "INV_Kardex K ON K.EMP_Clave = 1 AND K.PRD_Codigo = T.PRD_Codigo AND "
-                                         "K.ALM_Clave = T.ALM_Clave AND K.KAR_Consecutivo = T.C ORDER BY 1, 2"),
-                          {QDateTime(fecha, QTime(0, 0))});
+        rs =
+            gCnn.execute(QStringLiteral("SELECT K.PRD_Codigo, K.ALM_Clave, K.KAR_Existencia, K.KAR_Costo FROM (SELECT "
+                                        "PRD_Codigo, ALM_Clave, MAX(KAR_Consecutivo) AS C FROM INV_Kardex WHERE "
+                                        "EMP_Clave = 1 AND KAR_Fecha <= ? GROUP BY PRD_Codigo, ALM_Clave) T INNER JOIN "
+                                        "INV_Kardex K ON K.EMP_Clave = 1 AND K.PRD_Codigo = T.PRD_Codigo AND "
+                                        "K.ALM_Clave = T.ALM_Clave AND K.KAR_Consecutivo = T.C ORDER BY 1, 2"),
+                         {QDateTime(fecha, QTime(0, 0))});
     } else {
         const Subconsulta s = ExistenciaAFechaSubconsulta(gCnn.dialect(), 1, fecha);
         rs = gCnn.execute(QStringLiteral("SELECT INV_Kardex.PRD_Codigo, INV_Kardex.ALM_Clave, EXI_ExistenciaActual, "
                                          "EXI_CostoActual FROM GEN_Producto INNER JOIN ") +
-                              s.sql + QStringLiteral(" ON GEN_Producto.PRD_Codigo = INV_Kardex.PRD_Codigo ORDER BY 1, 2"),
+                              s.sql +
+                              QStringLiteral(" ON GEN_Producto.PRD_Codigo = INV_Kardex.PRD_Codigo ORDER BY 1, 2"),
                           s.valores);
     }
     QStringList l;
@@ -431,7 +447,8 @@ void BM_ExistenciaAFecha(benchmark::State& state)
     const QDate fechas[3] = {kInicio.addDays(kDias - 5), kInicio.addDays(kDias / 2), kInicio.addDays(30)};
     const QDate fecha = fechas[state.range(1)];
     if (existencias(fecha, false) != existencias(fecha, true)) state.SkipWithError("distinta de la forma larga");
-    for (auto _ : state) benchmark::DoNotOptimize(existencias(fecha, false));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(existencias(fecha, false));
 }
 
 // ---- Recalculation of a cancelled document --------------------------------------------------------
@@ -447,11 +464,14 @@ void BM_Recalculo(benchmark::State& state)
         state.PauseTiming();
         abre(copia(base, QStringLiteral("recalculo")));
         // The R documents are of every kind; find the table of this one.
-        const char* const cuerpos[4][2] = {{"INV_CuerpoEntradaCompra", "CEC"}, {"INV_CuerpoEntradaSalida", "CES"},
-                                           {"INV_CuerpoRequisicion", "CRQ"}, {"INV_CuerpoDEVREQUISICION", "CRQ"}};
+        const char* const cuerpos[4][2] = {{"INV_CuerpoEntradaCompra", "CEC"},
+                                           {"INV_CuerpoEntradaSalida", "CES"},
+                                           {"INV_CuerpoRequisicion", "CRQ"},
+                                           {"INV_CuerpoDEVREQUISICION", "CRQ"}};
         int tipo = 0;
         for (int t = 0; t < 4 && !tipo; ++t)
-            if (!gCnn.execute(QStringLiteral("SELECT 1 FROM %1 WHERE %2_Folio = ?").arg(QLatin1String(cuerpos[t][0]), QLatin1String(cuerpos[t][1])),
+            if (!gCnn.execute(QStringLiteral("SELECT 1 FROM %1 WHERE %2_Folio = ?")
+                                  .arg(QLatin1String(cuerpos[t][0]), QLatin1String(cuerpos[t][1])),
                               {folio})
                      .eof()) {
                 tipo = t + 1;
@@ -472,14 +492,24 @@ void registra(bool conPostgres)
 {
     for (int pg = 0; pg <= (conPostgres ? 1 : 0); ++pg) {
         benchmark::RegisterBenchmark(pg ? "ExistenciaAFecha/PostgreSQL" : "ExistenciaAFecha", BM_ExistenciaAFecha)
-            ->Args({pg, 0})->Args({pg, 1})->Args({pg, 2})->Unit(benchmark::kMillisecond);
+            ->Args({pg, 0})
+            ->Args({pg, 1})
+            ->Args({pg, 2})
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(pg ? "Recalculo/PostgreSQL" : "Recalculo", BM_Recalculo)
-            ->Args({pg, 100000})->Args({pg, lineasGrandes()})->Iterations(3)->Unit(benchmark::kMillisecond);
+            ->Args({pg, 100000})
+            ->Args({pg, lineasGrandes()})
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
     }
     // The posting and the rebuild, each in three rounds alternating with what it is compared
     // with (each round one run of each), their medians in the closing lines.
     const auto una = [](const char* nombre, auto funcion, int pg) {
-        benchmark::RegisterBenchmark(nombre, funcion)->Arg(pg)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(nombre, funcion)
+            ->Arg(pg)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     };
     // The posting on each size of company (TALVERO_BENCH_LINEAS=100000 leaves the large one out).
     for (int tamano : tamanosDePosteo()) {

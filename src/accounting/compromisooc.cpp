@@ -63,7 +63,7 @@ NombresCuentas NombresCuentas::Lee(const QList<std::pair<QString, QString>>& cue
 {
     if (!leer || cuentas.isEmpty()) return {};
     return ModContabilidad::EnConexionContable<NombresCuentas>([&cuentas] { return LeeEnConexion(cuentas); },
-                                                              NombresCuentas{});
+                                                               NombresCuentas{});
 }
 
 void EscribeRenglonCompromisoOC(db::Connection& cnn, const RenglonCompromisoOC& r)
@@ -73,8 +73,8 @@ void EscribeRenglonCompromisoOC(db::Connection& cnn, const RenglonCompromisoOC& 
         QStringLiteral("COM_Corvi_ActualizaReporteCompromisoOC"),
         {TextoNoNulo(r.programa), TextoNoNulo(r.subprograma), TextoNoNulo(r.nombreCuenta), TextoNoNulo(r.cuenta),
          TextoNoNulo(r.ccosto), r.fecha.toString(QStringLiteral("yyyyMMdd")),
-         r.fechaPoliza.isValid() ? QVariant(r.fechaPoliza.toString(QStringLiteral("yyyyMMdd"))) : QVariant(),
-         r.orden, TextoNoNulo(r.poliza), TextoNoNulo(r.partida), TextoNoNulo(r.beneficiario), importe, importe,
+         r.fechaPoliza.isValid() ? QVariant(r.fechaPoliza.toString(QStringLiteral("yyyyMMdd"))) : QVariant(), r.orden,
+         TextoNoNulo(r.poliza), TextoNoNulo(r.partida), TextoNoNulo(r.beneficiario), importe, importe,
          QStringLiteral("%1").arg(r.fecha.month(), 2, 10, QLatin1Char('0')), QVariant::fromValue(r.presupuesto),
          r.conPoliza, r.marca});
 }

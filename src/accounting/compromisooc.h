@@ -24,12 +24,12 @@ namespace talvero::Polizas {
 
 // One account row of an order (COM_Corvi_ListaCuentasOC): what it still commits there.
 struct CuentaOC {
-    QString cuenta;     // trimmed
-    QString ccosto;     // CCosto
+    QString cuenta; // trimmed
+    QString ccosto; // CCosto
     QString partida;
     QString soloCCosto; // the cost centre as the report keeps it
     Decimal importe;
-    QDate fecha;        // the order's
+    QDate fecha; // the order's
 };
 QList<CuentaOC> CuentasDeOC(db::Connection& cnn, qint32 orden);
 

@@ -49,8 +49,7 @@ QStringList ListaAlmacenes()
 {
     QStringList elementos{QStringLiteral("0000 - Todos")};
     db::Recordset rs = gCnn.execute(
-        QStringLiteral(
-            "SELECT ALM_Clave, ALM_Nombre FROM INV_Almacen WHERE EMP_Clave = ? ORDER BY ALM_Clave"),
+        QStringLiteral("SELECT ALM_Clave, ALM_Nombre FROM INV_Almacen WHERE EMP_Clave = ? ORDER BY ALM_Clave"),
         {gEmpClave});
     for (; !rs.eof(); rs.moveNext())
         elementos << QStringLiteral("%1 - %2")
@@ -69,14 +68,12 @@ bool VerificaSalidas(const EntradaPoliza& entrada, ResultadoPoliza& /*resultado*
     const QDate inicio = LeeFechaPoliza(entrada.fechaInicio);
     const QDate fin = LeeFechaPoliza(entrada.fechaFin);
     const bool capturadas =
-        !gCnn.execute(QStringLiteral(
-                          "SELECT 1 FROM INV_CuerpoRequisicion WHERE EMP_Clave = ? AND CRQ_Estatus = '' "
-                          "AND CRQ_Fecha >= ? AND CRQ_Fecha < ? LIMIT 1"),
+        !gCnn.execute(QStringLiteral("SELECT 1 FROM INV_CuerpoRequisicion WHERE EMP_Clave = ? AND CRQ_Estatus = '' "
+                                     "AND CRQ_Fecha >= ? AND CRQ_Fecha < ? LIMIT 1"),
                       {gEmpClave, InicioDelDia(inicio), InicioDelDia(fin.addDays(1))})
              .eof();
     if (!capturadas) return true;
-    MsgBox(QStringLiteral(
-               "Existen documentos sin procesar. la generación de pólizas no puede continuar. Verifique..."),
+    MsgBox(QStringLiteral("Existen documentos sin procesar. la generación de pólizas no puede continuar. Verifique..."),
            vbInformation, DefinicionPolizaDe(QStringLiteral("Cont_GenPoliza")).titulo);
     ImprimeDocumentosSinProcesar(inicio, fin);
     return false;
@@ -104,8 +101,7 @@ void PasoEntradas(const PolizaDelDia& poliza)
         if (!e) continue;
         poliza.Aviso(avisoOrden(e->orden));
         const std::optional<OrdenAbierta> orden = ordenAbierta(e->orden);
-        if (orden)
-            PagarOCParcial(e->orden, e->total, poliza.tipo, poliza.numero, poliza.dia, orden->proveedor, folio);
+        if (orden) PagarOCParcial(e->orden, e->total, poliza.tipo, poliza.numero, poliza.dia, orden->proveedor, folio);
         dia.Marca(folio);
         if (orden && (orden->recibida || (e->total - orden->total).abs() <= Decimal(1)))
             ConcluyeOC(e->orden, orden->total, poliza.tipo, poliza.numero, poliza.dia, folio);
@@ -177,8 +173,7 @@ int ImprimeDocumentosSinProcesar(const QDate& primerDia, const QDate& ultimoDia)
         ++documentos;
     }
     p.ImprimeLinea(QStringLiteral(" "));
-    p.ImprimeLinea(margen + QStringLiteral("TOTAL DE DOCUMENTOS SIN PROCESAR: ") +
-                   QString::number(documentos));
+    p.ImprimeLinea(margen + QStringLiteral("TOTAL DE DOCUMENTOS SIN PROCESAR: ") + QString::number(documentos));
     p.FinReporte();
     return documentos;
 }

@@ -57,8 +57,8 @@ void RetiraPagoOC(qint32 orden, const Decimal& importe, const QString& tipo, qin
 // Releases the part of an order that one receipt covers: recorded paid in part ('P'), the
 // receipt's accounts in the commitment report, and the committed budget lowered by the receipt's
 // amounts (without VAT when the company holds commitments without it, PAR_SepararIVA).
-void PagarOCParcial(qint32 orden, const Decimal& importe, const QString& tipo, qint32 numero,
-                    const QDate& dia, const QString& proveedor, qint32 entrada);
+void PagarOCParcial(qint32 orden, const Decimal& importe, const QString& tipo, qint32 numero, const QDate& dia,
+                    const QString& proveedor, qint32 entrada);
 
 // Concludes an order: recorded paid in total ('T') with what its
 // receipts released, and what it still holds of the committed budget released

@@ -47,12 +47,11 @@ namespace Cont_PolizaRO {
 
 bool VerificaPrevia(const EntradaPoliza& entrada, ResultadoPoliza& resultado)
 {
-    if (!GLOBALES::NombreEmpresa().contains(QStringLiteral("ORQUILO")) ||
-        rGenerales::Val(entrada.folioRO) != 0)
+    if (!GLOBALES::NombreEmpresa().contains(QStringLiteral("ORQUILO")) || rGenerales::Val(entrada.folioRO) != 0)
         return true;
-    const int respuesta = MsgBox(
-        QStringLiteral("No selecciono ningún Recibo Oficial. ¿Desea generar la póliza de todos los recibos?"),
-        vbYesNo + vbQuestion + vbDefaultButton2, DefinicionPolizaDe(QStringLiteral("Cont_PolizaRO")).titulo);
+    const int respuesta =
+        MsgBox(QStringLiteral("No selecciono ningún Recibo Oficial. ¿Desea generar la póliza de todos los recibos?"),
+               vbYesNo + vbQuestion + vbDefaultButton2, DefinicionPolizaDe(QStringLiteral("Cont_PolizaRO")).titulo);
     if (respuesta == vbYes) return true;
     resultado.foco = QStringLiteral("txtFolioRO");
     return false;
@@ -60,12 +59,11 @@ bool VerificaPrevia(const EntradaPoliza& entrada, ResultadoPoliza& resultado)
 
 void DespuesDePoliza(const PolizaDelDia& poliza)
 {
-    QString sql =
-        QStringLiteral("SELECT DISTINCT C.SPA_Folio FROM COM_CorviReciboSolicPago C INNER JOIN "
-                       "COM_CorviReciboSolicPagoD D ON "
-                       "C.SPA_Folio = D.SPA_Folio WHERE C.SPA_Estatus <> 'B' AND C.SPA_Poliza = '' AND "
-                       "C.SPA_TipoPol = '' AND "
-                       "C.SPA_Tipo <> 2 AND C.SPA_FechaComprometido >= ? AND C.SPA_FechaComprometido < ?");
+    QString sql = QStringLiteral("SELECT DISTINCT C.SPA_Folio FROM COM_CorviReciboSolicPago C INNER JOIN "
+                                 "COM_CorviReciboSolicPagoD D ON "
+                                 "C.SPA_Folio = D.SPA_Folio WHERE C.SPA_Estatus <> 'B' AND C.SPA_Poliza = '' AND "
+                                 "C.SPA_TipoPol = '' AND "
+                                 "C.SPA_Tipo <> 2 AND C.SPA_FechaComprometido >= ? AND C.SPA_FechaComprometido < ?");
     QVariantList valores{InicioDelDia(poliza.dia), InicioDelDia(poliza.dia.addDays(1))};
     const qint32 folioRO = poliza.entrada ? MenuModulo::ValLargo(poliza.entrada->folioRO.trimmed()) : 0;
     if (folioRO != 0) {
@@ -95,11 +93,10 @@ void PagarRO(qint32 folio, const QString& tipo, qint32 numero, const QDate& dia)
     };
     QList<LineaRO> lineas;
     for (db::Recordset rs = gCnn.execute(
-             QStringLiteral(
-                 "SELECT C.SPA_Folio, C.SPA_FechaComprometido, C.SPA_Beneficiario, D.SPD_CCosto, "
-                 "D.SPD_Cuenta, D.SPD_Partida, D.SPD_ImporteActual FROM COM_CorviReciboSolicPago C "
-                 "INNER JOIN COM_CorviReciboSolicPagoD D ON C.SPA_Folio = D.SPA_Folio WHERE C.SPA_Folio = ? "
-                 "ORDER BY D.SPD_Id"),
+             QStringLiteral("SELECT C.SPA_Folio, C.SPA_FechaComprometido, C.SPA_Beneficiario, D.SPD_CCosto, "
+                            "D.SPD_Cuenta, D.SPD_Partida, D.SPD_ImporteActual FROM COM_CorviReciboSolicPago C "
+                            "INNER JOIN COM_CorviReciboSolicPagoD D ON C.SPA_Folio = D.SPA_Folio WHERE C.SPA_Folio = ? "
+                            "ORDER BY D.SPD_Id"),
              {folio});
          !rs.eof(); rs.moveNext())
         lineas.append({rs.value(QStringLiteral("SPA_FechaComprometido")),
@@ -112,12 +109,10 @@ void PagarRO(qint32 folio, const QString& tipo, qint32 numero, const QDate& dia)
         const QVariant importe = QVariant::fromValue(l.importe);
         gCnn.callProcedure(
             QStringLiteral("COM_Corvi_ActualizaReporteCompromiso"),
-            {QStringLiteral(""), QStringLiteral(""),
-             TextoNoNulo(ModContabilidad::NombreCuentaEnConexion(l.cuenta)), TextoNoNulo(l.cuenta),
-             TextoNoNulo(l.ccosto), l.comprometido, InicioDelDia(dia), folio, QString::number(numero),
-             TextoNoNulo(l.partida), TextoNoNulo(l.beneficiario), importe, importe, mes,
-             QVariant::fromValue(ModContabilidad::PresupuestoModificadoEnConexion(l.cuenta, l.ccosto, 0)), 1,
-             0});
+            {QStringLiteral(""), QStringLiteral(""), TextoNoNulo(ModContabilidad::NombreCuentaEnConexion(l.cuenta)),
+             TextoNoNulo(l.cuenta), TextoNoNulo(l.ccosto), l.comprometido, InicioDelDia(dia), folio,
+             QString::number(numero), TextoNoNulo(l.partida), TextoNoNulo(l.beneficiario), importe, importe, mes,
+             QVariant::fromValue(ModContabilidad::PresupuestoModificadoEnConexion(l.cuenta, l.ccosto, 0)), 1, 0});
     }
 }
 
@@ -134,14 +129,13 @@ void DespuesDePoliza(const PolizaDelDia& poliza)
     };
     QList<Orden> ordenes;
     for (db::Recordset rs = gCnn.execute(
-             QStringLiteral(
-                 "SELECT C.SMSC_FolioORC, P.PRO_Nombre, SUM(D.ORDC_Total) AS Total FROM COM_OrdenCOMPRA C "
-                 "INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC "
-                 "INNER JOIN COM_OrdenCompraSolPago S ON C.SMSC_FolioORC = S.SPA_FolioOC "
-                 "INNER JOIN GEN_Proveedor P ON C.PRO_Clave = P.PRO_Clave "
-                 "WHERE C.ORDC_EstatusC <> 'C' AND NOT EXISTS (SELECT 1 FROM COM_OrdenCompraPagada OP WHERE "
-                 "OP.PAG_FolioOC = C.SMSC_FolioORC AND OP.PAG_Estatus = 'T') AND S.SPA_Fecha >= ? AND "
-                 "S.SPA_Fecha < ? GROUP BY C.SMSC_FolioORC, P.PRO_Nombre ORDER BY C.SMSC_FolioORC"),
+             QStringLiteral("SELECT C.SMSC_FolioORC, P.PRO_Nombre, SUM(D.ORDC_Total) AS Total FROM COM_OrdenCOMPRA C "
+                            "INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC "
+                            "INNER JOIN COM_OrdenCompraSolPago S ON C.SMSC_FolioORC = S.SPA_FolioOC "
+                            "INNER JOIN GEN_Proveedor P ON C.PRO_Clave = P.PRO_Clave "
+                            "WHERE C.ORDC_EstatusC <> 'C' AND NOT EXISTS (SELECT 1 FROM COM_OrdenCompraPagada OP WHERE "
+                            "OP.PAG_FolioOC = C.SMSC_FolioORC AND OP.PAG_Estatus = 'T') AND S.SPA_Fecha >= ? AND "
+                            "S.SPA_Fecha < ? GROUP BY C.SMSC_FolioORC, P.PRO_Nombre ORDER BY C.SMSC_FolioORC"),
              {InicioDelDia(poliza.dia), InicioDelDia(poliza.dia.addDays(1))});
          !rs.eof(); rs.moveNext()) {
         const qint32 folio = MenuModulo::NzLargo(rs.value(0));

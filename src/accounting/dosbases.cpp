@@ -185,9 +185,9 @@ void ProtocoloDosBases::Deshace()
 db::Connection::Sentencia Pendiente(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,
                                     const QDate& dia)
 {
-    return {QStringLiteral(
-            "INSERT INTO \"Polizas En Proceso\" (PTPOL, PNPOL, PMUSUARIO, PMES, PFEC, BASEEMPRESA, EMPRESA, "
-            "VENTANA, ESTACION, PMFECHA, SESION) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+    return {
+        QStringLiteral("INSERT INTO \"Polizas En Proceso\" (PTPOL, PNPOL, PMUSUARIO, PMES, PFEC, BASEEMPRESA, EMPRESA, "
+                       "VENTANA, ESTACION, PMFECHA, SESION) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {TextoNoNulo(tipo), numero, usuario, dia.month(), InicioDelDia(dia), IdentidadBaseEmpresa(), gEmpClave, ventana,
          TextoNoNulo(gNombreComputadora.left(30)), QDateTime::currentDateTime(), TextoNoNulo(gFichaSesion)}};
 }
@@ -213,10 +213,9 @@ void BorraPoliza(db::Connection& contable, const QString& tipo, qint32 numero, q
     const QDateTime desde = InicioDelDia(dia);
     const QDateTime hasta = InicioDelDia(dia.addDays(1));
     db::Transaccion transaccion(contable);
-    contable.execute(
-        QStringLiteral("DELETE FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND "
-                       "PMUSUARIO = ? AND PMES = ? AND PFEC >= ? AND PFEC < ?"),
-        {TextoNoNulo(tipo), numero, usuario, dia.month(), desde, hasta});
+    contable.execute(QStringLiteral("DELETE FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND "
+                                    "PMUSUARIO = ? AND PMES = ? AND PFEC >= ? AND PFEC < ?"),
+                     {TextoNoNulo(tipo), numero, usuario, dia.month(), desde, hasta});
     // Fiscal rows name no user: they go only when no other user's entry of that type and
     // number stands on that day (theirs would lose its rows otherwise).
     const bool otroUsuario =
@@ -226,14 +225,12 @@ void BorraPoliza(db::Connection& contable, const QString& tipo, qint32 numero, q
                       {TextoNoNulo(tipo), numero, dia.month(), desde, hasta})
              .eof();
     if (!otroUsuario)
-        contable.execute(
-            QStringLiteral("DELETE FROM \"Polizas Diario DatosSAT\" WHERE DTP_TPOL = ? AND "
-                           "DTP_PNPOL = ? AND DTP_MES = ? AND DTP_PFEC >= ? AND DTP_PFEC < ?"),
-            {TextoNoNulo(tipo), numero, dia.month(), desde, hasta});
-    contable.execute(
-        QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
-                       "PMUSUARIO = ? AND PMES = ?"),
-        {TextoNoNulo(tipo), numero, usuario, dia.month()});
+        contable.execute(QStringLiteral("DELETE FROM \"Polizas Diario DatosSAT\" WHERE DTP_TPOL = ? AND "
+                                        "DTP_PNPOL = ? AND DTP_MES = ? AND DTP_PFEC >= ? AND DTP_PFEC < ?"),
+                         {TextoNoNulo(tipo), numero, dia.month(), desde, hasta});
+    contable.execute(QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
+                                    "PMUSUARIO = ? AND PMES = ?"),
+                     {TextoNoNulo(tipo), numero, usuario, dia.month()});
     transaccion.commit();
 }
 
@@ -275,18 +272,18 @@ void SaldaPolizasEnProceso(db::Connection& empresa, db::Connection& contable, co
     }
     for (const Pendiente& p : pendientes) {
         const bool enEmpresa =
-            !empresa.execute(QStringLiteral(
-                                 "SELECT 1 FROM CON_PolizasGeneradas WHERE EMP_Clave = ? AND CPG_TipoPoliza = ? "
-                                 "AND CPG_NoPoliza = ? AND CPG_UsuarioConta = ? AND CPG_MesPoliza = ? AND "
-                                 "CPG_FechaPoliza >= ? AND CPG_FechaPoliza < ?"),
-                             {gEmpClave, p.tipo, p.numero, p.usuario, p.dia.month(), InicioDelDia(p.dia),
-                              InicioDelDia(p.dia.addDays(1))})
+            !empresa
+                 .execute(
+                     QStringLiteral("SELECT 1 FROM CON_PolizasGeneradas WHERE EMP_Clave = ? AND CPG_TipoPoliza = ? "
+                                    "AND CPG_NoPoliza = ? AND CPG_UsuarioConta = ? AND CPG_MesPoliza = ? AND "
+                                    "CPG_FechaPoliza >= ? AND CPG_FechaPoliza < ?"),
+                     {gEmpClave, p.tipo, p.numero, p.usuario, p.dia.month(), InicioDelDia(p.dia),
+                      InicioDelDia(p.dia.addDays(1))})
                  .eof();
         if (enEmpresa)
-            contable.execute(
-                QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
-                               "PMUSUARIO = ? AND PMES = ?"),
-                {p.tipo, p.numero, p.usuario, p.dia.month()});
+            contable.execute(QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
+                                            "PMUSUARIO = ? AND PMES = ?"),
+                             {p.tipo, p.numero, p.usuario, p.dia.month()});
         else
             BorraPoliza(contable, p.tipo, p.numero, p.usuario, p.dia);
     }

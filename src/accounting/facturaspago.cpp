@@ -31,15 +31,20 @@ struct ClaveFacturas {
 ClaveFacturas claveDe(const GrupoFacturas& g)
 {
     if (g.anterior)
-        return {QStringLiteral("CXP_ADEFASDetalleFacturas"), QStringLiteral("FAC_"),
+        return {QStringLiteral("CXP_ADEFASDetalleFacturas"),
+                QStringLiteral("FAC_"),
                 QStringLiteral("FAC_TipoDoc = ? AND FAC_Anio = ? AND FAC_FolioDoc = ?"),
                 {g.tipo, g.anio, g.folio}};
-    return {QStringLiteral("CXP_DetalleFacturas"), QStringLiteral("CXP_"),
+    return {QStringLiteral("CXP_DetalleFacturas"),
+            QStringLiteral("CXP_"),
             QStringLiteral("EMP_Clave = ? AND CXP_Tipo = ? AND CXP_Folio = ?"),
             {Polizas::EmpresaDeFacturas(g.tipo, gEmpClave), g.tipo, g.folio}};
 }
 
-QDateTime medianoche(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
+QDateTime medianoche(const QDate& d)
+{
+    return QDateTime(d, QTime(0, 0));
+}
 
 // The invoices whose marks name this payment (its folio, entry and day), on a set's table (its
 // column prefix written %P), and the condition's values.
@@ -50,8 +55,8 @@ const QString kMarcadasPor = QStringLiteral("+%PPagado = 1 AND %PFolioCheque = ?
                                             "%PTipoPoliza = ? AND %PFechaPoliza >= ? AND %PFechaPoliza < ?");
 QVariantList valoresMarca(const MarcaPago& marca)
 {
-    return {marca.folioPago, marca.numeroPoliza, Polizas::TextoNoNulo(marca.tipoPoliza),
-            medianoche(marca.fecha), medianoche(marca.fecha.addDays(1))};
+    return {marca.folioPago, marca.numeroPoliza, Polizas::TextoNoNulo(marca.tipoPoliza), medianoche(marca.fecha),
+            medianoche(marca.fecha.addDays(1))};
 }
 
 // The invoice sets a document names without a lookup (receipts, earlier orders delivered whole),
@@ -205,8 +210,7 @@ QList<QList<GrupoFacturas>> ConsultaFacturas::Grupos(const QList<db::Recordset>&
     return grupos;
 }
 
-QList<QList<GrupoFacturas>> FacturasDeDocumentos(db::Connection& cnn,
-                                                 const QList<DocumentoPagable>& documentos)
+QList<QList<GrupoFacturas>> FacturasDeDocumentos(db::Connection& cnn, const QList<DocumentoPagable>& documentos)
 {
     const ConsultaFacturas consulta(cnn, documentos);
     return consulta.Grupos(cnn.executeBatchAll(consulta.Sentencias()));
@@ -220,28 +224,27 @@ QList<GrupoFacturas> FacturasDeDocumento(db::Connection& cnn, const DocumentoPag
 QList<db::Connection::Sentencia> MarcasDePago(db::Connection& cnn, const QList<QList<GrupoFacturas>>& grupos,
                                               const MarcaPago& marca)
 {
-    return cambiosDeGrupos(cnn, grupos,
-                           QStringLiteral("UPDATE %T SET %PPagado = 1, %PNoPoliza = ?, %PTipoPoliza = ?, "
-                                          "%PFechaPoliza = ?, %PFolioCheque = ?, %PEstatus = 'P' WHERE (%1) AND "
-                                          "+%PPagado = 0 AND %PEstatus <> 'B'"),
-                           {marca.numeroPoliza, Polizas::TextoNoNulo(marca.tipoPoliza), medianoche(marca.fecha),
-                            marca.folioPago},
-                           {});
+    return cambiosDeGrupos(
+        cnn, grupos,
+        QStringLiteral("UPDATE %T SET %PPagado = 1, %PNoPoliza = ?, %PTipoPoliza = ?, "
+                       "%PFechaPoliza = ?, %PFolioCheque = ?, %PEstatus = 'P' WHERE (%1) AND "
+                       "+%PPagado = 0 AND %PEstatus <> 'B'"),
+        {marca.numeroPoliza, Polizas::TextoNoNulo(marca.tipoPoliza), medianoche(marca.fecha), marca.folioPago}, {});
 }
 
-int MarcaFacturasPagadas(db::Connection& cnn, const QList<DocumentoPagable>& documentos,
-                         const MarcaPago& marca)
+int MarcaFacturasPagadas(db::Connection& cnn, const QList<DocumentoPagable>& documentos, const MarcaPago& marca)
 {
     return cambia(cnn, MarcasDePago(cnn, FacturasDeDocumentos(cnn, documentos), marca));
 }
 
 int LiberaFacturas(db::Connection& cnn, const QList<DocumentoPagable>& documentos, const MarcaPago& marca)
 {
-    return cambia(cnn, cambiosDeGrupos(cnn, FacturasDeDocumentos(cnn, documentos),
-                                       QStringLiteral("UPDATE %T SET %PPagado = 0, %PNoPoliza = 0, %PTipoPoliza = '', "
-                                                      "%PFechaPoliza = ?, %PFolioCheque = 0, %PEstatus = '' WHERE (%1) AND ") +
-                                           kMarcadasPor,
-                                       {medianoche(QDate(1900, 1, 1))}, valoresMarca(marca)));
+    return cambia(
+        cnn, cambiosDeGrupos(cnn, FacturasDeDocumentos(cnn, documentos),
+                             QStringLiteral("UPDATE %T SET %PPagado = 0, %PNoPoliza = 0, %PTipoPoliza = '', "
+                                            "%PFechaPoliza = ?, %PFolioCheque = 0, %PEstatus = '' WHERE (%1) AND ") +
+                                 kMarcadasPor,
+                             {medianoche(QDate(1900, 1, 1))}, valoresMarca(marca)));
 }
 
 QList<FacturaMarcada> FacturasMarcadas(db::Connection& cnn, const DocumentoPagable& documento, const MarcaPago& marca)
@@ -250,14 +253,15 @@ QList<FacturaMarcada> FacturasMarcadas(db::Connection& cnn, const DocumentoPagab
     for (const GrupoFacturas& g : FacturasDeDocumento(cnn, documento)) {
         const ClaveFacturas c = claveDe(g);
         const QVariantList valores = c.valores + valoresMarca(marca);
-        const QString donde = c.donde + QStringLiteral(" AND ") +
-                              QString(kMarcadasPor).replace(QStringLiteral("%P"), c.prefijo);
-        const QString columnas = g.anterior
-                                     ? QStringLiteral("FAC_Factura, CAST(NULL AS TIMESTAMP), FAC_Importe, 0 FROM %1 WHERE %2 ORDER BY FAC_Id")
-                                     : QStringLiteral("CXP_Factura, CXP_FechaFac, CXP_Importe, CXP_ClaveDirectorio FROM %1 "
-                                                      "WHERE %2 ORDER BY CXP_Id");
-        for (db::Recordset rs = cnn.execute(QStringLiteral("SELECT ") + columnas.arg(c.tabla, donde), valores); !rs.eof();
-             rs.moveNext()) {
+        const QString donde =
+            c.donde + QStringLiteral(" AND ") + QString(kMarcadasPor).replace(QStringLiteral("%P"), c.prefijo);
+        const QString columnas =
+            g.anterior ? QStringLiteral(
+                             "FAC_Factura, CAST(NULL AS TIMESTAMP), FAC_Importe, 0 FROM %1 WHERE %2 ORDER BY FAC_Id")
+                       : QStringLiteral("CXP_Factura, CXP_FechaFac, CXP_Importe, CXP_ClaveDirectorio FROM %1 "
+                                        "WHERE %2 ORDER BY CXP_Id");
+        for (db::Recordset rs = cnn.execute(QStringLiteral("SELECT ") + columnas.arg(c.tabla, donde), valores);
+             !rs.eof(); rs.moveNext()) {
             FacturaMarcada f;
             f.factura = MenuModulo::NzTexto(rs.value(0));
             if (!rs.value(1).isNull()) f.fecha = MenuModulo::NzFecha(rs.value(1)).date();

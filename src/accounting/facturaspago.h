@@ -21,7 +21,6 @@
 #include <QList>
 #include <QString>
 
-
 namespace talvero::FacturasPago {
 
 struct DocumentoPagable {
@@ -59,8 +58,7 @@ ReferenciaOrden LeeReferenciaOrden(const QString& referencia);
 
 // The invoice sets of each document, in the documents' order, on `cnn` (the company of the session
 // for receipts); the orders among them are looked up in one statement.
-QList<QList<GrupoFacturas>> FacturasDeDocumentos(db::Connection& cnn,
-                                                 const QList<DocumentoPagable>& documentos);
+QList<QList<GrupoFacturas>> FacturasDeDocumentos(db::Connection& cnn, const QList<DocumentoPagable>& documentos);
 QList<GrupoFacturas> FacturasDeDocumento(db::Connection& cnn, const DocumentoPagable& documento);
 // The same lookup as statements to go with others in one batch, and the sets from their results
 // (in the statements' order).
@@ -77,8 +75,7 @@ private:
 };
 // Marks paid the open invoices (unpaid, not cancelled) of a payment's documents; answers how
 // many. The sets of all the documents are marked together, in one statement for each table.
-int MarcaFacturasPagadas(db::Connection& cnn, const QList<DocumentoPagable>& documentos,
-                         const MarcaPago& marca);
+int MarcaFacturasPagadas(db::Connection& cnn, const QList<DocumentoPagable>& documentos, const MarcaPago& marca);
 // The marks of MarcaFacturasPagadas on the sets of each document already read, as statements to go
 // with others in one batch (each answers how many it marked).
 QList<db::Connection::Sentencia> MarcasDePago(db::Connection& cnn, const QList<QList<GrupoFacturas>>& grupos,

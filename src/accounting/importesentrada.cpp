@@ -21,8 +21,8 @@ namespace {
 const char* const kImportes[] = {"CEC_ImporteProductos", "CEC_FleteFacturado", "CEC_FleteXPagar",
                                  "CEC_Maniobras",        "CEC_OtrosGastos",    "CEC_GastosdeImportacion",
                                  "CEC_AgenciaAduanal"};
-const char* const kImpuestos[] = {"CEC_Impuesto1Productos", "CEC_Impuesto2Productos", "CEC_IVAFleteFacturado",
-                                  "CEC_IVAFleteXPagar",     "CEC_IVAManiobras",       "CEC_IVAOtrosGastos",
+const char* const kImpuestos[] = {"CEC_Impuesto1Productos",     "CEC_Impuesto2Productos", "CEC_IVAFleteFacturado",
+                                  "CEC_IVAFleteXPagar",         "CEC_IVAManiobras",       "CEC_IVAOtrosGastos",
                                   "CEC_IVAGastosdeImportacion", "CEC_IVAAgenciaAduanal"};
 // Those the supplier's invoice holds: the products and an invoiced freight, with their taxes (the
 // receipt's invoices are checked against the same figure).
@@ -37,7 +37,8 @@ QList<Decimal> Reparte(const Decimal& importe, const QList<Decimal>& pesos)
     QList<Decimal> partes;
     if (pesos.isEmpty()) return partes;
     Decimal suma;
-    for (const Decimal& p : pesos) suma += p;
+    for (const Decimal& p : pesos)
+        suma += p;
     Decimal repartido;
     for (qsizetype i = 0; i + 1 < pesos.size(); ++i) {
         const Decimal parte = suma.isZero() ? (importe / Decimal(int(pesos.size()))).rounded(2)
@@ -88,7 +89,8 @@ ImportesEntrada Arma(ImportesEntrada e, const QList<Linea>& lineas, const Cuenta
         pesosAlmacen[i] += l.peso;
     }
     const QList<Decimal> valores = Reparte(e.ivaSeparado ? e.total - e.iva : e.total, pesosAlmacen);
-    for (qsizetype i = 0; i < almacenes.size(); ++i) e.almacenes.append({almacenes.at(i), valores.at(i)});
+    for (qsizetype i = 0; i < almacenes.size(); ++i)
+        e.almacenes.append({almacenes.at(i), valores.at(i)});
 
     // By the account of the order line of each product.
     if (!orden) return e;
@@ -125,8 +127,10 @@ QHash<qint32, std::optional<ImportesEntrada>> Lee(db::Connection& cnn, const QLi
                                                   const QList<LecturaDeFolios>& ademas)
 {
     QStringList columnas;
-    for (const char* c : kImportes) columnas << QString::fromLatin1(c);
-    for (const char* c : kImpuestos) columnas << QString::fromLatin1(c);
+    for (const char* c : kImportes)
+        columnas << QString::fromLatin1(c);
+    for (const char* c : kImpuestos)
+        columnas << QString::fromLatin1(c);
     const int importes = int(std::size(kImportes));
     const QString cabecera =
         QStringLiteral("SELECT C.CEC_Folio, COALESCE(C.COC_Folio, 0), C.%1, (SELECT PAR_SepararIVA FROM "
@@ -181,10 +185,10 @@ QHash<qint32, std::optional<ImportesEntrada>> Lee(db::Connection& cnn, const QLi
     };
     const QVariantList empresa{gEmpClave, kFormaEntradaCompra};
     PorGruposDeFolios(cnn, folios,
-                      QList<LecturaDeFolios>{{cabecera, QStringLiteral("C.CEC_Folio"),
-                                              QVariantList{gEmpClave} + empresa, cabeceraLeida},
-                                             {detalle, QStringLiteral("CEC_Folio"), empresa, lineaLeida},
-                                             {ordenes, QStringLiteral("C.CEC_Folio"), empresa, ordenLeida}} +
+                      QList<LecturaDeFolios>{
+                          {cabecera, QStringLiteral("C.CEC_Folio"), QVariantList{gEmpClave} + empresa, cabeceraLeida},
+                          {detalle, QStringLiteral("CEC_Folio"), empresa, lineaLeida},
+                          {ordenes, QStringLiteral("C.CEC_Folio"), empresa, ordenLeida}} +
                           ademas);
 
     for (qint32 folio : folios)
@@ -198,8 +202,14 @@ QHash<qint32, std::optional<ImportesEntrada>> Lee(db::Connection& cnn, const QLi
 
 } // namespace
 
-RecuerdaImportesEntrada::RecuerdaImportesEntrada() : anterior_(tRecuerda) { tRecuerda = this; }
-RecuerdaImportesEntrada::~RecuerdaImportesEntrada() { tRecuerda = anterior_; }
+RecuerdaImportesEntrada::RecuerdaImportesEntrada() : anterior_(tRecuerda)
+{
+    tRecuerda = this;
+}
+RecuerdaImportesEntrada::~RecuerdaImportesEntrada()
+{
+    tRecuerda = anterior_;
+}
 
 std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 folio)
 {
@@ -211,8 +221,7 @@ std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 fo
     return tRecuerda->leidos_.value(clave);
 }
 
-void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios,
-                         const QList<LecturaDeFolios>& ademas)
+void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios, const QList<LecturaDeFolios>& ademas)
 {
     QList<qint32> faltan;
     QSet<qint32> vistos;
@@ -236,11 +245,10 @@ void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios,
 LecturaDeFolios LecturaCompromisoDeOrdenes(QHash<qint32, QList<PendienteOrden>>& compromisos, bool sinIVA)
 {
     return {
-        QStringLiteral(
-            "SELECT C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB, SUM(%1) FROM "
-            "COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC %2 WHERE "
-            "%3 GROUP BY C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos, "
-            "C.ORDC_FechaELAB ORDER BY C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos")
+        QStringLiteral("SELECT C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB, SUM(%1) FROM "
+                       "COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC %2 WHERE "
+                       "%3 GROUP BY C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos, "
+                       "C.ORDC_FechaELAB ORDER BY C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos")
             .arg(ImporteComprometidoRenglon(sinIVA), QString::fromLatin1(kUneCancelacionRenglon)),
         QStringLiteral("C.SMSC_FolioORC"),
         {},
@@ -290,20 +298,23 @@ QHash<qint32, QList<EntradaDeOrden>> EntradasDeOrdenes(db::Connection& cnn, cons
 QString CuentaGastosAparte(db::Connection& cnn)
 {
     const db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT PAR_CtaGastosPorPagar FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?"), {gEmpClave});
+        QStringLiteral("SELECT PAR_CtaGastosPorPagar FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?"),
+        {gEmpClave});
     return rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0)).trimmed();
 }
 
 std::optional<Decimal> AdeudoDeOrden(db::Connection& cnn, qint32 orden)
 {
     QList<qint32> folios;
-    for (const EntradaDeOrden& e : EntradasDeOrdenes(cnn, {orden}).value(orden)) folios << e.folio;
+    for (const EntradaDeOrden& e : EntradasDeOrdenes(cnn, {orden}).value(orden))
+        folios << e.folio;
     if (folios.isEmpty()) return std::nullopt;
     LeeImportesEntradas(cnn, folios);
     const bool aparte = !CuentaGastosAparte(cnn).isEmpty();
     Decimal adeudo;
     for (qint32 folio : folios)
-        if (const std::optional<ImportesEntrada> e = LeeImportesEntrada(cnn, folio)) adeudo += e->adeudoProveedor(aparte);
+        if (const std::optional<ImportesEntrada> e = LeeImportesEntrada(cnn, folio))
+            adeudo += e->adeudoProveedor(aparte);
     return adeudo;
 }
 

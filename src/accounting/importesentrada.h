@@ -24,10 +24,10 @@ struct LecturaDeFolios;
 
 struct ImportesEntrada {
     qint32 folio = 0;
-    qint32 orden = 0;        // COC_Folio (0 without order)
-    Decimal total;           // TOTAL ENTRADA: the products, the five expenses and their taxes
-    Decimal iva;             // the products' and the expenses' taxes in it
-    Decimal facturado;       // what the supplier invoices: the products and an invoiced freight, with their taxes
+    qint32 orden = 0;  // COC_Folio (0 without order)
+    Decimal total;     // TOTAL ENTRADA: the products, the five expenses and their taxes
+    Decimal iva;       // the products' and the expenses' taxes in it
+    Decimal facturado; // what the supplier invoices: the products and an invoiced freight, with their taxes
     // What the receipt leaves owed to its supplier: the whole receipt, or only what he invoices
     // where the company credits the expenses billed apart (freight to pay, handling, other,
     // import and customs expenses, with their taxes) to an account of their own
@@ -62,8 +62,7 @@ std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 fo
 // (they are not read otherwise): a day's receipts in two statements instead of two each.
 // `ademas`, other reads over the same folios (ordenesdeldia.h), always run, with the figures
 // where none of the receipts was read before (one round trip on a server), on their own otherwise.
-void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios,
-                         const QList<LecturaDeFolios>& ademas = {});
+void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios, const QList<LecturaDeFolios>& ademas = {});
 
 // While one stands on this thread (a posting's day, inside its transaction), each receipt's
 // figures are read once and kept: the day reads them for its journal lines, for the release of
@@ -95,7 +94,8 @@ struct PendienteOrden {
 QList<PendienteOrden> PendienteDeOrden(db::Connection& cnn, qint32 orden);
 // Its first part for many orders at once: what the lines of each commit, less what the
 // cancellation of their pending part released.
-QHash<qint32, QList<PendienteOrden>> CompromisoDeOrdenes(db::Connection& cnn, const QList<qint32>& ordenes, bool sinIVA);
+QHash<qint32, QList<PendienteOrden>> CompromisoDeOrdenes(db::Connection& cnn, const QList<qint32>& ordenes,
+                                                         bool sinIVA);
 // The processed purchase receipts of each order, and whether each is posted to the journal.
 struct EntradaDeOrden {
     qint32 folio = 0;

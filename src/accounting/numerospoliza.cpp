@@ -15,13 +15,17 @@ namespace {
 
 qint32 ultimoNumero(const QString& tabla, const QString& tipo, int mes)
 {
-    const QString sql = QStringLiteral("SELECT MAX(PNPOL) AS Ultimo FROM %1 WHERE PTPOL = ? AND %2 = ?")
-                            .arg(tabla, gCnnContable.dialect().datePart(QStringLiteral("month"), QStringLiteral("PFEC")));
+    const QString sql =
+        QStringLiteral("SELECT MAX(PNPOL) AS Ultimo FROM %1 WHERE PTPOL = ? AND %2 = ?")
+            .arg(tabla, gCnnContable.dialect().datePart(QStringLiteral("month"), QStringLiteral("PFEC")));
     db::Recordset rs = gCnnContable.execute(sql, {tipo, mes});
     return rs.eof() ? 0 : MenuModulo::NzLargo(rs.value(QStringLiteral("Ultimo")));
 }
 
-QString columnaFolio(bool transferencia) { return transferencia ? QStringLiteral("FOLIOT") : QStringLiteral("FOLIO"); }
+QString columnaFolio(bool transferencia)
+{
+    return transferencia ? QStringLiteral("FOLIOT") : QStringLiteral("FOLIO");
+}
 
 } // namespace
 
@@ -67,16 +71,17 @@ void ActualizaFolioBanco(const QString& cuenta, qint32& folio, bool transferenci
     const bool cambiado = EnConexionContable<bool>(
         [&] {
             return gCnnContable
-                       .execute(QStringLiteral("UPDATE BANCOS SET %1 = ? WHERE CUENTA = ?").arg(columnaFolio(transferencia)),
-                                {siguiente, cuenta})
+                       .execute(
+                           QStringLiteral("UPDATE BANCOS SET %1 = ? WHERE CUENTA = ?").arg(columnaFolio(transferencia)),
+                           {siguiente, cuenta})
                        .recordsAffected() > 0;
         },
         false);
     if (cambiado) folio = siguiente;
 }
 
-db::Connection::Sentencia NumeroPolizaOcupado(const db::Connection& contable, const QString& tipo,
-                                              qint32 numero, qint32 usuario)
+db::Connection::Sentencia NumeroPolizaOcupado(const db::Connection& contable, const QString& tipo, qint32 numero,
+                                              qint32 usuario)
 {
     const QString escrita =
         QStringLiteral("SELECT 1 FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND PMUSUARIO = ?");
@@ -98,33 +103,31 @@ qint32 NumeroPolizaLibreEnConexion(const QString& tipo, qint32 desde, qint32 usu
 
 qint32 EscribePolizaConNumero(const QString& tipo, qint32 desde, qint32 usuario,
                               const std::function<void(qint32 numero)>& escribe,
-                              const std::function<void(qint32 numero)>& mientras,
-                              const std::function<void()>& otraVez)
+                              const std::function<void(qint32 numero)>& mientras, const std::function<void()>& otraVez)
 {
     qint32 numero = desde;
     // Written whole or tried again whole under the next number. Statements of mientras that
     // read this database (the names of accounts) run inside this transaction and may fail
     // alone, as they would outside it.
     bool propia = true; // a failure of the entry's own statements, not of mientras
-    db::ConReintento(
-        gCnnContable,
-        [&] {
-            propia = true;
-            numero = NumeroPolizaLibreEnConexion(tipo, numero, usuario);
-            escribe(numero);
-            if (mientras) {
-                propia = false;
-                mientras(numero);
-                propia = true;
-            }
-        },
-        {.intentos = kIntentosNumeroPoliza,
-         .repite = [&](const db::DbError& e) { return propia && db::EsLlaveTomada(e); },
-         .antesDeRepetir =
-             [&](const db::DbError&, int) {
-                 if (otraVez) otraVez();
-                 ++numero; // another workstation wrote this number meanwhile
-             }});
+    db::ConReintento(gCnnContable,
+                     [&] {
+                         propia = true;
+                         numero = NumeroPolizaLibreEnConexion(tipo, numero, usuario);
+                         escribe(numero);
+                         if (mientras) {
+                             propia = false;
+                             mientras(numero);
+                             propia = true;
+                         }
+                     },
+                     {.intentos = kIntentosNumeroPoliza,
+                      .repite = [&](const db::DbError& e) { return propia && db::EsLlaveTomada(e); },
+                      .antesDeRepetir =
+                          [&](const db::DbError&, int) {
+                              if (otraVez) otraVez();
+                              ++numero; // another workstation wrote this number meanwhile
+                          }});
     return numero;
 }
 

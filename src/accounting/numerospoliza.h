@@ -37,8 +37,8 @@ void ActualizaFolioBanco(const QString& cuenta, qint32& folio, bool transferenci
 // written under the number before the commit while the company side of its posting takes its
 // own locks, and a session that waited for them meanwhile, holding company locks of its own,
 // could wait for ever.
-db::Connection::Sentencia NumeroPolizaOcupado(const db::Connection& contable, const QString& tipo,
-                                              qint32 numero, qint32 usuario);
+db::Connection::Sentencia NumeroPolizaOcupado(const db::Connection& contable, const QString& tipo, qint32 numero,
+                                              qint32 usuario);
 // The first number from `desde` that NumeroPolizaOcupado leaves free, taken for the open
 // transaction. On an open gCnnContable; failures reach the caller.
 qint32 NumeroPolizaLibreEnConexion(const QString& tipo, qint32 desde, qint32 usuario);

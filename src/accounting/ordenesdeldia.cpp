@@ -59,7 +59,8 @@ void PorGruposDeFolios(db::Connection& cnn, const QList<qint32>& folios, const Q
         QList<db::Recordset> leidas = cnn.executeBatchAll(sentencias);
         for (qsizetype i = 0; i < lecturas.size(); ++i)
             if (lecturas.at(i).fila)
-                for (db::Recordset& rs = leidas[i]; !rs.eof(); rs.moveNext()) lecturas.at(i).fila(rs);
+                for (db::Recordset& rs = leidas[i]; !rs.eof(); rs.moveNext())
+                    lecturas.at(i).fila(rs);
     }
 }
 
@@ -100,10 +101,9 @@ LecturaDeFolios LecturaPartidasAlternas(QHash<qint32, QString>& partidas)
 {
     // The first request of each order (by its number) names the destination.
     auto vistas = std::make_shared<QSet<qint32>>();
-    return {QStringLiteral(
-                "SELECT S.SMSC_FolioORC, D.INV_DestinoPartidaAlterna FROM COM_SolicMaterialC S LEFT JOIN "
-                "INV_DestinosPartidas D ON D.EMP_Clave = ? AND D.INV_DestinoClave = S.TOD_Clave WHERE "
-                "%1 ORDER BY S.SMSC_FolioORC, S.SMSC_Consecutivo"),
+    return {QStringLiteral("SELECT S.SMSC_FolioORC, D.INV_DestinoPartidaAlterna FROM COM_SolicMaterialC S LEFT JOIN "
+                           "INV_DestinosPartidas D ON D.EMP_Clave = ? AND D.INV_DestinoClave = S.TOD_Clave WHERE "
+                           "%1 ORDER BY S.SMSC_FolioORC, S.SMSC_Consecutivo"),
             QStringLiteral("S.SMSC_FolioORC"),
             {gEmpClave},
             [&partidas, vistas](const db::Recordset& rs) {
@@ -124,8 +124,14 @@ QHash<qint32, QString> LeePartidasAlternas(db::Connection& cnn, const QList<qint
 
 thread_local CatalogosDelProceso* tCatalogos = nullptr;
 
-CatalogosDelProceso::CatalogosDelProceso() : anterior_(tCatalogos) { tCatalogos = this; }
-CatalogosDelProceso::~CatalogosDelProceso() { tCatalogos = anterior_; }
+CatalogosDelProceso::CatalogosDelProceso() : anterior_(tCatalogos)
+{
+    tCatalogos = this;
+}
+CatalogosDelProceso::~CatalogosDelProceso()
+{
+    tCatalogos = anterior_;
+}
 
 OrdenesDelDia::OrdenesDelDia(db::Connection& cnn, const QList<qint32>& entradas) : cnn_(cnn), anterior_(tDia)
 {
@@ -153,22 +159,21 @@ OrdenesDelDia::OrdenesDelDia(db::Connection& cnn, const QList<qint32>& entradas)
          LecturaPartidasAlternas(partidas_),
          LecturaCompromisoDeOrdenes(compromete_, separaIVA_),
          LecturaEntradasDeOrdenes(entradas_),
-         {QStringLiteral("UPDATE COM_OrdenCompraPagada SET PAG_Estatus = PAG_Estatus WHERE %1"),
-          kFolioPagada,
-          {},
-          {}},
-         {QStringLiteral(
-              "SELECT PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, PAG_ImportePagado, PAG_ImportePago, "
-              "PAG_NoPoliza, PAG_TipoPoliza, PAG_FechaPoliza, PAG_FolioEntrada FROM COM_OrdenCompraPagada "
-              "WHERE %1"),
+         {QStringLiteral("UPDATE COM_OrdenCompraPagada SET PAG_Estatus = PAG_Estatus WHERE %1"), kFolioPagada, {}, {}},
+         {QStringLiteral("SELECT PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, PAG_ImportePagado, PAG_ImportePago, "
+                         "PAG_NoPoliza, PAG_TipoPoliza, PAG_FechaPoliza, PAG_FolioEntrada FROM COM_OrdenCompraPagada "
+                         "WHERE %1"),
           kFolioPagada,
           {},
           [this](const db::Recordset& rs) {
-              pagadasLeidas_[MenuModulo::NzLargo(rs.value(0))] = OrdenPagada{
-                  MenuModulo::NzTexto(rs.value(1)),  MenuModulo::NzDecimal(rs.value(2)),
-                  MenuModulo::NzDecimal(rs.value(3)), MenuModulo::NzDecimal(rs.value(4)),
-                  MenuModulo::NzLargo(rs.value(5)),  MenuModulo::NzTexto(rs.value(6)),
-                  rs.value(7),                       MenuModulo::NzLargo(rs.value(8))};
+              pagadasLeidas_[MenuModulo::NzLargo(rs.value(0))] = OrdenPagada{MenuModulo::NzTexto(rs.value(1)),
+                                                                             MenuModulo::NzDecimal(rs.value(2)),
+                                                                             MenuModulo::NzDecimal(rs.value(3)),
+                                                                             MenuModulo::NzDecimal(rs.value(4)),
+                                                                             MenuModulo::NzLargo(rs.value(5)),
+                                                                             MenuModulo::NzTexto(rs.value(6)),
+                                                                             rs.value(7),
+                                                                             MenuModulo::NzLargo(rs.value(8))};
           }}});
     QList<qint32> posteadas;
     for (const QList<EntradaDeOrden>& l : std::as_const(entradas_))
@@ -219,9 +224,9 @@ void OrdenesDelDia::leeComprometido()
         QStringList lecturas;
         QVariantList valores;
         if (!dondeMes.isEmpty()) {
-            sentencias.append({QStringLiteral("UPDATE COM_PresupuestoComprometido SET PRE_Importe = PRE_Importe WHERE ") +
-                                   dondeMes,
-                               valoresMes});
+            sentencias.append(
+                {QStringLiteral("UPDATE COM_PresupuestoComprometido SET PRE_Importe = PRE_Importe WHERE ") + dondeMes,
+                 valoresMes});
             lecturas << QStringLiteral("SELECT PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, PRE_Importe FROM "
                                        "COM_PresupuestoComprometido WHERE ") +
                             dondeMes;
@@ -270,7 +275,10 @@ bool OrdenesDelDia::BajaComprometido(const QString& cuenta, const QString& ccost
     return true;
 }
 
-OrdenesDelDia::~OrdenesDelDia() { tDia = anterior_; }
+OrdenesDelDia::~OrdenesDelDia()
+{
+    tDia = anterior_;
+}
 
 OrdenesDelDia* OrdenesDelDia::De(const db::Connection& cnn)
 {
@@ -328,9 +336,10 @@ void OrdenesDelDia::Escribe()
     }
     // All of it in one round trip on a server, in this order.
     QList<db::Connection::Sentencia> cambios;
-    cambios += db::SentenciasEnLista(cnn_, QStringLiteral("DELETE FROM COM_OrdenCompraPagada WHERE %1"),
-                                     kFolioPagada, retiradas);
-    if (!nuevas.isEmpty()) cambios.append(db::FilasInsertadas(QStringLiteral("COM_OrdenCompraPagada"), columnasPagada(), nuevas));
+    cambios += db::SentenciasEnLista(cnn_, QStringLiteral("DELETE FROM COM_OrdenCompraPagada WHERE %1"), kFolioPagada,
+                                     retiradas);
+    if (!nuevas.isEmpty())
+        cambios.append(db::FilasInsertadas(QStringLiteral("COM_OrdenCompraPagada"), columnasPagada(), nuevas));
     if (!cambiadas.isEmpty())
         cambios.append(db::FilasActualizadas(QStringLiteral("COM_OrdenCompraPagada"), {columnasPagada().constFirst()},
                                              columnasPagada().mid(1), cambiadas));
@@ -339,7 +348,8 @@ void OrdenesDelDia::Escribe()
     for (qsizetype i = 0; i < reportes_.size();) {
         const QString origen = reportes_.at(i).first;
         QList<QVariantList> filas;
-        for (; i < reportes_.size() && reportes_.at(i).first == origen; ++i) filas << reportes_.at(i).second;
+        for (; i < reportes_.size() && reportes_.at(i).first == origen; ++i)
+            filas << reportes_.at(i).second;
         cambios.append(ReporteCompromiso(filas, origen));
     }
 
@@ -349,8 +359,8 @@ void OrdenesDelDia::Escribe()
         // A row the day made is added to: another workstation may have made it meanwhile.
         if (comprometidoNuevo_.count(l)) {
             const bool esTotal = std::get<2>(l) == kTotal;
-            const QString tabla =
-                esTotal ? QStringLiteral("COM_CorviPresupuestoComprometido") : QStringLiteral("COM_PresupuestoComprometido");
+            const QString tabla = esTotal ? QStringLiteral("COM_CorviPresupuestoComprometido")
+                                          : QStringLiteral("COM_PresupuestoComprometido");
             QStringList columnas{QStringLiteral("PRE_Cuenta"), QStringLiteral("PRE_CCosto")};
             QVariantList fila{std::get<0>(l), std::get<1>(l)};
             if (!esTotal) {
@@ -362,7 +372,8 @@ void OrdenesDelDia::Escribe()
             cambios.append(db::FilasInsertadas(
                 tabla, columnas, {fila},
                 QStringLiteral("ON CONFLICT (%1) DO UPDATE SET PRE_Importe = %2.PRE_Importe + excluded.PRE_Importe")
-                    .arg(esTotal ? QStringLiteral("PRE_Cuenta, PRE_CCosto") : QStringLiteral("PRE_Cuenta, PRE_CCosto, PRE_AAAAMM"),
+                    .arg(esTotal ? QStringLiteral("PRE_Cuenta, PRE_CCosto")
+                                 : QStringLiteral("PRE_Cuenta, PRE_CCosto, PRE_AAAAMM"),
                          tabla)));
             continue;
         }

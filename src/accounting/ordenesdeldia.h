@@ -47,8 +47,7 @@ struct LecturaDeFolios {
 // each for the whole list, the folios bound as one array, so one text serves every day's list
 // and the server may plan it once; on SQLite a statement each per group of folios. A group's
 // reads go together, in one round trip on a server inside a transaction.
-void PorGruposDeFolios(db::Connection& cnn, const QList<qint32>& folios,
-                       const QList<LecturaDeFolios>& lecturas);
+void PorGruposDeFolios(db::Connection& cnn, const QList<qint32>& folios, const QList<LecturaDeFolios>& lecturas);
 
 // The open order a posting releases: not cancelled and not paid in total, with its supplier, the
 // sum of its lines and whether it is fully received.
@@ -61,8 +60,7 @@ struct OrdenAbierta {
 // `pagadas` false an order paid in total is among them: for a reader that holds the orders' paid
 // rows and tells those by them (the day's step), which spares the server a search of every paid
 // row for each order.
-QHash<qint32, OrdenAbierta> LeeOrdenesAbiertas(db::Connection& cnn, const QList<qint32>& ordenes,
-                                               bool pagadas = true);
+QHash<qint32, OrdenAbierta> LeeOrdenesAbiertas(db::Connection& cnn, const QList<qint32>& ordenes, bool pagadas = true);
 
 // An order's row of COM_OrdenCompraPagada.
 struct OrdenPagada {

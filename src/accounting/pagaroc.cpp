@@ -27,7 +27,8 @@ using LineaCuenta = CuentaOC;
 // destination, when the destination has one.
 std::optional<QString> partidaAlterna(qint32 orden)
 {
-    if (const OrdenesDelDia* dia = OrdenesDelDia::De(gCnn); dia && dia->Conoce(orden)) return dia->PartidaAlterna(orden);
+    if (const OrdenesDelDia* dia = OrdenesDelDia::De(gCnn); dia && dia->Conoce(orden))
+        return dia->PartidaAlterna(orden);
     const QHash<qint32, QString> partidas = LeePartidasAlternas(gCnn, {orden});
     const auto p = partidas.constFind(orden);
     if (p == partidas.cend()) return std::nullopt;
@@ -52,13 +53,12 @@ void reportaLineas(const QList<LineaCuenta>& lineas, qint32 orden, qint32 numero
                      leidos ? *leidos : NombresCuentas::LeeEnConexion(NombresCuentas::De(lineas)));
 }
 
-void definePagada(qint32 orden, const QString& estado, const Decimal& importe, const QString& tipo,
-                  qint32 numero, const QDate& dia, qint32 entrada, int modo = 1)
+void definePagada(qint32 orden, const QString& estado, const Decimal& importe, const QString& tipo, qint32 numero,
+                  const QDate& dia, qint32 entrada, int modo = 1)
 {
     const QVariant monto = QVariant::fromValue(importe);
-    gCnn.callProcedure(QStringLiteral("COM_DefineOCPagada"),
-                       {modo, orden, estado, monto, monto, monto, numero, TextoNoNulo(tipo),
-                        QDateTime(dia, QTime(0, 0)), entrada});
+    gCnn.callProcedure(QStringLiteral("COM_DefineOCPagada"), {modo, orden, estado, monto, monto, monto, numero,
+                                                              TextoNoNulo(tipo), QDateTime(dia, QTime(0, 0)), entrada});
 }
 
 } // namespace
@@ -95,7 +95,8 @@ void ConcluyeOC(qint32 orden, const Decimal& importeOrden, const QString& tipo, 
         }
     } else {
         db::Recordset pagado = gCnn.execute(
-            QStringLiteral("SELECT PAG_ImportePagado, PAG_ImportePago FROM COM_OrdenCompraPagada WHERE PAG_FolioOC = ?"),
+            QStringLiteral(
+                "SELECT PAG_ImportePagado, PAG_ImportePago FROM COM_OrdenCompraPagada WHERE PAG_FolioOC = ?"),
             {orden});
         if (!pagado.eof()) {
             pagadoAcumulado = MenuModulo::NzDecimal(pagado.value(0));
@@ -110,8 +111,8 @@ void ConcluyeOC(qint32 orden, const Decimal& importeOrden, const QString& tipo, 
     gCnn.callProcedure(QStringLiteral("COM_DesComprometePresupuesto"), {orden});
 }
 
-void PagarOCParcial(qint32 orden, const Decimal& importe, const QString& tipo, qint32 numero,
-                    const QDate& dia, const QString& proveedor, qint32 entrada)
+void PagarOCParcial(qint32 orden, const Decimal& importe, const QString& tipo, qint32 numero, const QDate& dia,
+                    const QString& proveedor, qint32 entrada)
 {
     definePagada(orden, QStringLiteral("P"), importe, tipo, numero, dia, entrada);
 

@@ -32,7 +32,6 @@
 #include <functional>
 #include <optional>
 
-
 namespace talvero::Polizas {
 
 // The boxes of a posting window when "Generar" is pressed.
@@ -70,10 +69,10 @@ inline constexpr int Entrada = 1; // purchase receipt
 inline constexpr int Requisicion = 2;
 inline constexpr int OrdenCompra = 3;
 inline constexpr int ReciboOficial = 4;
-inline constexpr int PagoCaja = 10; // + the payable kind (1 to 4) of a cash-office payment
-inline constexpr int Cheque = 20;             // a cheque or transfer (payables)
-inline constexpr int ReposicionCaja = 21;     // a replenishment of the paying cash office
-inline constexpr int PagoCadena = 22;         // a payment of productive chains
+inline constexpr int PagoCaja = 10;       // + the payable kind (1 to 4) of a cash-office payment
+inline constexpr int Cheque = 20;         // a cheque or transfer (payables)
+inline constexpr int ReposicionCaja = 21; // a replenishment of the paying cash office
+inline constexpr int PagoCadena = 22;     // a payment of productive chains
 } // namespace documento
 
 // A day's entry as the after-entry step receives it.
@@ -241,8 +240,7 @@ QStringList PiezasConcepto(const QString& texto);
 // transaction that stands or falls whole: a refusal is thrown by the next call, the commit at
 // the latest.
 void RegistraPolizaGenerada(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,
-                            const QDate& dia, const QList<Documento>& documentos,
-                            bool conservaRegistrados = false);
+                            const QDate& dia, const QList<Documento>& documentos, bool conservaRegistrados = false);
 db::Connection::Sentencia PolizaGenerada(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,
                                          const QDate& dia, const QList<Documento>& documentos,
                                          bool conservaRegistrados = false);

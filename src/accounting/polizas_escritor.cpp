@@ -84,8 +84,7 @@ bool GeneradorPolizas::Verifica(ResultadoPoliza& resultado)
     for (QChar c : usuario)
         esNumero = esNumero && c.isDigit();
     if (!esNumero) {
-        MsgBox(QStringLiteral("Debe indicar el número de usuario en Brelith."), vbInformation,
-               definicion_.titulo);
+        MsgBox(QStringLiteral("Debe indicar el número de usuario en Brelith."), vbInformation, definicion_.titulo);
         resultado.foco = QStringLiteral("txtUsuario");
         return false;
     }
@@ -139,8 +138,7 @@ GeneradorPolizas::LineasDelDia GeneradorPolizas::LeeLineas(const QDate& dia)
     };
     db::Recordset cargos = gCnn.callProcedure(definicion_.fuente, parametros);
     // A day whose source gives nothing, or a first total that is Null, is passed over whole.
-    if (cargos.eof() || !cargos.hasField(QStringLiteral("TOTAL")) ||
-        cargos.value(QStringLiteral("TOTAL")).isNull())
+    if (cargos.eof() || !cargos.hasField(QStringLiteral("TOTAL")) || cargos.value(QStringLiteral("TOTAL")).isNull())
         return {};
     lee(cargos, false);
     if (definicion_.dosFuentes()) lee(gCnn.callProcedure(definicion_.fuenteAbonos, parametros), true);
@@ -159,11 +157,10 @@ void GeneradorPolizas::escribeLineas(const QDate& dia, qint32 numero, const Line
     // would cost a round trip each on a server.
     QList<LineaDiario> escritas;
     QList<QVariantList> datosSAT;
-    auto linea = [&](const QString& cuenta, const QString& concepto, const QString& lado,
-                     const Decimal& importe, const QString& senal, const QString& ccosto, int cnc1,
-                     int cnc2) {
-        escritas.append({cuenta, dia, tipo, numero, concepto, lado, importe, senal, ccosto, QString(), cnc1,
-                         cnc2, usuario_});
+    auto linea = [&](const QString& cuenta, const QString& concepto, const QString& lado, const Decimal& importe,
+                     const QString& senal, const QString& ccosto, int cnc1, int cnc2) {
+        escritas.append(
+            {cuenta, dia, tipo, numero, concepto, lado, importe, senal, ccosto, QString(), cnc1, cnc2, usuario_});
     };
 
     // The concept lines.
@@ -181,8 +178,7 @@ void GeneradorPolizas::escribeLineas(const QDate& dia, qint32 numero, const Line
         QString conceptoLinea;
         QString lado;
         if (dosFuentes) {
-            conceptoLinea =
-                (l.concepto.trimmed().isEmpty() ? entrada_.concepto : l.concepto).left(kLargoConcepto);
+            conceptoLinea = (l.concepto.trimmed().isEmpty() ? entrada_.concepto : l.concepto).left(kLargoConcepto);
             conceptoLinea.remove(u'\'');
             lado = l.abono ? QStringLiteral("H") : QStringLiteral("D");
         } else {
@@ -194,14 +190,13 @@ void GeneradorPolizas::escribeLineas(const QDate& dia, qint32 numero, const Line
         }
         // A classified line of another kind keeps its counter but writes no line.
         if (!lado.isEmpty()) {
-            linea(dosFuentes ? l.cuenta : l.cuenta.trimmed(), conceptoLinea, lado,
-                  rGenerales::Redondea2(total), definicion_.conSenal ? l.senal : QString(),
+            linea(dosFuentes ? l.cuenta : l.cuenta.trimmed(), conceptoLinea, lado, rGenerales::Redondea2(total),
+                  definicion_.conSenal ? l.senal : QString(),
                   dosFuentes ? (l.abono ? QString() : l.centroCosto) : l.centroCosto.trimmed(),
                   dosFuentes ? 1 : contador, dosFuentes ? contador : 0);
         }
         if (definicion_.conDatosSAT && !l.datosSAT.isEmpty() && !l.datosSAT.startsWith(QLatin1String("||")))
-            datosSAT.append(
-                {dia.month(), tipo, numero, fecha, contador, 0, QStringLiteral("X"), 1, l.datosSAT});
+            datosSAT.append({dia.month(), tipo, numero, fecha, contador, 0, QStringLiteral("X"), 1, l.datosSAT});
     }
     // With them the pending row: until the company side commits, the entry is pending, under this
     // session's token. All of it goes without waiting; the entry's commit reads the answers, in
@@ -298,8 +293,7 @@ void RegistraPolizaGenerada(const QString& ventana, const QString& tipo, qint32 
 }
 
 db::Connection::Sentencia PolizaGenerada(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,
-                                         const QDate& dia, const QList<Documento>& documentos,
-                                         bool conservaRegistrados)
+                                         const QDate& dia, const QList<Documento>& documentos, bool conservaRegistrados)
 {
     static const QStringList columnas =
         QStringLiteral("EMP_Clave CPG_Ventana CPG_TipoPoliza CPG_NoPoliza CPG_UsuarioConta CPG_MesPoliza "
@@ -319,12 +313,15 @@ db::Connection::Sentencia PolizaGenerada(const QString& ventana, const QString& 
     // already holds (the entry's own row, of kind 0, is never in it).
     return db::FilasInsertadas(QStringLiteral("CON_PolizasGeneradas"), columnas, filas,
                                conservaRegistrados
-                         ? QStringLiteral("ON CONFLICT (EMP_Clave, CPG_Ventana, CPG_TipoDocumento, "
-                                          "CPG_Documento) WHERE CPG_TipoDocumento > 0 DO NOTHING")
-                         : QString());
+                                   ? QStringLiteral("ON CONFLICT (EMP_Clave, CPG_Ventana, CPG_TipoDocumento, "
+                                                    "CPG_Documento) WHERE CPG_TipoDocumento > 0 DO NOTHING")
+                                   : QString());
 }
 
-QString IdentidadBaseEmpresa() { return IdentidadBaseEmpresa(gCnn); }
+QString IdentidadBaseEmpresa()
+{
+    return IdentidadBaseEmpresa(gCnn);
+}
 
 QString IdentidadBaseEmpresa(const db::Connection& empresa)
 {
@@ -348,7 +345,6 @@ void MuestraFalla(const std::exception& e, const QString& titulo)
     }
     MsgBox(descripcion + QStringLiteral(" - ") + QString::number(numero), vbInformation, titulo);
 }
-
 
 ResultadoPoliza GeneraPolizasDiarias(const DefinicionPoliza& definicion, const EntradaPoliza& entrada)
 {
@@ -383,7 +379,10 @@ std::optional<qint32> GeneradorPolizas::PosteaDia(const QDate& dia, qint32 desde
     return numero;
 }
 
-void GeneradorPolizas::ConfirmaEmpresa() { gCnn.CommitTrans(); }
+void GeneradorPolizas::ConfirmaEmpresa()
+{
+    gCnn.CommitTrans();
+}
 
 ResultadoPoliza GeneradorPolizas::Ejecuta()
 {
@@ -401,8 +400,7 @@ ResultadoPoliza GeneradorPolizas::Ejecuta()
         // The user may cancel between days; the days posted stay.
         for (int i = 0; i < dias; ++i) {
             const QDate dia = inicio_.addDays(i);
-            if (!ui().progressStep(i, QStringLiteral("Día ") + dia.toString(QStringLiteral("dd/MM/yyyy"))))
-                break;
+            if (!ui().progressStep(i, QStringLiteral("Día ") + dia.toString(QStringLiteral("dd/MM/yyyy")))) break;
             const std::optional<qint32> escrito = PosteaDia(dia, numero);
             if (!escrito) continue;
             resultado.numeros.append(*escrito);
@@ -419,8 +417,7 @@ ResultadoPoliza GeneradorPolizas::Ejecuta()
     ui().progressEnd();
 
     if (resultado.polizas > 0)
-        MsgBox(QString::number(resultado.polizas) + definicion_.textoExito, vbInformation,
-               definicion_.titulo);
+        MsgBox(QString::number(resultado.polizas) + definicion_.textoExito, vbInformation, definicion_.titulo);
     else
         MsgBox(QStringLiteral("No se encontro información que procesar."), vbInformation, definicion_.titulo);
     resultado.terminada = true;
@@ -432,8 +429,8 @@ QString TiposPolizaRegistrados()
 {
     return ModContabilidad::EnConexionContable<QString>(
         [] {
-            db::Recordset rs = gCnnContable.execute(
-                QStringLiteral("SELECT CLAVE, VALOR FROM REGISTRO WHERE CLAVE = 'TPOL1'"));
+            db::Recordset rs =
+                gCnnContable.execute(QStringLiteral("SELECT CLAVE, VALOR FROM REGISTRO WHERE CLAVE = 'TPOL1'"));
             if (rs.eof() || rs.value(QStringLiteral("VALOR")).isNull()) return QString();
             return rs.value(QStringLiteral("VALOR")).toString();
         },

@@ -19,7 +19,10 @@ using namespace tablas;
 namespace {
 
 // A failure a lookup raises when the account's nature is neither debit nor credit.
-[[noreturn]] void sinNaturaleza() { throw db::DbError(db::native::Other, textoSinNaturaleza()); }
+[[noreturn]] void sinNaturaleza()
+{
+    throw db::DbError(db::native::Other, textoSinNaturaleza());
+}
 
 // The period of a lookup given a month: 0 or less means the whole year.
 Periodo periodoHasta(int mes)
@@ -35,7 +38,10 @@ Decimal modificado(const QString& cuenta, const QString& ccosto, int mes, bool p
     return presupuestoDelPeriodo(filtro, periodoHasta(mes));
 }
 
-int mesActual() { return QDate::currentDate().month(); }
+int mesActual()
+{
+    return QDate::currentDate().month();
+}
 
 // The exercised amount of the period: nature and type from CUENTAS (0 when the account is not
 // there), the balances of the source.
@@ -54,9 +60,7 @@ Decimal ejercido(const QString& cuenta, const QString& ccosto, bool porCCosto, c
 Decimal presupuestoFiltrado(FiltroPresupuesto filtro, const Periodo& periodo)
 {
     const QString fondo = filtro.ccosto.mid(3, 2);
-    const bool* meses = fondo == u"01"   ? Parametros.EMP_Estatal
-                        : fondo == u"02" ? Parametros.EMP_Federal
-                                         : nullptr;
+    const bool* meses = fondo == u"01" ? Parametros.EMP_Estatal : fondo == u"02" ? Parametros.EMP_Federal : nullptr;
     auto suma = [&](const Meses& fila) {
         Decimal total;
         for (int m = 1; m <= periodo.ultimo; ++m)
@@ -199,9 +203,8 @@ bool ExistePresupuesto(const QString& cuenta, const QString& ccosto)
 Decimal PresupuestoEjercido(const QString& cuenta, const QString& ccosto)
 {
     const bool porCCosto = PresupuestoPorCCosto(cuenta);
-    return conTitulo(QStringLiteral("PRESUPUESTO EJERCIDO"), [&] {
-        return ejercido(cuenta, ccosto, porCCosto, periodoDe(mesActual()), Consulta::Ejercido);
-    });
+    return conTitulo(QStringLiteral("PRESUPUESTO EJERCIDO"),
+                     [&] { return ejercido(cuenta, ccosto, porCCosto, periodoDe(mesActual()), Consulta::Ejercido); });
 }
 
 DatosPresupuestoCuenta DatosPresupuesto(const QString& cuenta, const QString& ccosto, const Decimal& importe, int mes)
@@ -260,8 +263,7 @@ PresupuestoMensualCuenta PresupuestoMensual(const QString& cuenta, const QString
     if (bien && datos) {
         bien = pasoMensual([&] {
             if (datos->naturaleza != u"D" && datos->naturaleza != u"A") sinNaturaleza();
-            const Termino termino =
-                datos->naturaleza == u"D" ? Termino::DebeMenosHaber : Termino::HaberMenosDebe;
+            const Termino termino = datos->naturaleza == u"D" ? Termino::DebeMenosHaber : Termino::HaberMenosDebe;
             const std::optional<Saldos> saldos = leeSaldos(cuenta, ccosto, porCCosto, true);
             r.Valido = saldos.has_value();
             if (!saldos) return;
@@ -283,11 +285,16 @@ PresupuestoMensualCuenta PresupuestoMensual(const QString& cuenta, const QString
 int NivelFamiliaEnCuenta(int nivel)
 {
     switch (nivel) {
-    case 1: return Parametros.EMP_PttosNivelLineaenCuenta;
-    case 2: return Parametros.EMP_PttosNivelSubLineaenCuenta;
-    case 3: return Parametros.EMP_PttosNivelSubSubLineaenCuenta;
-    case 4: return Parametros.EMP_PttosNivelSubSubSubLineaenCuenta;
-    default: return 0;
+    case 1:
+        return Parametros.EMP_PttosNivelLineaenCuenta;
+    case 2:
+        return Parametros.EMP_PttosNivelSubLineaenCuenta;
+    case 3:
+        return Parametros.EMP_PttosNivelSubSubLineaenCuenta;
+    case 4:
+        return Parametros.EMP_PttosNivelSubSubSubLineaenCuenta;
+    default:
+        return 0;
     }
 }
 

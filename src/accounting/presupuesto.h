@@ -32,8 +32,8 @@ struct DatosPresupuestoCuenta {
     QString CCosto;
     Decimal Presupuesto; // 'P' and 'R' budget of registered rows
     Decimal Ejercido;
-    Decimal Importe;     // the requested amount the caller gave
-    Decimal Disponible;  // Presupuesto - (Ejercido + Importe); committed amounts are not in it
+    Decimal Importe;    // the requested amount the caller gave
+    Decimal Disponible; // Presupuesto - (Ejercido + Importe); committed amounts are not in it
 };
 
 // Twelve months of budget and exercised amounts: index 1 to 12 the months, 13 the year's

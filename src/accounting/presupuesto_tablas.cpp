@@ -31,7 +31,8 @@ const QString& columnasPresupuesto()
 
 const QString& columnasSaldos()
 {
-    static const QString columnas = columnasMeses(QStringLiteral("EEMOVD")) + QStringLiteral(", ") + columnasMeses(QStringLiteral("EEMOVH"));
+    static const QString columnas =
+        columnasMeses(QStringLiteral("EEMOVD")) + QStringLiteral(", ") + columnasMeses(QStringLiteral("EEMOVH"));
     return columnas;
 }
 
@@ -73,11 +74,16 @@ bool contiene(const QString& empresa, const char* palabra)
 Decimal valorMes(const Saldos& s, int m, Termino termino)
 {
     switch (termino) {
-    case Termino::DebeMenosHaber: return s.debe[m] - s.haber[m];
-    case Termino::HaberMenosDebe: return s.haber[m] - s.debe[m];
-    case Termino::SoloDebe: return s.debe[m];
-    case Termino::SoloHaber: return s.haber[m];
-    case Termino::Ninguno: break;
+    case Termino::DebeMenosHaber:
+        return s.debe[m] - s.haber[m];
+    case Termino::HaberMenosDebe:
+        return s.haber[m] - s.debe[m];
+    case Termino::SoloDebe:
+        return s.debe[m];
+    case Termino::SoloHaber:
+        return s.haber[m];
+    case Termino::Ninguno:
+        break;
     }
     return {};
 }
@@ -137,7 +143,8 @@ std::optional<Saldos> leeSaldos(const QString& cuenta, const QString& ccosto, bo
 
 std::optional<DatosCuenta> leeCuenta(const QString& cuenta)
 {
-    db::Recordset rs = gCnnContable.execute(QStringLiteral("SELECT CTIPO, CNAT FROM CUENTAS WHERE CCTAS = ?"), {cuenta});
+    db::Recordset rs =
+        gCnnContable.execute(QStringLiteral("SELECT CTIPO, CNAT FROM CUENTAS WHERE CCTAS = ?"), {cuenta});
     if (rs.eof()) return std::nullopt;
     return DatosCuenta{MenuModulo::NzTexto(rs.value(QStringLiteral("CNAT"))).toUpper(),
                        MenuModulo::NzTexto(rs.value(QStringLiteral("CTIPO"))).toUpper()};
@@ -204,6 +211,9 @@ void muestraError(const std::exception& e, const QString& titulo)
            titulo);
 }
 
-QString textoSinNaturaleza() { return QStringLiteral("No se ha podido determinar la naturaleza de la cuenta"); }
+QString textoSinNaturaleza()
+{
+    return QStringLiteral("No se ha podido determinar la naturaleza de la cuenta");
+}
 
 } // namespace talvero::ModContabilidad::tablas

@@ -12,7 +12,10 @@ namespace {
 
 // The coupled accounts are level-1 accounts: a caller may pass the whole account or its first
 // segment.
-QString primerSegmento(const QVariant& cuenta) { return cuenta.toString().trimmed().section(u' ', 0, 0); }
+QString primerSegmento(const QVariant& cuenta)
+{
+    return cuenta.toString().trimmed().section(u' ', 0, 0);
+}
 
 // GEN_CuentaAcoplada (account): a row with EsCuentaAcoplada = 1 when the account's first segment
 // is one of the accounts whose budget is held per cost centre

@@ -70,16 +70,15 @@ public:
                 const Decimal& total, int tipoDocumento, qint32 documento, const QString& senal = {},
                 const QString& datosSAT = {})
     {
-        filas_.append({TextoNoNulo(cuenta), TextoNoNulo(ccosto), TextoNoNulo(concepto),
-                       QString::fromLatin1(tipo), QVariant::fromValue(total), TextoNoNulo(senal),
-                       TextoNoNulo(datosSAT), tipoDocumento, documento});
+        filas_.append({TextoNoNulo(cuenta), TextoNoNulo(ccosto), TextoNoNulo(concepto), QString::fromLatin1(tipo),
+                       QVariant::fromValue(total), TextoNoNulo(senal), TextoNoNulo(datosSAT), tipoDocumento,
+                       documento});
     }
     db::Recordset recordset() const
     {
-        return db::Recordset({QStringLiteral("Cuenta"), QStringLiteral("CentroCosto"),
-                              QStringLiteral("Concepto"), QStringLiteral("tipo"), QStringLiteral("TOTAL"),
-                              QStringLiteral("Senal"), QStringLiteral("DatosSAT"),
-                              QStringLiteral("TipoDocumento"), QStringLiteral("Documento")},
+        return db::Recordset({QStringLiteral("Cuenta"), QStringLiteral("CentroCosto"), QStringLiteral("Concepto"),
+                              QStringLiteral("tipo"), QStringLiteral("TOTAL"), QStringLiteral("Senal"),
+                              QStringLiteral("DatosSAT"), QStringLiteral("TipoDocumento"), QStringLiteral("Documento")},
                              filas_);
     }
 
@@ -91,9 +90,13 @@ private:
 // others), the account a read gives ('' when unset), and both at once.
 db::Connection::Sentencia lecturaParametro(const QString& columna)
 {
-    return {QStringLiteral("SELECT %1 FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?").arg(columna), {gEmpClave}};
+    return {QStringLiteral("SELECT %1 FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?").arg(columna),
+            {gEmpClave}};
 }
-QString cuentaLeida(const db::Recordset& rs) { return rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0)); }
+QString cuentaLeida(const db::Recordset& rs)
+{
+    return rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0));
+}
 QString cuentaParametro(db::Connection& cnn, const QString& columna)
 {
     const db::Connection::Sentencia lectura = lecturaParametro(columna);
@@ -105,19 +108,17 @@ QString cuentaParametro(db::Connection& cnn, const QString& columna)
 // document without one. A day's documents in one statement.
 Polizas::LecturaDeFolios lecturaDatosFiscales(int tipoFactura, QHash<qint32, QString>& datos)
 {
-    return {
-        QStringLiteral("SELECT CXP_Folio, CXP_UUID, CXP_RFC, CXP_TotalCFDI FROM CXP_DetalleFacturas WHERE "
-                       "EMP_Clave = ? AND CXP_Tipo = ? AND CXP_Estatus <> 'B' AND CXP_UUID <> '' AND %1 "
-                       "ORDER BY CXP_Folio, CXP_Id"),
-        QStringLiteral("CXP_Folio"),
-        {Polizas::EmpresaDeFacturas(tipoFactura, gEmpClave), tipoFactura},
-        [&datos](const db::Recordset& rs) {
-            const qint32 folio = MenuModulo::NzLargo(rs.value(0));
-            if (!datos.contains(folio))
-                datos.insert(folio, MenuModulo::NzTexto(rs.value(1)) + u'|' +
-                                        MenuModulo::NzTexto(rs.value(2)) + u'|' +
-                                        importe(rs.value(3)).toString(2));
-        }};
+    return {QStringLiteral("SELECT CXP_Folio, CXP_UUID, CXP_RFC, CXP_TotalCFDI FROM CXP_DetalleFacturas WHERE "
+                           "EMP_Clave = ? AND CXP_Tipo = ? AND CXP_Estatus <> 'B' AND CXP_UUID <> '' AND %1 "
+                           "ORDER BY CXP_Folio, CXP_Id"),
+            QStringLiteral("CXP_Folio"),
+            {Polizas::EmpresaDeFacturas(tipoFactura, gEmpClave), tipoFactura},
+            [&datos](const db::Recordset& rs) {
+                const qint32 folio = MenuModulo::NzLargo(rs.value(0));
+                if (!datos.contains(folio))
+                    datos.insert(folio, MenuModulo::NzTexto(rs.value(1)) + u'|' + MenuModulo::NzTexto(rs.value(2)) +
+                                            u'|' + importe(rs.value(3)).toString(2));
+            }};
 }
 QHash<qint32, QString> datosFiscales(db::Connection& cnn, int tipoFactura, const QList<qint32>& folios)
 {
@@ -181,7 +182,8 @@ db::Recordset polizaEntradas(db::Connection& cnn, const QVariantList& args)
         cuentasAlmacen.insert(int(MenuModulo::NzLargo(rs.value(0))), MenuModulo::NzTexto(rs.value(1)));
     // The day's receipts and their invoices are read at once.
     QList<qint32> folios;
-    for (const auto& entrada : entradas) folios << entrada.first;
+    for (const auto& entrada : entradas)
+        folios << entrada.first;
     QHash<qint32, QString> fiscales;
     Polizas::LeeImportesEntradas(cnn, folios, {lecturaDatosFiscales(1, fiscales)});
     Lineas lineas;
@@ -194,17 +196,19 @@ db::Recordset polizaEntradas(db::Connection& cnn, const QVariantList& args)
         // company that does not separate it.
         const bool ivaAparte = e->ivaSeparado && !cuentaIVA.isEmpty() && !e->iva.isZero();
         QList<Decimal> pesos;
-        for (const auto& a : e->almacenes) pesos << a.importe;
+        for (const auto& a : e->almacenes)
+            pesos << a.importe;
         const QList<Decimal> cargos = Polizas::Reparte(ivaAparte ? e->total - e->iva : e->total, pesos);
         for (qsizetype i = 0; i < e->almacenes.size(); ++i)
-            lineas.agrega(cuentasAlmacen.value(e->almacenes.at(i).almacen), {}, concepto, "C", cargos.at(i), Entrada, folio,
-                          senal);
+            lineas.agrega(cuentasAlmacen.value(e->almacenes.at(i).almacen), {}, concepto, "C", cargos.at(i), Entrada,
+                          folio, senal);
         if (ivaAparte) lineas.agrega(cuentaIVA, {}, concepto, "C", e->iva, Entrada, folio, senal);
         // The supplier is credited with what he is owed; the expenses billed apart, where the
         // company names their account, are owed to whoever bills them.
         const Decimal adeudo = e->adeudoProveedor(!cuentaGastos.isEmpty());
         lineas.agrega(prov.cuenta, {}, concepto, "A", adeudo, Entrada, folio, senal, fiscales.value(folio));
-        if (e->total != adeudo) lineas.agrega(cuentaGastos, {}, concepto, "A", e->total - adeudo, Entrada, folio, senal);
+        if (e->total != adeudo)
+            lineas.agrega(cuentaGastos, {}, concepto, "A", e->total - adeudo, Entrada, folio, senal);
     }
     return lineas.recordset();
 }
@@ -224,22 +228,19 @@ db::Recordset polizaSalida(db::Connection& cnn, const QVariantList& args, bool c
         "C.CRQ_PolizaGenerada = 0 AND C.CRQ_Fecha >= ? AND C.CRQ_Fecha < ? AND C.ALM_Clave >= ? AND "
         "C.ALM_Clave <= ? ");
     const QString sql =
-        cargos ? QStringLiteral(
-                     "SELECT C.CRQ_Folio, T.TOD_Descripcion, D.DRQ_Cuenta AS Cuenta, D.DRQ_CCosto AS CCosto, "
-                     "SUM(D.DRQ_Importe) AS Importe ") +
-                     comunes +
-                     QStringLiteral("GROUP BY C.CRQ_Folio, T.TOD_Descripcion, D.DRQ_Cuenta, D.DRQ_CCosto "
-                                    "ORDER BY C.CRQ_Folio, D.DRQ_Cuenta, D.DRQ_CCosto")
-               : QStringLiteral(
-                     "SELECT C.CRQ_Folio, T.TOD_Descripcion, A.ALM_CuentaContab AS Cuenta, '' AS CCosto, "
-                     "SUM(D.DRQ_Importe) AS Importe ") +
-                     comunes +
-                     QStringLiteral(
-                         "GROUP BY C.CRQ_Folio, T.TOD_Descripcion, A.ALM_CuentaContab ORDER BY C.CRQ_Folio");
+        cargos
+            ? QStringLiteral("SELECT C.CRQ_Folio, T.TOD_Descripcion, D.DRQ_Cuenta AS Cuenta, D.DRQ_CCosto AS CCosto, "
+                             "SUM(D.DRQ_Importe) AS Importe ") +
+                  comunes +
+                  QStringLiteral("GROUP BY C.CRQ_Folio, T.TOD_Descripcion, D.DRQ_Cuenta, D.DRQ_CCosto "
+                                 "ORDER BY C.CRQ_Folio, D.DRQ_Cuenta, D.DRQ_CCosto")
+            : QStringLiteral("SELECT C.CRQ_Folio, T.TOD_Descripcion, A.ALM_CuentaContab AS Cuenta, '' AS CCosto, "
+                             "SUM(D.DRQ_Importe) AS Importe ") +
+                  comunes +
+                  QStringLiteral("GROUP BY C.CRQ_Folio, T.TOD_Descripcion, A.ALM_CuentaContab ORDER BY C.CRQ_Folio");
     Lineas lineas;
-    for (db::Recordset rs =
-             cnn.execute(sql, {gEmpClave, InicioDelDia(desde), InicioDelDia(hasta.addDays(1)),
-                               MenuModulo::NzLargo(args.value(2)), MenuModulo::NzLargo(args.value(3))});
+    for (db::Recordset rs = cnn.execute(sql, {gEmpClave, InicioDelDia(desde), InicioDelDia(hasta.addDays(1)),
+                                              MenuModulo::NzLargo(args.value(2)), MenuModulo::NzLargo(args.value(3))});
          !rs.eof(); rs.moveNext()) {
         const qint32 folio = MenuModulo::NzLargo(rs.value(QStringLiteral("CRQ_Folio")));
         // The customer who asks for it sees the destination in the concept.
@@ -274,11 +275,9 @@ db::Recordset polizaPagosCaja(db::Connection& cnn, const QVariantList& args)
              QStringLiteral("SELECT CPD_TipoDoc, CPD_FolioDoc, CPD_Beneficiario, CPD_CtaProveedor, CPD_Total "
                             "FROM CXP_CajaPagadoraPagoDet WHERE CPD_Estatus <> 'C' AND CPD_Fecha >= ? AND "
                             "CPD_Fecha < ? AND ") +
-                 noPublicado(QStringLiteral("CPD_FolioDoc"),
-                             QStringLiteral("CPD_TipoDoc + %1").arg(PagoCaja)) +
+                 noPublicado(QStringLiteral("CPD_FolioDoc"), QStringLiteral("CPD_TipoDoc + %1").arg(PagoCaja)) +
                  QStringLiteral(" ORDER BY CPD_TipoDoc, CPD_FolioDoc"),
-             {InicioDelDia(dia), InicioDelDia(dia.addDays(1)), gEmpClave,
-              QStringLiteral("Cont_PolizaPagosCaja")});
+             {InicioDelDia(dia), InicioDelDia(dia.addDays(1)), gEmpClave, QStringLiteral("Cont_PolizaPagosCaja")});
          !rs.eof(); rs.moveNext()) {
         const int clase = MenuModulo::NzEntero(rs.value(0));
         const qint32 folio = MenuModulo::NzLargo(rs.value(1));
@@ -331,14 +330,11 @@ db::Recordset polizaRecibosOficiales(db::Connection& cnn, const QVariantList& ar
         const QString concepto = QStringLiteral("R.O. %1 %2").arg(folio).arg(beneficiario);
         const QString senal = QStringLiteral("RO%1").arg(folio);
         QString acreedora = MenuModulo::NzTexto(rs.value(QStringLiteral("SPA_CuentaProv")));
-        if (acreedora.isEmpty())
-            acreedora = MenuModulo::NzTexto(rs.value(QStringLiteral("SPA_CuentaXComprobar")));
+        if (acreedora.isEmpty()) acreedora = MenuModulo::NzTexto(rs.value(QStringLiteral("SPA_CuentaXComprobar")));
         const QString cuentaIVA = MenuModulo::NzTexto(rs.value(QStringLiteral("SPA_CuentaIVA")));
-        const Decimal iva =
-            cuentaIVA.isEmpty() ? Decimal() : importe(rs.value(QStringLiteral("SPA_ImporteIVA")));
+        const Decimal iva = cuentaIVA.isEmpty() ? Decimal() : importe(rs.value(QStringLiteral("SPA_ImporteIVA")));
         Decimal total;
-        for (; !rs.eof() && MenuModulo::NzLargo(rs.value(QStringLiteral("SPA_Folio"))) == folio;
-             rs.moveNext()) {
+        for (; !rs.eof() && MenuModulo::NzLargo(rs.value(QStringLiteral("SPA_Folio"))) == folio; rs.moveNext()) {
             const Decimal linea = importe(rs.value(QStringLiteral("SPD_ImporteActual")));
             lineas.agrega(MenuModulo::NzTexto(rs.value(QStringLiteral("SPD_Cuenta"))),
                           MenuModulo::NzTexto(rs.value(QStringLiteral("SPD_CCosto"))), concepto, "C", linea,
@@ -366,29 +362,26 @@ db::Recordset polizaOCDirectas(db::Connection& cnn, const QVariantList& args)
     const QString cuentaIVA = cuentaParametro(cnn, QStringLiteral("PAR_CuentaIVA"));
     Lineas lineas;
     db::Recordset rs = cnn.execute(
-        QStringLiteral(
-            "SELECT C.SMSC_FolioORC, P.PRO_Nombre, P.PRO_CuentaContab, D.SMSD_Cuenta, D.SMSD_CCostos, "
-            "SUM(D.ORDC_Importe) AS Importe, SUM(D.ORDC_Total) AS Total FROM COM_OrdenCOMPRA C "
-            "INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC "
-            "INNER JOIN COM_OrdenCompraSolPago S ON S.SPA_FolioOC = C.SMSC_FolioORC "
-            "LEFT JOIN GEN_Proveedor P ON P.PRO_Clave = C.PRO_Clave WHERE C.ORDC_EstatusC <> 'C' AND "
-            "S.SPA_Fecha >= ? AND S.SPA_Fecha < ? AND NOT EXISTS (SELECT 1 FROM COM_OrdenCompraPagada OP "
-            "WHERE "
-            "OP.PAG_FolioOC = C.SMSC_FolioORC AND OP.PAG_Estatus = 'T') GROUP BY C.SMSC_FolioORC, "
-            "P.PRO_Nombre, "
-            "P.PRO_CuentaContab, D.SMSD_Cuenta, D.SMSD_CCostos ORDER BY C.SMSC_FolioORC, D.SMSD_Cuenta, "
-            "D.SMSD_CCostos"),
+        QStringLiteral("SELECT C.SMSC_FolioORC, P.PRO_Nombre, P.PRO_CuentaContab, D.SMSD_Cuenta, D.SMSD_CCostos, "
+                       "SUM(D.ORDC_Importe) AS Importe, SUM(D.ORDC_Total) AS Total FROM COM_OrdenCOMPRA C "
+                       "INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC "
+                       "INNER JOIN COM_OrdenCompraSolPago S ON S.SPA_FolioOC = C.SMSC_FolioORC "
+                       "LEFT JOIN GEN_Proveedor P ON P.PRO_Clave = C.PRO_Clave WHERE C.ORDC_EstatusC <> 'C' AND "
+                       "S.SPA_Fecha >= ? AND S.SPA_Fecha < ? AND NOT EXISTS (SELECT 1 FROM COM_OrdenCompraPagada OP "
+                       "WHERE "
+                       "OP.PAG_FolioOC = C.SMSC_FolioORC AND OP.PAG_Estatus = 'T') GROUP BY C.SMSC_FolioORC, "
+                       "P.PRO_Nombre, "
+                       "P.PRO_CuentaContab, D.SMSD_Cuenta, D.SMSD_CCostos ORDER BY C.SMSC_FolioORC, D.SMSD_Cuenta, "
+                       "D.SMSD_CCostos"),
         {InicioDelDia(dia), InicioDelDia(dia.addDays(1))});
     while (!rs.eof()) {
         const qint32 folio = MenuModulo::NzLargo(rs.value(QStringLiteral("SMSC_FolioORC")));
-        const QString concepto = QStringLiteral("O.C. %1 %2")
-                                     .arg(folio)
-                                     .arg(MenuModulo::NzTexto(rs.value(QStringLiteral("PRO_Nombre"))));
+        const QString concepto =
+            QStringLiteral("O.C. %1 %2").arg(folio).arg(MenuModulo::NzTexto(rs.value(QStringLiteral("PRO_Nombre"))));
         const QString cuentaProveedor = MenuModulo::NzTexto(rs.value(QStringLiteral("PRO_CuentaContab")));
         const QString senal = QStringLiteral("OC%1").arg(folio);
         Decimal subtotal, total;
-        for (; !rs.eof() && MenuModulo::NzLargo(rs.value(QStringLiteral("SMSC_FolioORC"))) == folio;
-             rs.moveNext()) {
+        for (; !rs.eof() && MenuModulo::NzLargo(rs.value(QStringLiteral("SMSC_FolioORC"))) == folio; rs.moveNext()) {
             const Decimal sub = importe(rs.value(QStringLiteral("Importe")));
             const Decimal tot = importe(rs.value(QStringLiteral("Total")));
             lineas.agrega(MenuModulo::NzTexto(rs.value(QStringLiteral("SMSD_Cuenta"))),
@@ -410,8 +403,8 @@ db::Recordset polizaOCDirectas(db::Connection& cnn, const QVariantList& args)
 
 // One moment: its accounts, and its documents of the day not yet posted by its window.
 db::Recordset polizaMomento(db::Connection& cnn, const QVariantList& args, const QString& momento,
-                            const QString& ventana, int tipoDocumento, const QString& consulta,
-                            const QString& prefijo, bool conEmpresa)
+                            const QString& ventana, int tipoDocumento, const QString& consulta, const QString& prefijo,
+                            bool conEmpresa)
 {
     db::Recordset cuentas =
         cnn.execute(QStringLiteral("SELECT CMO_CuentaCargo, CMO_CuentaAbono FROM CON_CuentasMomento "
@@ -439,13 +432,11 @@ db::Recordset polizaMomento(db::Connection& cnn, const QVariantList& args, const
 
 QString ordenesEmitidas()
 {
-    return QStringLiteral(
-               "SELECT C.SMSC_FolioORC AS Folio, D.SMSD_CCostos AS CCosto, SUM(D.ORDC_Total) AS Importe "
-               "FROM COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC "
-               "WHERE C.ORDC_EstatusC <> 'C' AND C.ORDC_FechaELAB >= ? AND C.ORDC_FechaELAB < ? AND ") +
+    return QStringLiteral("SELECT C.SMSC_FolioORC AS Folio, D.SMSD_CCostos AS CCosto, SUM(D.ORDC_Total) AS Importe "
+                          "FROM COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC "
+                          "WHERE C.ORDC_EstatusC <> 'C' AND C.ORDC_FechaELAB >= ? AND C.ORDC_FechaELAB < ? AND ") +
            noPublicado(QStringLiteral("C.SMSC_FolioORC")) +
-           QStringLiteral(
-               " GROUP BY C.SMSC_FolioORC, D.SMSD_CCostos ORDER BY C.SMSC_FolioORC, D.SMSD_CCostos");
+           QStringLiteral(" GROUP BY C.SMSC_FolioORC, D.SMSD_CCostos ORDER BY C.SMSC_FolioORC, D.SMSD_CCostos");
 }
 
 db::Recordset polizaCompromiso(db::Connection& cnn, const QVariantList& args)
@@ -456,8 +447,8 @@ db::Recordset polizaCompromiso(db::Connection& cnn, const QVariantList& args)
 
 db::Recordset polizaCtasOrden(db::Connection& cnn, const QVariantList& args)
 {
-    return polizaMomento(cnn, args, QStringLiteral("CTASORDEN"), QStringLiteral("Cont_PolizaCtasOrden"),
-                         OrdenCompra, ordenesEmitidas(), QStringLiteral("CTAS. ORDEN O.C. "), false);
+    return polizaMomento(cnn, args, QStringLiteral("CTASORDEN"), QStringLiteral("Cont_PolizaCtasOrden"), OrdenCompra,
+                         ordenesEmitidas(), QStringLiteral("CTAS. ORDEN O.C. "), false);
 }
 
 db::Recordset polizaEjercido(db::Connection& cnn, const QVariantList& args)
@@ -470,8 +461,7 @@ db::Recordset polizaEjercido(db::Connection& cnn, const QVariantList& args)
             "D.EMP_Clave "
             "AND C.CEC_ForClave = D.CEC_ForClave AND C.CEC_Folio = D.CEC_Folio AND C.CEC_Fecha = D.CEC_Fecha "
             "WHERE C.EMP_Clave = ? AND C.CEC_Estatus = 'A' AND C.CEC_Fecha >= ? AND C.CEC_Fecha < ? AND ") +
-            noPublicado(QStringLiteral("C.CEC_Folio")) +
-            QStringLiteral(" GROUP BY C.CEC_Folio ORDER BY C.CEC_Folio"),
+            noPublicado(QStringLiteral("C.CEC_Folio")) + QStringLiteral(" GROUP BY C.CEC_Folio ORDER BY C.CEC_Folio"),
         QStringLiteral("EJERCIDO ENTRADA "), true);
 }
 
@@ -513,8 +503,7 @@ db::Recordset defineOCPagada(db::Connection& cnn, const QVariantList& args)
     const Decimal pagado = importe(args.value(4));
     const Decimal pago = importe(args.value(5));
     const QVariant fecha = MenuModulo::NzFecha(args.value(8));
-    const QVariantList poliza{MenuModulo::NzLargo(args.value(6)),
-                              TextoNoNulo(MenuModulo::NzTexto(args.value(7))),
+    const QVariantList poliza{MenuModulo::NzLargo(args.value(6)), TextoNoNulo(MenuModulo::NzTexto(args.value(7))),
                               fecha.toDateTime().isValid() ? fecha : QVariant()};
     // The row the order had: a day's receipts step holds it already; otherwise it is held before it
     // is read (both in one round trip on a server), so a payment of another workstation adds to it
@@ -547,21 +536,19 @@ db::Recordset defineOCPagada(db::Connection& cnn, const QVariantList& args)
         return {};
     }
     if (!actual) {
-        cnn.execute(QStringLiteral(
-                        "INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, "
-                        "PAG_ImportePagado, PAG_ImportePago, PAG_NoPoliza, PAG_TipoPoliza, PAG_FechaPoliza, "
-                        "PAG_FolioEntrada) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        cnn.execute(QStringLiteral("INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, "
+                                   "PAG_ImportePagado, PAG_ImportePago, PAG_NoPoliza, PAG_TipoPoliza, PAG_FechaPoliza, "
+                                   "PAG_FolioEntrada) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                     QVariantList{orden, p.estatus, QVariant::fromValue(p.importeOC), QVariant::fromValue(p.pagado),
                                  QVariant::fromValue(p.pago)} +
                         poliza + QVariantList{p.entrada});
         return {};
     }
-    cnn.execute(
-        QStringLiteral("UPDATE COM_OrdenCompraPagada SET PAG_Estatus = ?, PAG_ImportePagado = ?, "
-                       "PAG_ImportePago = ?, PAG_NoPoliza = ?, PAG_TipoPoliza = ?, PAG_FechaPoliza = ?, "
-                       "PAG_FolioEntrada = ? WHERE PAG_FolioOC = ?"),
-        QVariantList{p.estatus, QVariant::fromValue(p.pagado), QVariant::fromValue(p.pago)} + poliza +
-            QVariantList{p.entrada, orden});
+    cnn.execute(QStringLiteral("UPDATE COM_OrdenCompraPagada SET PAG_Estatus = ?, PAG_ImportePagado = ?, "
+                               "PAG_ImportePago = ?, PAG_NoPoliza = ?, PAG_TipoPoliza = ?, PAG_FechaPoliza = ?, "
+                               "PAG_FolioEntrada = ? WHERE PAG_FolioOC = ?"),
+                QVariantList{p.estatus, QVariant::fromValue(p.pagado), QVariant::fromValue(p.pago)} + poliza +
+                    QVariantList{p.entrada, orden});
     return {};
 }
 
@@ -572,14 +559,13 @@ db::Recordset defineOCPagada(db::Connection& cnn, const QVariantList& args)
 db::Recordset listaCuentasOC(db::Connection& cnn, const QVariantList& args)
 {
     return cnn.execute(
-        QStringLiteral(
-            "SELECT D.SMSD_CCostos AS CCosto, SUM(%1) AS Importe, D.SMSD_Cuenta AS Cuenta, "
-            "D.SMSD_Partida AS Partida, D.SMSD_CCostos AS SoloCCosto, C.ORDC_FechaELAB AS Fecha, "
-            "S.SMSC_CuentaMayor AS CuentaMayor FROM COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON "
-            "C.SMSC_FolioORC = D.SMSC_FolioORC %2 LEFT JOIN COM_SolicMaterialC S ON "
-            "S.SMSC_Consecutivo = C.SMSC_Consecutivo WHERE C.SMSC_FolioORC = ? GROUP BY D.SMSD_Cuenta, "
-            "D.SMSD_CCostos, D.SMSD_Partida, C.ORDC_FechaELAB, S.SMSC_CuentaMayor "
-            "ORDER BY D.SMSD_Cuenta, D.SMSD_CCostos, D.SMSD_Partida")
+        QStringLiteral("SELECT D.SMSD_CCostos AS CCosto, SUM(%1) AS Importe, D.SMSD_Cuenta AS Cuenta, "
+                       "D.SMSD_Partida AS Partida, D.SMSD_CCostos AS SoloCCosto, C.ORDC_FechaELAB AS Fecha, "
+                       "S.SMSC_CuentaMayor AS CuentaMayor FROM COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON "
+                       "C.SMSC_FolioORC = D.SMSC_FolioORC %2 LEFT JOIN COM_SolicMaterialC S ON "
+                       "S.SMSC_Consecutivo = C.SMSC_Consecutivo WHERE C.SMSC_FolioORC = ? GROUP BY D.SMSD_Cuenta, "
+                       "D.SMSD_CCostos, D.SMSD_Partida, C.ORDC_FechaELAB, S.SMSC_CuentaMayor "
+                       "ORDER BY D.SMSD_Cuenta, D.SMSD_CCostos, D.SMSD_Partida")
             .arg(ImporteComprometidoRenglon(SeparaIVA(cnn)), QString::fromLatin1(kUneCancelacionRenglon)),
         {MenuModulo::NzLargo(args.value(0))});
 }
@@ -589,10 +575,9 @@ db::Recordset listaCuentasOC(db::Connection& cnn, const QVariantList& args)
 db::Recordset nombreProgSProg(db::Connection& cnn, const QVariantList& args)
 {
     return cnn.execute(
-        QStringLiteral(
-            "SELECT P.PRG_Descripcion AS Programa, S.SPRG_Descripcion AS SubPrograma FROM "
-            "GEN_SubPrograma S INNER JOIN GEN_Programa P ON P.PRG_Clave = S.PRG_Clave WHERE "
-            "S.SPRG_CCosto = ? AND S.SPRG_CCosto <> '' ORDER BY S.PRG_Clave, S.SPRG_Clave LIMIT 1"),
+        QStringLiteral("SELECT P.PRG_Descripcion AS Programa, S.SPRG_Descripcion AS SubPrograma FROM "
+                       "GEN_SubPrograma S INNER JOIN GEN_Programa P ON P.PRG_Clave = S.PRG_Clave WHERE "
+                       "S.SPRG_CCosto = ? AND S.SPRG_CCosto <> '' ORDER BY S.PRG_Clave, S.SPRG_Clave LIMIT 1"),
         {TextoNoNulo(MenuModulo::NzTexto(args.value(0)))});
 }
 
@@ -612,8 +597,8 @@ QVariant fechaReporte(const QVariant& v)
             if (c < u'0' || c > u'9') return {};
             digitos[i] = c - u'0';
         }
-        const QDate d(digitos[0] * 1000 + digitos[1] * 100 + digitos[2] * 10 + digitos[3],
-                      digitos[4] * 10 + digitos[5], digitos[6] * 10 + digitos[7]);
+        const QDate d(digitos[0] * 1000 + digitos[1] * 100 + digitos[2] * 10 + digitos[3], digitos[4] * 10 + digitos[5],
+                      digitos[6] * 10 + digitos[7]);
         return d.isValid() ? QVariant(db::localDateTime(d)) : QVariant();
     }
     const QDateTime f = MenuModulo::NzFecha(v);
@@ -665,13 +650,24 @@ void EscribeReporteCompromiso(db::Connection& cnn, const QList<QVariantList>& fi
 
 db::Connection::Sentencia ReporteCompromiso(const QList<QVariantList>& filas, const QString& origen)
 {
-    static const QStringList columnas{
-        QStringLiteral("RCO_Origen"), QStringLiteral("RCO_Programa"), QStringLiteral("RCO_SubPrograma"),
-        QStringLiteral("RCO_NombreCuenta"), QStringLiteral("RCO_Cuenta"), QStringLiteral("RCO_CCosto"),
-        QStringLiteral("RCO_FechaDocumento"), QStringLiteral("RCO_FechaPoliza"), QStringLiteral("RCO_Folio"),
-        QStringLiteral("RCO_Poliza"), QStringLiteral("RCO_Partida"), QStringLiteral("RCO_Beneficiario"),
-        QStringLiteral("RCO_Importe"), QStringLiteral("RCO_ImporteEjercido"), QStringLiteral("RCO_Mes"),
-        QStringLiteral("RCO_PresupuestoAnual"), QStringLiteral("RCO_ConPoliza"), QStringLiteral("RCO_CuentaAcoplada")};
+    static const QStringList columnas{QStringLiteral("RCO_Origen"),
+                                      QStringLiteral("RCO_Programa"),
+                                      QStringLiteral("RCO_SubPrograma"),
+                                      QStringLiteral("RCO_NombreCuenta"),
+                                      QStringLiteral("RCO_Cuenta"),
+                                      QStringLiteral("RCO_CCosto"),
+                                      QStringLiteral("RCO_FechaDocumento"),
+                                      QStringLiteral("RCO_FechaPoliza"),
+                                      QStringLiteral("RCO_Folio"),
+                                      QStringLiteral("RCO_Poliza"),
+                                      QStringLiteral("RCO_Partida"),
+                                      QStringLiteral("RCO_Beneficiario"),
+                                      QStringLiteral("RCO_Importe"),
+                                      QStringLiteral("RCO_ImporteEjercido"),
+                                      QStringLiteral("RCO_Mes"),
+                                      QStringLiteral("RCO_PresupuestoAnual"),
+                                      QStringLiteral("RCO_ConPoliza"),
+                                      QStringLiteral("RCO_CuentaAcoplada")};
     QList<QVariantList> valores;
     valores.reserve(filas.size());
     for (const QVariantList& a : filas) {
@@ -708,7 +704,8 @@ void SumaComprometido(db::Connection& cnn, const QList<ImporteComprometido>& imp
     QList<QVariantList> filas;
     filas.reserve(porMes.size());
     for (auto it = porMes.cbegin(); it != porMes.cend(); ++it)
-        filas.append({std::get<0>(it.key()), std::get<1>(it.key()), std::get<2>(it.key()), QVariant::fromValue(it.value())});
+        filas.append(
+            {std::get<0>(it.key()), std::get<1>(it.key()), std::get<2>(it.key()), QVariant::fromValue(it.value())});
     db::InsertaFilas(cnn, QStringLiteral("COM_PresupuestoComprometido"),
                      {QStringLiteral("PRE_Cuenta"), QStringLiteral("PRE_CCosto"), QStringLiteral("PRE_AAAAMM"),
                       QStringLiteral("PRE_Importe")},
@@ -741,8 +738,9 @@ void LiberaComprometido(db::Connection& cnn, const QString& cuenta, const QStrin
     Decimal libera = monto;
     if (hastaCero) {
         const db::Recordset rs = cnn.executeBatch(
-            {{QStringLiteral("UPDATE COM_CorviPresupuestoComprometido SET PRE_Importe = PRE_Importe WHERE PRE_Cuenta = ? "
-                             "AND PRE_CCosto = ?"),
+            {{QStringLiteral(
+                  "UPDATE COM_CorviPresupuestoComprometido SET PRE_Importe = PRE_Importe WHERE PRE_Cuenta = ? "
+                  "AND PRE_CCosto = ?"),
               {c, cc}},
              {QStringLiteral("SELECT PRE_Importe FROM COM_CorviPresupuestoComprometido WHERE PRE_Cuenta = ? AND "
                              "PRE_CCosto = ?"),
@@ -764,8 +762,7 @@ bool SeparaIVA(db::Connection& cnn)
 {
     if (const Polizas::OrdenesDelDia* dia = Polizas::OrdenesDelDia::De(cnn)) return dia->SeparaIVA();
     db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT PAR_SepararIVA FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?"),
-        {gEmpClave});
+        QStringLiteral("SELECT PAR_SepararIVA FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?"), {gEmpClave});
     return !rs.eof() && MenuModulo::NzLargo(rs.value(0)) == 1;
 }
 

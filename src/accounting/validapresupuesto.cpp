@@ -43,8 +43,8 @@ Decimal comprometido(const QString& cuenta, const QString& ccosto, bool porCCost
 }
 
 // The one-account check; failures reach the caller.
-QString validaImporte(const QDate& fecha, const QString& cuentaDada, const Decimal& importe,
-                      const QString& ccostoDado, bool lista)
+QString validaImporte(const QDate& fecha, const QString& cuentaDada, const Decimal& importe, const QString& ccostoDado,
+                      bool lista)
 {
     QString cuenta = cuentaDada, ccosto = ccostoDado;
     if (lista) {
@@ -86,7 +86,10 @@ QString validaImporte(const QDate& fecha, const QString& cuentaDada, const Decim
 const QString kTituloImporteCuenta = QStringLiteral("VALIDACION DE IMPORTE POR CUENTA");
 
 // A text field of a print mask, as wide as n characters.
-QString campo(int n) { return u'\\' + QString(n - 2, u' ') + u'\\'; }
+QString campo(int n)
+{
+    return u'\\' + QString(n - 2, u' ') + u'\\';
+}
 
 const QString kCampoImporte = QStringLiteral("###,###,##0.00");
 
@@ -107,8 +110,8 @@ QString mascaraAviso(AvisoPresupuesto tipo)
 // its own name when the structure has more levels.
 QString descripcionCCosto(const QString& ccosto)
 {
-    db::Recordset rs = gCnnContable.execute(QStringLiteral("SELECT CCTO_NOM FROM \"Centros de Costo\" WHERE CCTO_CVE = ?"),
-                                            {ccosto.section(u' ', 0, 0)});
+    db::Recordset rs = gCnnContable.execute(
+        QStringLiteral("SELECT CCTO_NOM FROM \"Centros de Costo\" WHERE CCTO_CVE = ?"), {ccosto.section(u' ', 0, 0)});
     if (rs.eof()) return NombreCCostoEnConexion(ccosto);
     const QString primerNivel = MenuModulo::NzTexto(rs.value(0));
     if (gNivelesCCosto.size() > 1) return primerNivel + QStringLiteral(", ") + NombreCCostoEnConexion(ccosto);
@@ -126,7 +129,10 @@ QString encabezadoColumnas(bool conFaltante)
     return linea;
 }
 
-bool esZorumas() { return DBINSGRAL.CIANOM.contains(QLatin1String("ZORUMAS"), Qt::CaseSensitive); }
+bool esZorumas()
+{
+    return DBINSGRAL.CIANOM.contains(QLatin1String("ZORUMAS"), Qt::CaseSensitive);
+}
 
 // The rows of the company procedure that lists an order's charged accounts.
 QList<RenglonPresupuesto> cuentasDeOrden(qint32 solicitud, qint32 clave2, qint32 clave3)
@@ -164,7 +170,10 @@ void falloDeValidacion(const std::exception& e)
     CierraConexionContable();
 }
 
-QString numeroDe(double valor) { return Decimal::fromDouble(valor).toString(); }
+QString numeroDe(double valor)
+{
+    return Decimal::fromDouble(valor).toString();
+}
 
 } // namespace
 
@@ -205,14 +214,15 @@ ResultadoPresupuesto LeeResultadoPresupuesto(const QString& resultado)
     return r;
 }
 
-bool ValidaPresupuestoOC(const QDate& fecha, qint32 solicitud, qint32 clave2, qint32 clave3,
-                         double consecutivoCompras, QList<CuentaSinPresupuesto>* faltantes)
+bool ValidaPresupuestoOC(const QDate& fecha, qint32 solicitud, qint32 clave2, qint32 clave3, double consecutivoCompras,
+                         QList<CuentaSinPresupuesto>* faltantes)
 {
     try {
         QList<CuentaSinPresupuesto> cortas;
         for (const RenglonPresupuesto& r : cuentasDeOrden(solicitud, clave2, clave3)) {
             const QString ccosto = PresupuestoPorCCosto(r.cuenta) ? r.ccosto : QString();
-            const ResultadoPresupuesto res = LeeResultadoPresupuesto(ValidaImporteCuenta(fecha, r.cuenta, r.importe, ccosto));
+            const ResultadoPresupuesto res =
+                LeeResultadoPresupuesto(ValidaImporteCuenta(fecha, r.cuenta, r.importe, ccosto));
             if (!res.valido) sinResultado(r.cuenta);
             if (!res.suficiente) cortas.append({r.cuenta, r.ccosto, res.faltante});
         }
@@ -224,9 +234,8 @@ bool ValidaPresupuestoOC(const QDate& fecha, qint32 solicitud, qint32 clave2, qi
     return false;
 }
 
-bool ValidaPresupuestoSolicitud(const QDate& fecha, qint32 cotizacion, qint32 grupo, qint32 numero,
-                                qint32 solicitud, const QList<RenglonPresupuesto>& renglones,
-                                QList<CuentaSinPresupuesto>* faltantes)
+bool ValidaPresupuestoSolicitud(const QDate& fecha, qint32 cotizacion, qint32 grupo, qint32 numero, qint32 solicitud,
+                                const QList<RenglonPresupuesto>& renglones, QList<CuentaSinPresupuesto>* faltantes)
 {
     try {
         QList<CuentaSinPresupuesto> cortas;
@@ -286,9 +295,8 @@ void ImprimeAvisoReclasificacion(AvisoPresupuesto tipo, const QString& titulo, c
         p.Titulo(QStringLiteral("Cuentas Sin Presupuesto para la solicitud ") + titulo);
     }
     if (!encabezado.isEmpty()) p.AgregaEncabezado(encabezado);
-    p.AgregaEncabezado(QStringLiteral("Fecha: ") +
-                           QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")),
-                       0);
+    p.AgregaEncabezado(
+        QStringLiteral("Fecha: ") + QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), 0);
     p.AgregaEncabezado(encabezadoColumnas(tipo != AvisoPresupuesto::SinRegistro));
     p.AgregaEncabezado(QString(130, u'-'));
 

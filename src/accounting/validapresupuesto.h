@@ -36,7 +36,7 @@ QString ValidaImporteCuentaLista(const QDate& fecha, const QString& cuenta, cons
 
 // The result text split at its first comma: "SI"/"NO" and the number after it.
 struct ResultadoPresupuesto {
-    bool valido = false;  // the text was well formed
+    bool valido = false; // the text was well formed
     bool suficiente = false;
     Decimal faltante;
 };
@@ -56,8 +56,8 @@ struct CuentaSinPresupuesto {
 // on. Any failing account: the refusal message and the notice ("Consecutivo de Compras: "
 // consecutivoCompras), false. A failure of the check itself shows "Error: ..." under "VALIDAR
 // PRESUPUESTO" and answers false. `faltantes`, when given, receives every failing account.
-bool ValidaPresupuestoOC(const QDate& fecha, qint32 solicitud, qint32 clave2, qint32 clave3,
-                         double consecutivoCompras, QList<CuentaSinPresupuesto>* faltantes = nullptr);
+bool ValidaPresupuestoOC(const QDate& fecha, qint32 solicitud, qint32 clave2, qint32 clave3, double consecutivoCompras,
+                         QList<CuentaSinPresupuesto>* faltantes = nullptr);
 
 // A line the caller gathered: account, cost centre (empty for none), amount.
 struct RenglonPresupuesto {
@@ -69,8 +69,8 @@ struct RenglonPresupuesto {
 // the requisition with its lines added up per account and cost centre and zeros for the four
 // numbers), each by ValidaImporteCuentaLista. cotizacion, grupo, numero and solicitud are only
 // printed. Refusal, notice and failures as ValidaPresupuestoOC.
-bool ValidaPresupuestoSolicitud(const QDate& fecha, qint32 cotizacion, qint32 grupo, qint32 numero,
-                                qint32 solicitud, const QList<RenglonPresupuesto>& renglones,
+bool ValidaPresupuestoSolicitud(const QDate& fecha, qint32 cotizacion, qint32 grupo, qint32 numero, qint32 solicitud,
+                                const QList<RenglonPresupuesto>& renglones,
                                 QList<CuentaSinPresupuesto>* faltantes = nullptr);
 
 // The older purchase-order check, which no window calls: refuses ("Una o mas de las cuentas no

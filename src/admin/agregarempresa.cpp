@@ -22,13 +22,15 @@ void insertaSiFalta(db::Connection& cnn, const QString& tabla, const QStringList
                     int columnasLlave)
 {
     QStringList condicion;
-    for (int i = 0; i < columnasLlave; ++i) condicion << columnas.at(i) + QStringLiteral(" = ?");
+    for (int i = 0; i < columnasLlave; ++i)
+        condicion << columnas.at(i) + QStringLiteral(" = ?");
     if (!cnn.execute(QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(tabla, condicion.join(QStringLiteral(" AND "))),
                      valores.mid(0, columnasLlave))
              .eof())
         return;
     QStringList marcas;
-    for (int i = 0; i < columnas.size(); ++i) marcas << QStringLiteral("?");
+    for (int i = 0; i < columnas.size(); ++i)
+        marcas << QStringLiteral("?");
     cnn.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                     .arg(tabla, columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
                 valores);
@@ -52,16 +54,19 @@ QString leeScript(const QString& carpetaPrograma)
 std::optional<Falta> Revisa(const Datos& d)
 {
     const QString corto = d.nombreCorto.trimmed().toUpper();
-    if (corto.isEmpty()) return Falta{QStringLiteral("Debe de especificar el NOMBRE CORTO de la empresa..."), QStringLiteral("ERROR"), QStringLiteral("RtxtNombreCORTO")};
+    if (corto.isEmpty())
+        return Falta{QStringLiteral("Debe de especificar el NOMBRE CORTO de la empresa..."), QStringLiteral("ERROR"),
+                     QStringLiteral("RtxtNombreCORTO")};
     for (const EmpresaPtr& e : gEmpresas.lista())
         if (e && e->NombreCorto.trimmed().toUpper() == corto)
             return Falta{QStringLiteral("Ya existe una empresa registrada bajo el nombre ") + d.nombreCorto.trimmed() +
                              QStringLiteral(" en el menú de empresas.  Favor de verificar"),
                          QStringLiteral("ERROR"), QStringLiteral("RtxtNombreCORTO")};
     if (d.servidor.trimmed().isEmpty())
-        return Falta{QStringLiteral("Favor de especificar el nombre del servidor de datos SQL para generar la instalación "
-                                    "de la empresa"),
-                     QStringLiteral("Mensaje del Sistema"), QStringLiteral("RTxtServerNAME")};
+        return Falta{
+            QStringLiteral("Favor de especificar el nombre del servidor de datos SQL para generar la instalación "
+                           "de la empresa"),
+            QStringLiteral("Mensaje del Sistema"), QStringLiteral("RTxtServerNAME")};
     if (d.baseDatos.trimmed().isEmpty())
         return Falta{QStringLiteral("Favor de especificar el nombre de la base de datos a generar"),
                      QStringLiteral("Mensaje del Sistema"), QStringLiteral("CmBBD")};
@@ -89,19 +94,21 @@ void EscribePrimerosRenglones(db::Connection& cnn, const Datos& d)
                    {1, QStringLiteral("PIEZA"), 1}, 1);
 
     const db::ConnectionInfo& info = cnn.info();
-    cnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_Provider, EMP_DataSource, "
-                               "EMP_UserID, EMP_Password, EMP_NombreBD, EMP_EnlaceContable, EMP_DBaseContable, "
-                               "EMP_TipoCodigoProducto, EMP_SegmentoProducto) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, 1, ?)"),
-                {k, d.nombre.trimmed(),
-                 info.engine == db::Engine::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"),
-                 d.servidor.trimmed(), d.usuario.trimmed(),
-                 MenuModulo::EncriptaClave(d.contrasena.trimmed(), QString::fromLatin1(kLlaveArchivoEmpresas)),
-                 d.baseDatos.trimmed(), d.enlace, QStringLiteral("999999")});
+    cnn.execute(
+        QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_Provider, EMP_DataSource, "
+                       "EMP_UserID, EMP_Password, EMP_NombreBD, EMP_EnlaceContable, EMP_DBaseContable, "
+                       "EMP_TipoCodigoProducto, EMP_SegmentoProducto) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, 1, ?)"),
+        {k, d.nombre.trimmed(),
+         info.engine == db::Engine::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"),
+         d.servidor.trimmed(), d.usuario.trimmed(),
+         MenuModulo::EncriptaClave(d.contrasena.trimmed(), QString::fromLatin1(kLlaveArchivoEmpresas)),
+         d.baseDatos.trimmed(), d.enlace, QStringLiteral("999999")});
     insertaSiFalta(cnn, QStringLiteral("GEN_Empresa_Parametros"), {QStringLiteral("PAR_ClaveEmpresa")}, {k}, 1);
     insertaSiFalta(cnn, QStringLiteral("GEN_Empresa_EtiquetasNombres"),
                    {QStringLiteral("EMP_Clave"), QStringLiteral("EMP_Linea"), QStringLiteral("EMP_Slinea"),
                     QStringLiteral("EMP_SSlinea"), QStringLiteral("EMP_SSSlinea"), QStringLiteral("EMP_NomLinea"),
-                    QStringLiteral("EMP_NomSLinea"), QStringLiteral("EMP_NomSSLinea"), QStringLiteral("EMP_NOMSSSLinea")},
+                    QStringLiteral("EMP_NomSLinea"), QStringLiteral("EMP_NomSSLinea"),
+                    QStringLiteral("EMP_NOMSSSLinea")},
                    {k, 1, 1, 0, 0, QStringLiteral("CAPITULO"), QStringLiteral("PARTIDA"), QString(), QString()}, 1);
     insertaSiFalta(cnn, QStringLiteral("GEN_Proveedor"),
                    {QStringLiteral("PRO_Clave"), QStringLiteral("PRO_TipoProveedor"), QStringLiteral("PRO_Nombre")},
@@ -128,8 +135,8 @@ void EscribePrimerosRenglones(db::Connection& cnn, const Datos& d)
                     QStringLiteral("PRD_UsaSSLinea"), QStringLiteral("PRD_UsaSSSLinea"), QStringLiteral("LIN_Clave"),
                     QStringLiteral("SLI_Clave")},
                    {1, 0, 1, 1, 1, QStringLiteral("000001"), QStringLiteral("PRODUCTO 1"), 1, 1, 0, 0, 1, 1}, 1);
-    const QStringList tipos = {QStringLiteral("TES_Tipo"),         QStringLiteral("TES_Clave"),
-                               QStringLiteral("TES_Descripcion"),  QStringLiteral("TES_CapturaCosto"),
+    const QStringList tipos = {QStringLiteral("TES_Tipo"),           QStringLiteral("TES_Clave"),
+                               QStringLiteral("TES_Descripcion"),    QStringLiteral("TES_CapturaCosto"),
                                QStringLiteral("TES_ActualizaCosto"), QStringLiteral("FOR_Clave"),
                                QStringLiteral("TES_Activo")};
     insertaSiFalta(cnn, QStringLiteral("INV_TipoEntradaSalida"), tipos,
@@ -137,7 +144,8 @@ void EscribePrimerosRenglones(db::Connection& cnn, const Datos& d)
     insertaSiFalta(cnn, QStringLiteral("INV_TipoEntradaSalida"), tipos,
                    {QStringLiteral("S"), 1, QStringLiteral("CONSUMO INTERNO"), 0, 0, 20, 1}, 2);
     insertaSiFalta(cnn, QStringLiteral("INV_TipoOrigenDestino"),
-                   {QStringLiteral("TOD_Clave"), QStringLiteral("TOD_Descripcion")}, {1, QStringLiteral("NOSOTROS MISMOS")}, 1);
+                   {QStringLiteral("TOD_Clave"), QStringLiteral("TOD_Descripcion")},
+                   {1, QStringLiteral("NOSOTROS MISMOS")}, 1);
     insertaSiFalta(cnn, QStringLiteral("INV_Almacen"),
                    {QStringLiteral("EMP_Clave"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre")},
                    {k, 1, QStringLiteral("ALMACEN GENERAL")}, 2);
@@ -152,7 +160,8 @@ void EscribePrimerosRenglones(db::Connection& cnn, const Datos& d)
     for (const Clasificacion& c : clasificaciones)
         insertaSiFalta(cnn, QStringLiteral("INV_Clasificacion"),
                        {QStringLiteral("CLS_Clave"), QStringLiteral("CLS_Descripcion"), QStringLiteral("CLS_Base"),
-                        QStringLiteral("CLS_Utilizable"), QStringLiteral("CLS_Restaurable"), QStringLiteral("CLS_Default")},
+                        QStringLiteral("CLS_Utilizable"), QStringLiteral("CLS_Restaurable"),
+                        QStringLiteral("CLS_Default")},
                        {c.clave, QString::fromLatin1(c.descripcion), c.base, c.utilizable, c.restaurable, 1}, 1);
 
     // The supervisor's first passcode, stored as every later one is.

@@ -20,13 +20,13 @@ class Connection;
 namespace talvero::AgregarEmpresa {
 
 struct Datos {
-    QString nombre;        // company name
-    QString nombreCorto;   // the companies list's key
-    QString servidor;      // DataSource: a folder of SQLite files or a PostgreSQL host[:port]
-    QString baseDatos;     // database name
-    QString usuario;       // the server's login
-    QString contrasena;    // its passcode
-    QString enlace;        // the accounting link's stored words (admin/enlace.h)
+    QString nombre;          // company name
+    QString nombreCorto;     // the companies list's key
+    QString servidor;        // DataSource: a folder of SQLite files or a PostgreSQL host[:port]
+    QString baseDatos;       // database name
+    QString usuario;         // the server's login
+    QString contrasena;      // its passcode
+    QString enlace;          // the accounting link's stored words (admin/enlace.h)
     QString claveSupervisor; // the first warehouse-supervisor passcode (5 to 15 characters)
 };
 

@@ -26,13 +26,17 @@ constexpr const char* kTiposParametros = "NFTTTTTTTTTTTTFTNFFTNNNNNNNFFTFNNFNTFF
 enum class Carga { Texto, Bandera, Nivel, TextoOPrograma, Tal };
 Carga cargaDe(const QString& columna)
 {
-    static const QSet<QString> banderas = {
-        QStringLiteral("EMP_PttosValidarRequisiciones"),     QStringLiteral("EMP_PttosValidarSoloCuenta"),
-        QStringLiteral("EMP_PttosValidarCuentayCCosto"),     QStringLiteral("EMP_PttosValidarMixto"),
-        QStringLiteral("EMP_UsaMetas"),                      QStringLiteral("EMP_EnlaceContable"),
-        QStringLiteral("EMP_SolicAutorizaAutomaticoDireccion"), QStringLiteral("EMP_CapturarSolicitudesSinPresupuesto")};
+    static const QSet<QString> banderas = {QStringLiteral("EMP_PttosValidarRequisiciones"),
+                                           QStringLiteral("EMP_PttosValidarSoloCuenta"),
+                                           QStringLiteral("EMP_PttosValidarCuentayCCosto"),
+                                           QStringLiteral("EMP_PttosValidarMixto"),
+                                           QStringLiteral("EMP_UsaMetas"),
+                                           QStringLiteral("EMP_EnlaceContable"),
+                                           QStringLiteral("EMP_SolicAutorizaAutomaticoDireccion"),
+                                           QStringLiteral("EMP_CapturarSolicitudesSinPresupuesto")};
     if (banderas.contains(columna)) return Carga::Bandera;
-    if (columna.startsWith(QLatin1String("EMP_PttosNivel")) || columna == QLatin1String("EMP_ComparaPresupuestoAcumulado"))
+    if (columna.startsWith(QLatin1String("EMP_PttosNivel")) ||
+        columna == QLatin1String("EMP_ComparaPresupuestoAcumulado"))
         return Carga::Nivel;
     if (columna.startsWith(QLatin1String("EMP_Ruta"))) return Carga::TextoOPrograma;
     if (columna == QLatin1String("EMP_TipoCodigoProducto")) return Carga::Tal;
@@ -97,38 +101,70 @@ const QStringList& ColumnasEmpresa()
 const QStringList& ColumnasParametros()
 {
     static const QStringList columnas = {
-        QStringLiteral("PAR_ClaveEmpresa"),          QStringLiteral("PAR_ModificarPartida"),
-        QStringLiteral("PAR_NombreAlmacenista"),     QStringLiteral("PAR_NombreControlInventarios"),
-        QStringLiteral("PAR_IdDoctoSMS"),            QStringLiteral("PAR_IdDoctoSolCot"),
-        QStringLiteral("PAR_IdDoctoCuadroCot"),      QStringLiteral("PAR_IdDoctoOC"),
-        QStringLiteral("PAR_IdDoctoRO"),             QStringLiteral("PAR_IdDoctoEC"),
-        QStringLiteral("PAR_IdDoctoRQ"),             QStringLiteral("PAR_IdDoctoDRQ"),
-        QStringLiteral("PAR_IdDoctoOE"),             QStringLiteral("PAR_IdDoctoOS"),
-        QStringLiteral("PAR_RFCProveedor"),          QStringLiteral("PAR_TextoPiePaginaCuadroCot"),
-        QStringLiteral("PAR_MaxRenCapturaSMS"),      QStringLiteral("PAR_CapturaCtasSinRegEnPptos"),
-        QStringLiteral("PAR_NoPermiteSMS"),          QStringLiteral("PAR_NoPermiteSMSMensaje"),
-        QStringLiteral("PAR_AlmacenEntregaDirecta"), QStringLiteral("PAR_FolioInicialSMS"),
-        QStringLiteral("PAR_CONClaveDire"),          QStringLiteral("PAR_CONClaveSubDire"),
-        QStringLiteral("PAR_CONClaveDepa"),          QStringLiteral("PAR_CONEntregarEn"),
-        QStringLiteral("PAR_CONUsarEn"),             QStringLiteral("PAR_GenPolCtasOrdenConCC"),
-        QStringLiteral("PAR_SepararIVA"),            QStringLiteral("PAR_CuentaIVA"),
-        QStringLiteral("PAR_CuentaAlmacenDeProductos"), QStringLiteral("PAR_TrimCapturaAvance"),
-        QStringLiteral("PAR_TrimBlock"),             QStringLiteral("PAR_AgrupadorEnSMS"),
-        QStringLiteral("PAR_DecimalesRedondeo"),     QStringLiteral("PAR_IdDoctoResguardo"),
-        QStringLiteral("PAR_IVARecuperacion"),       QStringLiteral("PAR_CarteraCtaProveedor"),
-        QStringLiteral("PAR_CtaIVARecuperacion"),    QStringLiteral("PAR_CapturaFacturas"),
-        QStringLiteral("PAR_CtaIVARecuperacion0"),   QStringLiteral("PAR_CtaIVARecuperacionE"),
-        QStringLiteral("PAR_CtaIVARecuperacionAbono"), QStringLiteral("PAR_CtaISRHonorarios"),
-        QStringLiteral("PAR_CtaISRArrendamientos"),  QStringLiteral("PAR_CtaAsimilableSueldo"),
-        QStringLiteral("PAR_CtaOtrasRetenciones"),   QStringLiteral("PAR_RetencionesEnCheque"),
-        QStringLiteral("PAR_CtasOrdenGtosXComp"),    QStringLiteral("PAR_IdDoctoEtiquetaActivo"),
-        QStringLiteral("PAR_EtiquetaActivo1"),       QStringLiteral("PAR_EtiquetaActivo2"),
-        QStringLiteral("PAR_EspaciosInicioEtiquetaActivo"), QStringLiteral("PAR_LimiteCajaPagadora"),
-        QStringLiteral("PAR_CtaCajaPagadora"),       QStringLiteral("PAR_GrupoVehiculos"),
-        QStringLiteral("PAR_CtaGastoADEFAS"),        QStringLiteral("PAR_CCGastoADEFAS"),
-        QStringLiteral("PAR_MomentoPagadoCheque"),   QStringLiteral("PAR_CtaGastoAlmacen"),
-        QStringLiteral("PAR_AnioEjercicio"),         QStringLiteral("PAR_CtaOrdenCompleta"),
-        QStringLiteral("PAR_XMLFactura"),            QStringLiteral("PAR_RutaXML"),
+        QStringLiteral("PAR_ClaveEmpresa"),
+        QStringLiteral("PAR_ModificarPartida"),
+        QStringLiteral("PAR_NombreAlmacenista"),
+        QStringLiteral("PAR_NombreControlInventarios"),
+        QStringLiteral("PAR_IdDoctoSMS"),
+        QStringLiteral("PAR_IdDoctoSolCot"),
+        QStringLiteral("PAR_IdDoctoCuadroCot"),
+        QStringLiteral("PAR_IdDoctoOC"),
+        QStringLiteral("PAR_IdDoctoRO"),
+        QStringLiteral("PAR_IdDoctoEC"),
+        QStringLiteral("PAR_IdDoctoRQ"),
+        QStringLiteral("PAR_IdDoctoDRQ"),
+        QStringLiteral("PAR_IdDoctoOE"),
+        QStringLiteral("PAR_IdDoctoOS"),
+        QStringLiteral("PAR_RFCProveedor"),
+        QStringLiteral("PAR_TextoPiePaginaCuadroCot"),
+        QStringLiteral("PAR_MaxRenCapturaSMS"),
+        QStringLiteral("PAR_CapturaCtasSinRegEnPptos"),
+        QStringLiteral("PAR_NoPermiteSMS"),
+        QStringLiteral("PAR_NoPermiteSMSMensaje"),
+        QStringLiteral("PAR_AlmacenEntregaDirecta"),
+        QStringLiteral("PAR_FolioInicialSMS"),
+        QStringLiteral("PAR_CONClaveDire"),
+        QStringLiteral("PAR_CONClaveSubDire"),
+        QStringLiteral("PAR_CONClaveDepa"),
+        QStringLiteral("PAR_CONEntregarEn"),
+        QStringLiteral("PAR_CONUsarEn"),
+        QStringLiteral("PAR_GenPolCtasOrdenConCC"),
+        QStringLiteral("PAR_SepararIVA"),
+        QStringLiteral("PAR_CuentaIVA"),
+        QStringLiteral("PAR_CuentaAlmacenDeProductos"),
+        QStringLiteral("PAR_TrimCapturaAvance"),
+        QStringLiteral("PAR_TrimBlock"),
+        QStringLiteral("PAR_AgrupadorEnSMS"),
+        QStringLiteral("PAR_DecimalesRedondeo"),
+        QStringLiteral("PAR_IdDoctoResguardo"),
+        QStringLiteral("PAR_IVARecuperacion"),
+        QStringLiteral("PAR_CarteraCtaProveedor"),
+        QStringLiteral("PAR_CtaIVARecuperacion"),
+        QStringLiteral("PAR_CapturaFacturas"),
+        QStringLiteral("PAR_CtaIVARecuperacion0"),
+        QStringLiteral("PAR_CtaIVARecuperacionE"),
+        QStringLiteral("PAR_CtaIVARecuperacionAbono"),
+        QStringLiteral("PAR_CtaISRHonorarios"),
+        QStringLiteral("PAR_CtaISRArrendamientos"),
+        QStringLiteral("PAR_CtaAsimilableSueldo"),
+        QStringLiteral("PAR_CtaOtrasRetenciones"),
+        QStringLiteral("PAR_RetencionesEnCheque"),
+        QStringLiteral("PAR_CtasOrdenGtosXComp"),
+        QStringLiteral("PAR_IdDoctoEtiquetaActivo"),
+        QStringLiteral("PAR_EtiquetaActivo1"),
+        QStringLiteral("PAR_EtiquetaActivo2"),
+        QStringLiteral("PAR_EspaciosInicioEtiquetaActivo"),
+        QStringLiteral("PAR_LimiteCajaPagadora"),
+        QStringLiteral("PAR_CtaCajaPagadora"),
+        QStringLiteral("PAR_GrupoVehiculos"),
+        QStringLiteral("PAR_CtaGastoADEFAS"),
+        QStringLiteral("PAR_CCGastoADEFAS"),
+        QStringLiteral("PAR_MomentoPagadoCheque"),
+        QStringLiteral("PAR_CtaGastoAlmacen"),
+        QStringLiteral("PAR_AnioEjercicio"),
+        QStringLiteral("PAR_CtaOrdenCompleta"),
+        QStringLiteral("PAR_XMLFactura"),
+        QStringLiteral("PAR_RutaXML"),
         // The creditors' account of a receipt's freight and expenses that its supplier did not
         // invoice: the supplier is credited only with what he invoiced.
         QStringLiteral("PAR_CtaGastosPorPagar"),
@@ -289,7 +325,8 @@ std::optional<Registro> Carga(db::Connection& cnn, int empClave)
     const auto lista = [&](const QString& sql) {
         QStringList l;
         const db::Recordset rs = cnn.execute(sql);
-        for (const QVariantList& fila : rs.rows()) l << MenuModulo::NzTexto(fila.value(0)).trimmed();
+        for (const QVariantList& fila : rs.rows())
+            l << MenuModulo::NzTexto(fila.value(0)).trimmed();
         return l;
     };
     const db::Recordset acopladas = cnn.callProcedure(QStringLiteral("GEN_ObtenerListaCuentasAcopladas"));
@@ -301,7 +338,8 @@ std::optional<Registro> Carga(db::Connection& cnn, int empClave)
         cnn.execute(QStringLiteral("SELECT EMP_CtaCargo, EMP_CtaAbono FROM GEN_Empresa_CuentasRetencionesTraspaso "
                                    "ORDER BY EMP_CtaCargo, EMP_CtaAbono"));
     for (const QVariantList& fila : traspasos.rows())
-        r.traspasos << qMakePair(MenuModulo::NzTexto(fila.value(0)).trimmed(), MenuModulo::NzTexto(fila.value(1)).trimmed());
+        r.traspasos << qMakePair(MenuModulo::NzTexto(fila.value(0)).trimmed(),
+                                 MenuModulo::NzTexto(fila.value(1)).trimmed());
     return r;
 }
 
@@ -330,8 +368,9 @@ std::optional<Rechazo> Revisa(const Registro& r, bool conEstructura)
             return Rechazo{QStringLiteral("Los datos contables del renglon %1").arg(i + 2) + pie, caption, 5,
                            Rechazo::Retenciones, i};
         if (!ModContabilidad::EsUltimoNivel(cuenta, ModContabilidad::tipoCuenta))
-            return Rechazo{QStringLiteral("El renglon %1 Tiene los datos de Cuenta incompletos ó incorrectos ").arg(i + 1),
-                           caption, 5, Rechazo::Retenciones, i};
+            return Rechazo{
+                QStringLiteral("El renglon %1 Tiene los datos de Cuenta incompletos ó incorrectos ").arg(i + 1),
+                caption, 5, Rechazo::Retenciones, i};
     }
     for (int i = 0; i < r.traspasos.size(); ++i) {
         for (int lado = 0; lado < 2; ++lado) {
@@ -342,11 +381,12 @@ std::optional<Rechazo> Revisa(const Registro& r, bool conEstructura)
                 return Rechazo{QStringLiteral("Los datos contables del %1 en el renglon %2").arg(cual).arg(i + 2) + pie,
                                caption, 2, Rechazo::Traspasos, i};
             if (!ModContabilidad::EsUltimoNivel(cuenta, ModContabilidad::tipoCuenta))
-                return Rechazo{QStringLiteral("El renglon %1 en la cuenta del %2 tiene los datos de Cuenta incompletos ó "
-                                              "incorrectos ")
-                                   .arg(i + 1)
-                                   .arg(cual),
-                               caption, 2, Rechazo::Traspasos, i};
+                return Rechazo{
+                    QStringLiteral("El renglon %1 en la cuenta del %2 tiene los datos de Cuenta incompletos ó "
+                                   "incorrectos ")
+                        .arg(i + 1)
+                        .arg(cual),
+                    caption, 2, Rechazo::Traspasos, i};
         }
     }
     return std::nullopt;
@@ -387,11 +427,13 @@ void Guarda(db::Connection& cnn, int empClave, const Registro& r, bool conEstruc
               QStringLiteral("GEN_ActualizaCuentaNoValidar"), {});
 
     QVariantList parametros = r.parametros;
-    while (parametros.size() < kNumParametros) parametros << QVariant();
+    while (parametros.size() < kNumParametros)
+        parametros << QVariant();
     parametros[0] = empClave;
     cnn.callProcedure(QStringLiteral("GEN_ActualizaParametros"), parametros.mid(0, kNumParametros));
     QVariantList etiquetas = r.etiquetas;
-    while (etiquetas.size() < kNumEtiquetas) etiquetas << QVariant();
+    while (etiquetas.size() < kNumEtiquetas)
+        etiquetas << QVariant();
     etiquetas[0] = empClave;
     cnn.callProcedure(QStringLiteral("GEN_ActualizaNombresLabels"), etiquetas.mid(0, kNumEtiquetas));
 
@@ -430,11 +472,13 @@ bool GuardaYRelee(db::Connection& cnn, int empClave, const Registro& r, bool con
         return false;
     }
     // The link may now name another database: nothing keeps the old one open.
-    if (r.empresa.value(QStringLiteral("EMP_EnlaceContable")).toInt() != 0 && gCnnContable.isOpen()) gCnnContable.close();
+    if (r.empresa.value(QStringLiteral("EMP_EnlaceContable")).toInt() != 0 && gCnnContable.isOpen())
+        gCnnContable.close();
     try {
         Guarda(cnn, empClave, r, conEstructura);
     } catch (const db::DbError& e) {
-        MsgBox(QStringLiteral("Error número: %1: %2").arg(e.nativeNumber()).arg(e.description()), vbInformation, caption);
+        MsgBox(QStringLiteral("Error número: %1: %2").arg(e.nativeNumber()).arg(e.description()), vbInformation,
+               caption);
         return false;
     }
     if (!Parametros.LeerParametros(cnn, empClave))
@@ -455,15 +499,18 @@ bool RevisaEnlaceTrasGuardar()
             const db::ConnectionInfo info = ModContabilidad::ConexionDeEnlace(Parametros.EMP_DBaseContableCta);
             db::Connection conta;
             ModContabilidad::AbreExistente(conta, info);
-            db::Recordset rs = conta.execute(
-                QStringLiteral("SELECT ID, VALOR FROM \"Configuracion de Empresa\" WHERE ID = ?"), {QStringLiteral("RCTA")});
+            db::Recordset rs =
+                conta.execute(QStringLiteral("SELECT ID, VALOR FROM \"Configuracion de Empresa\" WHERE ID = ?"),
+                              {QStringLiteral("RCTA")});
             ok = !rs.eof() && !MenuModulo::NzTexto(rs.value(QStringLiteral("VALOR"))).trimmed().isEmpty();
             conta.close();
         } catch (const std::exception&) {
             ok = false;
         }
     }
-    if (!ok) MsgBox(QStringLiteral("La base de datos de contabilidad no contiene los datos requeridos por el sistema"), vbCritical);
+    if (!ok)
+        MsgBox(QStringLiteral("La base de datos de contabilidad no contiene los datos requeridos por el sistema"),
+               vbCritical);
     gBaseContableDisponible = ok;
     return ok;
 }

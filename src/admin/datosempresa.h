@@ -44,12 +44,12 @@ QVariant ValorParametro(int posicion, const QVariant& v);
 QVariantList ParametrosPorDefecto(int empClave);
 
 struct Registro {
-    QVariantMap empresa;      // GEN_Empresa by column; texts trimmed on load; a key left out is not written
-    QVariantList parametros;  // kNumParametros values by position (index 0 = position 1)
-    QVariantList etiquetas;   // kNumEtiquetas values by position
+    QVariantMap empresa;     // GEN_Empresa by column; texts trimmed on load; a key left out is not written
+    QVariantList parametros; // kNumParametros values by position (index 0 = position 1)
+    QVariantList etiquetas;  // kNumEtiquetas values by position
     bool hayParametros = false;
-    QStringList acopladas;    // GEN_Empresa_CuentasAcopladasConCCosto, as typed
-    QStringList noValidar;    // GEN_Empresa_CuentaNoValidar, as typed
+    QStringList acopladas; // GEN_Empresa_CuentasAcopladasConCCosto, as typed
+    QStringList noValidar; // GEN_Empresa_CuentaNoValidar, as typed
     // The withholding grids' rows in screen order (a row may be blank): accounts in text form.
     QStringList retenciones;
     QList<QPair<QString, QString>> traspasos; // charge, credit

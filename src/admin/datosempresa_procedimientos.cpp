@@ -14,20 +14,25 @@ db::Recordset escribeRenglon(db::Connection& cnn, const QString& nombre, const Q
                              const QStringList& columnas, QVariantList valores)
 {
     if (valores.size() != columnas.size())
-        throw db::DbError(db::native::Other,
-                          QStringLiteral("%1 espera %2 valores y recibió %3").arg(nombre).arg(columnas.size()).arg(valores.size()));
+        throw db::DbError(
+            db::native::Other,
+            QStringLiteral("%1 espera %2 valores y recibió %3").arg(nombre).arg(columnas.size()).arg(valores.size()));
     const QVariant clave = valores.first();
     const bool existe =
         !cnn.execute(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(tabla, columnas.first()), {clave}).eof();
     if (existe) {
         QStringList pares;
-        for (int i = 1; i < columnas.size(); ++i) pares << columnas.at(i) + QStringLiteral(" = ?");
+        for (int i = 1; i < columnas.size(); ++i)
+            pares << columnas.at(i) + QStringLiteral(" = ?");
         QVariantList v = valores.mid(1);
         v << clave;
-        cnn.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(tabla, pares.join(QStringLiteral(", ")), columnas.first()), v);
+        cnn.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                        .arg(tabla, pares.join(QStringLiteral(", ")), columnas.first()),
+                    v);
     } else {
         QStringList marcas;
-        for (int i = 0; i < columnas.size(); ++i) marcas << QStringLiteral("?");
+        for (int i = 0; i < columnas.size(); ++i)
+            marcas << QStringLiteral("?");
         cnn.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                         .arg(tabla, columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
                     valores);
@@ -38,7 +43,8 @@ db::Recordset escribeRenglon(db::Connection& cnn, const QString& nombre, const Q
 db::Recordset actualizaParametros(db::Connection& cnn, const QVariantList& args)
 {
     QVariantList valores;
-    for (int p = 1; p <= args.size(); ++p) valores << DatosEmpresa::ValorParametro(p, args.at(p - 1));
+    for (int p = 1; p <= args.size(); ++p)
+        valores << DatosEmpresa::ValorParametro(p, args.at(p - 1));
     return escribeRenglon(cnn, QStringLiteral("GEN_ActualizaParametros"), QStringLiteral("GEN_Empresa_Parametros"),
                           DatosEmpresa::ColumnasParametros(), valores);
 }
@@ -56,8 +62,8 @@ db::Recordset actualizaNombres(db::Connection& cnn, const QVariantList& args)
         else
             valores << QVariant(v.isNull() ? QString() : v.toString());
     }
-    return escribeRenglon(cnn, QStringLiteral("GEN_ActualizaNombresLabels"), QStringLiteral("GEN_Empresa_EtiquetasNombres"),
-                          DatosEmpresa::ColumnasEtiquetas(), valores);
+    return escribeRenglon(cnn, QStringLiteral("GEN_ActualizaNombresLabels"),
+                          QStringLiteral("GEN_Empresa_EtiquetasNombres"), DatosEmpresa::ColumnasEtiquetas(), valores);
 }
 
 // Adds one account to a list table, once.
@@ -78,12 +84,15 @@ void registraProcedimientosDatosEmpresa()
 {
     db::registerProcedure(QStringLiteral("GEN_ActualizaParametros"), actualizaParametros);
     db::registerProcedure(QStringLiteral("GEN_ActualizaNombresLabels"), actualizaNombres);
-    db::registerProcedure(QStringLiteral("GEN_ObtenerListaCuentasAcopladas"), [](db::Connection& cnn, const QVariantList&) {
-        return cnn.execute(QStringLiteral("SELECT EMP_Cuenta FROM GEN_Empresa_CuentasAcopladasConCCosto ORDER BY EMP_Cuenta"));
-    });
+    db::registerProcedure(
+        QStringLiteral("GEN_ObtenerListaCuentasAcopladas"), [](db::Connection& cnn, const QVariantList&) {
+            return cnn.execute(
+                QStringLiteral("SELECT EMP_Cuenta FROM GEN_Empresa_CuentasAcopladasConCCosto ORDER BY EMP_Cuenta"));
+        });
     db::registerProcedure(QStringLiteral("GEN_ActualizaCuentasAcopladas"),
                           agregaCuenta(QStringLiteral("GEN_Empresa_CuentasAcopladasConCCosto")));
-    db::registerProcedure(QStringLiteral("GEN_ActualizaCuentaNoValidar"), agregaCuenta(QStringLiteral("GEN_Empresa_CuentaNoValidar")));
+    db::registerProcedure(QStringLiteral("GEN_ActualizaCuentaNoValidar"),
+                          agregaCuenta(QStringLiteral("GEN_Empresa_CuentaNoValidar")));
 }
 
 } // namespace talvero

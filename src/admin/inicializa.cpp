@@ -82,7 +82,8 @@ void vacia(db::Connection& cnn, const QString& tabla)
     for (const db::ForeignKeyInfo& fk : cnn.referencingKeys(tabla)) {
         if (fk.table.compare(tabla, Qt::CaseInsensitive) == 0) continue;
         QStringList conValor;
-        for (const QString& columna : fk.columns) conValor << columna + QStringLiteral(" IS NOT NULL");
+        for (const QString& columna : fk.columns)
+            conValor << columna + QStringLiteral(" IS NOT NULL");
         cnn.execute(QStringLiteral("DELETE FROM ") + fk.table + QStringLiteral(" WHERE ") +
                     conValor.join(QStringLiteral(" AND ")));
     }
@@ -106,7 +107,8 @@ QString PalabraAcceso()
 const QList<Grupo>& Grupos()
 {
     static const QList<Grupo> grupos{
-        {QStringLiteral("Proceso: Borrando Ordenes Energeticos"), {QStringLiteral("COM_OrdenEnergeticosDet"), QStringLiteral("COM_OrdenEnergeticos")}},
+        {QStringLiteral("Proceso: Borrando Ordenes Energeticos"),
+         {QStringLiteral("COM_OrdenEnergeticosDet"), QStringLiteral("COM_OrdenEnergeticos")}},
         {QStringLiteral("Proceso: Borrando Cadenas Productivas"),
          {QStringLiteral("CXP_CadenaProductivaPagoDet"), QStringLiteral("CXP_CadenaProductivaPago"),
           QStringLiteral("CXP_CadenaProductivaDet"), QStringLiteral("CXP_CadenaProductiva")}},
@@ -122,27 +124,32 @@ const QList<Grupo>& Grupos()
          {QStringLiteral("COM_CorviReciboSolicPagoD"), QStringLiteral("COM_CorviReciboSolicPagoRet"),
           QStringLiteral("COM_CorviReciboSolicPago")}},
         {QStringLiteral("Proceso: Borrando ordenes de compra"),
-         {QStringLiteral("COM_OrdenCompraPagada"), QStringLiteral("COM_OrdenCompraSolPago"), QStringLiteral("COM_OrdenCOMPRAD"),
-          QStringLiteral("COM_OrdenCompra_Datos"), QStringLiteral("COM_OrdenCompraD_DatosCancel"),
-          QStringLiteral("COM_OrdenCompraParcialidades"), QStringLiteral("COM_EntradaSolPago"), QStringLiteral("COM_OrdenCOMPRA")}},
+         {QStringLiteral("COM_OrdenCompraPagada"), QStringLiteral("COM_OrdenCompraSolPago"),
+          QStringLiteral("COM_OrdenCOMPRAD"), QStringLiteral("COM_OrdenCompra_Datos"),
+          QStringLiteral("COM_OrdenCompraD_DatosCancel"), QStringLiteral("COM_OrdenCompraParcialidades"),
+          QStringLiteral("COM_EntradaSolPago"), QStringLiteral("COM_OrdenCOMPRA")}},
         {QStringLiteral("Proceso: Borrando solicitud de cotización"),
          {QStringLiteral("COM_SolicCOTD"), QStringLiteral("COM_FormaPagoCotizacion"),
           QStringLiteral("COM_FormaPagoCuadroAsignacion"), QStringLiteral("COM_SolicCOTC")}},
-        {QStringLiteral("Proceso: Borrando Pagos Documentos"), {QStringLiteral("COM_PagoDocumentos"), QStringLiteral("COM_PagoDocumentosCancela")}},
+        {QStringLiteral("Proceso: Borrando Pagos Documentos"),
+         {QStringLiteral("COM_PagoDocumentos"), QStringLiteral("COM_PagoDocumentosCancela")}},
         {QStringLiteral("Proceso: Borrando Ejercido Documentos"),
          {QStringLiteral("COM_EjercidoDocumentos"), QStringLiteral("COM_EjercidoDocumentosCancela")}},
         {QStringLiteral("Proceso: Borrando solicitud de materiales"),
-         {QStringLiteral("COM_SolicMaterialDxMetas"), QStringLiteral("COM_SolicMaterialD"), QStringLiteral("COM_SolicMaterialC"),
-          QStringLiteral("COM_CuadroASIG")}},
+         {QStringLiteral("COM_SolicMaterialDxMetas"), QStringLiteral("COM_SolicMaterialD"),
+          QStringLiteral("COM_SolicMaterialC"), QStringLiteral("COM_CuadroASIG")}},
         {QStringLiteral("Proceso: Borrando entradas por compra"),
          {QStringLiteral("INV_DetalleEntradaCompra"), QStringLiteral("INV_CuerpoEntradaCompra")}},
         {QStringLiteral("Proceso: Borrando Cheques entregados a proveedores"), {QStringLiteral("CXP_ChequesEntProv")}},
-        {QStringLiteral("Proceso: Borrando Cheques entregados a caja pagadora"), {QStringLiteral("CXP_ChequesEntCaja")}},
-        {QStringLiteral("Proceso: Borrando Cheques"), {QStringLiteral("CXP_ChequesDet"), QStringLiteral("CXP_Cheques")}},
+        {QStringLiteral("Proceso: Borrando Cheques entregados a caja pagadora"),
+         {QStringLiteral("CXP_ChequesEntCaja")}},
+        {QStringLiteral("Proceso: Borrando Cheques"),
+         {QStringLiteral("CXP_ChequesDet"), QStringLiteral("CXP_Cheques")}},
         {QStringLiteral("Proceso: Borrando Detalle de Facturas"), {QStringLiteral("CXP_DetalleFacturas")}},
         {QStringLiteral("Proceso: Borrando otras entradas/salidas"),
          {QStringLiteral("INV_DetalleEntradaSalida"), QStringLiteral("INV_CuerpoEntradaSalida")}},
-        {QStringLiteral("Proceso: Borrando salidas"), {QStringLiteral("INV_DetalleRequisicion"), QStringLiteral("INV_CuerpoRequisicion")}},
+        {QStringLiteral("Proceso: Borrando salidas"),
+         {QStringLiteral("INV_DetalleRequisicion"), QStringLiteral("INV_CuerpoRequisicion")}},
         {QStringLiteral("Proceso: Borrando dev. salidas"),
          {QStringLiteral("INV_DetalleDEVRequisicion"), QStringLiteral("INV_CuerpoDEVRequisicion")}},
         {QStringLiteral("Proceso: Borrando Solicitudes de Almacén"),
@@ -150,11 +157,12 @@ const QList<Grupo>& Grupos()
         {QStringLiteral("Proceso: Inventario Fisico"),
          {QStringLiteral("INV_InventarioFisico"), QStringLiteral("INV_DetalleInventarioFisico"),
           QStringLiteral("INV_CuerpoInventarioFisico")}},
-        {QStringLiteral("Proceso: Borrando existencias"), {QStringLiteral("INV_ExiGlobal"), QStringLiteral("INV_Existencias")}},
+        {QStringLiteral("Proceso: Borrando existencias"),
+         {QStringLiteral("INV_ExiGlobal"), QStringLiteral("INV_Existencias")}},
         {QStringLiteral("Proceso: Kardex"), {QStringLiteral("INV_Kardex")}},
         {QStringLiteral("Proceso: Varios"),
-         {QStringLiteral("COM_Corvi_ControldeObra"), QStringLiteral("GEN_FolioUtilizado"), QStringLiteral("GEN_Bitacora"),
-          QStringLiteral("COM_CorviDatosRepGastos")}},
+         {QStringLiteral("COM_Corvi_ControldeObra"), QStringLiteral("GEN_FolioUtilizado"),
+          QStringLiteral("GEN_Bitacora"), QStringLiteral("COM_CorviDatosRepGastos")}},
     };
     return grupos;
 }
@@ -186,7 +194,8 @@ bool Ejecuta(db::Connection& cnn, const std::function<void(int, const QString&)>
         return false;
     }
     int total = 1;
-    for (const Grupo& g : Grupos()) total += int(g.tablas.size());
+    for (const Grupo& g : Grupos())
+        total += int(g.tablas.size());
     int hechas = 0;
     try {
         db::Transaccion transaccion(cnn);

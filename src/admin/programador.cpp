@@ -88,8 +88,8 @@ bool systemctl(const QStringList& argumentos, QString& fallo)
     const int codigo = ejecutorComandos().Ejecuta(QStringLiteral("systemctl"),
                                                   QStringList{QStringLiteral("--user")} + argumentos, &salida);
     if (codigo == 0) return true;
-    fallo = QStringLiteral("No se pudo programar el respaldo en este equipo (systemctl --user ") + argumentos.join(u' ') +
-            QStringLiteral("):\r\n") + salida;
+    fallo = QStringLiteral("No se pudo programar el respaldo en este equipo (systemctl --user ") +
+            argumentos.join(u' ') + QStringLiteral("):\r\n") + salida;
     return false;
 }
 
@@ -141,8 +141,8 @@ QStringList rutasUnidades(const QString& baseDatos)
 // the timer for want of a service manager.
 QString enlaceHabilitado(const QString& baseDatos)
 {
-    return QDir(CarpetaUnidades()).filePath(QStringLiteral("timers.target.wants/") + NombreUnidad(baseDatos) +
-                                            QStringLiteral(".timer"));
+    return QDir(CarpetaUnidades())
+        .filePath(QStringLiteral("timers.target.wants/") + NombreUnidad(baseDatos) + QStringLiteral(".timer"));
 }
 
 // Whether a path names anything, a link to nothing included.
@@ -183,7 +183,8 @@ QString NombreUnidad(const QString& baseDatos)
 
 QString Calendario(const Programacion& p)
 {
-    const QString hora = QStringLiteral("%1:%2:00").arg(p.hora.hour(), 2, 10, QChar(u'0')).arg(p.hora.minute(), 2, 10, QChar(u'0'));
+    const QString hora =
+        QStringLiteral("%1:%2:00").arg(p.hora.hour(), 2, 10, QChar(u'0')).arg(p.hora.minute(), 2, 10, QChar(u'0'));
     if (p.tipo == kSemanal) {
         QStringList dias;
         for (int i = 0; i < 7; ++i)
@@ -197,9 +198,9 @@ QString Calendario(const Programacion& p)
 QString UnidadServicio(const QString& programa, const QString& carpetaPrograma, const QString& nombreCorto,
                        const QString& baseDatos)
 {
-    return QStringLiteral("[Unit]\nDescription=") + descripcion(QStringLiteral("Respaldo programado de la base de datos ") + baseDatos) +
-           QStringLiteral("\n\n[Service]\nType=oneshot\n") +
-           QStringLiteral("Environment=") +
+    return QStringLiteral("[Unit]\nDescription=") +
+           descripcion(QStringLiteral("Respaldo programado de la base de datos ") + baseDatos) +
+           QStringLiteral("\n\n[Service]\nType=oneshot\n") + QStringLiteral("Environment=") +
            entreComillas(QStringLiteral("TALVERO_DIR=") + carpetaPrograma, Palabra::DeAsignacion) +
            QStringLiteral("\nExecStart=") + entreComillas(programa) + QStringLiteral(" --respaldo-programado ") +
            entreComillas(nombreCorto) +
@@ -209,10 +210,10 @@ QString UnidadServicio(const QString& programa, const QString& carpetaPrograma, 
 
 QString UnidadTemporizador(const Programacion& p, const QString& baseDatos)
 {
-    return QStringLiteral("[Unit]\nDescription=") + descripcion(QStringLiteral("Horario del respaldo de la base de datos ") + baseDatos) +
-           QStringLiteral("\n\n[Timer]\nOnCalendar=") + Calendario(p) +
-           QStringLiteral("\nPersistent=true\nUnit=") + NombreUnidad(baseDatos) +
-           QStringLiteral(".service\n\n[Install]\nWantedBy=timers.target\n");
+    return QStringLiteral("[Unit]\nDescription=") +
+           descripcion(QStringLiteral("Horario del respaldo de la base de datos ") + baseDatos) +
+           QStringLiteral("\n\n[Timer]\nOnCalendar=") + Calendario(p) + QStringLiteral("\nPersistent=true\nUnit=") +
+           NombreUnidad(baseDatos) + QStringLiteral(".service\n\n[Install]\nWantedBy=timers.target\n");
 }
 
 bool CrearTarea(db::Connection& cnn, const QString& baseDatos, const QString& nombreCorto, const Programacion& p,
@@ -244,22 +245,25 @@ bool CrearTarea(db::Connection& cnn, const QString& baseDatos, const QString& no
                  p.inicio.year() * 10000 + p.inicio.month() * 100 + p.inicio.day(),
                  p.hora.hour() * 10000 + p.hora.minute() * 100, p.equipo});
     QString fallo;
-    const bool escrito = QDir().mkpath(CarpetaUnidades()) &&
-                         escribe(rutas[0], UnidadServicio(programa, carpetaPrograma, nombreCorto, baseDatos).toUtf8()) &&
-                         escribe(rutas[1], UnidadTemporizador(p, baseDatos).toUtf8());
+    const bool escrito =
+        QDir().mkpath(CarpetaUnidades()) &&
+        escribe(rutas[0], UnidadServicio(programa, carpetaPrograma, nombreCorto, baseDatos).toUtf8()) &&
+        escribe(rutas[1], UnidadTemporizador(p, baseDatos).toUtf8());
     if (!escrito) fallo = QStringLiteral("No se pudieron escribir los archivos de la programación del respaldo.");
     if (!escrito || !systemctl({QStringLiteral("daemon-reload")}, fallo) ||
-        !systemctl({QStringLiteral("enable"), QStringLiteral("--now"), NombreUnidad(baseDatos) + QStringLiteral(".timer")},
-                   fallo)) {
+        !systemctl(
+            {QStringLiteral("enable"), QStringLiteral("--now"), NombreUnidad(baseDatos) + QStringLiteral(".timer")},
+            fallo)) {
         // Everything is undone before the clerk is told: a program ended while the message
         // shows leaves no timer that would run a backup nobody scheduled.
         transaccion.rollback();
         restaura(rutas, antes);
         if (!habiaEnlace) QFile::remove(enlace);
-        for (const QString& carpeta : carpetasNuevas) QDir().rmdir(carpeta);
+        for (const QString& carpeta : carpetasNuevas)
+            QDir().rmdir(carpeta);
         QString ignorada;
-        ejecutorComandos().Ejecuta(QStringLiteral("systemctl"), {QStringLiteral("--user"), QStringLiteral("daemon-reload")},
-                                   &ignorada);
+        ejecutorComandos().Ejecuta(QStringLiteral("systemctl"),
+                                   {QStringLiteral("--user"), QStringLiteral("daemon-reload")}, &ignorada);
         MsgBox(fallo, vbCritical, kTitulo);
         return false;
     }
@@ -273,9 +277,11 @@ bool EliminarTarea(db::Connection& cnn, const QString& baseDatos)
     const bool hayUnidad = QFileInfo::exists(rutas[1]);
     if (!hayUnidad && !LeerProgramacion(cnn, baseDatos)) return true;
     if (hayUnidad) {
-        if (!systemctl({QStringLiteral("disable"), QStringLiteral("--now"), NombreUnidad(baseDatos) + QStringLiteral(".timer")}))
+        if (!systemctl({QStringLiteral("disable"), QStringLiteral("--now"),
+                        NombreUnidad(baseDatos) + QStringLiteral(".timer")}))
             return false;
-        for (const QString& ruta : rutas) QFile::remove(ruta);
+        for (const QString& ruta : rutas)
+            QFile::remove(ruta);
         systemctl({QStringLiteral("daemon-reload")});
     }
     cnn.execute(QStringLiteral("DELETE FROM GEN_RespaldoProgramado WHERE RPG_BaseDatos = ?"), {baseDatos});
@@ -339,8 +345,7 @@ bool TocaRespaldo(const Programacion& p, const QDate& dia)
     }
 }
 
-int RespaldoProgramado(const QString& nombreCorto, const QDateTime& ahora, const QString& estacion,
-                       QTextStream& salida)
+int RespaldoProgramado(const QString& nombreCorto, const QDateTime& ahora, const QString& estacion, QTextStream& salida)
 {
     const QString archivoEmpresas = QDir(gRutaApp).filePath(QLatin1String(kArchivoEmpresas));
     gEmpresas.Clear();
@@ -369,7 +374,8 @@ int RespaldoProgramado(const QString& nombreCorto, const QDateTime& ahora, const
         }
         QString carpeta = RutaFisicaRespaldoEmpresa(cnn, empresa->Clave).trimmed();
         if (carpeta.isEmpty() || !QDir(carpeta).exists()) carpeta = gRutaApp;
-        const QString archivo = QDir(carpeta).filePath(QStringLiteral("RespaldoAutomatico_") + base + QStringLiteral(".Bak"));
+        const QString archivo =
+            QDir(carpeta).filePath(QStringLiteral("RespaldoAutomatico_") + base + QStringLiteral(".Bak"));
         db::backupTo(cnn, archivo);
         salida << "La base de datos " << base << " fue respaldada en " << archivo << "\n";
         return kRespaldoHecho;

@@ -34,12 +34,12 @@ EjecutorComandos* setEjecutorComandos(EjecutorComandos* ejecutor);
 
 // A schedule as the row keeps it.
 struct Programacion {
-    int tipo = 0;       // 4 daily, 8 weekly, 16 monthly
-    int intervalo = 0;  // every n days; the weekdays summed (Sunday 1 ... Saturday 64); the day of the month
-    int factor = 1;     // every n weeks or months
-    QDate inicio;       // the first day
-    QTime hora{0, 0};   // the time of day
-    QString equipo;     // the workstation whose timer runs it
+    int tipo = 0;      // 4 daily, 8 weekly, 16 monthly
+    int intervalo = 0; // every n days; the weekdays summed (Sunday 1 ... Saturday 64); the day of the month
+    int factor = 1;    // every n weeks or months
+    QDate inicio;      // the first day
+    QTime hora{0, 0};  // the time of day
+    QString equipo;    // the workstation whose timer runs it
 };
 
 namespace ProgramadorRespaldos {

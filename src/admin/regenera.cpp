@@ -72,7 +72,8 @@ void registraProcedimiento()
     db::registerProcedure(QStringLiteral("COM_CorviReprocesarSaldos"), reprocesarSaldos);
 }
 
-Resultado Ejecuta(db::Connection& cnn, const QString& cuentaTecleada, const QString& ccostoTecleado, const Avance& avance)
+Resultado Ejecuta(db::Connection& cnn, const QString& cuentaTecleada, const QString& ccostoTecleado,
+                  const Avance& avance)
 {
     const QString cuenta = cuentaTecleada.trimmed();
     const QString ccosto = ccostoTecleado.trimmed();
@@ -84,8 +85,8 @@ Resultado Ejecuta(db::Connection& cnn, const QString& cuentaTecleada, const QStr
     if (nivel >= 1) {
         QString muestra = cuenta;
         if (muestra.isEmpty()) {
-            db::Recordset rs = cnn.execute(
-                QStringLiteral("SELECT CPC_Cuenta FROM COM_CorviReporteSolicPago ORDER BY CPC_Id LIMIT 1"));
+            db::Recordset rs =
+                cnn.execute(QStringLiteral("SELECT CPC_Cuenta FROM COM_CorviReporteSolicPago ORDER BY CPC_Id LIMIT 1"));
             if (!rs.eof()) muestra = rs.value(0).toString();
         }
         segmento = ModContabilidad::ObtieneSegmento(muestra, nivel, ModContabilidad::tipoCuenta);
@@ -124,9 +125,11 @@ Resultado Ejecuta(db::Connection& cnn, const QString& cuentaTecleada, const QStr
         cnn.execute(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteSolicPago") + reporte.texto, reporte.valores)
             .value(0)
             .toInt();
-    const Condicion comprometido = condicion(QStringLiteral("PRE_Cuenta"), cuenta, QStringLiteral("PRE_CCosto"), ccosto);
+    const Condicion comprometido =
+        condicion(QStringLiteral("PRE_Cuenta"), cuenta, QStringLiteral("PRE_CCosto"), ccosto);
     cnn.execute(QStringLiteral("DELETE FROM COM_PresupuestoComprometido") + comprometido.texto, comprometido.valores);
-    cnn.execute(QStringLiteral("DELETE FROM COM_CorviPresupuestoComprometido") + comprometido.texto, comprometido.valores);
+    cnn.execute(QStringLiteral("DELETE FROM COM_CorviPresupuestoComprometido") + comprometido.texto,
+                comprometido.valores);
 
     QSet<QString> meses, totales; // each row once
     auto escribeMes = [&](const Grupo& g) {
@@ -156,13 +159,15 @@ Resultado Ejecuta(db::Connection& cnn, const QString& cuentaTecleada, const QStr
         const QString partidaFila = rs.value(QStringLiteral("CPC_Partida")).toString().trimmed();
         const QDate fecha = rs.value(QStringLiteral("CPC_FechaComprometido")).toDateTime().date();
         const int anioMes = fecha.year() * 100 + fecha.month();
-        if (grupo && (grupo->cuenta != cuentaFila || grupo->ccostoFila != ccostoFila || grupo->partida != partidaFila)) {
+        if (grupo &&
+            (grupo->cuenta != cuentaFila || grupo->ccostoFila != ccostoFila || grupo->partida != partidaFila)) {
             terminaGrupo(*grupo);
             grupo.reset();
         }
         Decimal comprometidoFila = decimal(rs, "CPC_Comprometido");
         const Decimal pagado = decimal(rs, "CPC_Liquidado");
-        const bool filaEnCeros = decimal(rs, "CPC_Saldo") == Decimal() && comprometidoFila == Decimal() && pagado == Decimal();
+        const bool filaEnCeros =
+            decimal(rs, "CPC_Saldo") == Decimal() && comprometidoFila == Decimal() && pagado == Decimal();
         if (!grupo) {
             grupo = Grupo{cuentaFila, ccostoFila, partidaFila, ccostoEscrito(cuentaFila, ccostoFila, partidaFila)};
             grupo->anioMes = anioMes;
@@ -212,8 +217,9 @@ Resultado Ejecuta(db::Connection& cnn, const QString& cuentaTecleada, const QStr
     }
     if (grupo) terminaGrupo(*grupo);
     // Negative commitments go, within the filter.
-    const QString negativos = comprometido.texto.isEmpty() ? QStringLiteral(" WHERE PRE_Importe < 0")
-                                                            : comprometido.texto + QStringLiteral(" AND PRE_Importe < 0");
+    const QString negativos = comprometido.texto.isEmpty()
+                                  ? QStringLiteral(" WHERE PRE_Importe < 0")
+                                  : comprometido.texto + QStringLiteral(" AND PRE_Importe < 0");
     cnn.execute(QStringLiteral("DELETE FROM COM_PresupuestoComprometido") + negativos, comprometido.valores);
     cnn.execute(QStringLiteral("DELETE FROM COM_CorviPresupuestoComprometido") + negativos, comprometido.valores);
     transaccion.commit();

@@ -24,8 +24,8 @@ struct Filtro {
 
 // Told after each row: the rows done and to do, and the group's account, cost centre and item;
 // false cancels the run.
-using Avance = std::function<bool(int hechos, int total, const QString& cuenta, const QString& ccosto,
-                                  const QString& partida)>;
+using Avance =
+    std::function<bool(int hechos, int total, const QString& cuenta, const QString& ccosto, const QString& partida)>;
 
 enum class Resultado { Hecho, Cancelado };
 

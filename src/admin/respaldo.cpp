@@ -25,9 +25,7 @@ constexpr int kRutaNoEncontrada = 76;
 // The Ui port's progress for a backup or a restore; false when the user cancelled.
 db::Progress avanceRespaldo()
 {
-    return [](qint64 hecho, qint64 total) {
-        return ui().progressStep(total > 0 ? int(hecho * 100 / total) : 0);
-    };
+    return [](qint64 hecho, qint64 total) { return ui().progressStep(total > 0 ? int(hecho * 100 / total) : 0); };
 }
 
 // Ends the Ui port's progress whichever way the work ends.
@@ -38,8 +36,8 @@ struct Avance {
 
 // The tables every company database of the program has had since its first version; with its
 // company row they tell one from any other database.
-const char* const kTablasDeEmpresa[] = {"GEN_Empresa",   "GEN_Empresa_Parametros", "AU_Usuario",
-                                        "AU_Usuario_Hostname", "AU_OpcionesMenu",  "GEN_FechaProceso"};
+const char* const kTablasDeEmpresa[] = {"GEN_Empresa",         "GEN_Empresa_Parametros", "AU_Usuario",
+                                        "AU_Usuario_Hostname", "AU_OpcionesMenu",        "GEN_FechaProceso"};
 
 bool esBaseDeEmpresa(const db::ConnectionInfo& info)
 {
@@ -61,8 +59,8 @@ QString archivoDelMensaje(const QString& ruta)
 SQLServer::SQLServer()
 {
     servidor_ = gCnn.isOpen() ? gCnn.info() : gEmpresa->conexion();
-    baseSesion_ = servidor_.engine == db::Engine::SQLite ? QFileInfo(servidor_.path).completeBaseName()
-                                                          : servidor_.database;
+    baseSesion_ =
+        servidor_.engine == db::Engine::SQLite ? QFileInfo(servidor_.path).completeBaseName() : servidor_.database;
     NombreComputadora = gNombreComputadora.isEmpty() ? workstationName().left(30).trimmed() : gNombreComputadora;
 }
 
@@ -156,9 +154,12 @@ QString SQLServer::DevuelveDatos(const QString& nombreBD) const
 bool SQLServer::DevuelveFileList(const QString& ruta)
 {
     const std::optional<db::Engine> motor = db::backupEngine(ruta);
-    auto nombre = [](db::Engine e) { return e == db::Engine::SQLite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL"); };
+    auto nombre = [](db::Engine e) {
+        return e == db::Engine::SQLite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL");
+    };
     if (!motor) {
-        MsgBox(QStringLiteral("El archivo %1 no es un respaldo de base de datos.").arg(archivoDelMensaje(ruta)), vbCritical);
+        MsgBox(QStringLiteral("El archivo %1 no es un respaldo de base de datos.").arg(archivoDelMensaje(ruta)),
+               vbCritical);
         return false;
     }
     if (*motor != servidor_.engine) {
@@ -177,14 +178,15 @@ int SQLServer::PreguntaOtrosEquipos(db::Connection& cnn, const QString& nombreBD
          GlobalesResp::EquiposConectados(nombreBD, cnn, false).split(QStringLiteral(", "), Qt::SkipEmptyParts))
         if (equipo.compare(estacion, Qt::CaseInsensitive) != 0) otros << equipo;
     if (otros.isEmpty()) return 0;
-    const int respuesta = MsgBox(
-        QStringLiteral("Para poder restuarar/eliminar la base de datos es necesario que no haya ningún "
-                       "usuario conectado.\r\n\r\nLos siguientes equipos se encuentran conectados a ") +
-            nombreBD + QStringLiteral(":\r\n") + otros.join(QStringLiteral(", ")) +
-            QStringLiteral("\r\n\r\n¿Desea enviar un mensaje a los usuarios para que cierren Talvero?"),
-        vbYesNoCancel + vbInformation);
+    const int respuesta =
+        MsgBox(QStringLiteral("Para poder restuarar/eliminar la base de datos es necesario que no haya ningún "
+                              "usuario conectado.\r\n\r\nLos siguientes equipos se encuentran conectados a ") +
+                   nombreBD + QStringLiteral(":\r\n") + otros.join(QStringLiteral(", ")) +
+                   QStringLiteral("\r\n\r\n¿Desea enviar un mensaje a los usuarios para que cierren Talvero?"),
+               vbYesNoCancel + vbInformation);
     if (respuesta == vbYes)
-        for (const QString& equipo : otros) UsuariosConectados::EnviaMensaje(cnn, equipo, kAvisoEstaciones);
+        for (const QString& equipo : otros)
+            UsuariosConectados::EnviaMensaje(cnn, equipo, kAvisoEstaciones);
     return respuesta;
 }
 
@@ -247,8 +249,7 @@ void SQLServer::reemplaza(const QString& nombreBD, const QString& ruta)
     // cannot be restored leaves the existing database as it was.
     const db::ConnectionInfo nueva = base(nombreBD + QStringLiteral("_restaurada"));
     if (db::databaseExists(nueva)) db::dropDatabase(nueva);
-    const QString copia =
-        QDir(CarpetaRespaldos()).filePath(NombreRespaldo(nombreBD, QDateTime::currentDateTime()));
+    const QString copia = QDir(CarpetaRespaldos()).filePath(NombreRespaldo(nombreBD, QDateTime::currentDateTime()));
     {
         Avance avance(QStringLiteral("Restaurando la base de datos %1...").arg(nombreBD));
         db::restoreFrom(nueva, ruta, avanceRespaldo());

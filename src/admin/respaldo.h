@@ -71,9 +71,9 @@ public:
     bool BorrarBD(const QString& nombreBD);
 
     // Outcome numbers the window tells apart.
-    static constexpr int kEnUso = -2147217900;      // refused: other workstations connected
-    static constexpr int kNoExiste = -2147217865;   // the server does not know the database
-    static constexpr int kYaExiste = -1;            // restore onto an existing name, message shown
+    static constexpr int kEnUso = -2147217900;    // refused: other workstations connected
+    static constexpr int kNoExiste = -2147217865; // the server does not know the database
+    static constexpr int kYaExiste = -1;          // restore onto an existing name, message shown
     static inline const QString kMensajeEnUso =
         QStringLiteral("No se pudo obtener acceso exclusivo porque la base de datos está en uso.");
     static inline const QString kAvisoEstaciones =

@@ -142,7 +142,8 @@ QWidget* abreOpcion(const QString& clave)
     if (!w) return nullptr;
     // Its load and the focus it queues, then its paint.
     espera([w] { return w->isVisible(); });
-    for (int i = 0; i < 5; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
     return w;
 }
 
@@ -158,7 +159,8 @@ QList<Captura> capturasDeLasGuias(const QString& fuente)
     QList<Captura> capturas;
     QDirIterator it(QDir(fuente).filePath(QStringLiteral("docs/usuario")), {QStringLiteral("*.md")}, QDir::Files);
     QStringList guias;
-    while (it.hasNext()) guias << it.next();
+    while (it.hasNext())
+        guias << it.next();
     guias.sort();
     for (const QString& guia : guias) {
         QFile f(guia);
@@ -166,7 +168,8 @@ QList<Captura> capturasDeLasGuias(const QString& fuente)
         QString ruta;
         for (const QString& linea : QString::fromUtf8(f.readAll()).split(u'\n')) {
             if (auto m = menu.match(linea); m.hasMatch()) ruta = m.captured(1).remove(u'`');
-            if (auto m = imagen.match(linea); m.hasMatch()) capturas.append({QFileInfo(guia).fileName(), ruta, m.captured(1)});
+            if (auto m = imagen.match(linea); m.hasMatch())
+                capturas.append({QFileInfo(guia).fileName(), ruta, m.captured(1)});
         }
     }
     return capturas;
@@ -186,8 +189,8 @@ int fotografia(const QString& fuente, const Menu& menu)
             continue;
         }
         // A window's few colours fit a palette of 256: the picture weighs a third.
-        const QImage foto = marcoDe(w)->grab().toImage().convertToFormat(
-            QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+        const QImage foto = marcoDe(w)->grab().toImage().convertToFormat(QImage::Format_Indexed8,
+                                                                         Qt::ThresholdDither | Qt::AvoidDither);
         if (!foto.save(QDir(carpeta).filePath(c.archivo), "PNG", 9)) {
             err() << c.archivo << ": no se pudo guardar\n";
             ++fallas;

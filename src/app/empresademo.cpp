@@ -52,8 +52,7 @@ QStringList guionesEmpresa(const QDir& fuente, const QString& carpeta = QStringL
     const QString lista = lee(fuente.filePath(carpeta + QStringLiteral("guiones.txt")));
     for (const QString& linea : lista.split(u'\n')) {
         const QString nombre = linea.trimmed();
-        if (!nombre.isEmpty() && !nombre.startsWith(u'#'))
-            guiones << fuente.filePath(carpeta + nombre);
+        if (!nombre.isEmpty() && !nombre.startsWith(u'#')) guiones << fuente.filePath(carpeta + nombre);
     }
     return guiones;
 }
@@ -77,8 +76,8 @@ void llenaEmpresa(const db::ConnectionInfo& info, const QString& enlace, const Q
     db::Connection cnn;
     cnn.open(info);
     db::Transaccion transaccion(cnn);
-    const QString supervisor = MenuModulo::HashClaveUsuario(
-        MenuModulo::EncriptaClave(kClaveSupervisor, QLatin1String(kLlaveSupervisor)));
+    const QString supervisor =
+        MenuModulo::HashClaveUsuario(MenuModulo::EncriptaClave(kClaveSupervisor, QLatin1String(kLlaveSupervisor)));
     cnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_EnlaceContable = 1, EMP_DBaseContable = ?, "
                                "EMP_RutaFisicaRespaldo = ?, EMP_RutaLogicaRespaldo = ?, "
                                "EMP_ClaveSupervisorAlmacen = ? WHERE EMP_Clave = 1"),
@@ -88,16 +87,14 @@ void llenaEmpresa(const db::ConnectionInfo& info, const QString& enlace, const Q
         {QStringLiteral("ADMINISTRADORES"),
          MenuModulo::EncriptaClave(QString::fromLatin1(MenuModulo::kMarcaAdministradores), QStringLiteral("1"))});
     cnn.execute(
-        QStringLiteral(
-            "INSERT INTO AU_Usuario (Usuario_ID, Usuario_Nombre, Usuario_Password, Usuario_Vigente, "
-            "Usuario_Almacen, Usuario_CCostos, Usuario_RememberLastCaptured, Usuario_NoUserConta, grupo_id) "
-            "VALUES (1, ?, ?, 1, 0, ?, 0, 1, 1)"),
+        QStringLiteral("INSERT INTO AU_Usuario (Usuario_ID, Usuario_Nombre, Usuario_Password, Usuario_Vigente, "
+                       "Usuario_Almacen, Usuario_CCostos, Usuario_RememberLastCaptured, Usuario_NoUserConta, grupo_id) "
+                       "VALUES (1, ?, ?, 1, 0, ?, 0, 1, 1)"),
         {kUsuario, MenuModulo::HashClaveUsuario(kClave), kCentrosUsuario});
     // The process date starts on the day the demo is made.
     cnn.execute(
-        QStringLiteral(
-            "INSERT INTO GEN_FechaProceso (FPR_FechaProceso, FPR_Motivo, FPR_FechaCambio, FPR_Usuario, "
-            "FPR_Computadora) VALUES (?, ?, ?, 1, '')"),
+        QStringLiteral("INSERT INTO GEN_FechaProceso (FPR_FechaProceso, FPR_Motivo, FPR_FechaCambio, FPR_Usuario, "
+                       "FPR_Computadora) VALUES (?, ?, ?, 1, '')"),
         {QDateTime(hoy, QTime(0, 0)), QStringLiteral("EMPRESA DE DEMOSTRACION"), QDateTime::currentDateTime()});
     transaccion.commit();
 }
@@ -121,15 +118,17 @@ void fechaMetas(const db::ConnectionInfo& info, const QDate& hoy)
                                                            "MET_AvanceTrim3 = 0 ORDER BY MET_CCostos"));
              !rs.eof(); rs.moveNext())
             rezagados << rs.value(0).toString().trimmed();
-        cnn.execute(QStringLiteral("UPDATE GEN_Empresa_Parametros SET PAR_TrimCapturaAvance = ?, PAR_TrimBlock = ? WHERE "
-                                   "PAR_ClaveEmpresa = 1"),
-                    {qMax(1, trimestre - 1), trimestre > 1 ? trimestre : 0});
+        cnn.execute(
+            QStringLiteral("UPDATE GEN_Empresa_Parametros SET PAR_TrimCapturaAvance = ?, PAR_TrimBlock = ? WHERE "
+                           "PAR_ClaveEmpresa = 1"),
+            {qMax(1, trimestre - 1), trimestre > 1 ? trimestre : 0});
         for (int t = trimestre; t <= 4; ++t)
             for (const char* tabla : {"PPT_Metas SET MET", "PPT_Actividades SET ACT"})
                 cnn.execute(QStringLiteral("UPDATE %1_AvanceTrim%2 = 0").arg(QLatin1String(tabla)).arg(t));
         if (trimestre > 1)
             for (const QString& centro : rezagados) {
-                cnn.execute(QStringLiteral("UPDATE PPT_Metas SET MET_AvanceTrim%1 = 0 WHERE MET_CCostos = ?").arg(trimestre - 1),
+                cnn.execute(QStringLiteral("UPDATE PPT_Metas SET MET_AvanceTrim%1 = 0 WHERE MET_CCostos = ?")
+                                .arg(trimestre - 1),
                             {centro});
                 cnn.execute(QStringLiteral("UPDATE PPT_Actividades SET ACT_AvanceTrim%1 = 0 WHERE ACT_CCostos = ?")
                                 .arg(trimestre - 1),
@@ -175,7 +174,8 @@ void llenaDocumentos(const db::ConnectionInfo& info, const QDate& hoy)
 
 Base BaseCaminos(const Base& b)
 {
-    return {b.nombreCorto + QStringLiteral("-CAMINOS"), b.dataSource, b.nombreBD + QStringLiteral("_CAMINOS"), b.usuario};
+    return {b.nombreCorto + QStringLiteral("-CAMINOS"), b.dataSource, b.nombreBD + QStringLiteral("_CAMINOS"),
+            b.usuario};
 }
 
 Base BaseLocal(const QString& programa)

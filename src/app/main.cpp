@@ -29,9 +29,9 @@ int main(int argc, char* argv[])
         talvero::registerCoreProcedures();
         talvero::FijaCarpetaPrograma();
         QTextStream salida(stderr);
-        return talvero::ProgramadorRespaldos::RespaldoProgramado(
-            QString::fromLocal8Bit(argv[2]), QDateTime::currentDateTime(),
-            talvero::workstationName().left(30).trimmed(), salida);
+        return talvero::ProgramadorRespaldos::RespaldoProgramado(QString::fromLocal8Bit(argv[2]),
+                                                                 QDateTime::currentDateTime(),
+                                                                 talvero::workstationName().left(30).trimmed(), salida);
     }
     talvero::Aplicacion app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvero 2022"));
@@ -50,8 +50,7 @@ int main(int argc, char* argv[])
     // The windows come and go (list, login, main window); only the list's exit ends the process.
     QApplication::setQuitOnLastWindowClosed(false);
     talvero::Arranque arranque;
-    QObject::connect(&arranque, &talvero::Arranque::terminado, &app, &QApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(&arranque, &talvero::Arranque::terminado, &app, &QApplication::quit, Qt::QueuedConnection);
     if (!arranque.Inicia()) return 1;
     return QApplication::exec();
 }

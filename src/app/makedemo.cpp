@@ -45,8 +45,8 @@ int main(int argc, char* argv[])
     const QString programa = QDir(args.at(1)).absolutePath();
     QList<EmpresaDemo::Base> bases{EmpresaDemo::BaseLocal(programa)};
     if (args.size() > 3 && !args.at(3).isEmpty())
-        bases.append({QStringLiteral("DEMO-SERVIDOR"), args.at(3), QStringLiteral("talvero_demo"),
-                      QStringLiteral("postgres")});
+        bases.append(
+            {QStringLiteral("DEMO-SERVIDOR"), args.at(3), QStringLiteral("talvero_demo"), QStringLiteral("postgres")});
     try {
         EmpresaDemo::Crea(programa, args.at(2), bases, QDate::currentDate());
     } catch (const db::DbError& e) {

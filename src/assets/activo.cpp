@@ -29,9 +29,18 @@ namespace {
 const QString kTituloVerificar = QStringLiteral("VERIFICAR CAPTURA");
 const QString kCaptionActivo = QStringLiteral("Mantenimiento de Activos");
 
-QVariant claveONulo(qint32 clave) { return clave > 0 ? QVariant(clave) : QVariant(); }
-QVariant textoONulo(const QString& texto) { return texto.trimmed().isEmpty() ? QVariant() : QVariant(texto.trimmed()); }
-QVariant fechaDia(const QDate& d) { return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(); }
+QVariant claveONulo(qint32 clave)
+{
+    return clave > 0 ? QVariant(clave) : QVariant();
+}
+QVariant textoONulo(const QString& texto)
+{
+    return texto.trimmed().isEmpty() ? QVariant() : QVariant(texto.trimmed());
+}
+QVariant fechaDia(const QDate& d)
+{
+    return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
+}
 const QDate kSinVigencia(1900, 1, 1);
 
 // Reports a failure of the asset's statements through the shared handler (a lost connection
@@ -44,9 +53,11 @@ void reportaFalla(const std::exception& e)
     int codigo = 0;
     GLOBALES::ManejaErrorADO(e, reintentar, codigo);
     if (codigo == db::native::ReferenceViolated)
-        MsgBox(QStringLiteral("El activo no se guardó: el grupo, subgrupo, clasificación, ubicación, proveedor o unidad que indica no "
-                              "existe."),
-               vbCritical, QStringLiteral("ERROR"));
+        MsgBox(
+            QStringLiteral(
+                "El activo no se guardó: el grupo, subgrupo, clasificación, ubicación, proveedor o unidad que indica no "
+                "existe."),
+            vbCritical, QStringLiteral("ERROR"));
 }
 
 // The columns a save writes and a change rewrites, in order, with their values.
@@ -102,12 +113,12 @@ Campo revisa(const DatosActivo& a, const QList<Responsable>& responsables)
         MsgBox(QStringLiteral("Debe indicar el numero de resguardo"), vbInformation, QStringLiteral("ACTIVOS"));
         return Campo::Resguardo;
     }
-    const Campo faltante = a.clave <= 0                      ? Campo::Clave
-                           : !a.fecha.isValid()              ? Campo::Fecha
+    const Campo faltante = a.clave <= 0                        ? Campo::Clave
+                           : !a.fecha.isValid()                ? Campo::Fecha
                            : a.descripcion.trimmed().isEmpty() ? Campo::Descripcion
-                           : a.grupo <= 0                    ? Campo::Grupo
-                           : a.subgrupo <= 0                 ? Campo::SubGrupo
-                                                             : Campo::Ninguno;
+                           : a.grupo <= 0                      ? Campo::Grupo
+                           : a.subgrupo <= 0                   ? Campo::SubGrupo
+                                                               : Campo::Ninguno;
     if (faltante != Campo::Ninguno) {
         MsgBox(QStringLiteral("Favor de completar datos..."), vbInformation, kTituloVerificar);
         // The change sent the focus to the inventory box; it now refuses the same data the
@@ -128,7 +139,8 @@ bool leeImagen(const QString& archivo, QByteArray& bytes, QString& extension)
     QFile f(archivo);
     extension = ExtensionImagen(archivo);
     if (!f.open(QIODevice::ReadOnly) || extension.isEmpty()) {
-        MsgBox(QStringLiteral("No se pudo leer la imagen \"%1\". El activo no se guardó.").arg(QFileInfo(archivo).fileName()),
+        MsgBox(QStringLiteral("No se pudo leer la imagen \"%1\". El activo no se guardó.")
+                   .arg(QFileInfo(archivo).fileName()),
                vbExclamation, kCaptionActivo);
         return false;
     }
@@ -139,8 +151,9 @@ bool leeImagen(const QString& archivo, QByteArray& bytes, QString& extension)
 void guardaImagen(qint32 clave, const QString& archivo, const QByteArray& bytes, const QString& extension)
 {
     if (archivo.isEmpty()) {
-        gCnn.execute(QStringLiteral("UPDATE INV_Activo SET ACT_Imagen = NULL, ACT_ExtensionImagen = NULL WHERE ACT_Clave = ?"),
-                     {clave});
+        gCnn.execute(
+            QStringLiteral("UPDATE INV_Activo SET ACT_Imagen = NULL, ACT_ExtensionImagen = NULL WHERE ACT_Clave = ?"),
+            {clave});
         return;
     }
     gCnn.execute(QStringLiteral("UPDATE INV_Activo SET ACT_Imagen = ?, ACT_ExtensionImagen = ? WHERE ACT_Clave = ?"),
@@ -153,11 +166,12 @@ qint32 insertaNuevo(const DatosActivo& a, const Columnas& c)
     qint32 clave = a.clave;
     for (int intento = 0;; ++intento) {
         try {
-            gCnn.execute(QStringLiteral("INSERT INTO INV_Activo (ACT_Clave, ACT_Uso, ACT_Eliminado, ACT_FechaCaptura, %1) "
-                                        "VALUES (?, '', 0, ?, %2)")
-                             .arg(c.nombres.join(QStringLiteral(", ")),
-                                  QStringList(c.nombres.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                         QVariantList{clave, fechaDia(QDate::currentDate())} + c.valores);
+            gCnn.execute(
+                QStringLiteral("INSERT INTO INV_Activo (ACT_Clave, ACT_Uso, ACT_Eliminado, ACT_FechaCaptura, %1) "
+                               "VALUES (?, '', 0, ?, %2)")
+                    .arg(c.nombres.join(QStringLiteral(", ")),
+                         QStringList(c.nombres.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                QVariantList{clave, fechaDia(QDate::currentDate())} + c.valores);
             return clave;
         } catch (const db::DbError& e) {
             if (e.nativeNumber() != db::native::DuplicateKey || intento >= 5) throw;
@@ -181,12 +195,16 @@ QString SinApostrofe(const QString& texto)
 
 qint32 SiguienteClave()
 {
-    return MenuModulo::NzLargo(gCnn.execute(QStringLiteral("SELECT COALESCE(MAX(ACT_Clave), 0) FROM INV_Activo")).value(0)) + 1;
+    return MenuModulo::NzLargo(
+               gCnn.execute(QStringLiteral("SELECT COALESCE(MAX(ACT_Clave), 0) FROM INV_Activo")).value(0)) +
+           1;
 }
 
 qint32 SiguienteResguardo()
 {
-    return MenuModulo::NzLargo(gCnn.execute(QStringLiteral("SELECT COALESCE(MAX(ACT_NResguardo), 0) FROM INV_Activo")).value(0)) + 1;
+    return MenuModulo::NzLargo(
+               gCnn.execute(QStringLiteral("SELECT COALESCE(MAX(ACT_NResguardo), 0) FROM INV_Activo")).value(0)) +
+           1;
 }
 
 bool ActualizaAlmacen(qint32 clave, bool conResponsables)
@@ -208,15 +226,19 @@ void GuardaResguardo(qint32 clave, qint32 resguardo, const QList<Responsable>& r
     for (const Responsable& r : responsables) {
         if (r.clave <= 0 || hechos.contains(r.clave)) continue;
         hechos << r.clave;
-        if (!gCnn.execute(QStringLiteral("SELECT 1 FROM INV_Asigna WHERE INV_Clave = ? AND INV_Usuario = ?"), {clave, r.clave})
+        if (!gCnn.execute(QStringLiteral("SELECT 1 FROM INV_Asigna WHERE INV_Clave = ? AND INV_Usuario = ?"),
+                          {clave, r.clave})
                  .eof())
             continue;
         gCnn.execute(QStringLiteral("INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) VALUES (?, ?)"), {clave, r.clave});
-        if (gCnn.execute(QStringLiteral("SELECT 1 FROM INV_Resguardo WHERE INV_Resguardo = ? AND INV_Clave = ? AND INV_Usuario = ?"),
-                         {resguardo, clave, r.clave})
+        if (gCnn.execute(
+                    QStringLiteral(
+                        "SELECT 1 FROM INV_Resguardo WHERE INV_Resguardo = ? AND INV_Clave = ? AND INV_Usuario = ?"),
+                    {resguardo, clave, r.clave})
                 .eof())
-            gCnn.execute(QStringLiteral("INSERT INTO INV_Resguardo (INV_Resguardo, INV_Clave, INV_Usuario) VALUES (?, ?, ?)"),
-                         {resguardo, clave, r.clave});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO INV_Resguardo (INV_Resguardo, INV_Clave, INV_Usuario) VALUES (?, ?, ?)"),
+                {resguardo, clave, r.clave});
     }
 }
 
@@ -229,15 +251,16 @@ bool ValidaSerieDuplicada(const DatosActivo& activo)
                                                    "ORDER BY ACT_Clave"),
                                     {serie, SinApostrofe(activo.descripcion.trimmed()), activo.clave});
     if (rs.eof()) return false;
-    const QString pregunta = QStringLiteral(" El Activo con descripción: %1, y Serie: %2 ya se encuentra registrado con la clave: %3 "
-                                            "¿Desea continuar? ")
-                                 .arg(MenuModulo::NzTexto(rs.value(1)), MenuModulo::NzTexto(rs.value(2)))
-                                 .arg(MenuModulo::NzLargo(rs.value(0)));
+    const QString pregunta =
+        QStringLiteral(" El Activo con descripción: %1, y Serie: %2 ya se encuentra registrado con la clave: %3 "
+                       "¿Desea continuar? ")
+            .arg(MenuModulo::NzTexto(rs.value(1)), MenuModulo::NzTexto(rs.value(2)))
+            .arg(MenuModulo::NzLargo(rs.value(0)));
     return MsgBox(pregunta, vbYesNo + vbQuestion, QStringLiteral("CONFIRMAR CAPTURA")) != vbYes;
 }
 
-ResultadoGuardado Guarda(const DatosActivo& activo, const QList<Responsable>& responsables, const QString& archivoImagen,
-                         bool cambio)
+ResultadoGuardado Guarda(const DatosActivo& activo, const QList<Responsable>& responsables,
+                         const QString& archivoImagen, bool cambio)
 {
     ResultadoGuardado r;
     r.foco = revisa(activo, responsables);
@@ -253,10 +276,11 @@ ResultadoGuardado Guarda(const DatosActivo& activo, const QList<Responsable>& re
         db::Transaccion transaccion(gCnn);
         if (cambio) {
             QStringList asignaciones;
-            for (const QString& n : columnas.nombres) asignaciones << n + QStringLiteral(" = ?");
-            const db::Recordset cambiados =
-                gCnn.execute(QStringLiteral("UPDATE INV_Activo SET %1 WHERE ACT_Clave = ?").arg(asignaciones.join(QStringLiteral(", "))),
-                             columnas.valores + QVariantList{activo.clave});
+            for (const QString& n : columnas.nombres)
+                asignaciones << n + QStringLiteral(" = ?");
+            const db::Recordset cambiados = gCnn.execute(QStringLiteral("UPDATE INV_Activo SET %1 WHERE ACT_Clave = ?")
+                                                             .arg(asignaciones.join(QStringLiteral(", "))),
+                                                         columnas.valores + QVariantList{activo.clave});
             if (cambiados.recordsAffected() == 0)
                 throw db::DbError(db::native::Other, QStringLiteral("El activo %1 no existe.").arg(activo.clave));
             r.clave = activo.clave;
@@ -265,7 +289,8 @@ ResultadoGuardado Guarda(const DatosActivo& activo, const QList<Responsable>& re
         }
         guardaImagen(r.clave, archivoImagen, bytes, extension);
         GuardaResguardo(r.clave, activo.resguardo, responsables);
-        GLOBALES::RecordTrace(gCnn, GLOBALES::bitacora::Activo, cambio ? GLOBALES::bitacora::Cambio : GLOBALES::bitacora::Alta,
+        GLOBALES::RecordTrace(gCnn, GLOBALES::bitacora::Activo,
+                              cambio ? GLOBALES::bitacora::Cambio : GLOBALES::bitacora::Alta,
                               textoBitacora(r.clave, activo));
         transaccion.commit();
     } catch (const std::exception& e) {
@@ -285,8 +310,14 @@ ResultadoGuardado Guarda(const DatosActivo& activo, const QList<Responsable>& re
 
 namespace {
 
-QString texto(const db::Recordset& rs, const char* campo) { return MenuModulo::NzTexto(rs.value(QString::fromLatin1(campo))); }
-qint32 entero(const db::Recordset& rs, const char* campo) { return MenuModulo::NzLargo(rs.value(QString::fromLatin1(campo))); }
+QString texto(const db::Recordset& rs, const char* campo)
+{
+    return MenuModulo::NzTexto(rs.value(QString::fromLatin1(campo)));
+}
+qint32 entero(const db::Recordset& rs, const char* campo)
+{
+    return MenuModulo::NzLargo(rs.value(QString::fromLatin1(campo)));
+}
 
 DatosActivo datosDe(const db::Recordset& rs)
 {
@@ -358,12 +389,16 @@ ResultadoCarga CargaActivo(qint32 clave, const QString& inventario, qint32 clave
     if (!porInventario && (clave <= 0 || clave == claveNueva)) return r;
     db::Recordset rs =
         porInventario
-            ? gCnn.execute(QStringLiteral("SELECT %1 FROM INV_Activo WHERE ACT_Inventario = ? ORDER BY ACT_Clave").arg(kColumnasCarga), {inv})
-            : gCnn.execute(QStringLiteral("SELECT %1 FROM INV_Activo WHERE ACT_Clave = ?").arg(kColumnasCarga), {clave});
+            ? gCnn.execute(QStringLiteral("SELECT %1 FROM INV_Activo WHERE ACT_Inventario = ? ORDER BY ACT_Clave")
+                               .arg(kColumnasCarga),
+                           {inv})
+            : gCnn.execute(QStringLiteral("SELECT %1 FROM INV_Activo WHERE ACT_Clave = ?").arg(kColumnasCarga),
+                           {clave});
     if (rs.eof()) {
         if (porInventario && clave > 0 && clave != claveNueva &&
             !gCnn.execute(QStringLiteral("SELECT 1 FROM INV_Activo WHERE ACT_Clave = ?"), {clave}).eof()) {
-            if (MsgBox(QStringLiteral("Desea modificar la clave de Inventario del Activo?"), vbYesNo + vbQuestion) == vbYes) {
+            if (MsgBox(QStringLiteral("Desea modificar la clave de Inventario del Activo?"), vbYesNo + vbQuestion) ==
+                vbYes) {
                 r.estado = EstadoCarga::InventarioNuevo;
                 return r;
             }
@@ -373,8 +408,10 @@ ResultadoCarga CargaActivo(qint32 clave, const QString& inventario, qint32 clave
     }
     if (MenuModulo::NzBooleano(rs.value(QStringLiteral("ACT_Eliminado")))) {
         const qint32 encontrado = entero(rs, "ACT_Clave");
-        const bool enBodega = !gCnn.execute(QStringLiteral("SELECT 1 FROM INV_Bodega WHERE ACT_Clave = ?"), {encontrado}).eof();
-        MsgBox(enBodega ? QStringLiteral("El activo se encuentra actualmente en la bodega") : QStringLiteral("El activo ha sido eliminado"),
+        const bool enBodega =
+            !gCnn.execute(QStringLiteral("SELECT 1 FROM INV_Bodega WHERE ACT_Clave = ?"), {encontrado}).eof();
+        MsgBox(enBodega ? QStringLiteral("El activo se encuentra actualmente en la bodega")
+                        : QStringLiteral("El activo ha sido eliminado"),
                vbInformation);
         r.estado = enBodega ? EstadoCarga::EnBodega : EstadoCarga::Eliminado;
         return r;
@@ -382,7 +419,8 @@ ResultadoCarga CargaActivo(qint32 clave, const QString& inventario, qint32 clave
     r.estado = EstadoCarga::Cargado;
     r.activo = datosDe(rs);
     if (Parametros.EMP_EnlaceContable && GLOBALES::NombreEmpresa().contains(QStringLiteral("MUNICIPIO DE VELASMO")))
-        r.edicionLimitada = MenuModulo::NzFecha(rs.value(QStringLiteral("ACT_FechaCaptura"))).date() != QDate::currentDate();
+        r.edicionLimitada =
+            MenuModulo::NzFecha(rs.value(QStringLiteral("ACT_FechaCaptura"))).date() != QDate::currentDate();
     r.archivoImagen = ExtraeImagen(r.activo.clave);
     reclasificacion(r);
     // Holders without a custody number are shown as they stand: the save asks for the number.
@@ -403,8 +441,8 @@ QList<Responsable> CargaResponsables(qint32 clave)
                        "WHERE S.INV_Clave = ? ORDER BY P.CAT_Clave"),
         {clave});
     for (; !rs.eof(); rs.moveNext())
-        lista << Responsable{MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzTexto(rs.value(1)), MenuModulo::NzTexto(rs.value(2)),
-                             MenuModulo::NzTexto(rs.value(3))};
+        lista << Responsable{MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzTexto(rs.value(1)),
+                             MenuModulo::NzTexto(rs.value(2)), MenuModulo::NzTexto(rs.value(3))};
     return lista;
 }
 
@@ -412,21 +450,24 @@ QList<Responsable> ResponsablesDelResguardo(qint32 numero, qint32 clave)
 {
     QList<Responsable> lista;
     if (numero <= 0) return lista;
-    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT DISTINCT P.CAT_Clave, P.CAT_Nombre FROM GEN_Personal P "
-                                                   "JOIN GEN_PersonalDpto D ON D.CAT_Clave = P.CAT_Clave "
-                                                   "JOIN INV_Asigna S ON S.INV_Usuario = P.CAT_Clave "
-                                                   "JOIN INV_Activo A ON S.INV_Clave = A.ACT_Clave "
-                                                   "WHERE A.ACT_Clave <> ? AND A.ACT_NResguardo = ? ORDER BY P.CAT_Clave"),
-                                    {clave, numero});
-    for (; !rs.eof(); rs.moveNext()) lista << Responsable{MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzTexto(rs.value(1)), {}, {}};
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT DISTINCT P.CAT_Clave, P.CAT_Nombre FROM GEN_Personal P "
+                                    "JOIN GEN_PersonalDpto D ON D.CAT_Clave = P.CAT_Clave "
+                                    "JOIN INV_Asigna S ON S.INV_Usuario = P.CAT_Clave "
+                                    "JOIN INV_Activo A ON S.INV_Clave = A.ACT_Clave "
+                                    "WHERE A.ACT_Clave <> ? AND A.ACT_NResguardo = ? ORDER BY P.CAT_Clave"),
+                     {clave, numero});
+    for (; !rs.eof(); rs.moveNext())
+        lista << Responsable{MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzTexto(rs.value(1)), {}, {}};
     return lista;
 }
 
 bool TieneResponsables(qint32 clave)
 {
     if (gCnn.execute(QStringLiteral("SELECT 1 FROM INV_Asigna WHERE INV_Clave = ?"), {clave}).eof()) return false;
-    MsgBox(QStringLiteral("Imposible Borrar activo, tiene asignado personal. Si desea eliminar activo, primero debe quitar "
-                          "el responsable... Verifique"),
+    MsgBox(QStringLiteral(
+               "Imposible Borrar activo, tiene asignado personal. Si desea eliminar activo, primero debe quitar "
+               "el responsable... Verifique"),
            vbExclamation, QStringLiteral("VERIFICAR ACCIÓN"));
     return true;
 }
@@ -435,13 +476,14 @@ bool Elimina(const DatosActivo& activo)
 {
     try {
         if (TieneResponsables(activo.clave)) return false;
-        if (MsgBox(QStringLiteral("¿Esta seguro que desea eliminar el activo?"), vbYesNo + vbQuestion, QStringLiteral("Confirmacion")) !=
-            vbYes)
+        if (MsgBox(QStringLiteral("¿Esta seguro que desea eliminar el activo?"), vbYesNo + vbQuestion,
+                   QStringLiteral("Confirmacion")) != vbYes)
             return false;
         db::Transaccion transaccion(gCnn);
         gCnn.execute(QStringLiteral("UPDATE INV_Activo SET ACT_Eliminado = 1, ACT_Fecha = ? WHERE ACT_Clave = ?"),
                      {fechaDia(QDate::currentDate()), activo.clave});
-        GLOBALES::RecordTrace(gCnn, GLOBALES::bitacora::Activo, GLOBALES::bitacora::Baja, textoBitacora(activo.clave, activo));
+        GLOBALES::RecordTrace(gCnn, GLOBALES::bitacora::Activo, GLOBALES::bitacora::Baja,
+                              textoBitacora(activo.clave, activo));
         transaccion.commit();
         return true;
     } catch (const std::exception& e) {
@@ -462,8 +504,10 @@ QString ExtensionImagen(const QString& archivo)
     for (const QChar c : nombre.mid(punto + 1))
         if ((c.unicode() < 128 && c.isLetterOrNumber()) || c == u'.') limpia += c;
     limpia = limpia.left(10);
-    while (limpia.startsWith(u'.')) limpia.remove(0, 1);
-    while (limpia.endsWith(u'.')) limpia.chop(1);
+    while (limpia.startsWith(u'.'))
+        limpia.remove(0, 1);
+    while (limpia.endsWith(u'.'))
+        limpia.chop(1);
     return limpia;
 }
 
@@ -476,7 +520,8 @@ QString ArchivoImagen(qint32 clave, const QString& extension)
 
 QString ExtraeImagen(qint32 clave)
 {
-    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT ACT_Imagen, ACT_ExtensionImagen FROM INV_Activo WHERE ACT_Clave = ?"), {clave});
+    db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT ACT_Imagen, ACT_ExtensionImagen FROM INV_Activo WHERE ACT_Clave = ?"), {clave});
     if (rs.eof() || rs.value(1).isNull()) return {};
     const QString ruta = ArchivoImagen(clave, MenuModulo::NzTexto(rs.value(1)).trimmed());
     if (ruta.isEmpty()) return {};
@@ -497,7 +542,8 @@ QStringList LineasEtiqueta(const DatosActivo& a)
                                 QStringLiteral("S/N: ") + a.serie,
                                 a.inventario};
     QStringList salida;
-    for (const QString& l : lineas) salida << margen + l;
+    for (const QString& l : lineas)
+        salida << margen + l;
     return salida;
 }
 
@@ -511,10 +557,12 @@ void ImprimeEtiqueta(const DatosActivo& activo, const QString& archivoCodigo, do
     p.EncabezadoEstandar(false, false, false);
     p.ModoForma(true);
     p.Titulo(QStringLiteral("Etiqueta del activo %1").arg(activo.clave));
-    for (const QString& linea : LineasEtiqueta(activo)) p.ImprimeLinea(linea);
+    for (const QString& linea : LineasEtiqueta(activo))
+        p.ImprimeLinea(linea);
     // The label printer's small lines put the bar code 1500 twips down, just under the seventh;
     // the printing control's lines are taller, so the picture goes under the seventh line itself.
-    if (!archivoCodigo.isEmpty()) p.Imagen(archivoCodigo, 700 * kCmPorTwip, 60 * kCmPorTwip, float(anchoCm), float(altoCm));
+    if (!archivoCodigo.isEmpty())
+        p.Imagen(archivoCodigo, 700 * kCmPorTwip, 60 * kCmPorTwip, float(anchoCm), float(altoCm));
     p.FinReporte();
 }
 
@@ -526,22 +574,32 @@ ResultadoBusqueda BuscaActivos(const QString& texto)
     r.textoCaja = texto;
     if (texto.isEmpty()) return r;
     const QString corto = texto.left(9);
-    const QString columnas = QStringLiteral("SELECT ACT_Clave, ACT_Inventario, ACT_NResguardo, ACT_Descripcion FROM INV_Activo ");
+    const QString columnas =
+        QStringLiteral("SELECT ACT_Clave, ACT_Inventario, ACT_NResguardo, ACT_Descripcion FROM INV_Activo ");
     bool esNumero = false;
     const qlonglong numero = corto.trimmed().toLongLong(&esNumero);
     db::Recordset rs;
-    if (esNumero && MenuModulo::NzLargo(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Activo WHERE ACT_Clave = ?"), {numero}).value(0)) == 1) {
+    if (esNumero &&
+        MenuModulo::NzLargo(
+            gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Activo WHERE ACT_Clave = ?"), {numero}).value(0)) ==
+            1) {
         r.textoCaja = corto;
         rs = gCnn.execute(columnas + QStringLiteral("WHERE ACT_Clave = ? ORDER BY ACT_Clave"), {numero});
-    } else if (MenuModulo::NzLargo(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Activo WHERE UPPER(ACT_Inventario) LIKE ? ESCAPE '\\'"),
-                                                {PatronContiene(corto)})
-                                       .value(0)) >= 1) {
+    } else if (MenuModulo::NzLargo(
+                   gCnn.execute(QStringLiteral(
+                                    "SELECT COUNT(*) FROM INV_Activo WHERE UPPER(ACT_Inventario) LIKE ? ESCAPE '\\'"),
+                                {PatronContiene(corto)})
+                       .value(0)) >= 1) {
         r.textoCaja = corto;
-        rs = gCnn.execute(columnas + QStringLiteral("WHERE UPPER(ACT_Inventario) LIKE ? ESCAPE '\\' ORDER BY ACT_Inventario, ACT_Clave"),
-                          {PatronContiene(corto)});
+        rs = gCnn.execute(
+            columnas +
+                QStringLiteral("WHERE UPPER(ACT_Inventario) LIKE ? ESCAPE '\\' ORDER BY ACT_Inventario, ACT_Clave"),
+            {PatronContiene(corto)});
     } else {
-        rs = gCnn.execute(columnas + QStringLiteral("WHERE UPPER(ACT_Descripcion) LIKE ? ESCAPE '\\' ORDER BY ACT_Descripcion, ACT_Clave"),
-                          {PatronContiene(texto)});
+        rs = gCnn.execute(
+            columnas +
+                QStringLiteral("WHERE UPPER(ACT_Descripcion) LIKE ? ESCAPE '\\' ORDER BY ACT_Descripcion, ACT_Clave"),
+            {PatronContiene(texto)});
     }
     for (; !rs.eof(); rs.moveNext()) {
         const QVariant resguardo = rs.value(2);

@@ -28,7 +28,7 @@ struct DatosActivo {
     bool garantia = false;
     QDate vigencia; // null: none
     QString observacion;
-    QString uso;    // as stored (kept by a change)
+    QString uso; // as stored (kept by a change)
 };
 
 // A holder of the custodian grid: key, name, directorate and department names.
@@ -38,7 +38,19 @@ struct Responsable {
 };
 
 // The box a refused save sends the focus to.
-enum class Campo { Ninguno, Clave, Fecha, Descripcion, Grupo, SubGrupo, Vigencia, Serie, Inventario, Resguardo, Imagen };
+enum class Campo {
+    Ninguno,
+    Clave,
+    Fecha,
+    Descripcion,
+    Grupo,
+    SubGrupo,
+    Vigencia,
+    Serie,
+    Inventario,
+    Resguardo,
+    Imagen
+};
 
 // "´" in place of every apostrophe, as the named text boxes store it.
 QString SinApostrofe(const QString& texto);
@@ -70,15 +82,15 @@ struct ResultadoGuardado {
 // number with holders, required data, warranty, serial; then one transaction. A refused
 // statement or an unreadable picture writes nothing and says so. A new asset whose key was
 // taken meanwhile takes the next free key (said to the user).
-ResultadoGuardado Guarda(const DatosActivo& activo, const QList<Responsable>& responsables, const QString& archivoImagen,
-                         bool cambio);
+ResultadoGuardado Guarda(const DatosActivo& activo, const QList<Responsable>& responsables,
+                         const QString& archivoImagen, bool cambio);
 
 enum class EstadoCarga { Cargado, NoEncontrado, Eliminado, EnBodega, InventarioNuevo };
 struct ResultadoCarga {
     EstadoCarga estado = EstadoCarga::NoEncontrado;
     DatosActivo activo;
     QList<Responsable> responsables;
-    QString archivoImagen;           // the picture written into the program folder; empty: none
+    QString archivoImagen; // the picture written into the program folder; empty: none
     bool clasificacionHabilitada = false;
     QString restriccionClasificacion; // the classification box's lookup filter
     bool edicionLimitada = false;     // account, amount and date locked (captured another day)

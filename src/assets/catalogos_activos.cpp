@@ -24,7 +24,8 @@ struct NivelActivo {
 NivelActivo nivelActivo(int n)
 {
     return n == 1 ? NivelActivo{QStringLiteral("GEN_Grupo"), QStringLiteral("LIN"), QStringLiteral("Grupos de Activos")}
-                  : NivelActivo{QStringLiteral("GEN_SubGrupo"), QStringLiteral("SLI"), QStringLiteral("SubGrupos de Activos")};
+                  : NivelActivo{QStringLiteral("GEN_SubGrupo"), QStringLiteral("SLI"),
+                                QStringLiteral("SubGrupos de Activos")};
 }
 
 QList<db::ValorColumna> filaDe(int n, CatalogoRejilla& cat, int clave)
@@ -43,7 +44,9 @@ bool hayActivos(const QList<db::ValorColumna>& fila)
         condiciones << c.columna + QStringLiteral(" = ?");
         valores << c.valor;
     }
-    return !gCnn.execute(QStringLiteral("SELECT 1 FROM INV_Activo WHERE %1 LIMIT 1").arg(condiciones.join(QStringLiteral(" AND "))), valores)
+    return !gCnn.execute(QStringLiteral("SELECT 1 FROM INV_Activo WHERE %1 LIMIT 1")
+                             .arg(condiciones.join(QStringLiteral(" AND "))),
+                         valores)
                 .eof();
 }
 
@@ -55,34 +58,43 @@ bool confirmaCambioDeClave(int n, CatalogoRejilla& cat, int r)
     if (!db::TieneReferencias(gCnn, nivelActivo(n).tabla, fila)) return true;
     // A group names the company's captions of the product levels below the first; a sub-group
     // names the assets.
-    const QString relacionados = n == 1 ? QStringLiteral("%1, %2, %3 y Productos")
-                                              .arg(NombreNivelProducto(2), NombreNivelProducto(3), NombreNivelProducto(4))
-                                        : QStringLiteral("Activos");
-    return MsgBox(QStringLiteral("La clave %1 sera cambiada por la clave %2 y todos los datos que se relacionen con dicha clave (%3). "
-                                 "¿DESEA REALIZAR EL CAMBIO? ")
-                      .arg(anterior)
-                      .arg(clave)
-                      .arg(relacionados),
-                  vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("CAMBIO")) == vbYes;
+    const QString relacionados = n == 1
+                                     ? QStringLiteral("%1, %2, %3 y Productos")
+                                           .arg(NombreNivelProducto(2), NombreNivelProducto(3), NombreNivelProducto(4))
+                                     : QStringLiteral("Activos");
+    return MsgBox(
+               QStringLiteral(
+                   "La clave %1 sera cambiada por la clave %2 y todos los datos que se relacionen con dicha clave (%3). "
+                   "¿DESEA REALIZAR EL CAMBIO? ")
+                   .arg(anterior)
+                   .arg(clave)
+                   .arg(relacionados),
+               vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("CAMBIO")) == vbYes;
 }
 
 bool confirmaBaja(int n, CatalogoRejilla& cat, int r)
 {
     const int clave = cat.ClaveGuardadaDe(r) ? cat.ClaveGuardadaDe(r) : cat.ClaveDe(r);
     if (hayActivos(filaDe(n, cat, clave))) {
-        MsgBox(n == 1 ? QStringLiteral("El Grupo seleccionado no puede ser eliminado ya que existen productos registrados en este grupo. "
-                                       "Si desea eliminarlo, tendra que cambiar o quitar el Grupo de los productos relacionados.")
-                      : QStringLiteral("El SubGrupo seleccionado no puede ser eliminado ya que existen activos registrados en este "
-                                       "subgrupo. Si desea eliminarlo, tendra que cambiar o quitar el SubGrupo de los activos "
-                                       "relacionados."),
-               vbCritical, QStringLiteral("ERROR"));
+        MsgBox(
+            n == 1
+                ? QStringLiteral(
+                      "El Grupo seleccionado no puede ser eliminado ya que existen productos registrados en este grupo. "
+                      "Si desea eliminarlo, tendra que cambiar o quitar el Grupo de los productos relacionados.")
+                : QStringLiteral(
+                      "El SubGrupo seleccionado no puede ser eliminado ya que existen activos registrados en este "
+                      "subgrupo. Si desea eliminarlo, tendra que cambiar o quitar el SubGrupo de los activos "
+                      "relacionados."),
+            vbCritical, QStringLiteral("ERROR"));
         return false;
     }
     if (n == 2) return true;
-    return MsgBox(QStringLiteral("La clave %1 va a ser eliminada incluyendo los datos de Sub Grupos que se relacionan con dicha clave. "
-                                 "¿DESEA ELIMINAR EL REGISTRO? ")
-                      .arg(clave),
-                  vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("BORRAR")) == vbYes;
+    return MsgBox(
+               QStringLiteral(
+                   "La clave %1 va a ser eliminada incluyendo los datos de Sub Grupos que se relacionan con dicha clave. "
+                   "¿DESEA ELIMINAR EL REGISTRO? ")
+                   .arg(clave),
+               vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("BORRAR")) == vbYes;
 }
 
 DefinicionCatalogo nivel(int n)
@@ -98,20 +110,26 @@ DefinicionCatalogo nivel(int n)
     d.columnas[0].pistaConValor = QStringLiteral("Clave de 1 a 9999") + conF2;
     d.columnas[1].pista = QStringLiteral("Descripción: de 1 a 50 caracteres.");
     d.columnas[1].pistaConValor = QStringLiteral("Descripción: de 1 a 50 caracteres") + conF2;
-    d.columnas[2].pista = QStringLiteral("Indique si el registro de ") + v.nombre + QStringLiteral(" se encuentra vigente.");
-    d.pistasFoco = {QStringLiteral("Clave de 1 a 9999."), QStringLiteral("Descripción: de 1 a 50 caracteres"), d.columnas[2].pista};
+    d.columnas[2].pista =
+        QStringLiteral("Indique si el registro de ") + v.nombre + QStringLiteral(" se encuentra vigente.");
+    d.pistasFoco = {QStringLiteral("Clave de 1 a 9999."), QStringLiteral("Descripción: de 1 a 50 caracteres"),
+                    d.columnas[2].pista};
     d.limiteClave = 9999;
     d.textoLimite = QStringLiteral("La clave no debe de excederse de 9999, Verifique...");
     d.duplicado = Mensaje(QStringLiteral("YA CAPTURO el registro de ") + v.nombre + QStringLiteral(" con clave "));
     d.faltaDescripcion = Mensaje(QString(38, u' ') + QStringLiteral("\r\nDebe teclear descripción, verifique..."));
     d.preguntaBaja = QStringLiteral("¿Desea ELIMINAR el registro de ") + v.nombre + QStringLiteral(" con clave  ");
-    d.preguntaSalirVacio = QStringLiteral("No se registraron ") + v.nombre + QStringLiteral(", desea SALIR del programa ?");
+    d.preguntaSalirVacio =
+        QStringLiteral("No se registraron ") + v.nombre + QStringLiteral(", desea SALIR del programa ?");
     d.referencia = Mensaje(
-        n == 1 ? QStringLiteral("El registro de Grupos de Activos seleccionado no puede ser eliminado ya que tiene SubGrupos "
-                                "registrados(as). Si desea eliminar el registro de Grupo, tendra que eliminar primero los registros de "
-                                "SubGrupos relacionados.")
-               : QStringLiteral("El registro de SubGrupos de Activos seleccionado no puede ser modificado o eliminado ya que tiene "
-                                "Activos registrados."));
+        n == 1
+            ? QStringLiteral(
+                  "El registro de Grupos de Activos seleccionado no puede ser eliminado ya que tiene SubGrupos "
+                  "registrados(as). Si desea eliminar el registro de Grupo, tendra que eliminar primero los registros de "
+                  "SubGrupos relacionados.")
+            : QStringLiteral(
+                  "El registro de SubGrupos de Activos seleccionado no puede ser modificado o eliminado ya que tiene "
+                  "Activos registrados."));
     d.errores.referenciaEnGuardado = false;
     d.busqueda.FldEnca = QStringLiteral("Catálogo de ") + v.nombre;
     d.busqueda.DabaseName = v.tabla;
@@ -190,11 +208,12 @@ DefinicionCatalogo Ubicaciones()
     d.textoLimite = QStringLiteral("La clave no debe de excederse de 999999, Verifique...");
     d.duplicado = Mensaje(QStringLiteral("YA CAPTURO esa clave "));
     d.faltaDescripcion = Mensaje(QStringLiteral("Debe teclear Descripción, verifique..."));
-    d.referencia = Mensaje(QStringLiteral("LA Ubicación NO PUEDE  ser\r\nmodificado o eliminado  ya  que \r\n algun documento hace "
-                                          "referencia a ella."));
+    d.referencia = Mensaje(
+        QStringLiteral("LA Ubicación NO PUEDE  ser\r\nmodificado o eliminado  ya  que \r\n algun documento hace "
+                       "referencia a ella."));
     d.preguntaBaja = QStringLiteral("¿Desea ELIMINAR la Ubicación ");
-    d.preguntaSalir = Mensaje(QStringLiteral("Desea SALIR del la captura de Ubicaciones?"), vbYesNo + vbQuestion + vbDefaultButton2,
-                              QStringLiteral("SALIR"));
+    d.preguntaSalir = Mensaje(QStringLiteral("Desea SALIR del la captura de Ubicaciones?"),
+                              vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("SALIR"));
     d.preguntaSalirVacio = QStringLiteral("No se registraron Ubicaciones, desea SALIR del programa ?");
     d.estiloSalirVacio = vbYesNo + vbExclamation;
     d.tituloSalirVacio = QStringLiteral("ADVERTENCIA");
@@ -225,11 +244,14 @@ DefinicionImpresion ImpresionUbicaciones()
     d.relojDeArena = true;
     d.sinRenglones = SinRenglones::Aviso;
     d.margen = 33;
-    d.encabezado = QStringLiteral("Clave      Descripción                                Responsable                             ");
+    d.encabezado = QStringLiteral(
+        "Clave      Descripción                                Responsable                             ");
     d.raya = QString(94, u'-');
-    d.mascara = QStringLiteral("####    \\") + Espacios(38) + QStringLiteral("\\   \\") + Espacios(41) + QStringLiteral("\\");
+    d.mascara =
+        QStringLiteral("####    \\") + Espacios(38) + QStringLiteral("\\   \\") + Espacios(41) + QStringLiteral("\\");
     d.valores = [](const db::Recordset& rs) {
-        return PrintValues{PrintValue(rs.value(QStringLiteral("UBI_Clave"))), PrintValue(rs.value(QStringLiteral("UBI_Descripcion"))),
+        return PrintValues{PrintValue(rs.value(QStringLiteral("UBI_Clave"))),
+                           PrintValue(rs.value(QStringLiteral("UBI_Descripcion"))),
                            PrintValue(rs.value(QStringLiteral("UBI_Responsable")))};
     };
     d.totalTrasCancelar = true;

@@ -20,7 +20,8 @@ DefinicionCatalogo Ubicaciones();
 // there last (0 key, 1 description, 2 person responsible); an empty table is said and prints
 // nothing, and a cancel still ends with the total so far.
 DefinicionImpresion ImpresionUbicaciones();
-ImpresionCatalogo::Resultado ImprimeUbicaciones(int orden, PrinterControl& impresora, const QDate& hoy = QDate::currentDate());
+ImpresionCatalogo::Resultado ImprimeUbicaciones(int orden, PrinterControl& impresora,
+                                                const QDate& hoy = QDate::currentDate());
 
 // The locations' table through the pattern's procedure shape (registered as ACT_SP_Ubicaciones).
 void registraProcedimientoUbicaciones();

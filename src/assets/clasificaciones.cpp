@@ -26,7 +26,10 @@ void reportaFallaClasificacion(const std::exception& e)
 
 } // namespace
 
-void CapturaClasificaciones::agregaVacio() { renglones_ << Renglon{}; }
+void CapturaClasificaciones::agregaVacio()
+{
+    renglones_ << Renglon{};
+}
 
 void CapturaClasificaciones::Lista()
 {
@@ -56,10 +59,14 @@ void CapturaClasificaciones::Ordena(Columna c, bool ascendente)
             const qlonglong x = a.clave.toLongLong(), y = b.clave.toLongLong();
             return x < y ? -1 : x > y ? 1 : 0;
         }
-        case Nombre: return QString::compare(a.nombre, b.nombre, Qt::CaseInsensitive);
-        case Base: return int(a.base) - int(b.base);
-        case Utilizable: return int(a.utilizable) - int(b.utilizable);
-        case Restaurable: return int(a.restaurable) - int(b.restaurable);
+        case Nombre:
+            return QString::compare(a.nombre, b.nombre, Qt::CaseInsensitive);
+        case Base:
+            return int(a.base) - int(b.base);
+        case Utilizable:
+            return int(a.utilizable) - int(b.utilizable);
+        case Restaurable:
+            return int(a.restaurable) - int(b.restaurable);
         }
         return 0;
     };
@@ -94,13 +101,22 @@ bool CapturaClasificaciones::Edita(int r, Columna c, const QString& valor)
         f.clave = n > 0 ? QString::number(n) : QString();
         break;
     }
-    case Nombre: f.nombre = valor.trimmed().toUpper().left(50); break;
-    case Base: f.base = marca; break;
-    case Utilizable: f.utilizable = marca; break;
-    case Restaurable: f.restaurable = marca; break;
+    case Nombre:
+        f.nombre = valor.trimmed().toUpper().left(50);
+        break;
+    case Base:
+        f.base = marca;
+        break;
+    case Utilizable:
+        f.utilizable = marca;
+        break;
+    case Restaurable:
+        f.restaurable = marca;
+        break;
     }
     if (f.utilizable && f.restaurable) {
-        MsgBox(QStringLiteral("Una clasificación no puede establecerse como Restaurable y Utilizable"), vbInformation, kTitulo);
+        MsgBox(QStringLiteral("Una clasificación no puede establecerse como Restaurable y Utilizable"), vbInformation,
+               kTitulo);
         (c == Restaurable ? f.restaurable : f.utilizable) = false;
         return false;
     }
@@ -117,18 +133,20 @@ bool CapturaClasificaciones::Edita(int r, Columna c, const QString& valor)
             base_ = -1;
         }
     }
-    if (r == renglones_.size() - 1 && !f.clave.isEmpty() && !f.nombre.isEmpty() && (f.utilizable || f.restaurable)) agregaVacio();
+    if (r == renglones_.size() - 1 && !f.clave.isEmpty() && !f.nombre.isEmpty() && (f.utilizable || f.restaurable))
+        agregaVacio();
     return true;
 }
 
 bool CapturaClasificaciones::Elimina(int r)
 {
     if (r < 0 || r >= renglones_.size() || renglones_.at(r).defecto || renglones_.at(r).clave.isEmpty()) return false;
-    if (MsgBox(QStringLiteral("Esta seguro de que desea eliminar la clasificación") + renglones_.at(r).nombre + u'?', vbYesNo + vbQuestion) !=
-        vbYes)
+    if (MsgBox(QStringLiteral("Esta seguro de que desea eliminar la clasificación") + renglones_.at(r).nombre + u'?',
+               vbYesNo + vbQuestion) != vbYes)
         return false;
     try {
-        gCnn.execute(QStringLiteral("DELETE FROM INV_Clasificacion WHERE CLS_Clave = ?"), {renglones_.at(r).clave.toInt()});
+        gCnn.execute(QStringLiteral("DELETE FROM INV_Clasificacion WHERE CLS_Clave = ?"),
+                     {renglones_.at(r).clave.toInt()});
     } catch (const std::exception& e) {
         reportaFallaClasificacion(e);
         return false;

@@ -31,17 +31,17 @@ QString columnasAsignados(Columnas c)
         "A.ACT_Garantia, A.ACT_Vigencia");
     if (c == Columnas::Listado) s += kColumnasListado;
     // A holder without a department link is listed with empty names.
-    return s + QStringLiteral(
-                   " FROM INV_Activo A"
-                   " INNER JOIN INV_Asigna S ON S.INV_Clave = A.ACT_Clave"
-                   " INNER JOIN GEN_Personal PER ON PER.CAT_Clave = S.INV_Usuario"
-                   " LEFT JOIN GEN_PersonalDpto P ON P.CAT_Clave = PER.CAT_Clave"
-                   " LEFT JOIN GEN_DirecDepa D ON D.DYD_ClaveDire = P.DYD_ClaveDire"
-                   " AND D.DYD_ClaveDepa = CAST(P.DYD_ClaveDepa AS BIGINT)"
-                   " LEFT JOIN GEN_DirecDepa D2 ON D2.DYD_ClaveDire = P.DYD_ClaveDire AND D2.DYD_ClaveDepa = 0"
-                   " LEFT JOIN INV_Ubicaciones U ON U.UBI_Clave = A.ACT_Ubicacion"
-                   " INNER JOIN INV_Clasificacion CLS ON CLS.CLS_Clave = A.CLS_Clave"
-                   " WHERE A.ACT_Eliminado = 0");
+    return s +
+           QStringLiteral(" FROM INV_Activo A"
+                          " INNER JOIN INV_Asigna S ON S.INV_Clave = A.ACT_Clave"
+                          " INNER JOIN GEN_Personal PER ON PER.CAT_Clave = S.INV_Usuario"
+                          " LEFT JOIN GEN_PersonalDpto P ON P.CAT_Clave = PER.CAT_Clave"
+                          " LEFT JOIN GEN_DirecDepa D ON D.DYD_ClaveDire = P.DYD_ClaveDire"
+                          " AND D.DYD_ClaveDepa = CAST(P.DYD_ClaveDepa AS BIGINT)"
+                          " LEFT JOIN GEN_DirecDepa D2 ON D2.DYD_ClaveDire = P.DYD_ClaveDire AND D2.DYD_ClaveDepa = 0"
+                          " LEFT JOIN INV_Ubicaciones U ON U.UBI_Clave = A.ACT_Ubicacion"
+                          " INNER JOIN INV_Clasificacion CLS ON CLS.CLS_Clave = A.CLS_Clave"
+                          " WHERE A.ACT_Eliminado = 0");
 }
 
 QString columnasSinAsignar(Columnas c)
@@ -107,10 +107,17 @@ void agregaFiltros(Parte& p, const Filtros& f, bool asignados)
         p.agrega(QStringLiteral(" AND A.ACT_FechaCaptura >= ? AND A.ACT_FechaCaptura < ?"), QVariant(f.capturaDesde),
                  diaSiguiente(f.capturaHasta));
     switch (f.buscado) {
-    case TextoBuscado::Serie: p.agrega(QStringLiteral(" AND UPPER(A.ACT_Serie) LIKE ?"), contiene(f.textoBuscado)); break;
-    case TextoBuscado::Marca: p.agrega(QStringLiteral(" AND UPPER(A.ACT_Marca) LIKE ?"), contiene(f.textoBuscado)); break;
-    case TextoBuscado::Modelo: p.agrega(QStringLiteral(" AND UPPER(A.ACT_Modelo) LIKE ?"), contiene(f.textoBuscado)); break;
-    case TextoBuscado::Ninguno: break;
+    case TextoBuscado::Serie:
+        p.agrega(QStringLiteral(" AND UPPER(A.ACT_Serie) LIKE ?"), contiene(f.textoBuscado));
+        break;
+    case TextoBuscado::Marca:
+        p.agrega(QStringLiteral(" AND UPPER(A.ACT_Marca) LIKE ?"), contiene(f.textoBuscado));
+        break;
+    case TextoBuscado::Modelo:
+        p.agrega(QStringLiteral(" AND UPPER(A.ACT_Modelo) LIKE ?"), contiene(f.textoBuscado));
+        break;
+    case TextoBuscado::Ninguno:
+        break;
     }
     if (f.garantia) p.sql += QStringLiteral(" AND A.ACT_Garantia = 1");
 }
@@ -155,7 +162,9 @@ Sentencia ArmaSentencia(const Filtros& f, Columnas columnas)
 
 QStringList Renglon::celdas() const
 {
-    const auto fechaTexto = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); };
+    const auto fechaTexto = [](const QDate& d) {
+        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    };
     return {QString::number(clave),
             inventario,
             descripcion,
@@ -252,10 +261,12 @@ void ImprimeConsulta(const QList<Renglon>& renglones, const TextosFiltro& t, boo
             "   Clave No. Invt.        Descripción                             Eliminado    Marca              Modelo  "
             "           Serie             Cuenta Contab.      Importe        "));
     else
-        p.AgregaEncabezado(QStringLiteral("   Clave No. Invt.       Descripción                        Marca              "
-                                          "Modelo               Serie                         "));
-    p.AgregaEncabezado(QStringLiteral("   No. Emp  Nombre                      Dirección              Deptartamento        "
-                                      "  No. Resg. Cuenta Contab.     Importe        "));
+        p.AgregaEncabezado(
+            QStringLiteral("   Clave No. Invt.       Descripción                        Marca              "
+                           "Modelo               Serie                         "));
+    p.AgregaEncabezado(
+        QStringLiteral("   No. Emp  Nombre                      Dirección              Deptartamento        "
+                       "  No. Resg. Cuenta Contab.     Importe        "));
     p.AgregaEncabezado(QStringLiteral("   Ubicación").leftJustified(130));
     p.AgregaEncabezado(regla);
 
@@ -270,19 +281,24 @@ void ImprimeConsulta(const QList<Renglon>& renglones, const TextosFiltro& t, boo
         }
         if (eliminados) {
             p.ImprimeUsing(
-                QStringLiteral(R"(  ###### \              \ \                                     \ \          \ \                \ \                \ \               \ \                 \ ###,###,###.#0 )"),
-                r.clave, r.inventario, r.descripcion, r.fecha.isValid() ? r.fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
-                r.marca, r.modelo, r.serie, r.cuenta, r.importe);
+                QStringLiteral(
+                    R"(  ###### \              \ \                                     \ \          \ \                \ \                \ \               \ \                 \ ###,###,###.#0 )"),
+                r.clave, r.inventario, r.descripcion,
+                r.fecha.isValid() ? r.fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString(), r.marca, r.modelo,
+                r.serie, r.cuenta, r.importe);
         } else {
             QString direccion = r.direccion;
             if (direccion.startsWith(QLatin1String("DIRECCION "))) direccion = direccion.mid(10);
             p.ImprimeUsing(
-                QStringLiteral(R"(  ###### \              \\                                \ \                \ \                  \ \                  \          )"),
+                QStringLiteral(
+                    R"(  ###### \              \\                                \ \                \ \                  \ \                  \          )"),
                 r.clave, r.inventario, r.descripcion, r.marca, r.modelo, r.serie);
             p.ImprimeUsing(
-                QStringLiteral(R"(     #####  \                         \ \                    \ \                    \ ########  \                \ ###,###,###.#0 )"),
+                QStringLiteral(
+                    R"(     #####  \                         \ \                    \ \                    \ ########  \                \ ###,###,###.#0 )"),
                 r.empleado, r.responsable, direccion, r.departamento, r.resguardo, r.cuenta, r.importe);
-            p.ImprimeUsing(QStringLiteral(R"(   \                                      \)").leftJustified(130), r.ubicacion);
+            p.ImprimeUsing(QStringLiteral(R"(   \                                      \)").leftJustified(130),
+                           r.ubicacion);
             p.ImprimeLinea(QString(130, u'-'));
         }
         total += r.importe;

@@ -107,8 +107,8 @@ struct TextosFiltro {
 // The printout "REPORTE  DE  ACTIVOS al ...": the normal layout (three lines an asset) or the
 // deleted-assets one (one wide line), the company logo once at the top of each page, the total
 // and the count of rows.
-void ImprimeConsulta(const QList<Renglon>& renglones, const TextosFiltro& textos, bool eliminados,
-                     PrinterControl& p, const QDate& hoy = QDate::currentDate());
+void ImprimeConsulta(const QList<Renglon>& renglones, const TextosFiltro& textos, bool eliminados, PrinterControl& p,
+                     const QDate& hoy = QDate::currentDate());
 
 // True when the company name of the headings contains the text (capitals compared).
 bool EmpresaContiene(const char* texto);

@@ -38,8 +38,8 @@ struct TitularAnterior {
 };
 
 struct Actuales {
-    bool existe = false;   // the asset is stored
-    qint32 resguardo = 0;  // its custody number (0 none)
+    bool existe = false;  // the asset is stored
+    qint32 resguardo = 0; // its custody number (0 none)
     QList<Titular> titulares;
 };
 // The current holders (by key) and the asset's custody number.

@@ -17,15 +17,24 @@ namespace {
 const QString kMargen = QStringLiteral("   ");
 const QString kFirma70 = QString(70, u' ');
 const QString kRegla = kMargen + QString(150, u'-');
-const QString kEncabezadoActivos = kMargen + QStringLiteral(
-    "   Clave    No. Invt.    Descripción                                 Marca             Modelo          Serie                Garantía           Importe");
-const QString kMascaraActivo = kMargen + QStringLiteral(
-    R"(######## \              \\                                        \  \               \ \             \ \                  \ \         \ ###,###,###.#0)");
-const QString kMascaraObs = kMargen + QStringLiteral(
-    R"(         \              \\                                                                                                              \)");
-const QString kMascaraObsSigue = kMargen + QStringLiteral(
-    R"(                             \                                                                                                              \)");
-const QString kMascaraResponsable = kMargen + QStringLiteral(R"(########     \                                             \)");
+const QString kEncabezadoActivos =
+    kMargen +
+    QStringLiteral(
+        "   Clave    No. Invt.    Descripción                                 Marca             Modelo          Serie                Garantía           Importe");
+const QString kMascaraActivo =
+    kMargen +
+    QStringLiteral(
+        R"(######## \              \\                                        \  \               \ \             \ \                  \ \         \ ###,###,###.#0)");
+const QString kMascaraObs =
+    kMargen +
+    QStringLiteral(
+        R"(         \              \\                                                                                                              \)");
+const QString kMascaraObsSigue =
+    kMargen +
+    QStringLiteral(
+        R"(                             \                                                                                                              \)");
+const QString kMascaraResponsable =
+    kMargen + QStringLiteral(R"(########     \                                             \)");
 const QString kSinObservaciones = QStringLiteral("Sin Observaciones ");
 
 QString fechaCorta(const QDate& d)
@@ -72,7 +81,8 @@ void imprimeObservacion(PrinterControl& p, const ActivoResguardo& a, bool enParr
     if (enParrafos) {
         piezas = PiezasObservacion(a.observacion);
     } else {
-        for (int i = 0; i < a.observacion.size(); i += 100) piezas << a.observacion.mid(i, 100);
+        for (int i = 0; i < a.observacion.size(); i += 100)
+            piezas << a.observacion.mid(i, 100);
     }
     for (int i = 0; i < piezas.size(); ++i) {
         if (i == 0)
@@ -87,7 +97,8 @@ void imprimeObservacion(PrinterControl& p, const ActivoResguardo& a, bool enParr
 void imprimeHistorial(PrinterControl& p, qint32 numero, bool observaciones)
 {
     db::Recordset hist = gCnn.execute(
-        QStringLiteral("SELECT INV_Anterior FROM INV_ResguardoHistorial WHERE INV_Resguardo = ? ORDER BY INV_Indice"), {numero});
+        QStringLiteral("SELECT INV_Anterior FROM INV_ResguardoHistorial WHERE INV_Resguardo = ? ORDER BY INV_Indice"),
+        {numero});
     if (hist.eof()) {
         MsgBox(QStringLiteral("No existe un historial de ese resguardo"), vbInformation);
         return;
@@ -100,15 +111,16 @@ void imprimeHistorial(PrinterControl& p, qint32 numero, bool observaciones)
         const qint32 anterior = MenuModulo::NzLargo(hist.value(0));
         if (anterior == 0) continue;
         // The closed lines of the earlier record with a known holder.
-        const QString lineas = QStringLiteral(
-            "FROM INV_Resguardo RESG INNER JOIN GEN_Personal PER ON RESG.INV_Usuario = PER.CAT_Clave "
-            "WHERE RESG.INV_Resguardo = ? AND RESG.INV_FechaCambio IS NOT NULL");
+        const QString lineas =
+            QStringLiteral("FROM INV_Resguardo RESG INNER JOIN GEN_Personal PER ON RESG.INV_Usuario = PER.CAT_Clave "
+                           "WHERE RESG.INV_Resguardo = ? AND RESG.INV_FechaCambio IS NOT NULL");
         db::Recordset fecha = gCnn.execute(QStringLiteral("SELECT MIN(RESG.INV_FechaCambio) ") + lineas, {anterior});
         if (fecha.eof() || fecha.value(0).isNull()) continue;
         db::Recordset activos = gCnn.execute(
-            QStringLiteral("SELECT ACT_Clave, ACT_Inventario, ACT_Descripcion, ACT_Marca, ACT_Modelo, ACT_Serie, ACT_Importe, "
-                           "ACT_Garantia, ACT_Vigencia, ACT_Observacion FROM INV_Activo WHERE ACT_NResguardo = ? "
-                           "ORDER BY ACT_Clave"),
+            QStringLiteral(
+                "SELECT ACT_Clave, ACT_Inventario, ACT_Descripcion, ACT_Marca, ACT_Modelo, ACT_Serie, ACT_Importe, "
+                "ACT_Garantia, ACT_Vigencia, ACT_Observacion FROM INV_Activo WHERE ACT_NResguardo = ? "
+                "ORDER BY ACT_Clave"),
             {numero});
         if (activos.eof()) continue;
         p.ImprimeLinea(kMargen + QStringLiteral(" Fecha de Cambio: ") + PrintValue(fecha.value(0)).text());
@@ -122,9 +134,9 @@ void imprimeHistorial(PrinterControl& p, qint32 numero, bool observaciones)
         p.ImprimeLinea(QStringLiteral(" "));
         p.ImprimeLinea(kMargen + QStringLiteral(" RESPONSABLES "));
         p.ImprimeLinea(kMargen + QStringLiteral("   Clave     Nombre"));
-        db::Recordset resp = gCnn.execute(
-            QStringLiteral("SELECT DISTINCT PER.CAT_Clave, PER.CAT_Nombre ") + lineas + QStringLiteral(" ORDER BY PER.CAT_Clave"),
-            {anterior});
+        db::Recordset resp = gCnn.execute(QStringLiteral("SELECT DISTINCT PER.CAT_Clave, PER.CAT_Nombre ") + lineas +
+                                              QStringLiteral(" ORDER BY PER.CAT_Clave"),
+                                          {anterior});
         for (; !resp.eof(); resp.moveNext())
             p.ImprimeUsing(kMascaraResponsable, MenuModulo::NzLargo(resp.value(0)), MenuModulo::NzTexto(resp.value(1)));
         p.ImprimeLinea(kRegla);
@@ -143,7 +155,8 @@ QList<QPair<qint32, QString>> CargaResponsables(qint32 numero)
                                                    "INNER JOIN INV_Activo ACT ON ACT.ACT_Clave = ASIG.INV_Clave "
                                                    "WHERE ACT.ACT_NResguardo = ? ORDER BY PER.CAT_Clave"),
                                     {numero});
-    for (; !rs.eof(); rs.moveNext()) lista << qMakePair(MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzTexto(rs.value(1)));
+    for (; !rs.eof(); rs.moveNext())
+        lista << qMakePair(MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzTexto(rs.value(1)));
     return lista;
 }
 
@@ -153,28 +166,32 @@ Resguardo CargaResguardo(qint32 numero)
     r.numero = numero;
     if (numero == 0) return r;
     db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT DISTINCT A.ACT_Clave, A.ACT_Inventario, A.ACT_Descripcion, A.ACT_Uso, A.ACT_Marca, A.ACT_Modelo, "
-                       "A.ACT_Serie, A.ACT_Importe, A.ACT_Garantia, A.ACT_Vigencia, A.ACT_Observacion FROM INV_Activo A "
-                       "INNER JOIN INV_Asigna S ON A.ACT_Clave = S.INV_Clave "
-                       "WHERE A.ACT_NResguardo = ? AND A.ACT_Eliminado = 0 ORDER BY A.ACT_Clave"),
+        QStringLiteral(
+            "SELECT DISTINCT A.ACT_Clave, A.ACT_Inventario, A.ACT_Descripcion, A.ACT_Uso, A.ACT_Marca, A.ACT_Modelo, "
+            "A.ACT_Serie, A.ACT_Importe, A.ACT_Garantia, A.ACT_Vigencia, A.ACT_Observacion FROM INV_Activo A "
+            "INNER JOIN INV_Asigna S ON A.ACT_Clave = S.INV_Clave "
+            "WHERE A.ACT_NResguardo = ? AND A.ACT_Eliminado = 0 ORDER BY A.ACT_Clave"),
         {numero});
     if (rs.eof()) {
         MsgBox(QStringLiteral("No existe el resguardo especificado"), vbInformation, QStringLiteral("RESGUARDOS"));
         return r;
     }
     const QString uso = MenuModulo::NzTexto(rs.value(QStringLiteral("ACT_Uso"))).trimmed().toUpper();
-    if (uso == QLatin1String("PERSONAL") || uso == QLatin1String("COMPARTIDO") || uso == QLatin1String("COLECTIVO")) r.uso = uso;
-    for (; !rs.eof(); rs.moveNext()) r.activos << leeActivo(rs);
+    if (uso == QLatin1String("PERSONAL") || uso == QLatin1String("COMPARTIDO") || uso == QLatin1String("COLECTIVO"))
+        r.uso = uso;
+    for (; !rs.eof(); rs.moveNext())
+        r.activos << leeActivo(rs);
     r.existe = true;
 
     db::Recordset dep = gCnn.execute(
-        QStringLiteral("SELECT PDEP.DYD_ClaveDire, PDEP.DYD_ClaveDepa, DI.DYD_NombreDD, DE.DYD_NombreDD FROM INV_Asigna ASIG "
-                       "INNER JOIN GEN_PersonalDpto PDEP ON ASIG.INV_Usuario = PDEP.CAT_Clave "
-                       "INNER JOIN INV_Activo ACT ON ACT.ACT_Clave = ASIG.INV_Clave "
-                       "LEFT JOIN GEN_DirecDepa DI ON DI.DYD_ClaveDire = PDEP.DYD_ClaveDire AND DI.DYD_ClaveDepa = 0 "
-                       "LEFT JOIN GEN_DirecDepa DE ON DE.DYD_ClaveDire = PDEP.DYD_ClaveDire "
-                       "AND DE.DYD_ClaveDepa = CAST(PDEP.DYD_ClaveDepa AS BIGINT) "
-                       "WHERE ACT.ACT_NResguardo = ? ORDER BY ASIG.INV_Usuario, ACT.ACT_Clave"),
+        QStringLiteral(
+            "SELECT PDEP.DYD_ClaveDire, PDEP.DYD_ClaveDepa, DI.DYD_NombreDD, DE.DYD_NombreDD FROM INV_Asigna ASIG "
+            "INNER JOIN GEN_PersonalDpto PDEP ON ASIG.INV_Usuario = PDEP.CAT_Clave "
+            "INNER JOIN INV_Activo ACT ON ACT.ACT_Clave = ASIG.INV_Clave "
+            "LEFT JOIN GEN_DirecDepa DI ON DI.DYD_ClaveDire = PDEP.DYD_ClaveDire AND DI.DYD_ClaveDepa = 0 "
+            "LEFT JOIN GEN_DirecDepa DE ON DE.DYD_ClaveDire = PDEP.DYD_ClaveDire "
+            "AND DE.DYD_ClaveDepa = CAST(PDEP.DYD_ClaveDepa AS BIGINT) "
+            "WHERE ACT.ACT_NResguardo = ? ORDER BY ASIG.INV_Usuario, ACT.ACT_Clave"),
         {numero});
     if (!dep.eof()) {
         r.direccion = MenuModulo::NzLargo(dep.value(0));
@@ -220,23 +237,30 @@ bool Imprime(const Resguardo& r, const Opciones& o, PrinterControl& p, const QDa
     QStringList clausula;
     if (corval) {
         clausula = {
-            QStringLiteral("EL PRESENTE RESGUARDO DEBIDAMENTE FIRMADO ANULA CUALQUIER OTRO EMITIDO CON ANTERIORIDAD. EL QUE RECIBE "
-                           "LOS BIENES SE OBLIGA A RESPONDER "),
-            QStringLiteral("DEL MANEJO, CUIDADO O CUALQUIER DAÑO QUE SUFRAN LOS MISMOS, EN BASE A LO ESTABLECIDO EN EL ARTICULO 26 "
-                           "FRACCION XVIII Y 30 DEL REGLAMENTO"),
-            QStringLiteral("INTERNO DE LA TQLB, ASI COMO EN LAS POLITICAS APLICABLES A ESTE ORGANISMO"), QString(), QString()};
+            QStringLiteral(
+                "EL PRESENTE RESGUARDO DEBIDAMENTE FIRMADO ANULA CUALQUIER OTRO EMITIDO CON ANTERIORIDAD. EL QUE RECIBE "
+                "LOS BIENES SE OBLIGA A RESPONDER "),
+            QStringLiteral(
+                "DEL MANEJO, CUIDADO O CUALQUIER DAÑO QUE SUFRAN LOS MISMOS, EN BASE A LO ESTABLECIDO EN EL ARTICULO 26 "
+                "FRACCION XVIII Y 30 DEL REGLAMENTO"),
+            QStringLiteral("INTERNO DE LA TQLB, ASI COMO EN LAS POLITICAS APLICABLES A ESTE ORGANISMO"), QString(),
+            QString()};
     } else {
         clausula = {
             QStringLiteral("LOS BIENES QUE HAN SIDO ENLISTADOS ANTERIORMENTE SE ASIGNAN PARA SU RESGUARDO A "),
-            QStringLiteral("HACIENDOSE RESPONSABLE DE CONSERVAR DICHOS BIENES EN BUEN ESTADO Y A DARLES UN USO Y MANEJO ADECUADO, "
-                           "APEGANDOSE A LA POLITICAS DE CONTROL"),
-            QStringLiteral("DE ACTIVO FIJO QUE LE HAN SIDO PROPORCIONADAS, COMPROMETIENDOSE A REPORTAR A LA PERSONA RESPONSABLE DEL "
-                           "CONTROL DE INVENTARIO,"),
-            QStringLiteral("CUALQUIER DETERIORO O DAÑOS QUE SUFRAN LOS MISMOS, ASI COMO A DAR AVISO OPORTUNO EN CASO DE ROBO O "
-                           "EXTRAVÍO."),
+            QStringLiteral(
+                "HACIENDOSE RESPONSABLE DE CONSERVAR DICHOS BIENES EN BUEN ESTADO Y A DARLES UN USO Y MANEJO ADECUADO, "
+                "APEGANDOSE A LA POLITICAS DE CONTROL"),
+            QStringLiteral(
+                "DE ACTIVO FIJO QUE LE HAN SIDO PROPORCIONADAS, COMPROMETIENDOSE A REPORTAR A LA PERSONA RESPONSABLE DEL "
+                "CONTROL DE INVENTARIO,"),
+            QStringLiteral(
+                "CUALQUIER DETERIORO O DAÑOS QUE SUFRAN LOS MISMOS, ASI COMO A DAR AVISO OPORTUNO EN CASO DE ROBO O "
+                "EXTRAVÍO."),
             QStringLiteral("ENTERADAS AMBAS PARTES DEL CONTENIDO Y ALCANCE DEL PRESENTE RESGUARDO FIRMAN  A LOS   ") +
-                hoy.toString(QStringLiteral("dd")) + QStringLiteral(" DIAS DEL  MES DE  ") + rGenerales::Mes2Letra(hoy.month(), 3) +
-                QStringLiteral("  DE   ") + hoy.toString(QStringLiteral("yyyy")) + QStringLiteral("  ")};
+                hoy.toString(QStringLiteral("dd")) + QStringLiteral(" DIAS DEL  MES DE  ") +
+                rGenerales::Mes2Letra(hoy.month(), 3) + QStringLiteral("  DE   ") +
+                hoy.toString(QStringLiteral("yyyy")) + QStringLiteral("  ")};
     }
     const QString uso = o.uso.isEmpty() ? QStringLiteral("COLECTIVO") : o.uso;
 
@@ -247,11 +271,11 @@ bool Imprime(const Resguardo& r, const Opciones& o, PrinterControl& p, const QDa
         p.Titulo(QStringLiteral("RESGUARDO DE BIENES"));
         p.AgregaEncabezado(Parametros.PAR_IdDoctoResguardo.trimmed() + QString(15, u' '), 1, 0, 10);
         p.AgregaEncabezado(QString());
-        p.AgregaEncabezado(kMargen + QStringLiteral("RESGUARDO FOLIO: ") + QString::number(r.numero) + QString(81, u' ') +
-                           QStringLiteral("FECHA: ") + o.fecha);
+        p.AgregaEncabezado(kMargen + QStringLiteral("RESGUARDO FOLIO: ") + QString::number(r.numero) +
+                           QString(81, u' ') + QStringLiteral("FECHA: ") + o.fecha);
         p.AgregaEncabezado(QStringLiteral("    "));
-        p.AgregaEncabezado(kMargen + QStringLiteral("DIRECCION: ") + r.nombreDireccion + QStringLiteral("  DEPARTAMENTO: ") +
-                           r.nombreDepartamento);
+        p.AgregaEncabezado(kMargen + QStringLiteral("DIRECCION: ") + r.nombreDireccion +
+                           QStringLiteral("  DEPARTAMENTO: ") + r.nombreDepartamento);
         p.AgregaEncabezado(QStringLiteral("    "));
         p.AgregaEncabezado(kMargen + QStringLiteral("USO: ") + uso);
         p.AgregaEncabezado(QStringLiteral("    "));
@@ -259,7 +283,8 @@ bool Imprime(const Resguardo& r, const Opciones& o, PrinterControl& p, const QDa
         p.AgregaEncabezado(kEncabezadoActivos);
         p.AgregaEncabezado(kRegla);
 
-        const bool logo = !Parametros.EMP_Logotipo.trimmed().isEmpty() && !ConsultaActivos::EmpresaContiene("ZORUMAS DE VELASMO");
+        const bool logo =
+            !Parametros.EMP_Logotipo.trimmed().isEmpty() && !ConsultaActivos::EmpresaContiene("ZORUMAS DE VELASMO");
         int paginaLogo = 0;
         Decimal total;
         for (const ActivoResguardo& a : r.activos) {
@@ -272,20 +297,23 @@ bool Imprime(const Resguardo& r, const Opciones& o, PrinterControl& p, const QDa
             total += a.importe;
         }
         p.ImprimeLinea(QStringLiteral(" "));
-        p.ImprimeUsing(kMargen + QStringLiteral("            NO. ACTIVOS    ########                                            "
-                                                "                                        TOTAL DOCUMENTO  ###,###,###.#0"),
-                       int(r.activos.size()), total);
+        p.ImprimeUsing(
+            kMargen + QStringLiteral("            NO. ACTIVOS    ########                                            "
+                                     "                                        TOTAL DOCUMENTO  ###,###,###.#0"),
+            int(r.activos.size()), total);
         p.ImprimeLinea(QStringLiteral(" "));
         p.ImprimeLinea(QStringLiteral(" "));
         p.ImprimeLinea(kMargen + QStringLiteral("RESPONSABLES"));
         p.ImprimeLinea(kMargen + QStringLiteral("   Clave     Nombre"));
         p.ImprimeLinea(kRegla);
-        for (const auto& [clave, nombre] : r.responsables) p.ImprimeUsing(kMascaraResponsable, clave, nombre);
+        for (const auto& [clave, nombre] : r.responsables)
+            p.ImprimeUsing(kMascaraResponsable, clave, nombre);
 
         if (o.historial) imprimeHistorial(p, r.numero, o.observaciones);
 
         QString nombres;
-        for (int i = 0; i < r.responsables.size(); ++i) nombres += (i > 0 ? QStringLiteral(", ") : QString()) + u' ' + r.responsables.at(i).second;
+        for (int i = 0; i < r.responsables.size(); ++i)
+            nombres += (i > 0 ? QStringLiteral(", ") : QString()) + u' ' + r.responsables.at(i).second;
         p.SaltaLineas(3);
         p.ImprimeLinea(kMargen + clausula.at(0) + nombres);
         p.ImprimeLinea(kMargen + clausula.at(1));
@@ -298,7 +326,8 @@ bool Imprime(const Resguardo& r, const Opciones& o, PrinterControl& p, const QDa
         p.SaltaLineas(3);
         for (const auto& [clave, nombre] : r.responsables) {
             p.ImprimeLinea(firma);
-            p.ImprimeLinea(kFirma70 + QStringLiteral("RESPONSABLE:      ") + QString::number(clave) + QStringLiteral("  ") + nombre);
+            p.ImprimeLinea(kFirma70 + QStringLiteral("RESPONSABLE:      ") + QString::number(clave) +
+                           QStringLiteral("  ") + nombre);
             p.SaltaLineas(4);
         }
         p.ImprimeLinea(firma);
@@ -321,7 +350,8 @@ bool Imprime(const Resguardo& r, const Opciones& o, PrinterControl& p, const QDa
         // A fresh, never-ended job takes the place of the unfinished one: nothing half printed
         // reaches the preview.
         p.IniciaReporte(QString(), QString());
-        MsgBox(QStringLiteral("Error Número: ") + QString::number(e.nativeNumber()) + QStringLiteral("\r\n") + e.description());
+        MsgBox(QStringLiteral("Error Número: ") + QString::number(e.nativeNumber()) + QStringLiteral("\r\n") +
+               e.description());
         return false;
     }
 }

@@ -120,10 +120,12 @@ bool ReporteNormal(int anio, PrinterControl& p, const QDateTime& ahora)
     p.AgregaEncabezado(margen(QStringLiteral("CIFRAS EN PESOS Y CENTAVOS")), 2, 0, 10);
     p.AgregaEncabezado(margen(QStringLiteral("FECHA ") + ImpresionCatalogo::FechaTitulo(ahora.date())), 1);
     p.AgregaEncabezado(margen(QString()));
-    p.AgregaEncabezado(margen(QStringLiteral("NUMERO DE              DESCRIPCION                                    CANTIDAD     "
-                                             "COSTO        UNIDAD DE                MONTO ")));
-    p.AgregaEncabezado(margen(QStringLiteral("INVENTARIO                                                                        "
-                                             "UNITARIO       MEDIDA                        ")));
+    p.AgregaEncabezado(
+        margen(QStringLiteral("NUMERO DE              DESCRIPCION                                    CANTIDAD     "
+                              "COSTO        UNIDAD DE                MONTO ")));
+    p.AgregaEncabezado(
+        margen(QStringLiteral("INVENTARIO                                                                        "
+                              "UNITARIO       MEDIDA                        ")));
     p.AgregaEncabezado(margen(QString(128, u'-')));
     p.AnchoColumnas(QStringLiteral("10,100,20,20,20,25"));
 
@@ -172,9 +174,10 @@ bool ReporteNormal(int anio, PrinterControl& p, const QDateTime& ahora)
     }
     ui().progressEnd();
     p.ImprimeLinea(QStringLiteral(" "));
-    p.ImprimeUsing(margen(QStringLiteral(
-                       R"(                                                             \                      \ ###,###0    \            \ ###,###,##0.00 )")),
-                   QStringLiteral("REGISTROS:"), cuenta, QStringLiteral("TOTAL"), total);
+    p.ImprimeUsing(
+        margen(QStringLiteral(
+            R"(                                                             \                      \ ###,###0    \            \ ###,###,##0.00 )")),
+        QStringLiteral("REGISTROS:"), cuenta, QStringLiteral("TOTAL"), total);
     p.SaltoPagina();
     p.FinReporte();
     return !cancelado;
@@ -185,7 +188,8 @@ QString NombreLibro(const QDateTime& ahora)
     const QDate d = ahora.date();
     return QStringLiteral("Libro de Inventarios de Bienes Muebles e Inmuebles - Generado el ") +
            d.toString(QStringLiteral("dd")) + u' ' + rGenerales::Mes2Letra(d.month(), 1) + u' ' +
-           d.toString(QStringLiteral("yyyy")) + u' ' + ahora.time().toString(QStringLiteral("HHmmss")) + QStringLiteral(".xls");
+           d.toString(QStringLiteral("yyyy")) + u' ' + ahora.time().toString(QStringLiteral("HHmmss")) +
+           QStringLiteral(".xls");
 }
 
 QString ArchivoExcel(int anio, ExcelApp& x, const QDateTime& ahora)
@@ -197,8 +201,10 @@ QString ArchivoExcel(int anio, ExcelApp& x, const QDateTime& ahora)
         return {};
     }
     x.WorkbooksAdd();
-    const std::pair<const char*, double> anchos[] = {{"A:A", 15}, {"B:B", 80}, {"C:C", 20}, {"D:D", 20}, {"E:E", 20}, {"F:F", 20}};
-    for (const auto& [col, ancho] : anchos) ModAppExcel::AnchoColumna(x, QString::fromLatin1(col), ancho);
+    const std::pair<const char*, double> anchos[] = {{"A:A", 15}, {"B:B", 80}, {"C:C", 20},
+                                                     {"D:D", 20}, {"E:E", 20}, {"F:F", 20}};
+    for (const auto& [col, ancho] : anchos)
+        ModAppExcel::AnchoColumna(x, QString::fromLatin1(col), ancho);
 
     const QString fecha = ImpresionCatalogo::FechaTitulo(ahora.date());
     celda(x, QStringLiteral("A1"), textoLibro(DBINSGRAL.CIANOM), 14, true);
@@ -219,7 +225,8 @@ QString ArchivoExcel(int anio, ExcelApp& x, const QDateTime& ahora)
     ModAppExcel::BordesRango(x, QStringLiteral("A1:F5"), xl::Continuous, xl::Thin, xl::None, xl::None);
     ModAppExcel::ColorRango(x, QStringLiteral("A1:F5"), 12632256);
 
-    const char* const encabezados[] = {"NUMERO DE INVENTARIO", "DESCRIPCIÓN", "CANTIDAD", "COSTO UNITARIO", "UNIDAD DE MEDIDA", "MONTO"};
+    const char* const encabezados[] = {"NUMERO DE INVENTARIO", "DESCRIPCIÓN",      "CANTIDAD",
+                                       "COSTO UNITARIO",       "UNIDAD DE MEDIDA", "MONTO"};
     for (int c = 0; c < 6; ++c) {
         const QString dir = QChar(u'A' + c) + QStringLiteral("6");
         celda(x, dir, QString::fromUtf8(encabezados[c]), 11, true);
@@ -270,7 +277,8 @@ QString ArchivoExcel(int anio, ExcelApp& x, const QDateTime& ahora)
     }
     ui().progressEnd();
     const int ultima = fila - 1;
-    ModAppExcel::BordesRango(x, QStringLiteral("A7:F%1").arg(ultima), xl::Continuous, xl::Thin, xl::None, xl::Continuous);
+    ModAppExcel::BordesRango(x, QStringLiteral("A7:F%1").arg(ultima), xl::Continuous, xl::Thin, xl::None,
+                             xl::Continuous);
     ModAppExcel::FormatoNumero(x, QStringLiteral("C7:C%1").arg(ultima), QStringLiteral("#,##0"));
     ModAppExcel::FormatoNumero(x, QStringLiteral("D7:D%1").arg(ultima), QStringLiteral("#,##0.00"));
     ModAppExcel::FormatoNumero(x, QStringLiteral("F7:F%1").arg(ultima), QStringLiteral("#,##0.00"));
@@ -278,7 +286,8 @@ QString ArchivoExcel(int anio, ExcelApp& x, const QDateTime& ahora)
     celda(x, dir('E'), QStringLiteral("Total"), 11, true);
     celda(x, dir('F'), numero(total), 10, true);
     ModAppExcel::FormatoNumero(x, dir('F'), QStringLiteral("#,##0.00"));
-    ModAppExcel::BordesRango(x, QStringLiteral("A%1:F%1").arg(fila), xl::Continuous, xl::Thin, xl::None, xl::Continuous);
+    ModAppExcel::BordesRango(x, QStringLiteral("A%1:F%1").arg(fila), xl::Continuous, xl::Thin, xl::None,
+                             xl::Continuous);
 
     x.RangeSelect(QStringLiteral("A1"));
     const QString logo = Parametros.EMP_Logotipo.trimmed();

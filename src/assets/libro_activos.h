@@ -18,7 +18,7 @@
 namespace talvero {
 class PrinterControl;
 class ExcelApp;
-}
+} // namespace talvero
 
 namespace talvero::LibroActivos {
 

@@ -37,8 +37,12 @@ QString numero(const QVariant& v)
 {
     if (v.isNull()) return QStringLiteral("0");
     switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::Short: return QString::number(v.toLongLong());
-    default: return PrintValue(v).text();
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+        return QString::number(v.toLongLong());
+    default:
+        return PrintValue(v).text();
     }
 }
 
@@ -58,10 +62,41 @@ QString siNo(const QVariant& v)
 
 // Column positions of the listing statement (consulta_activos.cpp keeps them in this order).
 enum Col {
-    cClave, cInventario, cDescripcion, cFecha, cMarca, cModelo, cSerie, cEmpleado, cNombre, cDire, cDepa, cResguardo,
-    cCuenta, cUbiDescripcion, cImporte, cGarantia, cVigencia, cUbicacion, cUso, cGrupo, cSubgrupo, cConjunto,
-    cCantidad, cProveedor, cFactura, cOrden, cColor, cObservacion, cTipo, cClasificacion, cPlacas, cAseguradora,
-    cPoliza, cCobertura, cTelefono
+    cClave,
+    cInventario,
+    cDescripcion,
+    cFecha,
+    cMarca,
+    cModelo,
+    cSerie,
+    cEmpleado,
+    cNombre,
+    cDire,
+    cDepa,
+    cResguardo,
+    cCuenta,
+    cUbiDescripcion,
+    cImporte,
+    cGarantia,
+    cVigencia,
+    cUbicacion,
+    cUso,
+    cGrupo,
+    cSubgrupo,
+    cConjunto,
+    cCantidad,
+    cProveedor,
+    cFactura,
+    cOrden,
+    cColor,
+    cObservacion,
+    cTipo,
+    cClasificacion,
+    cPlacas,
+    cAseguradora,
+    cPoliza,
+    cCobertura,
+    cTelefono
 };
 
 } // namespace
@@ -126,15 +161,17 @@ QString Linea(const QStringList& campos)
 
 QStringList Encabezado(const QDate& hoy)
 {
-    return {Linea({DBINSGRAL.CIANOM}), QStringLiteral("OFICINA DE CONTROL ACTIVOS"), QStringLiteral("REPORTE DE ACTIVOS"),
+    return {Linea({DBINSGRAL.CIANOM}), QStringLiteral("OFICINA DE CONTROL ACTIVOS"),
+            QStringLiteral("REPORTE DE ACTIVOS"),
             QStringLiteral("FECHA: ") + rGenerales::DiaSemana(hoy) + u' ' + hoy.toString(QStringLiteral("dd/MM/yyyy")),
             QString::fromUtf8(kEncabezados)};
 }
 
 Resultado Municipio(const ConsultaActivos::Filtros& f, int renglonesRejilla, const QDate& hoy)
 {
-    const QString ruta = ui().saveFileName(kTituloConsulta, QString(),
-                                           QStringLiteral("CSV (delimitado por comas) (*.csv)|*.csv|Todos los archivos (*.*)|*.*"));
+    const QString ruta =
+        ui().saveFileName(kTituloConsulta, QString(),
+                          QStringLiteral("CSV (delimitado por comas) (*.csv)|*.csv|Todos los archivos (*.*)|*.*"));
     if (ruta.trimmed().isEmpty()) {
         MsgBox(QStringLiteral("Debe indicar en donde quiere guardar el archivo."), vbInformation, kTituloConsulta);
         return Resultado::SinArchivo;
@@ -169,7 +206,8 @@ Resultado Municipio(const ConsultaActivos::Filtros& f, int renglonesRejilla, con
     const int columnas = rs.fieldCount();
     do {
         fila.clear();
-        for (int c = 0; c < columnas; ++c) fila << rs.value(c);
+        for (int c = 0; c < columnas; ++c)
+            fila << rs.value(c);
         bloque += Linea(Campos(fila, anterior)) + fin;
         anterior = MenuModulo::NzLargo(fila.at(0));
         ++cuenta;

@@ -84,6 +84,7 @@ ResultadoRegreso RegresaDeBodega(qint32 clave);
 
 // "REPORTE  DE  ACTIVOS EN BODEGA" of the rows given; an empty list prints its headings and a
 // total of 0. The number of rows printed.
-int ImprimeBodega(const QList<RenglonBodega>& renglones, PrinterControl& impresora, const QDate& hoy = QDate::currentDate());
+int ImprimeBodega(const QList<RenglonBodega>& renglones, PrinterControl& impresora,
+                  const QDate& hoy = QDate::currentDate());
 
 } // namespace talvero::MovimientosActivos

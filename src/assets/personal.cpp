@@ -13,7 +13,10 @@ namespace talvero::PersonalActivos {
 
 namespace {
 
-QString seisDigitos(qint32 departamento) { return GLOBALES::RellenaCeros(departamento, 6); }
+QString seisDigitos(qint32 departamento)
+{
+    return GLOBALES::RellenaCeros(departamento, 6);
+}
 
 // Runs one write in its own transaction; a failure is rolled back and shown by the shared
 // handler (a lost connection with the core's message, nothing run again here).
@@ -42,8 +45,9 @@ bool existeClave(qint32 clave)
 QList<QPair<qint32, QString>> CargaPersonal()
 {
     QList<QPair<qint32, QString>> lista;
-    for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT CAT_Clave, CAT_Nombre FROM GEN_Personal WHERE CAT_Clave > 0 AND "
-                                                        "CAT_Eliminado = 0 ORDER BY CAT_Clave"));
+    for (db::Recordset rs =
+             gCnn.execute(QStringLiteral("SELECT CAT_Clave, CAT_Nombre FROM GEN_Personal WHERE CAT_Clave > 0 AND "
+                                         "CAT_Eliminado = 0 ORDER BY CAT_Clave"));
          !rs.eof(); rs.moveNext())
         lista << qMakePair(MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzTexto(rs.value(1)));
     return lista;
@@ -51,17 +55,20 @@ QList<QPair<qint32, QString>> CargaPersonal()
 
 qint32 ClaveNueva()
 {
-    return MenuModulo::NzLargo(gCnn.execute(QStringLiteral("SELECT COALESCE(MAX(CAT_Clave), 0) FROM GEN_Personal")).value(0)) + 1;
+    return MenuModulo::NzLargo(
+               gCnn.execute(QStringLiteral("SELECT COALESCE(MAX(CAT_Clave), 0) FROM GEN_Personal")).value(0)) +
+           1;
 }
 
 Empleado CargaEmpleado(qint32 clave)
 {
     Empleado e;
     e.clave = clave;
-    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT P.CAT_Nombre, P.CAT_Eliminado, PD.DYD_ClaveDire, PD.DYD_ClaveDepa "
-                                                   "FROM GEN_Personal P LEFT JOIN GEN_PersonalDpto PD ON PD.CAT_Clave = P.CAT_Clave "
-                                                   "WHERE P.CAT_Clave = ?"),
-                                    {clave});
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT P.CAT_Nombre, P.CAT_Eliminado, PD.DYD_ClaveDire, PD.DYD_ClaveDepa "
+                                    "FROM GEN_Personal P LEFT JOIN GEN_PersonalDpto PD ON PD.CAT_Clave = P.CAT_Clave "
+                                    "WHERE P.CAT_Clave = ?"),
+                     {clave});
     if (rs.eof()) return e;
     e.existe = true;
     e.nombre = MenuModulo::NzTexto(rs.value(0));
@@ -79,18 +86,22 @@ qint32 Agrega(const Empleado& e, bool* registrado)
         MsgBox(QStringLiteral("Debe ingresar el nombre del Empleado"), vbInformation);
         return 0;
     }
-    db::Recordset mismo = gCnn.execute(QStringLiteral("SELECT CAT_Clave, CAT_Eliminado FROM GEN_Personal WHERE CAT_Nombre = ? "
-                                                      "ORDER BY CAT_Eliminado, CAT_Clave"),
-                                       {nombre});
+    db::Recordset mismo =
+        gCnn.execute(QStringLiteral("SELECT CAT_Clave, CAT_Eliminado FROM GEN_Personal WHERE CAT_Nombre = ? "
+                                    "ORDER BY CAT_Eliminado, CAT_Clave"),
+                     {nombre});
     if (!mismo.eof()) {
         const qint32 suya = MenuModulo::NzLargo(mismo.value(0));
         if (!MenuModulo::NzBooleano(mismo.value(1))) {
             MsgBox(QStringLiteral("Ese empleado ya se encuentra registrado con la clave %1").arg(suya));
             return suya;
         }
-        if (MsgBox(QStringLiteral("El registro del empleado se encuentra eliminado. ¿Desea reactivarlo?"), vbYesNo + vbQuestion) != vbYes)
+        if (MsgBox(QStringLiteral("El registro del empleado se encuentra eliminado. ¿Desea reactivarlo?"),
+                   vbYesNo + vbQuestion) != vbYes)
             return 0;
-        return enTransaccion([&] { gCnn.execute(QStringLiteral("UPDATE GEN_Personal SET CAT_Eliminado = 0 WHERE CAT_Clave = ?"), {suya}); })
+        return enTransaccion([&] {
+            gCnn.execute(QStringLiteral("UPDATE GEN_Personal SET CAT_Eliminado = 0 WHERE CAT_Clave = ?"), {suya});
+        })
                    ? suya
                    : 0;
     }
@@ -101,12 +112,15 @@ qint32 Agrega(const Empleado& e, bool* registrado)
         if (existeClave(clave)) clave = ClaveNueva();
         gCnn.execute(QStringLiteral("INSERT INTO GEN_Personal (CAT_Clave, CAT_Nombre) VALUES (?, ?)"), {clave, nombre});
         if (conLiga)
-            gCnn.execute(QStringLiteral("INSERT INTO GEN_PersonalDpto (CAT_Clave, DYD_ClaveDire, DYD_ClaveDepa) VALUES (?, ?, ?)"),
+            gCnn.execute(QStringLiteral(
+                             "INSERT INTO GEN_PersonalDpto (CAT_Clave, DYD_ClaveDire, DYD_ClaveDepa) VALUES (?, ?, ?)"),
                          {clave, e.direccion, seisDigitos(MenuModulo::NzLargo(e.departamento))});
     });
     if (!hecho) return 0;
     if (clave != e.clave && e.clave > 0)
-        MsgBox(QStringLiteral("La clave %1 fue registrada por otra estación; el empleado se registró con la clave %2.").arg(e.clave).arg(clave),
+        MsgBox(QStringLiteral("La clave %1 fue registrada por otra estación; el empleado se registró con la clave %2.")
+                   .arg(e.clave)
+                   .arg(clave),
                vbInformation);
     MsgBox(QStringLiteral("Se ha registrado el Usuario ") + nombre, vbInformation);
     if (registrado) *registrado = true;
@@ -117,18 +131,25 @@ bool CambiaNombre(qint32 clave, const QString& nombre)
 {
     const QString n = nombre.trimmed().toUpper();
     if (clave <= 0 || n.isEmpty()) return false;
-    return enTransaccion([&] { gCnn.execute(QStringLiteral("UPDATE GEN_Personal SET CAT_Nombre = ? WHERE CAT_Clave = ?"), {n, clave}); });
+    return enTransaccion([&] {
+        gCnn.execute(QStringLiteral("UPDATE GEN_Personal SET CAT_Nombre = ? WHERE CAT_Clave = ?"), {n, clave});
+    });
 }
 
 bool CambiaDepartamento(qint32 clave, qint32 direccion, qint32 departamento)
 {
     if (clave <= 0 || direccion <= 0 || departamento <= 0) return false;
-    if (MsgBox(QStringLiteral("¿Desea modificar el departamento del empleado?"), vbYesNo + vbQuestion) != vbYes) return false;
+    if (MsgBox(QStringLiteral("¿Desea modificar el departamento del empleado?"), vbYesNo + vbQuestion) != vbYes)
+        return false;
     return enTransaccion([&] {
         const QVariantList valores = {direccion, seisDigitos(departamento), clave};
-        if (gCnn.execute(QStringLiteral("UPDATE GEN_PersonalDpto SET DYD_ClaveDire = ?, DYD_ClaveDepa = ? WHERE CAT_Clave = ?"), valores)
+        if (gCnn.execute(QStringLiteral(
+                             "UPDATE GEN_PersonalDpto SET DYD_ClaveDire = ?, DYD_ClaveDepa = ? WHERE CAT_Clave = ?"),
+                         valores)
                 .recordsAffected() == 0)
-            gCnn.execute(QStringLiteral("INSERT INTO GEN_PersonalDpto (DYD_ClaveDire, DYD_ClaveDepa, CAT_Clave) VALUES (?, ?, ?)"), valores);
+            gCnn.execute(QStringLiteral(
+                             "INSERT INTO GEN_PersonalDpto (DYD_ClaveDire, DYD_ClaveDepa, CAT_Clave) VALUES (?, ?, ?)"),
+                         valores);
     });
 }
 
@@ -142,7 +163,9 @@ bool DaDeBaja(qint32 clave)
     if (MsgBox(QStringLiteral("¿Deseas marcar el estado del registro como [BAJA] en personal?  "), vbYesNo + vbQuestion,
                QStringLiteral("CONFIRMAR BAJA")) != vbYes)
         return false;
-    return enTransaccion([&] { gCnn.execute(QStringLiteral("UPDATE GEN_Personal SET CAT_Eliminado = 1 WHERE CAT_Clave = ?"), {clave}); });
+    return enTransaccion([&] {
+        gCnn.execute(QStringLiteral("UPDATE GEN_Personal SET CAT_Eliminado = 1 WHERE CAT_Clave = ?"), {clave});
+    });
 }
 
 namespace {
@@ -209,8 +232,9 @@ DefinicionImpresion ImpresionPersonal()
     d.pagina = {-1, -1, -1, 1};
     d.margen = 5;
     d.margenTotal = 20;
-    d.encabezado = QStringLiteral("Clave              N o m b r e                                       Dirección                        "
-                                  "Departamento             ");
+    d.encabezado = QStringLiteral(
+        "Clave              N o m b r e                                       Dirección                        "
+        "Departamento             ");
     d.raya = QString(128, u'-');
     const auto campo = [](int ancho) { return QStringLiteral("\\") + Espacios(ancho - 2) + QStringLiteral("\\"); };
     d.mascara = QStringLiteral("######") + Espacios(4) + campo(57) + u' ' + campo(33) + u' ' + campo(25);

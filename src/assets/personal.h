@@ -15,8 +15,8 @@ namespace talvero::PersonalActivos {
 struct Empleado {
     qint32 clave = 0;
     QString nombre;
-    qint32 direccion = 0;  // 0: no link
-    QString departamento;  // six digits ("000007"); empty: no link
+    qint32 direccion = 0; // 0: no link
+    QString departamento; // six digits ("000007"); empty: no link
     bool eliminado = false;
     bool existe = false;
 };
@@ -30,8 +30,8 @@ Empleado CargaEmpleado(qint32 clave);
 
 // The add. Returns the key the window shows afterwards: the new employee's, a namesake's
 // (active: said; discharged: reactivated on Yes), or 0 when nothing was added (its message
-// said why); `registrado` tells a new employee from a namesake. A key stored meanwhile by another workstation moves to the next free one, said to
-// the user. The link is written only with both a directorate and a department.
+// said why); `registrado` tells a new employee from a namesake. A key stored meanwhile by another workstation moves to
+// the next free one, said to the user. The link is written only with both a directorate and a department.
 qint32 Agrega(const Empleado& e, bool* registrado = nullptr);
 // The name change of a stored employee (Enter in the name box).
 bool CambiaNombre(qint32 clave, const QString& nombre);

@@ -37,8 +37,14 @@ namespace talvero {
 
 namespace {
 
-QVariant argumentoActivo(const QVariantList& args, int i) { return i < args.size() ? args.at(i) : QVariant(); }
-int sinoActivo(const QVariantList& args, int i) { return MenuModulo::NzBooleano(argumentoActivo(args, i)) ? 1 : 0; }
+QVariant argumentoActivo(const QVariantList& args, int i)
+{
+    return i < args.size() ? args.at(i) : QVariant();
+}
+int sinoActivo(const QVariantList& args, int i)
+{
+    return MenuModulo::NzBooleano(argumentoActivo(args, i)) ? 1 : 0;
+}
 
 db::Recordset listaClasificaciones(db::Connection& cnn, const QVariantList&)
 {
@@ -51,32 +57,36 @@ db::Recordset actualizaClasificacion(db::Connection& cnn, const QVariantList& ar
     const qint32 clave = MenuModulo::NzLargo(argumentoActivo(args, 0));
     const QString nombre = MenuModulo::NzTexto(argumentoActivo(args, 1)).trimmed().left(50);
     const QVariantList valores = {nombre, sinoActivo(args, 2), sinoActivo(args, 3), sinoActivo(args, 4)};
-    db::Recordset actual = cnn.execute(QStringLiteral("SELECT CLS_Default FROM INV_Clasificacion WHERE CLS_Clave = ?"), {clave});
+    db::Recordset actual =
+        cnn.execute(QStringLiteral("SELECT CLS_Default FROM INV_Clasificacion WHERE CLS_Clave = ?"), {clave});
     if (actual.eof()) {
         cnn.execute(QStringLiteral("INSERT INTO INV_Clasificacion (CLS_Descripcion, CLS_Base, CLS_Utilizable, "
                                    "CLS_Restaurable, CLS_Default, CLS_Clave) VALUES (?, ?, ?, ?, 0, ?)"),
                     valores + QVariantList{clave});
     } else if (!MenuModulo::NzBooleano(actual.value(0))) {
-        cnn.execute(QStringLiteral("UPDATE INV_Clasificacion SET CLS_Descripcion = ?, CLS_Base = ?, CLS_Utilizable = ?, "
-                                   "CLS_Restaurable = ? WHERE CLS_Clave = ?"),
-                    valores + QVariantList{clave});
+        cnn.execute(
+            QStringLiteral("UPDATE INV_Clasificacion SET CLS_Descripcion = ?, CLS_Base = ?, CLS_Utilizable = ?, "
+                           "CLS_Restaurable = ? WHERE CLS_Clave = ?"),
+            valores + QVariantList{clave});
     }
     return {};
 }
 
 db::Recordset habilitaReclasificacion(db::Connection& cnn, const QVariantList& args)
 {
-    return cnn.execute(QStringLiteral("SELECT A.ACT_Clave FROM INV_Activo A WHERE A.ACT_Clave = ? AND A.ACT_Eliminado = 0 "
-                                      "AND (A.CLS_Clave IS NULL OR NOT EXISTS (SELECT 1 FROM INV_Asigna S "
-                                      "WHERE S.INV_Clave = A.ACT_Clave))"),
-                       {MenuModulo::NzLargo(argumentoActivo(args, 0))});
+    return cnn.execute(
+        QStringLiteral("SELECT A.ACT_Clave FROM INV_Activo A WHERE A.ACT_Clave = ? AND A.ACT_Eliminado = 0 "
+                       "AND (A.CLS_Clave IS NULL OR NOT EXISTS (SELECT 1 FROM INV_Asigna S "
+                       "WHERE S.INV_Clave = A.ACT_Clave))"),
+        {MenuModulo::NzLargo(argumentoActivo(args, 0))});
 }
 
 db::Recordset clasificacionesPermitidas(db::Connection& cnn, const QVariantList& args)
 {
-    db::Recordset actual = cnn.execute(QStringLiteral("SELECT C.CLS_Clave, C.CLS_Utilizable, C.CLS_Restaurable FROM INV_Activo A "
-                                                      "JOIN INV_Clasificacion C ON C.CLS_Clave = A.CLS_Clave WHERE A.ACT_Clave = ?"),
-                                       {MenuModulo::NzLargo(argumentoActivo(args, 0))});
+    db::Recordset actual =
+        cnn.execute(QStringLiteral("SELECT C.CLS_Clave, C.CLS_Utilizable, C.CLS_Restaurable FROM INV_Activo A "
+                                   "JOIN INV_Clasificacion C ON C.CLS_Clave = A.CLS_Clave WHERE A.ACT_Clave = ?"),
+                    {MenuModulo::NzLargo(argumentoActivo(args, 0))});
     QString donde;
     if (actual.eof() || MenuModulo::NzBooleano(actual.value(1)))
         donde = QStringLiteral("1 = 1");
@@ -85,12 +95,15 @@ db::Recordset clasificacionesPermitidas(db::Connection& cnn, const QVariantList&
     else
         donde = QStringLiteral("0 = 1");
     QStringList claves;
-    db::Recordset rs = cnn.execute(QStringLiteral("SELECT CLS_Clave FROM INV_Clasificacion WHERE %1 ORDER BY CLS_Clave").arg(donde));
-    for (; !rs.eof(); rs.moveNext()) claves << QString::number(MenuModulo::NzLargo(rs.value(0)));
+    db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT CLS_Clave FROM INV_Clasificacion WHERE %1 ORDER BY CLS_Clave").arg(donde));
+    for (; !rs.eof(); rs.moveNext())
+        claves << QString::number(MenuModulo::NzLargo(rs.value(0)));
     if (!actual.eof() && !claves.contains(QString::number(MenuModulo::NzLargo(actual.value(0)))))
         claves << QString::number(MenuModulo::NzLargo(actual.value(0)));
-    const QString restriccion =
-        claves.isEmpty() ? QStringLiteral("CLS_Clave < 0") : QStringLiteral("CLS_Clave IN (%1)").arg(claves.join(QStringLiteral(", ")));
+    const QString restriccion = claves.isEmpty()
+                                    ? QStringLiteral("CLS_Clave < 0")
+                                    : QStringLiteral("CLS_Clave IN (%1)").arg(claves.join(QStringLiteral(", ")));
     return db::Recordset({QStringLiteral("Restriccion")}, {{restriccion}});
 }
 
@@ -122,15 +135,17 @@ QString lugarMovimiento(const QVariant& primero, const QVariant& segundo)
 db::Recordset insertaMovimiento(db::Connection& cnn, const QVariantList& args)
 {
     const qint32 clave = MenuModulo::NzLargo(argumentoActivo(args, 0));
-    db::Recordset ultimo = cnn.execute(QStringLiteral("SELECT MOV_UbicacionActual FROM INV_Movimiento WHERE ACT_Clave = ? "
-                                                      "ORDER BY MOV_Fecha DESC, MOV_Serie DESC LIMIT 1"),
-                                       {clave});
+    db::Recordset ultimo =
+        cnn.execute(QStringLiteral("SELECT MOV_UbicacionActual FROM INV_Movimiento WHERE ACT_Clave = ? "
+                                   "ORDER BY MOV_Fecha DESC, MOV_Serie DESC LIMIT 1"),
+                    {clave});
     const QVariant anterior = ultimo.eof() ? QVariant() : ultimo.value(0);
     const QString lugar = lugarMovimiento(argumentoActivo(args, 1), argumentoActivo(args, 2));
-    cnn.execute(QStringLiteral("INSERT INTO INV_Movimiento (ACT_Clave, MOV_Fecha, MOV_UbicacionAnterior, MOV_UbicacionActual, "
-                               "MOV_Motivo) VALUES (?, ?, ?, ?, ?)"),
-                {clave, QDateTime::currentDateTime(), anterior, lugar.left(100),
-                 MenuModulo::NzTexto(argumentoActivo(args, 3)).trimmed().left(500)});
+    cnn.execute(
+        QStringLiteral("INSERT INTO INV_Movimiento (ACT_Clave, MOV_Fecha, MOV_UbicacionAnterior, MOV_UbicacionActual, "
+                       "MOV_Motivo) VALUES (?, ?, ?, ?, ?)"),
+        {clave, QDateTime::currentDateTime(), anterior, lugar.left(100),
+         MenuModulo::NzTexto(argumentoActivo(args, 3)).trimmed().left(500)});
     return {};
 }
 
@@ -153,14 +168,16 @@ bool lugarEnArea(const QVariant& lugar, const QString& direccion, const QString&
 
 db::Recordset listaMovimientos(db::Connection& cnn, const QVariantList& args)
 {
-    QString sql = QStringLiteral("SELECT A.ACT_Inventario, A.ACT_Descripcion, M.MOV_UbicacionAnterior, M.MOV_UbicacionActual, "
-                                 "M.MOV_Fecha, M.MOV_Motivo FROM INV_Movimiento M JOIN INV_Activo A ON A.ACT_Clave = M.ACT_Clave "
-                                 "WHERE 1 = 1");
+    QString sql =
+        QStringLiteral("SELECT A.ACT_Inventario, A.ACT_Descripcion, M.MOV_UbicacionAnterior, M.MOV_UbicacionActual, "
+                       "M.MOV_Fecha, M.MOV_Motivo FROM INV_Movimiento M JOIN INV_Activo A ON A.ACT_Clave = M.ACT_Clave "
+                       "WHERE 1 = 1");
     QVariantList valores;
     const QVariant desde = argumentoActivo(args, 0), hasta = argumentoActivo(args, 1);
     if (!textoLugar(desde).isEmpty() && !textoLugar(hasta).isEmpty()) {
         sql += QStringLiteral(" AND M.MOV_Fecha >= ? AND M.MOV_Fecha < ?");
-        valores << QDateTime(MenuModulo::NzFecha(desde).date(), QTime(0, 0)) << QDateTime(MenuModulo::NzFecha(hasta).date(), QTime(0, 0));
+        valores << QDateTime(MenuModulo::NzFecha(desde).date(), QTime(0, 0))
+                << QDateTime(MenuModulo::NzFecha(hasta).date(), QTime(0, 0));
     }
     if (const QString clave = filtroLista(args, 2); !clave.isEmpty()) {
         sql += QStringLiteral(" AND M.ACT_Clave = ?");
@@ -175,11 +192,13 @@ db::Recordset listaMovimientos(db::Connection& cnn, const QVariantList& args)
     const QString dirDestino = filtroLista(args, 6), depDestino = filtroLista(args, 7);
     QList<QVariantList> renglones;
     for (db::Recordset rs = cnn.execute(sql, valores); !rs.eof(); rs.moveNext()) {
-        if (!lugarEnArea(rs.value(2), dirOrigen, depOrigen) || !lugarEnArea(rs.value(3), dirDestino, depDestino)) continue;
+        if (!lugarEnArea(rs.value(2), dirOrigen, depOrigen) || !lugarEnArea(rs.value(3), dirDestino, depDestino))
+            continue;
         renglones << QVariantList{rs.value(0), rs.value(1), rs.value(2), rs.value(3), rs.value(4), rs.value(5)};
     }
-    return db::Recordset({QStringLiteral("ACT_Inventario"), QStringLiteral("ACT_Descripcion"), QStringLiteral("MOV_UbicacionAnterior"),
-                          QStringLiteral("MOV_UbicacionActual"), QStringLiteral("MOV_Fecha"), QStringLiteral("MOV_Motivo")},
+    return db::Recordset({QStringLiteral("ACT_Inventario"), QStringLiteral("ACT_Descripcion"),
+                          QStringLiteral("MOV_UbicacionAnterior"), QStringLiteral("MOV_UbicacionActual"),
+                          QStringLiteral("MOV_Fecha"), QStringLiteral("MOV_Motivo")},
                          renglones);
 }
 
@@ -191,10 +210,12 @@ void registerAssetsProcedures()
     db::registerProcedure(QStringLiteral("ACT_ActualizaClasificaciones"), actualizaClasificacion);
     db::registerProcedure(QStringLiteral("ACT_HabilitarReclasificacion"), habilitaReclasificacion);
     db::registerProcedure(QStringLiteral("ACT_ClasificacionesPermitidas"), clasificacionesPermitidas);
-    db::registerProcedure(QStringLiteral("GEN_SP_Grupo"),
-                          ProcedimientoNivel({QStringLiteral("GEN_Grupo"), QStringLiteral("LIN"), {}, {QStringLiteral("GEN_SubGrupo")}}));
-    db::registerProcedure(QStringLiteral("GEN_SP_SGrupo"),
-                          ProcedimientoNivel({QStringLiteral("GEN_SubGrupo"), QStringLiteral("SLI"), {QStringLiteral("LIN_Clave")}, {}}));
+    db::registerProcedure(
+        QStringLiteral("GEN_SP_Grupo"),
+        ProcedimientoNivel({QStringLiteral("GEN_Grupo"), QStringLiteral("LIN"), {}, {QStringLiteral("GEN_SubGrupo")}}));
+    db::registerProcedure(
+        QStringLiteral("GEN_SP_SGrupo"),
+        ProcedimientoNivel({QStringLiteral("GEN_SubGrupo"), QStringLiteral("SLI"), {QStringLiteral("LIN_Clave")}, {}}));
     CatalogosActivos::registraProcedimientoUbicaciones();
     db::registerProcedure(QStringLiteral("ACT_InsertaMovimiento"), insertaMovimiento);
     db::registerProcedure(QStringLiteral("ACT_ListaMovimientos"), listaMovimientos);

@@ -19,7 +19,10 @@ const QString kSinRegistros = QStringLiteral("No existen registros");
 const QString kVerificarSeleccion = QStringLiteral("VERIFICAR SELECCIÓN");
 
 // A text field of the print masks: its width counts both backslashes.
-QString campoTexto(int ancho) { return u'\\' + QString(ancho - 2, u' ') + u'\\'; }
+QString campoTexto(int ancho)
+{
+    return u'\\' + QString(ancho - 2, u' ') + u'\\';
+}
 
 // The situation line after its margin: the key at column 0, then the text fields at their columns.
 QString mascaraSituacion()
@@ -27,15 +30,22 @@ QString mascaraSituacion()
     struct Campo {
         int columna, ancho;
     };
-    static const Campo campos[] = {{11, 13}, {26, 33}, {61, 15}, {78, 12}, {91, 17}, {110, 9},
+    static const Campo campos[] = {{11, 13},  {26, 33},  {61, 15},  {78, 12},  {91, 17}, {110, 9},
                                    {121, 29}, {151, 30}, {182, 26}, {209, 12}, {222, 32}};
     QString m = QStringLiteral("########");
-    for (const Campo& c : campos) m = m.leftJustified(c.columna, u' ') + campoTexto(c.ancho);
+    for (const Campo& c : campos)
+        m = m.leftJustified(c.columna, u' ') + campoTexto(c.ancho);
     return m;
 }
 
-QVariant textoONuloReporte(const QString& t) { return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed()); }
-bool mayorQueCero(const QString& t) { return MenuModulo::ValLargo(t.trimmed()) > 0; }
+QVariant textoONuloReporte(const QString& t)
+{
+    return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed());
+}
+bool mayorQueCero(const QString& t)
+{
+    return MenuModulo::ValLargo(t.trimmed()) > 0;
+}
 
 } // namespace
 
@@ -45,14 +55,16 @@ void MuestraError(const std::exception& e)
     if (const auto* d = dynamic_cast<const db::DbError*>(&e)) errores = d->errors();
     if (errores.isEmpty()) errores << db::ErrorInfo{db::native::Other, QString::fromUtf8(e.what()), {}};
     for (const db::ErrorInfo& error : errores)
-        MsgBox(QStringLiteral("Error número: ") + QString::number(error.nativeNumber) + QStringLiteral(", ") + error.description, vbCritical,
-               QStringLiteral("ERROR"));
+        MsgBox(QStringLiteral("Error número: ") + QString::number(error.nativeNumber) + QStringLiteral(", ") +
+                   error.description,
+               vbCritical, QStringLiteral("ERROR"));
 }
 
 QString FechaReporte(const QDate& fecha)
 {
     if (!fecha.isValid()) return {};
-    return fecha.toString(QStringLiteral("dd")) + u'/' + rGenerales::Mes2Letra(fecha.month(), 1) + u'/' + fecha.toString(QStringLiteral("yyyy"));
+    return fecha.toString(QStringLiteral("dd")) + u'/' + rGenerales::Mes2Letra(fecha.month(), 1) + u'/' +
+           fecha.toString(QStringLiteral("yyyy"));
 }
 
 int ImprimeListado(const Listado& l, PrinterControl& impresora)
@@ -62,7 +74,8 @@ int ImprimeListado(const Listado& l, PrinterControl& impresora)
     impresora.IniciaReporte(DBINSGRAL.CIANOM, l.rfc.isEmpty() ? DBINSGRAL.ERFC1 : l.rfc);
     impresora.EncabezadoEstandar();
     impresora.Titulo(l.titulo, 2);
-    for (const QString& e : l.encabezados) impresora.AgregaEncabezado(margen + e);
+    for (const QString& e : l.encabezados)
+        impresora.AgregaEncabezado(margen + e);
     int impresos = 0;
     for (const PrintValues& valores : l.renglones) {
         if (impresora.Cancelado()) {
@@ -73,7 +86,8 @@ int ImprimeListado(const Listado& l, PrinterControl& impresora)
         ++impresos;
     }
     impresora.ImprimeLinea(QStringLiteral(" "));
-    impresora.ImprimeLinea(QString(l.margenTotal, u' ') + QStringLiteral("TOTAL DE REGISTROS: ") + QString::number(impresos));
+    impresora.ImprimeLinea(QString(l.margenTotal, u' ') + QStringLiteral("TOTAL DE REGISTROS: ") +
+                           QString::number(impresos));
     impresora.SaltoPagina();
     impresora.FinReporte();
     return impresos;
@@ -105,9 +119,12 @@ QList<QStringList> ListaMovimientos(const FiltroMovimientos& f)
 {
     QList<QStringList> renglones;
     try {
-        for (db::Recordset rs = gCnn.execute(QStringLiteral("{CALL ACT_ListaMovimientos(?, ?, ?, ?, ?, ?, ?, ?)}"), ParametrosMovimientos(f));
+        for (db::Recordset rs = gCnn.execute(QStringLiteral("{CALL ACT_ListaMovimientos(?, ?, ?, ?, ?, ?, ?, ?)}"),
+                                             ParametrosMovimientos(f));
              !rs.eof(); rs.moveNext())
-            renglones << QStringList{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzTexto(rs.value(1)), MenuModulo::NzTexto(rs.value(2)),
+            renglones << QStringList{MenuModulo::NzTexto(rs.value(0)),
+                                     MenuModulo::NzTexto(rs.value(1)),
+                                     MenuModulo::NzTexto(rs.value(2)),
                                      MenuModulo::NzTexto(rs.value(3)),
                                      MenuModulo::NzFecha(rs.value(4)).toString(QStringLiteral("dd/MM/yyyy HH:mm")),
                                      MenuModulo::NzTexto(rs.value(5))};
@@ -119,22 +136,26 @@ QList<QStringList> ListaMovimientos(const FiltroMovimientos& f)
     return renglones;
 }
 
-int ImprimeMovimientos(const QList<QStringList>& renglones, const QString& desde, const QString& hasta, PrinterControl& impresora)
+int ImprimeMovimientos(const QList<QStringList>& renglones, const QString& desde, const QString& hasta,
+                       PrinterControl& impresora)
 {
     Listado l;
     l.pagina = {1, 2, -1, -1};
     l.titulo = QStringLiteral("REPORTE DE MOVIMIENTOS DE ACTIVOS DEL ") + desde + QStringLiteral(" AL ") + hasta;
     l.margen = 13;
     const QString raya(236, u'-');
-    l.encabezados = {QStringLiteral("CONSULTA: Movimientos de Activos"), raya,
-                     QStringLiteral("No. Inventario  Descripción                                     Ubicación Anterior                      "
-                                    "Ubicación Actual                        Fecha               Motivo"),
-                     raya};
-    l.mascara = campoTexto(15) + u' ' + campoTexto(47) + u' ' + campoTexto(37) + QStringLiteral("   ") + campoTexto(39) + u' ' +
-                campoTexto(18) + QStringLiteral("  ") + campoTexto(28);
+    l.encabezados = {
+        QStringLiteral("CONSULTA: Movimientos de Activos"), raya,
+        QStringLiteral(
+            "No. Inventario  Descripción                                     Ubicación Anterior                      "
+            "Ubicación Actual                        Fecha               Motivo"),
+        raya};
+    l.mascara = campoTexto(15) + u' ' + campoTexto(47) + u' ' + campoTexto(37) + QStringLiteral("   ") +
+                campoTexto(39) + u' ' + campoTexto(18) + QStringLiteral("  ") + campoTexto(28);
     for (const QStringList& r : renglones) {
         PrintValues v;
-        for (int i = 0; i < 6; ++i) v << PrintValue(r.value(i));
+        for (int i = 0; i < 6; ++i)
+            v << PrintValue(r.value(i));
         l.renglones << v;
     }
     return ImprimeListado(l, impresora);
@@ -202,22 +223,26 @@ QList<QStringList> ConsultaSituacion(const FiltroSituacion& f)
     return renglones;
 }
 
-int ImprimeSituacion(const QList<QStringList>& renglones, const QString& consulta, PrinterControl& impresora, const QDate& hoy)
+int ImprimeSituacion(const QList<QStringList>& renglones, const QString& consulta, PrinterControl& impresora,
+                     const QDate& hoy)
 {
     Listado l;
     l.pagina = {-1, -1, 2, 1};
     l.titulo = QStringLiteral("REPORTE  DE  ACTIVOS al ") + FechaReporte(hoy);
     l.margen = 13;
     const QString raya(254, u'-');
-    l.encabezados = {QStringLiteral("CONSULTA: ") + consulta, raya,
-                     QStringLiteral("Clave       No. Invt.      Descripción                        Marca             Modelo       Serie  "
-                                    "          No. Emp     Nombre                       Dirección                       Departamento    "
-                                    "          No. Resg.     Ubicación Actual"),
-                     raya};
+    l.encabezados = {
+        QStringLiteral("CONSULTA: ") + consulta, raya,
+        QStringLiteral(
+            "Clave       No. Invt.      Descripción                        Marca             Modelo       Serie  "
+            "          No. Emp     Nombre                       Dirección                       Departamento    "
+            "          No. Resg.     Ubicación Actual"),
+        raya};
     l.mascara = mascaraSituacion();
     for (const QStringList& r : renglones) {
         PrintValues v{PrintValue(MenuModulo::ValLargo(r.value(0)))};
-        for (int i = 1; i < 12; ++i) v << PrintValue(r.value(i));
+        for (int i = 1; i < 12; ++i)
+            v << PrintValue(r.value(i));
         l.renglones << v;
     }
     return ImprimeListado(l, impresora);

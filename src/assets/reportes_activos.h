@@ -30,8 +30,8 @@ QString FechaReporte(const QDate& fecha);
 // `margen` blanks), one line a row through the mask (after `margen` blanks), a line of one blank,
 // "TOTAL DE REGISTROS: " and the count after `margenTotal` blanks, page break, end of the job.
 struct Listado {
-    QString rfc;        // the heading's tax id; empty: the company's
-    QList<int> pagina;  // page set-up before the job (four values); empty: none
+    QString rfc;       // the heading's tax id; empty: the company's
+    QList<int> pagina; // page set-up before the job (four values); empty: none
     QString titulo;
     int margen = 0;
     QStringList encabezados;
@@ -45,8 +45,8 @@ int ImprimeListado(const Listado& l, PrinterControl& impresora);
 // ---- Movement report --------------------------------------------------------------------------
 
 struct FiltroMovimientos {
-    QDate desde, hasta;          // both, or the range is not sent
-    QString clave, inventario;   // as typed
+    QDate desde, hasta;        // both, or the range is not sent
+    QString clave, inventario; // as typed
     QString direccionOrigen, departamentoOrigen;
     QString direccionDestino, departamentoDestino;
 };
@@ -60,7 +60,8 @@ QVariantList ParametrosMovimientos(const FiltroMovimientos& f);
 // after its message.
 QList<QStringList> ListaMovimientos(const FiltroMovimientos& f);
 // "REPORTE DE MOVIMIENTOS DE ACTIVOS DEL <desde> AL <hasta>" of the grid's rows.
-int ImprimeMovimientos(const QList<QStringList>& renglones, const QString& desde, const QString& hasta, PrinterControl& impresora);
+int ImprimeMovimientos(const QList<QStringList>& renglones, const QString& desde, const QString& hasta,
+                       PrinterControl& impresora);
 
 // ---- Situation report -------------------------------------------------------------------------
 

@@ -19,7 +19,10 @@ namespace talvero::Resguardos {
 
 namespace {
 
-QString resgTitulo(const char* t) { return QString::fromUtf8(t); }
+QString resgTitulo(const char* t)
+{
+    return QString::fromUtf8(t);
+}
 
 ActivoResguardo resgActivoDe(const db::Recordset& rs)
 {
@@ -54,9 +57,15 @@ Titular resgTitularDe(const db::Recordset& rs)
     return t;
 }
 
-QDateTime resgAhora() { return QDateTime::currentDateTime(); }
+QDateTime resgAhora()
+{
+    return QDateTime::currentDateTime();
+}
 
-QString resgDeptoTexto(qint32 depa) { return QString::number(depa).rightJustified(6, u'0'); }
+QString resgDeptoTexto(qint32 depa)
+{
+    return QString::number(depa).rightJustified(6, u'0');
+}
 
 bool resgExiste(db::Connection& cnn, const char* sql, const QVariantList& valores)
 {
@@ -70,7 +79,7 @@ void resgLinea(db::Connection& cnn, qint32 numero, qint32 activo, qint32 usuario
                    {numero, activo, usuario}))
         return;
     cnn.execute(QStringLiteral("INSERT INTO INV_Resguardo (INV_Resguardo, INV_Clave, INV_Usuario) VALUES (?, ?, ?)"),
-                 {numero, activo, usuario});
+                {numero, activo, usuario});
 }
 
 // A line of a number taken by this save: none can be there yet.
@@ -102,17 +111,19 @@ void resgAsigna(db::Connection& cnn, qint32 activo, qint32 usuario)
     cnn.execute(QStringLiteral("INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) VALUES (?, ?)"), {activo, usuario});
 }
 
-void resgMovimiento(db::Connection& cnn, qint32 activo, const QVariant& lugar, const QVariant& segundo, const QString& motivo)
+void resgMovimiento(db::Connection& cnn, qint32 activo, const QVariant& lugar, const QVariant& segundo,
+                    const QString& motivo)
 {
     cnn.execute(QStringLiteral(" {CALL ACT_InsertaMovimiento(?, ?, ?, ?) }"), {activo, lugar, segundo, motivo});
 }
 
 qint32 resgSiguienteIndice(db::Connection& cnn, qint32 numero)
 {
-    return MenuModulo::NzLargo(cnn.execute(QStringLiteral("SELECT COALESCE(MAX(INV_Indice), 0) FROM INV_ResguardoHistorial "
-                                                           "WHERE INV_Resguardo = ?"),
-                                            {numero})
-                                   .value(0)) +
+    return MenuModulo::NzLargo(
+               cnn.execute(QStringLiteral("SELECT COALESCE(MAX(INV_Indice), 0) FROM INV_ResguardoHistorial "
+                                          "WHERE INV_Resguardo = ?"),
+                           {numero})
+                   .value(0)) +
            1;
 }
 
@@ -120,7 +131,8 @@ bool resgNumeroUsado(db::Connection& cnn, qint32 numero)
 {
     return resgExiste(cnn, "SELECT 1 FROM INV_Activo WHERE ACT_NResguardo = ?", {numero}) ||
            resgExiste(cnn, "SELECT 1 FROM INV_Resguardo WHERE INV_Resguardo = ?", {numero}) ||
-           resgExiste(cnn, "SELECT 1 FROM INV_ResguardoHistorial WHERE INV_Resguardo = ? OR INV_Anterior = ?", {numero, numero});
+           resgExiste(cnn, "SELECT 1 FROM INV_ResguardoHistorial WHERE INV_Resguardo = ? OR INV_Anterior = ?",
+                      {numero, numero});
 }
 
 // Runs a save in one transaction; number changes are told after the commit. A record another
@@ -138,18 +150,20 @@ bool resgEnTransaccion(db::Connection& cnn, const std::function<void()>& escribe
 // The record's live assets with their holders, as one fingerprint.
 QString resgHuella(db::Connection& cnn, qint32 numero)
 {
-    return db::Huella(cnn,
-                      QStringLiteral("SELECT A.ACT_Clave, S.INV_Usuario FROM INV_Activo A JOIN INV_Asigna S ON S.INV_Clave = "
-                                     "A.ACT_Clave WHERE A.ACT_NResguardo = ? AND A.ACT_Eliminado = 0 ORDER BY A.ACT_Clave, "
-                                     "S.INV_Usuario"),
-                      {numero});
+    return db::Huella(
+        cnn,
+        QStringLiteral("SELECT A.ACT_Clave, S.INV_Usuario FROM INV_Activo A JOIN INV_Asigna S ON S.INV_Clave = "
+                       "A.ACT_Clave WHERE A.ACT_NResguardo = ? AND A.ACT_Eliminado = 0 ORDER BY A.ACT_Clave, "
+                       "S.INV_Usuario"),
+        {numero});
 }
 
 } // namespace
 
 qint32 UltimoResguardo(db::Connection& cnn)
 {
-    return MenuModulo::NzLargo(cnn.execute(QStringLiteral("SELECT COALESCE(MAX(ACT_NResguardo), 0) FROM INV_Activo")).value(0));
+    return MenuModulo::NzLargo(
+        cnn.execute(QStringLiteral("SELECT COALESCE(MAX(ACT_NResguardo), 0) FROM INV_Activo")).value(0));
 }
 
 QList<ActivoResguardo> ActivosDelResguardo(db::Connection& cnn, qint32 numero)
@@ -157,11 +171,13 @@ QList<ActivoResguardo> ActivosDelResguardo(db::Connection& cnn, qint32 numero)
     QList<ActivoResguardo> lista;
     if (numero <= 0) return lista;
     db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT A.ACT_Clave, A.ACT_Inventario, A.ACT_Descripcion, A.ACT_Marca, A.ACT_Modelo, A.ACT_Serie, A.ACT_Tipo "
-                       "FROM INV_Activo A WHERE A.ACT_NResguardo = ? AND A.ACT_Eliminado = 0 "
-                       "AND EXISTS (SELECT 1 FROM INV_Asigna S WHERE S.INV_Clave = A.ACT_Clave) ORDER BY A.ACT_Clave"),
+        QStringLiteral(
+            "SELECT A.ACT_Clave, A.ACT_Inventario, A.ACT_Descripcion, A.ACT_Marca, A.ACT_Modelo, A.ACT_Serie, A.ACT_Tipo "
+            "FROM INV_Activo A WHERE A.ACT_NResguardo = ? AND A.ACT_Eliminado = 0 "
+            "AND EXISTS (SELECT 1 FROM INV_Asigna S WHERE S.INV_Clave = A.ACT_Clave) ORDER BY A.ACT_Clave"),
         {numero});
-    for (; !rs.eof(); rs.moveNext()) lista << resgActivoDe(rs);
+    for (; !rs.eof(); rs.moveNext())
+        lista << resgActivoDe(rs);
     return lista;
 }
 
@@ -169,11 +185,13 @@ QList<Titular> TitularesDelResguardo(db::Connection& cnn, qint32 numero)
 {
     QList<Titular> lista;
     if (numero <= 0) return lista;
-    db::Recordset rs = cnn.execute(QString::fromUtf8(kResgUnidad) +
-                                        QStringLiteral("WHERE P.CAT_Clave IN (SELECT S.INV_Usuario FROM INV_Asigna S JOIN INV_Activo A "
-                                                       "ON A.ACT_Clave = S.INV_Clave WHERE A.ACT_NResguardo = ?) ORDER BY P.CAT_Clave"),
-                                    {numero});
-    for (; !rs.eof(); rs.moveNext()) lista << resgTitularDe(rs);
+    db::Recordset rs =
+        cnn.execute(QString::fromUtf8(kResgUnidad) +
+                        QStringLiteral("WHERE P.CAT_Clave IN (SELECT S.INV_Usuario FROM INV_Asigna S JOIN INV_Activo A "
+                                       "ON A.ACT_Clave = S.INV_Clave WHERE A.ACT_NResguardo = ?) ORDER BY P.CAT_Clave"),
+                    {numero});
+    for (; !rs.eof(); rs.moveNext())
+        lista << resgTitularDe(rs);
     return lista;
 }
 
@@ -201,16 +219,16 @@ void LiberaNumeros(db::Connection& cnn, const QString& estacion)
 
 QString MensajeNumeroCambiado(qint32 anterior, qint32 nuevo)
 {
-    return QStringLiteral("Este Resguardo se registrará con el número [ %1 ] debido a que el número Anterior [ %2 ] ya fue "
-                          "utilizado por otro usuario")
+    return QStringLiteral(
+               "Este Resguardo se registrará con el número [ %1 ] debido a que el número Anterior [ %2 ] ya fue "
+               "utilizado por otro usuario")
         .arg(nuevo)
         .arg(anterior);
 }
 
 // ---- Capture ------------------------------------------------------------------------------------
 
-CapturaResguardo::CapturaResguardo(bool compartidoForma)
-    : CapturaResguardo(gCnn, gNombreComputadora, compartidoForma)
+CapturaResguardo::CapturaResguardo(bool compartidoForma) : CapturaResguardo(gCnn, gNombreComputadora, compartidoForma)
 {
 }
 
@@ -237,7 +255,7 @@ void CapturaResguardo::liberaAsignando()
 {
     if (asignando)
         cnn.execute(QStringLiteral("DELETE FROM INV_ActivosEnAsignacion WHERE RTM_Resguardo = ? AND RTM_Equipo = ?"),
-                     {numero, estacion});
+                    {numero, estacion});
     asignando = false;
 }
 
@@ -333,10 +351,11 @@ bool CapturaResguardo::AgregaActivo(qint32 clave, const QString& descripcion)
         MsgBox(QStringLiteral("Debe indicar la clave del Activo a agregar."), vbInformation, titulo);
         return false;
     }
-    db::Recordset rs = cnn.execute(QStringLiteral("SELECT ACT_Clave, ACT_Inventario, ACT_Descripcion, ACT_Marca, ACT_Modelo, "
-                                                   "ACT_Serie, ACT_Tipo, ACT_NResguardo, ACT_Eliminado FROM INV_Activo "
-                                                   "WHERE ACT_Clave = ?"),
-                                    {clave});
+    db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT ACT_Clave, ACT_Inventario, ACT_Descripcion, ACT_Marca, ACT_Modelo, "
+                                   "ACT_Serie, ACT_Tipo, ACT_NResguardo, ACT_Eliminado FROM INV_Activo "
+                                   "WHERE ACT_Clave = ?"),
+                    {clave});
     if (rs.eof()) {
         MsgBox(QStringLiteral("El Activo no existe."), vbInformation, titulo);
         return false;
@@ -346,7 +365,8 @@ bool CapturaResguardo::AgregaActivo(qint32 clave, const QString& descripcion)
         return false;
     }
     if (MenuModulo::NzLargo(rs.value(7)) > 0) {
-        MsgBox(QStringLiteral("El Activo está asignado en el Resguardo: ") + QString::number(MenuModulo::NzLargo(rs.value(7))),
+        MsgBox(QStringLiteral("El Activo está asignado en el Resguardo: ") +
+                   QString::number(MenuModulo::NzLargo(rs.value(7))),
                vbInformation, titulo);
         return false;
     }
@@ -354,23 +374,26 @@ bool CapturaResguardo::AgregaActivo(qint32 clave, const QString& descripcion)
     // Staged by any capture (this one included): named with its workstation and user. The
     // table's key decides between two workstations adding the same asset at once.
     const auto enAsignacion = [&]() {
-        db::Recordset st = cnn.execute(QStringLiteral("SELECT R.RTM_Resguardo, R.RTM_Equipo, R.RTM_Usuario, U.Usuario_Nombre "
-                                                       "FROM INV_ActivosEnAsignacion R LEFT JOIN AU_Usuario U "
-                                                       "ON R.RTM_Usuario = U.Usuario_ID WHERE R.RTM_Activo = ?"),
-                                        {clave});
+        db::Recordset st =
+            cnn.execute(QStringLiteral("SELECT R.RTM_Resguardo, R.RTM_Equipo, R.RTM_Usuario, U.Usuario_Nombre "
+                                       "FROM INV_ActivosEnAsignacion R LEFT JOIN AU_Usuario U "
+                                       "ON R.RTM_Usuario = U.Usuario_ID WHERE R.RTM_Activo = ?"),
+                        {clave});
         if (st.eof()) return false;
-        MsgBox(QStringLiteral("El Activo se está asignando en el Resguardo: ") + QString::number(MenuModulo::NzLargo(st.value(0))) +
-                   QStringLiteral("\rComputadora: ") + MenuModulo::NzTexto(st.value(1)) + QStringLiteral("\rUsuario: ") +
-                   QString::number(MenuModulo::NzLargo(st.value(2))) + QStringLiteral(" - ") + MenuModulo::NzTexto(st.value(3)),
+        MsgBox(QStringLiteral("El Activo se está asignando en el Resguardo: ") +
+                   QString::number(MenuModulo::NzLargo(st.value(0))) + QStringLiteral("\rComputadora: ") +
+                   MenuModulo::NzTexto(st.value(1)) + QStringLiteral("\rUsuario: ") +
+                   QString::number(MenuModulo::NzLargo(st.value(2))) + QStringLiteral(" - ") +
+                   MenuModulo::NzTexto(st.value(3)),
                vbInformation, titulo);
         return true;
     };
     if (enAsignacion()) return false;
     try {
-        cnn.execute(QStringLiteral("INSERT INTO INV_ActivosEnAsignacion (RTM_Resguardo, RTM_Activo, RTM_Usuario, RTM_Fecha, "
-                                    "RTM_Equipo) VALUES (?, ?, ?, ?, ?)"),
-                     {numero, clave, gUsuarioID, QDate::currentDate().toString(QStringLiteral("yyyyMMdd")),
-                      estacion});
+        cnn.execute(
+            QStringLiteral("INSERT INTO INV_ActivosEnAsignacion (RTM_Resguardo, RTM_Activo, RTM_Usuario, RTM_Fecha, "
+                           "RTM_Equipo) VALUES (?, ?, ?, ?, ?)"),
+            {numero, clave, gUsuarioID, QDate::currentDate().toString(QStringLiteral("yyyyMMdd")), estacion});
     } catch (const db::DbError& e) {
         if (e.nativeNumber() == db::native::DuplicateKey && enAsignacion()) return false;
         throw;
@@ -387,15 +410,20 @@ QString CapturaResguardo::DatosBITResguardo() const
     int nuevos = 0;
     for (const ActivoResguardo& a : activos)
         if (a.marcado) ++nuevos;
-    return QStringLiteral(" con Activos = %1 Anterior = %2 Nuevos %3").arg(activos.size()).arg(activos.size() - nuevos).arg(nuevos);
+    return QStringLiteral(" con Activos = %1 Anterior = %2 Nuevos %3")
+        .arg(activos.size())
+        .arg(activos.size() - nuevos)
+        .arg(nuevos);
 }
 
 QString CapturaResguardo::textoBitacora(qint32 numeroGuardado) const
 {
     if (compartido)
-        return QStringLiteral("Resguardo: %1 Responsables: %2").arg(numeroGuardado).arg(responsables.size() + 1) + DatosBITResguardo();
+        return QStringLiteral("Resguardo: %1 Responsables: %2").arg(numeroGuardado).arg(responsables.size() + 1) +
+               DatosBITResguardo();
     const Titular t = responsables.value(0);
-    return QStringLiteral("Resguardo: %1 Responsable: %2 %3").arg(numeroGuardado).arg(t.clave).arg(t.nombre) + DatosBITResguardo();
+    return QStringLiteral("Resguardo: %1 Responsable: %2 %3").arg(numeroGuardado).arg(t.clave).arg(t.nombre) +
+           DatosBITResguardo();
 }
 
 void CapturaResguardo::escribe(qint32 numeroGuardado)
@@ -405,12 +433,14 @@ void CapturaResguardo::escribe(qint32 numeroGuardado)
     const QDateTime ahora = resgAhora();
     for (const ActivoResguardo& a : activos) {
         if (a.marcado) {
-            cnn.execute(QStringLiteral("UPDATE INV_Activo SET ACT_NResguardo = ? WHERE ACT_Clave = ?"), {numeroGuardado, a.clave});
+            cnn.execute(QStringLiteral("UPDATE INV_Activo SET ACT_NResguardo = ? WHERE ACT_Clave = ?"),
+                        {numeroGuardado, a.clave});
         } else if (nuevo) {
             continue;
         }
-        cnn.execute(QStringLiteral("UPDATE INV_Resguardo SET INV_FechaCambio = ? WHERE INV_Resguardo = ? AND INV_Clave = ?"),
-                     {ahora, numeroGuardado, a.clave});
+        cnn.execute(
+            QStringLiteral("UPDATE INV_Resguardo SET INV_FechaCambio = ? WHERE INV_Resguardo = ? AND INV_Clave = ?"),
+            {ahora, numeroGuardado, a.clave});
         for (const Titular& t : responsables) {
             resgLinea(cnn, numeroGuardado, a.clave, t.clave);
             resgAsigna(cnn, a.clave, t.clave);
@@ -420,9 +450,9 @@ void CapturaResguardo::escribe(qint32 numeroGuardado)
         resgMovimiento(cnn, a.clave, primero.direccion, primero.departamento, QStringLiteral("ASIGNACION"));
     }
     cnn.execute(QStringLiteral("DELETE FROM INV_ActivosEnAsignacion WHERE RTM_Resguardo = ? AND RTM_Equipo = ?"),
-                 {numero, estacion});
-    GLOBALES::RecordTrace(cnn, GLOBALES::bitacora::Resguardo, nuevo ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
-                          textoBitacora(numeroGuardado));
+                {numero, estacion});
+    GLOBALES::RecordTrace(cnn, GLOBALES::bitacora::Resguardo,
+                          nuevo ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio, textoBitacora(numeroGuardado));
 }
 
 CapturaResguardo::Resultado CapturaResguardo::Graba(bool fechaValida)
@@ -464,7 +494,10 @@ TransferenciaResguardo::TransferenciaResguardo(db::Connection& conexion, const Q
     numeroNuevo = UltimoResguardo(cnn) + 1;
 }
 
-bool TransferenciaResguardo::esCorval() const { return gEmpresa->Nombre.toUpper().contains(QStringLiteral("CORVAL")); }
+bool TransferenciaResguardo::esCorval() const
+{
+    return gEmpresa->Nombre.toUpper().contains(QStringLiteral("CORVAL"));
+}
 
 bool TransferenciaResguardo::CargaActivos(qint32 cual)
 {
@@ -506,7 +539,8 @@ bool TransferenciaResguardo::CargaActivos(qint32 cual)
 QString TransferenciaResguardo::cambioDeOtraEstacion() const
 {
     if (resgHuella(cnn, numero) == cargado_) return {};
-    return QStringLiteral("El resguardo %1 fue modificado por otro usuario; vuelva a cargarlo, Verifique...").arg(numero);
+    return QStringLiteral("El resguardo %1 fue modificado por otro usuario; vuelva a cargarlo, Verifique...")
+        .arg(numero);
 }
 
 bool TransferenciaResguardo::sigueComoSeCargo() const
@@ -520,7 +554,8 @@ bool TransferenciaResguardo::sigueComoSeCargo() const
 void TransferenciaResguardo::SeleccionaTodos(bool si)
 {
     todos = si;
-    for (ActivoResguardo& a : activos) a.marcado = si;
+    for (ActivoResguardo& a : activos)
+        a.marcado = si;
 }
 
 bool TransferenciaResguardo::ConmutaActivo(int fila)
@@ -538,7 +573,8 @@ bool TransferenciaResguardo::QuitaResponsable(int fila)
 {
     if (responsables.isEmpty()) return false;
     if (fila < 0 || fila >= responsables.size()) {
-        MsgBox(QStringLiteral("Seleccione responsable a eliminar..."), vbInformation, QStringLiteral("VERIFICAR CAPTURA"));
+        MsgBox(QStringLiteral("Seleccione responsable a eliminar..."), vbInformation,
+               QStringLiteral("VERIFICAR CAPTURA"));
         return false;
     }
     ultimoQuitado = responsables.takeAt(fila).clave;
@@ -553,11 +589,13 @@ bool TransferenciaResguardo::Asigna(qint32 clave, const QString& nombre)
     // lists other assets or none.
     if (!sigueComoSeCargo()) return false;
     // The listed assets are the record's live assets with holders, as loaded.
-    const QString listados = QStringLiteral("SELECT A.ACT_Clave FROM INV_Activo A WHERE A.ACT_NResguardo = ? AND A.ACT_Eliminado = 0 "
-                                            "AND EXISTS (SELECT 1 FROM INV_Asigna S WHERE S.INV_Clave = A.ACT_Clave)");
-    db::Recordset tiene = cnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Asigna WHERE INV_Usuario = ? AND INV_Clave IN (") +
-                                          listados + QStringLiteral(")"),
-                                      {clave, numero});
+    const QString listados =
+        QStringLiteral("SELECT A.ACT_Clave FROM INV_Activo A WHERE A.ACT_NResguardo = ? AND A.ACT_Eliminado = 0 "
+                       "AND EXISTS (SELECT 1 FROM INV_Asigna S WHERE S.INV_Clave = A.ACT_Clave)");
+    db::Recordset tiene =
+        cnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Asigna WHERE INV_Usuario = ? AND INV_Clave IN (") +
+                        listados + QStringLiteral(")"),
+                    {clave, numero});
     const bool yaTiene = MenuModulo::NzLargo(tiene.value(0)) > 0;
     const auto listado = [&](const QList<Titular>& l) {
         for (const Titular& t : l)
@@ -566,8 +604,8 @@ bool TransferenciaResguardo::Asigna(qint32 clave, const QString& nombre)
     };
     if (!yaTiene) {
         if (listado(nuevos)) return true;
-        db::Recordset uso = cnn.execute(QStringLiteral("SELECT ACT_Uso FROM INV_Activo WHERE ACT_Clave IN (") + listados +
-                                            QStringLiteral(") ORDER BY ACT_Clave"),
+        db::Recordset uso = cnn.execute(QStringLiteral("SELECT ACT_Uso FROM INV_Activo WHERE ACT_Clave IN (") +
+                                            listados + QStringLiteral(") ORDER BY ACT_Clave"),
                                         {numero});
         const bool compartido = MenuModulo::NzTexto(uso.value(0)).trimmed().toUpper() == QStringLiteral("COMPARTIDO");
         if (compartido || nuevos.isEmpty()) {
@@ -599,11 +637,13 @@ bool TransferenciaResguardo::Asigna(qint32 clave, const QString& nombre)
 bool TransferenciaResguardo::ValidaNumeroNuevo(qint32 cual)
 {
     if (cual <= 0 || nuevos.isEmpty()) return true;
-    db::Recordset rs = cnn.execute(QStringLiteral("SELECT DISTINCT INV_Usuario FROM INV_Resguardo WHERE INV_Resguardo = ? "
-                                                   "ORDER BY INV_Usuario"),
-                                    {cual});
+    db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT DISTINCT INV_Usuario FROM INV_Resguardo WHERE INV_Resguardo = ? "
+                                   "ORDER BY INV_Usuario"),
+                    {cual});
     if (rs.eof() || MenuModulo::NzLargo(rs.value(0)) == nuevos.first().clave) return true;
-    MsgBox(QStringLiteral("El resguardo que eligió ya existe, pero no pertenece a responsable indicado"), vbInformation);
+    MsgBox(QStringLiteral("El resguardo que eligió ya existe, pero no pertenece a responsable indicado"),
+           vbInformation);
     return false;
 }
 
@@ -615,8 +655,8 @@ int TransferenciaResguardo::ValidaCambios()
     if (!algunoSinMarca && !activos.isEmpty()) todos = true;
     if (!nuevos.isEmpty()) return tipoCambio = 1;
     db::Recordset rs = cnn.execute(QStringLiteral("SELECT DISTINCT S.INV_Usuario FROM INV_Asigna S JOIN INV_Activo A "
-                                                   "ON A.ACT_Clave = S.INV_Clave WHERE A.ACT_NResguardo = ?"),
-                                    {numero});
+                                                  "ON A.ACT_Clave = S.INV_Clave WHERE A.ACT_NResguardo = ?"),
+                                   {numero});
     for (; !rs.eof(); rs.moveNext()) {
         const qint32 clave = MenuModulo::NzLargo(rs.value(0));
         bool sigue = false;
@@ -650,10 +690,11 @@ QList<TransferenciaResguardo::Respaldo> TransferenciaResguardo::CopiaAsignacione
 void TransferenciaResguardo::CierraHistorial()
 {
     if (todos) {
-        cnn.execute(QStringLiteral("UPDATE INV_Resguardo SET INV_FechaCambio = ? WHERE INV_Resguardo = ?"), {resgAhora(), numero});
+        cnn.execute(QStringLiteral("UPDATE INV_Resguardo SET INV_FechaCambio = ? WHERE INV_Resguardo = ?"),
+                    {resgAhora(), numero});
         if (hayTitulares())
             cnn.execute(QStringLiteral("UPDATE INV_ResguardoHistorial SET INV_Resguardo = ? WHERE INV_Resguardo = ?"),
-                         {numeroNuevo, numero});
+                        {numeroNuevo, numero});
         return;
     }
     // The other assets get a number of their own. With nobody left, the marked assets leave
@@ -661,20 +702,24 @@ void TransferenciaResguardo::CierraHistorial()
     segundoNumero = hayTitulares() ? TomaNumero(cnn, estacion, numeroNuevo + 1) : numeroNuevo;
     QList<QPair<qint32, qint32>> cadena; // (index, earlier number)
     db::Recordset rs = cnn.execute(QStringLiteral("SELECT INV_Indice, INV_Anterior FROM INV_ResguardoHistorial "
-                                                   "WHERE INV_Resguardo = ? ORDER BY INV_Indice"),
-                                    {numero});
+                                                  "WHERE INV_Resguardo = ? ORDER BY INV_Indice"),
+                                   {numero});
     qint32 mayor = 0;
     for (; !rs.eof(); rs.moveNext()) {
         cadena << qMakePair(MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzLargo(rs.value(1)));
         mayor = qMax(mayor, MenuModulo::NzLargo(rs.value(0)));
     }
-    cnn.execute(QStringLiteral("UPDATE INV_ResguardoHistorial SET INV_Resguardo = ? WHERE INV_Resguardo = ?"), {numeroNuevo, numero});
+    cnn.execute(QStringLiteral("UPDATE INV_ResguardoHistorial SET INV_Resguardo = ? WHERE INV_Resguardo = ?"),
+                {numeroNuevo, numero});
     if (segundoNumero != numeroNuevo)
         for (const auto& [indice, anterior] : cadena)
-            cnn.execute(QStringLiteral("INSERT INTO INV_ResguardoHistorial (INV_Resguardo, INV_Anterior, INV_Indice) VALUES (?, ?, ?)"),
-                         {segundoNumero, anterior, indice});
-    cnn.execute(QStringLiteral("INSERT INTO INV_ResguardoHistorial (INV_Resguardo, INV_Anterior, INV_Indice) VALUES (?, ?, ?)"),
-                 {segundoNumero, numero, resgSiguienteIndice(cnn, segundoNumero)});
+            cnn.execute(
+                QStringLiteral(
+                    "INSERT INTO INV_ResguardoHistorial (INV_Resguardo, INV_Anterior, INV_Indice) VALUES (?, ?, ?)"),
+                {segundoNumero, anterior, indice});
+    cnn.execute(
+        QStringLiteral("INSERT INTO INV_ResguardoHistorial (INV_Resguardo, INV_Anterior, INV_Indice) VALUES (?, ?, ?)"),
+        {segundoNumero, numero, resgSiguienteIndice(cnn, segundoNumero)});
 }
 
 void TransferenciaResguardo::GeneraLineas()
@@ -682,27 +727,35 @@ void TransferenciaResguardo::GeneraLineas()
     const bool corval = esCorval();
     for (const ActivoResguardo& a : activos) {
         if (a.marcado) {
-            for (const Titular& t : nuevos) resgLineaNueva(cnn, numeroNuevo, a.clave, t.clave);
+            for (const Titular& t : nuevos)
+                resgLineaNueva(cnn, numeroNuevo, a.clave, t.clave);
             continue;
         }
-        for (const Titular& t : nuevos) resgLineaNueva(cnn, segundoNumero, a.clave, t.clave);
+        for (const Titular& t : nuevos)
+            resgLineaNueva(cnn, segundoNumero, a.clave, t.clave);
         if (hayTitulares() || !corval)
-            cnn.execute(QStringLiteral("UPDATE INV_Activo SET ACT_NResguardo = ? WHERE ACT_Clave = ?"), {segundoNumero, a.clave});
+            cnn.execute(QStringLiteral("UPDATE INV_Activo SET ACT_NResguardo = ? WHERE ACT_Clave = ?"),
+                        {segundoNumero, a.clave});
         if (corval) {
-            cnn.execute(QStringLiteral("UPDATE INV_Resguardo SET INV_FechaCambio = ? WHERE INV_Resguardo = ? AND INV_Clave = ?"),
-                         {resgAhora(), numero, a.clave});
+            cnn.execute(QStringLiteral(
+                            "UPDATE INV_Resguardo SET INV_FechaCambio = ? WHERE INV_Resguardo = ? AND INV_Clave = ?"),
+                        {resgAhora(), numero, a.clave});
         } else if (ultimoQuitado > 0 &&
-                   resgExiste(cnn, "SELECT 1 FROM INV_Resguardo WHERE INV_Resguardo = ? AND INV_Clave = ? AND INV_Usuario = ?",
-                              {numero, a.clave, ultimoQuitado})) {
+                   resgExiste(
+                       cnn, "SELECT 1 FROM INV_Resguardo WHERE INV_Resguardo = ? AND INV_Clave = ? AND INV_Usuario = ?",
+                       {numero, a.clave, ultimoQuitado})) {
             // The line of the holder last taken off moves to the new number.
-            cnn.execute(QStringLiteral("DELETE FROM INV_Resguardo WHERE INV_Resguardo = ? AND INV_Clave = ? AND INV_Usuario = ?"),
-                         {numero, a.clave, ultimoQuitado});
+            cnn.execute(QStringLiteral(
+                            "DELETE FROM INV_Resguardo WHERE INV_Resguardo = ? AND INV_Clave = ? AND INV_Usuario = ?"),
+                        {numero, a.clave, ultimoQuitado});
             resgLineaNueva(cnn, numeroNuevo, a.clave, ultimoQuitado);
         }
     }
     if (hayTitulares())
-        cnn.execute(QStringLiteral("INSERT INTO INV_ResguardoHistorial (INV_Resguardo, INV_Anterior, INV_Indice) VALUES (?, ?, ?)"),
-                     {numeroNuevo, numero, resgSiguienteIndice(cnn, numeroNuevo)});
+        cnn.execute(
+            QStringLiteral(
+                "INSERT INTO INV_ResguardoHistorial (INV_Resguardo, INV_Anterior, INV_Indice) VALUES (?, ?, ?)"),
+            {numeroNuevo, numero, resgSiguienteIndice(cnn, numeroNuevo)});
 }
 
 QList<qint32> TransferenciaResguardo::marcados() const
@@ -727,8 +780,8 @@ void TransferenciaResguardo::ActualizaAsignaciones()
             marcas << QStringLiteral("?");
         }
         resgPorLotes(cnn,
-                     QStringLiteral("DELETE FROM INV_Asigna WHERE INV_Usuario NOT IN (") + marcas.join(QStringLiteral(", ")) +
-                         QStringLiteral(") AND INV_Clave IN (%1)"),
+                     QStringLiteral("DELETE FROM INV_Asigna WHERE INV_Usuario NOT IN (") +
+                         marcas.join(QStringLiteral(", ")) + QStringLiteral(") AND INV_Clave IN (%1)"),
                      claves, quedan);
     }
     resgPorLotes(cnn, QStringLiteral("UPDATE INV_Activo SET ACT_NResguardo = ? WHERE ACT_Clave IN (%1)"), claves,
@@ -741,7 +794,8 @@ void TransferenciaResguardo::AgregaAsignaciones()
     const QList<qint32> claves = marcados();
     for (qint32 clave : claves)
         for (const Titular& t : nuevos)
-            cnn.execute(QStringLiteral("INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) VALUES (?, ?)"), {clave, t.clave});
+            cnn.execute(QStringLiteral("INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) VALUES (?, ?)"),
+                        {clave, t.clave});
     resgPorLotes(cnn, QStringLiteral("DELETE FROM INV_ActivoAlmacen WHERE ACT_Clave IN (%1)"), claves);
 }
 
@@ -763,10 +817,12 @@ void TransferenciaResguardo::RegistraMovimientos(const QList<Respaldo>& respaldo
                 break;
             }
         cnn.execute(QStringLiteral("DELETE FROM INV_ActivoAlmacen WHERE ACT_Clave = ?"), {a.clave});
-        cnn.execute(QStringLiteral("INSERT INTO INV_ActivoAlmacen (ACT_Clave, ALM_FechaIngreso, DYD_ClaveDire, DYD_ClaveDepa) "
-                                    "VALUES (?, ?, ?, ?)"),
-                     {a.clave, resgAhora(), suyo.direccion, resgDeptoTexto(suyo.departamento)});
-        resgMovimiento(cnn, a.clave, QStringLiteral("ALMACEN"), QVariant(), QStringLiteral("ELIMINACION DE ASIGNACIONES"));
+        cnn.execute(
+            QStringLiteral("INSERT INTO INV_ActivoAlmacen (ACT_Clave, ALM_FechaIngreso, DYD_ClaveDire, DYD_ClaveDepa) "
+                           "VALUES (?, ?, ?, ?)"),
+            {a.clave, resgAhora(), suyo.direccion, resgDeptoTexto(suyo.departamento)});
+        resgMovimiento(cnn, a.clave, QStringLiteral("ALMACEN"), QVariant(),
+                       QStringLiteral("ELIMINACION DE ASIGNACIONES"));
     }
 }
 
@@ -805,7 +861,8 @@ bool TransferenciaResguardo::Guarda()
         segundoNumero = 0;
         return false;
     }
-    if (numeroNuevo != propuesto) MsgBox(MensajeNumeroCambiado(propuesto, numeroNuevo), vbInformation, resgTitulo(kTituloTransferencia));
+    if (numeroNuevo != propuesto)
+        MsgBox(MensajeNumeroCambiado(propuesto, numeroNuevo), vbInformation, resgTitulo(kTituloTransferencia));
     const qint32 segundo = segundoNumero;
     LiberaNumeros(cnn, estacion);
     LimpiaResguardo();
@@ -816,8 +873,9 @@ bool TransferenciaResguardo::Guarda()
 qint32 TransferenciaResguardo::PreguntaSegundoResguardo() const
 {
     if (segundoNumero <= 0) return 0;
-    return MsgBox(QStringLiteral("Los activos no seleccionados han generado un nuevo resguardo¿Desea ver el registro? "),
-                  vbYesNo + vbInformation) == vbYes
+    return MsgBox(
+               QStringLiteral("Los activos no seleccionados han generado un nuevo resguardo¿Desea ver el registro? "),
+               vbYesNo + vbInformation) == vbYes
                ? segundoNumero
                : 0;
 }

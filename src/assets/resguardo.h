@@ -103,9 +103,9 @@ public:
     bool compartido;
     qint32 numero = 0;
     bool nuevo = true;
-    bool asignando = false;        // staging rows written for the number on the screen
+    bool asignando = false; // staging rows written for the number on the screen
     bool agregoResponsables = false;
-    bool titularFijo = false;      // personal form: a loaded record keeps its holder
+    bool titularFijo = false; // personal form: a loaded record keeps its holder
     QList<ActivoResguardo> activos;
     QList<Titular> responsables;
 

@@ -17,17 +17,29 @@ namespace talvero::ADEFAS {
 
 namespace {
 
-QString texto(const db::Recordset& rs, int i) { return MenuModulo::NzTexto(rs.value(i)).trimmed(); }
+QString texto(const db::Recordset& rs, int i)
+{
+    return MenuModulo::NzTexto(rs.value(i)).trimmed();
+}
 
-QDateTime inicioDe(int anio) { return QDateTime(QDate(anio, 1, 1), QTime(0, 0)); }
+QDateTime inicioDe(int anio)
+{
+    return QDateTime(QDate(anio, 1, 1), QTime(0, 0));
+}
 
 // The unpaid invoices of a document on its database: live (not 'B'), not paid.
-const QString kFacturasPendientes = QStringLiteral(
-    "SELECT CXP_Factura, CXP_Importe FROM CXP_DetalleFacturas WHERE CXP_Tipo = ? AND CXP_Folio = ? AND "
-    "CXP_Pagado = 0 AND CXP_Estatus <> 'B' ORDER BY CXP_Id");
+const QString kFacturasPendientes =
+    QStringLiteral("SELECT CXP_Factura, CXP_Importe FROM CXP_DetalleFacturas WHERE CXP_Tipo = ? AND CXP_Folio = ? AND "
+                   "CXP_Pagado = 0 AND CXP_Estatus <> 'B' ORDER BY CXP_Id");
 // The invoice kind of each document kind in CXP_DetalleFacturas, and in the carried-over invoices.
-int tipoFactura(Tipo t) { return t == Tipo::Orden ? 3 : 2; }
-int tipoFacturaAnterior(Tipo t) { return t == Tipo::Orden ? 1 : 2; }
+int tipoFactura(Tipo t)
+{
+    return t == Tipo::Orden ? 3 : 2;
+}
+int tipoFacturaAnterior(Tipo t)
+{
+    return t == Tipo::Orden ? 1 : 2;
+}
 // An order delivered in parts is paid by delivery: each delivery's invoices are those of its purchase
 // receipt (kind 1 under the receipt's folio there), carried over as kind 3 under the same folio.
 constexpr int kFacturaEntrada = 1;
@@ -40,7 +52,8 @@ const QString kEntregasPendientes = QStringLiteral(
 
 QString nombreDocumento(Tipo t, qint32 folio, int anio)
 {
-    return (t == Tipo::Orden ? QStringLiteral("La orden de compra %1 de %2") : QStringLiteral("El recibo oficial %1 de %2"))
+    return (t == Tipo::Orden ? QStringLiteral("La orden de compra %1 de %2")
+                             : QStringLiteral("El recibo oficial %1 de %2"))
         .arg(folio)
         .arg(anio);
 }
@@ -73,7 +86,8 @@ db::Recordset documentos(db::Connection& origen, Tipo tipo, int anio, std::optio
             "F.CXP_Folio = R.SPA_Folio AND F.CXP_Pagado = 0 AND F.CXP_Estatus <> 'B') AND NOT EXISTS (SELECT 1 FROM "
             "CXP_ADEFASTraspasos T WHERE T.TRA_TipoDoc = ? AND T.TRA_Anio = ? AND T.TRA_Folio = R.SPA_Folio)");
     if (uno) {
-        sql += tipo == Tipo::Orden ? QStringLiteral(" AND O.SMSC_FolioORC = ?") : QStringLiteral(" AND R.SPA_Folio = ?");
+        sql +=
+            tipo == Tipo::Orden ? QStringLiteral(" AND O.SMSC_FolioORC = ?") : QStringLiteral(" AND R.SPA_Folio = ?");
         valores << *uno;
     }
     sql += tipo == Tipo::Orden ? QStringLiteral(" ORDER BY O.SMSC_FolioORC") : QStringLiteral(" ORDER BY R.SPA_Folio");
@@ -103,7 +117,10 @@ QList<Entrega> entregasPendientes(db::Connection& origen, qint32 orden)
 {
     QList<Entrega> l;
     for (db::Recordset rs = origen.execute(kEntregasPendientes, {orden}); !rs.eof(); rs.moveNext())
-        l.append({MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzLargo(rs.value(1)), MenuModulo::NzDecimal(rs.value(2)), {}});
+        l.append({MenuModulo::NzLargo(rs.value(0)),
+                  MenuModulo::NzLargo(rs.value(1)),
+                  MenuModulo::NzDecimal(rs.value(2)),
+                  {}});
     for (Entrega& e : l)
         e.facturas = facturasPendientes(origen, kFacturaEntrada, e.entrada);
     return l;
@@ -141,8 +158,9 @@ Copia leeCopia(db::Connection& origen, const Documento& d)
              !rs.eof(); rs.moveNext())
             c.retenciones << MenuModulo::NzDecimal(rs.value(0));
         c.iva = MenuModulo::NzDecimal(
-            origen.execute(QStringLiteral("SELECT SPA_ImporteIVA FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"),
-                           {d.folio})
+            origen
+                .execute(QStringLiteral("SELECT SPA_ImporteIVA FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"),
+                         {d.folio})
                 .value(0));
     }
     c.facturas = facturasPendientes(origen, tipoFactura(d.tipo), d.folio);
@@ -174,32 +192,39 @@ void escribeCopia(db::Connection& empresa, int anio, const Copia& c)
 {
     const QString cuenta = CuentaDeTraspaso(empresa, c.d.cuenta);
     if (c.d.tipo == Tipo::Orden) {
-        empresa.execute(QStringLiteral("INSERT INTO CXP_ADEFASOrdenes (OCE_Anio, OCE_Folio, OCE_ProvNombre, OCE_CtaProv) "
-                                       "VALUES (?, ?, ?, ?)"),
-                        {anio, c.d.folio, c.d.nombre, cuenta});
+        empresa.execute(
+            QStringLiteral("INSERT INTO CXP_ADEFASOrdenes (OCE_Anio, OCE_Folio, OCE_ProvNombre, OCE_CtaProv) "
+                           "VALUES (?, ?, ?, ?)"),
+            {anio, c.d.folio, c.d.nombre, cuenta});
         for (const Decimal& l : c.lineas)
-            empresa.execute(QStringLiteral("INSERT INTO CXP_ADEFASOrdenesD (OCD_Anio, OCD_Folio, OCD_Total) VALUES (?, ?, ?)"),
-                            {anio, c.d.folio, QVariant::fromValue(l)});
+            empresa.execute(
+                QStringLiteral("INSERT INTO CXP_ADEFASOrdenesD (OCD_Anio, OCD_Folio, OCD_Total) VALUES (?, ?, ?)"),
+                {anio, c.d.folio, QVariant::fromValue(l)});
         // Its deliveries keep their numbers, so "folio-n" pays the same delivery as there.
         for (const Entrega& e : c.entregas) {
-            empresa.execute(QStringLiteral("INSERT INTO CXP_ADEFASOrdenesParcialidades (OCP_Anio, OCP_Folio, OCP_Parcialidad, "
-                                           "OCP_Entrada, OCP_ProvNombre, OCP_CtaProv, OCP_Total) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                            {anio, c.d.folio, e.parcialidad, e.entrada, c.d.nombre, cuenta, QVariant::fromValue(e.total)});
+            empresa.execute(
+                QStringLiteral("INSERT INTO CXP_ADEFASOrdenesParcialidades (OCP_Anio, OCP_Folio, OCP_Parcialidad, "
+                               "OCP_Entrada, OCP_ProvNombre, OCP_CtaProv, OCP_Total) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {anio, c.d.folio, e.parcialidad, e.entrada, c.d.nombre, cuenta, QVariant::fromValue(e.total)});
             for (const Factura& f : e.facturas)
-                empresa.execute(QStringLiteral("INSERT INTO CXP_ADEFASDetalleFacturas (FAC_TipoDoc, FAC_Anio, FAC_FolioDoc, "
-                                               "FAC_Factura, FAC_Importe) VALUES (?, ?, ?, ?, ?)"),
-                                {kFacturaEntregaAnterior, anio, e.entrada, f.numero, QVariant::fromValue(f.importe)});
+                empresa.execute(
+                    QStringLiteral("INSERT INTO CXP_ADEFASDetalleFacturas (FAC_TipoDoc, FAC_Anio, FAC_FolioDoc, "
+                                   "FAC_Factura, FAC_Importe) VALUES (?, ?, ?, ?, ?)"),
+                    {kFacturaEntregaAnterior, anio, e.entrada, f.numero, QVariant::fromValue(f.importe)});
         }
     } else {
-        empresa.execute(QStringLiteral("INSERT INTO CXP_ADEFASRecibos (ROE_Anio, ROE_Folio, ROE_Nombre, ROE_Referencia, "
-                                       "ROE_CtaProv, ROE_ImporteIVA) VALUES (?, ?, ?, ?, ?, ?)"),
-                        {anio, c.d.folio, c.d.nombre, c.d.referencia, cuenta, QVariant::fromValue(c.iva)});
+        empresa.execute(
+            QStringLiteral("INSERT INTO CXP_ADEFASRecibos (ROE_Anio, ROE_Folio, ROE_Nombre, ROE_Referencia, "
+                           "ROE_CtaProv, ROE_ImporteIVA) VALUES (?, ?, ?, ?, ?, ?)"),
+            {anio, c.d.folio, c.d.nombre, c.d.referencia, cuenta, QVariant::fromValue(c.iva)});
         for (const Decimal& l : c.lineas)
-            empresa.execute(QStringLiteral("INSERT INTO CXP_ADEFASRecibosD (ROD_Anio, ROD_Folio, ROD_Importe) VALUES (?, ?, ?)"),
-                            {anio, c.d.folio, QVariant::fromValue(l)});
+            empresa.execute(
+                QStringLiteral("INSERT INTO CXP_ADEFASRecibosD (ROD_Anio, ROD_Folio, ROD_Importe) VALUES (?, ?, ?)"),
+                {anio, c.d.folio, QVariant::fromValue(l)});
         for (const Decimal& r : c.retenciones)
-            empresa.execute(QStringLiteral("INSERT INTO CXP_ADEFASRecibosRet (ROR_Anio, ROR_Folio, ROR_Importe) VALUES (?, ?, ?)"),
-                            {anio, c.d.folio, QVariant::fromValue(r)});
+            empresa.execute(
+                QStringLiteral("INSERT INTO CXP_ADEFASRecibosRet (ROR_Anio, ROR_Folio, ROR_Importe) VALUES (?, ?, ?)"),
+                {anio, c.d.folio, QVariant::fromValue(r)});
     }
     for (const Factura& f : c.facturas)
         empresa.execute(QStringLiteral("INSERT INTO CXP_ADEFASDetalleFacturas (FAC_TipoDoc, FAC_Anio, FAC_FolioDoc, "
@@ -242,7 +267,8 @@ std::optional<Configuracion> LeeConfiguracion(db::Connection& cnn)
 
 std::optional<Rechazo> RevisaConfiguracion(const Configuracion& c)
 {
-    if (c.anio < 1900 || c.anio > 9999) return Rechazo{QStringLiteral("Debe indicar el año de los adeudos."), QStringLiteral("txtAnio")};
+    if (c.anio < 1900 || c.anio > 9999)
+        return Rechazo{QStringLiteral("Debe indicar el año de los adeudos."), QStringLiteral("txtAnio")};
     if (c.baseDatos.trimmed().isEmpty())
         return Rechazo{QStringLiteral("Debe indicar la base de datos."), QStringLiteral("txtBaseDatos")};
     return std::nullopt;
@@ -266,7 +292,8 @@ void GuardaConfiguracion(db::Connection& cnn, const Configuracion& c)
 
 void AbreOrigen(db::Connection& origen, const Configuracion& c)
 {
-    ModContabilidad::AbreExistente(origen, db::ConnectionInfo::fromDataSource(c.servidor, c.baseDatos, c.usuario, c.clave));
+    ModContabilidad::AbreExistente(origen,
+                                   db::ConnectionInfo::fromDataSource(c.servidor, c.baseDatos, c.usuario, c.clave));
 }
 
 // ---- Accounts ------------------------------------------------------------------------------------
@@ -302,8 +329,9 @@ std::optional<Rechazo> GuardaCuentas(db::Connection& cnn, const QList<Cuenta>& c
 
 QString CuentaDeTraspaso(db::Connection& cnn, const QString& proveedor)
 {
-    db::Recordset rs = cnn.execute(QStringLiteral("SELECT ADC_CtaADEFAS FROM CXP_ADEFASCuentas WHERE ADC_CtaProveedor = ?"),
-                                   {proveedor.trimmed()});
+    db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT ADC_CtaADEFAS FROM CXP_ADEFASCuentas WHERE ADC_CtaProveedor = ?"),
+                    {proveedor.trimmed()});
     return rs.eof() ? proveedor.trimmed() : texto(rs, 0);
 }
 
@@ -336,9 +364,10 @@ void SaldaPendientes(db::Connection& empresa, db::Connection& origen, const QStr
         QString sesion;
     };
     QList<Marca> marcas;
-    for (db::Recordset rs = origen.execute(QStringLiteral("SELECT TRA_TipoDoc, TRA_Anio, TRA_Folio, TRA_Sesion FROM "
-                                                          "CXP_ADEFASTraspasos WHERE TRA_Estatus = 'P' AND TRA_Destino = ?"),
-                                           {destino});
+    for (db::Recordset rs =
+             origen.execute(QStringLiteral("SELECT TRA_TipoDoc, TRA_Anio, TRA_Folio, TRA_Sesion FROM "
+                                           "CXP_ADEFASTraspasos WHERE TRA_Estatus = 'P' AND TRA_Destino = ?"),
+                            {destino});
          !rs.eof(); rs.moveNext())
         marcas.append({Tipo(MenuModulo::NzLargo(rs.value(0))), MenuModulo::NzLargo(rs.value(1)),
                        MenuModulo::NzLargo(rs.value(2)), texto(rs, 3)});
@@ -371,9 +400,10 @@ Resultado Traspasa(db::Connection& empresa, db::Connection& origen, int anio, co
     for (const Documento& d : elegidos) {
         db::Recordset rs = documentos(origen, d.tipo, anio, d.folio);
         if (rs.eof())
-            throw db::DbError(db::native::Other,
-                              nombreDocumento(d.tipo, d.folio, anio) +
-                                  QStringLiteral(" cambió: ya está pagado, cancelado o traspasado. Consulte de nuevo."));
+            throw db::DbError(
+                db::native::Other,
+                nombreDocumento(d.tipo, d.folio, anio) +
+                    QStringLiteral(" cambió: ya está pagado, cancelado o traspasado. Consulte de nuevo."));
         Documento actual = documentoDe(d.tipo, rs);
         copias.append(leeCopia(origen, actual));
         origen.execute(QStringLiteral("INSERT INTO CXP_ADEFASTraspasos (TRA_TipoDoc, TRA_Anio, TRA_Folio, TRA_Destino, "

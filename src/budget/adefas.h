@@ -72,9 +72,9 @@ struct Documento {
     qint32 folio = 0;
     QString referencia; // a receipt's reference, as the payment windows find it
     QDate fecha;
-    QString nombre;     // supplier or beneficiary
-    QString cuenta;     // the supplier's account in that database
-    Decimal importe;    // the unpaid invoices
+    QString nombre;  // supplier or beneficiary
+    QString cuenta;  // the supplier's account in that database
+    Decimal importe; // the unpaid invoices
 };
 // The documents of the year on `origen` still to be paid (not cancelled, with live unpaid
 // invoices of their own or, for an order, of its deliveries' receipts) and not carried over yet;

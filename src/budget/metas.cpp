@@ -13,8 +13,14 @@ namespace talvero::Metas {
 namespace {
 
 using Llave = std::pair<int, int>;
-Llave llave(const Renglon& r) { return {r.meta, r.actividad}; }
-bool porLlave(const Renglon& a, const Renglon& b) { return llave(a) < llave(b); }
+Llave llave(const Renglon& r)
+{
+    return {r.meta, r.actividad};
+}
+bool porLlave(const Renglon& a, const Renglon& b)
+{
+    return llave(a) < llave(b);
+}
 
 QString nombreDe(const Renglon& r)
 {
@@ -39,8 +45,14 @@ constexpr Uso kUsos[] = {
 };
 
 // The progress columns of a quarter.
-QString columnaMeta(int q) { return QStringLiteral("MET_AvanceTrim%1").arg(q); }
-QString columnaActividad(int q) { return QStringLiteral("ACT_AvanceTrim%1").arg(q); }
+QString columnaMeta(int q)
+{
+    return QStringLiteral("MET_AvanceTrim%1").arg(q);
+}
+QString columnaActividad(int q)
+{
+    return QStringLiteral("ACT_AvanceTrim%1").arg(q);
+}
 
 QList<Renglon> ordenada(QList<Renglon> l)
 {
@@ -50,16 +62,20 @@ QList<Renglon> ordenada(QList<Renglon> l)
 
 } // namespace
 
-QString Centro(const QString& codigo) { return codigo.trimmed().section(u' ', 0, 0); }
+QString Centro(const QString& codigo)
+{
+    return codigo.trimmed().section(u' ', 0, 0);
+}
 
 QList<Renglon> Lista(db::Connection& cnn, const QString& centro)
 {
     QList<Renglon> l;
     const db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT MET_Clave, 0 AS Actividad, MET_Descripcion, '' AS Unidad, MET_AvanceTrim1, MET_AvanceTrim2, "
-                       "MET_AvanceTrim3, MET_AvanceTrim4 FROM PPT_Metas WHERE MET_CCostos = ? "
-                       "UNION ALL SELECT ACT_Meta, ACT_Clave, ACT_Descripcion, ACT_Unidad, ACT_AvanceTrim1, ACT_AvanceTrim2, "
-                       "ACT_AvanceTrim3, ACT_AvanceTrim4 FROM PPT_Actividades WHERE ACT_CCostos = ? ORDER BY 1, 2"),
+        QStringLiteral(
+            "SELECT MET_Clave, 0 AS Actividad, MET_Descripcion, '' AS Unidad, MET_AvanceTrim1, MET_AvanceTrim2, "
+            "MET_AvanceTrim3, MET_AvanceTrim4 FROM PPT_Metas WHERE MET_CCostos = ? "
+            "UNION ALL SELECT ACT_Meta, ACT_Clave, ACT_Descripcion, ACT_Unidad, ACT_AvanceTrim1, ACT_AvanceTrim2, "
+            "ACT_AvanceTrim3, ACT_AvanceTrim4 FROM PPT_Actividades WHERE ACT_CCostos = ? ORDER BY 1, 2"),
         {centro, centro});
     for (const QVariantList& f : rs.rows()) {
         Renglon r;
@@ -67,7 +83,8 @@ QList<Renglon> Lista(db::Connection& cnn, const QString& centro)
         r.actividad = MenuModulo::NzLargo(f.value(1));
         r.descripcion = MenuModulo::NzTexto(f.value(2));
         r.unidad = MenuModulo::NzTexto(f.value(3));
-        for (int q = 0; q < 4; ++q) r.avance[q] = MenuModulo::NzDecimal(f.value(4 + q));
+        for (int q = 0; q < 4; ++q)
+            r.avance[q] = MenuModulo::NzDecimal(f.value(4 + q));
         l << r;
     }
     return l;
@@ -76,15 +93,17 @@ QList<Renglon> Lista(db::Connection& cnn, const QString& centro)
 QString DocumentoQueUsa(db::Connection& cnn, const QString& centro, int meta, int actividad)
 {
     for (const Uso& u : kUsos) {
-        QString sql = QStringLiteral("SELECT MIN(%1) FROM %2 WHERE (%3 = ? OR %3 LIKE ?) AND %4 = ?")
-                          .arg(QLatin1String(u.folio), QLatin1String(u.tabla), QLatin1String(u.centro), QLatin1String(u.meta));
+        QString sql =
+            QStringLiteral("SELECT MIN(%1) FROM %2 WHERE (%3 = ? OR %3 LIKE ?) AND %4 = ?")
+                .arg(QLatin1String(u.folio), QLatin1String(u.tabla), QLatin1String(u.centro), QLatin1String(u.meta));
         QVariantList v{centro, centro + QStringLiteral(" %"), meta};
         if (actividad) {
             sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(u.actividad));
             v << actividad;
         }
         const db::Recordset rs = cnn.execute(sql, v);
-        if (!rs.eof() && !rs.value(0).isNull()) return QString::fromUtf8(u.nombre) + u' ' + MenuModulo::NzTexto(rs.value(0));
+        if (!rs.eof() && !rs.value(0).isNull())
+            return QString::fromUtf8(u.nombre) + u' ' + MenuModulo::NzTexto(rs.value(0));
     }
     return {};
 }
@@ -100,8 +119,10 @@ QString Revisa(const QList<Renglon>& renglones)
     for (const Renglon& r : renglones) {
         if (EnBlanco(r)) continue;
         if (r.meta < 1 || r.meta > 9999 || r.actividad < 0 || r.actividad > 9999)
-            return QStringLiteral("La meta debe ser de 1 a 9999 y la actividad de 0 a 9999 (0 para la meta misma). Verifique...");
-        if (r.descripcion.trimmed().isEmpty()) return nombreDe(r) + QStringLiteral(" no tiene descripción. Verifique...");
+            return QStringLiteral(
+                "La meta debe ser de 1 a 9999 y la actividad de 0 a 9999 (0 para la meta misma). Verifique...");
+        if (r.descripcion.trimmed().isEmpty())
+            return nombreDe(r) + QStringLiteral(" no tiene descripción. Verifique...");
         if (vistas.count(llave(r))) return nombreDe(r) + QStringLiteral(" está capturada dos veces. Verifique...");
         vistas.insert(llave(r));
     }
@@ -126,14 +147,16 @@ QString Guarda(db::Connection& cnn, const QString& centro, const QList<Renglon>&
     try {
         if (ordenada(Lista(cnn, centro)) != ordenada(leidos)) {
             transaccion.rollback();
-            return QStringLiteral("Las metas de este centro de costos fueron modificadas en otra sesión mientras las capturaba. "
-                                  "No se guardó nada: vuelva a consultarlas.");
+            return QStringLiteral(
+                "Las metas de este centro de costos fueron modificadas en otra sesión mientras las capturaba. "
+                "No se guardó nada: vuelva a consultarlas.");
         }
         // Activities before their goals.
         QList<Renglon> borrar;
         for (const Renglon& r : leidos)
             if (!quedan.count(llave(r))) borrar << r;
-        std::sort(borrar.begin(), borrar.end(), [](const Renglon& a, const Renglon& b) { return a.actividad > b.actividad; });
+        std::sort(borrar.begin(), borrar.end(),
+                  [](const Renglon& a, const Renglon& b) { return a.actividad > b.actividad; });
         for (const Renglon& r : borrar) {
             if (const QString doc = DocumentoQueUsa(cnn, centro, r.meta, r.actividad); !doc.isEmpty()) {
                 transaccion.rollback();
@@ -141,30 +164,38 @@ QString Guarda(db::Connection& cnn, const QString& centro, const QList<Renglon>&
                        QStringLiteral(". No se guardó nada.");
             }
             if (r.actividad)
-                cnn.execute(QStringLiteral("DELETE FROM PPT_Actividades WHERE ACT_CCostos = ? AND ACT_Meta = ? AND ACT_Clave = ?"),
+                cnn.execute(QStringLiteral(
+                                "DELETE FROM PPT_Actividades WHERE ACT_CCostos = ? AND ACT_Meta = ? AND ACT_Clave = ?"),
                             {centro, r.meta, r.actividad});
             else
-                cnn.execute(QStringLiteral("DELETE FROM PPT_Metas WHERE MET_CCostos = ? AND MET_Clave = ?"), {centro, r.meta});
+                cnn.execute(QStringLiteral("DELETE FROM PPT_Metas WHERE MET_CCostos = ? AND MET_Clave = ?"),
+                            {centro, r.meta});
         }
         // Goals before their activities.
         std::sort(nuevos.begin(), nuevos.end(), porLlave);
         for (const Renglon& r : nuevos) {
-            const bool existia = std::any_of(leidos.begin(), leidos.end(), [&](const Renglon& l) { return llave(l) == llave(r); });
+            const bool existia =
+                std::any_of(leidos.begin(), leidos.end(), [&](const Renglon& l) { return llave(l) == llave(r); });
             if (r.actividad == 0) {
                 if (existia)
-                    cnn.execute(QStringLiteral("UPDATE PPT_Metas SET MET_Descripcion = ? WHERE MET_CCostos = ? AND MET_Clave = ?"),
+                    cnn.execute(QStringLiteral(
+                                    "UPDATE PPT_Metas SET MET_Descripcion = ? WHERE MET_CCostos = ? AND MET_Clave = ?"),
                                 {r.descripcion.left(255), centro, r.meta});
                 else
-                    cnn.execute(QStringLiteral("INSERT INTO PPT_Metas (MET_CCostos, MET_Clave, MET_Descripcion) VALUES (?, ?, ?)"),
+                    cnn.execute(QStringLiteral(
+                                    "INSERT INTO PPT_Metas (MET_CCostos, MET_Clave, MET_Descripcion) VALUES (?, ?, ?)"),
                                 {centro, r.meta, r.descripcion.left(255)});
             } else if (existia) {
-                cnn.execute(QStringLiteral("UPDATE PPT_Actividades SET ACT_Descripcion = ?, ACT_Unidad = ? WHERE ACT_CCostos = ? "
-                                           "AND ACT_Meta = ? AND ACT_Clave = ?"),
+                cnn.execute(QStringLiteral(
+                                "UPDATE PPT_Actividades SET ACT_Descripcion = ?, ACT_Unidad = ? WHERE ACT_CCostos = ? "
+                                "AND ACT_Meta = ? AND ACT_Clave = ?"),
                             {r.descripcion.left(255), r.unidad.left(30), centro, r.meta, r.actividad});
             } else {
-                cnn.execute(QStringLiteral("INSERT INTO PPT_Actividades (ACT_CCostos, ACT_Meta, ACT_Clave, ACT_Descripcion, ACT_Unidad) "
-                                           "VALUES (?, ?, ?, ?, ?)"),
-                            {centro, r.meta, r.actividad, r.descripcion.left(255), r.unidad.left(30)});
+                cnn.execute(
+                    QStringLiteral(
+                        "INSERT INTO PPT_Actividades (ACT_CCostos, ACT_Meta, ACT_Clave, ACT_Descripcion, ACT_Unidad) "
+                        "VALUES (?, ?, ?, ?, ?)"),
+                    {centro, r.meta, r.actividad, r.descripcion.left(255), r.unidad.left(30)});
             }
         }
         transaccion.commit();
@@ -189,23 +220,28 @@ QString GuardaAvance(db::Connection& cnn, const QString& centro, int trimestre, 
     if (ordenada(leidos).size() != nuevos.size()) return QStringLiteral("No se guardó nada: la lista de metas cambió.");
     for (const Renglon& r : nuevos)
         if (r.avance[trimestre - 1] < Decimal())
-            return QStringLiteral("El avance de ") + nombreDe(r).toLower() + QStringLiteral(" no puede ser negativo. Verifique...");
+            return QStringLiteral("El avance de ") + nombreDe(r).toLower() +
+                   QStringLiteral(" no puede ser negativo. Verifique...");
     db::Transaccion transaccion(cnn);
     try {
         if (ordenada(Lista(cnn, centro)) != ordenada(leidos)) {
             transaccion.rollback();
-            return QStringLiteral("Las metas de este centro de costos fueron modificadas en otra sesión mientras capturaba su "
-                                  "avance. No se guardó nada: vuelva a consultarlas.");
+            return QStringLiteral(
+                "Las metas de este centro de costos fueron modificadas en otra sesión mientras capturaba su "
+                "avance. No se guardó nada: vuelva a consultarlas.");
         }
         for (const Renglon& r : nuevos) {
             const QVariant valor = QVariant::fromValue(r.avance[trimestre - 1]);
             if (r.actividad == 0)
-                cnn.execute(QStringLiteral("UPDATE PPT_Metas SET %1 = ? WHERE MET_CCostos = ? AND MET_Clave = ?").arg(columnaMeta(trimestre)),
+                cnn.execute(QStringLiteral("UPDATE PPT_Metas SET %1 = ? WHERE MET_CCostos = ? AND MET_Clave = ?")
+                                .arg(columnaMeta(trimestre)),
                             {valor, centro, r.meta});
             else
-                cnn.execute(QStringLiteral("UPDATE PPT_Actividades SET %1 = ? WHERE ACT_CCostos = ? AND ACT_Meta = ? AND ACT_Clave = ?")
-                                .arg(columnaActividad(trimestre)),
-                            {valor, centro, r.meta, r.actividad});
+                cnn.execute(
+                    QStringLiteral(
+                        "UPDATE PPT_Actividades SET %1 = ? WHERE ACT_CCostos = ? AND ACT_Meta = ? AND ACT_Clave = ?")
+                        .arg(columnaActividad(trimestre)),
+                    {valor, centro, r.meta, r.actividad});
         }
         transaccion.commit();
     } catch (const db::DbError& e) {
@@ -220,9 +256,11 @@ QList<int> MetasSinAvance(db::Connection& cnn, const QString& centro, int trimes
     QList<int> l;
     if (trimestre < 1 || trimestre > 4) return l;
     const db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT MET_Clave FROM PPT_Metas WHERE MET_CCostos = ? AND %1 = 0 ORDER BY MET_Clave").arg(columnaMeta(trimestre)),
+        QStringLiteral("SELECT MET_Clave FROM PPT_Metas WHERE MET_CCostos = ? AND %1 = 0 ORDER BY MET_Clave")
+            .arg(columnaMeta(trimestre)),
         {centro});
-    for (const QVariantList& f : rs.rows()) l << MenuModulo::NzLargo(f.value(0));
+    for (const QVariantList& f : rs.rows())
+        l << MenuModulo::NzLargo(f.value(0));
     return l;
 }
 

@@ -24,7 +24,7 @@ struct Renglon {
     int meta = 0;
     int actividad = 0; // 0: the goal itself
     QString descripcion;
-    QString unidad; // an activity's unit of measure
+    QString unidad;                  // an activity's unit of measure
     std::array<Decimal, 4> avance{}; // quarters 1 to 4
     bool operator==(const Renglon&) const = default;
 };

@@ -13,7 +13,10 @@ namespace talvero::Programas {
 
 namespace {
 
-auto llave(const Renglon& r) { return std::make_tuple(r.programa, r.subprograma, r.obra); }
+auto llave(const Renglon& r)
+{
+    return std::make_tuple(r.programa, r.subprograma, r.obra);
+}
 
 Renglon renglonDe(const QVariantList& f)
 {
@@ -40,18 +43,20 @@ db::Recordset obtenerLista(db::Connection& cnn, const QVariantList& args)
     // programs they belong to.
     const QString sub = centro.isEmpty() ? QString() : QStringLiteral(" WHERE S.SPRG_CCosto = ?");
     const QString sql =
-        QStringLiteral("SELECT P.PRG_Clave, 0 AS SPRG_Clave, 0 AS OBR_Clave, P.PRG_Descripcion AS Descripcion, '' AS CCosto "
-                       "FROM GEN_Programa P%1 "
-                       "UNION ALL SELECT S.PRG_Clave, S.SPRG_Clave, 0, S.SPRG_Descripcion, S.SPRG_CCosto FROM GEN_SubPrograma S%2 "
-                       "UNION ALL SELECT O.PRG_Clave, O.SPRG_Clave, O.OBR_Clave, O.OBR_Descripcion, '' FROM GEN_Obra O%3 "
-                       "ORDER BY 1, 2, 3")
+        QStringLiteral(
+            "SELECT P.PRG_Clave, 0 AS SPRG_Clave, 0 AS OBR_Clave, P.PRG_Descripcion AS Descripcion, '' AS CCosto "
+            "FROM GEN_Programa P%1 "
+            "UNION ALL SELECT S.PRG_Clave, S.SPRG_Clave, 0, S.SPRG_Descripcion, S.SPRG_CCosto FROM GEN_SubPrograma S%2 "
+            "UNION ALL SELECT O.PRG_Clave, O.SPRG_Clave, O.OBR_Clave, O.OBR_Descripcion, '' FROM GEN_Obra O%3 "
+            "ORDER BY 1, 2, 3")
             .arg(centro.isEmpty() ? QString()
                                   : QStringLiteral(" WHERE EXISTS (SELECT 1 FROM GEN_SubPrograma S WHERE S.PRG_Clave = "
                                                    "P.PRG_Clave AND S.SPRG_CCosto = ?)"),
                  sub,
-                 centro.isEmpty() ? QString()
-                                  : QStringLiteral(" INNER JOIN GEN_SubPrograma S ON S.PRG_Clave = O.PRG_Clave AND S.SPRG_Clave = "
-                                                   "O.SPRG_Clave WHERE S.SPRG_CCosto = ?"));
+                 centro.isEmpty()
+                     ? QString()
+                     : QStringLiteral(" INNER JOIN GEN_SubPrograma S ON S.PRG_Clave = O.PRG_Clave AND S.SPRG_Clave = "
+                                      "O.SPRG_Clave WHERE S.SPRG_CCosto = ?"));
     return cnn.execute(sql, centro.isEmpty() ? QVariantList{} : QVariantList{centro, centro, centro});
 }
 
@@ -75,14 +80,18 @@ db::Recordset actualiza(db::Connection& cnn, const QVariantList& args)
         const QVariantList k{r.programa, r.subprograma};
         if (accion == 4) {
             cnn.execute(QStringLiteral("DELETE FROM GEN_SubPrograma WHERE PRG_Clave = ? AND SPRG_Clave = ?"), k);
-        } else if (cnn.execute(QStringLiteral("SELECT 1 FROM GEN_SubPrograma WHERE PRG_Clave = ? AND SPRG_Clave = ?"), k).eof()) {
-            cnn.execute(QStringLiteral("INSERT INTO GEN_SubPrograma (PRG_Clave, SPRG_Clave, SPRG_Descripcion, SPRG_CCosto) "
-                                       "VALUES (?, ?, ?, ?)"),
-                        k + QVariantList{descripcion, centro});
+        } else if (cnn.execute(QStringLiteral("SELECT 1 FROM GEN_SubPrograma WHERE PRG_Clave = ? AND SPRG_Clave = ?"),
+                               k)
+                       .eof()) {
+            cnn.execute(
+                QStringLiteral("INSERT INTO GEN_SubPrograma (PRG_Clave, SPRG_Clave, SPRG_Descripcion, SPRG_CCosto) "
+                               "VALUES (?, ?, ?, ?)"),
+                k + QVariantList{descripcion, centro});
         } else {
-            cnn.execute(QStringLiteral("UPDATE GEN_SubPrograma SET SPRG_Descripcion = ?, SPRG_CCosto = ? WHERE PRG_Clave = ? "
-                                       "AND SPRG_Clave = ?"),
-                        QVariantList{descripcion, centro} + k);
+            cnn.execute(
+                QStringLiteral("UPDATE GEN_SubPrograma SET SPRG_Descripcion = ?, SPRG_CCosto = ? WHERE PRG_Clave = ? "
+                               "AND SPRG_Clave = ?"),
+                QVariantList{descripcion, centro} + k);
         }
     } else {
         const QVariantList k{r.programa, r.subprograma, r.obra};
@@ -90,10 +99,13 @@ db::Recordset actualiza(db::Connection& cnn, const QVariantList& args)
         if (accion == 4) {
             cnn.execute(QStringLiteral("DELETE FROM GEN_Obra") + donde, k);
         } else if (cnn.execute(QStringLiteral("SELECT 1 FROM GEN_Obra") + donde, k).eof()) {
-            cnn.execute(QStringLiteral("INSERT INTO GEN_Obra (PRG_Clave, SPRG_Clave, OBR_Clave, OBR_Descripcion) VALUES (?, ?, ?, ?)"),
-                        k + QVariantList{descripcion});
+            cnn.execute(
+                QStringLiteral(
+                    "INSERT INTO GEN_Obra (PRG_Clave, SPRG_Clave, OBR_Clave, OBR_Descripcion) VALUES (?, ?, ?, ?)"),
+                k + QVariantList{descripcion});
         } else {
-            cnn.execute(QStringLiteral("UPDATE GEN_Obra SET OBR_Descripcion = ?") + donde, QVariantList{descripcion} + k);
+            cnn.execute(QStringLiteral("UPDATE GEN_Obra SET OBR_Descripcion = ?") + donde,
+                        QVariantList{descripcion} + k);
         }
     }
     return {};
@@ -134,7 +146,8 @@ QList<Renglon> Lista(db::Connection& cnn, const QString& centro)
 {
     QList<Renglon> l;
     const db::Recordset rs = cnn.execute(QStringLiteral("EXEC GEN_ObtenerListaProgramas ?"), {centro});
-    for (const QVariantList& f : rs.rows()) l << renglonDe(f);
+    for (const QVariantList& f : rs.rows())
+        l << renglonDe(f);
     return l;
 }
 
@@ -143,7 +156,8 @@ QString Revisa(const QList<Renglon>& renglones)
     std::set<std::tuple<int, int, int>> vistos;
     for (const Renglon& r : renglones) {
         if (EnBlanco(r)) continue;
-        if (r.programa < 1 || r.programa > 9999 || r.subprograma < 0 || r.subprograma > 9999 || r.obra < 0 || r.obra > 9999)
+        if (r.programa < 1 || r.programa > 9999 || r.subprograma < 0 || r.subprograma > 9999 || r.obra < 0 ||
+            r.obra > 9999)
             return QStringLiteral("Las claves de programa, subprograma y obra deben ser de 1 a 9999; el programa es "
                                   "obligatorio. Verifique...");
         if (r.obra > 0 && r.subprograma == 0)
@@ -156,10 +170,12 @@ QString Revisa(const QList<Renglon>& renglones)
     for (const Renglon& r : renglones) {
         if (EnBlanco(r) || r.subprograma == 0) continue;
         if (!vistos.count({r.programa, 0, 0}))
-            return nombreDe(r) + QStringLiteral(" pertenece al programa %1, que no está capturado. Verifique...").arg(r.programa);
-        if (r.obra && !vistos.count({r.programa, r.subprograma, 0}))
             return nombreDe(r) +
-                   QStringLiteral(" pertenece al subprograma %1-%2, que no está capturado. Verifique...").arg(r.programa).arg(r.subprograma);
+                   QStringLiteral(" pertenece al programa %1, que no está capturado. Verifique...").arg(r.programa);
+        if (r.obra && !vistos.count({r.programa, r.subprograma, 0}))
+            return nombreDe(r) + QStringLiteral(" pertenece al subprograma %1-%2, que no está capturado. Verifique...")
+                                     .arg(r.programa)
+                                     .arg(r.subprograma);
     }
     return {};
 }
@@ -173,7 +189,8 @@ QString Guarda(db::Connection& cnn, const QList<Renglon>& leidos, QList<Renglon>
     }
     if (const QString falta = Revisa(nuevos); !falta.isEmpty()) return falta;
     std::set<std::tuple<int, int, int>> quedan;
-    for (const Renglon& r : nuevos) quedan.insert(llave(r));
+    for (const Renglon& r : nuevos)
+        quedan.insert(llave(r));
     QList<Renglon> borrar;
     for (const Renglon& r : leidos)
         if (!quedan.count(llave(r))) borrar << r;
@@ -189,14 +206,17 @@ QString Guarda(db::Connection& cnn, const QList<Renglon>& leidos, QList<Renglon>
         std::sort(antes.begin(), antes.end(), [](const Renglon& a, const Renglon& b) { return llave(a) < llave(b); });
         if (ahora != antes) {
             transaccion.rollback();
-            return QStringLiteral("El catálogo de programas fue modificado en otra sesión mientras lo capturaba. No se guardó "
-                                  "nada: vuelva a abrir la ventana para verlo como está.");
+            return QStringLiteral(
+                "El catálogo de programas fue modificado en otra sesión mientras lo capturaba. No se guardó "
+                "nada: vuelva a abrir la ventana para verlo como está.");
         }
         for (const Renglon& r : borrar) {
             if (const int orden = ordenQueUsa(cnn, r)) {
                 transaccion.rollback();
                 return nombreDe(r) +
-                       QStringLiteral(" no puede ser eliminado(a) ya que lo utiliza la orden de compra %1. No se guardó nada.").arg(orden);
+                       QStringLiteral(
+                           " no puede ser eliminado(a) ya que lo utiliza la orden de compra %1. No se guardó nada.")
+                           .arg(orden);
             }
             cnn.execute(QStringLiteral("EXEC GEN_ActualizaProgramas 4, ?, ?, ?, ?, ?"),
                         {r.programa, r.subprograma, r.obra, r.descripcion, r.centro});

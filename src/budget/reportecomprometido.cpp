@@ -24,7 +24,10 @@ namespace detalle {
 
 const QString kMargen = QStringLiteral("   ");
 
-QString Numero() { return QStringLiteral("###,###,##0.00"); }
+QString Numero()
+{
+    return QStringLiteral("###,###,##0.00");
+}
 
 QString FiltroCuentas(QVariantList& valores, const QString& columnaCuenta, const QString& columnaCCosto,
                       const QStringList& cuentas, const QStringList& ccostos)
@@ -78,9 +81,9 @@ Resultado ImprimeTabla(PrinterControl& imp, const ReportesCompras::Filtros& f, c
         imp, int(filas.size()),
         [&](int i) {
             const FilaCuenta& fila = filas.at(i);
-            PrintValues valores{PrintValue(fila.cuenta), PrintValue(fila.ccosto),
-                                PrintValue(conNombres ? ModContabilidad::NombreCuentaEnConexion(fila.cuenta)
-                                                      : QString())};
+            PrintValues valores{
+                PrintValue(fila.cuenta), PrintValue(fila.ccosto),
+                PrintValue(conNombres ? ModContabilidad::NombreCuentaEnConexion(fila.cuenta) : QString())};
             for (int k = 0; k < columnas.size(); ++k) {
                 valores.append(PrintValue(fila.importes.value(k)));
                 totales[k] += fila.importes.value(k);
@@ -150,8 +153,8 @@ void acumula(db::Connection& cnn, QMap<QString, FilaCuenta>& filas, int columnas
 
 } // namespace
 
-QList<FilaCuenta> Comprometido(db::Connection& cnn, const QDate& desde, const QDate& hasta,
-                               const QStringList& cuentas, const QStringList& ccostos)
+QList<FilaCuenta> Comprometido(db::Connection& cnn, const QDate& desde, const QDate& hasta, const QStringList& cuentas,
+                               const QStringList& ccostos)
 {
     QMap<QString, FilaCuenta> filas;
     acumula(cnn, filas, 3,
@@ -229,8 +232,8 @@ Resultado ImprimeRequisiciones(db::Connection& cnn, ReportesCompras::Filtros& f,
     const QList<FilaCuenta> filas = RequisicionesPorCuenta(cnn, desde, hasta, f.cuentas, f.ccostos);
     if (filas.isEmpty()) return SinRenglones(titulo);
     const ContableAbierta abierta;
-    return ImprimeTabla(imp, f, QStringLiteral("REQUISICIONES POR CUENTA DEL "), desde, hasta, {QStringLiteral("Importe")},
-                        filas);
+    return ImprimeTabla(imp, f, QStringLiteral("REQUISICIONES POR CUENTA DEL "), desde, hasta,
+                        {QStringLiteral("Importe")}, filas);
 }
 
 Resultado ImprimeSaldos(db::Connection& cnn, ReportesCompras::Filtros& f, PrinterControl& imp)

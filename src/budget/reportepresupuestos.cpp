@@ -64,7 +64,10 @@ QString columna(int indice)
 }
 
 // The first column of a month (0 January): three per month after the account's three.
-int columnaMes(int mes) { return 3 + 3 * mes; }
+int columnaMes(int mes)
+{
+    return 3 + 3 * mes;
+}
 
 const int kFilaTitulos = 4;  // month names
 const int kFilaColumnas = 5; // Asignado, Comprometido, Diferencia
@@ -135,8 +138,8 @@ QString LibroPresupuestos(db::Connection& cnn, ReportesCompras::Filtros& f)
     const int ultima = fila - 1;
     TextoCelda(x, dir(1, fila), QStringLiteral("TOTAL"), 10, true, false, 0);
     for (int c = columnaMes(0); c < columnaMes(13); ++c)
-        TextoCelda(x, dir(c, fila),
-                   QStringLiteral("=SUMA(%1:%2)").arg(dir(c, kPrimeraFila), dir(c, ultima)), 10, true, false, 0);
+        TextoCelda(x, dir(c, fila), QStringLiteral("=SUMA(%1:%2)").arg(dir(c, kPrimeraFila), dir(c, ultima)), 10, true,
+                   false, 0);
     FormatoNumero(x, dir(columnaMes(0), kPrimeraFila) + u':' + dir(columnaMes(13) - 1, fila),
                   QStringLiteral("#,##0.00"));
     BordesRango(x, QStringLiteral("A%1:%2").arg(kFilaTitulos).arg(dir(columnaMes(13) - 1, fila)), xl::Continuous,
@@ -147,14 +150,14 @@ QString LibroPresupuestos(db::Connection& cnn, ReportesCompras::Filtros& f)
     const QString carpeta = QDir(gDirectorioPrograma).filePath(QStringLiteral("Reportes")) + u'/';
     GLOBALES::CreaRuta(carpeta);
     const QString archivo =
-        carpeta + QStringLiteral("Presupuestos %1 %2.xlsx").arg(anio).arg(f.ahora.toString(QStringLiteral("yyyyMMdd HHmmss")));
+        carpeta +
+        QStringLiteral("Presupuestos %1 %2.xlsx").arg(anio).arg(f.ahora.toString(QStringLiteral("yyyyMMdd HHmmss")));
     if (!x.SaveAs(archivo)) return {};
     x.Visible(true);
     return x.savedPath();
 }
 
-ReportesCompras::Resultado EscribeLibroPresupuestos(db::Connection& cnn, ReportesCompras::Filtros& f,
-                                                   PrinterControl&)
+ReportesCompras::Resultado EscribeLibroPresupuestos(db::Connection& cnn, ReportesCompras::Filtros& f, PrinterControl&)
 {
     if (!LibroPresupuestos(cnn, f).isEmpty()) return ReportesCompras::Resultado::Impreso;
     return f.foco.isEmpty() ? ReportesCompras::Resultado::SinDatos : ReportesCompras::Resultado::Rechazado;

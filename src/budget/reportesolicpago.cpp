@@ -109,13 +109,13 @@ Resultado ImprimeSolicPago(db::Connection& cnn, ReportesCompras::Filtros& f, Pri
                     imp.ImprimeLinea(QStringLiteral(" "));
                 }
                 grupoC = grupoL = Decimal();
-                imp.ImprimeLinea(kMargen + QStringLiteral("Cuenta ") + m.cuenta + u' ' +
-                                 (gCnnContable.isOpen() ? ModContabilidad::NombreCuentaEnConexion(m.cuenta)
-                                                        : QString()) +
-                                 QStringLiteral("   C.Costo ") + m.ccosto + QStringLiteral("   Partida ") + m.partida);
+                imp.ImprimeLinea(
+                    kMargen + QStringLiteral("Cuenta ") + m.cuenta + u' ' +
+                    (gCnnContable.isOpen() ? ModContabilidad::NombreCuentaEnConexion(m.cuenta) : QString()) +
+                    QStringLiteral("   C.Costo ") + m.ccosto + QStringLiteral("   Partida ") + m.partida);
             }
-            imp.ImprimeUsing(mascara, m.folio, FechaRep(m.fecha), m.poliza, m.beneficiario, m.comprometido,
-                             m.liquidado, m.comprometido - m.liquidado);
+            imp.ImprimeUsing(mascara, m.folio, FechaRep(m.fecha), m.poliza, m.beneficiario, m.comprometido, m.liquidado,
+                             m.comprometido - m.liquidado);
             grupoC += m.comprometido;
             grupoL += m.liquidado;
             totalC += m.comprometido;

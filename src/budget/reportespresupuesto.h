@@ -42,8 +42,8 @@ struct FilaCuenta {
 // sum). Official receipts count by their commitment date, orders by their date of issue, both in
 // the range; cancelled ones ('B' receipts, 'C' orders) count nothing. A receipt is exercised once
 // its entry is written (SPA_Estatus 'A'); an order once paid in total (COM_OrdenCompraPagada 'T').
-QList<FilaCuenta> Comprometido(db::Connection& cnn, const QDate& desde, const QDate& hasta,
-                               const QStringList& cuentas, const QStringList& ccostos);
+QList<FilaCuenta> Comprometido(db::Connection& cnn, const QDate& desde, const QDate& hasta, const QStringList& cuentas,
+                               const QStringList& ccostos);
 // The requisitions' amounts per account and cost centre (importes: the amount, the number of
 // requisitions as a whole number), cancelled ones ('B') left out, by requisition date.
 QList<FilaCuenta> RequisicionesPorCuenta(db::Connection& cnn, const QDate& desde, const QDate& hasta,
@@ -84,6 +84,6 @@ QString LibroPresupuestos(db::Connection& cnn, ReportesCompras::Filtros& f);
 // The workbook as a report body of the frame (the printing control is not used): Impreso when it
 // was written, Rechazado when the year was refused, SinDatos otherwise.
 ReportesCompras::Resultado EscribeLibroPresupuestos(db::Connection& cnn, ReportesCompras::Filtros& f,
-                                                   PrinterControl& imp);
+                                                    PrinterControl& imp);
 
 } // namespace talvero::ReportesPresupuesto

@@ -61,12 +61,12 @@ class RejillaCatalogo {
 public:
     virtual ~RejillaCatalogo() = default;
     virtual int Renglones() const = 0;
-    virtual void FijaRenglones(int n) = 0;   // blank rows added or rows dropped at the end
-    virtual void AgregaRenglon() = 0;        // a blank row at the end
-    virtual void QuitaRenglon(int r) = 0;    // the row only; nothing is asked
+    virtual void FijaRenglones(int n) = 0; // blank rows added or rows dropped at the end
+    virtual void AgregaRenglon() = 0;      // a blank row at the end
+    virtual void QuitaRenglon(int r) = 0;  // the row only; nothing is asked
     virtual int Renglon() const = 0;
     virtual int Columna() const = 0;
-    virtual void Coloca(int r, int c) = 0;   // silent: raises nothing
+    virtual void Coloca(int r, int c) = 0; // silent: raises nothing
     virtual QString Texto(int r, int c) const = 0;
     virtual void FijaTexto(int r, int c, const QString& texto) = 0;
     // The text in the open editor, or a check cell's new value while it is committed, or the
@@ -76,7 +76,7 @@ public:
     // Ends the open edit as leaving the cell does: the commit runs (CatalogoRejilla::
     // AlConfirmarCelda through the window), then the editor closes.
     virtual void TerminaEdicion() = 0;
-    virtual void CancelaEdicion() = 0;       // closes the editor; the cell keeps its value
+    virtual void CancelaEdicion() = 0; // closes the editor; the cell keeps its value
     // After a refused commit: the editor of the current cell opens again, once the refused edit
     // has closed, holding `texto` (what the user typed) with all of it selected, so that the
     // next key replaces it. A check cell has no editor: nothing happens there.
@@ -95,10 +95,10 @@ public:
     virtual void FocoABarra() = 0;
     // The record toolbar's eleven up... flags, all together (browse true, editing false).
     virtual void HabilitaBarra(bool habilitada) = 0;
-    virtual bool BarraHabilitada() const = 0; // upALTA
+    virtual bool BarraHabilitada() const = 0;     // upALTA
     virtual void Pista(const QString& texto) = 0; // panel 1 of the main window's status bar
     virtual void MuestraTotal(int registros) = 0; // the label TotalREG
-    virtual void Cierra() = 0;                     // unload (its question runs in PuedeCerrar)
+    virtual void Cierra() = 0;                    // unload (its question runs in PuedeCerrar)
     // Shows the window's own lookup dialog set up with these fields and gives back CodigoSalida
     // (0 when nothing was chosen).
     virtual int Localiza(const LocalizarCampos& campos, const QString& texto) = 0;
@@ -128,10 +128,10 @@ enum class TipoColumna {
 
 struct ColumnaCatalogo {
     TipoColumna tipo = TipoColumna::Texto;
-    QString campo;      // field read from the list ("TIP_Descripcion"); empty for ClaveGuardada
-    QString encabezado; // caption of the heading button over the column
-    int ancho = 0;      // twips; 0 hides the column
-    int largo = 0;      // characters the cell takes
+    QString campo;          // field read from the list ("TIP_Descripcion"); empty for ClaveGuardada
+    QString encabezado;     // caption of the heading button over the column
+    int ancho = 0;          // twips; 0 hides the column
+    int largo = 0;          // characters the cell takes
     bool requerida = false; // a row is written only once every required column holds a value
     bool soloLectura = false;
     // Status-bar hints on reaching the cell: plain, and when the cell holds a value.
@@ -213,11 +213,11 @@ struct ErroresCatalogo {
 };
 
 struct DefinicionCatalogo {
-    QString ventana;        // "frmTipoProducto"
-    QString titulo;         // caption
+    QString ventana; // "frmTipoProducto"
+    QString titulo;  // caption
     int temaAyuda = 0;
-    QString tabla;          // as the count query and the search name it
-    QString procedimiento;  // "GEN_SP_TipoProducto"
+    QString tabla;                       // as the count query and the search name it
+    QString procedimiento;               // "GEN_SP_TipoProducto"
     QList<ParametroCatalogo> parametros; // in call order
     QList<ColumnaCatalogo> columnas;     // in grid order
     // Keys: proposals stop at the limit; above it a typed key is refused with textoLimite
@@ -242,7 +242,8 @@ struct DefinicionCatalogo {
     QString textoAyudaRejilla = QStringLiteral(
         "Cuando esté seleccionado un renglón puede utilizar las teclas <Ins>para insertar  ó  <Supr>para borrarlo.");
     // Texts that differ between the windows of the family (the defaults are the genres').
-    MensajeCatalogo bajaSinDatos{QString(41, u' ') + QStringLiteral("\r\nEl renglón que trata de ELIMINAR NO TIENE DATOS..."),
+    MensajeCatalogo bajaSinDatos{QString(41, u' ') +
+                                     QStringLiteral("\r\nEl renglón que trata de ELIMINAR NO TIENE DATOS..."),
                                  64, QStringLiteral("BORRAR")};
     MensajeCatalogo preguntaSalir{QString(26, u' ') + QStringLiteral("\r\nDesea SALIR del programa ?"), 4 + 32 + 256,
                                   QStringLiteral("SALIR")};
@@ -267,8 +268,8 @@ struct DefinicionCatalogo {
     std::function<bool(CatalogoRejilla&)> puedeCerrar;
     // What such a window keeps beyond the pattern's state, for its hooks (HayMonedaBase).
     QVariantHash estado;
-    bool leeAlActivar = false;  // re-read at every activation (units) instead of once at load
-    QString ventanaImpresion;   // the printout window its print button opens
+    bool leeAlActivar = false; // re-read at every activation (units) instead of once at load
+    QString ventanaImpresion;  // the printout window its print button opens
     // A printout made straight from the window, without a window of its own (the locations'):
     // the print button runs it; it reads CatalogoRejilla::OrdenElegido.
     std::function<void(CatalogoRejilla&)> imprime;
@@ -276,7 +277,7 @@ struct DefinicionCatalogo {
     // lists with orden 2.
     int columnaOrdenExtra = -1;
     QString pistaOrdenExtra;
-    QString opcionImpresion;    // the menu key that opens it ("GENEROS2")
+    QString opcionImpresion; // the menu key that opens it ("GENEROS2")
     int minRenglones = 20;
     // Colour of the active cell of a row the cursor is not on.
     quint32 colorActivo = colores::kCianClaro;
@@ -295,10 +296,10 @@ struct DefinicionCatalogo {
     int estiloLimite = 16; // the key-limit message
     QString tituloLimite = QStringLiteral("ERROR");
     QString tituloBaja = QStringLiteral("BORRAR"); // the Baja question; empty: no title of its own
-    bool salirVacioSoloVisible = false; // a hidden window closes without that question
-    bool duplicadoConOmiteAviso = false; // the duplicate-key test is skipped while OmiteAviso is set
-    bool teclasConTextoEdicion = false;  // the grid keys act whatever the edit text holds
-    bool busquedaSinFocoPrevio = false;  // the search opens without first focusing the grid
+    bool salirVacioSoloVisible = false;            // a hidden window closes without that question
+    bool duplicadoConOmiteAviso = false;           // the duplicate-key test is skipped while OmiteAviso is set
+    bool teclasConTextoEdicion = false;            // the grid keys act whatever the edit text holds
+    bool busquedaSinFocoPrevio = false;            // the search opens without first focusing the grid
 
     int columnaDe(TipoColumna tipo) const; // the first column of that type, -1 when none
     int columnaDescripcion() const;        // the first required text column
@@ -315,9 +316,9 @@ public:
     DefinicionCatalogo& definicionVariable() { return def_; }
 
     // ---- Window life ----------------------------------------------------------------------------
-    void Inicializa();             // flags cleared
-    void Carga();                  // load (or activation of a window that re-reads): list and fill
-    void Activa();                 // activation: re-reads when the definition says so
+    void Inicializa(); // flags cleared
+    void Carga();      // load (or activation of a window that re-reads): list and fill
+    void Activa();     // activation: re-reads when the definition says so
     // Unload: false keeps the window open (empty-catalog question); `visible` false for a
     // window closed while hidden behind another.
     bool PuedeCerrar(bool visible = true);
@@ -341,15 +342,15 @@ public:
     void AlDejarColumna(int columnaDejada);
     void AlDejarRenglon(int renglonDejado);
     void AntesDeBorrarRenglon(int r, bool& cancelar);
-    void TeclaEnEdicion(int& tecla);     // key down while a cell is edited
+    void TeclaEnEdicion(int& tecla);       // key down while a cell is edited
     void CaracterEnEdicion(int& caracter); // typing filter; 0 discards the character
-    void TeclaEnRejilla(int& tecla);     // key down outside an edit; 0 when handled
+    void TeclaEnRejilla(int& tecla);       // key down outside an edit; 0 when handled
     void CaracterEnRejilla(int& caracter);
     void AlRecibirFoco();
     void AlPerderFoco();
 
     // ---- Toolbar and buttons ----------------------------------------------------------------------
-    void Alta();        // Alta, Otro, and Esc on the toolbar
+    void Alta(); // Alta, Otro, and Esc on the toolbar
     void Baja();
     void Cambio();
     void Inicio();
@@ -400,7 +401,7 @@ public:
     // Cell helpers for hooks.
     RejillaCatalogo& rejilla() { return rejilla_; }
     VentanaCatalogo& ventana() { return ventana_; }
-    int ClaveDe(int r) const;       // the key cell read as a number
+    int ClaveDe(int r) const;         // the key cell read as a number
     int ClaveGuardadaDe(int r) const; // the stored-key cell (0 for a row never written)
     bool RenglonCompleto(int r, int columnaNueva = -1, const QString& valorNuevo = {}) const;
 
@@ -443,10 +444,10 @@ private:
     int ultimaClave_ = 0;
     int ordenElegido_ = 0;
     int registros_ = 0;
-    bool rehusada_ = false;    // the last commit was refused: the cursor stays in the cell
+    bool rehusada_ = false; // the last commit was refused: the cursor stays in the cell
     QVariantList padres_;
     std::optional<QString> textoForzado_; // the text a lookup commits in place of the editor's
-    db::Recordset lista_;      // rows of the last list call, for LlenaRejilla
+    db::Recordset lista_;                 // rows of the last list call, for LlenaRejilla
     QList<Llamada> llamadas_;
 };
 

@@ -12,7 +12,8 @@ void CatalogoRejilla::Alta()
         rejilla_.AgregaRenglon();
         rejilla_.Coloca(rejilla_.Renglones() - 1, rejilla_.Columna());
     }
-    while (rejilla_.Renglones() <= registros_) rejilla_.AgregaRenglon();
+    while (rejilla_.Renglones() <= registros_)
+        rejilla_.AgregaRenglon();
     rejilla_.Coloca(registros_, colClave_);
     // A key is proposed only below the limit; at the limit the user types a free one.
     const int tope = def_.limitePropuesta > 0 ? def_.limitePropuesta : def_.limiteClave;

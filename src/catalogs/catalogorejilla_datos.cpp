@@ -21,7 +21,10 @@ namespace {
 const QString kSalto = QStringLiteral("\r\n");
 const QString kTituloAcceso = QStringLiteral("Error de Acceso a la Base de Datos");
 
-int comoEntero(const QString& texto) { return int(rGenerales::Val(texto)); }
+int comoEntero(const QString& texto)
+{
+    return int(rGenerales::Val(texto));
+}
 
 // The highest keys that outlive their windows, by window and parent.
 QHash<QString, int>& ultimasClaves()
@@ -90,7 +93,8 @@ int CatalogoRejilla::ClaveGuardadaDe(int r) const
 QString CatalogoRejilla::llaveRecuerdo() const
 {
     QStringList partes{def_.ventana};
-    for (const QVariant& p : padres_) partes << p.toString();
+    for (const QVariant& p : padres_)
+        partes << p.toString();
     return partes.join(u'|');
 }
 
@@ -121,8 +125,7 @@ bool CatalogoRejilla::RenglonCompleto(int r, int columnaNueva, const QString& va
 
 // ---- The procedure ---------------------------------------------------------------------------
 
-QVariant CatalogoRejilla::valorParametro(const ParametroCatalogo& p, int r, int accion, int orden,
-                                         int invertida) const
+QVariant CatalogoRejilla::valorParametro(const ParametroCatalogo& p, int r, int accion, int orden, int invertida) const
 {
     switch (p.fuente) {
     case FuenteParametro::Accion:
@@ -248,7 +251,8 @@ void CatalogoRejilla::LlenaRejilla()
     for (lista_.moveFirst(); lista_.isOpen() && !lista_.eof(); lista_.moveNext()) {
         const int clave = MenuModulo::NzLargo(lista_.value(def_.columnas.at(colClave_).campo));
         if (clave == 0) continue;
-        while (rejilla_.Renglones() <= i) rejilla_.AgregaRenglon();
+        while (rejilla_.Renglones() <= i)
+            rejilla_.AgregaRenglon();
         for (int c = 0; c < def_.columnas.size(); ++c) {
             const ColumnaCatalogo& col = def_.columnas.at(c);
             QString valor;
@@ -301,7 +305,8 @@ void CatalogoRejilla::AjustaRenglones()
     else if (registros_ > rejilla_.Renglones())
         rejilla_.FijaRenglones(registros_);
     if (colActivo_ < 0) return;
-    for (int r = 0; r <= 20 && r < rejilla_.Renglones(); ++r) rejilla_.FijaColorFondo(r, colActivo_, def_.colorActivo);
+    for (int r = 0; r <= 20 && r < rejilla_.Renglones(); ++r)
+        rejilla_.FijaColorFondo(r, colActivo_, def_.colorActivo);
 }
 
 void CatalogoRejilla::AvisaFaltaDescripcion()
@@ -366,7 +371,8 @@ void CatalogoRejilla::Activa()
 void CatalogoRejilla::cargaFinal()
 {
     if (registros_ > 0) {
-        while (rejilla_.Renglones() <= registros_) rejilla_.AgregaRenglon();
+        while (rejilla_.Renglones() <= registros_)
+            rejilla_.AgregaRenglon();
         rejilla_.Coloca(registros_, colClave_);
         rejilla_.FijaColorCursor(colores::kCianClaro);
         rejilla_.Redibuja();
@@ -396,9 +402,15 @@ bool CatalogoRejilla::PuedeCerrar(bool visible)
     return true;
 }
 
-void CatalogoRejilla::OrdenaPorClave() { OrdenaPor(0); }
+void CatalogoRejilla::OrdenaPorClave()
+{
+    OrdenaPor(0);
+}
 
-void CatalogoRejilla::OrdenaPorDescripcion() { OrdenaPor(1); }
+void CatalogoRejilla::OrdenaPorDescripcion()
+{
+    OrdenaPor(1);
+}
 
 void CatalogoRejilla::OrdenaPor(int orden)
 {

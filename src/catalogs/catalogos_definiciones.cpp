@@ -29,7 +29,10 @@ void columnasBasicas(DefinicionCatalogo& d, const QString& prefijo, int largoCla
 
 } // namespace
 
-QString Lineas(const QStringList& partes) { return partes.join(QStringLiteral("\r\n")); }
+QString Lineas(const QStringList& partes)
+{
+    return partes.join(QStringLiteral("\r\n"));
+}
 
 DefinicionCatalogo TipoProducto()
 {
@@ -51,8 +54,8 @@ DefinicionCatalogo TipoProducto()
     d.duplicado = Mensaje(QStringLiteral("YA CAPTURO el Género de Producto "));
     d.faltaDescripcion = Mensaje(QString(38, u' ') + QStringLiteral("\r\nDebe teclear descripción, verifique..."));
     d.referencia = Mensaje(Lineas({QStringLiteral("El Género de Producto NO PUEDE  ser"),
-                            QStringLiteral("modificada o eliminada  ya  que los"),
-                            QStringLiteral("o alguno de los PRODUCTOS hacen referencia a él.")}));
+                                   QStringLiteral("modificada o eliminada  ya  que los"),
+                                   QStringLiteral("o alguno de los PRODUCTOS hacen referencia a él.")}));
     d.preguntaBaja = QStringLiteral("¿Desea ELIMINAR el Género de Producto ");
     d.preguntaSalirVacio = QStringLiteral("No se registraron Tipos de Productos, desea SALIR del programa ?");
     d.busqueda.FldEnca = QStringLiteral("Catálogo de Géneros de Productos");

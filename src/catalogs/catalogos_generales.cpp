@@ -90,7 +90,8 @@ bool verificaCuentaAlmacen(CatalogoRejilla&, int, QString& valor)
     if (cuenta.isEmpty() || !Parametros.EMP_EnlaceContable) return true;
     ModContabilidad::AbreConexionContable();
     if (!gCnnContable.isOpen()) {
-        MsgBox(QStringLiteral("No hay conexion a contabilidad o la estructura de la Cuenta es Incorreta"), vbInformation);
+        MsgBox(QStringLiteral("No hay conexion a contabilidad o la estructura de la Cuenta es Incorreta"),
+               vbInformation);
         return false;
     }
     bool aceptada = false;
@@ -99,8 +100,8 @@ bool verificaCuentaAlmacen(CatalogoRejilla&, int, QString& valor)
         if (rs.eof()) {
             MsgBox(QStringLiteral("La cuenta no esta registrada"), vbInformation);
         } else {
-            aceptada = MsgBox(QStringLiteral("El nombre de la cuenta seleccionada es ") + MenuModulo::NzTexto(rs.value(0)) +
-                                  QStringLiteral("\r\n ¿Está correcto?"),
+            aceptada = MsgBox(QStringLiteral("El nombre de la cuenta seleccionada es ") +
+                                  MenuModulo::NzTexto(rs.value(0)) + QStringLiteral("\r\n ¿Está correcto?"),
                               vbYesNo + vbQuestion) == vbYes;
         }
     } catch (const std::exception& e) {
@@ -120,8 +121,9 @@ QString formatoNumero(const QString& texto, const QString& mascara)
 }
 
 // A number column of at most `limite` (9999.99 or 99.99), typed with digits and a point.
-ColumnaCatalogo columnaValor(const char* campo, const QString& encabezado, const QString& mascara, const Decimal& limite,
-                             const QString& textoLimite, const QString& pista, const QString& pistaConValor)
+ColumnaCatalogo columnaValor(const char* campo, const QString& encabezado, const QString& mascara,
+                             const Decimal& limite, const QString& textoLimite, const QString& pista,
+                             const QString& pistaConValor)
 {
     ColumnaCatalogo c = columna(TipoColumna::Numero, campo, encabezado, 900, 7, true, pista, pistaConValor);
     c.caracteres = QStringLiteral("0123456789.");
@@ -135,8 +137,8 @@ ColumnaCatalogo columnaValor(const char* campo, const QString& encabezado, const
 }
 
 // The grid and parameters both windows share: key, description, number, flag, stored key.
-void monedaOImpuesto(DefinicionCatalogo& d, const char* prefijo, const ColumnaCatalogo& valor, const QString& encabezadoFlag,
-                     const QString& pistaFlag)
+void monedaOImpuesto(DefinicionCatalogo& d, const char* prefijo, const ColumnaCatalogo& valor,
+                     const QString& encabezadoFlag, const QString& pistaFlag)
 {
     const QString p = QString::fromLatin1(prefijo);
     const auto nombre = [&](const char* sufijo) { return (p + QString::fromLatin1(sufijo)).toLatin1(); };
@@ -173,7 +175,10 @@ QString referencia547(const QString& que)
                    QStringLiteral("o alguno de los PRODUCTOS hacen referencia a él.")});
 }
 
-bool esMarca(const QString& celda) { return rGenerales::Val(celda) != 0; }
+bool esMarca(const QString& celda)
+{
+    return rGenerales::Val(celda) != 0;
+}
 
 } // namespace
 
@@ -207,8 +212,8 @@ DefinicionCatalogo Almacen()
     ColumnaCatalogo almacenista =
         columna(TipoColumna::Texto, "ALM_NombreAlmacenista", QStringLiteral("Almacenista"), 1950, 50, false);
     encargado.marcaTecleo = almacenista.marcaTecleo = false;
-    ColumnaCatalogo cuenta = columna(TipoColumna::Texto, "ALM_CuentaContab", QStringLiteral("Cuenta contable"), 1980, 30,
-                                     true, QStringLiteral("Cuenta: hasta 30 caracteres"),
+    ColumnaCatalogo cuenta = columna(TipoColumna::Texto, "ALM_CuentaContab", QStringLiteral("Cuenta contable"), 1980,
+                                     30, true, QStringLiteral("Cuenta: hasta 30 caracteres"),
                                      QStringLiteral("Cuenta: hasta 30 caracteres <F2>") + kF2);
     cuenta.valida = verificaCuentaAlmacen;
     cuenta.busquedaF3 = BusquedaCuentas(30);
@@ -218,7 +223,8 @@ DefinicionCatalogo Almacen()
                 QStringLiteral("Nombre: de 1 a 50 caracteres."),
                 QStringLiteral("Nombre: de 1 a 50 caracteres o <F2>Para modificar el contenido de la celda.")),
         columna(TipoColumna::Texto, "ALM_Ubicacion", QStringLiteral("Ubicación"), 2700, 50, false,
-                QStringLiteral("Ubicación: hasta 50 caracteres"), QStringLiteral("Ubicación: hasta 50 caracteres <F2>") + kF2),
+                QStringLiteral("Ubicación: hasta 50 caracteres"),
+                QStringLiteral("Ubicación: hasta 50 caracteres <F2>") + kF2),
         encargado,
         almacenista,
         cuenta,
@@ -244,22 +250,24 @@ DefinicionCatalogo Almacen()
     d.textoLimite = QStringLiteral("La clave no debe de excederse de 9999, Verifique...");
     d.duplicado = Mensaje(QStringLiteral("YA CAPTURO el almacén con clave "), vbOKOnly, QString());
     d.faltaDescripcion = Mensaje(QStringLiteral("Debe teclear nombre, verifique..."));
-    d.referencia = Mensaje(Lineas({QStringLiteral("El Almacen  NO PUEDE  ser"), QStringLiteral("modificado o eliminado  ya  que "),
-                                   QStringLiteral(" alguno de los PRODUCTOS hacen referencia a él.")}),
-                           vbOKOnly, QString());
+    d.referencia =
+        Mensaje(Lineas({QStringLiteral("El Almacen  NO PUEDE  ser"), QStringLiteral("modificado o eliminado  ya  que "),
+                        QStringLiteral(" alguno de los PRODUCTOS hacen referencia a él.")}),
+                vbOKOnly, QString());
     d.preguntaBaja = QStringLiteral("¿Desea ELIMINAR el Almacen ");
     d.preguntaSalirVacio = QStringLiteral("No se registraron ALMACENES, desea SALIR del programa ?");
     d.busqueda = busqueda(QStringLiteral("Catálogo de Almacenes"), "INV_Almacen", "ALM_Nombre", "ALM_Clave", 3);
     d.busqueda.FldFiltro = QStringLiteral("EMP_Clave = ?");
     d.busqueda.FldFiltroValores = {gEmpClave};
-    d.pistasFoco = {QStringLiteral("Clave de 1 a 9999."),
-                    QStringLiteral("Nombre: de 1 a 50 caracteres"),
-                    QStringLiteral("Ubicación: hasta a 50 caracteres"),
-                    QStringLiteral("Nombre: de 1 a 50 caracteres"),
-                    QStringLiteral("Nombre: de 1 a 50 caracteres"),
-                    QStringLiteral("Cuenta: Cuenta contable a la que se integrarán las entradas y salidas a este almacén"),
-                    QString(),
-                    QStringLiteral("Indique si el almacén se encuentra activo.")};
+    d.pistasFoco = {
+        QStringLiteral("Clave de 1 a 9999."),
+        QStringLiteral("Nombre: de 1 a 50 caracteres"),
+        QStringLiteral("Ubicación: hasta a 50 caracteres"),
+        QStringLiteral("Nombre: de 1 a 50 caracteres"),
+        QStringLiteral("Nombre: de 1 a 50 caracteres"),
+        QStringLiteral("Cuenta: Cuenta contable a la que se integrarán las entradas y salidas a este almacén"),
+        QString(),
+        QStringLiteral("Indique si el almacén se encuentra activo.")};
     d.pistaOrdenDescripcion = QStringLiteral("Click para ordenar por nombre");
     d.colorActivo = colores::kCaraBoton;
     // The company's warehouses only, as the list shows them.
@@ -280,9 +288,9 @@ DefinicionCatalogo TipoOrigenDestino()
     d.temaAyuda = 8075;
     d.tabla = QStringLiteral("INV_TipoOrigenDestino");
     d.procedimiento = QStringLiteral("INV_SP_TipoOrigenDestino");
-    ColumnaCatalogo direccion = columna(TipoColumna::Numero, "TOD_Direccion", QStringLiteral("Dirección"), 990, 4, false,
-                                        QStringLiteral("Dirección: 0 a 99."),
-                                        QStringLiteral("Dirección: 0 a 99 o <F2>") + kF2);
+    ColumnaCatalogo direccion =
+        columna(TipoColumna::Numero, "TOD_Direccion", QStringLiteral("Dirección"), 990, 4, false,
+                QStringLiteral("Dirección: 0 a 99."), QStringLiteral("Dirección: 0 a 99 o <F2>") + kF2);
     direccion.caracteres = QStringLiteral("0123456789");
     direccion.formato = [](const QString& valor) { return QString::number(MenuModulo::ValLargo(valor)); };
     d.columnas = {
@@ -291,7 +299,8 @@ DefinicionCatalogo TipoOrigenDestino()
                 QStringLiteral("Descripción: de 1 a 50 caracteres."),
                 QStringLiteral("Descripción: de 1 a 50 caracteres o <F2>Para modificar el contenido de la celda.")),
         columna(TipoColumna::Texto, "TOD_Ubicacion", QStringLiteral("Ubicación"), 2970, 30, false,
-                QStringLiteral("Ubicación: hasta 30 caracteres"), QStringLiteral("Ubicación: hasta 30 caracteres <F2>") + kF2),
+                QStringLiteral("Ubicación: hasta 30 caracteres"),
+                QStringLiteral("Ubicación: hasta 30 caracteres <F2>") + kF2),
         direccion,
         columna(TipoColumna::Activo, "TOD_Activo", QStringLiteral("Activo"), 570, 0, false,
                 QStringLiteral("Indique si el Tipo Origen/Destino se encuentra activo.")),
@@ -313,15 +322,16 @@ DefinicionCatalogo TipoOrigenDestino()
     d.refusaSobreLimite = false;
     d.duplicado = Mensaje(QStringLiteral("YA CAPTURO el Origen/Destino con clave "));
     d.faltaDescripcion = Mensaje(QStringLiteral("Debe teclear Descripción, verifique..."));
-    d.referencia = Mensaje(QStringLiteral("El Origen/Destino  NO PUEDE  ser modificado o eliminado ya que alguno de los "
-                                          "movimientos de inventario hacen referencia a él."),
-                           vbOKOnly, QStringLiteral("ERROR"));
+    d.referencia =
+        Mensaje(QStringLiteral("El Origen/Destino  NO PUEDE  ser modificado o eliminado ya que alguno de los "
+                               "movimientos de inventario hacen referencia a él."),
+                vbOKOnly, QStringLiteral("ERROR"));
     d.preguntaBaja = QStringLiteral("¿Desea ELIMINAR el Tipo de Origen/Destino ");
     d.preguntaSalirVacio = QStringLiteral("No se registraron ORIGENES/DESTINOS, desea SALIR del programa ?");
     d.tituloSalirVacio = QStringLiteral("ADVERTENCIA");
     d.bajaSinDatos = Mensaje(kSinDatos, vbInformation, QStringLiteral("MENSAJE"));
-    d.busqueda = busqueda(QStringLiteral("Catálogo de Tipos de ORIGEN/DESTINO"), "INV_TipoOrigenDestino", "TOD_Descripcion",
-                          "TOD_Clave", 3);
+    d.busqueda = busqueda(QStringLiteral("Catálogo de Tipos de ORIGEN/DESTINO"), "INV_TipoOrigenDestino",
+                          "TOD_Descripcion", "TOD_Clave", 3);
     d.pistasFoco = {QStringLiteral("Clave de 1 a 999."), QStringLiteral("Descripción: de 1 a 50 caracteres"),
                     QStringLiteral("Ubicación: hasta a 30 caracteres"),
                     QStringLiteral("No. de la direccion a la que pertenece la unidad ó 0 (cero)"),
@@ -397,22 +407,25 @@ void AplicaTipoEntradaSalida(DefinicionCatalogo& d, QChar tipo)
     d.valoresConteo = {k};
     d.columnas[2].valorFijo = entrada ? QStringLiteral("Otras Entradas") : QStringLiteral("Otras Salidas");
     // Exit types never capture nor update a cost: their cost flags cannot change here.
-    for (int c : {3, 4}) d.columnas[c].soloLectura = !entrada;
+    for (int c : {3, 4})
+        d.columnas[c].soloLectura = !entrada;
     d.columnas[3].pista = d.columnas[3].pistaConValor =
         QStringLiteral("Indique si se capturará el costo para este tipo de ") + nombre;
     d.columnas[4].pista = d.columnas[4].pistaConValor =
         QStringLiteral("Indique si se actualizará el costo para este tipo de ") + nombre;
     d.duplicado = Mensaje(QStringLiteral("YA CAPTURO el  tipo de ") + nombre + QStringLiteral(" con clave "));
-    d.referencia = Mensaje(Lineas({QStringLiteral("El Tipo de ") + nombre + QStringLiteral(" NO PUEDE  ser"),
-                                   QStringLiteral("modificado o eliminado  ya  que "),
-                                   QStringLiteral(" algun documento de ") + nombre + QStringLiteral(" hace referencia a él.")}));
+    d.referencia =
+        Mensaje(Lineas({QStringLiteral("El Tipo de ") + nombre + QStringLiteral(" NO PUEDE  ser"),
+                        QStringLiteral("modificado o eliminado  ya  que "),
+                        QStringLiteral(" algun documento de ") + nombre + QStringLiteral(" hace referencia a él.")}));
     d.preguntaBaja = QStringLiteral("¿Desea ELIMINAR el Tipo de ") + nombre + u' ';
     d.preguntaSalirVacio =
         QStringLiteral("No se registraron Tipos de ") + nombre + QStringLiteral("S, desea SALIR del programa ?");
     d.busqueda.FldEnca = QStringLiteral("Catálogo de Tipos de ") + nombre + u'S';
     d.busqueda.FldFiltro = QStringLiteral("TES_Tipo = ?");
     d.busqueda.FldFiltroValores = {k};
-    const QString pistaCosto = entrada ? QStringLiteral("Indique si se capturará el costo para este tipo de ENTRADA ") : QString();
+    const QString pistaCosto =
+        entrada ? QStringLiteral("Indique si se capturará el costo para este tipo de ENTRADA ") : QString();
     const QString pistaActualiza =
         entrada ? QStringLiteral("Indique si se actualizará el costo para este tipo de ENTRADA ") : QString();
     d.pistasFoco = {QStringLiteral("Clave de 1 a 999."),
@@ -438,19 +451,23 @@ DefinicionCatalogo TipoMoneda()
     d.temaAyuda = 1150;
     d.tabla = QStringLiteral("GEN_TipoMoneda");
     d.procedimiento = QStringLiteral("GEN_SP_TipoMoneda");
-    monedaOImpuesto(d, "TIM",
-                    columnaValor("TIM_Paridad", QStringLiteral("T.Cambio"), QStringLiteral("#,###.00"),
-                                 Decimal::parse(QStringLiteral("9999.99")).value(),
-                                 QStringLiteral("El tipo de cambio no debe de ser mayor a 9,999.99, verifique..."),
-                                 QStringLiteral("Tipo de cambio: de 0.00=1.00 a 9,999.99."),
-                                 QStringLiteral("Tipo de cambio: de 0.00=1.00 a 9,999.99 o <F2>Para modificar el contenido de la celda.")),
-                    QStringLiteral("Base"), QStringLiteral("Indique si es el tipo de moneda BASE para las operaciones del sistema."));
+    monedaOImpuesto(
+        d, "TIM",
+        columnaValor(
+            "TIM_Paridad", QStringLiteral("T.Cambio"), QStringLiteral("#,###.00"),
+            Decimal::parse(QStringLiteral("9999.99")).value(),
+            QStringLiteral("El tipo de cambio no debe de ser mayor a 9,999.99, verifique..."),
+            QStringLiteral("Tipo de cambio: de 0.00=1.00 a 9,999.99."),
+            QStringLiteral("Tipo de cambio: de 0.00=1.00 a 9,999.99 o <F2>Para modificar el contenido de la celda.")),
+        QStringLiteral("Base"),
+        QStringLiteral("Indique si es el tipo de moneda BASE para las operaciones del sistema."));
     d.duplicado = Mensaje(QStringLiteral("YA CAPTURO el tipo de moneda "));
     d.referencia = Mensaje(referencia547(QStringLiteral("Moneda")));
     d.preguntaBaja = QStringLiteral("¿Desea ELIMINAR el tipo de moneda ");
     d.preguntaSalirVacio = QStringLiteral("No se registraron TIPOS DE MONEDAS, desea SALIR del programa ?");
     d.bajaSinDatos.titulo = QStringLiteral("MENSAJE");
-    d.busqueda = busqueda(QStringLiteral("Catálogo de Tipos de Monedas"), "GEN_TipoMoneda", "TIM_Descripcion", "TIM_Clave", 2);
+    d.busqueda =
+        busqueda(QStringLiteral("Catálogo de Tipos de Monedas"), "GEN_TipoMoneda", "TIM_Descripcion", "TIM_Clave", 2);
     d.pistasFoco = {QStringLiteral("Clave de 1 a 99."), QStringLiteral("Descripción: de 1 a 20 caracteres"),
                     QStringLiteral("Tipo de cambio: de 0.00=1.00 a 9,999.99"),
                     QStringLiteral("Indique si es el tipo de moneda BASE para las operaciones del sistema.")};
@@ -461,21 +478,24 @@ DefinicionCatalogo TipoMoneda()
     d.columnas[3].valida = [](CatalogoRejilla& cat, int r, QString&) {
         for (int i = 0; i <= cat.Registros() && i < cat.rejilla().Renglones(); ++i) {
             if (i == r || !esMarca(cat.rejilla().Texto(i, 3))) continue;
-            MsgBox(QStringLiteral("No PUEDE señalar 2 tipos de moneda base, Verifique..."), vbCritical, QStringLiteral("ERROR"));
+            MsgBox(QStringLiteral("No PUEDE señalar 2 tipos de moneda base, Verifique..."), vbCritical,
+                   QStringLiteral("ERROR"));
             return false;
         }
         return true;
     };
     // A row without description or rate reaches no procedure, the first row too.
     d.antesDeEscribir = [](CatalogoRejilla& cat, int r, int) {
-        if (!cat.rejilla().Texto(r, 1).trimmed().isEmpty() && !cat.rejilla().Texto(r, 2).trimmed().isEmpty()) return true;
+        if (!cat.rejilla().Texto(r, 1).trimmed().isEmpty() && !cat.rejilla().Texto(r, 2).trimmed().isEmpty())
+            return true;
         MsgBox(QStringLiteral("Los datos estan incompletos"), vbInformation);
         return false;
     };
     // The mark follows what the table holds: the list, and only the saves that succeeded.
     d.despuesDeLlenar = [](CatalogoRejilla& cat) {
         bool hay = false;
-        for (int i = 0; i < cat.Registros() && i < cat.rejilla().Renglones(); ++i) hay = hay || esMarca(cat.rejilla().Texto(i, 3));
+        for (int i = 0; i < cat.Registros() && i < cat.rejilla().Renglones(); ++i)
+            hay = hay || esMarca(cat.rejilla().Texto(i, 3));
         cat.definicionVariable().estado[kMonedaBase] = hay;
     };
     d.despuesDeEscribir = [](CatalogoRejilla& cat, int r, int accion, const QVariantList& valores) {
@@ -490,7 +510,8 @@ DefinicionCatalogo TipoMoneda()
     d.puedeCerrar = [](CatalogoRejilla& cat) {
         if (HayMonedaBase(cat)) return true;
         cat.ventana().FocoARejilla();
-        MsgBox(QStringLiteral("No se ha señalado el tipo de MONEDA BASE para las operaciones del sistema, favor de hacerlo."),
+        MsgBox(QStringLiteral(
+                   "No se ha señalado el tipo de MONEDA BASE para las operaciones del sistema, favor de hacerlo."),
                vbCritical, QStringLiteral("ERROR"));
         cat.rejilla().Coloca(0, 3);
         cat.ventana().FocoARejilla();
@@ -507,19 +528,22 @@ DefinicionCatalogo TipoImpuesto()
     d.temaAyuda = 1300;
     d.tabla = QStringLiteral("GEN_TipoImpuesto");
     d.procedimiento = QStringLiteral("GEN_SP_TipoImpuesto");
-    monedaOImpuesto(d, "TII",
-                    columnaValor("TII_Porcentaje", QStringLiteral("Porc."), QStringLiteral("#0.00"),
-                                 Decimal::parse(QStringLiteral("99.99")).value(),
-                                 QStringLiteral("El porcentaje del impuesto aplicado no debe de ser mayor a 99.99, verifique..."),
-                                 QStringLiteral("Porcentaje de Impuesto a aplicar: de 0.00 a 99.99."),
-                                 QStringLiteral("Porcentaje de impuesto a aplicar: de 0.00 a 99.99 o <F2>Para modificar el "
-                                                "contenido de la celda.")),
-                    QStringLiteral("Vigente"), QStringLiteral("Indique si el tipo de impuesto se encuentra vigente dentro del sistema."));
+    monedaOImpuesto(
+        d, "TII",
+        columnaValor("TII_Porcentaje", QStringLiteral("Porc."), QStringLiteral("#0.00"),
+                     Decimal::parse(QStringLiteral("99.99")).value(),
+                     QStringLiteral("El porcentaje del impuesto aplicado no debe de ser mayor a 99.99, verifique..."),
+                     QStringLiteral("Porcentaje de Impuesto a aplicar: de 0.00 a 99.99."),
+                     QStringLiteral("Porcentaje de impuesto a aplicar: de 0.00 a 99.99 o <F2>Para modificar el "
+                                    "contenido de la celda.")),
+        QStringLiteral("Vigente"),
+        QStringLiteral("Indique si el tipo de impuesto se encuentra vigente dentro del sistema."));
     d.duplicado = Mensaje(QStringLiteral("YA CAPTURO el tipo de impuesto "));
     d.referencia = Mensaje(referencia547(QStringLiteral("Impuesto")));
     d.preguntaBaja = QStringLiteral("¿Desea ELIMINAR el tipo de impuesto ");
     d.preguntaSalirVacio = QStringLiteral("No se registraron TIPOS DE IMPUESTO, desea SALIR del programa ?");
-    d.busqueda = busqueda(QStringLiteral("Catálogo de Tipos de Impuestos"), "GEN_TipoImpuesto", "TII_Descripcion", "TII_Clave", 2);
+    d.busqueda = busqueda(QStringLiteral("Catálogo de Tipos de Impuestos"), "GEN_TipoImpuesto", "TII_Descripcion",
+                          "TII_Clave", 2);
     d.pistasFoco = {QStringLiteral("Clave de 1 a 99."), QStringLiteral("Descripción: de 1 a 20 caracteres"),
                     QStringLiteral("Tipo de Impuesto: de 0.00 99.99"),
                     QStringLiteral("Indique si el tipo de impuesto se encuentra vigente")};
@@ -561,9 +585,10 @@ DefinicionCatalogo PartidasAlternas()
     d.textoLimite = QStringLiteral("La clave no debe de excederse de 9999, Verifique...");
     d.duplicado = Mensaje(QStringLiteral("YA CAPTURO el destino con clave "), vbOKOnly, QString());
     d.faltaDescripcion = Mensaje(QStringLiteral("Debe teclear nombre, verifique..."));
-    d.referencia = Mensaje(Lineas({QStringLiteral("El Registro  NO PUEDE  ser"), QStringLiteral("modificado o eliminado  ya  que "),
-                                   QStringLiteral(" alguno de los PRODUCTOS hacen referencia a él.")}),
-                           vbOKOnly, QString());
+    d.referencia = Mensaje(
+        Lineas({QStringLiteral("El Registro  NO PUEDE  ser"), QStringLiteral("modificado o eliminado  ya  que "),
+                QStringLiteral(" alguno de los PRODUCTOS hacen referencia a él.")}),
+        vbOKOnly, QString());
     d.preguntaBaja = QStringLiteral("¿Desea ELIMINAR el registro ");
     d.preguntaSalirVacio = QStringLiteral("No se registraron Destinos, desea SALIR del programa ?");
     d.busqueda = busqueda(QStringLiteral("Catálogo de Destinos con Partidas alternas "), "INV_DestinosPartidas",
@@ -572,8 +597,9 @@ DefinicionCatalogo PartidasAlternas()
     d.busqueda.FldFiltroValores = {gEmpClave};
     d.pistasFoco = {QStringLiteral("Clave de 1 a 9999."), QStringLiteral("Nombre: de 1 a 50 caracteres")};
     d.pistaOrdenDescripcion = QStringLiteral("Click para ordenar por nombre");
-    d.consultaConteo = QStringLiteral("SELECT COUNT(INV_DestinoClave) AS REGISTROS, MAX(INV_DestinoClave) as ULTCLAVE FROM "
-                                      "INV_DestinosPartidas WHERE INV_DestinoClave <> 0 AND EMP_Clave = ?");
+    d.consultaConteo =
+        QStringLiteral("SELECT COUNT(INV_DestinoClave) AS REGISTROS, MAX(INV_DestinoClave) as ULTCLAVE FROM "
+                       "INV_DestinosPartidas WHERE INV_DestinoClave <> 0 AND EMP_Clave = ?");
     d.valoresConteo = {gEmpClave};
     d.ventanaImpresion = QStringLiteral("frmCatAlmacen");
     return d;

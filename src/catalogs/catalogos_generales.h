@@ -64,7 +64,8 @@ struct ImpresionTiposEntradaSalida {
 QString ConsultaTiposEntradaSalida(const QString& entradas, const QString& salidas, bool numerico,
                                    QString* entradasLimpia = nullptr, QString* salidasLimpia = nullptr);
 ImpresionTiposEntradaSalida ImprimeTiposEntradaSalida(const QString& entradas, const QString& salidas, bool numerico,
-                                                      PrinterControl& impresora, const QDate& hoy = QDate::currentDate());
+                                                      PrinterControl& impresora,
+                                                      const QDate& hoy = QDate::currentDate());
 inline const QString kTituloCatTipoEntradaSalida = QStringLiteral("Catálogo de tipos otras de Entradas/Salidas");
 
 } // namespace Catalogos

@@ -14,9 +14,15 @@ namespace talvero::Catalogos {
 namespace {
 
 // A text field of `ancho` characters in a print mask, both backslashes included.
-QString campo(int ancho) { return u'\\' + QString(ancho - 2, u' ') + u'\\'; }
+QString campo(int ancho)
+{
+    return u'\\' + QString(ancho - 2, u' ') + u'\\';
+}
 
-QString siNo(const QVariant& valor, const QString& no) { return MenuModulo::NzBooleano(valor) ? QStringLiteral("SI") : no; }
+QString siNo(const QVariant& valor, const QString& no)
+{
+    return MenuModulo::NzBooleano(valor) ? QStringLiteral("SI") : no;
+}
 
 // Warehouses and origins and destinations: key, name, location and in use, after 10 blanks.
 void lugares(DefinicionImpresion& d, const char* clave, const char* nombre, const char* ubicacion, const char* activo)
@@ -146,8 +152,8 @@ DefinicionImpresion CatTipoMoneda()
 
 // The listed types of each kind; both lists empty: every type. Key 0 is never printed, of
 // either kind: the condition on the key stands outside the kinds' terms.
-QString ConsultaTiposEntradaSalida(const QString& entradas, const QString& salidas, bool numerico, QString* entradasLimpia,
-                                   QString* salidasLimpia)
+QString ConsultaTiposEntradaSalida(const QString& entradas, const QString& salidas, bool numerico,
+                                   QString* entradasLimpia, QString* salidasLimpia)
 {
     QStringList terminos;
     const auto porTipo = [&terminos](const QString& lista, const char* tipo, QString* limpia) {
@@ -158,15 +164,17 @@ QString ConsultaTiposEntradaSalida(const QString& entradas, const QString& salid
         QString condicion;
         const QString normalizada = SQL::CondicionRangos(condicion, QStringLiteral("TES_Clave"), lista, false);
         if (limpia) *limpia = normalizada;
-        terminos << u'(' + condicion + QStringLiteral(" AND TES_Tipo = '") + QString::fromLatin1(tipo) + QStringLiteral("')");
+        terminos << u'(' + condicion + QStringLiteral(" AND TES_Tipo = '") + QString::fromLatin1(tipo) +
+                        QStringLiteral("')");
     };
     porTipo(entradas, "E", entradasLimpia);
     porTipo(salidas, "S", salidasLimpia);
-    const QString donde = terminos.isEmpty()
-                              ? QStringLiteral(" WHERE TES_Clave <> 0")
-                              : QStringLiteral(" WHERE (") + terminos.join(QStringLiteral(" or ")) + QStringLiteral(") AND TES_Clave <> 0");
+    const QString donde = terminos.isEmpty() ? QStringLiteral(" WHERE TES_Clave <> 0")
+                                             : QStringLiteral(" WHERE (") + terminos.join(QStringLiteral(" or ")) +
+                                                   QStringLiteral(") AND TES_Clave <> 0");
     return QStringLiteral("SELECT * FROM INV_TipoEntradaSalida ") + donde +
-           (numerico ? QStringLiteral(" ORDER BY TES_Tipo, TES_Clave") : QStringLiteral(" ORDER BY TES_Tipo, TES_Descripcion"));
+           (numerico ? QStringLiteral(" ORDER BY TES_Tipo, TES_Clave")
+                     : QStringLiteral(" ORDER BY TES_Tipo, TES_Descripcion"));
 }
 
 ImpresionTiposEntradaSalida ImprimeTiposEntradaSalida(const QString& entradas, const QString& salidas, bool numerico,
@@ -182,17 +190,21 @@ ImpresionTiposEntradaSalida ImprimeTiposEntradaSalida(const QString& entradas, c
         return r;
     }
     const QString margen(33, u' ');
-    const QString mascara = margen + QStringLiteral("####    ") + campo(21) + QString(5, u' ') + campo(5) + QString(12, u' ') +
-                            campo(5) + QString(8, u' ') + campo(4) + QStringLiteral("  ");
+    const QString mascara = margen + QStringLiteral("####    ") + campo(21) + QString(5, u' ') + campo(5) +
+                            QString(12, u' ') + campo(5) + QString(8, u' ') + campo(4) + QStringLiteral("  ");
     // The rows print in compact type (attribute 2 after each kind's heading): the job's
     // headings too, so that the columns stand under their titles.
     impresora.ConfiguraPagina(-1, -1, 2);
     impresora.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
     impresora.EncabezadoEstandar();
-    impresora.Titulo(QStringLiteral("CATALOGO DE TIPOS DE OTRAS ENTRADAS/SALIDAS al ") + ImpresionCatalogo::FechaTitulo(hoy), 2);
-    impresora.AgregaEncabezado(margen + QStringLiteral("Clave   Descripción           Captura Costo  Actualiza Costo  Activo  "));
+    impresora.Titulo(
+        QStringLiteral("CATALOGO DE TIPOS DE OTRAS ENTRADAS/SALIDAS al ") + ImpresionCatalogo::FechaTitulo(hoy), 2);
+    impresora.AgregaEncabezado(
+        margen + QStringLiteral("Clave   Descripción           Captura Costo  Actualiza Costo  Activo  "));
     impresora.AgregaEncabezado(margen + QString(70, u'-'));
-    const auto siNoTipo = [](const QVariant& v) { return MenuModulo::NzBooleano(v) ? QStringLiteral("SI") : QStringLiteral("No"); };
+    const auto siNoTipo = [](const QVariant& v) {
+        return MenuModulo::NzBooleano(v) ? QStringLiteral("SI") : QStringLiteral("No");
+    };
     while (!rs.eof() && !r.cancelado) {
         const QString tipo = MenuModulo::NzTexto(rs.value(QStringLiteral("TES_Tipo")));
         const bool entrada = tipo == QLatin1String("E");
@@ -205,14 +217,17 @@ ImpresionTiposEntradaSalida ImprimeTiposEntradaSalida(const QString& entradas, c
         impresora.Atributo(2);
         int cuenta = 0;
         for (; !rs.eof() && MenuModulo::NzTexto(rs.value(QStringLiteral("TES_Tipo"))) == tipo; rs.moveNext()) {
-            impresora.ImprimeUsing(mascara, rs.value(QStringLiteral("TES_Clave")), rs.value(QStringLiteral("TES_Descripcion")),
+            impresora.ImprimeUsing(mascara, rs.value(QStringLiteral("TES_Clave")),
+                                   rs.value(QStringLiteral("TES_Descripcion")),
                                    siNoTipo(rs.value(QStringLiteral("TES_CapturaCosto"))),
                                    siNoTipo(rs.value(QStringLiteral("TES_ActualizaCosto"))),
                                    siNoTipo(rs.value(QStringLiteral("TES_Activo"))));
             ++cuenta;
         }
-        impresora.ImprimeLinea(QString(35, u' ') + (entrada ? QStringLiteral("TOTAL POR ENTRADAS: ") : QStringLiteral("TOTAL POR SALIDAS: ")) +
-                               QString::number(cuenta));
+        impresora.ImprimeLinea(
+            QString(35, u' ') +
+            (entrada ? QStringLiteral("TOTAL POR ENTRADAS: ") : QStringLiteral("TOTAL POR SALIDAS: ")) +
+            QString::number(cuenta));
         impresora.ImprimeLinea(QStringLiteral(" "));
         r.registros += cuenta;
         if (impresora.Cancelado()) {

@@ -16,20 +16,21 @@ namespace talvero::Catalogos {
 namespace {
 
 struct Nivel {
-    QString prefijo;   // "SLI"
-    QString tabla;     // "GEN_SubLinea"
-    QString ventana;   // "frmSLINEA"
+    QString prefijo; // "SLI"
+    QString tabla;   // "GEN_SubLinea"
+    QString ventana; // "frmSLINEA"
     QString procedimiento;
-    int limite;        // highest key typed
-    int largoClave;    // characters of the key cell
+    int limite;     // highest key typed
+    int largoClave; // characters of the key cell
 };
 
 const Nivel& nivel(int n)
 {
     static const Nivel niveles[] = {
-        {QStringLiteral("LIN"), QStringLiteral("GEN_Linea"), QStringLiteral("frmLINEA"), QStringLiteral("GEN_SP_Linea"), 9999, 4},
-        {QStringLiteral("SLI"), QStringLiteral("GEN_SubLinea"), QStringLiteral("frmSLINEA"), QStringLiteral("GEN_SP_SLinea"), 99999,
-         5},
+        {QStringLiteral("LIN"), QStringLiteral("GEN_Linea"), QStringLiteral("frmLINEA"), QStringLiteral("GEN_SP_Linea"),
+         9999, 4},
+        {QStringLiteral("SLI"), QStringLiteral("GEN_SubLinea"), QStringLiteral("frmSLINEA"),
+         QStringLiteral("GEN_SP_SLinea"), 99999, 5},
         {QStringLiteral("SSL"), QStringLiteral("GEN_SubSubLinea"), QStringLiteral("frmSSLinea"),
          QStringLiteral("GEN_SP_SSLinea"), 9999, 4},
         {QStringLiteral("SSS"), QStringLiteral("GEN_SubSubSubLinea"), QStringLiteral("frmSSSLinea"),
@@ -42,10 +43,14 @@ const Nivel& nivel(int n)
 QString nombre(int n)
 {
     switch (n) {
-    case 1: return gNombreLinea;
-    case 2: return gNombreSLinea;
-    case 3: return gNombreSSLinea;
-    default: return gNombreSSSLinea;
+    case 1:
+        return gNombreLinea;
+    case 2:
+        return gNombreSLinea;
+    case 3:
+        return gNombreSSLinea;
+    default:
+        return gNombreSSSLinea;
     }
 }
 
@@ -53,7 +58,8 @@ QString nombre(int n)
 QList<db::ValorColumna> padresDe(int n, const CatalogoRejilla& cat)
 {
     QList<db::ValorColumna> lista;
-    for (int i = 1; i < n; ++i) lista << db::ValorColumna{nivel(i).prefijo + QStringLiteral("_Clave"), cat.Padres().value(i - 1)};
+    for (int i = 1; i < n; ++i)
+        lista << db::ValorColumna{nivel(i).prefijo + QStringLiteral("_Clave"), cat.Padres().value(i - 1)};
     return lista;
 }
 
@@ -78,7 +84,8 @@ bool hayRenglon(const QString& tabla, const QList<db::ValorColumna>& clave)
 QString nombresDebajo(int n)
 {
     QStringList nombres;
-    for (int i = n + 1; i <= 4; ++i) nombres << nombre(i);
+    for (int i = n + 1; i <= 4; ++i)
+        nombres << nombre(i);
     return nombres.join(QStringLiteral(", "));
 }
 
@@ -92,16 +99,18 @@ bool confirmaCambioDeClave(int n, CatalogoRejilla& cat, int r)
     QList<db::ValorColumna> fila = padresDe(n, cat);
     fila << db::ValorColumna{nivel(n).prefijo + QStringLiteral("_Clave"), anterior};
     if (!hayRenglon(nivel(n).tabla, fila) || !db::TieneReferencias(gCnn, nivel(n).tabla, fila)) return true;
-    const QString relacionados = n == 4 ? QStringLiteral("Productos") : nombresDebajo(n) + QStringLiteral(" y Productos");
-    const QString pregunta = QStringLiteral("La clave ") + QString::number(anterior) + QStringLiteral(" sera cambiada por la clave ") +
-                             QString::number(clave) +
+    const QString relacionados =
+        n == 4 ? QStringLiteral("Productos") : nombresDebajo(n) + QStringLiteral(" y Productos");
+    const QString pregunta = QStringLiteral("La clave ") + QString::number(anterior) +
+                             QStringLiteral(" sera cambiada por la clave ") + QString::number(clave) +
                              QStringLiteral(" y todos los datos que se relacionen con dicha clave (") + relacionados +
                              QStringLiteral("). ¿DESEA REALIZAR EL CAMBIO? ");
     if (MsgBox(pregunta, vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("CAMBIO")) != vbYes) return false;
     // A sub-line is the budget item of its products: renumbering one they carry changes their
     // item, which the company may reserve to the warehouse supervisor (as the product window does).
     if (n == 2 && Parametros.EMP_CambiarPartida && hayRenglon(QStringLiteral("GEN_Producto"), fila)) {
-        MsgBox(QStringLiteral("Para modificar la PARTIDA debe ingresar la contraseña del Supervisor de Almacenes"), vbInformation);
+        MsgBox(QStringLiteral("Para modificar la PARTIDA debe ingresar la contraseña del Supervisor de Almacenes"),
+               vbInformation);
         return GLOBALES::ClaveSupervisorOK();
     }
     return true;
@@ -114,19 +123,27 @@ QString mensajeProductos(int n)
     switch (n) {
     case 1:
     case 2:
-        return QStringLiteral("La ") + x + QStringLiteral(" seleccionada no puede ser eliminada ya que existen productos registrados bajo esta ") +
-               x + (n == 1 ? QStringLiteral(". Si desea eliminar la ") : QStringLiteral(". Si desea eliminar el registro de ")) + x +
-               QStringLiteral(", tendra que cambiar o quitar la ") + x + QStringLiteral(" de los productos relacionados.");
+        return QStringLiteral("La ") + x +
+               QStringLiteral(" seleccionada no puede ser eliminada ya que existen productos registrados bajo esta ") +
+               x +
+               (n == 1 ? QStringLiteral(". Si desea eliminar la ")
+                       : QStringLiteral(". Si desea eliminar el registro de ")) +
+               x + QStringLiteral(", tendra que cambiar o quitar la ") + x +
+               QStringLiteral(" de los productos relacionados.");
     case 3:
         return QStringLiteral("El registro de ") + x +
-               QStringLiteral(" seleccionado no puede ser eliminado ya que existen productos registrados bajo este(a) ") + x +
-               QStringLiteral(". Si desea eliminar el registro de ") + x + QStringLiteral(", tendra que cambiar o quitar el(la) ") + x +
+               QStringLiteral(
+                   " seleccionado no puede ser eliminado ya que existen productos registrados bajo este(a) ") +
+               x + QStringLiteral(". Si desea eliminar el registro de ") + x +
+               QStringLiteral(", tendra que cambiar o quitar el(la) ") + x +
                QStringLiteral(" de los productos relacionados.");
     default:
         return QStringLiteral("El registro de ") + x +
-               QStringLiteral(" seleccionado no puede ser eliminado ya que existen productos registrados bajo este(a) ") + x +
-               QStringLiteral(". Si desea eliminar el registro de ") + x + QStringLiteral(", tendra que cambiar o quitar le registro de ") +
-               x + QStringLiteral(" en los productos relacionados.");
+               QStringLiteral(
+                   " seleccionado no puede ser eliminado ya que existen productos registrados bajo este(a) ") +
+               x + QStringLiteral(". Si desea eliminar el registro de ") + x +
+               QStringLiteral(", tendra que cambiar o quitar le registro de ") + x +
+               QStringLiteral(" en los productos relacionados.");
     }
 }
 
@@ -143,9 +160,10 @@ bool confirmaBaja(int n, CatalogoRejilla& cat, int r)
     }
     if (n == 4) return true;
     const QString debajo = n == 3 ? nombre(4) : nombresDebajo(n);
-    const QString pregunta = QStringLiteral("La clave ") + QString::number(cat.ClaveGuardadaDe(r) ? cat.ClaveGuardadaDe(r) : clave) +
-                             QStringLiteral(" va a ser eliminada incluyendo los datos que se relacionan con dicha clave (") + debajo +
-                             QStringLiteral("). ¿DESEA ELIMINAR EL REGISTRO? ");
+    const QString pregunta =
+        QStringLiteral("La clave ") + QString::number(cat.ClaveGuardadaDe(r) ? cat.ClaveGuardadaDe(r) : clave) +
+        QStringLiteral(" va a ser eliminada incluyendo los datos que se relacionan con dicha clave (") + debajo +
+        QStringLiteral("). ¿DESEA ELIMINAR EL REGISTRO? ");
     const QString titulo = n == 2 ? QStringLiteral("MENSAJE DEL SISTEMA") : QStringLiteral("BORRAR");
     return MsgBox(pregunta, vbYesNo + vbQuestion + vbDefaultButton2, titulo) == vbYes;
 }
@@ -164,7 +182,8 @@ DefinicionCatalogo NivelLinea(int n)
     d.tabla = v.tabla;
     d.procedimiento = v.procedimiento;
     TablaCodigos t{v.prefijo, {}, v.largoClave, 50, n == 1 ? 5970 : 6060, 50, {}};
-    for (int i = 1; i < n; ++i) t.padres << nivel(i).prefijo + QStringLiteral("_Clave");
+    for (int i = 1; i < n; ++i)
+        t.padres << nivel(i).prefijo + QStringLiteral("_Clave");
     ColumnasCodigos(d, t);
 
     const QString limite = QString::number(v.limite);
@@ -173,42 +192,49 @@ DefinicionCatalogo NivelLinea(int n)
     d.columnas[0].pistaConValor = QStringLiteral("Clave de 1 a ") + limite + conF2;
     d.columnas[1].pista = QStringLiteral("Descripción: de 1 a 50 caracteres.");
     d.columnas[1].pistaConValor = QStringLiteral("Descripción: de 1 a 50 caracteres") + conF2;
-    d.columnas[2].pista = QStringLiteral("Indique si el registro de ") + x + QStringLiteral(" se encuentra activo dentro del sistema.");
-    d.pistasFoco = {QStringLiteral("Clave de 1 a ") + limite + u'.', QStringLiteral("Descripción: de 1 a 50 caracteres"),
-                    QStringLiteral("Indique si es el registro de ") + x + QStringLiteral(" se encuentra activo en el sistema")};
+    d.columnas[2].pista =
+        QStringLiteral("Indique si el registro de ") + x + QStringLiteral(" se encuentra activo dentro del sistema.");
+    d.pistasFoco = {
+        QStringLiteral("Clave de 1 a ") + limite + u'.', QStringLiteral("Descripción: de 1 a 50 caracteres"),
+        QStringLiteral("Indique si es el registro de ") + x + QStringLiteral(" se encuentra activo en el sistema")};
 
     d.limiteClave = v.limite;
     d.textoLimite = QStringLiteral("La clave no debe de excederse de ") + limite + QStringLiteral(", Verifique...");
     d.estiloLimite = vbInformation;
     d.tituloLimite.clear();
-    d.duplicado = Mensaje(QStringLiteral("YA CAPTURO el registro de ") + x + QStringLiteral(" con clave "), vbInformation, QString());
-    d.faltaDescripcion =
-        Mensaje(QString(38, u' ') + QStringLiteral("\r\nDebe teclear descripción, verifique..."), vbInformation, QString());
+    d.duplicado = Mensaje(QStringLiteral("YA CAPTURO el registro de ") + x + QStringLiteral(" con clave "),
+                          vbInformation, QString());
+    d.faltaDescripcion = Mensaje(QString(38, u' ') + QStringLiteral("\r\nDebe teclear descripción, verifique..."),
+                                 vbInformation, QString());
     d.preguntaBaja = QStringLiteral("¿Desea ELIMINAR el registro de ") + x + QStringLiteral(" con clave  ");
     d.tituloBaja = n == 2 ? QString() : QStringLiteral("BORRAR");
     d.bajaSinDatos.estilo = n == 4 ? vbQuestion : vbInformation;
     d.preguntaSalir.titulo = n == 3 ? QString() : QStringLiteral("SALIR");
-    if (n != 2) d.preguntaSalirVacio = QStringLiteral("No se registraron ") + x + QStringLiteral(", desea SALIR del programa ?");
+    if (n != 2)
+        d.preguntaSalirVacio =
+            QStringLiteral("No se registraron ") + x + QStringLiteral(", desea SALIR del programa ?");
     d.tituloSalirVacio = n == 1 ? QString() : QStringLiteral("SALIR");
     d.salirVacioSoloVisible = n == 1 || n == 3;
     d.duplicadoConOmiteAviso = n >= 3;
     d.teclasConTextoEdicion = n >= 3;
 
     // Errors: a delete that lower rows still refer to names them; the other messages follow.
-    d.referencia = Mensaje(n == 4 ? QStringLiteral("El registro de ") + x +
-                                        QStringLiteral(" seleccionado no puede ser eliminado ya que tiene Productos registrados. Si desea "
-                                                       "eliminar el registro de ") +
-                                        x + QStringLiteral(", tendra que eliminar primero los registros de los Productos relacionados.")
-                                  : QStringLiteral("El registro de ") + x +
-                                        (n == 2 ? QStringLiteral(" seleccionada no puede ser eliminada ya que tiene ")
-                                                : QStringLiteral(" seleccionado no puede ser eliminado ya que tiene ")) +
-                                        nombre(n + 1) + QStringLiteral(" registrados(as). Si desea eliminar el registro de ") + x +
-                                        QStringLiteral(", tendra que eliminar primero los registros de ") + nombre(n + 1) +
-                                        QStringLiteral(" relacionados."),
-                           vbInformation, QString());
+    d.referencia = Mensaje(
+        n == 4 ? QStringLiteral("El registro de ") + x +
+                     QStringLiteral(" seleccionado no puede ser eliminado ya que tiene Productos registrados. Si desea "
+                                    "eliminar el registro de ") +
+                     x + QStringLiteral(", tendra que eliminar primero los registros de los Productos relacionados.")
+               : QStringLiteral("El registro de ") + x +
+                     (n == 2 ? QStringLiteral(" seleccionada no puede ser eliminada ya que tiene ")
+                             : QStringLiteral(" seleccionado no puede ser eliminado ya que tiene ")) +
+                     nombre(n + 1) + QStringLiteral(" registrados(as). Si desea eliminar el registro de ") + x +
+                     QStringLiteral(", tendra que eliminar primero los registros de ") + nombre(n + 1) +
+                     QStringLiteral(" relacionados."),
+        vbInformation, QString());
     d.errores.referenciaEnGuardado = false;
     d.errores.referenciaTermina = false;
-    d.errores.cancelado = Mensaje(QStringLiteral("Operacion cancelada, el registro no sera actualizado"), vbInformation, QString());
+    d.errores.cancelado =
+        Mensaje(QStringLiteral("Operacion cancelada, el registro no sera actualizado"), vbInformation, QString());
     d.errores.estiloOtro = n <= 2 ? vbInformation : vbCritical;
     d.errores.tituloOtro = QStringLiteral("ERROR DESCONOCIDO DE BASE DE DATOS");
     d.errores.tituloEjecucion = QStringLiteral("ERROR DESCONOCIDO DE APLICACION");
@@ -229,7 +255,8 @@ DefinicionCatalogo NivelLinea(int n)
     // The count under the parents, which the engine binds in order.
     const QString clave = v.prefijo + QStringLiteral("_CLAVE");
     QString donde;
-    for (int i = 1; i < n; ++i) donde += nivel(i).prefijo + QStringLiteral("_Clave = ? AND ");
+    for (int i = 1; i < n; ++i)
+        donde += nivel(i).prefijo + QStringLiteral("_Clave = ? AND ");
     d.consultaConteo = QStringLiteral("SELECT COUNT(%1) AS REGISTROS, MAX(%1) as ULTCLAVE FROM %2 WHERE %3%1 <> 0")
                            .arg(clave, v.tabla, donde);
     d.recuerdaUltimaClave = true;

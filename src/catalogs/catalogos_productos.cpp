@@ -12,12 +12,12 @@ namespace {
 // limit, the description's length, the names in the duplicate, Baja, 547, close and search texts.
 struct TextosTabla {
     int limite;
-    QString elemento;        // "el Agrupador de Productos", "la unidad"
-    QString referidoPor;     // "PRODUCTOS", "CLIENTES"
-    QString vacio;           // closing an empty catalog
-    QString encabezado;      // search heading
-    QString vigente;         // the in-use hint on reaching the cell
-    QString vigenteFoco;     // the in-use hint when the grid gains the focus
+    QString elemento;    // "el Agrupador de Productos", "la unidad"
+    QString referidoPor; // "PRODUCTOS", "CLIENTES"
+    QString vacio;       // closing an empty catalog
+    QString encabezado;  // search heading
+    QString vigente;     // the in-use hint on reaching the cell
+    QString vigenteFoco; // the in-use hint when the grid gains the focus
 };
 
 void textos(DefinicionCatalogo& d, const TextosTabla& t, int largoDescripcion)
@@ -37,8 +37,9 @@ void textos(DefinicionCatalogo& d, const TextosTabla& t, int largoDescripcion)
     elemento[0] = elemento.at(0).toUpper();
     d.duplicado = Mensaje(QStringLiteral("YA CAPTURO ") + t.elemento + u' ');
     d.faltaDescripcion = Mensaje(QString(38, u' ') + QStringLiteral("\r\nDebe teclear descripción, verifique..."));
-    d.referencia = Mensaje(Lineas({elemento + QStringLiteral(" NO PUEDE  ser"), QStringLiteral("modificada o eliminada  ya  que los"),
-                                   QStringLiteral("o alguno de los ") + t.referidoPor + QStringLiteral(" hacen referencia a él.")}));
+    d.referencia = Mensaje(
+        Lineas({elemento + QStringLiteral(" NO PUEDE  ser"), QStringLiteral("modificada o eliminada  ya  que los"),
+                QStringLiteral("o alguno de los ") + t.referidoPor + QStringLiteral(" hacen referencia a él.")}));
     d.preguntaBaja = QStringLiteral("¿Desea ELIMINAR ") + t.elemento + u' ';
     d.preguntaSalirVacio = t.vacio;
     d.busqueda.FldEnca = t.encabezado;
@@ -54,8 +55,8 @@ void ColumnasCodigos(DefinicionCatalogo& d, const TablaCodigos& t)
     const QString q = (t.prefijoParametros.isEmpty() ? t.prefijo : t.prefijoParametros) + u'_';
     d.columnas = {
         Columna(TipoColumna::Clave, p + QStringLiteral("Clave"), QStringLiteral("Clave"), 690, t.largoClave),
-        Columna(TipoColumna::Texto, p + QStringLiteral("Descripcion"), QStringLiteral("Descripción"), t.anchoDescripcion,
-                t.largoDescripcion, true),
+        Columna(TipoColumna::Texto, p + QStringLiteral("Descripcion"), QStringLiteral("Descripción"),
+                t.anchoDescripcion, t.largoDescripcion, true),
         Columna(TipoColumna::Activo, p + QStringLiteral("Activo"), QStringLiteral("Vigente"), 570, 0),
         Columna(TipoColumna::ClaveGuardada, {}, {}, 0, t.largoClave),
     };

@@ -17,19 +17,25 @@ namespace talvero {
 
 namespace {
 
-QString campo(int ancho) { return u'\\' + QString(ancho - 2, u' ') + u'\\'; }
-QString blancos(int n) { return QString(n, u' '); }
+QString campo(int ancho)
+{
+    return u'\\' + QString(ancho - 2, u' ') + u'\\';
+}
+QString blancos(int n)
+{
+    return QString(n, u' ');
+}
 
 // The masks of the listing (full lines 131 characters wide, the short line 134). The postcode
 // prints through a text field: "01000" stays "01000".
 const QString kLinea1 = QStringLiteral(" ###### ") + campo(102) + u' ' + campo(20);
 const QString kLinea2 = blancos(8) + campo(123);
-const QString kLinea3 = QStringLiteral("        C.Postal ") + campo(5) + u' ' + campo(32) + u' ' + campo(21) + u' ' + campo(31) +
-                        u' ' + campo(21);
+const QString kLinea3 = QStringLiteral("        C.Postal ") + campo(5) + u' ' + campo(32) + u' ' + campo(21) + u' ' +
+                        campo(31) + u' ' + campo(21);
 const QString kLinea4 = QStringLiteral("        RFC: ") + campo(19) + QStringLiteral(" Alta: ") + campo(14) +
                         QStringLiteral("  Tipo Persona: ") + campo(20) + QStringLiteral("   Grupo:  ") + campo(31);
-const QString kLinea5 = QStringLiteral("        Clabe Bancaria: ") + campo(30) + QStringLiteral(" Banco: ") + campo(28) +
-                        QStringLiteral("  Sucursal: ") + campo(29);
+const QString kLinea5 = QStringLiteral("        Clabe Bancaria: ") + campo(30) + QStringLiteral(" Banco: ") +
+                        campo(28) + QStringLiteral("  Sucursal: ") + campo(29);
 const QString kLinea6 = blancos(8) + campo(22) + u' ' + campo(21) + u' ' + campo(41) + u' ' + campo(36);
 const QString kCorta = QStringLiteral("##### ") + campo(50) + u' ' + campo(52) + u' ' + campo(24);
 const QString kTotal = QStringLiteral(" Total Registros : ###,### ");
@@ -65,10 +71,14 @@ QString juntos(const QStringList& partes)
 QString CatalogoProveedores::TextoOrigen(int origen)
 {
     switch (origen) {
-    case 1: return QStringLiteral("Local");
-    case 2: return QStringLiteral("Nacional");
-    case 3: return QStringLiteral("Extranjero");
-    default: return {};
+    case 1:
+        return QStringLiteral("Local");
+    case 2:
+        return QStringLiteral("Nacional");
+    case 3:
+        return QStringLiteral("Extranjero");
+    default:
+        return {};
     }
 }
 
@@ -80,10 +90,14 @@ QString CatalogoProveedores::TextoTipo(int tipo)
 QString CatalogoProveedores::TextoGrupo(int grupo)
 {
     switch (grupo) {
-    case 1: return QStringLiteral("Proveedor de Bienes");
-    case 2: return QStringLiteral("Proveedor de Servicios");
-    case 3: return QStringLiteral("Varios");
-    default: return {};
+    case 1:
+        return QStringLiteral("Proveedor de Bienes");
+    case 2:
+        return QStringLiteral("Proveedor de Servicios");
+    case 3:
+        return QStringLiteral("Varios");
+    default:
+        return {};
     }
 }
 
@@ -136,7 +150,8 @@ CatalogoProveedores::Consulta CatalogoProveedores::ConsultaDe(FiltrosProveedores
         valores << QDateTime(f.desde, QTime(0, 0)) << QDateTime(f.hasta.addDays(1), QTime(0, 0));
     }
     c.valores = valores + c.valores;
-    c.sql = QStringLiteral(" SELECT * FROM GEN_Proveedor ") + (donde.isEmpty() ? QString() : QStringLiteral(" WHERE ") + donde) +
+    c.sql = QStringLiteral(" SELECT * FROM GEN_Proveedor ") +
+            (donde.isEmpty() ? QString() : QStringLiteral(" WHERE ") + donde) +
             (f.numerico ? QStringLiteral(" ORDER BY PRO_Clave") : QStringLiteral(" ORDER BY PRO_NOmbre"));
     return c;
 }
@@ -160,7 +175,8 @@ QList<CatalogoProveedores::Linea> CatalogoProveedores::Lineas(const db::Recordse
          {PrintValue(t("PRO_CodigoPostal")), PrintValue(t("PRO_Ciudad")), PrintValue(t("PRO_Municipio")),
           PrintValue(t("PRO_Estado")), PrintValue(t("PRO_Pais"))}},
         {kLinea4,
-         {PrintValue(t("PRO_RFC")), PrintValue(alta.isValid() ? ImpresionCatalogo::FechaTitulo(alta.date()) : QString()),
+         {PrintValue(t("PRO_RFC")),
+          PrintValue(alta.isValid() ? ImpresionCatalogo::FechaTitulo(alta.date()) : QString()),
           PrintValue(TextoTipo(MenuModulo::NzLargo(v("PRO_Tipo")))),
           PrintValue(TextoGrupo(MenuModulo::NzLargo(v("PRO_Grupo"))))}},
         {kLinea5, {PrintValue(t("PRO_ClabeBancaria")), PrintValue(t("PRO_Banco")), PrintValue(t("PRO_Sucursal"))}},
@@ -190,7 +206,8 @@ CatalogoProveedores::Resultado CatalogoProveedores::Imprime(FiltrosProveedores& 
     for (; !rs.eof(); rs.moveNext()) {
         // Key 0 stands for "none": neither printed nor counted.
         if (MenuModulo::NzLargo(rs.value(QStringLiteral("PRO_Clave"))) <= 0) continue;
-        for (const Linea& l : Lineas(rs, f.completo)) impresora.ImprimeUsingValores(l.mascara, l.valores);
+        for (const Linea& l : Lineas(rs, f.completo))
+            impresora.ImprimeUsingValores(l.mascara, l.valores);
         if (f.completo) impresora.SaltaLineas(1);
         ++r.registros;
     }

@@ -36,8 +36,8 @@ struct FiltrosProveedores {
     QString grupos;          // RtxtBox1(9): 1 goods, 2 services, 3 both
     QDate desde, hasta;      // stFecha1, stFecha2: a registration-date range when both are set
     bool local = true, nacional = true, extranjero = true; // Check1(0..2)
-    bool numerico = true;    // Option1(0) "Numérico"; Option1(1) "Alfabético"
-    bool completo = false;   // Option2(0) "Completo"; Option2(1) "Clave y   Nombre"
+    bool numerico = true;                                  // Option1(0) "Numérico"; Option1(1) "Alfabético"
+    bool completo = false;                                 // Option2(0) "Completo"; Option2(1) "Clave y   Nombre"
 };
 
 class CatalogoProveedores {

@@ -15,7 +15,10 @@ namespace talvero {
 
 namespace {
 
-bool corto(const QString& texto) { return texto.trimmed().size() < 3; }
+bool corto(const QString& texto)
+{
+    return texto.trimmed().size() < 3;
+}
 
 void error(const QString& mensaje, const QString& titulo = QStringLiteral("ERROR"))
 {
@@ -24,11 +27,15 @@ void error(const QString& mensaje, const QString& titulo = QStringLiteral("ERROR
 
 } // namespace
 
-qint64 ClaveTecleada(const QString& texto) { return qint64(rGenerales::Val(texto.trimmed())); }
+qint64 ClaveTecleada(const QString& texto)
+{
+    return qint64(rGenerales::Val(texto.trimmed()));
+}
 
 Departamento& PantallaDireccion::renglon(int f)
 {
-    while (renglones.size() < f) renglones.append(Departamento{});
+    while (renglones.size() < f)
+        renglones.append(Departamento{});
     return renglones[f - 1];
 }
 
@@ -102,7 +109,8 @@ void DireccionesDepartamentos::muestraNombreCuenta()
     pantalla.nombreCuenta = ModContabilidad::EnConexionContable<QString>(
         [&] {
             db::Recordset rs = gCnnContable.execute(
-                QStringLiteral("SELECT CNOM FROM CUENTAS WHERE SUBSTR(CCTAS, 1, 4) = ? ORDER BY CCTAS LIMIT 1"), {cuenta});
+                QStringLiteral("SELECT CNOM FROM CUENTAS WHERE SUBSTR(CCTAS, 1, 4) = ? ORDER BY CCTAS LIMIT 1"),
+                {cuenta});
             return rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0));
         },
         QString());
@@ -117,8 +125,9 @@ void DireccionesDepartamentos::CargaDireccion()
     }
     if (!cargando) cambios = true;
     const QString clave = pantalla.clave;
-    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT * FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? AND DYD_ClaveDepa = 0"),
-                                    {claveDireccion()});
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT * FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? AND DYD_ClaveDepa = 0"),
+                     {claveDireccion()});
     if (rs.eof()) {
         LimpiaPantalla();
         pantalla.mensajeAlta = true;
@@ -172,14 +181,16 @@ void DireccionesDepartamentos::CargaDireccion()
 bool DireccionesDepartamentos::GuardaDireccion(bool baja)
 {
     const qint64 clave = claveDireccion();
-    const QVariantList direccion{clave, pantalla.nombre.left(40), pantalla.titular.left(60), ClaveTecleada(pantalla.cuentaMayor)};
+    const QVariantList direccion{clave, pantalla.nombre.left(40), pantalla.titular.left(60),
+                                 ClaveTecleada(pantalla.cuentaMayor)};
     const bool sinDepartamentos = pantalla.cuenta < 1;
     try {
         db::Transaccion transaccion(gCnn);
-        const bool existe = !gCnn.execute(QStringLiteral("SELECT DYD_ClaveDire FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? AND "
-                                                         "DYD_ClaveDepa = 0"),
-                                          {clave})
-                                 .eof();
+        const bool existe =
+            !gCnn.execute(QStringLiteral("SELECT DYD_ClaveDire FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? AND "
+                                         "DYD_ClaveDepa = 0"),
+                          {clave})
+                 .eof();
         // A directorate not stored (new, or gone since its last department went) is written
         // again; a stored one is updated when its own fields changed.
         if (pantalla.mensajeAlta || !existe) {
@@ -189,29 +200,34 @@ bool DireccionesDepartamentos::GuardaDireccion(bool baja)
                              direccion);
             pantalla.mensajeAlta = false;
         } else if (cambios) {
-            gCnn.execute(QStringLiteral("UPDATE GEN_DirecDepa SET DYD_NombreDD = ?, DYD_TitularDD = ?, DYD_CuentaMayor = ? "
-                                        "WHERE DYD_ClaveDire = ? AND DYD_ClaveDepa = 0"),
-                         {direccion.at(1), direccion.at(2), direccion.at(3), clave});
+            gCnn.execute(
+                QStringLiteral("UPDATE GEN_DirecDepa SET DYD_NombreDD = ?, DYD_TitularDD = ?, DYD_CuentaMayor = ? "
+                               "WHERE DYD_ClaveDire = ? AND DYD_ClaveDepa = 0"),
+                {direccion.at(1), direccion.at(2), direccion.at(3), clave});
         }
-        gCnn.execute(QStringLiteral("DELETE FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? AND DYD_ClaveDepa <> 0"), {clave});
+        gCnn.execute(QStringLiteral("DELETE FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? AND DYD_ClaveDepa <> 0"),
+                     {clave});
         if (sinDepartamentos)
-            gCnn.execute(QStringLiteral("DELETE FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? AND DYD_ClaveDepa = 0"), {clave});
+            gCnn.execute(QStringLiteral("DELETE FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? AND DYD_ClaveDepa = 0"),
+                         {clave});
         for (int f = 1; f <= pantalla.cuenta && f <= pantalla.renglones.size(); ++f) {
             const Departamento& d = pantalla.renglones.at(f - 1);
             if (ClaveTecleada(d.clave) <= 0 || d.nombre.trimmed().isEmpty()) continue;
-            gCnn.execute(QStringLiteral("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD, DYD_TitularDD, "
-                                        "DYD_Funcion) VALUES (?, ?, ?, ?, ?)"),
-                         {clave, ClaveTecleada(d.clave), d.nombre.left(40), d.responsable.left(60), ClaveTecleada(d.funcion)});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD, DYD_TitularDD, "
+                               "DYD_Funcion) VALUES (?, ?, ?, ?, ?)"),
+                {clave, ClaveTecleada(d.clave), d.nombre.left(40), d.responsable.left(60), ClaveTecleada(d.funcion)});
         }
         transaccion.commit();
     } catch (const std::exception&) {
-        error(QStringLiteral("Ocurrió un error en la transacción de guardado de información\r\nNo se llevó a cabo la inserción, "
-                             "favor de verificar"));
+        error(QStringLiteral(
+            "Ocurrió un error en la transacción de guardado de información\r\nNo se llevó a cabo la inserción, "
+            "favor de verificar"));
         return false;
     }
     if (sinDepartamentos && !baja) {
-        MsgBox(QStringLiteral("NO HAN REGISTRADO centros de costo, los datos de la DIRECCION NO SE GRABARON."), vbInformation,
-               kTitulo);
+        MsgBox(QStringLiteral("NO HAN REGISTRADO centros de costo, los datos de la DIRECCION NO SE GRABARON."),
+               vbInformation, kTitulo);
         pantalla.mensajeAlta = true;
     }
     return true;
@@ -285,7 +301,8 @@ bool DireccionesDepartamentos::ValidaCelda(int fila, int columna, const QString&
         }
         for (int f = 1; f <= pantalla.cuenta; ++f) {
             if (f == fila || ClaveTecleada(pantalla.renglon(f).clave) != clave) continue;
-            error(QStringLiteral("Ese CENTRO DE COSTO ya se registró con anterioridad, Verifique..."), QStringLiteral("DUPLICADO"));
+            error(QStringLiteral("Ese CENTRO DE COSTO ya se registró con anterioridad, Verifique..."),
+                  QStringLiteral("DUPLICADO"));
             pantalla.renglon(fila).clave.clear();
             pantalla.renglon(fila).nombre.clear();
             return false;
@@ -323,8 +340,8 @@ bool DireccionesDepartamentos::revisaCentroDeCosto(int fila)
     bool existe = false;
     const QString nombre = ModContabilidad::EnConexionContable<QString>(
         [&] {
-            db::Recordset rs = gCnnContable.execute(QStringLiteral("SELECT CCTO_NOM FROM \"Centros de Costo\" WHERE CCTO_CVE = ?"),
-                                                    {codigo});
+            db::Recordset rs = gCnnContable.execute(
+                QStringLiteral("SELECT CCTO_NOM FROM \"Centros de Costo\" WHERE CCTO_CVE = ?"), {codigo});
             existe = !rs.eof();
             return existe ? MenuModulo::NzTexto(rs.value(0)) : QString();
         },
@@ -346,10 +363,18 @@ void DireccionesDepartamentos::AceptaCelda(int fila, int columna, const QString&
 {
     Departamento& d = pantalla.renglon(fila);
     switch (columna) {
-    case 0: d.clave = texto.trimmed(); break;
-    case 1: d.nombre = texto; break;
-    case 2: d.responsable = texto; break;
-    default: d.funcion = texto.trimmed(); break;
+    case 0:
+        d.clave = texto.trimmed();
+        break;
+    case 1:
+        d.nombre = texto;
+        break;
+    case 2:
+        d.responsable = texto;
+        break;
+    default:
+        d.funcion = texto.trimmed();
+        break;
     }
     if (cargando) return;
     if (columna == 0 && !revisaCentroDeCosto(fila)) return;
@@ -394,7 +419,8 @@ void DireccionesDepartamentos::BorraDepartamento(int fila)
                vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("BORRAR")) != vbYes)
         return;
     pantalla.renglones.removeAt(fila - 1);
-    while (pantalla.renglones.size() < PantallaDireccion::kMinRenglones) pantalla.renglones.append(Departamento{});
+    while (pantalla.renglones.size() < PantallaDireccion::kMinRenglones)
+        pantalla.renglones.append(Departamento{});
     if (fila <= pantalla.cuenta) pantalla.cuenta = std::max(0, pantalla.cuenta - 1);
     GuardaDireccion();
     pantalla.fila = pantalla.renglon(fila).responsable.trimmed().isEmpty() ? 1 : fila;
@@ -408,7 +434,8 @@ void DireccionesDepartamentos::Alta()
 {
     LimpiaPantalla();
     try {
-        db::Recordset rs = gCnn.execute(QStringLiteral("SELECT MAX(COALESCE(DYD_ClaveDire, 0)) AS Ultimo FROM GEN_DirecDepa"));
+        db::Recordset rs =
+            gCnn.execute(QStringLiteral("SELECT MAX(COALESCE(DYD_ClaveDire, 0)) AS Ultimo FROM GEN_DirecDepa"));
         const qint64 ultimo = rs.eof() ? 0 : ClaveTecleada(MenuModulo::NzTexto(rs.value(0)));
         pantalla.clave = QString::number(ultimo + 1);
     } catch (const std::exception& e) {
@@ -447,7 +474,8 @@ void DireccionesDepartamentos::Siguiente()
 
 void DireccionesDepartamentos::Inicio()
 {
-    navega(QStringLiteral("SELECT MIN(DYD_ClaveDire) FROM GEN_DirecDepa WHERE DYD_ClaveDire <> 0 AND DYD_ClaveDepa = 0"));
+    navega(
+        QStringLiteral("SELECT MIN(DYD_ClaveDire) FROM GEN_DirecDepa WHERE DYD_ClaveDire <> 0 AND DYD_ClaveDepa = 0"));
 }
 
 void DireccionesDepartamentos::Fin()
@@ -457,9 +485,8 @@ void DireccionesDepartamentos::Fin()
 
 void DireccionesDepartamentos::Baja()
 {
-    if (pantalla.cuenta > 0 &&
-        MsgBox(QStringLiteral("Desea ELIMINAR la DIRECCIÓN y sus centros de costo ?"), vbYesNo + vbQuestion + vbDefaultButton2,
-               QStringLiteral("ELIMINAR")) == vbYes) {
+    if (pantalla.cuenta > 0 && MsgBox(QStringLiteral("Desea ELIMINAR la DIRECCIÓN y sus centros de costo ?"),
+                                      vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("ELIMINAR")) == vbYes) {
         pantalla.cuenta = 0;
         if (GuardaDireccion(true)) LimpiaPantalla();
     }
@@ -503,8 +530,9 @@ void DireccionesDepartamentos::Cancelar()
 bool DireccionesDepartamentos::PuedeCerrar()
 {
     if (ClaveTecleada(pantalla.cuentaMayor) <= 1000 || pantalla.cuenta >= 1) return true;
-    if (MsgBox(QStringLiteral("NO HAN REGISTRADO centros de costo, si se sale NO SE GRABARAN los datos de la DIRECCION, aún "
-                              "así se desea salir ?"),
+    if (MsgBox(QStringLiteral(
+                   "NO HAN REGISTRADO centros de costo, si se sale NO SE GRABARAN los datos de la DIRECCION, aún "
+                   "así se desea salir ?"),
                vbYesNo + vbCritical + vbDefaultButton2, QStringLiteral("SALIR")) == vbYes)
         return true;
     pantalla.rejillaHabilitada = true;

@@ -28,16 +28,16 @@ struct PantallaDireccion {
     static constexpr int kSinFoco = -1, kClave = 0, kNombre = 1, kTitular = 2, kCuenta = 3, kRejilla = 4, kBarra = 5;
     static constexpr int kMinRenglones = 15;
 
-    QString clave;        // ClaveDire
-    QString nombre;       // NombreDire
-    QString titular;      // TitularDire
-    QString cuentaMayor;  // txtCuentaMayor
-    QString nombreCuenta; // lblNOMCTAS
-    bool noValidar = false;    // sCheck1 "NO validar en Contabilidad"
-    bool conEnlace = false;    // the account, its name and sCheck1 show
-    bool mensajeAlta = false;  // "* ALTA *"
+    QString clave;                                                      // ClaveDire
+    QString nombre;                                                     // NombreDire
+    QString titular;                                                    // TitularDire
+    QString cuentaMayor;                                                // txtCuentaMayor
+    QString nombreCuenta;                                               // lblNOMCTAS
+    bool noValidar = false;                                             // sCheck1 "NO validar en Contabilidad"
+    bool conEnlace = false;                                             // the account, its name and sCheck1 show
+    bool mensajeAlta = false;                                           // "* ALTA *"
     QList<Departamento> renglones = QList<Departamento>(kMinRenglones); // grid rows 1..
-    int cuenta = 0;            // departments: rows 1 to cuenta (Tregistros)
+    int cuenta = 0;                                                     // departments: rows 1 to cuenta (Tregistros)
     bool rejillaHabilitada = true;
     bool barraHabilitada = true; // HabilitaBarra
     bool cancelarVisible = false;

@@ -17,14 +17,21 @@ namespace talvero {
 QString NombreNivelProducto(int n)
 {
     switch (n) {
-    case 1: return Parametros.EMP_NomLinea;
-    case 2: return Parametros.EMP_NomSLinea;
-    case 3: return Parametros.EMP_NomSSLinea;
-    default: return Parametros.EMP_NOMSSSLinea;
+    case 1:
+        return Parametros.EMP_NomLinea;
+    case 2:
+        return Parametros.EMP_NomSLinea;
+    case 3:
+        return Parametros.EMP_NomSSLinea;
+    default:
+        return Parametros.EMP_NOMSSSLinea;
     }
 }
 
-QString Espacios(int n) { return QString(std::max(0, n), u' '); }
+QString Espacios(int n)
+{
+    return QString(std::max(0, n), u' ');
+}
 
 ImpresionCatalogo::ImpresionCatalogo(DefinicionImpresion definicion) : def_(std::move(definicion)) {}
 
@@ -40,7 +47,8 @@ QString ImpresionCatalogo::Consulta(const QString& lista, bool numerico, QString
     const QString limpia = SQL::CondicionRangos(condicion, def_.columnaClave, lista, false);
     if (listaLimpia) *listaLimpia = limpia;
     const QString orden = QStringLiteral(" ORDER BY ") + (numerico ? def_.columnaClave : def_.columnaDescripcion);
-    return QStringLiteral("SELECT * FROM ") + def_.tabla + QStringLiteral(" ") + QStringLiteral(" WHERE ") + condicion + orden;
+    return QStringLiteral("SELECT * FROM ") + def_.tabla + QStringLiteral(" ") + QStringLiteral(" WHERE ") + condicion +
+           orden;
 }
 
 QString ImpresionCatalogo::ConsultaOrdenada(const QString& columnaOrden) const
@@ -74,7 +82,8 @@ ImpresionCatalogo::Resultado ImpresionCatalogo::ImprimeConsulta(const QString& s
     }
 
     const QString margen(def_.margen, u' ');
-    if (def_.pagina.size() == 4) impresora.ConfiguraPagina(def_.pagina.at(0), def_.pagina.at(1), def_.pagina.at(2), def_.pagina.at(3));
+    if (def_.pagina.size() == 4)
+        impresora.ConfiguraPagina(def_.pagina.at(0), def_.pagina.at(1), def_.pagina.at(2), def_.pagina.at(3));
     impresora.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
     impresora.EncabezadoEstandar();
     impresora.Titulo(def_.tituloReporte + (def_.fechaEnTitulo ? FechaTitulo(hoy) : QString()), 2);
@@ -102,8 +111,8 @@ ImpresionCatalogo::Resultado ImpresionCatalogo::ImprimeConsulta(const QString& s
     }
     if (!resultado.cancelado || def_.totalTrasCancelar) {
         impresora.ImprimeLinea(QStringLiteral(" "));
-        impresora.ImprimeLinea(Espacios(def_.margenTotal < 0 ? def_.margen : def_.margenTotal) + QStringLiteral("TOTAL DE REGISTROS: ") +
-                               QString::number(resultado.registros));
+        impresora.ImprimeLinea(Espacios(def_.margenTotal < 0 ? def_.margen : def_.margenTotal) +
+                               QStringLiteral("TOTAL DE REGISTROS: ") + QString::number(resultado.registros));
         impresora.SaltoPagina();
     }
     impresora.FinReporte();

@@ -46,11 +46,11 @@ enum class SinRenglones {
 };
 
 struct DefinicionImpresion {
-    QString ventana;            // "frmCatTipoProducto"
-    QString titulo;             // caption
+    QString ventana; // "frmCatTipoProducto"
+    QString titulo;  // caption
     int temaAyuda = 0;
-    QString cajaClaves;         // name of the key box: "RtxtTIP"
-    QString etiquetaClaves;     // "Género:"
+    QString cajaClaves;     // name of the key box: "RtxtTIP"
+    QString etiquetaClaves; // "Género:"
     QString ayudaClaves = QStringLiteral(
         "Escriba los rangos separados por guión       o los  intervalos separados por coma.     Ejemplo 1,3,5-12,14,20-23");
     QString tabla;              // "GEN_TipoProducto"
@@ -79,8 +79,8 @@ struct DefinicionImpresion {
     // A printout chosen by other controls than the key list and the order (the custodians'):
     // the window shows no order frame and no key box, and prints through ImprimeConsulta.
     bool conListaClaves = true;
-    bool fechaEnTitulo = true;      // the title ends with today's date
-    int margenTotal = -1;           // blanks before "TOTAL DE REGISTROS: " (-1: `margen`)
+    bool fechaEnTitulo = true; // the title ends with today's date
+    int margenTotal = -1;      // blanks before "TOTAL DE REGISTROS: " (-1: `margen`)
     // Page set-up given to the control before the job begins (empty: the control's own).
     QList<int> pagina;
     // A cancel prints its line after the margin and still ends with the total so far.
@@ -94,9 +94,9 @@ public:
     const DefinicionImpresion& definicion() const { return def_; }
 
     struct Resultado {
-        QString lista;       // the cleaned list, for the key box
-        QString sql;         // the statement that ran
-        int registros = 0;   // rows printed
+        QString lista;          // the cleaned list, for the key box
+        QString sql;            // the statement that ran
+        int registros = 0;      // rows printed
         bool impreso = false;   // a job went to its output
         bool cancelado = false; // the user cancelled while it printed
     };

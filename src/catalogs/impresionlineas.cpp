@@ -23,9 +23,12 @@ const QString& mascara(int n)
 {
     static const QString mascaras[] = {
         QStringLiteral("####") + Espacios(3) + u'\\' + Espacios(39) + u'\\' + Espacios(15) + QStringLiteral("\\  \\"),
-        Espacios(5) + QStringLiteral("#####") + Espacios(2) + u'\\' + Espacios(38) + u'\\' + Espacios(11) + QStringLiteral("\\  \\"),
-        Espacios(10) + QStringLiteral("#####") + Espacios(2) + u'\\' + Espacios(37) + u'\\' + Espacios(7) + QStringLiteral("\\  \\"),
-        Espacios(15) + QStringLiteral("#####") + Espacios(1) + u'\\' + Espacios(38) + u'\\' + Espacios(2) + QStringLiteral("\\  \\"),
+        Espacios(5) + QStringLiteral("#####") + Espacios(2) + u'\\' + Espacios(38) + u'\\' + Espacios(11) +
+            QStringLiteral("\\  \\"),
+        Espacios(10) + QStringLiteral("#####") + Espacios(2) + u'\\' + Espacios(37) + u'\\' + Espacios(7) +
+            QStringLiteral("\\  \\"),
+        Espacios(15) + QStringLiteral("#####") + Espacios(1) + u'\\' + Espacios(38) + u'\\' + Espacios(2) +
+            QStringLiteral("\\  \\"),
     };
     return mascaras[n - 1];
 }
@@ -45,7 +48,8 @@ using Hijos = QHash<QString, QList<Renglon>>;
 QString llave(const QList<int>& padres)
 {
     QStringList partes;
-    for (int p : padres) partes << QString::number(p);
+    for (int p : padres)
+        partes << QString::number(p);
     return partes.join(u'|');
 }
 
@@ -53,22 +57,28 @@ Hijos leeNivel(int n, const QString& condicion, bool numerico)
 {
     const QString p = QString::fromLatin1(kPrefijos[n - 1]);
     QStringList padres;
-    for (int i = 1; i < n; ++i) padres << QString::fromLatin1(kClaves[i - 1]);
-    const QString sql = QStringLiteral("SELECT %1, %2_Clave, %2_Descripcion, %2_Activo FROM %3 WHERE %2_Clave <> 0%4 ORDER BY %1, %5")
-                            .arg(padres.join(QStringLiteral(", ")), p, QString::fromLatin1(kTablas[n - 1]),
-                                 condicion.isEmpty() ? QString() : QStringLiteral(" AND ") + condicion,
-                                 numerico ? p + QStringLiteral("_Clave") : p + QStringLiteral("_Descripcion"));
+    for (int i = 1; i < n; ++i)
+        padres << QString::fromLatin1(kClaves[i - 1]);
+    const QString sql =
+        QStringLiteral("SELECT %1, %2_Clave, %2_Descripcion, %2_Activo FROM %3 WHERE %2_Clave <> 0%4 ORDER BY %1, %5")
+            .arg(padres.join(QStringLiteral(", ")), p, QString::fromLatin1(kTablas[n - 1]),
+                 condicion.isEmpty() ? QString() : QStringLiteral(" AND ") + condicion,
+                 numerico ? p + QStringLiteral("_Clave") : p + QStringLiteral("_Descripcion"));
     Hijos hijos;
     for (db::Recordset rs = gCnn.execute(sql); !rs.eof(); rs.moveNext()) {
         QList<int> claves;
-        for (int i = 0; i < n - 1; ++i) claves << MenuModulo::NzLargo(rs.value(i));
+        for (int i = 0; i < n - 1; ++i)
+            claves << MenuModulo::NzLargo(rs.value(i));
         hijos[llave(claves)].append(Renglon{MenuModulo::NzLargo(rs.value(n - 1)), MenuModulo::NzTexto(rs.value(n)),
                                             MenuModulo::NzBooleano(rs.value(n + 1))});
     }
     return hijos;
 }
 
-QString vigente(bool activo) { return activo ? QStringLiteral("SI") : QStringLiteral("NO"); }
+QString vigente(bool activo)
+{
+    return activo ? QStringLiteral("SI") : QStringLiteral("NO");
+}
 
 } // namespace
 
@@ -91,7 +101,8 @@ QString ImpresionLineas::Titulo(const OpcionesCatalogoLineas& o, const QDate& ho
     const auto conjuncion = [](const QString& x) {
         return x.trimmed().toUpper().startsWith(u'I') ? QStringLiteral(" e ") : QStringLiteral(" y ");
     };
-    const QString n1 = NombreNivelProducto(1).trimmed(), n2 = NombreNivelProducto(2).trimmed(), n3 = NombreNivelProducto(3).trimmed(), n4 = NombreNivelProducto(4).trimmed();
+    const QString n1 = NombreNivelProducto(1).trimmed(), n2 = NombreNivelProducto(2).trimmed(),
+                  n3 = NombreNivelProducto(3).trimmed(), n4 = NombreNivelProducto(4).trimmed();
     QString t = QStringLiteral("CATALOGO DE ");
     if (!n1.isEmpty()) t += n1;
     if (o.sublineas && !n2.isEmpty()) {
@@ -111,7 +122,8 @@ ImpresionLineas::Resultado ImpresionLineas::Imprime(const OpcionesCatalogoLineas
     Resultado r;
     r.sql = Consulta(o, &r.listas);
     std::array<QString, 4> condiciones;
-    for (int n = 2; n <= 4; ++n) SQL::CondicionRangos(condiciones[n - 1], QString::fromLatin1(kClaves[n - 1]), o.listas[n - 1], false);
+    for (int n = 2; n <= 4; ++n)
+        SQL::CondicionRangos(condiciones[n - 1], QString::fromLatin1(kClaves[n - 1]), o.listas[n - 1], false);
 
     // The rows are read before the job starts: a selection without lines leaves no job open.
     QList<Renglon> lineas;
@@ -125,7 +137,8 @@ ImpresionLineas::Resultado ImpresionLineas::Imprime(const OpcionesCatalogoLineas
         MsgBox(QStringLiteral("Aviso: No se encontraron registros por mostrar"), vbInformation, kTituloVentana);
         return r;
     }
-    const bool con[5] = {true, true, o.sublineas, o.sublineas && o.subsublineas, o.sublineas && o.subsublineas && o.subsubsublineas};
+    const bool con[5] = {true, true, o.sublineas, o.sublineas && o.subsublineas,
+                         o.sublineas && o.subsublineas && o.subsubsublineas};
     Hijos hijos[5];
     for (int n = 2; n <= 4; ++n)
         if (con[n]) hijos[n] = leeNivel(n, condiciones[n - 1], o.numerico);
@@ -134,12 +147,13 @@ ImpresionLineas::Resultado ImpresionLineas::Imprime(const OpcionesCatalogoLineas
     impresora.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
     impresora.EncabezadoEstandar();
     impresora.Titulo(Titulo(o, hoy), 2);
-    impresora.AgregaEncabezado(margen + NombreNivelProducto(1) + QStringLiteral("            D e s c r i p c i ó n                       Vigente"));
+    impresora.AgregaEncabezado(margen + NombreNivelProducto(1) +
+                               QStringLiteral("            D e s c r i p c i ó n                       Vigente"));
     impresora.AgregaEncabezado(margen + QString(67, u'-'));
 
     const auto imprime = [&](int n, const Renglon& renglon) {
-        impresora.ImprimeUsingValores(margen + mascara(n),
-                                      {PrintValue(renglon.clave), PrintValue(renglon.descripcion), PrintValue(vigente(renglon.activo))});
+        impresora.ImprimeUsingValores(margen + mascara(n), {PrintValue(renglon.clave), PrintValue(renglon.descripcion),
+                                                            PrintValue(vigente(renglon.activo))});
         ++r.totales[n - 1];
     };
     // The rows of level n under `padres`, each followed by the rows under it, then the group's
@@ -153,7 +167,8 @@ ImpresionLineas::Resultado ImpresionLineas::Imprime(const OpcionesCatalogoLineas
             ++grupo;
         }
         if (grupo > 1)
-            impresora.ImprimeLinea(Espacios(32 + 5 * n) + NombreNivelProducto(n).toUpper() + QStringLiteral(": ") + QString::number(grupo));
+            impresora.ImprimeLinea(Espacios(32 + 5 * n) + NombreNivelProducto(n).toUpper() + QStringLiteral(": ") +
+                                   QString::number(grupo));
     };
     for (const Renglon& linea : lineas) {
         if (impresora.Cancelado()) {
@@ -168,8 +183,8 @@ ImpresionLineas::Resultado ImpresionLineas::Imprime(const OpcionesCatalogoLineas
         impresora.ImprimeLinea(QStringLiteral(" "));
         for (int n = 1; n <= 4; ++n)
             if (r.totales[n - 1] > 0)
-                impresora.ImprimeLinea(margen + QStringLiteral("REGISTROS DE ") + NombreNivelProducto(n).toUpper() + QStringLiteral(": ") +
-                                       QString::number(r.totales[n - 1]));
+                impresora.ImprimeLinea(margen + QStringLiteral("REGISTROS DE ") + NombreNivelProducto(n).toUpper() +
+                                       QStringLiteral(": ") + QString::number(r.totales[n - 1]));
         impresora.SaltoPagina();
     }
     impresora.FinReporte();

@@ -30,8 +30,8 @@ class ImpresionLineas {
 public:
     struct Resultado {
         std::array<QString, 4> listas; // cleaned, for the boxes
-        QString sql;                    // the level-1 statement
-        std::array<int, 4> totales{};   // rows printed per level
+        QString sql;                   // the level-1 statement
+        std::array<int, 4> totales{};  // rows printed per level
         bool impreso = false;
         bool cancelado = false;
     };

@@ -20,9 +20,14 @@ struct ColumnaFiltro {
     bool texto;
 };
 const ColumnaFiltro kFiltros[] = {
-    {"COALESCE(PRP.PRO_Clave, 0)", false}, {"CLI.PRD_Ubicacion", true},         {"CLI.AGP_Clave", false},
-    {"CLI.LIN_Clave", false},              {"COALESCE(CLI.SLI_Clave, 0)", false}, {"COALESCE(CLI.SSL_Clave, 0)", false},
-    {"COALESCE(CLI.SSS_Clave, 0)", false}, {"CLI.TIP_Clave", false},
+    {"COALESCE(PRP.PRO_Clave, 0)", false},
+    {"CLI.PRD_Ubicacion", true},
+    {"CLI.AGP_Clave", false},
+    {"CLI.LIN_Clave", false},
+    {"COALESCE(CLI.SLI_Clave, 0)", false},
+    {"COALESCE(CLI.SSL_Clave, 0)", false},
+    {"COALESCE(CLI.SSS_Clave, 0)", false},
+    {"CLI.TIP_Clave", false},
 };
 
 // The grouping's column and the label of its groups.
@@ -33,15 +38,24 @@ struct Grupo {
 Grupo grupoDe(AgrupacionProductos a)
 {
     switch (a) {
-    case AgrupacionProductos::Proveedor: return {QStringLiteral("PRO_Nombre"), QStringLiteral("Proveedor: ")};
-    case AgrupacionProductos::Ubicacion: return {QStringLiteral("PRD_Ubicacion"), QStringLiteral("Ubicacion: ")};
-    case AgrupacionProductos::Agrupador: return {QStringLiteral("AGP_Descripcion"), QStringLiteral("Agrupador De Productos: ")};
-    case AgrupacionProductos::Linea: return {QStringLiteral("LIN_Descripcion"), NombreNivelProducto(1) + u' '};
-    case AgrupacionProductos::SLinea: return {QStringLiteral("SLI_Descripcion"), NombreNivelProducto(2) + u' '};
-    case AgrupacionProductos::SSLinea: return {QStringLiteral("SSL_Descripcion"), NombreNivelProducto(3) + u' '};
-    case AgrupacionProductos::SSSLinea: return {QStringLiteral("SSS_Descripcion"), NombreNivelProducto(4) + u' '};
-    case AgrupacionProductos::Genero: return {QStringLiteral("TIP_Descripcion"), QStringLiteral("Tipo De Productos: ")};
-    default: return {};
+    case AgrupacionProductos::Proveedor:
+        return {QStringLiteral("PRO_Nombre"), QStringLiteral("Proveedor: ")};
+    case AgrupacionProductos::Ubicacion:
+        return {QStringLiteral("PRD_Ubicacion"), QStringLiteral("Ubicacion: ")};
+    case AgrupacionProductos::Agrupador:
+        return {QStringLiteral("AGP_Descripcion"), QStringLiteral("Agrupador De Productos: ")};
+    case AgrupacionProductos::Linea:
+        return {QStringLiteral("LIN_Descripcion"), NombreNivelProducto(1) + u' '};
+    case AgrupacionProductos::SLinea:
+        return {QStringLiteral("SLI_Descripcion"), NombreNivelProducto(2) + u' '};
+    case AgrupacionProductos::SSLinea:
+        return {QStringLiteral("SSL_Descripcion"), NombreNivelProducto(3) + u' '};
+    case AgrupacionProductos::SSSLinea:
+        return {QStringLiteral("SSS_Descripcion"), NombreNivelProducto(4) + u' '};
+    case AgrupacionProductos::Genero:
+        return {QStringLiteral("TIP_Descripcion"), QStringLiteral("Tipo De Productos: ")};
+    default:
+        return {};
     }
 }
 
@@ -52,31 +66,42 @@ QString resumen(int filtro, const QString& lista)
     if (lista.trimmed().isEmpty()) return QStringLiteral("TODOS");
     if (lista == QStringLiteral("0")) {
         switch (filtro) {
-        case ImpresionProductos::Proveedor: return QStringLiteral("Sin proveedor");
-        case ImpresionProductos::Ubicacion: return QStringLiteral("Sin Ubicacion");
-        case ImpresionProductos::Agrupador: return QStringLiteral("Sin Producto Agrupador");
-        case ImpresionProductos::Genero: return QStringLiteral("Sin Tipo De Producto");
-        default: return QStringLiteral("Sin ") + NombreNivelProducto(filtro - ImpresionProductos::Linea + 1);
+        case ImpresionProductos::Proveedor:
+            return QStringLiteral("Sin proveedor");
+        case ImpresionProductos::Ubicacion:
+            return QStringLiteral("Sin Ubicacion");
+        case ImpresionProductos::Agrupador:
+            return QStringLiteral("Sin Producto Agrupador");
+        case ImpresionProductos::Genero:
+            return QStringLiteral("Sin Tipo De Producto");
+        default:
+            return QStringLiteral("Sin ") + NombreNivelProducto(filtro - ImpresionProductos::Linea + 1);
         }
     }
     return lista.left(25);
 }
 
-QString pad(const QString& x, int n) { return x.size() >= n ? x : x + Espacios(n - int(x.size())); }
+QString pad(const QString& x, int n)
+{
+    return x.size() >= n ? x : x + Espacios(n - int(x.size()));
+}
 
 // The levels the company uses, counted from level 1 down to the first switched off.
 int nivelesUsados()
 {
-    const bool niveles[] = {Parametros.EMP_Linea, Parametros.EMP_Slinea, Parametros.EMP_SSlinea, Parametros.EMP_SSSlinea};
+    const bool niveles[] = {Parametros.EMP_Linea, Parametros.EMP_Slinea, Parametros.EMP_SSlinea,
+                            Parametros.EMP_SSSlinea};
     int n = 0;
-    while (n < 4 && niveles[n]) ++n;
+    while (n < 4 && niveles[n])
+        ++n;
     return n;
 }
 
 QString campos(const QList<int>& anchos)
 {
     QStringList partes;
-    for (int a : anchos) partes << u'\\' + Espacios(a - 2) + u'\\';
+    for (int a : anchos)
+        partes << u'\\' + Espacios(a - 2) + u'\\';
     return partes.join(u' ');
 }
 
@@ -129,7 +154,8 @@ QString ImpresionProductos::Consulta(const OpcionesCatalogoProductos& o, std::ar
         const FiltroProductos& filtro = o.filtros[f];
         if (!filtro.activo || filtro.lista.trimmed().isEmpty()) continue;
         QString condicion;
-        limpias[f] = SQL::CondicionRangos(condicion, QString::fromLatin1(kFiltros[f].columna), filtro.lista, kFiltros[f].texto);
+        limpias[f] =
+            SQL::CondicionRangos(condicion, QString::fromLatin1(kFiltros[f].columna), filtro.lista, kFiltros[f].texto);
         w += QStringLiteral(" AND ") + condicion;
     }
     if (listas) *listas = limpias;
@@ -141,15 +167,17 @@ QString ImpresionProductos::Consulta(const OpcionesCatalogoProductos& o, std::ar
         orden = QStringLiteral(" ORDER BY CASE WHEN %1 IS NULL THEN 0 ELSE 1 END, %1, ").arg(g.columna) +
                 (o.numerico ? QStringLiteral("CLI.PRD_Codigo") : QStringLiteral("CLI.PRD_Descripcion, CLI.PRD_Codigo"));
     else
-        orden = o.numerico ? QStringLiteral(" ORDER BY CLI.PRD_Codigo") : QStringLiteral(" ORDER BY CLI.PRD_Descripcion, CLI.PRD_Codigo");
+        orden = o.numerico ? QStringLiteral(" ORDER BY CLI.PRD_Codigo")
+                           : QStringLiteral(" ORDER BY CLI.PRD_Descripcion, CLI.PRD_Codigo");
     orden += QStringLiteral(", PRP.PRO_Clave"); // a product's links in supplier order, on both engines
 
     QString select = QStringLiteral(
         "SELECT CLI.PRD_Codigo, CLI.PRD_Descripcion, CLI.PRD_UnidadVenta, CLI.PRD_FechaAlta, CLI.PRD_CodigoProveedor, "
         "CLI.PRD_Ubicacion, ");
     if (o.todos)
-        select += QStringLiteral("CLI.PRD_TipoCosteo, CLI.PRD_Factor, CLI.PRD_UnidadCompra, CLI.PRD_Maximo, CLI.PRD_Minimo, "
-                                 "CLI.LIN_Clave, CLI.SLI_Clave, CLI.SSL_Clave, CLI.SSS_Clave, ");
+        select +=
+            QStringLiteral("CLI.PRD_TipoCosteo, CLI.PRD_Factor, CLI.PRD_UnidadCompra, CLI.PRD_Maximo, CLI.PRD_Minimo, "
+                           "CLI.LIN_Clave, CLI.SLI_Clave, CLI.SSL_Clave, CLI.SSS_Clave, ");
     select += QStringLiteral(
         "RUT.LIN_Descripcion, UNI.UNI_Descripcion, VEN.SLI_Descripcion, COB.SSL_Descripcion, TIL.SSS_Descripcion, "
         "ZON.AGP_Descripcion, AGC.TIP_Descripcion, PRO.PRO_Nombre ");
@@ -176,7 +204,8 @@ ImpresionProductos::Resultado ImpresionProductos::Imprime(const OpcionesCatalogo
     r.sql = Consulta(o, &r.listas);
     db::Recordset rs = gCnn.execute(r.sql);
     if (rs.eof()) {
-        MsgBox(QStringLiteral("Aviso: No se encontraron registros por mostrar"), vbInformation, QStringLiteral("Catálogo de Productos"));
+        MsgBox(QStringLiteral("Aviso: No se encontraron registros por mostrar"), vbInformation,
+               QStringLiteral("Catálogo de Productos"));
         return r;
     }
 
@@ -185,10 +214,12 @@ ImpresionProductos::Resultado ImpresionProductos::Imprime(const OpcionesCatalogo
     const int d = k >= 11 ? k - 11 : 0;
     const int niveles = nivelesUsados();
     QString s[8];
-    for (int f = 0; f < 8; ++f) s[f] = resumen(f, o.filtros[f].activo ? r.listas[f] : QString());
+    for (int f = 0; f < 8; ++f)
+        s[f] = resumen(f, o.filtros[f].activo ? r.listas[f] : QString());
     const QString &P = s[Proveedor], &U = s[Ubicacion], &A = s[Agrupador], &G = s[Genero];
     const QString &S1 = s[Linea], &S2 = s[SLinea], &S3 = s[SSLinea], &S4 = s[SSSLinea];
-    const QString n1 = NombreNivelProducto(1), n2 = NombreNivelProducto(2), n3 = NombreNivelProducto(3), n4 = NombreNivelProducto(4);
+    const QString n1 = NombreNivelProducto(1), n2 = NombreNivelProducto(2), n3 = NombreNivelProducto(3),
+                  n4 = NombreNivelProducto(4);
     QString l1, l2, l3;
     if (niveles == 0) {
         l1 = QStringLiteral("Proveedores: ") + pad(P, 26) + QStringLiteral("Tipo De Producto: ") + G;
@@ -204,14 +235,14 @@ ImpresionProductos::Resultado ImpresionProductos::Imprime(const OpcionesCatalogo
     }
     QString l5 = QStringLiteral("C l a v e  ") + Espacios(d) + QStringLiteral(" N  o  m  b  r  e ") + Espacios(55);
     if (niveles >= 3)
-        l5 += QStringLiteral(" Unidad Vta    ") + QStringLiteral(" Fecha De Alta ") + QStringLiteral(" Codigo proveedor   ") +
-              QStringLiteral("         NOMBRE PROVEEDOR");
+        l5 += QStringLiteral(" Unidad Vta    ") + QStringLiteral(" Fecha De Alta ") +
+              QStringLiteral(" Codigo proveedor   ") + QStringLiteral("         NOMBRE PROVEEDOR");
     else if (niveles == 2)
-        l5 += QStringLiteral("     Unidad    ") + QStringLiteral(" Fecha De Alta ") + QStringLiteral(" Codigo proveedor   ") +
-              QStringLiteral("         NOMBRE PROVEEDOR");
+        l5 += QStringLiteral("     Unidad    ") + QStringLiteral(" Fecha De Alta ") +
+              QStringLiteral(" Codigo proveedor   ") + QStringLiteral("         NOMBRE PROVEEDOR");
     else
-        l5 += QStringLiteral("    Unidad     ") + QStringLiteral("  Fecha De Alta ") + QStringLiteral(" Codigo proveedor   ") +
-              QStringLiteral("        NOMBRE PROVEEDOR");
+        l5 += QStringLiteral("    Unidad     ") + QStringLiteral("  Fecha De Alta ") +
+              QStringLiteral(" Codigo proveedor   ") + QStringLiteral("        NOMBRE PROVEEDOR");
     const QString m1 = d10 + campos({90, 14, 14, 20, 32});
     const QString m2 = d10 + campos({30, 32, 30, 32, 32});
     const QString m3 = d10 + campos({30, 32, 30, 32});
@@ -220,7 +251,7 @@ ImpresionProductos::Resultado ImpresionProductos::Imprime(const OpcionesCatalogo
     impresora.EncabezadoEstandar();
     impresora.ConfiguraPagina(-1, -1, 2);
     impresora.Titulo(QStringLiteral("CATALOGO DE PRODUCTOS al ") + ImpresionCatalogo::FechaTitulo(hoy) + Espacios(8) +
-                     hora.toString(QStringLiteral("HH:mm:ss")),
+                         hora.toString(QStringLiteral("HH:mm:ss")),
                      2);
     impresora.AgregaEncabezado(d10 + l1);
     impresora.AgregaEncabezado(d10 + l2);
@@ -259,11 +290,12 @@ ImpresionProductos::Resultado ImpresionProductos::Imprime(const OpcionesCatalogo
                      PrintValue(alta.isValid() ? ImpresionCatalogo::FechaTitulo(alta.date()) : QString()),
                      PrintValue(texto("PRD_CodigoProveedor")), PrintValue(texto("PRO_Nombre"))});
             if (o.todos) {
-                impresora.ImprimeUsingValores(m2, {PrintValue(QStringLiteral("Tipo Costeo : ") + numero("PRD_TipoCosteo")),
-                                                   PrintValue(QStringLiteral("Factor : ") + numero("PRD_Factor")),
-                                                   PrintValue(QStringLiteral("Unidad Compra : ") + texto("UNI_Descripcion")),
-                                                   PrintValue(QStringLiteral("Minimo : ") + numero("PRD_Minimo")),
-                                                   PrintValue(QStringLiteral("Maximo: ") + numero("PRD_Maximo"))});
+                impresora.ImprimeUsingValores(
+                    m2, {PrintValue(QStringLiteral("Tipo Costeo : ") + numero("PRD_TipoCosteo")),
+                         PrintValue(QStringLiteral("Factor : ") + numero("PRD_Factor")),
+                         PrintValue(QStringLiteral("Unidad Compra : ") + texto("UNI_Descripcion")),
+                         PrintValue(QStringLiteral("Minimo : ") + numero("PRD_Minimo")),
+                         PrintValue(QStringLiteral("Maximo: ") + numero("PRD_Maximo"))});
                 impresora.ImprimeUsingValores(m3, {PrintValue(n1 + QStringLiteral(": ") + texto("LIN_Descripcion")),
                                                    PrintValue(n2 + QStringLiteral(": ") + texto("SLI_Descripcion")),
                                                    PrintValue(n3 + QStringLiteral(": ") + texto("SSL_Descripcion")),
@@ -274,7 +306,8 @@ ImpresionProductos::Resultado ImpresionProductos::Imprime(const OpcionesCatalogo
             ++cuenta;
         } while (!g.columna.isEmpty() && !rs.eof() && valorGrupo() == v);
         if (!g.columna.isEmpty()) {
-            impresora.ImprimeLinea(d10 + QStringLiteral("TOTAL POR ") + v + QStringLiteral(": ") + QString::number(cuenta));
+            impresora.ImprimeLinea(d10 + QStringLiteral("TOTAL POR ") + v + QStringLiteral(": ") +
+                                   QString::number(cuenta));
             impresora.ImprimeLinea(QStringLiteral(" "));
         }
         if (impresora.Cancelado()) {

@@ -22,8 +22,14 @@ namespace talvero {
 
 namespace {
 
-QVariant argumento(const QVariantList& args, int i) { return i < args.size() ? args.at(i) : QVariant(); }
-qint32 entero(const QVariantList& args, int i) { return MenuModulo::NzLargo(argumento(args, i)); }
+QVariant argumento(const QVariantList& args, int i)
+{
+    return i < args.size() ? args.at(i) : QVariant();
+}
+qint32 entero(const QVariantList& args, int i)
+{
+    return MenuModulo::NzLargo(argumento(args, i));
+}
 // A text argument cut to its column; never Null (the text columns are NOT NULL, '' when blank).
 QString texto(const QVariantList& args, int i, int largo)
 {
@@ -42,34 +48,39 @@ db::Procedure procedimientoNivel(TablaNivel t)
         const int argDescripcion = 3 + np, argActivo = 4 + np, argOrden = 5 + np;
         const QString clave = t.prefijo + QStringLiteral("_Clave");
         QList<db::ValorColumna> padres;
-        for (int i = 0; i < np; ++i) padres << db::ValorColumna{t.padres.at(i), entero(args, 3 + np - 1 - i)};
+        for (int i = 0; i < np; ++i)
+            padres << db::ValorColumna{t.padres.at(i), entero(args, 3 + np - 1 - i)};
         QStringList condicion;
         QVariantList valoresPadres;
         for (const db::ValorColumna& p : padres) {
             condicion << p.columna + QStringLiteral(" = ?");
             valoresPadres << p.valor;
         }
-        const QString bajoPadres = condicion.isEmpty() ? QString() : condicion.join(QStringLiteral(" AND ")) + QStringLiteral(" AND ");
+        const QString bajoPadres =
+            condicion.isEmpty() ? QString() : condicion.join(QStringLiteral(" AND ")) + QStringLiteral(" AND ");
 
         switch (entero(args, 0)) {
         case 0:
         case 10: {
             const bool porDescripcion = entero(args, 0) == 10 && entero(args, argOrden) == 1;
-            return cnn.execute(QStringLiteral("SELECT %1_Clave, %1_Descripcion, %1_Activo FROM %2 WHERE %3%1_Clave <> 0 ORDER BY %4")
-                                   .arg(t.prefijo, t.tabla, bajoPadres,
-                                        porDescripcion ? t.prefijo + QStringLiteral("_Descripcion") : clave),
-                               valoresPadres);
+            return cnn.execute(
+                QStringLiteral("SELECT %1_Clave, %1_Descripcion, %1_Activo FROM %2 WHERE %3%1_Clave <> 0 ORDER BY %4")
+                    .arg(t.prefijo, t.tabla, bajoPadres,
+                         porDescripcion ? t.prefijo + QStringLiteral("_Descripcion") : clave),
+                valoresPadres);
         }
         case 3: {
             const qint32 nueva = entero(args, 1), anterior = entero(args, 2);
             const QVariant descripcion = texto(args, argDescripcion, 50);
             const int activo = MenuModulo::NzBooleano(argumento(args, argActivo)) ? 1 : 0;
-            const bool existe = !cnn.execute(QStringLiteral("SELECT 1 FROM %1 WHERE %2%3 = ?").arg(t.tabla, bajoPadres, clave),
-                                             valoresPadres + QVariantList{anterior})
-                                     .eof();
+            const bool existe =
+                !cnn.execute(QStringLiteral("SELECT 1 FROM %1 WHERE %2%3 = ?").arg(t.tabla, bajoPadres, clave),
+                             valoresPadres + QVariantList{anterior})
+                     .eof();
             if (!existe) {
                 QStringList columnas = t.padres;
-                columnas << clave << t.prefijo + QStringLiteral("_Descripcion") << t.prefijo + QStringLiteral("_Activo");
+                columnas << clave << t.prefijo + QStringLiteral("_Descripcion")
+                         << t.prefijo + QStringLiteral("_Activo");
                 cnn.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                 .arg(t.tabla, columnas.join(QStringLiteral(", ")),
                                      QStringList(columnas.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
@@ -100,11 +111,50 @@ db::Procedure procedimientoNivel(TablaNivel t)
 
 // Positions of the 44 arguments (the window's parameter order).
 enum ArgProducto {
-    pAccion, pFolio, pClave, pTipo, pImpuesto, pUsaTipo, pUnidadCompra, pUnidadVenta, pCodigo, pDescripcion,
-    pObservaciones, pUsaLinea, pUsaSLinea, pUsaSSLinea, pUsaSSSLinea, pLinea, pSLinea, pSSLinea, pSSSLinea,
-    pAtributo, pActivo, pCodigoAlterno, pUsaSerie, pUsaLote, pFactor, pOperacion, pEsProducto, pFechaAlta, pKit,
-    pSustituto, pCodigoProveedor, pUsaFechaCad, pMoneda, pTipoCosteo, pImpuesto2, pAgrupador, pUnidadEXC,
-    pUbicacion, pMaximo, pMinimo, pReorden, pCodigoAnterior, pProveedor, pCuentaContab
+    pAccion,
+    pFolio,
+    pClave,
+    pTipo,
+    pImpuesto,
+    pUsaTipo,
+    pUnidadCompra,
+    pUnidadVenta,
+    pCodigo,
+    pDescripcion,
+    pObservaciones,
+    pUsaLinea,
+    pUsaSLinea,
+    pUsaSSLinea,
+    pUsaSSSLinea,
+    pLinea,
+    pSLinea,
+    pSSLinea,
+    pSSSLinea,
+    pAtributo,
+    pActivo,
+    pCodigoAlterno,
+    pUsaSerie,
+    pUsaLote,
+    pFactor,
+    pOperacion,
+    pEsProducto,
+    pFechaAlta,
+    pKit,
+    pSustituto,
+    pCodigoProveedor,
+    pUsaFechaCad,
+    pMoneda,
+    pTipoCosteo,
+    pImpuesto2,
+    pAgrupador,
+    pUnidadEXC,
+    pUbicacion,
+    pMaximo,
+    pMinimo,
+    pReorden,
+    pCodigoAnterior,
+    pProveedor,
+    pCuentaContab
 };
 
 // The row the window loads: the product's columns with the descriptions of what it names.
@@ -165,8 +215,14 @@ QVariant fecha(const QVariant& texto)
     return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(QDateTime(QDate::currentDate(), QTime(0, 0)));
 }
 
-QVariant importe(const QVariant& v) { return QVariant::fromValue(MenuModulo::NzDecimal(v)); }
-int sino(const QVariantList& args, int i) { return MenuModulo::NzBooleano(argumento(args, i)) ? 1 : 0; }
+QVariant importe(const QVariant& v)
+{
+    return QVariant::fromValue(MenuModulo::NzDecimal(v));
+}
+int sino(const QVariantList& args, int i)
+{
+    return MenuModulo::NzBooleano(argumento(args, i)) ? 1 : 0;
+}
 
 void guardaProducto(db::Connection& cnn, const QVariantList& args)
 {
@@ -174,40 +230,62 @@ void guardaProducto(db::Connection& cnn, const QVariantList& args)
     QString anterior = MenuModulo::NzTexto(argumento(args, pCodigoAnterior));
     if (anterior.isEmpty()) anterior = codigo;
     const QStringList columnas = {
-        QStringLiteral("PRD_Codigo"), QStringLiteral("PRD_Descripcion"), QStringLiteral("PRD_Observaciones"),
-        QStringLiteral("PRD_EsProducto"), QStringLiteral("PRD_Activo"), QStringLiteral("PRD_FechaAlta"),
-        QStringLiteral("PRD_UsaTipo"), QStringLiteral("TIP_Clave"), QStringLiteral("PRD_UsaLinea"),
-        QStringLiteral("PRD_UsaSLinea"), QStringLiteral("PRD_UsaSSLinea"), QStringLiteral("PRD_UsaSSSLinea"),
-        QStringLiteral("LIN_Clave"), QStringLiteral("SLI_Clave"), QStringLiteral("SSL_Clave"), QStringLiteral("SSS_Clave"),
-        QStringLiteral("TII_Clave"), QStringLiteral("TII_Clave2"), QStringLiteral("TIM_Clave"),
-        QStringLiteral("PRD_UnidadCompra"), QStringLiteral("PRD_UnidadVenta"), QStringLiteral("PRD_UnidadEXC"),
-        QStringLiteral("PRD_Factor"), QStringLiteral("PRD_Operacion"), QStringLiteral("PRD_TipoCosteo"),
-        QStringLiteral("AGP_Clave"), QStringLiteral("PRO_Clave"), QStringLiteral("PRD_CodigoProveedor"),
-        QStringLiteral("PRD_CodigoAlterno"), QStringLiteral("PRD_Ubicacion"), QStringLiteral("PRD_Maximo"),
-        QStringLiteral("PRD_Reorden"), QStringLiteral("PRD_Minimo"), QStringLiteral("PRD_CuentaContab"),
-        QStringLiteral("PRD_Atributo"), QStringLiteral("PRD_UsaSerie"), QStringLiteral("PRD_UsaLote"),
-        QStringLiteral("PRD_KIT"), QStringLiteral("PRD_Sustituto"), QStringLiteral("PRD_UsaFechaCad"),
+        QStringLiteral("PRD_Codigo"),          QStringLiteral("PRD_Descripcion"),   QStringLiteral("PRD_Observaciones"),
+        QStringLiteral("PRD_EsProducto"),      QStringLiteral("PRD_Activo"),        QStringLiteral("PRD_FechaAlta"),
+        QStringLiteral("PRD_UsaTipo"),         QStringLiteral("TIP_Clave"),         QStringLiteral("PRD_UsaLinea"),
+        QStringLiteral("PRD_UsaSLinea"),       QStringLiteral("PRD_UsaSSLinea"),    QStringLiteral("PRD_UsaSSSLinea"),
+        QStringLiteral("LIN_Clave"),           QStringLiteral("SLI_Clave"),         QStringLiteral("SSL_Clave"),
+        QStringLiteral("SSS_Clave"),           QStringLiteral("TII_Clave"),         QStringLiteral("TII_Clave2"),
+        QStringLiteral("TIM_Clave"),           QStringLiteral("PRD_UnidadCompra"),  QStringLiteral("PRD_UnidadVenta"),
+        QStringLiteral("PRD_UnidadEXC"),       QStringLiteral("PRD_Factor"),        QStringLiteral("PRD_Operacion"),
+        QStringLiteral("PRD_TipoCosteo"),      QStringLiteral("AGP_Clave"),         QStringLiteral("PRO_Clave"),
+        QStringLiteral("PRD_CodigoProveedor"), QStringLiteral("PRD_CodigoAlterno"), QStringLiteral("PRD_Ubicacion"),
+        QStringLiteral("PRD_Maximo"),          QStringLiteral("PRD_Reorden"),       QStringLiteral("PRD_Minimo"),
+        QStringLiteral("PRD_CuentaContab"),    QStringLiteral("PRD_Atributo"),      QStringLiteral("PRD_UsaSerie"),
+        QStringLiteral("PRD_UsaLote"),         QStringLiteral("PRD_KIT"),           QStringLiteral("PRD_Sustituto"),
+        QStringLiteral("PRD_UsaFechaCad"),
     };
     const bool usaTipo = MenuModulo::NzBooleano(argumento(args, pUsaTipo));
     const QVariantList valores = {
         codigo,
         texto(args, pDescripcion, 100),
         texto(args, pObservaciones, 250),
-        sino(args, pEsProducto), sino(args, pActivo), fecha(argumento(args, pFechaAlta)),
-        usaTipo ? 1 : 0, usaTipo ? entero(args, pTipo) : 0,
-        sino(args, pUsaLinea), sino(args, pUsaSLinea), sino(args, pUsaSSLinea), sino(args, pUsaSSSLinea),
-        nivel(args, pUsaLinea, pLinea, true), nivel(args, pUsaSLinea, pSLinea), nivel(args, pUsaSSLinea, pSSLinea),
+        sino(args, pEsProducto),
+        sino(args, pActivo),
+        fecha(argumento(args, pFechaAlta)),
+        usaTipo ? 1 : 0,
+        usaTipo ? entero(args, pTipo) : 0,
+        sino(args, pUsaLinea),
+        sino(args, pUsaSLinea),
+        sino(args, pUsaSSLinea),
+        sino(args, pUsaSSSLinea),
+        nivel(args, pUsaLinea, pLinea, true),
+        nivel(args, pUsaSLinea, pSLinea),
+        nivel(args, pUsaSSLinea, pSSLinea),
         nivel(args, pUsaSSSLinea, pSSSLinea),
-        entero(args, pImpuesto), entero(args, pImpuesto2), entero(args, pMoneda),
-        entero(args, pUnidadCompra), entero(args, pUnidadVenta), importe(argumento(args, pUnidadEXC)),
-        importe(argumento(args, pFactor)), entero(args, pOperacion), entero(args, pTipoCosteo),
-        entero(args, pAgrupador), entero(args, pProveedor),
+        entero(args, pImpuesto),
+        entero(args, pImpuesto2),
+        entero(args, pMoneda),
+        entero(args, pUnidadCompra),
+        entero(args, pUnidadVenta),
+        importe(argumento(args, pUnidadEXC)),
+        importe(argumento(args, pFactor)),
+        entero(args, pOperacion),
+        entero(args, pTipoCosteo),
+        entero(args, pAgrupador),
+        entero(args, pProveedor),
         texto(args, pCodigoProveedor, 30),
         texto(args, pCodigoAlterno, 50),
         texto(args, pUbicacion, 10),
-        importe(argumento(args, pMaximo)), importe(argumento(args, pReorden)), importe(argumento(args, pMinimo)),
+        importe(argumento(args, pMaximo)),
+        importe(argumento(args, pReorden)),
+        importe(argumento(args, pMinimo)),
         texto(args, pCuentaContab, 30),
-        sino(args, pAtributo), sino(args, pUsaSerie), sino(args, pUsaLote), sino(args, pKit), sino(args, pSustituto),
+        sino(args, pAtributo),
+        sino(args, pUsaSerie),
+        sino(args, pUsaLote),
+        sino(args, pKit),
+        sino(args, pSustituto),
         sino(args, pUsaFechaCad),
     };
     const bool existe =
@@ -223,9 +301,11 @@ void guardaProducto(db::Connection& cnn, const QVariantList& args)
         return;
     }
     QStringList asignaciones;
-    for (const QString& c : columnas) asignaciones << c + QStringLiteral(" = ?");
-    cnn.execute(QStringLiteral("UPDATE GEN_Producto SET %1 WHERE PRD_Codigo = ?").arg(asignaciones.join(QStringLiteral(", "))),
-                valores + QVariantList{anterior});
+    for (const QString& c : columnas)
+        asignaciones << c + QStringLiteral(" = ?");
+    cnn.execute(
+        QStringLiteral("UPDATE GEN_Producto SET %1 WHERE PRD_Codigo = ?").arg(asignaciones.join(QStringLiteral(", "))),
+        valores + QVariantList{anterior});
     // A changed code reaches every row that names the product, wherever the schema says.
     if (codigo != anterior)
         db::PropagaCambioDeClave(cnn, QStringLiteral("GEN_Producto"), {},
@@ -248,13 +328,19 @@ db::Recordset producto(db::Connection& cnn, const QVariantList& args)
     case 5:
         return db::Recordset({QStringLiteral("Folio")}, {{codigoPropuesto(cnn)}});
     case 6:
-        return productoDonde(cnn, QStringLiteral("P.PRD_Codigo = (SELECT MIN(PRD_Codigo) FROM GEN_Producto WHERE PRD_Codigo <> '0')"), {});
+        return productoDonde(
+            cnn, QStringLiteral("P.PRD_Codigo = (SELECT MIN(PRD_Codigo) FROM GEN_Producto WHERE PRD_Codigo <> '0')"),
+            {});
     case 7:
-        return productoDonde(cnn, QStringLiteral("P.PRD_Codigo = (SELECT MAX(PRD_Codigo) FROM GEN_Producto WHERE PRD_Codigo < ? AND PRD_Codigo <> '0')"),
-                             {codigo});
+        return productoDonde(
+            cnn,
+            QStringLiteral(
+                "P.PRD_Codigo = (SELECT MAX(PRD_Codigo) FROM GEN_Producto WHERE PRD_Codigo < ? AND PRD_Codigo <> '0')"),
+            {codigo});
     case 8:
-        return productoDonde(cnn, QStringLiteral("P.PRD_Codigo = (SELECT MIN(PRD_Codigo) FROM GEN_Producto WHERE PRD_Codigo > ?)"),
-                             {codigo});
+        return productoDonde(
+            cnn, QStringLiteral("P.PRD_Codigo = (SELECT MIN(PRD_Codigo) FROM GEN_Producto WHERE PRD_Codigo > ?)"),
+            {codigo});
     case 9:
         return productoDonde(cnn, QStringLiteral("P.PRD_Codigo = (SELECT MAX(PRD_Codigo) FROM GEN_Producto)"), {});
     default:
@@ -277,20 +363,30 @@ TablaProcedimiento codigos(const QString& tabla, const QString& prefijo)
 void registraProcedimientosProductos()
 {
     // Groupers and units: Accion, key, old key, description, in-use flag, orden.
-    db::registerProcedure(QStringLiteral("GEN_SP_AgrupadorProducto"),
-                          ProcedimientoCatalogo(codigos(QStringLiteral("GEN_AgrupadorProducto"), QStringLiteral("AGP"))));
-    db::registerProcedure(QStringLiteral("GEN_SP_unidad"), ProcedimientoCatalogo(codigos(QStringLiteral("GEN_Unidad"), QStringLiteral("UNI"))));
+    db::registerProcedure(
+        QStringLiteral("GEN_SP_AgrupadorProducto"),
+        ProcedimientoCatalogo(codigos(QStringLiteral("GEN_AgrupadorProducto"), QStringLiteral("AGP"))));
+    db::registerProcedure(QStringLiteral("GEN_SP_unidad"),
+                          ProcedimientoCatalogo(codigos(QStringLiteral("GEN_Unidad"), QStringLiteral("UNI"))));
 
-    const QString lin = QStringLiteral("LIN_Clave"), sli = QStringLiteral("SLI_Clave"), ssl = QStringLiteral("SSL_Clave");
-    const QString t2 = QStringLiteral("GEN_SubLinea"), t3 = QStringLiteral("GEN_SubSubLinea"), t4 = QStringLiteral("GEN_SubSubSubLinea");
+    const QString lin = QStringLiteral("LIN_Clave"), sli = QStringLiteral("SLI_Clave"),
+                  ssl = QStringLiteral("SSL_Clave");
+    const QString t2 = QStringLiteral("GEN_SubLinea"), t3 = QStringLiteral("GEN_SubSubLinea"),
+                  t4 = QStringLiteral("GEN_SubSubSubLinea");
     db::registerProcedure(QStringLiteral("GEN_SP_Linea"),
                           procedimientoNivel({QStringLiteral("GEN_Linea"), QStringLiteral("LIN"), {}, {t4, t3, t2}}));
-    db::registerProcedure(QStringLiteral("GEN_SP_SLinea"), procedimientoNivel({t2, QStringLiteral("SLI"), {lin}, {t4, t3}}));
-    db::registerProcedure(QStringLiteral("GEN_SP_SSLinea"), procedimientoNivel({t3, QStringLiteral("SSL"), {lin, sli}, {t4}}));
-    db::registerProcedure(QStringLiteral("GEN_SP_SSSLinea"), procedimientoNivel({t4, QStringLiteral("SSS"), {lin, sli, ssl}, {}}));
+    db::registerProcedure(QStringLiteral("GEN_SP_SLinea"),
+                          procedimientoNivel({t2, QStringLiteral("SLI"), {lin}, {t4, t3}}));
+    db::registerProcedure(QStringLiteral("GEN_SP_SSLinea"),
+                          procedimientoNivel({t3, QStringLiteral("SSL"), {lin, sli}, {t4}}));
+    db::registerProcedure(QStringLiteral("GEN_SP_SSSLinea"),
+                          procedimientoNivel({t4, QStringLiteral("SSS"), {lin, sli, ssl}, {}}));
     db::registerProcedure(QStringLiteral("GEN_SP_Producto"), producto);
 }
 
-db::Procedure ProcedimientoNivel(TablaNivel tabla) { return procedimientoNivel(std::move(tabla)); }
+db::Procedure ProcedimientoNivel(TablaNivel tabla)
+{
+    return procedimientoNivel(std::move(tabla));
+}
 
 } // namespace talvero

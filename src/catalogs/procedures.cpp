@@ -27,16 +27,19 @@ db::Procedure ProcedimientoCatalogo(TablaProcedimiento t)
             llaves << v.columna + QStringLiteral(" = ?");
             valoresLlaves << valor(v);
         }
-        const QString dentro = llaves.isEmpty() ? QString() : QStringLiteral(" AND ") + llaves.join(QStringLiteral(" AND "));
-        for (const TablaProcedimiento::Valor& v : t.valores) columnas << v.columna;
+        const QString dentro =
+            llaves.isEmpty() ? QString() : QStringLiteral(" AND ") + llaves.join(QStringLiteral(" AND "));
+        for (const TablaProcedimiento::Valor& v : t.valores)
+            columnas << v.columna;
         switch (accion) {
         case 0:
         case 10: {
             const int orden = accion == 10 ? MenuModulo::NzLargo(arg(t.argOrden)) : 0;
             // Rows alike in the chosen column keep the key's order on every engine.
-            const QString columnaOrden = orden == 1                               ? t.descripcion + QStringLiteral(", ") + t.clave
-                                         : orden == 2 && !t.tercerOrden.isEmpty() ? t.tercerOrden + QStringLiteral(", ") + t.clave
-                                                                                  : t.clave;
+            const QString columnaOrden = orden == 1 ? t.descripcion + QStringLiteral(", ") + t.clave
+                                         : orden == 2 && !t.tercerOrden.isEmpty()
+                                             ? t.tercerOrden + QStringLiteral(", ") + t.clave
+                                             : t.clave;
             return cnn.execute(QStringLiteral("SELECT %1 FROM %2 WHERE %3 <> 0%4 ORDER BY %5")
                                    .arg(columnas.join(QStringLiteral(", ")), t.tabla, t.clave, dentro, columnaOrden),
                                valoresLlaves);
@@ -45,19 +48,23 @@ db::Procedure ProcedimientoCatalogo(TablaProcedimiento t)
             const int clave = MenuModulo::NzLargo(arg(t.argClave));
             const int anterior = t.argClaveAnterior < 0 ? clave : MenuModulo::NzLargo(arg(t.argClaveAnterior));
             QVariantList valores{clave};
-            for (const TablaProcedimiento::Valor& v : t.valores) valores << valor(v);
-            const bool existe = !cnn.execute(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?%3").arg(t.clave, t.tabla, dentro),
-                                             QVariantList{anterior} + valoresLlaves)
-                                     .eof();
+            for (const TablaProcedimiento::Valor& v : t.valores)
+                valores << valor(v);
+            const bool existe =
+                !cnn.execute(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?%3").arg(t.clave, t.tabla, dentro),
+                             QVariantList{anterior} + valoresLlaves)
+                     .eof();
             if (existe) {
                 QStringList asignaciones;
-                for (const QString& c : columnas) asignaciones << c + QStringLiteral(" = ?");
+                for (const QString& c : columnas)
+                    asignaciones << c + QStringLiteral(" = ?");
                 cnn.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?%4")
                                 .arg(t.tabla, asignaciones.join(QStringLiteral(", ")), t.clave, dentro),
                             valores + QVariantList{anterior} + valoresLlaves);
             } else {
                 QStringList todas = columnas;
-                for (const TablaProcedimiento::Valor& v : t.llaves) todas << v.columna;
+                for (const TablaProcedimiento::Valor& v : t.llaves)
+                    todas << v.columna;
                 cnn.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                 .arg(t.tabla, todas.join(QStringLiteral(", ")),
                                      QStringList(todas.size(), QStringLiteral("?")).join(QStringLiteral(", "))),

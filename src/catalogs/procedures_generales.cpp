@@ -45,9 +45,12 @@ void registerCatalogosGeneralesProcedures()
     // ALM_NombreAlmacenista, ALM_Ubicacion, ALM_Activo, EMP_Clave, orden, ALM_CuentaContab.
     TablaProcedimiento almacen = tabla("INV_Almacen", "ALM_Clave", "ALM_Nombre");
     almacen.argOrden = 9;
-    almacen.valores = {texto("ALM_Nombre", 3),    texto("ALM_Ubicacion", 6),
-                       texto("ALM_NombreControlInventarios", 4), texto("ALM_NombreAlmacenista", 5),
-                       texto("ALM_CuentaContab", 10), sino("ALM_Activo", 7)};
+    almacen.valores = {texto("ALM_Nombre", 3),
+                       texto("ALM_Ubicacion", 6),
+                       texto("ALM_NombreControlInventarios", 4),
+                       texto("ALM_NombreAlmacenista", 5),
+                       texto("ALM_CuentaContab", 10),
+                       sino("ALM_Activo", 7)};
     almacen.llaves = {entero("EMP_Clave", 8)};
     db::registerProcedure(QStringLiteral("INV_SP_Almacen"), ProcedimientoCatalogo(almacen));
 

@@ -23,10 +23,22 @@ namespace talvero {
 
 namespace {
 
-qint32 numero(const QString& texto) { return qint32(rGenerales::Val(texto)); }
-QVariant importe(const QString& texto) { return QVariant::fromValue(rGenerales::QuitaComas(texto)); }
-QString hoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
-QString texto(const db::Recordset& rs, const char* campo) { return MenuModulo::NzTexto(rs.value(QString::fromLatin1(campo))); }
+qint32 numero(const QString& texto)
+{
+    return qint32(rGenerales::Val(texto));
+}
+QVariant importe(const QString& texto)
+{
+    return QVariant::fromValue(rGenerales::QuitaComas(texto));
+}
+QString hoy()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+QString texto(const db::Recordset& rs, const char* campo)
+{
+    return MenuModulo::NzTexto(rs.value(QString::fromLatin1(campo)));
+}
 QString importeTexto(const db::Recordset& rs, const char* campo)
 {
     return MenuModulo::NzDecimal(rs.value(QString::fromLatin1(campo))).toString();
@@ -36,7 +48,8 @@ const QString kTituloError = QStringLiteral("ERROR");
 
 QString rtrim(QString s)
 {
-    while (!s.isEmpty() && s.back().isSpace()) s.chop(1);
+    while (!s.isEmpty() && s.back().isSpace())
+        s.chop(1);
     return s;
 }
 
@@ -50,15 +63,22 @@ QString Producto::formatea(const QString& codigo) const
     return c;
 }
 
-bool Producto::codigoNumerico() const { return Parametros.EMP_TipoCodigoProducto; }
+bool Producto::codigoNumerico() const
+{
+    return Parametros.EMP_TipoCodigoProducto;
+}
 
 QString Producto::nombreNivel(int n) const
 {
     switch (n) {
-    case 1: return Parametros.EMP_NomLinea;
-    case 2: return Parametros.EMP_NomSLinea;
-    case 3: return Parametros.EMP_NomSSLinea;
-    default: return Parametros.EMP_NOMSSSLinea;
+    case 1:
+        return Parametros.EMP_NomLinea;
+    case 2:
+        return Parametros.EMP_NomSLinea;
+    case 3:
+        return Parametros.EMP_NomSSLinea;
+    default:
+        return Parametros.EMP_NOMSSSLinea;
     }
 }
 
@@ -108,7 +128,8 @@ void Producto::Abre(bool cuentasListas)
     pantalla.fechaAlta = hoy();
     pantalla.unidadesHabilitadas = false;
     pantalla.extrasHabilitados = false;
-    for (int n = 0; n < 4; ++n) pantalla.casillaNivelHabilitada[n] = pantalla.nivelVisible[n];
+    for (int n = 0; n < 4; ++n)
+        pantalla.casillaNivelHabilitada[n] = pantalla.nivelVisible[n];
     EjecutaProducto(9);
     // Loading the product has run its steps: the first leave of a box reads it.
     silencio_ = false;
@@ -122,13 +143,50 @@ QVariantList Producto::parametros(int accion) const
 {
     const PantallaProducto& p = pantalla;
     return {
-        accion, 0, numero(p.clave), numero(p.tipo), numero(p.impuesto[0]), p.usaTipo, numero(p.unidadCompra),
-        numero(p.unidadVenta), formatea(p.codigo), p.descripcion.trimmed(), p.observaciones.trimmed(), p.usaNivel[0],
-        p.usaNivel[1], p.usaNivel[2], p.usaNivel[3], numero(p.nivel[0]), numero(p.nivel[1]), numero(p.nivel[2]),
-        numero(p.nivel[3]), false, p.activo, p.codigoAlterno.trimmed(), false, false, importe(p.factor), p.operacion,
-        p.esProducto, p.fechaAlta, false, false, p.codigoProveedor.trimmed(), false, numero(p.moneda), 1,
-        numero(p.impuesto[1]), numero(p.agrupador), importe(p.unidadEXC), p.ubicacion.trimmed(), importe(p.maximo),
-        importe(p.minimo), importe(p.reorden), formatea(p.codigoOld), numero(p.proveedor), CuentaDePantalla(),
+        accion,
+        0,
+        numero(p.clave),
+        numero(p.tipo),
+        numero(p.impuesto[0]),
+        p.usaTipo,
+        numero(p.unidadCompra),
+        numero(p.unidadVenta),
+        formatea(p.codigo),
+        p.descripcion.trimmed(),
+        p.observaciones.trimmed(),
+        p.usaNivel[0],
+        p.usaNivel[1],
+        p.usaNivel[2],
+        p.usaNivel[3],
+        numero(p.nivel[0]),
+        numero(p.nivel[1]),
+        numero(p.nivel[2]),
+        numero(p.nivel[3]),
+        false,
+        p.activo,
+        p.codigoAlterno.trimmed(),
+        false,
+        false,
+        importe(p.factor),
+        p.operacion,
+        p.esProducto,
+        p.fechaAlta,
+        false,
+        false,
+        p.codigoProveedor.trimmed(),
+        false,
+        numero(p.moneda),
+        1,
+        numero(p.impuesto[1]),
+        numero(p.agrupador),
+        importe(p.unidadEXC),
+        p.ubicacion.trimmed(),
+        importe(p.maximo),
+        importe(p.minimo),
+        importe(p.reorden),
+        formatea(p.codigoOld),
+        numero(p.proveedor),
+        CuentaDePantalla(),
     };
 }
 
@@ -144,15 +202,18 @@ void Producto::EjecutaProducto(int accion)
                 const QString viejo = formatea(pantalla.codigoOld.trimmed().toUpper());
                 const bool existe =
                     !viejo.isEmpty() && actual != viejo &&
-                    !gCnn.execute(QStringLiteral("SELECT PRD_Codigo FROM GEN_Producto WHERE PRD_Codigo = ?"), {viejo}).eof();
+                    !gCnn.execute(QStringLiteral("SELECT PRD_Codigo FROM GEN_Producto WHERE PRD_Codigo = ?"), {viejo})
+                         .eof();
                 if (existe && db::TieneReferencias(gCnn, QStringLiteral("GEN_Producto"),
                                                    {db::ValorColumna{QStringLiteral("PRD_Codigo"), viejo}})) {
                     const QString pregunta =
-                        QStringLiteral("El código ") + rtrim(pantalla.codigoOld) + QStringLiteral(" sera cambiado por el ") +
-                        rtrim(pantalla.codigo) +
-                        QStringLiteral(" y todos los datos que se relacionen con dicho código (Facturas, Listas de PRecios, Pedidos, "
-                                       "Cotizaciones, etc). ¿DESEA REALIZAR EL CAMBIO? ");
-                    if (MsgBox(pregunta, vbYesNo + vbDefaultButton2 + vbQuestion, QStringLiteral("CAMBIO DE CODIGO")) == vbNo) {
+                        QStringLiteral("El código ") + rtrim(pantalla.codigoOld) +
+                        QStringLiteral(" sera cambiado por el ") + rtrim(pantalla.codigo) +
+                        QStringLiteral(
+                            " y todos los datos que se relacionen con dicho código (Facturas, Listas de PRecios, Pedidos, "
+                            "Cotizaciones, etc). ¿DESEA REALIZAR EL CAMBIO? ");
+                    if (MsgBox(pregunta, vbYesNo + vbDefaultButton2 + vbQuestion, QStringLiteral("CAMBIO DE CODIGO")) ==
+                        vbNo) {
                         pantalla.codigo = pantalla.codigoOld.trimmed();
                         marcaNoModificado();
                         fallo_ = true;
@@ -166,7 +227,8 @@ void Producto::EjecutaProducto(int accion)
             }
             GLOBALES::LiberaRecordset();
             pantalla.tipoHabilitado = pantalla.usaTipo;
-            for (int n = 0; n < 4; ++n) pantalla.nivelHabilitado[n] = pantalla.usaNivel[n];
+            for (int n = 0; n < 4; ++n)
+                pantalla.nivelHabilitado[n] = pantalla.usaNivel[n];
             const QVariantList valores = parametros(accion);
 
             switch (accion) {
@@ -175,7 +237,8 @@ void Producto::EjecutaProducto(int accion)
                     db::Transaccion transaccion(gCnn);
                     gCnn.callProcedure(QStringLiteral("GEN_SP_Producto"), valores);
                     transaccion.commit();
-                    registraBitacora(pantalla.mensajeAlta ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio, false);
+                    registraBitacora(pantalla.mensajeAlta ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
+                                     false);
                     pantalla.mensajeAlta = false;
                 }
                 break;
@@ -268,8 +331,8 @@ void Producto::limpiaParaAlta()
 void Producto::cuentaRegistros()
 {
     GLOBALES::LiberaRecordset();
-    const int registros =
-        MenuModulo::NzLargo(gCnn.execute(QStringLiteral("SELECT COUNT(PRD_CLAVE) AS REGISTROS FROM GEN_Producto")).value(0));
+    const int registros = MenuModulo::NzLargo(
+        gCnn.execute(QStringLiteral("SELECT COUNT(PRD_CLAVE) AS REGISTROS FROM GEN_Producto")).value(0));
     pantalla.totalReg = QString::number(registros);
     modoCambio_ = false;
     pantalla.codigoOld = pantalla.codigo;
@@ -283,7 +346,8 @@ void Producto::preparaPrimerProducto(bool vaciaImpuesto2, bool conservaActivo)
     p.mensajeAlta = true;
     p.clave = QStringLiteral("1");
     QString codigo = formatea(p.codigo);
-    if (codigo.isEmpty() || codigo == QStringLiteral("0") || rGenerales::Val(codigo) == 0) codigo = formatea(QStringLiteral("1"));
+    if (codigo.isEmpty() || codigo == QStringLiteral("0") || rGenerales::Val(codigo) == 0)
+        codigo = formatea(QStringLiteral("1"));
     p.codigo = codigo;
     p.codigoOld = rtrim(codigo);
     p.usaTipo = false;
@@ -357,7 +421,8 @@ void Producto::muestraRenglon(const db::Recordset& rs, bool porCodigo)
     p.minimo = importeTexto(rs, "PRD_Minimo");
     static const char* const claves[] = {"LIN_Clave", "SLI_Clave", "SSL_Clave", "SSS_Clave"};
     static const char* const usos[] = {"PRD_UsaLinea", "PRD_UsaSLinea", "PRD_UsaSSLinea", "PRD_UsaSSSLinea"};
-    static const char* const descripciones[] = {"LIN_Descripcion", "SLI_Descripcion", "SSL_Descripcion", "SSS_Descripcion"};
+    static const char* const descripciones[] = {"LIN_Descripcion", "SLI_Descripcion", "SSL_Descripcion",
+                                                "SSS_Descripcion"};
     for (int n = 0; n < 4; ++n) {
         // A level the product does not use is stored without a key.
         const int clave = MenuModulo::NzLargo(rs.value(QString::fromLatin1(claves[n])));
@@ -370,7 +435,8 @@ void Producto::muestraRenglon(const db::Recordset& rs, bool porCodigo)
     }
     sublinea_ = p.nivel[1];
     p.activo = MenuModulo::NzBooleano(rs.value(QStringLiteral("PRD_Activo")));
-    p.codigoAlterno = porCodigo ? texto(rs, "PRD_CodigoAlterno") : MenuModulo::NzTexto(rs.value(QStringLiteral("PRD_CodigoAlterno")));
+    p.codigoAlterno =
+        porCodigo ? texto(rs, "PRD_CodigoAlterno") : MenuModulo::NzTexto(rs.value(QStringLiteral("PRD_CodigoAlterno")));
     p.factor = importeTexto(rs, "PRD_Factor");
     const int operacion = MenuModulo::NzLargo(rs.value(QStringLiteral("PRD_Operacion")));
     if (operacion >= 1 && operacion <= 3)
@@ -395,7 +461,8 @@ void Producto::muestraRenglon(const db::Recordset& rs, bool porCodigo)
         p.proveedorNombre.clear();
     } else {
         p.proveedor = texto(rs, "PRO_Clave");
-        p.proveedorNombre = MenuModulo::NzLargo(rs.value(QStringLiteral("PRO_Clave"))) == 0 ? QString() : texto(rs, "PRO_Nombre");
+        p.proveedorNombre =
+            MenuModulo::NzLargo(rs.value(QStringLiteral("PRO_Clave"))) == 0 ? QString() : texto(rs, "PRO_Nombre");
     }
     // The account: spread over the segment boxes with its name (with the link), or as stored.
     const QString cuenta = texto(rs, "PRD_CuentaContab");
@@ -407,9 +474,9 @@ void Producto::registraBitacora(int accion, bool descripcionRecortada)
     const PantallaProducto& p = pantalla;
     GLOBALES::RecordTrace(GLOBALES::bitacora::Producto, accion,
                           QStringLiteral("Codigo: ") + p.codigo + QStringLiteral(" Desc: ") +
-                              (descripcionRecortada ? p.descripcion.trimmed() : p.descripcion) + QStringLiteral(" Lin: ") +
-                              p.nivel[0] + QStringLiteral(" SLi: ") + p.nivel[1] + QStringLiteral(" SSL: ") + p.nivel[2] +
-                              QStringLiteral(" SSS: ") + p.nivel[3]);
+                              (descripcionRecortada ? p.descripcion.trimmed() : p.descripcion) +
+                              QStringLiteral(" Lin: ") + p.nivel[0] + QStringLiteral(" SLi: ") + p.nivel[1] +
+                              QStringLiteral(" SSL: ") + p.nivel[2] + QStringLiteral(" SSS: ") + p.nivel[3]);
 }
 
 void Producto::reportaError(const std::exception& e, int accion)
@@ -419,14 +486,16 @@ void Producto::reportaError(const std::exception& e, int accion)
     for (const db::ErrorInfo& error : errorDb->errors()) {
         if (error.nativeNumber == db::native::ReferenceViolated && accion == 3) {
             // The database refused what the product names (a catalog row gone meanwhile).
-            MsgBox(QStringLiteral("El producto no se guardó: alguno de los catálogos que nombra (género, clasificación, unidades, "
-                                  "impuestos, moneda, agrupador o proveedor) ya no tiene la clave capturada. Favor de verificar "
-                                  "su captura..."),
+            MsgBox(QStringLiteral(
+                       "El producto no se guardó: alguno de los catálogos que nombra (género, clasificación, unidades, "
+                       "impuestos, moneda, agrupador o proveedor) ya no tiene la clave capturada. Favor de verificar "
+                       "su captura..."),
                    vbCritical, kTituloError);
         } else if (error.nativeNumber == db::native::StatementTerminated) {
             MsgBox(QStringLiteral("Operacion cancelada, el registro no sera actualizado"), vbCritical, kTituloError);
         } else if (error.nativeNumber != db::native::ReferenceViolated) {
-            MsgBox(QStringLiteral("Error número: ") + QString::number(error.nativeNumber) + QStringLiteral(", ") + error.description,
+            MsgBox(QStringLiteral("Error número: ") + QString::number(error.nativeNumber) + QStringLiteral(", ") +
+                       error.description,
                    vbCritical, QStringLiteral("ERROR DESCONOCIDO DE BASE DE DATOS"));
         }
     }
@@ -439,7 +508,8 @@ void Producto::reportaError(const std::exception& e, int accion)
 bool Producto::preguntaGuardar(const QString& titulo)
 {
     if (modificado_) {
-        if (MsgBox(QStringLiteral("¿Desea guardar los cambios?"), vbYesNo + vbDefaultButton2 + vbQuestion, titulo) == vbYes) {
+        if (MsgBox(QStringLiteral("¿Desea guardar los cambios?"), vbYesNo + vbDefaultButton2 + vbQuestion, titulo) ==
+            vbYes) {
             if (!Guardar()) {
                 fallo_ = false;
                 return false;
@@ -458,10 +528,22 @@ void Producto::navega(int accion, int boton, const QString& titulo)
     foco = QStringLiteral("BtnBarra1");
 }
 
-void Producto::Anterior() { navega(7, 5, QStringLiteral("GUARDAR")); }
-void Producto::Siguiente() { navega(8, 6, QString()); }
-void Producto::Inicio() { navega(6, 4, QString()); }
-void Producto::Fin() { navega(9, 7, QStringLiteral("GUARDAR")); }
+void Producto::Anterior()
+{
+    navega(7, 5, QStringLiteral("GUARDAR"));
+}
+void Producto::Siguiente()
+{
+    navega(8, 6, QString());
+}
+void Producto::Inicio()
+{
+    navega(6, 4, QString());
+}
+void Producto::Fin()
+{
+    navega(9, 7, QStringLiteral("GUARDAR"));
+}
 
 void Producto::Alta()
 {
@@ -488,9 +570,11 @@ void Producto::Baja()
         gCnn.execute(QStringLiteral("DELETE FROM GEN_PRODUCTO WHERE PRD_CODIGO = ?"), {formatea(pantalla.codigo)});
     } catch (const db::DbError& e) {
         if (e.nativeNumber() == db::native::ReferenceViolated) {
-            MsgBox(QStringLiteral("El producto seleccionado no puede ser eliminado ya que tiene relaciones con otros archivos dentro del "
-                                  "sistema. Si desea eliminar el producto, tendrá que eliminar primero los registros relacionados."),
-                   vbCritical, kTituloError);
+            MsgBox(
+                QStringLiteral(
+                    "El producto seleccionado no puede ser eliminado ya que tiene relaciones con otros archivos dentro del "
+                    "sistema. Si desea eliminar el producto, tendrá que eliminar primero los registros relacionados."),
+                vbCritical, kTituloError);
         } else {
             reportaError(e, 4);
             bool reintentar = false;
@@ -522,7 +606,8 @@ bool Producto::Guardar()
     // A new budget item of a stored product needs the warehouse supervisor's passcode; a new
     // product takes the sub-line it is given (the one remembered is the product shown before).
     if (Parametros.EMP_CambiarPartida && !p.mensajeAlta && p.nivel[1].trimmed() != sublinea_.trimmed()) {
-        MsgBox(QStringLiteral("Para modificar la PARTIDA debe ingresar la contraseña del Supervisor de Almacenes"), vbInformation);
+        MsgBox(QStringLiteral("Para modificar la PARTIDA debe ingresar la contraseña del Supervisor de Almacenes"),
+               vbInformation);
         if (!GLOBALES::ClaveSupervisorOK()) {
             foco = QStringLiteral("RtxtPRD_Codigo");
             fallo_ = true;
@@ -538,23 +623,33 @@ bool Producto::Guardar()
     };
     const QString requerido = QStringLiteral(" es dato requerido. Favor de verificar su captura...");
     const Requerido requeridos[] = {
-        {true, &p.codigo, QStringLiteral("La clave/codigo del producto es dato requerido. Favor de verificar su captura..."),
+        {true, &p.codigo,
+         QStringLiteral("La clave/codigo del producto es dato requerido. Favor de verificar su captura..."),
          QStringLiteral("RtxtPRD_Codigo")},
-        {true, &p.descripcion, QStringLiteral("La descripción del producto es dato requerido. Favor de verificar su captura..."),
+        {true, &p.descripcion,
+         QStringLiteral("La descripción del producto es dato requerido. Favor de verificar su captura..."),
          QStringLiteral("RtxtPRD_Descripcion")},
-        {p.tipoHabilitado, &p.tipo, QStringLiteral("El tipo de Producto es dato requerido. Favor de verificar su captura..."),
+        {p.tipoHabilitado, &p.tipo,
+         QStringLiteral("El tipo de Producto es dato requerido. Favor de verificar su captura..."),
          QStringLiteral("RtxtTIP_Clave")},
-        {p.nivelHabilitado[0], &p.nivel[0], QStringLiteral("El campo ") + nombreNivel(1) + requerido, QStringLiteral("RtxtLIN_Clave")},
-        {p.nivelHabilitado[1], &p.nivel[1], QStringLiteral("El campo ") + nombreNivel(2) + requerido, QStringLiteral("RtxtSLI_Clave")},
-        {p.nivelHabilitado[2], &p.nivel[2], QStringLiteral("El campo ") + nombreNivel(3) + requerido, QStringLiteral("RtxtSSL_Clave")},
-        {p.nivelHabilitado[3], &p.nivel[3], QStringLiteral("El campo ") + nombreNivel(4) + requerido, QStringLiteral("RtxtSSS_Clave")},
-        {true, &p.impuesto[0], QStringLiteral("El tipo de impuesto es dato requerido. Favor de verificar su captura..."),
+        {p.nivelHabilitado[0], &p.nivel[0], QStringLiteral("El campo ") + nombreNivel(1) + requerido,
+         QStringLiteral("RtxtLIN_Clave")},
+        {p.nivelHabilitado[1], &p.nivel[1], QStringLiteral("El campo ") + nombreNivel(2) + requerido,
+         QStringLiteral("RtxtSLI_Clave")},
+        {p.nivelHabilitado[2], &p.nivel[2], QStringLiteral("El campo ") + nombreNivel(3) + requerido,
+         QStringLiteral("RtxtSSL_Clave")},
+        {p.nivelHabilitado[3], &p.nivel[3], QStringLiteral("El campo ") + nombreNivel(4) + requerido,
+         QStringLiteral("RtxtSSS_Clave")},
+        {true, &p.impuesto[0],
+         QStringLiteral("El tipo de impuesto es dato requerido. Favor de verificar su captura..."),
          QStringLiteral("RtxtTII_Clave(0)")},
         {true, &p.moneda, QStringLiteral("El tipo de moneda es dato requerido. Favor de verificar su captura..."),
          QStringLiteral("rtxtTIM_Clave")},
-        {p.unidadesHabilitadas, &p.unidadCompra, QStringLiteral("La unidad de compra es dato requerido. Favor de verificar su captura..."),
+        {p.unidadesHabilitadas, &p.unidadCompra,
+         QStringLiteral("La unidad de compra es dato requerido. Favor de verificar su captura..."),
          QStringLiteral("RtxtPRD_UnidadCompra")},
-        {p.unidadesHabilitadas, &p.unidadVenta, QStringLiteral("La unidad de venta es dato requerido, Favor de verificar su captura..."),
+        {p.unidadesHabilitadas, &p.unidadVenta,
+         QStringLiteral("La unidad de venta es dato requerido, Favor de verificar su captura..."),
          QStringLiteral("RtxtPRD_UnidadVenta")},
     };
     for (const Requerido& r : requeridos) {

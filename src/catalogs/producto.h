@@ -32,41 +32,41 @@ struct BarraProducto {
 
 // The boxes of the window: texts as the boxes hold them, and which of them are enabled.
 struct PantallaProducto {
-    QString codigo;       // RtxtPRD_Codigo
-    QString codigoOld;    // rtxtPRD_CodigoOLD (hidden)
-    QString clave;        // RtxtPRD_Clave (hidden): the internal key
-    QString descripcion;  // RtxtPRD_Descripcion
+    QString codigo;      // RtxtPRD_Codigo
+    QString codigoOld;   // rtxtPRD_CodigoOLD (hidden)
+    QString clave;       // RtxtPRD_Clave (hidden): the internal key
+    QString descripcion; // RtxtPRD_Descripcion
     QString observaciones, lblObservaciones;
     bool esProducto = true; // OptEsProducto(0) "Producto"; false: "Servicio"
     bool activo = true;     // chkACTIVO
     bool usaTipo = false;   // chkPRD_UsaTipo
     QString tipo, tipoDescripcion;
-    std::array<bool, 4> usaNivel{};       // chkPRD_UsaLINEA ... chkPRD_UsaSSSLinea
-    std::array<bool, 4> nivelVisible{};   // the levels the company uses
+    std::array<bool, 4> usaNivel{};     // chkPRD_UsaLINEA ... chkPRD_UsaSSSLinea
+    std::array<bool, 4> nivelVisible{}; // the levels the company uses
     std::array<bool, 4> casillaNivelHabilitada{};
     std::array<bool, 4> nivelHabilitado{}; // the level key boxes
     std::array<QString, 4> nivel, nivelDescripcion;
     bool tipoHabilitado = false;
     QString unidadCompra, unidadCompraDescripcion, unidadVenta, unidadVentaDescripcion;
     QString unidadEXC, factor;
-    int operacion = 3; // 1 "Dividirá", 2 "Multiplicará", 3 "NADA", 0 none chosen
-    bool opcionesHabilitadas = true; // the three factor options and their caption
+    int operacion = 3;                // 1 "Dividirá", 2 "Multiplicará", 3 "NADA", 0 none chosen
+    bool opcionesHabilitadas = true;  // the three factor options and their caption
     bool unidadesHabilitadas = false; // units of entries and exits and the factor
     bool extrasHabilitados = false;   // units per purchase, supplier's code, location
     std::array<QString, 2> impuesto, impuestoDescripcion;
     QString moneda, monedaDescripcion;
-    int costeo = 1;             // the item the costing box shows (1 "Promedio", 5 "Sin costeo")
-    QString costeoTexto;        // its text ("0" after a blank, empty for a service)
+    int costeo = 1;      // the item the costing box shows (1 "Promedio", 5 "Sin costeo")
+    QString costeoTexto; // its text ("0" after a blank, empty for a service)
     QString agrupador, agrupadorDescripcion;
     QString proveedor, proveedorNombre;
     QString codigoProveedor, codigoAlterno, ubicacion;
-    QString fechaAlta;          // "DD/MM/YYYY"
+    QString fechaAlta; // "DD/MM/YYYY"
     QString maximo, reorden, minimo;
     // The account: with the accounting link one text per segment box, else box 0 alone.
     QStringList cuenta;
-    QString cuentaNombre;       // lblCuenta
-    bool mensajeAlta = false;   // MensajeALTA "* ALTA DE PRODUCTO *" visible
-    QString totalReg;           // TotalREG
+    QString cuentaNombre;     // lblCuenta
+    bool mensajeAlta = false; // MensajeALTA "* ALTA DE PRODUCTO *" visible
+    QString totalReg;         // TotalREG
     BarraProducto barra;
 };
 
@@ -97,28 +97,28 @@ public:
     QString SublineaRecordada() const { return sublinea_; }
 
     // ---- The code box -----------------------------------------------------------------------
-    void CodigoEnfocado();                 // its hint, or the missing-mask message and close
-    bool TeclaEnCodigo(int& caracter);     // the typing filter; Esc closes (false: dropped)
-    bool ValidaCodigo();                   // empty or "0": refused with a beep
-    void SaleDeCodigo();                   // the leave step: formats, reads or tests the code
+    void CodigoEnfocado();                       // its hint, or the missing-mask message and close
+    bool TeclaEnCodigo(int& caracter);           // the typing filter; Esc closes (false: dropped)
+    bool ValidaCodigo();                         // empty or "0": refused with a beep
+    void SaleDeCodigo();                         // the leave step: formats, reads or tests the code
     void ProductoElegido(const QString& codigo); // the answer of the product lookup (F2/F3)
     // The purchase receipt's hand-over: the code it writes into the code box.
     void RecibeCodigo(const QString& codigo);
 
     // ---- Field checks (true: the focus may leave) ---------------------------------------------
     bool ValidaDescripcion();
-    void TeclaEnDescripcion(int tecla);   // Esc and Up set the quiet flag
+    void TeclaEnDescripcion(int tecla); // Esc and Up set the quiet flag
     void SaleDeDescripcion();
     bool ValidaTipo();
     bool SaleDeNivel1();
-    bool ValidaNivel(int nivel);           // levels 2 to 4
-    bool ValidaImpuesto(int i);            // 0 first, 1 second
+    bool ValidaNivel(int nivel); // levels 2 to 4
+    bool ValidaImpuesto(int i);  // 0 first, 1 second
     bool SaleDeMoneda();
     bool SaleDeUnidadCompra();
     bool ValidaUnidadVenta();
     bool SaleDeAgrupador();
     bool ValidaProveedor();
-    bool ValidaMaxReoMin(int i);           // 0 maximum, 1 reorder point, 2 minimum
+    bool ValidaMaxReoMin(int i); // 0 maximum, 1 reorder point, 2 minimum
     void SaleDeFactor(bool conEsc);
     void EntraAUnidadVenta();
     void EntraAUnidadEXC();
@@ -126,11 +126,11 @@ public:
     QString Pista(const QString& control) const;
 
     // ---- Clicks and changes ------------------------------------------------------------------
-    void ClickTipo();                      // after the window set pantalla.usaTipo
-    void ClickNivel(int nivel);            // after the window set pantalla.usaNivel[nivel - 1]
-    void ClickProductoServicio();          // after the window set pantalla.esProducto
-    void ClickOpcion();                    // a factor option, or the active box
-    void Cambio(const QString& control);   // a box's text changed by the user (its modified event)
+    void ClickTipo();                    // after the window set pantalla.usaTipo
+    void ClickNivel(int nivel);          // after the window set pantalla.usaNivel[nivel - 1]
+    void ClickProductoServicio();        // after the window set pantalla.esProducto
+    void ClickOpcion();                  // a factor option, or the active box
+    void Cambio(const QString& control); // a box's text changed by the user (its modified event)
     void CambioMaxReoMin();
     void CambioClaveInterna();
 
@@ -157,7 +157,7 @@ public:
     bool Guardar(); // false when the save failed or was refused
     void Otro();
     void Cancelar();
-    bool Cerrar();  // true: the window may close
+    bool Cerrar(); // true: the window may close
     void BarraConRaton() { barraConRaton_ = true; }
 
     static inline const QString kMensajeAlta = QStringLiteral("* ALTA DE PRODUCTO *");

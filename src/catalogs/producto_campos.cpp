@@ -28,7 +28,10 @@ namespace {
 const QString kError = QStringLiteral("ERROR");
 const QString kVerifique = QStringLiteral(". Favor de verificar su captura...");
 
-void error(const QString& texto) { MsgBox(texto, vbCritical, kError); }
+void error(const QString& texto)
+{
+    MsgBox(texto, vbCritical, kError);
+}
 
 // The key typed in a box as a whole number; nullopt for text that is no number ("1A").
 std::optional<qint32> clave(const QString& texto)
@@ -66,9 +69,11 @@ void Producto::CodigoEnfocado()
 {
     barraConRaton_ = false;
     if (Parametros.EMP_SegmentoProducto.trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("No se han registrado el Tipo de Código(numérico o alfanumérico)ni la mascarilla de captura. Favor de "
-                              "llavar a cabo el registro en la opción del Menú Datos Generales-Empresas-Parámetros Generales... "),
-               vbCritical, QStringLiteral("MENSAJE DEL SISTEMA"));
+        MsgBox(
+            QStringLiteral(
+                "No se han registrado el Tipo de Código(numérico o alfanumérico)ni la mascarilla de captura. Favor de "
+                "llavar a cabo el registro en la opción del Menú Datos Generales-Empresas-Parámetros Generales... "),
+            vbCritical, QStringLiteral("MENSAJE DEL SISTEMA"));
         marcaNoModificado();
         barraConRaton_ = true;
         cerrar = true;
@@ -116,7 +121,8 @@ void Producto::SaleDeCodigo()
     if (saltaSalida()) return;
     const QString codigo = formatea(pantalla.codigo);
     pantalla.codigo = codigo;
-    if (codigo.trimmed().isEmpty() || (clave(QString(codigo).remove(u' ')) && rGenerales::Val(QString(codigo).remove(u' ')) == 0)) {
+    if (codigo.trimmed().isEmpty() ||
+        (clave(QString(codigo).remove(u' ')) && rGenerales::Val(QString(codigo).remove(u' ')) == 0)) {
         error(QStringLiteral("El código del producto es dato requerido. Favor de verificar su captura..."));
         foco = QStringLiteral("RtxtPRD_Codigo");
         return;
@@ -134,7 +140,8 @@ void Producto::SaleDeCodigo()
     if (!gCnn.execute(QStringLiteral("SELECT PRD_Codigo FROM GEN_Producto WHERE PRD_Codigo = ? AND PRD_Codigo <> ?"),
                       {codigo, formatea(pantalla.codigoOld)})
              .eof()) {
-        error(QStringLiteral("Ya existe un registro con clave ") + codigo + QStringLiteral(". Favor de verificar su captura..."));
+        error(QStringLiteral("Ya existe un registro con clave ") + codigo +
+              QStringLiteral(". Favor de verificar su captura..."));
         pantalla.codigo = pantalla.codigoOld;
         foco = QStringLiteral("RtxtPRD_Codigo");
     }
@@ -183,11 +190,14 @@ bool Producto::ValidaTipo()
         pantalla.tipoHabilitado = false;
         return true;
     }
-    if (clave(pantalla.tipo).value_or(0) < 1 && !pantalla.tipo.trimmed().contains(QRegularExpression(QStringLiteral("\\D")))) {
-        error(QStringLiteral("El GENERO de producto es un dato requerido. (o quite la señal) Favor de verificar su captura..."));
+    if (clave(pantalla.tipo).value_or(0) < 1 &&
+        !pantalla.tipo.trimmed().contains(QRegularExpression(QStringLiteral("\\D")))) {
+        error(QStringLiteral(
+            "El GENERO de producto es un dato requerido. (o quite la señal) Favor de verificar su captura..."));
         return false;
     }
-    const auto d = busca(QStringLiteral("SELECT TIP_Clave, TIP_Descripcion FROM GEN_TipoProducto WHERE TIP_Clave = ?"), pantalla.tipo);
+    const auto d = busca(QStringLiteral("SELECT TIP_Clave, TIP_Descripcion FROM GEN_TipoProducto WHERE TIP_Clave = ?"),
+                         pantalla.tipo);
     if (!d) {
         error(QStringLiteral("No existe el GENERO de producto registrado con la clave ") + pantalla.tipo + kVerifique);
         return false;
@@ -200,7 +210,8 @@ bool Producto::ValidaTipo()
 static QVariantList padresDe(const PantallaProducto& p, int n)
 {
     QVariantList v;
-    for (int i = 0; i < n - 1; ++i) v << clave(p.nivel[i]).value_or(0);
+    for (int i = 0; i < n - 1; ++i)
+        v << clave(p.nivel[i]).value_or(0);
     return v;
 }
 
@@ -208,17 +219,19 @@ bool Producto::SaleDeNivel1()
 {
     PantallaProducto& p = pantalla;
     if (!p.usaNivel[0] || !p.nivelHabilitado[0]) return true;
-    const QString requerido =
-        QStringLiteral("El campo ") + nombreNivel(1) + QStringLiteral(" es un dato requerido. Favor de verificar su captura...");
+    const QString requerido = QStringLiteral("El campo ") + nombreNivel(1) +
+                              QStringLiteral(" es un dato requerido. Favor de verificar su captura...");
     if (p.nivel[0].trimmed().isEmpty() || p.nivel[0].trimmed() == QStringLiteral("0")) {
         error(requerido);
         p.nivelDescripcion[0].clear();
         foco = QString::fromLatin1(kControlNivel[0]);
         return false;
     }
-    const auto d = busca(QStringLiteral("SELECT LIN_Clave, LIN_DEscripcion FROM GEN_LINEA WHERE LIN_CLAVE = ?"), p.nivel[0]);
+    const auto d =
+        busca(QStringLiteral("SELECT LIN_Clave, LIN_DEscripcion FROM GEN_LINEA WHERE LIN_CLAVE = ?"), p.nivel[0]);
     if (!d) {
-        error(QStringLiteral("No existe ") + nombreNivel(1) + QStringLiteral(" con la clave ") + p.nivel[0] + kVerifique);
+        error(QStringLiteral("No existe ") + nombreNivel(1) + QStringLiteral(" con la clave ") + p.nivel[0] +
+              kVerifique);
         p.nivel[0].clear();
         p.nivelDescripcion[0].clear();
         foco = QString::fromLatin1(kControlNivel[0]);
@@ -237,7 +250,8 @@ bool Producto::ValidaNivel(int n)
         return true;
     }
     if (p.nivel[i].trimmed().isEmpty() || p.nivel[i].trimmed() == QStringLiteral("0")) {
-        error(QStringLiteral("El campo ") + nombreNivel(n) + QStringLiteral(" es un dato requerido. Favor de verificar su captura..."));
+        error(QStringLiteral("El campo ") + nombreNivel(n) +
+              QStringLiteral(" es un dato requerido. Favor de verificar su captura..."));
         return false;
     }
     static const char* const sql[] = {
@@ -249,7 +263,8 @@ bool Producto::ValidaNivel(int n)
     };
     const auto d = busca(QString::fromLatin1(sql[i]), p.nivel[i], padresDe(p, n));
     if (!d) {
-        error(QStringLiteral("No existe ") + nombreNivel(n) + QStringLiteral(" con la clave ") + p.nivel[i] + kVerifique);
+        error(QStringLiteral("No existe ") + nombreNivel(n) + QStringLiteral(" con la clave ") + p.nivel[i] +
+              kVerifique);
         return false;
     }
     p.nivelDescripcion[i] = *d;
@@ -357,7 +372,10 @@ void Producto::CambioMaxReoMin()
     pantalla.barra.cancelar = true;
 }
 
-void Producto::CambioClaveInterna() { CambioMaxReoMin(); }
+void Producto::CambioClaveInterna()
+{
+    CambioMaxReoMin();
+}
 
 // ---- Other catalog keys --------------------------------------------------------------------------
 
@@ -373,7 +391,8 @@ bool Producto::ValidaImpuesto(int i)
         p.impuestoDescripcion[1].clear();
         return true;
     }
-    const auto d = busca(QStringLiteral("SELECT TII_Clave, TII_Descripcion FROM GEN_TipoImpuesto WHERE TII_Clave = ?"), p.impuesto[i]);
+    const auto d = busca(QStringLiteral("SELECT TII_Clave, TII_Descripcion FROM GEN_TipoImpuesto WHERE TII_Clave = ?"),
+                         p.impuesto[i]);
     if (!d) {
         error(QStringLiteral("No existe el Tipo de Impuesto registrado con la clave ") + p.impuesto[i] + kVerifique);
         p.impuesto[i].clear();
@@ -396,7 +415,8 @@ bool Producto::SaleDeMoneda()
         foco = QStringLiteral("rtxtTIM_Clave");
         return false;
     }
-    const auto d = busca(QStringLiteral("SELECT TIM_Clave, TIM_Descripcion FROM GEN_TipoMoneda WHERE TIM_Clave = ?"), p.moneda);
+    const auto d =
+        busca(QStringLiteral("SELECT TIM_Clave, TIM_Descripcion FROM GEN_TipoMoneda WHERE TIM_Clave = ?"), p.moneda);
     if (!d) {
         error(QStringLiteral("No existe el Tipo de Moneda registrado con la clave ") + p.moneda + kVerifique);
         p.monedaDescripcion.clear();
@@ -420,9 +440,11 @@ bool Producto::SaleDeUnidadCompra()
         foco = QStringLiteral("RtxtPRD_UnidadCompra");
         return false;
     }
-    const auto d = busca(QStringLiteral("SELECT UNI_Clave, UNI_Descripcion FROM GEN_Unidad WHERE UNI_Clave = ?"), p.unidadCompra);
+    const auto d =
+        busca(QStringLiteral("SELECT UNI_Clave, UNI_Descripcion FROM GEN_Unidad WHERE UNI_Clave = ?"), p.unidadCompra);
     if (!d) {
-        error(QStringLiteral("No existe la Unidad de inventario registrada con la clave ") + p.unidadCompra + kVerifique);
+        error(QStringLiteral("No existe la Unidad de inventario registrada con la clave ") + p.unidadCompra +
+              kVerifique);
         p.unidadCompra.clear();
         p.unidadCompraDescripcion.clear();
         foco = QStringLiteral("RtxtPRD_UnidadCompra");
@@ -440,9 +462,11 @@ bool Producto::ValidaUnidadVenta()
         error(QStringLiteral("La unidad de venta es dato requerido. favor de verificar su captura..."));
         return false;
     }
-    const auto d = busca(QStringLiteral("SELECT UNI_Clave, UNI_Descripcion FROM GEN_Unidad WHERE UNI_Clave = ?"), p.unidadVenta);
+    const auto d =
+        busca(QStringLiteral("SELECT UNI_Clave, UNI_Descripcion FROM GEN_Unidad WHERE UNI_Clave = ?"), p.unidadVenta);
     if (!d) {
-        error(QStringLiteral("No existe la Unidad de inventario registrada con la clave ") + p.unidadVenta + kVerifique);
+        error(QStringLiteral("No existe la Unidad de inventario registrada con la clave ") + p.unidadVenta +
+              kVerifique);
         return false;
     }
     p.unidadVentaDescripcion = *d;
@@ -454,9 +478,11 @@ bool Producto::SaleDeAgrupador()
     PantallaProducto& p = pantalla;
     if (p.agrupador.trimmed().isEmpty()) return true;
     const auto d =
-        busca(QStringLiteral("SELECT AGP_Clave, AGP_Descripcion FROM GEN_AgrupadorProducto WHERE AGP_Clave = ?"), p.agrupador);
+        busca(QStringLiteral("SELECT AGP_Clave, AGP_Descripcion FROM GEN_AgrupadorProducto WHERE AGP_Clave = ?"),
+              p.agrupador);
     if (!d) {
-        error(QStringLiteral("No existe el Agrupador de Productos registrado con la clave ") + p.agrupador + kVerifique);
+        error(QStringLiteral("No existe el Agrupador de Productos registrado con la clave ") + p.agrupador +
+              kVerifique);
         p.agrupador.clear();
         p.agrupadorDescripcion.clear();
         foco = QStringLiteral("RtxtAGP_Clave");
@@ -469,9 +495,11 @@ bool Producto::SaleDeAgrupador()
 bool Producto::ValidaProveedor()
 {
     PantallaProducto& p = pantalla;
-    if (clave(p.proveedor).value_or(0) < 1 && !p.proveedor.trimmed().contains(QRegularExpression(QStringLiteral("\\D"))))
+    if (clave(p.proveedor).value_or(0) < 1 &&
+        !p.proveedor.trimmed().contains(QRegularExpression(QStringLiteral("\\D"))))
         return true;
-    const auto d = busca(QStringLiteral("SELECT PRO_Clave, PRO_Nombre FROM GEN_Proveedor WHERE PRO_Clave = ?"), p.proveedor);
+    const auto d =
+        busca(QStringLiteral("SELECT PRO_Clave, PRO_Nombre FROM GEN_Proveedor WHERE PRO_Clave = ?"), p.proveedor);
     if (!d) {
         error(QStringLiteral("No existe el PROVEEDOR registrado con la clave ") + p.proveedor + kVerifique);
         return false;
@@ -528,7 +556,8 @@ QString Producto::Pista(const QString& control) const
     if (control == QStringLiteral("RtxtSSL_Clave")) return nombreNivel(3) + QStringLiteral(" del producto, 1 a 999.");
     if (control == QStringLiteral("RtxtSSS_Clave")) return nombreNivel(4) + QStringLiteral(" del producto, 1 a 999.");
     static const QHash<QString, QString> pistas = {
-        {QStringLiteral("RtxtPRD_Descripcion"), QStringLiteral("Descripción del Producto, alfanumérico de 1 a 100 caracteres")},
+        {QStringLiteral("RtxtPRD_Descripcion"),
+         QStringLiteral("Descripción del Producto, alfanumérico de 1 a 100 caracteres")},
         {QStringLiteral("RtxtTIP_Clave"), QStringLiteral("Género de producto, 1 a 99.")},
         {QStringLiteral("RtxtTII_Clave(0)"), QStringLiteral("Tipo de Impuesto, 1 a 99.")},
         {QStringLiteral("RtxtTII_Clave(1)"), QStringLiteral("Tipo de Impuesto, 1 a 99.")},
@@ -536,19 +565,24 @@ QString Producto::Pista(const QString& control) const
         {QStringLiteral("RtxtPRD_UnidadCompra"), QStringLiteral("Unidad de Compra, 1 a 999.")},
         {QStringLiteral("RtxtPRD_UnidadVenta"), QStringLiteral("Unidad de Venta, 1 a 999.")},
         {QStringLiteral("RtxtPRD_UnidadEXC"),
-         QStringLiteral("Ejemplo: Si se compra por cajas y se vende por piezas, se captura el número de piezas que contenga la caja.")},
+         QStringLiteral(
+             "Ejemplo: Si se compra por cajas y se vende por piezas, se captura el número de piezas que contenga la caja.")},
         {QStringLiteral("RtxtPRD_Factor"), QStringLiteral("Factor de conversión del producto")},
         {QStringLiteral("RtxtFechaAlta"), QStringLiteral("Fecha de registro del producto DD/MM/AAAA")},
         {QStringLiteral("RtxtPRD_TipoCosteo"),
-         QStringLiteral("Tipo de costeo aplicado al producto. 0 = Sin Costeo, 1 = Promedio, 2 = Compra, 3 = UEPS, 4 = PEPS, 5 = Estandar.")},
-        {QStringLiteral("RtxtAGP_Clave"), QStringLiteral("Agrupador de Productos de 1 a 9999, 0 o nada = No tiene Agrupador.")},
+         QStringLiteral(
+             "Tipo de costeo aplicado al producto. 0 = Sin Costeo, 1 = Promedio, 2 = Compra, 3 = UEPS, 4 = PEPS, 5 = Estandar.")},
+        {QStringLiteral("RtxtAGP_Clave"),
+         QStringLiteral("Agrupador de Productos de 1 a 9999, 0 o nada = No tiene Agrupador.")},
         {QStringLiteral("RtxtPRD_Ubicacion"),
-         QStringLiteral("Ubicación del producto en el almacén, estantería, sala de exhibición, etc. alfanumérico hasta 10 caracteres.")},
+         QStringLiteral(
+             "Ubicación del producto en el almacén, estantería, sala de exhibición, etc. alfanumérico hasta 10 caracteres.")},
         {QStringLiteral("RtxtPRD_CodigoProveedor"),
          QStringLiteral("Código del producto asignado por el proveedor, alfanumérico hasta 30 caracteres")},
         {QStringLiteral("RtxtPRO_Clave"), QStringLiteral("Codigo del Proveedor, hasta 99999.")},
         {QStringLiteral("RtxtPRD_CodigoAlterno"), QStringLiteral("Código Alterno alfanumérico hasta 30 caracteres")},
-        {QStringLiteral("TxtPRD_Observaciones"), QStringLiteral("Observaciones adicionales para el producto, hasta 250 caracteres.")},
+        {QStringLiteral("TxtPRD_Observaciones"),
+         QStringLiteral("Observaciones adicionales para el producto, hasta 250 caracteres.")},
         {QStringLiteral("MaxReoMin(0)"), QStringLiteral("Existencia máxima del producto en el almacén.")},
         {QStringLiteral("MaxReoMin(1)"), QStringLiteral("Existencia a la que se debe volver a pedir el producto.")},
         {QStringLiteral("MaxReoMin(2)"), QStringLiteral("Existencia mínima del producto en el almacén.")},
@@ -558,7 +592,10 @@ QString Producto::Pista(const QString& control) const
 
 // ---- The account ------------------------------------------------------------------------------------
 
-bool Producto::ConEnlace() const { return Parametros.EMP_EnlaceContable; }
+bool Producto::ConEnlace() const
+{
+    return Parametros.EMP_EnlaceContable;
+}
 
 QString Producto::CuentaDePantalla() const
 {

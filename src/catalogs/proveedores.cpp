@@ -32,9 +32,9 @@ struct Termino {
     bool entero;
 };
 const Termino kTerminos[] = {
-    {"PRO_DiasCredito", 0, true},  {"PRO_TiempoEntrega", 1, true}, {"PRO_Descuento1", 2, false},
-    {"PRO_Descuento2", 3, false},  {"PRO_Descuento3", 6, false},   {"PRO_Descuento4", 4, false},
-    {"PRO_Descuento5", 5, false},  {"PRO_Descuento6", 7, false},
+    {"PRO_DiasCredito", 0, true}, {"PRO_TiempoEntrega", 1, true}, {"PRO_Descuento1", 2, false},
+    {"PRO_Descuento2", 3, false}, {"PRO_Descuento3", 6, false},   {"PRO_Descuento4", 4, false},
+    {"PRO_Descuento5", 5, false}, {"PRO_Descuento6", 7, false},
 };
 
 // Boxes LimpiaPantalla empties.
@@ -77,10 +77,14 @@ bool Proveedores::Abre()
     estados.clear();
     monedas.clear();
     try {
-        db::Recordset rs = gCnn.execute(QStringLiteral("SELECT ESA_Clave, ESA_Descripcion FROM GEN_Estado ORDER BY ESA_Clave"));
-        for (; !rs.eof(); rs.moveNext()) estados << MenuModulo::NzTexto(rs.value(1));
-        rs = gCnn.execute(QStringLiteral("SELECT TIM_Clave, TIM_Descripcion FROM GEN_TipoMoneda WHERE TIM_Clave <> 0 ORDER BY TIM_Clave"));
-        for (; !rs.eof(); rs.moveNext()) monedas << MonedaLista{MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzTexto(rs.value(1))};
+        db::Recordset rs =
+            gCnn.execute(QStringLiteral("SELECT ESA_Clave, ESA_Descripcion FROM GEN_Estado ORDER BY ESA_Clave"));
+        for (; !rs.eof(); rs.moveNext())
+            estados << MenuModulo::NzTexto(rs.value(1));
+        rs = gCnn.execute(QStringLiteral(
+            "SELECT TIM_Clave, TIM_Descripcion FROM GEN_TipoMoneda WHERE TIM_Clave <> 0 ORDER BY TIM_Clave"));
+        for (; !rs.eof(); rs.moveNext())
+            monedas << MonedaLista{MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzTexto(rs.value(1))};
     } catch (const std::exception& e) {
         GLOBALES::ManejaErrorADO(e);
     }
@@ -147,7 +151,8 @@ bool Proveedores::ValidaCaja(int i, int ultimaTecla)
             if (texto.isEmpty()) return requerido("El campo calle es dato requerido. Favor de verificar su captura...");
             return true;
         case Telefono:
-            if (texto.isEmpty()) return requerido("El campo teléfono es dato requerido. Favor de verificar su captura...");
+            if (texto.isEmpty())
+                return requerido("El campo teléfono es dato requerido. Favor de verificar su captura...");
             return true;
         case Fax:
             if (texto.isEmpty()) return requerido("El campo fax es dato requerido. Favor de verificar su captura...");
@@ -165,9 +170,11 @@ bool Proveedores::ValidaCaja(int i, int ultimaTecla)
             return false;
         }
         case Moneda: {
-            if (MenuModulo::ValLargo(texto) == 0) return requerido("El Tipo de Moneda es dato requerido. Favor de verificar su captura...");
-            db::Recordset rs = gCnn.execute(QStringLiteral("SELECT TIM_Descripcion FROM GEN_TipoMoneda WHERE TIM_Clave = ?"),
-                                            {MenuModulo::ValLargo(texto)});
+            if (MenuModulo::ValLargo(texto) == 0)
+                return requerido("El Tipo de Moneda es dato requerido. Favor de verificar su captura...");
+            db::Recordset rs =
+                gCnn.execute(QStringLiteral("SELECT TIM_Descripcion FROM GEN_TipoMoneda WHERE TIM_Clave = ?"),
+                             {MenuModulo::ValLargo(texto)});
             if (rs.eof()) {
                 MsgBox(QStringLiteral("NO Existe el Tipo de Moneda"), vbCritical, QStringLiteral("ERROR"));
                 pantalla.foco = i;
@@ -177,8 +184,9 @@ bool Proveedores::ValidaCaja(int i, int ultimaTecla)
             return true;
         }
         case Retencion: {
-            db::Recordset rs = gCnn.execute(QStringLiteral("SELECT TII_Descripcion FROM GEN_TipoImpuesto WHERE TII_Clave = ?"),
-                                            {MenuModulo::ValLargo(texto)});
+            db::Recordset rs =
+                gCnn.execute(QStringLiteral("SELECT TII_Descripcion FROM GEN_TipoImpuesto WHERE TII_Clave = ?"),
+                             {MenuModulo::ValLargo(texto)});
             if (rs.eof()) {
                 MsgBox(QStringLiteral("NO Existe el Tipo de Impuesto"), vbCritical, QStringLiteral("ERROR"));
                 pantalla.foco = i;
@@ -238,9 +246,11 @@ void Proveedores::CambiaSegmento(int n)
     edicion();
     QStringList& s = pantalla.segmentos;
     if (n < 0 || n >= s.size()) return;
-    for (int i = n + 1; i < s.size(); ++i) s[i].clear();
+    for (int i = n + 1; i < s.size(); ++i)
+        s[i].clear();
     const int ancho = n < gNivelesCuenta.size() ? gNivelesCuenta.at(n) : 0;
-    if (MenuModulo::ValLargo(s.at(n)) > 0 && s.at(n).trimmed().size() < ancho) s[n] = GLOBALES::RellenaCeros(s.at(n).trimmed(), ancho);
+    if (MenuModulo::ValLargo(s.at(n)) > 0 && s.at(n).trimmed().size() < ancho)
+        s[n] = GLOBALES::RellenaCeros(s.at(n).trimmed(), ancho);
     if (s.at(0).trimmed().isEmpty()) {
         pantalla.lblCuenta.clear();
         return;
@@ -261,7 +271,8 @@ void Proveedores::CambiaSegmento(int n)
     pantalla.lblCuenta = ModContabilidad::NombreCuenta(codigo);
     if (pantalla.lblCuenta.isEmpty()) {
         MsgBox(noExiste, vbInformation);
-        for (QString& segmento : s) segmento.clear();
+        for (QString& segmento : s)
+            segmento.clear();
         pantalla.foco = PantallaProveedor::kCuenta;
     }
 }
@@ -297,10 +308,12 @@ void Proveedores::MuestraProveedor(const db::Recordset& rs)
     origen = MenuModulo::NzLargo(campo("PRO_TipoProveedor"));
     pantalla.origen = origen >= 1 && origen <= 3 ? origen : 0;
     pantalla.caja[Clave] = texto("PRO_Clave");
-    for (const TextoColumna& t : kTextos) pantalla.caja[t.caja] = texto(t.columna);
+    for (const TextoColumna& t : kTextos)
+        pantalla.caja[t.caja] = texto(t.columna);
     pantalla.caja[Moneda] = texto("PRO_TipoMoneda");
-    db::Recordset moneda = gCnn.execute(QStringLiteral("SELECT TIM_Descripcion FROM GEN_TipoMoneda WHERE TIM_Clave = ?"),
-                                        {MenuModulo::ValLargo(pantalla.caja.at(Moneda))});
+    db::Recordset moneda =
+        gCnn.execute(QStringLiteral("SELECT TIM_Descripcion FROM GEN_TipoMoneda WHERE TIM_Clave = ?"),
+                     {MenuModulo::ValLargo(pantalla.caja.at(Moneda))});
     pantalla.label2 = moneda.eof() ? QStringLiteral("NO EXISTE") : MenuModulo::NzTexto(moneda.value(0));
     const QDateTime alta = MenuModulo::NzFecha(campo("PRO_FechaAlta"));
     pantalla.caja[FechaAlta] = alta.isValid() ? alta.date().toString(kFormatoFecha) : QString();
@@ -316,14 +329,15 @@ void Proveedores::MuestraProveedor(const db::Recordset& rs)
     pantalla.grupo = MenuModulo::NzLargo(campo("PRO_Grupo"));
     pantalla.estado = MenuModulo::NzLargo(campo("PRO_EntidadFed"));
     pantalla.label3 = texto("PRO_EntidadFed");
-    for (const Termino& t : kTerminos) pantalla.caja2[t.caja] = numeroTexto(campo(t.columna));
+    for (const Termino& t : kTerminos)
+        pantalla.caja2[t.caja] = numeroTexto(campo(t.columna));
     pantalla.credito = MenuModulo::NzLargo(campo("PRO_TipoPago")) != 0;
     const int retencion = MenuModulo::NzLargo(campo("PRO_Retencion"));
     pantalla.caja[Retencion] = QString::number(retencion);
     pantalla.label10.clear();
     if (retencion > 0) {
-        db::Recordset r = gCnn.execute(QStringLiteral("SELECT TII_Descripcion FROM GEN_TipoImpuesto WHERE TII_Clave = ?"),
-                                       {retencion});
+        db::Recordset r = gCnn.execute(
+            QStringLiteral("SELECT TII_Descripcion FROM GEN_TipoImpuesto WHERE TII_Clave = ?"), {retencion});
         pantalla.label10 = r.eof() ? QStringLiteral("NO EXISTE") : MenuModulo::NzTexto(r.value(0));
     }
     if (botonPendiente) {
@@ -335,11 +349,14 @@ void Proveedores::MuestraProveedor(const db::Recordset& rs)
 
 void Proveedores::LimpiaPantalla()
 {
-    for (int i : kLimpias) pantalla.caja[i].clear();
+    for (int i : kLimpias)
+        pantalla.caja[i].clear();
     pantalla.label10.clear();
-    for (QString& t : pantalla.caja2) t.clear();
+    for (QString& t : pantalla.caja2)
+        t.clear();
     pantalla.lblCuenta.clear();
-    for (QString& s : pantalla.segmentos) s.clear();
+    for (QString& s : pantalla.segmentos)
+        s.clear();
     pantalla.cuentaTexto.clear();
     pantalla.mensajeAlta = false;
     pantalla.caja[FechaAlta] = QDate::currentDate().toString(kFormatoFecha);

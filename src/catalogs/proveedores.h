@@ -27,12 +27,41 @@ class Recordset;
 // The boxes of rtxtbox1 by index.
 namespace cajaProveedor {
 enum : int {
-    Clave = 0, Nombre = 1, Clabe = 2, Colonia = 3, Ciudad = 4, Municipio = 5, Calle = 6, Pais = 7, Web = 8,
-    Telefono = 9, RFC = 10, Fax = 11, CodigoPostal = 12, Correo = 13, Moneda = 14, ContactoNombre = 15,
-    ContactoDomicilio = 16, ContactoColonia = 17, ContactoCiudad = 18, ContactoMunicipio = 19, ContactoEstado = 20,
-    ContactoPais = 21, ContactoTel = 22, ContactoRFC = 23, ContactoFax = 24, ContactoCodigoP = 25,
-    ContactoCorreo = 26, FechaAlta = 27, NumExterior = 28, NumInterior = 29, CURP = 30, Banco = 31, Sucursal = 32,
-    Retencion = 33, Cajas = 34
+    Clave = 0,
+    Nombre = 1,
+    Clabe = 2,
+    Colonia = 3,
+    Ciudad = 4,
+    Municipio = 5,
+    Calle = 6,
+    Pais = 7,
+    Web = 8,
+    Telefono = 9,
+    RFC = 10,
+    Fax = 11,
+    CodigoPostal = 12,
+    Correo = 13,
+    Moneda = 14,
+    ContactoNombre = 15,
+    ContactoDomicilio = 16,
+    ContactoColonia = 17,
+    ContactoCiudad = 18,
+    ContactoMunicipio = 19,
+    ContactoEstado = 20,
+    ContactoPais = 21,
+    ContactoTel = 22,
+    ContactoRFC = 23,
+    ContactoFax = 24,
+    ContactoCodigoP = 25,
+    ContactoCorreo = 26,
+    FechaAlta = 27,
+    NumExterior = 28,
+    NumInterior = 29,
+    CURP = 30,
+    Banco = 31,
+    Sucursal = 32,
+    Retencion = 33,
+    Cajas = 34
 };
 }
 
@@ -44,14 +73,14 @@ struct PantallaProveedor {
 
     QStringList caja = QStringList(cajaProveedor::Cajas); // rtxtbox1
     QStringList caja2 = QStringList(8);                   // RtxtBox2: credit days, delivery, discounts
-    int origen = 0;       // Option1: 1 Local, 2 Nacional, 3 Extranjero; 0 none chosen
-    bool credito = false; // Option3 "Crédito" chosen (else Option2 "Contado")
-    int tipo = 0;         // combo1(0): 1 "PERSONA", 2 "EMPRESA"; 0 none chosen
-    int grupo = 0;        // combo1(1): 1 "Prov. de BIENES", 2 "Prov. de SERVICIOS", 3 "Varios"
-    int estado = 0;       // combo1(2): the state's ESA_Clave (its place in the list from 1)
-    QString label3;       // the state number the save writes
-    QStringList segmentos; // the account's segment boxes (with the accounting link)
-    QString cuentaTexto;   // txtCuentaContable(0) (without it)
+    int origen = 0;                                       // Option1: 1 Local, 2 Nacional, 3 Extranjero; 0 none chosen
+    bool credito = false;                                 // Option3 "Crédito" chosen (else Option2 "Contado")
+    int tipo = 0;                                         // combo1(0): 1 "PERSONA", 2 "EMPRESA"; 0 none chosen
+    int grupo = 0;                      // combo1(1): 1 "Prov. de BIENES", 2 "Prov. de SERVICIOS", 3 "Varios"
+    int estado = 0;                     // combo1(2): the state's ESA_Clave (its place in the list from 1)
+    QString label3;                     // the state number the save writes
+    QStringList segmentos;              // the account's segment boxes (with the accounting link)
+    QString cuentaTexto;                // txtCuentaContable(0) (without it)
     QString lblCuenta, label2, label10; // account, currency and withholding names
     QString totalReg = QStringLiteral("0");
     bool mensajeAlta = false; // "* ALTA de PROVEEDOR *"
@@ -71,19 +100,19 @@ public:
     PantallaProveedor pantalla;
 
     // Window state.
-    bool cambios = false;            // unsaved changes (mirrored in viCANCELAR)
-    bool cerrando = false;           // Esc in the key box or Cerrar: the key is not checked
-    bool botonPendiente = false;     // the key was checked: the load makes Otro the default
-    bool focoCampoRehusado = false;  // Guardar refused a missing text field
-    bool falloOperacion = false;     // EjecutaProveedor failed
-    bool guardadoRehusado = false;   // Guardar refused or its save failed
-    bool guardarYNuevo = false;      // Otro asked for the save
-    bool tablaVacia = false;         // Fin (code 9) found no supplier
-    bool dandoAltaProv = false;      // the quotation request hands a key over (SGenSolCOT.SWDandoAltaProv)
-    int origen = 1;                  // the origin last loaded or saved
-    bool conEnlace = false;          // the company posts to the accounting database
-    QString mascaraCuenta;           // the account mask the segment boxes follow
-    QStringList estados;             // the state list, ESA_Clave order
+    bool cambios = false;           // unsaved changes (mirrored in viCANCELAR)
+    bool cerrando = false;          // Esc in the key box or Cerrar: the key is not checked
+    bool botonPendiente = false;    // the key was checked: the load makes Otro the default
+    bool focoCampoRehusado = false; // Guardar refused a missing text field
+    bool falloOperacion = false;    // EjecutaProveedor failed
+    bool guardadoRehusado = false;  // Guardar refused or its save failed
+    bool guardarYNuevo = false;     // Otro asked for the save
+    bool tablaVacia = false;        // Fin (code 9) found no supplier
+    bool dandoAltaProv = false;     // the quotation request hands a key over (SGenSolCOT.SWDandoAltaProv)
+    int origen = 1;                 // the origin last loaded or saved
+    bool conEnlace = false;         // the company posts to the accounting database
+    QString mascaraCuenta;          // the account mask the segment boxes follow
+    QStringList estados;            // the state list, ESA_Clave order
     struct MonedaLista {
         int clave = 0;
         QString descripcion;

@@ -44,4 +44,4 @@ inline constexpr TextoColumna kTextos[] = {
     {"PRO_Sucursal", Sucursal, 50},
 };
 
-}  // namespace talvero::cajaProveedor
+} // namespace talvero::cajaProveedor

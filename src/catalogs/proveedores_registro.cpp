@@ -75,20 +75,27 @@ void Proveedores::EjecutaProveedor(int accion)
             cuenta();
             break;
         case 6:
-            if (!posiciona(kConsulta + QStringLiteral("PRO_Clave IN (SELECT MIN(PRO_Clave) FROM GEN_Proveedor WHERE PRO_Clave <> 0)"), {})) {
+            if (!posiciona(
+                    kConsulta +
+                        QStringLiteral("PRO_Clave IN (SELECT MIN(PRO_Clave) FROM GEN_Proveedor WHERE PRO_Clave <> 0)"),
+                    {})) {
                 pantalla.caja[Clave] = QStringLiteral("1");
                 pantalla.foco = Clave;
             }
             break;
         case 7:
-            posiciona(kConsulta + QStringLiteral("PRO_Clave < ? AND PRO_Clave <> 0 ORDER BY PRO_Clave DESC LIMIT 1"), {NumeroClave()});
+            posiciona(kConsulta + QStringLiteral("PRO_Clave < ? AND PRO_Clave <> 0 ORDER BY PRO_Clave DESC LIMIT 1"),
+                      {NumeroClave()});
             break;
         case 8:
             posiciona(kConsulta + QStringLiteral("PRO_Clave > ? ORDER BY PRO_Clave LIMIT 1"), {NumeroClave()});
             break;
         case 9:
             // The last supplier: key 0 stands for "none" and is never shown.
-            if (!posiciona(kConsulta + QStringLiteral("PRO_Clave IN (SELECT MAX(PRO_Clave) FROM GEN_Proveedor WHERE PRO_Clave <> 0)"), {})) {
+            if (!posiciona(
+                    kConsulta +
+                        QStringLiteral("PRO_Clave IN (SELECT MAX(PRO_Clave) FROM GEN_Proveedor WHERE PRO_Clave <> 0)"),
+                    {})) {
                 LimpiaPantalla();
                 pantalla.caja[Clave] = QStringLiteral("1");
                 pantalla.mensajeAlta = true;
@@ -137,7 +144,8 @@ bool Proveedores::posiciona(const QString& sql, const QVariantList& valores)
 
 void Proveedores::cuenta()
 {
-    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT COUNT(PRO_CLAVE) AS REGISTROS FROM GEN_Proveedor WHERE PRO_Clave <> 0"));
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT COUNT(PRO_CLAVE) AS REGISTROS FROM GEN_Proveedor WHERE PRO_Clave <> 0"));
     const int registros = rs.eof() ? 0 : MenuModulo::NzLargo(rs.value(0));
     pantalla.totalReg = QString::number(registros);
     if (registros > 0) return;
@@ -183,7 +191,8 @@ void Proveedores::guarda(int& accionBitacora)
         clave = siguienteClave();
         pantalla.caja[Clave] = QString::number(clave);
         MsgBox(QStringLiteral("La clave ") + QString::number(anterior) +
-                   QStringLiteral(" ya fue registrada en otra estación de trabajo, el proveedor se registrará con la clave ") +
+                   QStringLiteral(
+                       " ya fue registrada en otra estación de trabajo, el proveedor se registrará con la clave ") +
                    QString::number(clave),
                vbInformation, kTitulo);
     };
@@ -209,7 +218,8 @@ void Proveedores::guarda(int& accionBitacora)
             try {
                 if (existe) {
                     QStringList asignaciones;
-                    for (const QString& n : nombres) asignaciones << n + QStringLiteral(" = ?");
+                    for (const QString& n : nombres)
+                        asignaciones << n + QStringLiteral(" = ?");
                     gCnn.execute(QStringLiteral("UPDATE GEN_Proveedor SET ") + asignaciones.join(QStringLiteral(", ")) +
                                      QStringLiteral(" WHERE PRO_Clave = ?"),
                                  valores + QVariantList{clave});
@@ -231,7 +241,8 @@ void Proveedores::guarda(int& accionBitacora)
          .repite = [&](const db::DbError&) { return tomada; },
          .antesDeRepetir = [&](const db::DbError&, int) { otraClave(); }});
     // The log comes after the commit: a lost log line leaves the supplier saved.
-    GLOBALES::RecordTrace(GLOBALES::bitacora::Proveedor, accionBitacora, textoBitacora(clave, pantalla.caja.at(Nombre)));
+    GLOBALES::RecordTrace(GLOBALES::bitacora::Proveedor, accionBitacora,
+                          textoBitacora(clave, pantalla.caja.at(Nombre)));
     cuenta();
 }
 
@@ -242,14 +253,16 @@ void Proveedores::reportaError(const std::exception& e, int accion)
     for (const db::ErrorInfo& error : errorDb ? errorDb->errors() : QList<db::ErrorInfo>{}) {
         if (error.nativeNumber == db::native::ReferenceViolated) {
             if (accion == 4)
-                MsgBox(QStringLiteral("El Proveedor seleccionado no puede ser eliminado ya que tiene relaciones con otros "
-                                      "archivos dentro del sistema."),
-                       vbCritical, QStringLiteral("ERROR"));
+                MsgBox(
+                    QStringLiteral("El Proveedor seleccionado no puede ser eliminado ya que tiene relaciones con otros "
+                                   "archivos dentro del sistema."),
+                    vbCritical, QStringLiteral("ERROR"));
             else
                 MsgBox(QStringLiteral("No se llevó a cabo la inserción, favor de verificar"), vbCritical,
                        QStringLiteral("ERROR"));
         } else if (error.nativeNumber == db::native::StatementTerminated) {
-            MsgBox(QStringLiteral("Operación cancelada, el registro no será actualizado"), vbCritical, QStringLiteral("ERROR"));
+            MsgBox(QStringLiteral("Operación cancelada, el registro no será actualizado"), vbCritical,
+                   QStringLiteral("ERROR"));
         } else {
             MsgBox(QStringLiteral("Error número: ") + QString::number(error.nativeNumber) + QStringLiteral(", ") +
                        error.description,
@@ -258,7 +271,8 @@ void Proveedores::reportaError(const std::exception& e, int accion)
     }
     const GLOBALES::ErrorEjecucion ejecucion = GLOBALES::errorDeEjecucion(e);
     if (GLOBALES::esErrorDeDatos(ejecucion.numero)) return;
-    MsgBox(QStringLiteral("Error número: ") + QString::number(ejecucion.numero) + QStringLiteral(", ") + ejecucion.descripcion,
+    MsgBox(QStringLiteral("Error número: ") + QString::number(ejecucion.numero) + QStringLiteral(", ") +
+               ejecucion.descripcion,
            vbCritical, titulo);
 }
 
@@ -281,10 +295,16 @@ void Proveedores::Guardar()
     const QString exterior = c.at(NumExterior).trimmed();
     const bool conCuenta = !conEnlace || GLOBALES::NombreEmpresa().contains(QLatin1String("ORQUILO")) ||
                            (!Cuenta().trimmed().isEmpty() && !pantalla.lblCuenta.trimmed().isEmpty());
-    const auto requerido = [](const char* que) { return QString::fromUtf8(que) + QStringLiteral(" es dato requerido. Favor de verificar su captura..."); };
-    if (pantalla.tipo <= 0) return (void)refusa(QStringLiteral("Seleccione un Tipo de Proveedor, por favor..."), PantallaProveedor::kLista, false);
-    if (pantalla.grupo <= 0) return (void)refusa(QStringLiteral("Seleccione un Grupo, por favor..."), PantallaProveedor::kLista + 1, false);
-    if (pantalla.estado <= 0) return (void)refusa(QStringLiteral("Seleccione un Estado, por favor..."), PantallaProveedor::kLista + 2, false);
+    const auto requerido = [](const char* que) {
+        return QString::fromUtf8(que) + QStringLiteral(" es dato requerido. Favor de verificar su captura...");
+    };
+    if (pantalla.tipo <= 0)
+        return (void)refusa(QStringLiteral("Seleccione un Tipo de Proveedor, por favor..."), PantallaProveedor::kLista,
+                            false);
+    if (pantalla.grupo <= 0)
+        return (void)refusa(QStringLiteral("Seleccione un Grupo, por favor..."), PantallaProveedor::kLista + 1, false);
+    if (pantalla.estado <= 0)
+        return (void)refusa(QStringLiteral("Seleccione un Estado, por favor..."), PantallaProveedor::kLista + 2, false);
     if (NumeroClave() == 0) return (void)refusa(requerido("La clave"), Clave, false);
     if (vacio(Nombre)) return (void)refusa(requerido("El nombre"), Nombre, false);
     if (vacio(Calle)) return (void)refusa(requerido("El campo calle"), Calle, true);
@@ -323,7 +343,8 @@ void Proveedores::Guardar()
 bool Proveedores::preguntaGuardar()
 {
     if (!cambios) return true;
-    if (MsgBox(QStringLiteral("¿Desea guardar los cambios?"), vbYesNo + vbQuestion, QStringLiteral("GUARDAR")) == vbYes) {
+    if (MsgBox(QStringLiteral("¿Desea guardar los cambios?"), vbYesNo + vbQuestion, QStringLiteral("GUARDAR")) ==
+        vbYes) {
         Guardar();
         if (std::exchange(guardadoRehusado, false)) return false;
     }
@@ -389,15 +410,17 @@ void Proveedores::Baja()
         return;
     }
     try {
-        for (const char* tabla : {"COM_SolicCOTC", "COM_OrdenCOMPRA", "INV_CuerpoEntradaCompra", "COM_SolicMaterialC"}) {
+        for (const char* tabla :
+             {"COM_SolicCOTC", "COM_OrdenCOMPRA", "INV_CuerpoEntradaCompra", "COM_SolicMaterialC"}) {
             if (gCnn.execute(QStringLiteral("SELECT PRO_Clave FROM ") + QString::fromLatin1(tabla) +
                                  QStringLiteral(" WHERE PRO_Clave = ? LIMIT 1"),
                              {clave})
                     .eof())
                 continue;
-            MsgBox(QStringLiteral("No se puede dar de baja porque ya tiene Solicitud de cotización, Ordenes de compra o "
-                                  "Entradas por compra."),
-                   vbInformation, QStringLiteral("Mantenimiento a Proveedores"));
+            MsgBox(
+                QStringLiteral("No se puede dar de baja porque ya tiene Solicitud de cotización, Ordenes de compra o "
+                               "Entradas por compra."),
+                vbInformation, QStringLiteral("Mantenimiento a Proveedores"));
             return;
         }
     } catch (const std::exception& e) {
@@ -448,7 +471,8 @@ void Proveedores::Cancelar()
     if (!pantalla.mensajeAlta) {
         EjecutaProveedor(1);
     } else if (pantalla.totalReg == QLatin1String("0")) {
-        for (int i = 1; i <= FechaAlta; ++i) pantalla.caja[i].clear();
+        for (int i = 1; i <= FechaAlta; ++i)
+            pantalla.caja[i].clear();
     } else {
         pantalla.mensajeAlta = false;
         EjecutaProveedor(9);

@@ -10,10 +10,11 @@ namespace talvero {
 namespace {
 
 // The words a tax id must not begin with, four letters each.
-const char kPalabras[] = "BUEI BUEY CACA CACO CAGA CAGO CAKA CAKO COGE COGI COJA COJE COJI COJO COLA CULO FALO FETO GETA "
-                         "GUEI GUEY JETA JOTO KACA KACO KAGA KAGO KAKA KAKO KOGE KOGI KOJA KOJE KOJI KOJO KOLA KULO LILO "
-                         "LOCA LOCO LOKA LOKO MAME MAMO MEAR MEAS MEON MIAR MION MOCO MOKO MULA MULO NACA NACO PEDA PEDO "
-                         "PENE PIPI PITO POPO PUTA PUTO QULO RATA ROBA ROBE ROBO RUIN SENO TETA VUEI VUEY WUEI WUEY ";
+const char kPalabras[] =
+    "BUEI BUEY CACA CACO CAGA CAGO CAKA CAKO COGE COGI COJA COJE COJI COJO COLA CULO FALO FETO GETA "
+    "GUEI GUEY JETA JOTO KACA KACO KAGA KAGO KAKA KAKO KOGE KOGI KOJA KOJE KOJI KOJO KOLA KULO LILO "
+    "LOCA LOCO LOKA LOKO MAME MAMO MEAR MEAS MEON MIAR MION MOCO MOKO MULA MULO NACA NACO PEDA PEDO "
+    "PENE PIPI PITO POPO PUTA PUTO QULO RATA ROBA ROBE ROBO RUIN SENO TETA VUEI VUEY WUEI WUEY ";
 
 // The value of a character for the check digit.
 int valorDigito(QChar c)
@@ -27,13 +28,19 @@ int valorDigito(QChar c)
     return 0;
 }
 
-bool esLetra(QChar c) { return c.unicode() >= 'A' && c.unicode() <= 'Z'; }
-bool esDigito(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+bool esLetra(QChar c)
+{
+    return c.unicode() >= 'A' && c.unicode() <= 'Z';
+}
+bool esDigito(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
 
 bool preguntaError()
 {
-    return MsgBox(QStringLiteral("Error al Capturar el RFC, ¿Desea dejarlo así?"), vbYesNo + vbCritical + vbDefaultButton2,
-                  QStringLiteral("ERROR")) == vbYes;
+    return MsgBox(QStringLiteral("Error al Capturar el RFC, ¿Desea dejarlo así?"),
+                  vbYesNo + vbCritical + vbDefaultButton2, QStringLiteral("ERROR")) == vbYes;
 }
 
 } // namespace
@@ -72,12 +79,12 @@ bool Proveedores::VerificaRFC(QString& rfc)
     }
 
     int suma = 0;
-    for (int i = 0; i < 12; ++i) suma += valorDigito(rfc.at(i)) * (13 - i);
+    for (int i = 0; i < 12; ++i)
+        suma += valorDigito(rfc.at(i)) * (13 - i);
     const int residuo = suma % 11;
     const QChar esperado = residuo == 0 ? u'0' : residuo == 1 ? u'A' : QChar(u'0' + (11 - residuo));
-    if (rfc.at(12) != esperado &&
-        MsgBox(QStringLiteral("ERROR en Dígito Verificador, ¿Desea dejarlo así?"), vbYesNo + vbQuestion + vbDefaultButton2,
-               QStringLiteral("ERROR")) == vbNo)
+    if (rfc.at(12) != esperado && MsgBox(QStringLiteral("ERROR en Dígito Verificador, ¿Desea dejarlo así?"),
+                                         vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("ERROR")) == vbNo)
         return false;
 
     const QString palabras = QString::fromLatin1(kPalabras);
@@ -86,7 +93,8 @@ bool Proveedores::VerificaRFC(QString& rfc)
         if (palabras.mid(qsizetype(n) * 5, 4) != inicio) continue;
         QString sugerida = inicio;
         sugerida[1] = u'X';
-        return MsgBox(QStringLiteral("CORREGIR la palabra inconveniente a ") + sugerida + QStringLiteral(", ¿Desea dejarlo así? "),
+        return MsgBox(QStringLiteral("CORREGIR la palabra inconveniente a ") + sugerida +
+                          QStringLiteral(", ¿Desea dejarlo así? "),
                       vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("ADVERTENCIA")) == vbYes;
     }
     return true;

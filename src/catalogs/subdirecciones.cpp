@@ -27,7 +27,9 @@ void Subdirecciones::Abre()
 void Subdirecciones::HabilBoton(int modo)
 {
     switch (modo) {
-    case 0: pantalla.guardar = pantalla.cambio = pantalla.baja = false; break;
+    case 0:
+        pantalla.guardar = pantalla.cambio = pantalla.baja = false;
+        break;
     case 1:
         pantalla.guardar = true;
         pantalla.cambio = pantalla.baja = false;
@@ -36,7 +38,8 @@ void Subdirecciones::HabilBoton(int modo)
         pantalla.guardar = false;
         pantalla.cambio = pantalla.baja = true;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -68,9 +71,10 @@ void Subdirecciones::SaleDeClaveDire()
     }
     cambios = true;
     try {
-        db::Recordset rs = gCnn.execute(QStringLiteral("SELECT DYD_NombreDD FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? AND "
-                                                       "DYD_ClaveDepa = 0"),
-                                        {ClaveTecleada(pantalla.claveDire)});
+        db::Recordset rs =
+            gCnn.execute(QStringLiteral("SELECT DYD_NombreDD FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? AND "
+                                        "DYD_ClaveDepa = 0"),
+                         {ClaveTecleada(pantalla.claveDire)});
         if (rs.eof()) {
             direccionEncontrada = false;
             MsgBox(kSinDireccion, vbInformation, kTitulo);
@@ -120,7 +124,8 @@ void Subdirecciones::SaleDeClaveSubDire()
 bool Subdirecciones::ValidaTitular()
 {
     if (pantalla.titular.trimmed().size() >= 3) return true;
-    MsgBox(QStringLiteral("Debe de especificar el NOMBRE DEL TITULAR, Verifique..."), vbCritical, QStringLiteral("ERROR"));
+    MsgBox(QStringLiteral("Debe de especificar el NOMBRE DEL TITULAR, Verifique..."), vbCritical,
+           QStringLiteral("ERROR"));
     pantalla.foco = PantallaSubdireccion::kTitular;
     return false;
 }
@@ -136,8 +141,8 @@ bool Subdirecciones::GuardaSubdireccion()
         MsgBox(kSinDireccion, vbInformation, kTitulo);
         return false;
     }
-    const QVariantList valores{pantalla.nombreSub.left(40), pantalla.titular.left(60), ClaveTecleada(pantalla.claveDire),
-                               ClaveTecleada(pantalla.claveSubDire)};
+    const QVariantList valores{pantalla.nombreSub.left(40), pantalla.titular.left(60),
+                               ClaveTecleada(pantalla.claveDire), ClaveTecleada(pantalla.claveSubDire)};
     try {
         if (pantalla.mensajeAlta) {
             db::Transaccion transaccion(gCnn);
@@ -148,14 +153,15 @@ bool Subdirecciones::GuardaSubdireccion()
             pantalla.mensajeAlta = false;
         } else if (cambios) {
             db::Transaccion transaccion(gCnn);
-            gCnn.execute(QStringLiteral("UPDATE GEN_SubDirecDepa SET SDD_NombreSD = ?, SDD_TitularSD = ? WHERE SDD_ClaveDire = ? "
-                                        "AND SDD_ClaveSubDire = ?"),
+            gCnn.execute(QStringLiteral(
+                             "UPDATE GEN_SubDirecDepa SET SDD_NombreSD = ?, SDD_TitularSD = ? WHERE SDD_ClaveDire = ? "
+                             "AND SDD_ClaveSubDire = ?"),
                          valores);
             transaccion.commit();
         }
     } catch (const std::exception&) {
-        MsgBox(QStringLiteral("Error en las transacciones de actualización y/ó inserción, favor de verificar"), vbInformation,
-               kTitulo);
+        MsgBox(QStringLiteral("Error en las transacciones de actualización y/ó inserción, favor de verificar"),
+               vbInformation, kTitulo);
         return false;
     }
     return true;
@@ -178,8 +184,9 @@ void Subdirecciones::Borrar()
                vbYesNo + vbQuestion, QStringLiteral("Confirmar eliminación")) == vbYes) {
         try {
             db::Transaccion transaccion(gCnn);
-            gCnn.execute(QStringLiteral("DELETE FROM GEN_SubDirecDepa WHERE SDD_ClaveDire = ? AND SDD_ClaveSubDire = ?"),
-                         {ClaveTecleada(pantalla.claveDire), ClaveTecleada(pantalla.claveSubDire)});
+            gCnn.execute(
+                QStringLiteral("DELETE FROM GEN_SubDirecDepa WHERE SDD_ClaveDire = ? AND SDD_ClaveSubDire = ?"),
+                {ClaveTecleada(pantalla.claveDire), ClaveTecleada(pantalla.claveSubDire)});
             transaccion.commit();
             BorrarCajas(true);
         } catch (const std::exception& e) {

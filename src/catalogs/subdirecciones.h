@@ -14,7 +14,7 @@ struct PantallaSubdireccion {
     QString claveDire, nombreDire, claveSubDire, nombreSub, titular;
     bool mensajeAlta = false;
     bool guardar = false, cambio = false, baja = false; // btnGuardar, btnCambio, btnBaja
-    QString filtroSubDire; // the restriction of the sub-directorate key's lookup
+    QString filtroSubDire;                              // the restriction of the sub-directorate key's lookup
     int foco = kSinFoco;
 };
 

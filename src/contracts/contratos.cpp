@@ -34,7 +34,8 @@ QString textoFecha(const QVariant& valor)
 QString marcas(const QVariantList& valores)
 {
     QStringList m;
-    for (qsizetype i = 0; i < valores.size(); ++i) m << QStringLiteral("?");
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        m << QStringLiteral("?");
     return m.join(QStringLiteral(", "));
 }
 
@@ -60,7 +61,8 @@ QString FormatoCantidad(const Decimal& cantidad)
 {
     // The decimals a quantity has, none for a whole one ("12", "2.5").
     QString t = printmask::formatoNumero(cantidad, u"##,###,##0.0000");
-    while (t.endsWith(u'0')) t.chop(1);
+    while (t.endsWith(u'0'))
+        t.chop(1);
     if (t.endsWith(u'.')) t.chop(1);
     return t;
 }
@@ -160,9 +162,10 @@ bool Registro::CargaContrato()
     if (pantalla.porProducto) {
         pantalla.productos.clear();
         db::Recordset p = cnn_.execute(
-            QStringLiteral("SELECT COP_Producto, COP_DescripcionP, COP_Cantidad, COP_UnidadM, COP_Marca, COP_TiempoENT, "
-                           "COP_PrecioUnitario, COP_Importe, COP_Impuesto, COP_Total FROM COM_ContratosProd WHERE "
-                           "COP_Folio = ? ORDER BY COP_Renglon"),
+            QStringLiteral(
+                "SELECT COP_Producto, COP_DescripcionP, COP_Cantidad, COP_UnidadM, COP_Marca, COP_TiempoENT, "
+                "COP_PrecioUnitario, COP_Importe, COP_Impuesto, COP_Total FROM COM_ContratosProd WHERE "
+                "COP_Folio = ? ORDER BY COP_Renglon"),
             {numero});
         for (; !p.eof(); p.moveNext()) {
             FilaProducto f;
@@ -183,9 +186,10 @@ bool Registro::CargaContrato()
         TotalizaProductos();
     } else {
         pantalla.centros.clear();
-        db::Recordset cc = cnn_.execute(QStringLiteral("SELECT CCC_CentroCostos, CCC_Importe FROM COM_ContratosCC WHERE "
-                                                       "CCC_Folio = ? ORDER BY CCC_Renglon"),
-                                        {numero});
+        db::Recordset cc =
+            cnn_.execute(QStringLiteral("SELECT CCC_CentroCostos, CCC_Importe FROM COM_ContratosCC WHERE "
+                                        "CCC_Folio = ? ORDER BY CCC_Renglon"),
+                         {numero});
         for (; !cc.eof(); cc.moveNext()) {
             const QString codigo = MenuModulo::NzTexto(cc.value(0));
             pantalla.centros.append(
@@ -221,7 +225,8 @@ QString Registro::cambioDeOtraEstacion(qint32 numero) const
                          QStringLiteral("CON_Folio = ?"), {numero}))
         return QStringLiteral("El Contrato %1 fue eliminado por otro usuario, Verifique...").arg(numero);
     if (huella(numero) != cargado_)
-        return QStringLiteral("El Contrato %1 fue modificado por otro usuario; vuelva a cargarlo, Verifique...").arg(numero);
+        return QStringLiteral("El Contrato %1 fue modificado por otro usuario; vuelva a cargarlo, Verifique...")
+            .arg(numero);
     return {};
 }
 
@@ -233,7 +238,8 @@ bool Registro::ValidaProveedor()
         return true;
     }
     db::Recordset rs = cnn_.execute(
-        QStringLiteral("SELECT PRO_Clave, PRO_Nombre FROM GEN_Proveedor WHERE PRO_Clave = ? AND PRO_Clave <> 0"), {clave});
+        QStringLiteral("SELECT PRO_Clave, PRO_Nombre FROM GEN_Proveedor WHERE PRO_Clave = ? AND PRO_Clave <> 0"),
+        {clave});
     if (rs.eof()) {
         MsgBox(QStringLiteral("No existe el PROVEEDOR registrado con la clave ") + QString::number(clave) +
                    QStringLiteral(". Favor de verificar su captura..."),
@@ -252,9 +258,10 @@ QString Registro::contratoDeSolicitud(qint32 solicitud, qint32 excepto) const
                        "D.COD_Folio = C.CON_Folio WHERE D.COD_FolioSMS = ? AND D.COD_Folio <> ?"),
         {solicitud, excepto});
     if (cubierta.eof()) return {};
-    return QStringLiteral("La Solicitud ") + QString::number(solicitud) + QStringLiteral(" Ya fue registrada en el contrato: ") +
-           QString::number(MenuModulo::NzLargo(cubierta.value(0))) + QStringLiteral("  ") + textoFecha(cubierta.value(1)) +
-           QStringLiteral(", Verifique...");
+    return QStringLiteral("La Solicitud ") + QString::number(solicitud) +
+           QStringLiteral(" Ya fue registrada en el contrato: ") +
+           QString::number(MenuModulo::NzLargo(cubierta.value(0))) + QStringLiteral("  ") +
+           textoFecha(cubierta.value(1)) + QStringLiteral(", Verifique...");
 }
 
 bool Registro::ValidaSolicitud(int fila, const QString& texto)
@@ -268,8 +275,8 @@ bool Registro::ValidaSolicitud(int fila, const QString& texto)
     const QString n = QString::number(numero);
     for (int i = 0; i < pantalla.solicitudes.size(); ++i)
         if (i != fila && MenuModulo::ValLargo(pantalla.solicitudes[i].numero.trimmed()) == numero) {
-            MsgBox(QStringLiteral("La Solicitud ") + n + QStringLiteral(" ya esta Registrado, Verifique..."), vbCritical,
-                   QStringLiteral("DUPLICADO"));
+            MsgBox(QStringLiteral("La Solicitud ") + n + QStringLiteral(" ya esta Registrado, Verifique..."),
+                   vbCritical, QStringLiteral("DUPLICADO"));
             return false;
         }
     if (const QString cubierta = contratoDeSolicitud(numero, 0); !cubierta.isEmpty()) {
@@ -291,7 +298,8 @@ bool Registro::ValidaSolicitud(int fila, const QString& texto)
                vbInformation, kTitulo);
         return false;
     }
-    while (pantalla.solicitudes.size() <= fila) pantalla.solicitudes.append(FilaSolicitud{});
+    while (pantalla.solicitudes.size() <= fila)
+        pantalla.solicitudes.append(FilaSolicitud{});
     pantalla.solicitudes[fila] = {n, textoFecha(s.value(1)), MenuModulo::NzTexto(s.value(2))};
     if (!detalleGenerado_) pantalla.generarHabilitado = true;
     return true;
@@ -409,7 +417,8 @@ void Registro::GenerarDetalle()
 bool Registro::ImporteCentroValido(const QString& texto)
 {
     if (valor(texto) > Decimal()) return true;
-    MsgBox(QStringLiteral("Debe de especificar un Importe para el Centro de Costos..."), vbCritical, QStringLiteral("ERROR"));
+    MsgBox(QStringLiteral("Debe de especificar un Importe para el Centro de Costos..."), vbCritical,
+           QStringLiteral("ERROR"));
     return false;
 }
 
@@ -517,12 +526,10 @@ void Registro::escribe(qint32 numero, bool nuevo)
     for (const FilaSolicitud& s : pantalla.solicitudes)
         if (solicitudValida(s))
             filas.append({numero, ++renglon, MenuModulo::ValLargo(s.numero.trimmed()),
-                          QDateTime(Obras::LeeFecha(s.fecha), QTime(0, 0)),
-                          s.observaciones.trimmed().left(255)});
+                          QDateTime(Obras::LeeFecha(s.fecha), QTime(0, 0)), s.observaciones.trimmed().left(255)});
     db::InsertaFilas(cnn_, QStringLiteral("COM_ContratosDet"),
-                     {QStringLiteral("COD_Folio"), QStringLiteral("COD_Renglon"),
-                      QStringLiteral("COD_FolioSMS"), QStringLiteral("COD_FechaSMS"),
-                      QStringLiteral("COD_Observaciones")},
+                     {QStringLiteral("COD_Folio"), QStringLiteral("COD_Renglon"), QStringLiteral("COD_FolioSMS"),
+                      QStringLiteral("COD_FechaSMS"), QStringLiteral("COD_Observaciones")},
                      filas);
     renglon = 0;
     filas.clear();
@@ -535,10 +542,9 @@ void Registro::escribe(qint32 numero, bool nuevo)
                               QVariant::fromValue(valor(p.importe)), QVariant::fromValue(valor(p.impuesto)),
                               QVariant::fromValue(valor(p.total))});
         db::InsertaFilas(cnn_, QStringLiteral("COM_ContratosProd"),
-                         {QStringLiteral("COP_Folio"), QStringLiteral("COP_Renglon"),
-                          QStringLiteral("COP_Producto"), QStringLiteral("COP_DescripcionP"),
-                          QStringLiteral("COP_Cantidad"), QStringLiteral("COP_UnidadM"),
-                          QStringLiteral("COP_Marca"), QStringLiteral("COP_TiempoENT"),
+                         {QStringLiteral("COP_Folio"), QStringLiteral("COP_Renglon"), QStringLiteral("COP_Producto"),
+                          QStringLiteral("COP_DescripcionP"), QStringLiteral("COP_Cantidad"),
+                          QStringLiteral("COP_UnidadM"), QStringLiteral("COP_Marca"), QStringLiteral("COP_TiempoENT"),
                           QStringLiteral("COP_PrecioUnitario"), QStringLiteral("COP_Importe"),
                           QStringLiteral("COP_Impuesto"), QStringLiteral("COP_Total")},
                          filas);
@@ -640,7 +646,8 @@ bool Registro::Cancelar()
     if (pantalla.nuevo) return false;
     const qint32 numero = folio();
     if (numero <= 0) return false;
-    if (MsgBox(QStringLiteral("¿Desea eliminar el Contrato?"), vbYesNo + vbQuestion + vbDefaultButton2, kTitulo) != vbYes)
+    if (MsgBox(QStringLiteral("¿Desea eliminar el Contrato?"), vbYesNo + vbQuestion + vbDefaultButton2, kTitulo) !=
+        vbYes)
         return false;
     if (MsgBox(QStringLiteral("Despues de eliminado no se podrá recuperar la información. ¿Esta seguro que desea "
                               "eliminar el Contrato?"),

@@ -40,8 +40,19 @@ struct FilaSolicitud {
 struct FilaProducto {
     QString codigo, descripcion, cantidad, unidad, marca, dias, precio, importe, impuesto, total, iva;
 };
-enum ColumnaProducto { ColCodigo, ColDescripcion, ColCantidad, ColUnidad, ColMarca, ColDias, ColPrecio, ColImporte,
-                       ColImpuesto, ColTotal, ColIva };
+enum ColumnaProducto {
+    ColCodigo,
+    ColDescripcion,
+    ColCantidad,
+    ColUnidad,
+    ColMarca,
+    ColDias,
+    ColPrecio,
+    ColImporte,
+    ColImpuesto,
+    ColTotal,
+    ColIva
+};
 
 struct FilaCentro {
     QString ccosto, nombre, importe; // "Centro de Costos", "Nombre", "Importe"
@@ -54,7 +65,7 @@ struct PantallaContrato {
     QList<FilaSolicitud> solicitudes{FilaSolicitud{}};
     QList<FilaProducto> productos{FilaProducto{}};
     QList<FilaCentro> centros{FilaCentro{}};
-    QString total; // lblTotal
+    QString total;      // lblTotal
     bool nuevo = false; // lblNuevo visible
     bool generarHabilitado = false, cancelarHabilitado = true, nuevoHabilitado = true;
     // The cell a refusal selects: grid "fgSMS", "fgProductos", "fgCentrosCostos"; row from 0.

@@ -36,7 +36,8 @@ QString seleccion(const FiltrosReporte& f, QVariantList& valores)
         condicion += QStringLiteral(" AND C.CON_Proveedor = ?");
         valores << f.proveedor;
     }
-    if (f.producto != f.monto) condicion += f.producto ? QStringLiteral(" AND C.CON_Tipo <> 0") : QStringLiteral(" AND C.CON_Tipo = 0");
+    if (f.producto != f.monto)
+        condicion += f.producto ? QStringLiteral(" AND C.CON_Tipo <> 0") : QStringLiteral(" AND C.CON_Tipo = 0");
     return condicion;
 }
 
@@ -116,8 +117,7 @@ bool terminaTrabajo(PrinterControl& p)
 
 bool imprimeResumen(PrinterControl& p, const FiltrosReporte& f, const QList<RenglonResumen>& renglones)
 {
-    iniciaTrabajo(p,
-                  f,
+    iniciaTrabajo(p, f,
                   lineaEncabezado({{1, QStringLiteral("Contrato")},
                                    {11, QStringLiteral("Fecha")},
                                    {23, QStringLiteral("P r o v e e d o r")},
@@ -139,7 +139,8 @@ bool imprimeResumen(PrinterControl& p, const FiltrosReporte& f, const QList<Reng
         comprado = comprado + r.comprado;
     }
     if (!p.Cancelado()) {
-        for (int c : {99, 115, 131}) texto(p, c, QString(14, u'-'));
+        for (int c : {99, 115, 131})
+            texto(p, c, QString(14, u'-'));
         p.ImprimeLinea();
         en(p, 82, campoTexto(16), QStringLiteral("TOTAL :"));
         en(p, 99, kImporte, contrato);
@@ -152,8 +153,7 @@ bool imprimeResumen(PrinterControl& p, const FiltrosReporte& f, const QList<Reng
 
 bool imprimeDetalle(PrinterControl& p, const FiltrosReporte& f, const QList<RenglonDetalle>& renglones)
 {
-    iniciaTrabajo(p,
-                  f,
+    iniciaTrabajo(p, f,
                   lineaEncabezado({{1, QStringLiteral("Contrato")},
                                    {11, QStringLiteral("Fecha")},
                                    {23, QStringLiteral("P r o v e e d o r")},
@@ -181,7 +181,8 @@ bool imprimeDetalle(PrinterControl& p, const FiltrosReporte& f, const QList<Reng
                                                 {125, QStringLiteral("Cantidad")},
                                                 {142, QStringLiteral("Importe")}}));
             } else {
-                p.ImprimeLinea(lineaEncabezado({{1, QStringLiteral("Centro de costos")}, {23, QStringLiteral("Descripción")}}));
+                p.ImprimeLinea(
+                    lineaEncabezado({{1, QStringLiteral("Centro de costos")}, {23, QStringLiteral("Descripción")}}));
             }
         }
         if (r.porProducto) {
@@ -212,10 +213,11 @@ QList<RenglonResumen> LeeResumen(db::Connection& cnn, const FiltrosReporte& f)
     QVariantList valores;
     const QString donde = seleccion(f, valores);
     db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT C.CON_Folio, C.CON_Fecha, C.CON_Proveedor, P.PRO_Nombre, CASE WHEN C.CON_Tipo <> 0 THEN "
-                       "COALESCE((SELECT SUM(COP_Importe) FROM COM_ContratosProd WHERE COP_Folio = C.CON_Folio), 0) ELSE "
-                       "COALESCE((SELECT SUM(CCC_Importe) FROM COM_ContratosCC WHERE CCC_Folio = C.CON_Folio), 0) END, "
-                       "COALESCE((SELECT SUM(OD.ORDC_Importe) ") +
+        QStringLiteral(
+            "SELECT C.CON_Folio, C.CON_Fecha, C.CON_Proveedor, P.PRO_Nombre, CASE WHEN C.CON_Tipo <> 0 THEN "
+            "COALESCE((SELECT SUM(COP_Importe) FROM COM_ContratosProd WHERE COP_Folio = C.CON_Folio), 0) ELSE "
+            "COALESCE((SELECT SUM(CCC_Importe) FROM COM_ContratosCC WHERE CCC_Folio = C.CON_Folio), 0) END, "
+            "COALESCE((SELECT SUM(OD.ORDC_Importe) ") +
             kComprasDelContrato + QStringLiteral("), 0) ") + kContratoConProveedor + QStringLiteral("WHERE ") + donde +
             QStringLiteral(" ORDER BY C.CON_Folio"),
         valores);
@@ -234,10 +236,10 @@ QList<RenglonDetalle> LeeDetalle(db::Connection& cnn, const FiltrosReporte& f)
     db::Recordset monto = cnn.execute(
         QStringLiteral("SELECT C.CON_Folio, C.CON_Fecha, C.CON_Proveedor, P.PRO_Nombre, CC.CCC_CentroCostos, "
                        "CC.CCC_Importe, COALESCE((SELECT SUM(OD.ORDC_Importe) ") +
-            kComprasDelContrato +
-            QStringLiteral(" AND TRIM(OD.SMSD_CCostos) = TRIM(CC.CCC_CentroCostos)), 0) ") + kContratoConProveedor +
-            QStringLiteral("INNER JOIN COM_ContratosCC CC ON CC.CCC_Folio = C.CON_Folio WHERE C.CON_Tipo = 0 AND ") + donde +
-            QStringLiteral(" ORDER BY C.CON_Folio, CC.CCC_Renglon, CC.CCC_CentroCostos"),
+            kComprasDelContrato + QStringLiteral(" AND TRIM(OD.SMSD_CCostos) = TRIM(CC.CCC_CentroCostos)), 0) ") +
+            kContratoConProveedor +
+            QStringLiteral("INNER JOIN COM_ContratosCC CC ON CC.CCC_Folio = C.CON_Folio WHERE C.CON_Tipo = 0 AND ") +
+            donde + QStringLiteral(" ORDER BY C.CON_Folio, CC.CCC_Renglon, CC.CCC_CentroCostos"),
         valores);
     for (; !monto.eof(); monto.moveNext()) {
         RenglonDetalle r;
@@ -251,8 +253,9 @@ QList<RenglonDetalle> LeeDetalle(db::Connection& cnn, const FiltrosReporte& f)
         renglones.append(r);
     }
     db::Recordset producto = cnn.execute(
-        QStringLiteral("SELECT C.CON_Folio, C.CON_Fecha, C.CON_Proveedor, P.PRO_Nombre, CP.COP_Producto, "
-                       "CP.COP_DescripcionP, CP.COP_Cantidad, CP.COP_Importe, COALESCE((SELECT SUM(OD.ORDC_Cantidad) ") +
+        QStringLiteral(
+            "SELECT C.CON_Folio, C.CON_Fecha, C.CON_Proveedor, P.PRO_Nombre, CP.COP_Producto, "
+            "CP.COP_DescripcionP, CP.COP_Cantidad, CP.COP_Importe, COALESCE((SELECT SUM(OD.ORDC_Cantidad) ") +
             kComprasDelContrato +
             QStringLiteral(" AND OD.PRD_Codigo = CP.COP_Producto), 0), COALESCE((SELECT SUM(OD.ORDC_Importe) ") +
             kComprasDelContrato + QStringLiteral(" AND OD.PRD_Codigo = CP.COP_Producto), 0) ") + kContratoConProveedor +

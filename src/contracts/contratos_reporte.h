@@ -28,11 +28,11 @@ namespace talvero::Contratos {
 inline const QString kTituloReporte = QStringLiteral("Reporte de Contratos");
 
 struct FiltrosReporte {
-    QString desde, hasta;  // sText1(1), sText1(2): DD/MM/YYYY as typed
-    qint32 proveedor = 0;  // txtProv: 0 all
-    qint32 contrato = 0;   // sText1(0): above 0, that contract and no other filter
+    QString desde, hasta;               // sText1(1), sText1(2): DD/MM/YYYY as typed
+    qint32 proveedor = 0;               // txtProv: 0 all
+    qint32 contrato = 0;                // sText1(0): above 0, that contract and no other filter
     bool producto = true, monto = true; // chkProducto, chkMonto
-    bool resumen = true;   // chkResumen (else chkDetalle)
+    bool resumen = true;                // chkResumen (else chkDetalle)
     QDateTime ahora = QDateTime::currentDateTime();
 };
 
@@ -57,7 +57,7 @@ struct RenglonDetalle {
     bool porProducto = false;
     qint32 proveedor = 0;
     QString nombre;
-    QString ccosto;        // a contract by amount
+    QString ccosto; // a contract by amount
     Decimal importeContratoCC, importeCompraCC;
     QString producto, descripcion; // a contract by product (description with "," back)
     Decimal cantidadContrato, importeContrato, cantidadCompra, importeCompra;

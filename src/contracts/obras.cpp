@@ -39,10 +39,10 @@ const QString kImporteEjercido = QStringLiteral(
 
 Decimal suma(db::Connection& cnn, const QString& expresion, const QString& condicion, const QVariantList& valores)
 {
-    db::Recordset rs = cnn.execute(QStringLiteral("SELECT ") + expresion +
-                                       QStringLiteral(" FROM COM_Corvi_ControldeObra WHERE OBR_Estatus <> 'B' AND ") +
-                                       condicion,
-                                   valores);
+    db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT ") + expresion +
+                        QStringLiteral(" FROM COM_Corvi_ControldeObra WHERE OBR_Estatus <> 'B' AND ") + condicion,
+                    valores);
     // Sums of NUMERIC columns come back as REAL on SQLite: to the cent, as the column holds them.
     return rs.eof() ? Decimal() : NzDecimal(rs.value(0)).rounded(2);
 }
@@ -113,29 +113,32 @@ std::optional<Renglon> Movimiento(db::Connection& cnn, qint32 folio, qint32 foli
 int RenglonesActivos(db::Connection& cnn, qint32 folio)
 {
     db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT COUNT(OBR_Folio) FROM COM_Corvi_ControldeObra WHERE OBR_Folio = ? AND OBR_Estatus <> 'B'"),
+        QStringLiteral(
+            "SELECT COUNT(OBR_Folio) FROM COM_Corvi_ControldeObra WHERE OBR_Folio = ? AND OBR_Estatus <> 'B'"),
         {folio});
     return rs.eof() ? 0 : NzLargo(rs.value(0));
 }
 
 qint32 FolioSiguiente(db::Connection& cnn)
 {
-    db::Recordset rs = cnn.execute(QStringLiteral("SELECT COALESCE(MAX(OBR_Folio), 0) + 1 FROM COM_Corvi_ControldeObra"));
+    db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT COALESCE(MAX(OBR_Folio), 0) + 1 FROM COM_Corvi_ControldeObra"));
     return NzLargo(rs.value(0), 1);
 }
 
 qint32 FolioInternoSiguiente(db::Connection& cnn, qint32 folio)
 {
     db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT COALESCE(MAX(OBR_FolioInterno), 0) + 1 FROM COM_Corvi_ControldeObra WHERE OBR_Folio = ?"),
+        QStringLiteral(
+            "SELECT COALESCE(MAX(OBR_FolioInterno), 0) + 1 FROM COM_Corvi_ControldeObra WHERE OBR_Folio = ?"),
         {folio});
     return NzLargo(rs.value(0), 1);
 }
 
 qint32 UltimoFolioActivo(db::Connection& cnn)
 {
-    db::Recordset rs =
-        cnn.execute(QStringLiteral("SELECT COALESCE(MAX(OBR_Folio), 0) FROM COM_Corvi_ControldeObra WHERE OBR_Estatus <> 'B'"));
+    db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT COALESCE(MAX(OBR_Folio), 0) FROM COM_Corvi_ControldeObra WHERE OBR_Estatus <> 'B'"));
     return NzLargo(rs.value(0));
 }
 
@@ -165,8 +168,9 @@ Informacion CargarInformacion(db::Connection& cnn, qint32 folio)
 {
     auto ultima = [&](const QString& tipos) {
         db::Recordset rs = cnn.execute(
-            QStringLiteral("SELECT OBR_FechaMov FROM COM_Corvi_ControldeObra WHERE OBR_Folio = ? AND OBR_Estatus <> 'B' "
-                           "AND OBR_TipoObra IN (%1) ORDER BY OBR_FolioInterno DESC LIMIT 1")
+            QStringLiteral(
+                "SELECT OBR_FechaMov FROM COM_Corvi_ControldeObra WHERE OBR_Folio = ? AND OBR_Estatus <> 'B' "
+                "AND OBR_TipoObra IN (%1) ORDER BY OBR_FolioInterno DESC LIMIT 1")
                 .arg(tipos),
             {folio});
         const QString texto = rs.eof() ? QString() : FormatoFecha(fechaDe(rs.value(0)));
@@ -184,19 +188,25 @@ TipoCambio TipoMovto(int re, int am, int rd)
 {
     const int clave = (re ? 4 : 0) + (am ? 2 : 0) + (rd ? 1 : 0);
     switch (clave) {
-    case 4: return {tipo::Reprogramacion, QStringLiteral("REPROGRAMACION")};
-    case 6: return {tipo::ReprogAmpliacion, QStringLiteral("REPROG-AMPLIACION")};
-    case 5: return {tipo::ReprogReduccion, QStringLiteral("REPROG-REDUCCION")};
-    case 2: return {tipo::Ampliacion, QStringLiteral("AMPLIACION")};
-    case 1: return {tipo::Reduccion, QStringLiteral("REDUCCION")};
-    default: return {};
+    case 4:
+        return {tipo::Reprogramacion, QStringLiteral("REPROGRAMACION")};
+    case 6:
+        return {tipo::ReprogAmpliacion, QStringLiteral("REPROG-AMPLIACION")};
+    case 5:
+        return {tipo::ReprogReduccion, QStringLiteral("REPROG-REDUCCION")};
+    case 2:
+        return {tipo::Ampliacion, QStringLiteral("AMPLIACION")};
+    case 1:
+        return {tipo::Reduccion, QStringLiteral("REDUCCION")};
+    default:
+        return {};
     }
 }
 
 QString NombreTipo(const QString& codigo)
 {
-    for (const TipoCambio& t : {TipoMovto(1, 0, 0), TipoMovto(1, 1, 0), TipoMovto(1, 0, 1), TipoMovto(0, 1, 0),
-                                TipoMovto(0, 0, 1)})
+    for (const TipoCambio& t :
+         {TipoMovto(1, 0, 0), TipoMovto(1, 1, 0), TipoMovto(1, 0, 1), TipoMovto(0, 1, 0), TipoMovto(0, 0, 1)})
         if (t.codigo == codigo) return t.nombre;
     return {};
 }

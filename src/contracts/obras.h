@@ -82,7 +82,8 @@ std::optional<Renglon> ContratoPorNumero(db::Connection& cnn, const QString& con
 // A movement row (internal folio above 0) of any kind and status; with soloPagos only a "PG"
 // row, with sinPagos only a row of another kind.
 enum class Clase { Cualquiera, Pagos, Cambios };
-std::optional<Renglon> Movimiento(db::Connection& cnn, qint32 folio, qint32 folioInterno, Clase clase = Clase::Cualquiera);
+std::optional<Renglon> Movimiento(db::Connection& cnn, qint32 folio, qint32 folioInterno,
+                                  Clase clase = Clase::Cualquiera);
 // Active rows of the folio, the contract row counted.
 int RenglonesActivos(db::Connection& cnn, qint32 folio);
 
@@ -171,8 +172,8 @@ enum class Fin { Hecho, Rehusado, Fallo };
 struct Escritura {
     Fin fin = Fin::Fallo;
     QString rehuso;
-    qint32 folio = 0;         // the folio written
-    qint32 folioInterno = 0;  // the internal folio written
+    qint32 folio = 0;        // the folio written
+    qint32 folioInterno = 0; // the internal folio written
     bool folioCambiado = false;
     bool hecho() const { return fin == Fin::Hecho; }
 };
@@ -214,9 +215,10 @@ Escritura BajaCambio(db::Connection& cnn, qint32 folio, qint32 folioInterno, con
 // Messages of the writes.
 inline const QString kNumeroUsado = QStringLiteral("El Numero de Contrato ya fue utilizado ");
 inline const QString kFolioCambiado = QStringLiteral("El Contrato se Grabo con el Folio ");
-inline const QString kConMovimientos = QStringLiteral("El Contrato Tiene Movimientos Registrados, Debe darlos de Baja Primero");
-inline const QString kPagoMayorSaldo = QStringLiteral(
-    "No se puede aplicar el Pago, debido a que el saldo comprometido del contrato es menor al Importe ");
+inline const QString kConMovimientos =
+    QStringLiteral("El Contrato Tiene Movimientos Registrados, Debe darlos de Baja Primero");
+inline const QString kPagoMayorSaldo =
+    QStringLiteral("No se puede aplicar el Pago, debido a que el saldo comprometido del contrato es menor al Importe ");
 inline const QString kReduccionMayorSaldo = QStringLiteral(
     "No se puede aplicar la Reduccion, debido a que el saldo comprometido del contrato es menor al Importe ");
 inline const QString kAmpliacionSinDisponible =

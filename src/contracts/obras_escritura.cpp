@@ -46,8 +46,9 @@ QVariant momento(const QDate& d)
 void compromete(db::Connection& cnn, const Renglon& contrato, const QString& ccosto, const Decimal& importe,
                 bool acoplada)
 {
-    cnn.callProcedure(QStringLiteral("COM_Corvi_ComprometePresupuestoObra"),
-                      {contrato.cuenta, ccosto.trimmed(), QVariant::fromValue(importe), momento(contrato.fecha), acoplada});
+    cnn.callProcedure(
+        QStringLiteral("COM_Corvi_ComprometePresupuestoObra"),
+        {contrato.cuenta, ccosto.trimmed(), QVariant::fromValue(importe), momento(contrato.fecha), acoplada});
 }
 
 // One commitment-report row of a contract or movement.
@@ -65,15 +66,15 @@ void reporta(db::Connection& cnn, const Renglon& contrato, const Contexto& conte
     // The cost centre goes in whole: cut to a fixed width it would name another cost centre (and
     // ask another's budget) wherever its last segment is longer.
     const QString ccosto = contrato.ccosto.trimmed();
-    const Decimal presupuesto = contexto.presupuestoAnual ? *contexto.presupuestoAnual
-                                                          : ModContabilidad::PresupuestoModificado(contrato.cuenta, ccosto, 0);
-    cnn.callProcedure(
-        QStringLiteral("COM_Corvi_ActualizaReporteCompromisoObra"),
-        {contrato.programa, contrato.programa, contexto.nombreCuenta, contrato.cuenta, ccosto,
-         momento(r.fechaDocumento), momento(r.fechaPoliza), contrato.folio, r.documento,
-         PartidaPresupuestal(contrato.cuenta, ccosto, acoplada), r.concepto,
-         QVariant::fromValue(r.comprometido), QVariant::fromValue(r.ejercido), r.mes, QVariant::fromValue(presupuesto),
-         r.ejercicio ? 1 : 0, acoplada, 0});
+    const Decimal presupuesto = contexto.presupuestoAnual
+                                    ? *contexto.presupuestoAnual
+                                    : ModContabilidad::PresupuestoModificado(contrato.cuenta, ccosto, 0);
+    cnn.callProcedure(QStringLiteral("COM_Corvi_ActualizaReporteCompromisoObra"),
+                      {contrato.programa, contrato.programa, contexto.nombreCuenta, contrato.cuenta, ccosto,
+                       momento(r.fechaDocumento), momento(r.fechaPoliza), contrato.folio, r.documento,
+                       PartidaPresupuestal(contrato.cuenta, ccosto, acoplada), r.concepto,
+                       QVariant::fromValue(r.comprometido), QVariant::fromValue(r.ejercido), r.mes,
+                       QVariant::fromValue(presupuesto), r.ejercicio ? 1 : 0, acoplada, 0});
 }
 
 // The contract's balance: its total less its exercised payments.
@@ -140,10 +141,10 @@ Escritura GuardaContrato(db::Connection& cnn, const Renglon& r, const Contexto& 
         alta.noOrdenPago = QStringLiteral("NoOrdPago");
         alta.conceptoMov = QStringLiteral(" ");
         alta.fechaMov = QDate::currentDate();
-        cnn.callProcedure(QStringLiteral("COM_Corvi_SPCapturaControldeObra"), ValoresCaptura(alta, contexto.textosPanel));
+        cnn.callProcedure(QStringLiteral("COM_Corvi_SPCapturaControldeObra"),
+                          ValoresCaptura(alta, contexto.textosPanel));
         // A company that validates budgets by account alone commits the contract on the account.
-        compromete(cnn, alta, Parametros.EMP_PttosValidarSoloCuenta ? QString() : alta.ccosto, alta.importe,
-                   acoplada);
+        compromete(cnn, alta, Parametros.EMP_PttosValidarSoloCuenta ? QString() : alta.ccosto, alta.importe, acoplada);
         Reporte rep;
         rep.fechaDocumento = rep.fechaPoliza = alta.fecha;
         rep.concepto = alta.contratista;
@@ -277,9 +278,8 @@ Escritura GuardaCambio(db::Connection& cnn, const Renglon& cambio, const Context
         const bool reprograma = cambio.tipoObra == tipo::Reprogramacion || cambio.tipoObra == tipo::ReprogAmpliacion ||
                                 cambio.tipoObra == tipo::ReprogReduccion;
         const Decimal importe = cambio.tipoObra == tipo::Reprogramacion ? Decimal() : cambio.importeMov;
-        if (Amplia(cambio.tipoObra) &&
-            importe > ModContabilidad::PresupuestoModificado(c->cuenta, c->ccosto, 0) -
-                          Contratado(cnn, c->cuenta, c->ccosto)) {
+        if (Amplia(cambio.tipoObra) && importe > ModContabilidad::PresupuestoModificado(c->cuenta, c->ccosto, 0) -
+                                                     Contratado(cnn, c->cuenta, c->ccosto)) {
             e.rehuso = kAmpliacionSinDisponible;
             return;
         }

@@ -34,16 +34,16 @@ QString fechaLarga(const QDate& d)
 }
 
 // The typed segments of one kind as conditions on a column of the budget tables.
-void condicionesSegmentos(QString& condicion, QVariantList& valores, const QString& columna, const QStringList& segmentos,
-                          const QList<int>& niveles)
+void condicionesSegmentos(QString& condicion, QVariantList& valores, const QString& columna,
+                          const QStringList& segmentos, const QList<int>& niveles)
 {
     int posicion = 1;
     for (int i = 0; i < niveles.size(); ++i) {
         const QString valor = i < segmentos.size() ? segmentos.at(i).trimmed() : QString();
         if (!valor.isEmpty())
             SQL::CondicionRangos(condicion, valores,
-                                 QStringLiteral("SUBSTR(%1, %2, %3)").arg(columna).arg(posicion).arg(niveles.at(i)), valor,
-                                 true);
+                                 QStringLiteral("SUBSTR(%1, %2, %3)").arg(columna).arg(posicion).arg(niveles.at(i)),
+                                 valor, true);
         posicion += niveles.at(i) + 1;
     }
 }
@@ -78,19 +78,25 @@ QString BuscaTituloPartida(db::Connection& cnn, qint64 clave)
 
 void GuardaDatosRepGastos(db::Connection& cnn, const DatosGastos& d)
 {
-    const QStringList columnas = {QStringLiteral("Cuenta"),        QStringLiteral("CCostos"),
-                                  QStringLiteral("Acuerdo"),       QStringLiteral("FechaIni"),
-                                  QStringLiteral("FechaFin"),      QStringLiteral("TipoInversion"),
-                                  QStringLiteral("OficioAutorizacion"), QStringLiteral("FechaIniRep"),
-                                  QStringLiteral("FechaFinRep"),   QStringLiteral("Ministrado")};
+    const QStringList columnas = {QStringLiteral("Cuenta"),
+                                  QStringLiteral("CCostos"),
+                                  QStringLiteral("Acuerdo"),
+                                  QStringLiteral("FechaIni"),
+                                  QStringLiteral("FechaFin"),
+                                  QStringLiteral("TipoInversion"),
+                                  QStringLiteral("OficioAutorizacion"),
+                                  QStringLiteral("FechaIniRep"),
+                                  QStringLiteral("FechaFinRep"),
+                                  QStringLiteral("Ministrado")};
     auto fecha = [](const QDate& f) { return f.isValid() ? QVariant(f) : QVariant(); };
     const QDate sinFecha = kSinFecha;
     cnn.execute(cnn.dialect().upsert(QStringLiteral("COM_CorviDatosRepGastos"), columnas,
                                      {QStringLiteral("Cuenta"), QStringLiteral("CCostos")}),
                 {d.cuenta.trimmed(), d.ccosto.trimmed(), d.acuerdo.trimmed().left(50),
-                 fecha(d.fechaIni.isValid() ? d.fechaIni : sinFecha), fecha(d.fechaFin.isValid() ? d.fechaFin : sinFecha),
-                 d.tipoInversion.trimmed().left(50), d.oficioAutorizacion.trimmed().left(50), fecha(d.fechaIniRep),
-                 fecha(d.fechaFinRep), QVariant::fromValue(d.ministrado.rounded(2))});
+                 fecha(d.fechaIni.isValid() ? d.fechaIni : sinFecha),
+                 fecha(d.fechaFin.isValid() ? d.fechaFin : sinFecha), d.tipoInversion.trimmed().left(50),
+                 d.oficioAutorizacion.trimmed().left(50), fecha(d.fechaIniRep), fecha(d.fechaFinRep),
+                 QVariant::fromValue(d.ministrado.rounded(2))});
 }
 
 std::vector<LineaPresupuesto> LineasPresupuesto(db::Connection& contable, const DatosGastos& d)
@@ -131,7 +137,8 @@ qint64 ClaveGrupo(const QString& cuenta)
         const QString partida = ModContabilidad::ObtieneSegmento(cuenta, segmento, ModContabilidad::tipoCuenta);
         if (partida.isEmpty() || !partida.at(0).isDigit()) return 0;
         qint64 clave = partida.at(0).digitValue();
-        for (int i = 1; i < partida.size(); ++i) clave *= 10;
+        for (int i = 1; i < partida.size(); ++i)
+            clave *= 10;
         return clave;
     }
     return ModContabilidad::ObtieneSegmento(cuenta, segmento - 1, ModContabilidad::tipoCuenta).trimmed().toLongLong();
@@ -140,17 +147,16 @@ qint64 ClaveGrupo(const QString& cuenta)
 QString ArchivoGastos(const QString& cuenta, const QString& ccosto, const QDateTime& ahora)
 {
     return gDirectorioPrograma + QStringLiteral("REP DE GASTOS ") + cuenta + QStringLiteral(" - ") + ccosto +
-           QStringLiteral(" (") + Libro::fechaCorta(ahora.date()) + u' ' + ahora.time().toString(QStringLiteral("HHmmss")) +
-           QStringLiteral(")") + QStringLiteral(".xls");
+           QStringLiteral(" (") + Libro::fechaCorta(ahora.date()) + u' ' +
+           ahora.time().toString(QStringLiteral("HHmmss")) + QStringLiteral(")") + QStringLiteral(".xls");
 }
 
 ImportesLinea ReporteGastos::Importes(const LineaPresupuesto& linea)
 {
     const bool usaCCosto = ModContabilidad::CuentaUsaCCostoEnConexion(linea.cuenta);
-    const QString segunda = !Parametros.EMP_PttosValidarSoloCuenta &&
-                                    (Parametros.EMP_PttosValidarCuentayCCosto || usaCCosto)
-                                ? linea.ccosto
-                                : QString();
+    const QString segunda =
+        !Parametros.EMP_PttosValidarSoloCuenta && (Parametros.EMP_PttosValidarCuentayCCosto || usaCCosto) ? linea.ccosto
+                                                                                                          : QString();
     ImportesLinea l;
     l.comprometido = ModContabilidad::ImporteCuenta(linea.cuenta, segunda).rounded(2);
     const ModContabilidad::DatosPresupuestoCuenta p =
@@ -176,9 +182,10 @@ bool ReporteGastos::Llena(ExcelApp& x, const DatosGastos& d, const std::vector<L
     Libro::dato(x, QStringLiteral("B1"), DBINSGRAL.CIANOM, 11, true);
     Libro::texto(x, QStringLiteral("B2"), QStringLiteral(" OFICINA DE CONTROL PRESUPUESTAL "), 10);
     Libro::texto(x, QStringLiteral("B3"), QStringLiteral(" REPORTE DE GASTOS "), 10);
-    for (int r = 1; r <= 3; ++r) CombinaCeldas(x, QStringLiteral("B%1:G%1").arg(r), xl::Center, xl::Center);
-    Libro::dato(x, QStringLiteral("B4"), QStringLiteral("CUENTA: ") + d.cuenta + QStringLiteral(" - ") + d.nombreCuenta, 8,
-                true);
+    for (int r = 1; r <= 3; ++r)
+        CombinaCeldas(x, QStringLiteral("B%1:G%1").arg(r), xl::Center, xl::Center);
+    Libro::dato(x, QStringLiteral("B4"), QStringLiteral("CUENTA: ") + d.cuenta + QStringLiteral(" - ") + d.nombreCuenta,
+                8, true);
     AltoRenglon(x, QStringLiteral("$5:$9"), 10);
     Libro::dato(x, QStringLiteral("B5"),
                 QStringLiteral("PROGRAMA/C.COSTO ") + d.ccosto + QStringLiteral(" - ") + d.nombreCCosto, 8);
@@ -202,13 +209,15 @@ bool ReporteGastos::Llena(ExcelApp& x, const DatosGastos& d, const std::vector<L
                                                                          {"E11", "EJERCIDO"},
                                                                          {"F11", "COMPROMETIDO"},
                                                                          {"G11", "DISPONIBLE"}}};
-    for (const auto& [c, t] : cabezas) Libro::texto(x, QString::fromLatin1(c), QString::fromLatin1(t), 10, true);
+    for (const auto& [c, t] : cabezas)
+        Libro::texto(x, QString::fromLatin1(c), QString::fromLatin1(t), 10, true);
     AlineaRango(x, QStringLiteral("B10:G11"), xl::Center, xl::Bottom, false);
     ColorRango(x, QStringLiteral("B10:G11"), Libro::kAmarillo);
     CombinaCeldas(x, QStringLiteral("B10:B11"), xl::Center, xl::Bottom);
     CombinaCeldas(x, QStringLiteral("C10:C11"), xl::Center, xl::Bottom);
     CombinaCeldas(x, QStringLiteral("D10:G10"), xl::Center, xl::Bottom);
-    for (const char* rango : {"B10:B11", "C10:C11", "B11:G11", "D10:G10"}) Libro::bordes(x, QString::fromLatin1(rango));
+    for (const char* rango : {"B10:B11", "C10:C11", "B11:G11", "D10:G10"})
+        Libro::bordes(x, QString::fromLatin1(rango));
 
     int r = 11;
     int c = 0;
@@ -267,7 +276,8 @@ bool ReporteGastos::Llena(ExcelApp& x, const DatosGastos& d, const std::vector<L
     suma(10);
     r += 2;
     Libro::texto(x, celda(u'C', r), QStringLiteral("TOTAL"), 12, true);
-    for (int i = 0; i < 4; ++i) Libro::texto(x, celda(columnas.at(i), r), totales[i], 12, true);
+    for (int i = 0; i < 4; ++i)
+        Libro::texto(x, celda(columnas.at(i), r), totales[i], 12, true);
     FormatoNumero(x, QStringLiteral("D%1:G%1").arg(r), Libro::kFormato);
     Libro::bordes(x, QStringLiteral("B%1:G%1").arg(r));
     ColorRango(x, QStringLiteral("B%1:G%1").arg(r), Libro::kAmarillo);

@@ -61,14 +61,18 @@ inline QString importe(const Decimal& d)
 inline QString sinBlancosFinales(const QString& s)
 {
     qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1).isSpace()) --n;
+    while (n > 0 && s.at(n - 1).isSpace())
+        --n;
     return s.left(n);
 }
 
 // "18 Dic 2026", the date of the workbooks' file names.
 inline QString fechaCorta(const QDate& d)
 {
-    return QStringLiteral("%1 %2 %3").arg(d.day(), 2, 10, QLatin1Char('0')).arg(rGenerales::Mes2Letra(d.month(), 1)).arg(d.year());
+    return QStringLiteral("%1 %2 %3")
+        .arg(d.day(), 2, 10, QLatin1Char('0'))
+        .arg(rGenerales::Mes2Letra(d.month(), 1))
+        .arg(d.year());
 }
 
 // The progress of one run, cancellable, ended when the object goes.

@@ -24,7 +24,8 @@ void MovimientoObra::Abre()
 void MovimientoObra::LimpiaPantalla()
 {
     LimpiaMarco();
-    for (int i = 0; i < 26; ++i) pantalla.datoHabilitado[i] = false;
+    for (int i = 0; i < 26; ++i)
+        pantalla.datoHabilitado[i] = false;
     pantalla.ccostoHabilitado.fill(false);
     pantalla.folioInterno.clear();
     pantalla.procesoVisible = false;
@@ -178,7 +179,8 @@ void PagoObra::Alta()
     LimpiaMovimiento();
     PreparaNuevo();
     pantalla.barra.cambio = false;
-    for (int i = 21; i < 26; ++i) pantalla.datoHabilitado[i] = true;
+    for (int i = 21; i < 26; ++i)
+        pantalla.datoHabilitado[i] = true;
     foco = Caja(21);
 }
 
@@ -233,8 +235,8 @@ void PagoObra::GuardaMovimiento()
     }
     if (!nuevo) {
         if (!MovimientoMostrado() || pantalla.dato[20].trimmed().isEmpty()) return;
-        const Escritura e = RegistraOrdenPago(gCnn, contrato_.folio, movimiento_.folioInterno, pantalla.dato[20],
-                                              ContextoEscritura());
+        const Escritura e =
+            RegistraOrdenPago(gCnn, contrato_.folio, movimiento_.folioInterno, pantalla.dato[20], ContextoEscritura());
         if (e.hecho()) Avisa(kOrdenRegistrada);
         TerminaEscritura(e);
         return;

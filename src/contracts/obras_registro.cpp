@@ -77,7 +77,8 @@ void RegistroObra::CargarComboTipo()
         QStringLiteral("SELECT TII_TipoDescripcion FROM COM_Corvi_TipoInversionFondo WHERE TII_Renglon = 0 "
                        "ORDER BY TII_Clave"));
     if (!rs) return;
-    for (db::Recordset r = *rs; !r.eof(); r.moveNext()) pantalla.tipos << MenuModulo::NzTexto(r.value(0));
+    for (db::Recordset r = *rs; !r.eof(); r.moveNext())
+        pantalla.tipos << MenuModulo::NzTexto(r.value(0));
 }
 
 void RegistroObra::CargarComboFondo()
@@ -90,7 +91,8 @@ void RegistroObra::CargarComboFondo()
                        "TII_TipoDescripcion = ? ORDER BY TII_Renglon"),
         {pantalla.tipo.trimmed()});
     if (!rs) return;
-    for (db::Recordset r = *rs; !r.eof(); r.moveNext()) pantalla.fondos << MenuModulo::NzTexto(r.value(0));
+    for (db::Recordset r = *rs; !r.eof(); r.moveNext())
+        pantalla.fondos << MenuModulo::NzTexto(r.value(0));
 }
 
 void RegistroObra::EligeTipo()
@@ -180,7 +182,8 @@ void RegistroObra::AceptaDato(int i)
     if (nombre.isEmpty()) {
         // An account that does not exist is emptied without a message.
         const int base = supervision ? 17 : 11;
-        for (int k = base; k < base + 3; ++k) pantalla.dato[k].clear();
+        for (int k = base; k < base + 3; ++k)
+            pantalla.dato[k].clear();
         foco = Caja(base);
     }
 }
@@ -313,19 +316,32 @@ void RegistroObra::Navega(int accion)
 QString RegistroObra::Pista(int i)
 {
     switch (i) {
-    case 0: return QStringLiteral("Captura Numero de contrato");
-    case 1: return QStringLiteral("Captura Fecha de contrato");
-    case 2: return QStringLiteral("Oficio de Autorización   ");
-    case 3: return QStringLiteral("Numero de Obra que Corresponda");
-    case 4: return QStringLiteral("Nombre o Descripción de la Obra");
-    case 5: return QStringLiteral("Fecha de Inicio de Ejecución");
-    case 6: return QStringLiteral("Fecha de Terminación del Periodo de Ejecución");
-    case 7: return QStringLiteral("Nombre del Contratista");
-    case 8: return QStringLiteral("Clave y nombre del Programa ");
-    case 9: return QStringLiteral("Fondo de los Recursos asigandos a la Obra");
-    case 10: return QStringLiteral("Origen de los Recursos asigandos a la Obra");
-    case 15: return QStringLiteral("Tipo de Inversión que aplica a la Obra");
-    default: return {};
+    case 0:
+        return QStringLiteral("Captura Numero de contrato");
+    case 1:
+        return QStringLiteral("Captura Fecha de contrato");
+    case 2:
+        return QStringLiteral("Oficio de Autorización   ");
+    case 3:
+        return QStringLiteral("Numero de Obra que Corresponda");
+    case 4:
+        return QStringLiteral("Nombre o Descripción de la Obra");
+    case 5:
+        return QStringLiteral("Fecha de Inicio de Ejecución");
+    case 6:
+        return QStringLiteral("Fecha de Terminación del Periodo de Ejecución");
+    case 7:
+        return QStringLiteral("Nombre del Contratista");
+    case 8:
+        return QStringLiteral("Clave y nombre del Programa ");
+    case 9:
+        return QStringLiteral("Fondo de los Recursos asigandos a la Obra");
+    case 10:
+        return QStringLiteral("Origen de los Recursos asigandos a la Obra");
+    case 15:
+        return QStringLiteral("Tipo de Inversión que aplica a la Obra");
+    default:
+        return {};
     }
 }
 

@@ -164,7 +164,8 @@ void columnasComunes(ExcelApp& x, const Renglon& c, int r, bool supervision, boo
     Libro::dato(x, celda(u'D', r), nombre, 10);
     Libro::texto(x, celda(u'E', r), NombreResidencia(ccosto.left(2)), 10);
     Libro::dato(x, celda(u'F', r), c.fondo, 10);
-    Libro::texto(x, celda(u'G', r), esSupervision(cuenta) ? QStringLiteral("SUPERVISION") : QStringLiteral("CONTRATO"), 10);
+    Libro::texto(x, celda(u'G', r), esSupervision(cuenta) ? QStringLiteral("SUPERVISION") : QStringLiteral("CONTRATO"),
+                 10);
     Libro::dato(x, celda(u'H', r), c.origen, 10);
 }
 
@@ -181,7 +182,8 @@ void encabezadosColumnas(ExcelApp& x, QChar ultima, const std::vector<std::pair<
         {QStringLiteral("H10"), QStringLiteral("ORIGEN")},
     };
     textos.insert(textos.end(), propios.begin(), propios.end());
-    for (const auto& [c, t] : textos) Libro::texto(x, c, t, 10, true);
+    for (const auto& [c, t] : textos)
+        Libro::texto(x, c, t, 10, true);
     AlineaRango(x, QStringLiteral("B10:G11"), xl::Center, xl::Bottom, false);
     ColorRango(x, QStringLiteral("B10:") + Libro::celda(ultima, 12), Libro::kAmarillo);
 }
@@ -198,9 +200,11 @@ std::vector<Renglon> RenglonesReporte(db::Connection& cnn, const FiltrosReporte&
     if (!f.cuenta.trimmed().isEmpty())
         SQL::CondicionRangos(condicion, valores, QStringLiteral("OBR_Cuenta"), f.cuenta.trimmed(), true);
     if (!f.residencia.trimmed().isEmpty())
-        SQL::CondicionRangos(condicion, valores, QStringLiteral("SUBSTR(OBR_CCosto, 1, 2)"), f.residencia.trimmed(), true);
+        SQL::CondicionRangos(condicion, valores, QStringLiteral("SUBSTR(OBR_CCosto, 1, 2)"), f.residencia.trimmed(),
+                             true);
     if (!f.programa.trimmed().isEmpty())
-        SQL::CondicionRangos(condicion, valores, QStringLiteral("SUBSTR(OBR_CCosto, 4, 2)"), f.programa.trimmed(), true);
+        SQL::CondicionRangos(condicion, valores, QStringLiteral("SUBSTR(OBR_CCosto, 4, 2)"), f.programa.trimmed(),
+                             true);
     filtroTexto(condicion, valores, QStringLiteral("OBR_Contrato"), f.contrato);
     filtroTexto(condicion, valores, QStringLiteral("OBR_TipoInversion"), f.tipoInversion);
     filtroTexto(condicion, valores, QStringLiteral("OBR_Fondo"), f.fondo);
@@ -209,15 +213,16 @@ std::vector<Renglon> RenglonesReporte(db::Connection& cnn, const FiltrosReporte&
     filtroTexto(condicion, valores, QStringLiteral("SUBSTR(OBR_Contratista, 1, 10)"), f.contratista.left(10));
     // The contract row first, then its movements by date: the kind decides the first place and
     // the movement date the rest, each a column of its own type.
-    const QString orden = soloContratos
-                              ? QStringLiteral(" ORDER BY SUBSTR(OBR_CCosto, 4, 2), OBR_CCosto, OBR_Folio, OBR_FolioInterno")
-                              : QStringLiteral(" ORDER BY SUBSTR(OBR_CCosto, 4, 2), OBR_Folio, "
-                                               "CASE WHEN OBR_TipoObra = 'ALTA' THEN 0 ELSE 1 END, OBR_FechaMov, "
-                                               "OBR_FolioInterno");
+    const QString orden =
+        soloContratos ? QStringLiteral(" ORDER BY SUBSTR(OBR_CCosto, 4, 2), OBR_CCosto, OBR_Folio, OBR_FolioInterno")
+                      : QStringLiteral(" ORDER BY SUBSTR(OBR_CCosto, 4, 2), OBR_Folio, "
+                                       "CASE WHEN OBR_TipoObra = 'ALTA' THEN 0 ELSE 1 END, OBR_FechaMov, "
+                                       "OBR_FolioInterno");
     db::Recordset rs =
         cnn.execute(QStringLiteral("SELECT * FROM COM_Corvi_ControldeObra WHERE ") + condicion + orden, valores);
     std::vector<Renglon> renglones;
-    for (; !rs.eof(); rs.moveNext()) renglones.push_back(LeeRenglon(rs));
+    for (; !rs.eof(); rs.moveNext())
+        renglones.push_back(LeeRenglon(rs));
     return renglones;
 }
 
@@ -240,10 +245,11 @@ Decimal ImporteMinistrado(db::Connection& cnn, const QString& cuenta, const QStr
 {
     // The cost centre without what may follow its last level (a product sub-line).
     int largo = int(gNivelesCCosto.size()) - 1;
-    for (int n : gNivelesCCosto) largo += n;
-    db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT Ministrado FROM COM_CorviDatosRepGastos WHERE Cuenta = ? AND CCostos = ?"),
-        {cuenta, ccosto.left(largo > 0 ? largo : 8).trimmed()});
+    for (int n : gNivelesCCosto)
+        largo += n;
+    db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT Ministrado FROM COM_CorviDatosRepGastos WHERE Cuenta = ? AND CCostos = ?"),
+                    {cuenta, ccosto.left(largo > 0 ? largo : 8).trimmed()});
     return rs.eof() ? Decimal() : MenuModulo::NzDecimal(rs.value(0)).rounded(2);
 }
 
@@ -261,7 +267,8 @@ QString NombreResidencia(const QString& residencia)
 
 QString NombrePrograma(const QString& residencia, const QString& programa)
 {
-    QString codigo = (residencia.trimmed().isEmpty() ? QStringLiteral("01") : residencia.trimmed()) + programa.trimmed();
+    QString codigo =
+        (residencia.trimmed().isEmpty() ? QStringLiteral("01") : residencia.trimmed()) + programa.trimmed();
     return ModContabilidad::NombreCCosto(ModContabilidad::FormateaCCostoSubLinea(QString(), codigo, 0).trimmed());
 }
 
@@ -278,8 +285,9 @@ QString NombreCuentaCajas(const QStringList& cajas)
 
 bool AcopladaConCCosto(db::Connection& cnn, const QString& nivel1)
 {
-    return !cnn.execute(QStringLiteral("SELECT EMP_Cuenta FROM GEN_Empresa_CuentasAcopladasConCCosto WHERE EMP_Cuenta = ?"),
-                        {nivel1.trimmed()})
+    return !cnn.execute(
+                   QStringLiteral("SELECT EMP_Cuenta FROM GEN_Empresa_CuentasAcopladasConCCosto WHERE EMP_Cuenta = ?"),
+                   {nivel1.trimmed()})
                 .eof();
 }
 
@@ -354,10 +362,12 @@ public:
             {QStringLiteral("M10"), QStringLiteral("FECHA DE \n EJECUCION")},
             {QStringLiteral("N10"), QStringLiteral("OFICIOS DE \n AUTORIZACION")},
         };
-        for (const auto& [c, t] : cabezas) Libro::texto(x, c, t, 10, true);
+        for (const auto& [c, t] : cabezas)
+            Libro::texto(x, c, t, 10, true);
         AlineaRango(x, QStringLiteral("B10:G11"), xl::Center, xl::Bottom, false);
         ColorRango(x, QStringLiteral("B10:N11"), Libro::kAmarillo);
-        for (const char* rango : {"B10:B11", "C10:C11", "D10:D11", "E10:E11", "F10:F11", "G10:L10", "M10:M11", "N10:N11"})
+        for (const char* rango :
+             {"B10:B11", "C10:C11", "D10:D11", "E10:E11", "F10:F11", "G10:L10", "M10:M11", "N10:N11"})
             CombinaCeldas(x, QString::fromLatin1(rango), xl::Center, xl::Center);
         Libro::bordes(x, QStringLiteral("B10:N10"));
         Libro::bordes(x, QStringLiteral("H11:L11"));
@@ -569,7 +579,8 @@ bool LlenaPresupuestoAutorizado(ExcelApp& x, db::Connection& cnn, const std::vec
         Libro::texto(x, celda(u'K', r), Libro::importe(ImporteReduccionObra(cnn, cuenta, ccosto)), 10);
         Libro::texto(x, celda(u'L', r), QStringLiteral("=I%1+J%1-K%1").arg(r), 10);
         Libro::texto(x, celda(u'M', r),
-                     Libro::importe(supervision ? Decimal() : ModContabilidad::PresupuestoTotal(cuenta, ccosto, 0)), 10);
+                     Libro::importe(supervision ? Decimal() : ModContabilidad::PresupuestoTotal(cuenta, ccosto, 0)),
+                     10);
         Libro::texto(x, celda(u'N', r), QStringLiteral("=L%1+M%1").arg(r), 10);
         const Decimal aprobada = supervision ? ModContabilidad::PresupuestoModificadoTotal(cuenta, ccosto, 0)
                                              : ModContabilidad::PresupuestoModificado(cuenta, ccosto, 0);
@@ -603,9 +614,15 @@ ResultadoReporte GeneraReporteObra(db::Connection& cnn, ReporteObra reporte, con
         Libro::Avance avance(titulo, int(renglones.size()));
         bool completo = false;
         switch (reporte) {
-        case ReporteObra::PorContrato: completo = LlenaObrasPorContrato(x, renglones, ahora.date()); break;
-        case ReporteObra::Inversion: completo = LlenaInversion(x, cnn, renglones, f); break;
-        case ReporteObra::PresupuestoAutorizado: completo = LlenaPresupuestoAutorizado(x, cnn, renglones, f); break;
+        case ReporteObra::PorContrato:
+            completo = LlenaObrasPorContrato(x, renglones, ahora.date());
+            break;
+        case ReporteObra::Inversion:
+            completo = LlenaInversion(x, cnn, renglones, f);
+            break;
+        case ReporteObra::PresupuestoAutorizado:
+            completo = LlenaPresupuestoAutorizado(x, cnn, renglones, f);
+            break;
         }
         avance.termina();
         if (!completo) {

@@ -30,7 +30,8 @@ VentanaObra::VentanaObra(QString titulo) : titulo_(std::move(titulo)) {}
 std::array<int, 3> VentanaObra::DigitosCuenta()
 {
     std::array<int, 3> d{};
-    for (int i = 0; i < 3; ++i) d[i] = gNivelesCuenta.value(i);
+    for (int i = 0; i < 3; ++i)
+        d[i] = gNivelesCuenta.value(i);
     return d;
 }
 
@@ -69,18 +70,17 @@ QString VentanaObra::CuentaDeCajas(bool supervision) const
 {
     const int base = supervision ? 17 : 11;
     const std::array<int, 3> d = DigitosCuenta();
-    QString codigo = juntaSegmentos({pantalla.dato[base], pantalla.dato[base + 1], pantalla.dato[base + 2]},
-                                    {d[0], d[1], d[2]});
+    QString codigo =
+        juntaSegmentos({pantalla.dato[base], pantalla.dato[base + 1], pantalla.dato[base + 2]}, {d[0], d[1], d[2]});
     return codigo.isEmpty() ? QString() : ModContabilidad::FormateaCuenta(codigo);
 }
 
 QString VentanaObra::CCostoDeCajas(bool supervision) const
 {
     const int base = supervision ? 4 : 0;
-    QString codigo = juntaSegmentos({pantalla.ccosto[base], pantalla.ccosto[base + 1], pantalla.ccosto[base + 2],
-                                     pantalla.ccosto[base + 3]},
-                                    {gCaracteresNivelCCosto1, gCaracteresNivelCCosto2, gCaracteresNivelCCosto3,
-                                     gCaracteresNivelCCosto4});
+    QString codigo = juntaSegmentos(
+        {pantalla.ccosto[base], pantalla.ccosto[base + 1], pantalla.ccosto[base + 2], pantalla.ccosto[base + 3]},
+        {gCaracteresNivelCCosto1, gCaracteresNivelCCosto2, gCaracteresNivelCCosto3, gCaracteresNivelCCosto4});
     return codigo.isEmpty() ? QString() : ModContabilidad::FormateaCCostoSubLinea(QString(), codigo, 0).trimmed();
 }
 
@@ -102,7 +102,8 @@ void VentanaObra::MuestraDatosContrato(const Renglon& r)
     p.dato[16] = r.rfcContratista;
     DigitosCCosto();
     const QStringList cuenta = ModContabilidad::SegmentosDeCodigo(r.cuenta, ModContabilidad::tipoCuenta);
-    const QStringList supervision = ModContabilidad::SegmentosDeCodigo(r.cuentaSupervision, ModContabilidad::tipoCuenta);
+    const QStringList supervision =
+        ModContabilidad::SegmentosDeCodigo(r.cuentaSupervision, ModContabilidad::tipoCuenta);
     for (int i = 0; i < 3; ++i) {
         p.dato[11 + i] = cuenta.value(i);
         p.dato[17 + i] = supervision.value(i);
@@ -125,9 +126,10 @@ void VentanaObra::MuestraDatosContrato(const Renglon& r)
 void VentanaObra::LlenaPanel(const QString& cuenta, const QString& ccosto, qint32 folio)
 {
     panel_ = CalculaPanel(gCnn, cuenta, ccosto, folio, LeeImporte(pantalla.dato[14]));
-    const Decimal cifras[] = {panel_.presupuestado, panel_.ejercido, panel_.contratado,
+    const Decimal cifras[] = {panel_.presupuestado, panel_.ejercido,         panel_.contratado,
                               panel_.disponible,    panel_.ejercidoContrato, panel_.saldo};
-    for (int i = 0; i < 6; ++i) pantalla.panel[i] = FormatoImporte(cifras[i]);
+    for (int i = 0; i < 6; ++i)
+        pantalla.panel[i] = FormatoImporte(cifras[i]);
 }
 
 void VentanaObra::LimpiaPanel()
@@ -153,7 +155,8 @@ void VentanaObra::LimpiaMarco()
 
 void VentanaObra::HabilitaMarco(bool habilitado)
 {
-    for (int i = 0; i < 20; ++i) pantalla.datoHabilitado[i] = habilitado;
+    for (int i = 0; i < 20; ++i)
+        pantalla.datoHabilitado[i] = habilitado;
     pantalla.ccostoHabilitado.fill(habilitado);
 }
 
@@ -163,7 +166,8 @@ QString VentanaObra::AceptaSegmentoCuenta(int caja)
     const std::array<int, 3> d = DigitosCuenta();
     QString& texto = pantalla.dato[caja];
     if (!texto.trimmed().isEmpty()) texto = ModContabilidad::CompletaSegmento(texto, d[caja - base]);
-    for (int i = caja + 1; i < base + 3; ++i) pantalla.dato[i].clear();
+    for (int i = caja + 1; i < base + 3; ++i)
+        pantalla.dato[i].clear();
     const QString cuenta = CuentaDeCajas(base == 17);
     return cuenta.isEmpty() ? QString() : ModContabilidad::NombreCuenta(cuenta);
 }
@@ -174,7 +178,8 @@ QString VentanaObra::AceptaSegmentoCCosto(int caja)
     const std::array<int, 4> d = DigitosCCosto();
     QString& texto = pantalla.ccosto[caja];
     if (!texto.trimmed().isEmpty()) texto = ModContabilidad::CompletaSegmento(texto, d[caja - base]);
-    for (int i = caja + 1; i < base + 4; ++i) pantalla.ccosto[i].clear();
+    for (int i = caja + 1; i < base + 4; ++i)
+        pantalla.ccosto[i].clear();
     const QString ccosto = CCostoDeCajas(base == 4);
     return ccosto.isEmpty() ? QString() : ModContabilidad::NombreCCosto(ccosto);
 }

@@ -30,7 +30,14 @@ struct BarraObra {
     int defecto = 9;
 };
 
-enum PanelEtiqueta { PanelPresupuestado, PanelEjercido, PanelContratado, PanelDisponible, PanelEjercidoContrato, PanelSaldo };
+enum PanelEtiqueta {
+    PanelPresupuestado,
+    PanelEjercido,
+    PanelContratado,
+    PanelDisponible,
+    PanelEjercidoContrato,
+    PanelSaldo
+};
 
 struct PantallaObra {
     QString folio;

@@ -50,12 +50,13 @@ db::Recordset capturaControlDeObra(db::Connection& cnn, const QVariantList& a)
             "OBR_CuentaSupervision, OBR_CCostoSupervision, OBR_Importe, OBR_ImporteMOV, OBR_FechaMov, "
             "OBR_NoReferencia, OBR_NoOrdendePago, OBR_ConceptoMov) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
             "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {NzLargo(v(1)), NzLargo(v(27)), textoObra(v(33), 4), estatus, textoObra(v(3), 35), fechaObra(v(2)),
-         textoObra(v(26), 30), textoObra(v(25), 50), textoObra(v(9), 20), textoObra(v(10), 100), fechaObra(v(11)),
-         fechaObra(v(12)), textoObra(v(13), 20), textoObra(v(14), 80), textoObra(v(4), 50), textoObra(v(6), 50),
-         textoObra(v(7), 50), textoObra(v(8), 50), textoObra(v(15), 50), textoObra(v(16), 50), textoObra(v(17), 50),
-         textoObra(v(18), 50), importeObra(v(23)), importeObra(v(32)), fechaObra(v(29)), textoObra(v(28), 30),
-         textoObra(v(30), 30), textoObra(v(31), 50)});
+        {NzLargo(v(1)),        NzLargo(v(27)),        textoObra(v(33), 4),  estatus,
+         textoObra(v(3), 35),  fechaObra(v(2)),       textoObra(v(26), 30), textoObra(v(25), 50),
+         textoObra(v(9), 20),  textoObra(v(10), 100), fechaObra(v(11)),     fechaObra(v(12)),
+         textoObra(v(13), 20), textoObra(v(14), 80),  textoObra(v(4), 50),  textoObra(v(6), 50),
+         textoObra(v(7), 50),  textoObra(v(8), 50),   textoObra(v(15), 50), textoObra(v(16), 50),
+         textoObra(v(17), 50), textoObra(v(18), 50),  importeObra(v(23)),   importeObra(v(32)),
+         fechaObra(v(29)),     textoObra(v(28), 30),  textoObra(v(30), 30), textoObra(v(31), 50)});
     return {};
 }
 
@@ -82,8 +83,12 @@ db::Recordset busca(db::Connection& cnn, int accion, const QString& columna, con
     QString sql;
     QVariantList v = valores;
     switch (accion) {
-    case 1: sql = QStringLiteral("MIN(%1)"); break;
-    case 4: sql = QStringLiteral("MAX(%1)"); break;
+    case 1:
+        sql = QStringLiteral("MIN(%1)");
+        break;
+    case 4:
+        sql = QStringLiteral("MAX(%1)");
+        break;
     case 2:
         sql = QStringLiteral("MAX(%1)");
         v << actual;
@@ -92,7 +97,8 @@ db::Recordset busca(db::Connection& cnn, int accion, const QString& columna, con
         sql = QStringLiteral("MIN(%1)");
         v << actual;
         break;
-    default: return db::Recordset({columna}, {});
+    default:
+        return db::Recordset({columna}, {});
     }
     QString donde = condicion;
     if (accion == 2) donde += QStringLiteral(" AND %1 < ?").arg(columna);

@@ -20,9 +20,9 @@ struct FondoInversion {
 };
 
 struct PantallaTipos {
-    QString clave;       // txtClaveInversion
-    QString descripcion; // txtNombreInversion
-    QString fondoNuevo;  // TxtFondo
+    QString clave;                // txtClaveInversion
+    QString descripcion;          // txtNombreInversion
+    QString fondoNuevo;           // TxtFondo
     QList<FondoInversion> fondos; // the grid's rows under its heading
 };
 

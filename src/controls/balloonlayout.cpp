@@ -34,4 +34,4 @@ int TwipsToPixels(int twips)
     return int(std::lround(twips / 15.0));
 }
 
-}  // namespace talvero::balloon
+} // namespace talvero::balloon

@@ -24,11 +24,11 @@ enum Icono : int {
 Icono IconoDe(const QString& sIcon);
 
 struct Layout {
-    QRect title;  // left 0, top 1, the window's width, the title's height
-    QRect icon;   // left 10, top 2
-    QRect lblX;   // the close button's hit area: left W − its width − 13, top 5
-    QRect imgX;   // the close button's picture: left W − lblX's width − 15, top 2
-    QRect text;   // left 8, top T + 10, W − 20 by H − T − 20
+    QRect title; // left 0, top 1, the window's width, the title's height
+    QRect icon;  // left 10, top 2
+    QRect lblX;  // the close button's hit area: left W − its width − 13, top 5
+    QRect imgX;  // the close button's picture: left W − lblX's width − 15, top 2
+    QRect text;  // left 8, top T + 10, W − 20 by H − T − 20
 };
 // W by H is the window's inner size, T the title's height.
 Layout LayoutTip(const QSize& inner, int titleHeight, const QSize& lblX, const QSize& picture);
@@ -41,4 +41,4 @@ inline const QColor kTitleBand = QColor(243, 245, 158);
 // Callers give positions and sizes in twips, 15 to a pixel.
 int TwipsToPixels(int twips);
 
-}  // namespace talvero::balloon
+} // namespace talvero::balloon

@@ -14,7 +14,7 @@ namespace talvero::chameleon {
 
 QColor DesplazaColor(const QColor& colour, int amount, bool scaleBlue, bool softBevel)
 {
-    if (softBevel) amount /= 2;  // whole-number division, towards zero
+    if (softBevel) amount /= 2; // whole-number division, towards zero
     auto clamp = [amount](int v) { return amount > 0 ? std::min(v, 255) : std::max(v, 0); };
     const int blue = scaleBlue ? colour.blue() + amount * colour.blue() / 192 : colour.blue() + amount;
     return QColor(clamp(colour.red() + amount), clamp(colour.green() + amount), clamp(blue));
@@ -45,7 +45,7 @@ SystemColors SystemColors::fromPalette(const QPalette& p)
     // taken while the button was disabled would stay grey once it is enabled again. The face
     // draws the disabled look itself.
     const auto c = [&p](QPalette::ColorRole role) { return p.color(QPalette::Active, role); };
-    return {c(QPalette::Button), c(QPalette::ButtonText), c(QPalette::Dark), c(QPalette::Midlight),
+    return {c(QPalette::Button), c(QPalette::ButtonText), c(QPalette::Dark),     c(QPalette::Midlight),
             c(QPalette::Light),  c(QPalette::Shadow),     c(QPalette::Highlight)};
 }
 
@@ -121,7 +121,7 @@ QRect centred(const QSize& inner, const QRect& outer)
                  outer.top() + (outer.height() - inner.height()) / 2, inner.width(), inner.height());
 }
 
-}  // namespace
+} // namespace
 
 Layout LayoutFace(const Look& look, const QSize& size)
 {
@@ -142,18 +142,28 @@ Layout LayoutFace(const Look& look, const QSize& size)
 
     QRect area;
     switch (position) {
-    case 0: area = QRect(pic.width() + 1, 0, w - 2 - (pic.width() + 1), h); break;
-    case 1: area = QRect(1, 0, w - pic.width() - 3, h); break;
-    case 2: area = QRect(0, pic.height() + 1, w, h - pic.height() - 1); break;
-    case 3: area = QRect(0, 0, w, h - pic.height() - 2); break;
-    default: area = face.adjusted(1, 1, -1, -1); break;
+    case 0:
+        area = QRect(pic.width() + 1, 0, w - 2 - (pic.width() + 1), h);
+        break;
+    case 1:
+        area = QRect(1, 0, w - pic.width() - 3, h);
+        break;
+    case 2:
+        area = QRect(0, pic.height() + 1, w, h - pic.height() - 1);
+        break;
+    case 3:
+        area = QRect(0, 0, w, h - pic.height() - 2);
+        break;
+    default:
+        area = face.adjusted(1, 1, -1, -1);
+        break;
     }
     // Measured in fractions and rounded up with a pixel to spare: a rectangle cut to the whole
     // pixels of the text wraps a caption of two words when it is drawn into it.
     const QFontMetricsF metrics(look.font);
     const QRectF medida = metrics.boundingRect(QRectF(area), kCaptionFlags, look.caption);
-    const QSize text = QSize(int(std::ceil(medida.width())) + 1, int(std::ceil(medida.height())))
-                           .boundedTo(area.size());
+    const QSize text =
+        QSize(int(std::ceil(medida.width())) + 1, int(std::ceil(medida.height()))).boundedTo(area.size());
     QRect caption = centred(text, area);
     // The picture sits beside or over the caption; right of and below it, the pair is centred
     // on the face together.
@@ -167,10 +177,18 @@ Layout LayoutFace(const Look& look, const QSize& size)
             p = centred(pic, face);
         } else {
             switch (position) {
-            case 0: p.moveTo(caption.left() - 4 - pic.width(), (h - pic.height()) / 2); break;
-            case 1: p.moveTo(caption.right() + 1 + 4, (h - pic.height()) / 2); break;
-            case 2: p.moveTo((w - pic.width()) / 2, caption.top() - 2 - pic.height()); break;
-            default: p.moveTo((w - pic.width()) / 2, caption.bottom() + 1 + 2); break;
+            case 0:
+                p.moveTo(caption.left() - 4 - pic.width(), (h - pic.height()) / 2);
+                break;
+            case 1:
+                p.moveTo(caption.right() + 1 + 4, (h - pic.height()) / 2);
+                break;
+            case 2:
+                p.moveTo((w - pic.width()) / 2, caption.top() - 2 - pic.height());
+                break;
+            default:
+                p.moveTo((w - pic.width()) / 2, caption.bottom() + 1 + 2);
+                break;
             }
         }
         layout.pictureRect = p;
@@ -193,8 +211,10 @@ QRegion FaceRegion(int buttonType, const QSize& size)
         break;
     case 3:
     case 4:
-        for (int y : {0, h - 1}) cut(0, y), cut(1, y), cut(w - 2, y), cut(w - 1, y);
-        for (int y : {1, h - 2}) cut(0, y), cut(w - 1, y);
+        for (int y : {0, h - 1})
+            cut(0, y), cut(1, y), cut(w - 2, y), cut(w - 1, y);
+        for (int y : {1, h - 2})
+            cut(0, y), cut(w - 1, y);
         break;
     case 13:
         region = QRegion(0, 0, w, h, QRegion::Ellipse);
@@ -272,7 +292,8 @@ void paintStyle3(const Face& f, const Look& look, const Colors& k, const Moment&
     }
     if (m.state == StateDown) {
         const QColor base = shift(k.tinted, -32);
-        for (int y = 0; y < h; ++y) f.row(y, 0, w - 1, shift(base, gradientStep(h - 1 - y)));
+        for (int y = 0; y < h; ++y)
+            f.row(y, 0, w - 1, shift(base, gradientStep(h - 1 - y)));
         f.row(h - 2, 2, w - 3, shift(k.tinted, 16)), f.row(h - 3, 2, w - 3, shift(k.tinted, 10));
         f.column(w - 2, 2, h - 3, shift(k.tinted, 5));
         f.row(1, 2, w - 3, shift(k.tinted, -32)), f.row(2, 2, w - 3, shift(k.tinted, -24));
@@ -281,7 +302,8 @@ void paintStyle3(const Face& f, const Look& look, const Colors& k, const Moment&
         outline(OleColor(7552000), OleColor(8080656));
         return;
     }
-    for (int y = 0; y < h; ++y) f.row(y, 0, w - 1, shift(k.tinted, gradientStep(y)));
+    for (int y = 0; y < h; ++y)
+        f.row(y, 0, w - 1, shift(k.tinted, gradientStep(y)));
     auto innerLines = [&](const QColor& frame, const QColor& top, const QColor& second, const QColor& sides,
                           const QColor& bottom) {
         f.ring(1, frame);
@@ -359,8 +381,10 @@ void paintOtherStyle(const Face& f, const Look& look, const Colors& k, const Mom
     switch (look.buttonType) {
     case 1:
         f.ring(0, k.darkShadow);
-        if (down) f.bevel(1, k.shadow, k.darkShadow, k.highlight, k.light);
-        else f.bevel(1, k.highlight, k.light, k.darkShadow, k.shadow);
+        if (down)
+            f.bevel(1, k.shadow, k.darkShadow, k.highlight, k.light);
+        else
+            f.bevel(1, k.highlight, k.light, k.darkShadow, k.shadow);
         break;
     case 5:
         f.p.fillRect(QRect(0, 0, f.w, f.h), shift(k.face, 12));
@@ -368,14 +392,18 @@ void paintOtherStyle(const Face& f, const Look& look, const Colors& k, const Mom
         f.ring(1, k.highlight);
         break;
     case 6:
-        if (down) f.edge1(0, k.shadow, shift(k.light, 8));
-        else f.edge1(0, shift(k.light, 8), k.shadow);
+        if (down)
+            f.edge1(0, k.shadow, shift(k.light, 8));
+        else
+            f.edge1(0, shift(k.light, 8), k.shadow);
         break;
     case 7:
     case 8:
         if (look.buttonType == 7 || over || down) {
-            if (down) f.edge1(0, k.shadow, k.highlight);
-            else f.edge1(0, k.highlight, k.shadow);
+            if (down)
+                f.edge1(0, k.shadow, k.highlight);
+            else
+                f.edge1(0, k.highlight, k.shadow);
         }
         break;
     case 9:
@@ -385,8 +413,10 @@ void paintOtherStyle(const Face& f, const Look& look, const Colors& k, const Mom
         }
         break;
     case 12:
-        if (down) f.bevel(0, k.shadow, k.darkShadow, k.highlight, k.light);
-        else if (over) f.bevel(0, k.highlight, k.light, k.darkShadow, k.shadow);
+        if (down)
+            f.bevel(0, k.shadow, k.darkShadow, k.highlight, k.light);
+        else if (over)
+            f.bevel(0, k.highlight, k.light, k.darkShadow, k.shadow);
         break;
     case 13: {
         f.p.save();
@@ -405,7 +435,7 @@ void paintOtherStyle(const Face& f, const Look& look, const Colors& k, const Mom
         f.ring(0, shift(k.shadow, -50));
         break;
     }
-    default:  // 10: the face only; 11: the parent shows through
+    default: // 10: the face only; 11: the parent shows through
         break;
     }
 }
@@ -449,11 +479,12 @@ QColor effectTint(const Look& look, const Colors& k)
 
 // Draws something at an offset in the effect's colours: SpecialEffect 1 raised, 2 sunken,
 // 3 shadow.
-template <typename DrawAt>
-void drawEffect(const Look& look, const Colors& k, DrawAt drawAt)
+template <typename DrawAt> void drawEffect(const Look& look, const Colors& k, DrawAt drawAt)
 {
     if (look.specialEffect < 1 || look.specialEffect > 3) return;
-    auto shift = [&](int amount) { return DesplazaColor(effectTint(look, k), amount, look.buttonType == 3, look.softBevel); };
+    auto shift = [&](int amount) {
+        return DesplazaColor(effectTint(look, k), amount, look.buttonType == 3, look.softBevel);
+    };
     const int sign = look.specialEffect == 2 ? -1 : 1;
     drawAt(QPoint(1, 1), shift(-40 * sign));
     if (look.specialEffect != 3) drawAt(QPoint(-1, -1), shift(40 * sign));
@@ -470,10 +501,20 @@ void paintCaption(QPainter& p, const Look& look, const Colors& k, const Layout& 
     };
     if (!m.enabled) {
         switch (look.buttonType) {
-        case 3: text(r, DesplazaColor(k.tinted, -104, true, look.softBevel)); break;
-        case 5: case 6: case 9: text(r, k.shadow); break;
-        case 14: text(r.translated(1, 1), k.highlight), text(r, k.face); break;
-        default: text(r.translated(1, 1), k.highlight), text(r, k.shadow); break;
+        case 3:
+            text(r, DesplazaColor(k.tinted, -104, true, look.softBevel));
+            break;
+        case 5:
+        case 6:
+        case 9:
+            text(r, k.shadow);
+            break;
+        case 14:
+            text(r.translated(1, 1), k.highlight), text(r, k.face);
+            break;
+        default:
+            text(r.translated(1, 1), k.highlight), text(r, k.shadow);
+            break;
         }
         return;
     }
@@ -496,7 +537,8 @@ void paintPicture(QPainter& p, const Look& look, const Colors& k, const Layout& 
 {
     if (look.pictureNormal.isNull()) return;
     const QImage normal = PreparePicture(look.pictureNormal, k.mask, look.useMaskColor);
-    const QImage over = look.pictureOver.isNull() ? normal : PreparePicture(look.pictureOver, k.mask, look.useMaskColor);
+    const QImage over =
+        look.pictureOver.isNull() ? normal : PreparePicture(look.pictureOver, k.mask, look.useMaskColor);
     const QRect r = layout.pictureRect;
     const int t = look.buttonType;
     auto draw = [&](const QImage& image, const QPoint& offset) { p.drawImage(r.translated(offset), image); };
@@ -536,7 +578,7 @@ void paintFocusRect(QPainter& p, const Look& look, const Colors& k, const Layout
 {
     if (!m.focused || !look.showFocusRect || !m.enabled) return;
     const int t = look.buttonType;
-    if (t == 3) return;  // its green inner lines are the mark
+    if (t == 3) return; // its green inner lines are the mark
     p.save();
     if (t == 5) {
         p.setPen(OleColor(13408665));
@@ -548,10 +590,9 @@ void paintFocusRect(QPainter& p, const Look& look, const Colors& k, const Layout
     p.restore();
 }
 
-}  // namespace
+} // namespace
 
-void PaintFace(QPainter& p, const Look& look, const Colors& k, const Layout& layout, const QSize& size,
-               const Moment& m)
+void PaintFace(QPainter& p, const Look& look, const Colors& k, const Layout& layout, const QSize& size, const Moment& m)
 {
     const Face face{p, size.width(), size.height()};
     if (face.w < 4 || face.h < 4) return;
@@ -560,10 +601,18 @@ void PaintFace(QPainter& p, const Look& look, const Colors& k, const Layout& lay
     p.setClipRegion(FaceRegion(look.buttonType, size));
     if (look.buttonType != 11) p.fillRect(QRect(QPoint(0, 0), size), k.face);
     switch (look.buttonType) {
-    case 3: paintStyle3(face, look, k, m); break;
-    case 4: paintStyle4(face, look, k, m); break;
-    case 2: paintStyle2(face, k, m); break;
-    default: paintOtherStyle(face, look, k, m); break;
+    case 3:
+        paintStyle3(face, look, k, m);
+        break;
+    case 4:
+        paintStyle4(face, look, k, m);
+        break;
+    case 2:
+        paintStyle2(face, k, m);
+        break;
+    default:
+        paintOtherStyle(face, look, k, m);
+        break;
     }
     paintCaption(p, look, k, layout, m);
     paintPicture(p, look, k, layout, m);
@@ -572,4 +621,4 @@ void PaintFace(QPainter& p, const Look& look, const Colors& k, const Layout& lay
     p.restore();
 }
 
-}  // namespace talvero::chameleon
+} // namespace talvero::chameleon

@@ -37,20 +37,20 @@ struct SystemColors {
 
 // What shapes a face: the button's properties that painting reads.
 struct Look {
-    int buttonType = 2;   // style 1 to 14
-    int colorScheme = 1;  // 1 system, 2 own colours, 3 fixed grey, 4 the parent's colours
+    int buttonType = 2;  // style 1 to 14
+    int colorScheme = 1; // 1 system, 2 own colours, 3 fixed grey, 4 the parent's colours
     QColor backColor, backOver, foreColor, foreOver;
     QColor maskColor = QColor(192, 192, 192);
     bool softBevel = false;
     bool showFocusRect = true;
     bool useMaskColor = true;
     bool useGreyscale = false;
-    int specialEffect = 0;    // 0 none, 1 raised, 2 sunken, 3 shadow
-    int picturePosition = 0;  // 0 left of, 1 right of, 2 above, 3 below the caption, 4 behind it
+    int specialEffect = 0;   // 0 none, 1 raised, 2 sunken, 3 shadow
+    int picturePosition = 0; // 0 left of, 1 right of, 2 above, 3 below the caption, 4 behind it
     QImage pictureNormal, pictureOver;
     QString caption;
     QFont font;
-    QColor parentBack, parentText;  // the container's colours, for scheme 4
+    QColor parentBack, parentText; // the container's colours, for scheme 4
 };
 
 // The colours a face is drawn with.
@@ -67,8 +67,8 @@ Colors DeriveColors(const Look& look, const SystemColors& system, bool over);
 // Where the caption, its picture and the focus mark go on a face of the given size.
 struct Layout {
     QRect focusRect;
-    QRect captionRect;  // the pressed caption goes one pixel right and down
-    QRect pictureRect;  // empty without a picture
+    QRect captionRect; // the pressed caption goes one pixel right and down
+    QRect pictureRect; // empty without a picture
 };
 Layout LayoutFace(const Look& look, const QSize& size);
 
@@ -86,12 +86,12 @@ struct Moment {
 };
 
 // Paints the face (colours as DeriveColors gave them for moment.over).
-void PaintFace(QPainter& painter, const Look& look, const Colors& colors, const Layout& layout,
-               const QSize& size, const Moment& moment);
+void PaintFace(QPainter& painter, const Look& look, const Colors& colors, const Layout& layout, const QSize& size,
+               const Moment& moment);
 
 // The picture as drawn: pixels of the mask colour made transparent when asked.
 QImage PreparePicture(const QImage& picture, const QColor& mask, bool useMask);
 // The picture's size in the control's units (its pixels over its device pixel ratio).
 QSize PictureSize(const QImage& picture);
 
-}  // namespace talvero::chameleon
+} // namespace talvero::chameleon

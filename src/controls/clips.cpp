@@ -93,14 +93,17 @@ void paintGears(QPainter& p, int frame)
     gear(p, QPointF(47, 42), 11.5, 6, -2 * turn + M_PI / 6, QColor(250, 180, 40));
 }
 
-}  // namespace
+} // namespace
 
 std::optional<Clip> ClipDeRecurso(int number)
 {
     switch (number) {
-    case kClipInicio: return Clip{QSize(160, 48), kConveyorFrames, 70, &paintConveyor};
-    case kClipAcercaDe: return Clip{QSize(64, 60), kGearFrames, 70, &paintGears};
-    default: return std::nullopt;
+    case kClipInicio:
+        return Clip{QSize(160, 48), kConveyorFrames, 70, &paintConveyor};
+    case kClipAcercaDe:
+        return Clip{QSize(64, 60), kGearFrames, 70, &paintGears};
+    default:
+        return std::nullopt;
     }
 }
 
@@ -114,4 +117,4 @@ QImage RenderFrame(const Clip& clip, int frame, qreal ratio, const QColor& backg
     return image;
 }
 
-}  // namespace talvero::clips
+} // namespace talvero::clips

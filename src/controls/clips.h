@@ -16,8 +16,8 @@ inline constexpr int kClipAcercaDe = 101;
 inline constexpr int kClipInicio = 102;
 
 struct Clip {
-    QSize size;      // the frame size; the player takes it
-    int frames = 0;  // frames in one loop
+    QSize size;     // the frame size; the player takes it
+    int frames = 0; // frames in one loop
     int intervalMs = 0;
     void (*paint)(QPainter& painter, int frame) = nullptr;
 };
@@ -27,4 +27,4 @@ std::optional<Clip> ClipDeRecurso(int number);
 // One frame as a picture (frames count modulo the loop).
 QImage RenderFrame(const Clip& clip, int frame, qreal ratio = 1.0, const QColor& background = Qt::transparent);
 
-}  // namespace talvero::clips
+} // namespace talvero::clips

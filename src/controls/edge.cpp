@@ -29,7 +29,7 @@ QRect inset(const QRect& r, int sides)
                       sides & BF_BOTTOM ? -1 : 0);
 }
 
-}  // namespace
+} // namespace
 
 void DrawEdge(QPainter& painter, const QRect& rect, int kind, int sides, const EdgeColors& c)
 {
@@ -38,10 +38,14 @@ void DrawEdge(QPainter& painter, const QRect& rect, int kind, int sides, const E
         bool set = false;
     };
     Pair outer, inner;
-    if (kind & BDR_RAISEDOUTER) outer = {c.light, c.darkShadow, true};
-    else if (kind & BDR_SUNKENOUTER) outer = {c.shadow, c.highlight, true};
-    if (kind & BDR_RAISEDINNER) inner = {c.highlight, c.shadow, true};
-    else if (kind & BDR_SUNKENINNER) inner = {c.darkShadow, c.light, true};
+    if (kind & BDR_RAISEDOUTER)
+        outer = {c.light, c.darkShadow, true};
+    else if (kind & BDR_SUNKENOUTER)
+        outer = {c.shadow, c.highlight, true};
+    if (kind & BDR_RAISEDINNER)
+        inner = {c.highlight, c.shadow, true};
+    else if (kind & BDR_SUNKENINNER)
+        inner = {c.darkShadow, c.light, true};
     if (!outer.set) std::swap(outer, inner);
     if (!outer.set) return;
 
@@ -49,4 +53,4 @@ void DrawEdge(QPainter& painter, const QRect& rect, int kind, int sides, const E
     if (inner.set) drawLine(painter, inset(rect, sides), sides, inner.topLeft, inner.bottomRight);
 }
 
-}  // namespace talvero
+} // namespace talvero

@@ -26,10 +26,10 @@ enum EdgeSides : int { BF_LEFT = 1, BF_TOP = 2, BF_RIGHT = 4, BF_BOTTOM = 8, BF_
 
 // The four colours of a bevel.
 struct EdgeColors {
-    QColor highlight;   // the brightest, top-left of a raised inner line
-    QColor light;       // top-left of a raised outer line
-    QColor shadow;      // bottom-right of a raised inner line
-    QColor darkShadow;  // bottom-right of a raised outer line
+    QColor highlight;  // the brightest, top-left of a raised inner line
+    QColor light;      // top-left of a raised outer line
+    QColor shadow;     // bottom-right of a raised inner line
+    QColor darkShadow; // bottom-right of a raised outer line
 
     static EdgeColors fromPalette(const QPalette& palette);
 };
@@ -39,4 +39,4 @@ struct EdgeColors {
 // nothing.
 void DrawEdge(QPainter& painter, const QRect& rect, int kind, int sides, const EdgeColors& colors);
 
-}  // namespace talvero
+} // namespace talvero

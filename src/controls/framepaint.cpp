@@ -13,12 +13,17 @@ namespace talvero::rmframe {
 QSize PictureSizeFor(const Look& look, const QSize& frame)
 {
     switch (look.pictureSize) {
-    case 16: case 20: case 32: return QSize(look.pictureSize, look.pictureSize);
-    case 99: return QSize(look.pictureWidth, look.pictureHeight);
+    case 16:
+    case 20:
+    case 32:
+        return QSize(look.pictureSize, look.pictureSize);
+    case 99:
+        return QSize(look.pictureWidth, look.pictureHeight);
     case 100:
         return QSize(frame.width() - look.pictureMarginLeft - look.pictureMarginRight,
                      frame.height() - look.pictureMarginTop - look.pictureMarginBottom);
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -32,11 +37,21 @@ QRect PictureRect(const Look& look, const QSize& frame)
     const int middleLeft = (w - size.width() - (look.pictureMarginLeft - look.pictureMarginRight)) / 2;
     QPoint at;
     switch (look.pictureAlign) {
-    case 1: at = QPoint(look.pictureMarginLeft, middleTop); break;
-    case 2: at = QPoint(w - look.pictureMarginRight - size.width(), middleTop); break;
-    case 3: at = QPoint(middleLeft, look.pictureMarginTop); break;
-    case 4: at = QPoint(middleLeft, h - look.pictureMarginBottom - size.height()); break;
-    default: at = QPoint((w - size.width()) / 2, (h - size.height()) / 2); break;
+    case 1:
+        at = QPoint(look.pictureMarginLeft, middleTop);
+        break;
+    case 2:
+        at = QPoint(w - look.pictureMarginRight - size.width(), middleTop);
+        break;
+    case 3:
+        at = QPoint(middleLeft, look.pictureMarginTop);
+        break;
+    case 4:
+        at = QPoint(middleLeft, h - look.pictureMarginBottom - size.height());
+        break;
+    default:
+        at = QPoint((w - size.width()) / 2, (h - size.height()) / 2);
+        break;
     }
     return QRect(at, size);
 }
@@ -50,16 +65,30 @@ QColor GradientPoint(const QColor& colour)
 
 int TextFlags(int format)
 {
-    enum { DT_CENTER = 1, DT_RIGHT = 2, DT_VCENTER = 4, DT_BOTTOM = 8, DT_WORDBREAK = 16, DT_SINGLELINE = 32,
-           DT_EXPANDTABS = 64, DT_NOCLIP = 256, DT_NOPREFIX = 2048 };
+    enum {
+        DT_CENTER = 1,
+        DT_RIGHT = 2,
+        DT_VCENTER = 4,
+        DT_BOTTOM = 8,
+        DT_WORDBREAK = 16,
+        DT_SINGLELINE = 32,
+        DT_EXPANDTABS = 64,
+        DT_NOCLIP = 256,
+        DT_NOPREFIX = 2048
+    };
     int flags = 0;
     flags |= (format & DT_CENTER) ? Qt::AlignHCenter : (format & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
     // The vertical placing applies to a single line only, as on the platform.
-    if ((format & DT_SINGLELINE) && (format & DT_VCENTER)) flags |= Qt::AlignVCenter;
-    else if ((format & DT_SINGLELINE) && (format & DT_BOTTOM)) flags |= Qt::AlignBottom;
-    else flags |= Qt::AlignTop;
-    if (format & DT_SINGLELINE) flags |= Qt::TextSingleLine;
-    else if (format & DT_WORDBREAK) flags |= Qt::TextWordWrap;
+    if ((format & DT_SINGLELINE) && (format & DT_VCENTER))
+        flags |= Qt::AlignVCenter;
+    else if ((format & DT_SINGLELINE) && (format & DT_BOTTOM))
+        flags |= Qt::AlignBottom;
+    else
+        flags |= Qt::AlignTop;
+    if (format & DT_SINGLELINE)
+        flags |= Qt::TextSingleLine;
+    else if (format & DT_WORDBREAK)
+        flags |= Qt::TextWordWrap;
     if (format & DT_EXPANDTABS) flags |= Qt::TextExpandTabs;
     if (format & DT_NOCLIP) flags |= Qt::TextDontClip;
     if (!(format & DT_NOPREFIX)) flags |= Qt::TextShowMnemonic;
@@ -77,11 +106,21 @@ QPointF TurnedCaptionAnchor(const Look& look, const QSize& frame)
 {
     QPointF at;
     switch (look.captionAutoCenter) {
-    case 0: at = QPointF(look.captionMarginLeft, look.captionMarginTop); break;
-    case 1: at = QPointF(look.captionMarginLeft, frame.height() / 2.0); break;
-    case 2: at = QPointF(frame.width() / 2.0, look.captionMarginTop); break;
-    case 3: at = QPointF(frame.width() / 2.0, frame.height() / 2.0); break;
-    default: at = QPointF(0, 0); break;
+    case 0:
+        at = QPointF(look.captionMarginLeft, look.captionMarginTop);
+        break;
+    case 1:
+        at = QPointF(look.captionMarginLeft, frame.height() / 2.0);
+        break;
+    case 2:
+        at = QPointF(frame.width() / 2.0, look.captionMarginTop);
+        break;
+    case 3:
+        at = QPointF(frame.width() / 2.0, frame.height() / 2.0);
+        break;
+    default:
+        at = QPointF(0, 0);
+        break;
     }
     const qreal half = look.font.pointSizeF() > 0 ? look.font.pointSizeF() / 2 : 0;
     return at + QPointF(half, half);
@@ -91,7 +130,8 @@ QList<int> BorderInsets(int borderWidth)
 {
     QList<int> insets;
     const int rounds = int(std::floor(borderWidth / 2.0 + 0.99));
-    for (int i = 1; i <= rounds; ++i) insets << i - 1 << borderWidth - i;
+    for (int i = 1; i <= rounds; ++i)
+        insets << i - 1 << borderWidth - i;
     return insets;
 }
 
@@ -128,14 +168,14 @@ void paintCaption(QPainter& p, const Look& look, const QSize& frame)
     }
     p.save();
     p.translate(TurnedCaptionAnchor(look, frame));
-    p.rotate(-look.captionRotationAngle);  // the angle turns counter-clockwise
+    p.rotate(-look.captionRotationAngle); // the angle turns counter-clockwise
     const qreal width = QFontMetricsF(look.font).horizontalAdvance(look.caption);
     p.setPen(look.foreColor);
     p.drawText(QPointF(-width / 2, 0), look.caption);
     p.restore();
 }
 
-}  // namespace
+} // namespace
 
 void Paint(QPainter& p, const Look& look, const QSize& frame, const EdgeColors& edges)
 {
@@ -150,4 +190,4 @@ void Paint(QPainter& p, const Look& look, const QSize& frame, const EdgeColors& 
     p.restore();
 }
 
-}  // namespace talvero::rmframe
+} // namespace talvero::rmframe

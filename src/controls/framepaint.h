@@ -22,25 +22,25 @@ namespace talvero::rmframe {
 struct Look {
     int borderType = BF_RECT;
     int borderWidth = 1;
-    QColor backColor;  // the button face of the palette when not valid
+    QColor backColor; // the button face of the palette when not valid
     int borderStyle = EDGE_ETCHED;
     QString caption;
     int captionAlign = 37;
     QColor foreColor = QColor(0, 0, 0);
     int borderMarginTop = 0;
     QFont font;
-    QColor gradientColor1 = QColor(0, 255, 0);  // 65280
-    QColor gradientColor2 = QColor(0, 192, 0);  // 49152
-    int backgroundType = 0;                     // 0 solid, 1 left to right, 2 top to bottom
+    QColor gradientColor1 = QColor(0, 255, 0); // 65280
+    QColor gradientColor2 = QColor(0, 192, 0); // 49152
+    int backgroundType = 0;                    // 0 solid, 1 left to right, 2 top to bottom
     bool captionShadow = false;
     int shadowOffsetX = 1, shadowOffsetY = 1;
-    QColor shadowColor = QColor(128, 128, 128);  // 8421504
+    QColor shadowColor = QColor(128, 128, 128); // 8421504
     QImage picture;
     int pictureWidth = 32, pictureHeight = 32;
-    int pictureAlign = 2;  // 0 centre, 1 left, 2 right, 3 top, 4 bottom
-    int pictureSize = 32;  // 16, 20, 32 square; 99 width by height; 100 the frame less the margins
+    int pictureAlign = 2; // 0 centre, 1 left, 2 right, 3 top, 4 bottom
+    int pictureSize = 32; // 16, 20, 32 square; 99 width by height; 100 the frame less the margins
     int pictureMarginLeft = 0, pictureMarginTop = 0, pictureMarginRight = 0, pictureMarginBottom = 0;
-    int captionRotationAngle = 0;  // degrees
+    int captionRotationAngle = 0; // degrees
     int captionMarginLeft = 0, captionMarginTop = 0;
     int captionAutoCenter = 0;
 };
@@ -70,4 +70,4 @@ QList<int> BorderInsets(int borderWidth);
 
 void Paint(QPainter& painter, const Look& look, const QSize& frame, const EdgeColors& edges);
 
-}  // namespace talvero::rmframe
+} // namespace talvero::rmframe

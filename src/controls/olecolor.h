@@ -37,4 +37,4 @@ QColor OleColor(quint32 value);
 // The stored value of a colour (always a plain colour, never the high-bit form).
 quint32 OleValue(const QColor& colour);
 
-}  // namespace talvero
+} // namespace talvero

@@ -29,11 +29,11 @@ QImage canvas(QSize size, qreal ratio)
 
 struct Pen {
     QPainter p;
-    explicit Pen(QImage& image) : p(&image)
+    explicit Pen(QImage& image) : p(&image) { p.setRenderHint(QPainter::Antialiasing); }
+    void stroke(const QColor& c, qreal width = 1.2)
     {
-        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
-    void stroke(const QColor& c, qreal width = 1.2) { p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); }
 };
 
 // A sheet of paper with a folded corner, the base of several pictures.
@@ -52,7 +52,8 @@ void sheet(QPainter& p)
     p.drawLine(QPointF(9.5, 1.5), QPointF(9.5, 4.5));
     p.drawLine(QPointF(9.5, 4.5), QPointF(12.5, 4.5));
     p.setPen(QPen(kGrey, 0.8));
-    for (qreal y : {6.5, 8.5, 10.5}) p.drawLine(QPointF(4.5, y), QPointF(10.5, y));
+    for (qreal y : {6.5, 8.5, 10.5})
+        p.drawLine(QPointF(4.5, y), QPointF(10.5, y));
 }
 
 // A round badge at the bottom right with a sign on it.
@@ -178,7 +179,7 @@ void cancelSign(QPainter& p)
     p.drawLine(QPointF(10.8, 5.2), QPointF(5.2, 10.8));
 }
 
-}  // namespace
+} // namespace
 
 QImage BarraPicture(barra::Boton boton, qreal ratio)
 {
@@ -186,19 +187,44 @@ QImage BarraPicture(barra::Boton boton, qreal ratio)
     Pen pen(image);
     QPainter& p = pen.p;
     switch (boton) {
-    case barra::Alta: sheet(p), badge(p, kGreen, true); break;
-    case barra::Baja: sheet(p), badge(p, kRed, false); break;
-    case barra::Cambio: sheet(p), pencil(p); break;
-    case barra::Inicio: arrows(p, false, true); break;
-    case barra::Anterior: arrows(p, false, false); break;
-    case barra::Siguiente: arrows(p, true, false); break;
-    case barra::Fin: arrows(p, true, true); break;
-    case barra::Localizar: magnifier(p); break;
-    case barra::Otro: another(p); break;
-    case barra::Guardar: floppy(p); break;
-    case barra::Cerrar: door(p); break;
-    case barra::Cancelar: cancelSign(p); break;
-    default: break;
+    case barra::Alta:
+        sheet(p), badge(p, kGreen, true);
+        break;
+    case barra::Baja:
+        sheet(p), badge(p, kRed, false);
+        break;
+    case barra::Cambio:
+        sheet(p), pencil(p);
+        break;
+    case barra::Inicio:
+        arrows(p, false, true);
+        break;
+    case barra::Anterior:
+        arrows(p, false, false);
+        break;
+    case barra::Siguiente:
+        arrows(p, true, false);
+        break;
+    case barra::Fin:
+        arrows(p, true, true);
+        break;
+    case barra::Localizar:
+        magnifier(p);
+        break;
+    case barra::Otro:
+        another(p);
+        break;
+    case barra::Guardar:
+        floppy(p);
+        break;
+    case barra::Cerrar:
+        door(p);
+        break;
+    case barra::Cancelar:
+        cancelSign(p);
+        break;
+    default:
+        break;
     }
     return image;
 }
@@ -210,7 +236,7 @@ QImage TipIcon(balloon::Icono icono, qreal ratio)
     Pen pen(image);
     QPainter& p = pen.p;
     const bool older = icono >= balloon::Info;
-    const int kind = older ? icono - balloon::Info : icono;  // 0 information, 1 error, 2 exclamation
+    const int kind = older ? icono - balloon::Info : icono; // 0 information, 1 error, 2 exclamation
     if (kind == 2) {
         QPolygonF triangle;
         triangle << QPointF(8, 1) << QPointF(15, 14.5) << QPointF(1, 14.5);
@@ -275,7 +301,8 @@ QImage SliderThumb(qreal ratio)
     p.setBrush(shade);
     p.drawPolygon(shape);
     p.setPen(QPen(QColor(0, 60, 115, 120), 0.8));
-    for (qreal x : {4.5, 6.5, 8.5}) p.drawLine(QPointF(x, 4), QPointF(x, 10));
+    for (qreal x : {4.5, 6.5, 8.5})
+        p.drawLine(QPointF(x, 4), QPointF(x, 10));
     return image;
 }
 
@@ -326,4 +353,4 @@ QImage ProgramIcon(int size, qreal ratio)
     return image;
 }
 
-}  // namespace talvero::pictures
+} // namespace talvero::pictures

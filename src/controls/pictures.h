@@ -23,4 +23,4 @@ QImage SliderRail(int length, qreal ratio = 1.0);
 // and a check mark on a blue tile, `size` logical pixels square.
 QImage ProgramIcon(int size, qreal ratio = 1.0);
 
-}  // namespace talvero::pictures
+} // namespace talvero::pictures

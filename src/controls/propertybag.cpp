@@ -31,7 +31,8 @@ QVariant PropertyBag::ReadProperty(const QString& name, const QVariant& defaultV
 QStringList PropertyBag::names() const
 {
     QStringList result;
-    for (const auto& entry : entries_) result << entry.first;
+    for (const auto& entry : entries_)
+        result << entry.first;
     return result;
 }
 
@@ -42,4 +43,4 @@ int PropertyBag::indexOf(const QString& name) const
     return -1;
 }
 
-}  // namespace talvero
+} // namespace talvero

@@ -21,7 +21,7 @@ public:
     QVariant ReadProperty(const QString& name, const QVariant& defaultValue = QVariant()) const;
 
     bool contains(const QString& name) const { return indexOf(name) >= 0; }
-    QStringList names() const;  // in the order first written
+    QStringList names() const; // in the order first written
     bool isEmpty() const { return entries_.isEmpty(); }
 
 private:
@@ -29,4 +29,4 @@ private:
     QList<QPair<QString, QVariant>> entries_;
 };
 
-}  // namespace talvero
+} // namespace talvero

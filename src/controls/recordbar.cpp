@@ -1,7 +1,6 @@
 // Rules of the record toolbar (see recordbar.h).
 #include "controls/recordbar.h"
 
-
 #include <cmath>
 
 namespace talvero::barra {
@@ -9,13 +8,12 @@ namespace talvero::barra {
 namespace {
 
 constexpr BotonInfo kInfo[kBotones] = {
-    {"btnALTA", "&Alta"},         {"btnBAJA", "&Baja"},          {"btnCAMBIO", "&Cambio"},
-    {"btnINICIO", "&Inicio"},     {"btnANTERIOR", "a&Nt"},       {"btnSIGUIENTE", "&Sig"},
-    {"btnFIN", "&Fin"},           {"btnLOCALIZAR", "busca&R"},   {"btnOTRO", "&Otro"},
-    {"btnGUARDAR", "&Grabar"},    {"btnCERRAR", "Sa&Lir"},       {"btnCANCELAR", "&Cancelar"},
+    {"btnALTA", "&Alta"},    {"btnBAJA", "&Baja"},      {"btnCAMBIO", "&Cambio"}, {"btnINICIO", "&Inicio"},
+    {"btnANTERIOR", "a&Nt"}, {"btnSIGUIENTE", "&Sig"},  {"btnFIN", "&Fin"},       {"btnLOCALIZAR", "busca&R"},
+    {"btnOTRO", "&Otro"},    {"btnGUARDAR", "&Grabar"}, {"btnCERRAR", "Sa&Lir"},  {"btnCANCELAR", "&Cancelar"},
 };
 
-}  // namespace
+} // namespace
 
 const BotonInfo& Info(Boton boton)
 {
@@ -50,17 +48,28 @@ std::array<QRect, kBotones> LayoutPixels(int width, int height)
 Boton BotonDeTecla(int vbKeyCode, bool viCERRAR)
 {
     switch (vbKeyCode) {
-    case 'A': return Alta;
-    case 'B': return Baja;
-    case 'C': return Cambio;
-    case 'I': return Inicio;
-    case 'N': return Anterior;
-    case 'S': return Siguiente;
-    case 'U': return Fin;
-    case 'R': return Localizar;
-    case 'G': return Guardar;
-    case 'L': return viCERRAR ? Cerrar : Cancelar;
-    default: return Ninguno;
+    case 'A':
+        return Alta;
+    case 'B':
+        return Baja;
+    case 'C':
+        return Cambio;
+    case 'I':
+        return Inicio;
+    case 'N':
+        return Anterior;
+    case 'S':
+        return Siguiente;
+    case 'U':
+        return Fin;
+    case 'R':
+        return Localizar;
+    case 'G':
+        return Guardar;
+    case 'L':
+        return viCERRAR ? Cerrar : Cancelar;
+    default:
+        return Ninguno;
     }
 }
 
@@ -77,4 +86,4 @@ QList<Boton> BotonesDefault(int btnDEFAULT, bool cancelarVisible, bool cerrarVis
     return {};
 }
 
-}  // namespace talvero::barra
+} // namespace talvero::barra

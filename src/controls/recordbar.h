@@ -30,8 +30,8 @@ enum Boton : int {
 };
 
 struct BotonInfo {
-    const char* name;     // the button's name: "btnALTA"
-    const char* caption;  // with the access letter after "&": "&Alta"
+    const char* name;    // the button's name: "btnALTA"
+    const char* caption; // with the access letter after "&": "&Alta"
 };
 const BotonInfo& Info(Boton boton);
 
@@ -56,4 +56,4 @@ Boton BotonDeTecla(int vbKeyCode, bool viCERRAR);
 // Cancelar shows and then Cerrar when Cerrar shows; anything else none.
 QList<Boton> BotonesDefault(int btnDEFAULT, bool cancelarVisible, bool cerrarVisible);
 
-}  // namespace talvero::barra
+} // namespace talvero::barra

@@ -58,13 +58,15 @@ Geometry Layout(const QSize& control, const QSize& thumb, const QSize& railPictu
     g.thumb = horizontal ? QRect(QPoint(along, across), thumb) : QRect(QPoint(across, along), thumb);
 
     if (horizontal) {
-        g.groove = QRect(thumb.width() / 2 - 2, g.thumb.top() + thumb.height() / 2 - 2, size.width() - thumb.width() + 4, 4);
+        g.groove =
+            QRect(thumb.width() / 2 - 2, g.thumb.top() + thumb.height() / 2 - 2, size.width() - thumb.width() + 4, 4);
         if (pictureRail) g.railImage = QRect(QPoint(2, (size.height() - railPicture.height()) / 2), railPicture);
     } else {
-        g.groove = QRect(g.thumb.left() + thumb.width() / 2 - 2, thumb.height() / 2 - 2, 4, size.height() - thumb.height() + 4);
+        g.groove = QRect(g.thumb.left() + thumb.width() / 2 - 2, thumb.height() / 2 - 2, 4,
+                         size.height() - thumb.height() + 4);
         if (pictureRail) g.railImage = QRect(QPoint((size.width() - railPicture.width()) / 2, 2), railPicture);
     }
     return g;
 }
 
-}  // namespace talvero::slider
+} // namespace talvero::slider

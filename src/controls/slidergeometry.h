@@ -20,10 +20,10 @@ double ThumbOffset(int value, int min, int range, int track, int orientation);
 int ValueAt(double offset, int min, int range, int track, int orientation);
 
 struct Geometry {
-    QSize control;    // the control's size after the layout
-    QRect thumb;      // the thumb's place
-    QRect groove;     // the groove's rectangle, 4 pixels thick on the thumb's axis
-    QRect railImage;  // where the rail picture is painted (picture rail only)
+    QSize control;   // the control's size after the layout
+    QRect thumb;     // the thumb's place
+    QRect groove;    // the groove's rectangle, 4 pixels thick on the thumb's axis
+    QRect railImage; // where the rail picture is painted (picture rail only)
 };
 
 // Lays the control out: a picture rail fixes the control's size; otherwise a zero length
@@ -31,4 +31,4 @@ struct Geometry {
 Geometry Layout(const QSize& control, const QSize& thumb, const QSize& railPicture, int orientation, int railStyle,
                 int value, int min, int range);
 
-}  // namespace talvero::slider
+} // namespace talvero::slider

@@ -15,4 +15,4 @@ void StatusHint::setText(const QString& text)
     emit textChanged(text_);
 }
 
-}  // namespace talvero
+} // namespace talvero

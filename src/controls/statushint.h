@@ -33,4 +33,4 @@ private:
     QString text_;
 };
 
-}  // namespace talvero
+} // namespace talvero

@@ -16,7 +16,8 @@ std::optional<CatalogoCaja> CatalogoDeDefinicion(const QString& definicion)
     if (tabla.contains(u',')) tabla = tabla.section(u',', 1).trimmed(); // "ALIAS,Tabla"
     const QStringList clave = partes.at(1).split(u',');
     const QStringList descripcion = partes.at(2).split(u',');
-    if (tabla.isEmpty() || clave.at(0).trimmed().isEmpty() || descripcion.at(0).trimmed().isEmpty()) return std::nullopt;
+    if (tabla.isEmpty() || clave.at(0).trimmed().isEmpty() || descripcion.at(0).trimmed().isEmpty())
+        return std::nullopt;
     CatalogoCaja c;
     c.tabla = tabla.trimmed();
     c.clave = clave.at(0).trimmed();
@@ -36,13 +37,14 @@ std::optional<QVariant> ValorDeClave(const CatalogoCaja& catalogo, const QString
     return QVariant(numero);
 }
 
-std::optional<ConsultaCaja> ConsultaDeClave(const CatalogoCaja& catalogo, const QString& tecleada, const QString& filtro,
-                                            const QVariantList& valoresFiltro)
+std::optional<ConsultaCaja> ConsultaDeClave(const CatalogoCaja& catalogo, const QString& tecleada,
+                                            const QString& filtro, const QVariantList& valoresFiltro)
 {
     const std::optional<QVariant> valor = ValorDeClave(catalogo, tecleada);
     if (!valor) return std::nullopt;
     ConsultaCaja consulta;
-    consulta.sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 = ?").arg(catalogo.clave, catalogo.descripcion, catalogo.tabla);
+    consulta.sql =
+        QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 = ?").arg(catalogo.clave, catalogo.descripcion, catalogo.tabla);
     if (!filtro.trimmed().isEmpty()) consulta.sql += QStringLiteral(" AND (") + filtro + u')';
     consulta.valores << *valor << valoresFiltro;
     return consulta;
@@ -105,7 +107,8 @@ QString paraBuscar(const QString& texto)
     QString s = texto.normalized(QString::NormalizationForm_D);
     s.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
     int inicio = 0;
-    while (inicio < s.size() && s.at(inicio).isSpace()) ++inicio;
+    while (inicio < s.size() && s.at(inicio).isSpace())
+        ++inicio;
     return s.mid(inicio).toUpper();
 }
 

@@ -16,8 +16,7 @@ void registerCoreProcedures()
     // Session rows of the connected users (login and main window).
     registerLoginProcedures();
     // The activity log.
-    db::registerProcedure(QStringLiteral("BIT_InsertarRegistroBitacora"),
-                          GLOBALES::procBitInsertarRegistroBitacora);
+    db::registerProcedure(QStringLiteral("BIT_InsertarRegistroBitacora"), GLOBALES::procBitInsertarRegistroBitacora);
 }
 
 } // namespace talvero

@@ -36,21 +36,24 @@ public:
 QString Columnas(const TipoRegistro& tipo)
 {
     QStringList cols;
-    for (const Campo& c : tipo.campos) cols << c.columna;
+    for (const Campo& c : tipo.campos)
+        cols << c.columna;
     return cols.join(QStringLiteral(", "));
 }
 
 QString ColumnasLlave(const TipoRegistro& tipo)
 {
     QStringList cols;
-    for (int n : tipo.llave) cols << tipo.campos[size_t(n - 1)].columna;
+    for (int n : tipo.llave)
+        cols << tipo.campos[size_t(n - 1)].columna;
     return cols.join(QStringLiteral(", "));
 }
 
 QString Condicion(const QStringList& columnas)
 {
     QStringList partes;
-    for (const QString& c : columnas) partes << c + QStringLiteral(" = ?");
+    for (const QString& c : columnas)
+        partes << c + QStringLiteral(" = ?");
     return partes.join(QStringLiteral(" AND "));
 }
 
@@ -79,7 +82,8 @@ const DatosVentana& Datos(Ventana ventana)
         {QStringLiteral("frmImportacionDatos"), QStringLiteral("Importación de datos en sitios remotos"),
          Archivo::Sitio, false, QStringLiteral("txtOrigen"), QStringLiteral("&Origen"), QStringLiteral("cdgOrigen")},
         {QStringLiteral("frmExportacionDatos2"), QStringLiteral("Exportación de datos para oficina central"),
-         Archivo::Oficina, true, QStringLiteral("txtDestino"), QStringLiteral("&Destino"), QStringLiteral("cdgDestino")},
+         Archivo::Oficina, true, QStringLiteral("txtDestino"), QStringLiteral("&Destino"),
+         QStringLiteral("cdgDestino")},
         {QStringLiteral("frmImportacionDatos2"), QStringLiteral("Importación de datos en oficina central"),
          Archivo::Oficina, false, QStringLiteral("txtOrigen"), QStringLiteral("&Origen"), QStringLiteral("cdgOrigen")},
     };
@@ -101,7 +105,8 @@ bool LeeEntrada(const QString& ruta, QByteArray& contenido, QString& error)
         return false;
     }
     if (!entrada.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("No se pudo abrir el archivo %1: %2").arg(ArchivoDelMensaje(ruta), entrada.errorString());
+        error =
+            QStringLiteral("No se pudo abrir el archivo %1: %2").arg(ArchivoDelMensaje(ruta), entrada.errorString());
         return false;
     }
     contenido = entrada.readAll();
@@ -120,7 +125,8 @@ Resultado Exporta(db::Connection& cnn, Archivo archivo, const QString& ruta, Ava
     Resultado r;
     QSaveFile salida(ruta);
     if (!salida.open(QIODevice::WriteOnly)) {
-        r.error = QStringLiteral("No se pudo crear el archivo %1: %2").arg(ArchivoDelMensaje(ruta), salida.errorString());
+        r.error =
+            QStringLiteral("No se pudo crear el archivo %1: %2").arg(ArchivoDelMensaje(ruta), salida.errorString());
         return r;
     }
     for (const TipoRegistro& tipo : TiposRegistro(archivo)) {
@@ -130,8 +136,8 @@ Resultado Exporta(db::Connection& cnn, Archivo archivo, const QString& ruta, Ava
         av.Inicia(total);
         av.Paso(0, tipo.leyendaExporta);
         // Ordered by key, so that two exports of the same rows write the same bytes.
-        db::Recordset rs = cnn.execute(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                                           .arg(Columnas(tipo), tipo.tabla, ColumnasLlave(tipo)));
+        db::Recordset rs = cnn.execute(
+            QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(Columnas(tipo), tipo.tabla, ColumnasLlave(tipo)));
         int hechos = 0;
         for (const QVariantList& fila : rs.rows()) {
             int campoMalo = -1;
@@ -144,9 +150,10 @@ Resultado Exporta(db::Connection& cnn, Archivo archivo, const QString& ruta, Ava
                     valores << fila.value(n - 1);
                 }
                 salida.cancelWriting();
-                r.error = QStringLiteral("El valor de %1 en la tabla %2 (%3) contiene una coma, que el archivo no puede "
-                                         "llevar. No se generó el archivo.")
-                              .arg(tipo.campos[size_t(campoMalo)].columna, tipo.tabla, NombraLlave(llave, valores));
+                r.error =
+                    QStringLiteral("El valor de %1 en la tabla %2 (%3) contiene una coma, que el archivo no puede "
+                                   "llevar. No se generó el archivo.")
+                        .arg(tipo.campos[size_t(campoMalo)].columna, tipo.tabla, NombraLlave(llave, valores));
                 av.Termina();
                 return r;
             }
@@ -159,7 +166,8 @@ Resultado Exporta(db::Connection& cnn, Archivo archivo, const QString& ruta, Ava
     }
     av.Termina();
     if (!salida.commit()) {
-        r.error = QStringLiteral("No se pudo escribir el archivo %1: %2").arg(ArchivoDelMensaje(ruta), salida.errorString());
+        r.error =
+            QStringLiteral("No se pudo escribir el archivo %1: %2").arg(ArchivoDelMensaje(ruta), salida.errorString());
         return r;
     }
     r.ok = true;
@@ -203,18 +211,18 @@ private:
     // What a type needs on every record, worked out at its first record.
     struct Preparado {
         const TipoRegistro* tipo = nullptr;
-        std::vector<int> llave;              // 0-based fields of its key
+        std::vector<int> llave; // 0-based fields of its key
         QStringList columnasLlave;
         Indice* propio = nullptr;            // its table by its key
         const TipoRegistro* padre = nullptr; // a line's header type
         std::vector<int> llavePadre;         // the fields giving the header's key (-1: none)
         QStringList columnasPadre;
-        Indice* dePadre = nullptr;           // the header's table by its key
-        Indice* porClave = nullptr;          // products: GEN_Producto by PRD_Clave
-        QString actualizacion;               // UPDATE of the fields outside the key
+        Indice* dePadre = nullptr;  // the header's table by its key
+        Indice* porClave = nullptr; // products: GEN_Producto by PRD_Clave
+        QString actualizacion;      // UPDATE of the fields outside the key
         std::vector<int> camposActualizados;
         std::vector<Clase> clasesActualizadas; // the kind of each, which decides its parameters
-        QStringList columnas;                // its table's columns, one for each field
+        QStringList columnas;                  // its table's columns, one for each field
     };
     Preparado& PreparadoDe(const TipoRegistro& tipo);
     Indice* IndiceDe(const QString& tabla, const QStringList& columnas);
@@ -230,11 +238,11 @@ private:
 
     db::Connection& cnn_;
     Archivo archivo_;
-    std::unordered_map<int, Preparado> preparados_;   // node-based: pendienteDe_ stays valid
+    std::unordered_map<int, Preparado> preparados_; // node-based: pendienteDe_ stays valid
     std::optional<Destinos> destinos_;
     std::vector<std::unique_ptr<Indice>> indices_;
-    QSet<QString> presentes_;   // office headers already in the database: their lines stay out
-    QSet<QString> insertados_;  // office headers this run inserted: their lines go in
+    QSet<QString> presentes_;  // office headers already in the database: their lines stay out
+    QSet<QString> insertados_; // office headers this run inserted: their lines go in
 
     // Rows inserted by the run but not written yet, all of one type, and their lines. They go
     // when kFilasPorEscritura have gathered (a server takes them in one statement), when another
@@ -260,7 +268,8 @@ Lector::Preparado& Lector::PreparadoDe(const TipoRegistro& tipo)
             if (tipo.campos[i].columna.compare(columna, Qt::CaseInsensitive) == 0) return int(i);
         return -1;
     };
-    for (const Campo& c : tipo.campos) p.columnas << c.columna;
+    for (const Campo& c : tipo.campos)
+        p.columnas << c.columna;
     p.propio = IndiceDe(tipo.tabla, p.columnasLlave);
     if (tipo.tipoPadre) {
         p.padre = BuscaTipo(archivo_, tipo.tipoPadre);
@@ -288,12 +297,15 @@ Lector::Preparado& Lector::PreparadoDe(const TipoRegistro& tipo)
         case Clase::Fecha:
             sets << columna + QStringLiteral(" = CASE WHEN %1 >= ? AND %1 < ? THEN %1 ELSE ? END").arg(columna);
             break;
-        default: sets << columna + QStringLiteral(" = ?"); break;
+        default:
+            sets << columna + QStringLiteral(" = ?");
+            break;
         }
         p.camposActualizados.push_back(int(i));
         p.clasesActualizadas.push_back(tipo.campos[i].clase);
     }
-    p.actualizacion = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(tipo.tabla, sets.join(QStringLiteral(", ")), Condicion(p.columnasLlave));
+    p.actualizacion = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                          .arg(tipo.tabla, sets.join(QStringLiteral(", ")), Condicion(p.columnasLlave));
     return preparados_.emplace(tipo.tipo, std::move(p)).first->second;
 }
 
@@ -306,8 +318,10 @@ Indice* Lector::IndiceDe(const QString& tabla, const QStringList& columnas)
     auto nuevo = std::make_unique<Indice>();
     nuevo->tabla = tabla;
     nuevo->columnas = columnas;
-    const db::Recordset rs = cnn_.execute(QStringLiteral("SELECT %1 FROM %2").arg(columnas.join(QStringLiteral(", ")), tabla));
-    for (const QVariantList& fila : rs.rows()) nuevo->firmas.insert(Firma(0, fila));
+    const db::Recordset rs =
+        cnn_.execute(QStringLiteral("SELECT %1 FROM %2").arg(columnas.join(QStringLiteral(", ")), tabla));
+    for (const QVariantList& fila : rs.rows())
+        nuevo->firmas.insert(Firma(0, fila));
     indices_.push_back(std::move(nuevo));
     return indices_.back().get();
 }
@@ -337,7 +351,8 @@ void Lector::Anota(const Preparado& p, const QVariantList& valores, const QStrin
 QString Lector::Firma(int tipo, const QVariantList& valores)
 {
     std::vector<int> todos(size_t(valores.size()));
-    for (int i = 0; i < int(valores.size()); ++i) todos[size_t(i)] = i;
+    for (int i = 0; i < int(valores.size()); ++i)
+        todos[size_t(i)] = i;
     return Firma(tipo, valores, todos);
 }
 
@@ -347,11 +362,16 @@ QString Lector::Firma(int tipo, const QVariantList& valores, const std::vector<i
     for (int k : campos) {
         firma += QChar(0x1F);
         const QVariant v = k >= 0 ? valores.value(k) : QVariant();
-        if (v.isNull() || !v.isValid()) firma += QChar(0x01);
-        else if (v.metaType() == QMetaType::fromType<Decimal>()) firma += v.value<Decimal>().toString();
-        else if (v.metaType().id() == QMetaType::QDate) firma += FormatoFechaHora(QDateTime(v.toDate(), QTime(0, 0)));
-        else if (v.metaType().id() == QMetaType::QDateTime) firma += FormatoFechaHora(v.toDateTime());
-        else firma += v.toString();
+        if (v.isNull() || !v.isValid())
+            firma += QChar(0x01);
+        else if (v.metaType() == QMetaType::fromType<Decimal>())
+            firma += v.value<Decimal>().toString();
+        else if (v.metaType().id() == QMetaType::QDate)
+            firma += FormatoFechaHora(QDateTime(v.toDate(), QTime(0, 0)));
+        else if (v.metaType().id() == QMetaType::QDateTime)
+            firma += FormatoFechaHora(v.toDateTime());
+        else
+            firma += v.toString();
     }
     return firma;
 }
@@ -366,7 +386,8 @@ std::optional<Fallo> Lector::Vacia()
             // Another workstation wrote the row after this run read the table: the file is not at
             // fault, and a second run finds the row and keeps it.
             QVariantList clave;
-            for (int k : p.llave) clave << valores.value(k);
+            for (int k : p.llave)
+                clave << valores.value(k);
             return Fallo{lineasPendientes_[size_t(fila)],
                          QStringLiteral("otro usuario guardó el registro de tipo %1 (%2) mientras se importaba el "
                                         "archivo; vuelva a procesarlo.")
@@ -374,7 +395,9 @@ std::optional<Fallo> Lector::Vacia()
                              .arg(NombraLlave(p.columnasLlave, clave))};
         }
         return Fallo{lineasPendientes_[size_t(fila)],
-                     QStringLiteral("la base de datos rechazó el registro de tipo %1: %2").arg(p.tipo->tipo).arg(e.description())};
+                     QStringLiteral("la base de datos rechazó el registro de tipo %1: %2")
+                         .arg(p.tipo->tipo)
+                         .arg(e.description())};
     };
     try {
         db::InsertaFilas(cnn_, p.tipo->tabla, p.columnas, pendientes_);
@@ -389,7 +412,7 @@ std::optional<Fallo> Lector::Vacia()
         }
         return rechazo(0, e);
     }
-    pendientes_.clear();   // keeps its room for the next rows
+    pendientes_.clear(); // keeps its room for the next rows
     lineasPendientes_.clear();
     pendienteDe_ = nullptr;
     return std::nullopt;
@@ -398,16 +421,21 @@ std::optional<Fallo> Lector::Vacia()
 bool Lector::EscritoPorOtro(const Preparado& p, const QVariantList& valores)
 {
     QVariantList clave;
-    for (int k : p.llave) clave << valores.value(k);
+    for (int k : p.llave)
+        clave << valores.value(k);
     try {
-        return !cnn_.execute(QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(p.tipo->tabla, Condicion(p.columnasLlave)), clave)
+        return !cnn_.execute(QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(p.tipo->tabla, Condicion(p.columnasLlave)),
+                             clave)
                     .eof();
     } catch (const db::DbError&) {
         return false;
     }
 }
 
-std::optional<Fallo> Lector::Termina() { return Vacia(); }
+std::optional<Fallo> Lector::Termina()
+{
+    return Vacia();
+}
 
 const Destinos& Lector::DestinosDeColumnas()
 {
@@ -416,15 +444,24 @@ const Destinos& Lector::DestinosDeColumnas()
     Destinos d;
     for (const TipoRegistro& tipo : TiposRegistro(archivo_)) {
         QHash<QString, T> columnas;
-        for (const db::ColumnInfo& c : cnn_.columns(tipo.tabla)) columnas.insert(c.name.toLower(), c.type);
+        for (const db::ColumnInfo& c : cnn_.columns(tipo.tabla))
+            columnas.insert(c.name.toLower(), c.type);
         std::vector<Destino>& deTipo = d[tipo.tipo];
         for (const Campo& c : tipo.campos) {
             switch (columnas.value(c.columna.toLower(), T::Text)) {
             case T::Integer:
-            case T::Boolean: deTipo.push_back(Destino::Entero); break;
-            case T::Decimal: deTipo.push_back(Destino::Numero); break;
-            case T::Date: deTipo.push_back(Destino::Fecha); break;
-            default: deTipo.push_back(Destino::Texto); break;
+            case T::Boolean:
+                deTipo.push_back(Destino::Entero);
+                break;
+            case T::Decimal:
+                deTipo.push_back(Destino::Numero);
+                break;
+            case T::Date:
+                deTipo.push_back(Destino::Fecha);
+                break;
+            default:
+                deTipo.push_back(Destino::Texto);
+                break;
             }
         }
     }
@@ -443,21 +480,24 @@ std::optional<Fallo> Lector::Procesa(Registro& registro, int linea, Resultado& r
         if (p.padre) {
             const QString firma = Firma(p.padre->tipo, valores, p.llavePadre);
             QVariantList clave;
-            for (int k : p.llavePadre) clave << (k >= 0 ? valores.value(k) : QVariant());
+            for (int k : p.llavePadre)
+                clave << (k >= 0 ? valores.value(k) : QVariant());
             if (archivo_ == Archivo::Oficina) {
                 if (presentes_.contains(firma)) return std::nullopt;
                 if (!insertados_.contains(firma)) {
                     if (p.dePadre->firmas.contains(Firma(0, valores, p.llavePadre))) return std::nullopt;
-                    return falla(QStringLiteral("el registro de tipo %1 no tiene su encabezado (%2) en el archivo ni en "
-                                                "la base de datos.")
-                                     .arg(tipo.tipo)
-                                     .arg(NombraLlave(p.columnasPadre, clave)));
+                    return falla(
+                        QStringLiteral("el registro de tipo %1 no tiene su encabezado (%2) en el archivo ni en "
+                                       "la base de datos.")
+                            .arg(tipo.tipo)
+                            .arg(NombraLlave(p.columnasPadre, clave)));
                 }
             } else if (!p.dePadre->firmas.contains(Firma(0, valores, p.llavePadre))) {
-                return falla(QStringLiteral("el registro de tipo %1 no tiene su registro padre (%2) en el archivo ni en "
-                                            "la base de datos.")
-                                 .arg(tipo.tipo)
-                                 .arg(NombraLlave(p.columnasPadre, clave)));
+                return falla(
+                    QStringLiteral("el registro de tipo %1 no tiene su registro padre (%2) en el archivo ni en "
+                                   "la base de datos.")
+                        .arg(tipo.tipo)
+                        .arg(NombraLlave(p.columnasPadre, clave)));
             }
         }
 
@@ -478,12 +518,14 @@ std::optional<Fallo> Lector::Procesa(Registro& registro, int linea, Resultado& r
                 } else if (p.clasesActualizadas[n] == Clase::Fecha) {
                     const QDateTime dia = v.isNull() ? QDateTime() : v.toDateTime();
                     const QVariant nada{QMetaType(QMetaType::QDateTime)};
-                    params << (dia.isValid() ? QVariant(dia) : nada) << (dia.isValid() ? QVariant(dia.addDays(1)) : nada) << v;
+                    params << (dia.isValid() ? QVariant(dia) : nada)
+                           << (dia.isValid() ? QVariant(dia.addDays(1)) : nada) << v;
                 } else {
                     params << v;
                 }
             }
-            for (int k : p.llave) params << valores.value(k);
+            for (int k : p.llave)
+                params << valores.value(k);
             cnn_.execute(p.actualizacion, params);
             return std::nullopt;
         }
@@ -511,7 +553,8 @@ std::optional<Fallo> Lector::Procesa(Registro& registro, int linea, Resultado& r
     } catch (const Fallo& f) {
         return f;
     } catch (const db::DbError& e) {
-        return falla(QStringLiteral("la base de datos rechazó el registro de tipo %1: %2").arg(tipo.tipo).arg(e.description()));
+        return falla(
+            QStringLiteral("la base de datos rechazó el registro de tipo %1: %2").arg(tipo.tipo).arg(e.description()));
     }
 }
 
@@ -547,14 +590,15 @@ Resultado Importa(db::Connection& cnn, Archivo archivo, const QString& ruta, Ava
         r.documentosExistentes = 0;
         return r;
     };
-    QVariantList libre;   // a line's list serves the next line unless its row waits to be written
+    QVariantList libre; // a line's list serves the next line unless its row waits to be written
     try {
         // A table that takes many of the file's rows has its foreign keys checked once, at the
         // commit, over all of them.
         QHash<QString, qsizetype> filasPorTabla;
         for (const Linea& linea : lineas)
             if (const TipoRegistro* tipo = TipoDeLinea(archivo, linea.bytes)) ++filasPorTabla[tipo->tabla];
-        for (auto it = filasPorTabla.cbegin(); it != filasPorTabla.cend(); ++it) cnn.checkForeignKeysInBulk(it.key(), it.value());
+        for (auto it = filasPorTabla.cbegin(); it != filasPorTabla.cend(); ++it)
+            cnn.checkForeignKeysInBulk(it.key(), it.value());
         const Destinos& destinos = lector.DestinosDeColumnas();
         for (const Linea& linea : lineas) {
             lineaActual = linea.numero;
@@ -580,10 +624,10 @@ Resultado Importa(db::Connection& cnn, Archivo archivo, const QString& ruta, Ava
         // name and nobody has): nothing was written.
         transaccion.rollback();
         av.Termina();
-        r.error = (lineaActual ? QStringLiteral("Línea %1: ").arg(lineaActual) : QString())
-                  + QStringLiteral("los registros del archivo hacen referencia a datos que no existen o fueron "
-                                   "rechazados por la base de datos (%1).\nNo se importó ningún registro del archivo.")
-                        .arg(e.description());
+        r.error = (lineaActual ? QStringLiteral("Línea %1: ").arg(lineaActual) : QString()) +
+                  QStringLiteral("los registros del archivo hacen referencia a datos que no existen o fueron "
+                                 "rechazados por la base de datos (%1).\nNo se importó ningún registro del archivo.")
+                      .arg(e.description());
         r.registros = 0;
         r.documentosExistentes = 0;
         return r;

@@ -31,12 +31,12 @@ QString ArchivoVacio(const QString& ruta);
 // The four exchange windows.
 enum class Ventana { ExportaSitio, ImportaSitio, ExportaOficina, ImportaOficina };
 struct DatosVentana {
-    QString nombre;    // as the dispatcher's table names it
+    QString nombre; // as the dispatcher's table names it
     QString caption;
     Archivo archivo;
     bool escribe;
-    QString caja;      // the file-name box
-    QString etiqueta;  // its label
+    QString caja;     // the file-name box
+    QString etiqueta; // its label
     QString dialogo;
 };
 const DatosVentana& Datos(Ventana ventana);
@@ -45,8 +45,8 @@ QString ArchivoPredeterminado(Ventana ventana, const QString& carpetaPrograma);
 
 struct Resultado {
     bool ok = false;
-    QString error;               // what stopped the run, in the clerk's words
-    int registros = 0;           // records written or read
+    QString error;                // what stopped the run, in the clerk's words
+    int registros = 0;            // records written or read
     int documentosExistentes = 0; // office import: documents already present, left as they were
 };
 

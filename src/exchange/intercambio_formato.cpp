@@ -20,12 +20,24 @@ std::vector<Campo> CamposDe(const char* lista)
         Campo campo;
         campo.columna = partes.at(0);
         switch (partes.at(1).at(0).unicode()) {
-        case 'x': campo.clase = Clase::CrudoDecodificado; break;
-        case 't': campo.clase = Clase::Texto; break;
-        case 'f': campo.clase = Clase::Bandera; break;
-        case 'd': campo.clase = Clase::Fecha; break;
-        case 'h': campo.clase = Clase::FechaHora; break;
-        default: campo.clase = Clase::Crudo; break;
+        case 'x':
+            campo.clase = Clase::CrudoDecodificado;
+            break;
+        case 't':
+            campo.clase = Clase::Texto;
+            break;
+        case 'f':
+            campo.clase = Clase::Bandera;
+            break;
+        case 'd':
+            campo.clase = Clase::Fecha;
+            break;
+        case 'h':
+            campo.clase = Clase::FechaHora;
+            break;
+        default:
+            campo.clase = Clase::Crudo;
+            break;
         }
         campos.push_back(campo);
     }
@@ -65,15 +77,15 @@ std::vector<TipoRegistro> TiposSitio()
              "TII_Clave r, TII_Descripcion t, TII_Porcentaje r, TII_Activo f", {1}),
         Tipo(5, "GEN_TipoMoneda", "Tipos de Monedas", "Proceso: Importando Tipos de Monedas",
              "TIM_Clave r, TIM_Descripcion t, TIM_Paridad r, TIM_Activo f", {1}),
-        Tipo(6, "GEN_Linea", "Lineas", "Proceso: Importando Lineas",
-             "LIN_Clave r, LIN_Descripcion t, LIN_Activo f", {1}),
+        Tipo(6, "GEN_Linea", "Lineas", "Proceso: Importando Lineas", "LIN_Clave r, LIN_Descripcion t, LIN_Activo f",
+             {1}),
         Tipo(7, "GEN_SubLinea", "SubLineas", "Proceso: Importando SubLineas",
              "SLI_Clave r, LIN_Clave r, SLI_Descripcion t, SLI_Activo f", {1, 2}, false, 6),
         Tipo(8, "GEN_SubSubLinea", "SubSubLinea", "Proceso: Importando SubSubLinea",
              "SSL_Clave r, SLI_Clave r, LIN_Clave r, SSL_Descripcion t, SSL_Activo f", {1, 2, 3}, false, 7),
         Tipo(9, "GEN_SubSubSubLinea", "SubSubSubLinea", "Proceso: Importando SubSubSubLinea",
-             "SSS_Clave r, SSL_Clave r, SLI_Clave r, LIN_Clave r, SSS_Descripcion t, SSS_Activo f", {1, 2, 3, 4},
-             false, 8),
+             "SSS_Clave r, SSL_Clave r, SLI_Clave r, LIN_Clave r, SSS_Descripcion t, SSS_Activo f", {1, 2, 3, 4}, false,
+             8),
         Tipo(10, "GEN_Producto", "Productos", "Proceso: Importando Productos",
              "PRD_Clave r, TIP_Clave r, TII_Clave r, PRD_UsaTipo f, PRD_UnidadCompra r, PRD_UnidadVenta r,"
              "PRD_Codigo r, PRD_Descripcion t, PRD_Observaciones t, PRD_UsaLinea f, PRD_UsaSLinea f,"
@@ -125,7 +137,8 @@ std::vector<TipoRegistro> TiposSitio()
              "SMSC_FolioORC r, NombreProg t, NombreSProg t, NombreObra t, Dependencia x, Unidad t, NumReq t,"
              "Solicito t, Unidad1 t, NumReq1 t, FechaCompromiso d",
              {1}, true, 15),
-        Tipo(18, "INV_TipoEntradaSalida", "Tipos de Entradas y Salidas", "Proceso: Importando Tipos de Entradas y Salidas",
+        Tipo(18, "INV_TipoEntradaSalida", "Tipos de Entradas y Salidas",
+             "Proceso: Importando Tipos de Entradas y Salidas",
              "TES_Tipo r, TES_Clave r, TES_Descripcion t, TES_CapturaCosto f, TES_ActualizaCosto f, TES_Activo f,"
              "FOR_Clave r",
              {1, 2}),
@@ -176,7 +189,8 @@ std::vector<TipoRegistro> TiposOficina()
              "DEC_ClaveImpuesto2 r, DEC_CantEntrada r, DEC_CantSaldo r, DEC_PorDesc r, DEC_CantidadVendida r,"
              "DEC_PrecioVenta r",
              {1, 2, 3, 5}, true, 22),
-        Tipo(24, "INV_CuerpoRequisicion", "Encabezados de Requisiciones", "Proceso: Importando Encabezados de Requisiciones",
+        Tipo(24, "INV_CuerpoRequisicion", "Encabezados de Requisiciones",
+             "Proceso: Importando Encabezados de Requisiciones",
              "EMP_Clave r, CRQ_Fecha d, FOR_Clave r, CRQ_Folio r, TES_Tipo r, TES_Clave r, TOD_Clave r,"
              "CRQ_Observaciones t, CRQ_Estatus r, ALM_Clave r, DYD_ClaveDire r, DYD_ClaveDepa r,"
              "CRQ_CuentaMayor r, CRQ_Referencia r, CRQ_OrdenCompra r",
@@ -190,13 +204,15 @@ std::vector<TipoRegistro> TiposOficina()
              "CRQ_CuentaMayor r, CRQ_FolioREQ r",
              {1, 3, 4}, true),
         Tipo(27, "INV_DetalleDEVRequisicion", "Detalles de Devoluciones de Requisiciones",
-             "Proceso: Importando Detalles de Devoluciones de Requisiciones", kDetalleRequisicion, {1, 3, 4, 6},
-             true, 26),
-        Tipo(28, "INV_CuerpoEntradaSalida", "Encabezados de Entrada/Salida", "Proceso: Importando Encabezados de Entrada/Salida",
+             "Proceso: Importando Detalles de Devoluciones de Requisiciones", kDetalleRequisicion, {1, 3, 4, 6}, true,
+             26),
+        Tipo(28, "INV_CuerpoEntradaSalida", "Encabezados de Entrada/Salida",
+             "Proceso: Importando Encabezados de Entrada/Salida",
              "EMP_Clave r, CES_Fecha d, FOR_Clave r, CES_Folio r, TES_Tipo r, TES_Clave r, TOD_Clave r,"
              "CES_Observaciones t, CES_Estatus r, ALM_Clave r",
              {1, 3, 4}, true),
-        Tipo(29, "INV_DetalleEntradaSalida", "Detalles de Entrada/Salida", "Proceso: Importando Detalles de Entrada/Salida",
+        Tipo(29, "INV_DetalleEntradaSalida", "Detalles de Entrada/Salida",
+             "Proceso: Importando Detalles de Entrada/Salida",
              "EMP_Clave r, CES_Fecha d, FOR_Clave r, CES_Folio r, PRD_Codigo r, DES_Consecutivo r, DES_Cantidad r,"
              "DES_Costo r, DES_Estatus r, DES_Importe r, DES_TieneLote f, DES_TieneCaducidad f, DES_TieneSerie f",
              {1, 3, 4, 6}, true, 28),
@@ -225,8 +241,7 @@ QString Decodifica(const QString& texto)
 
 QString TextoCrudo(const QVariant& v)
 {
-    if (v.canConvert<Decimal>() && v.metaType() == QMetaType::fromType<Decimal>())
-        return v.value<Decimal>().toString();
+    if (v.canConvert<Decimal>() && v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().toString();
     switch (v.metaType().id()) {
     case QMetaType::Double:
         return Decimal::fromDouble(v.toDouble()).toString();
@@ -306,14 +321,35 @@ QString NombreArchivo(Archivo archivo)
     return archivo == Archivo::Sitio ? QStringLiteral("EnviarASitioRemoto.exp") : QStringLiteral("EnviarAOficina.exp");
 }
 
-QString CodificaTextoSitio(const QString& texto) { return Codifica(texto); }
-QString CodificaTextoOficina(const QString& texto) { return Codifica(texto); }
+QString CodificaTextoSitio(const QString& texto)
+{
+    return Codifica(texto);
+}
+QString CodificaTextoOficina(const QString& texto)
+{
+    return Codifica(texto);
+}
 // The apostrophe doubling of old served statements pasted as text; values are bound here.
-QString DecodificaTextoSitio(const QString& texto) { return Decodifica(texto); }
-QString DecodificaTextoOficina(const QString& texto) { return Decodifica(texto); }
-int CodificaBandera(bool valor) { return valor ? 1 : 0; }
-QString FormatoFecha(const QDateTime& fecha) { return fecha.toString(QStringLiteral("yyyyMMdd")); }
-QString FormatoFechaHora(const QDateTime& fecha) { return fecha.toString(QStringLiteral("yyyyMMdd HH:mm:ss")); }
+QString DecodificaTextoSitio(const QString& texto)
+{
+    return Decodifica(texto);
+}
+QString DecodificaTextoOficina(const QString& texto)
+{
+    return Decodifica(texto);
+}
+int CodificaBandera(bool valor)
+{
+    return valor ? 1 : 0;
+}
+QString FormatoFecha(const QDateTime& fecha)
+{
+    return fecha.toString(QStringLiteral("yyyyMMdd"));
+}
+QString FormatoFechaHora(const QDateTime& fecha)
+{
+    return fecha.toString(QStringLiteral("yyyyMMdd HH:mm:ss"));
+}
 
 QList<Linea> SeparaLineas(const QByteArray& contenido)
 {
@@ -395,8 +431,10 @@ QString DecodificaTextoCampo(QByteArrayView bytes)
     QString texto = DecodificaCampo(bytes);
     if (bytes.contains('^') || bytes.contains('\xac')) {
         for (QChar& c : texto) {
-            if (c == u'^') c = u',';
-            else if (c == kNegacion) c = QChar(13);
+            if (c == u'^')
+                c = u',';
+            else if (c == kNegacion)
+                c = QChar(13);
         }
     }
     return texto;
@@ -458,13 +496,16 @@ const TipoRegistro* TipoDeLinea(Archivo archivo, QByteArrayView linea)
     int numero = 0;
     for (qsizetype k = 0; esNumero && k < cabeza.size(); ++k) {
         const char c = cabeza.at(k);
-        if (c < '0' || c > '9') esNumero = false;
-        else numero = numero * 10 + (c - '0');
+        if (c < '0' || c > '9')
+            esNumero = false;
+        else
+            numero = numero * 10 + (c - '0');
     }
     return esNumero ? BuscaTipo(archivo, numero) : nullptr;
 }
 
-LecturaRegistro LeeRegistro(Archivo archivo, const QByteArray& linea, const Destinos* destinosPorTipo, QVariantList reuso)
+LecturaRegistro LeeRegistro(Archivo archivo, const QByteArray& linea, const Destinos* destinosPorTipo,
+                            QVariantList reuso)
 {
     LecturaRegistro r;
     // The fields as slices of the line: nothing is copied before a field's value is made.
@@ -504,7 +545,8 @@ LecturaRegistro LeeRegistro(Archivo archivo, const QByteArray& linea, const Dest
     for (int i = 1; i <= esperados; ++i) {
         const QByteArrayView bytes = campos.at(i);
         const Clase clase = tipo->campos[size_t(i - 1)].clase;
-        const std::optional<Destino> destino = destinos ? std::optional<Destino>((*destinos)[size_t(i - 1)]) : std::nullopt;
+        const std::optional<Destino> destino =
+            destinos ? std::optional<Destino>((*destinos)[size_t(i - 1)]) : std::nullopt;
         if (bytes.isEmpty()) {
             registro.valores.append(destino == Destino::Texto ? QVariant(QString()) : QVariant());
             continue;
@@ -532,8 +574,9 @@ LecturaRegistro LeeRegistro(Archivo archivo, const QByteArray& linea, const Dest
         }
         case Clase::Bandera: {
             bool ok = false;
-            const qlonglong v = bytes.size() == 1 && bytes[0] >= '0' && bytes[0] <= '9' ? (ok = true, bytes[0] - '0')
-                                                                                       : DecodificaCampo(bytes).toLongLong(&ok);
+            const qlonglong v = bytes.size() == 1 && bytes[0] >= '0' && bytes[0] <= '9'
+                                    ? (ok = true, bytes[0] - '0')
+                                    : DecodificaCampo(bytes).toLongLong(&ok);
             if (ok) valor = qlonglong(v != 0 ? 1 : 0);
             esperado = "una bandera válida (1 o 0)";
             break;
@@ -548,9 +591,11 @@ LecturaRegistro LeeRegistro(Archivo archivo, const QByteArray& linea, const Dest
             break;
         }
         if (!valor) {
-            const QString texto = clase == Clase::Texto || clase == Clase::CrudoDecodificado ? DecodificaTextoCampo(bytes)
-                                                                                            : DecodificaCampo(bytes);
-            r.error = QStringLiteral("%1: \"%2\" no es %3.").arg(NombraCampo(*tipo, i), texto, QString::fromUtf8(esperado));
+            const QString texto = clase == Clase::Texto || clase == Clase::CrudoDecodificado
+                                      ? DecodificaTextoCampo(bytes)
+                                      : DecodificaCampo(bytes);
+            r.error =
+                QStringLiteral("%1: \"%2\" no es %3.").arg(NombraCampo(*tipo, i), texto, QString::fromUtf8(esperado));
             return r;
         }
         registro.valores.append(std::move(*valor));

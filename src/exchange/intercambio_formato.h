@@ -37,8 +37,8 @@ struct Campo {
 struct TipoRegistro {
     int tipo = 0;
     QString tabla;
-    QString leyendaExporta;   // shown while writing
-    QString leyendaImporta;   // shown while reading
+    QString leyendaExporta;    // shown while writing
+    QString leyendaImporta;    // shown while reading
     std::vector<Campo> campos; // field 1 is campos[0]
     std::vector<int> llave;    // field numbers of the lookup key
     bool soloInserta = false;  // an existing row is left as it is (otherwise it is updated)
@@ -61,7 +61,10 @@ QString DecodificaTextoOficina(const QString& texto);
 int CodificaBandera(bool valor);
 QString FormatoFecha(const QDateTime& fecha);
 QString FormatoFechaHora(const QDateTime& fecha);
-inline QString FormatoFecha(const QDate& fecha) { return FormatoFecha(QDateTime(fecha, QTime(0, 0))); }
+inline QString FormatoFecha(const QDate& fecha)
+{
+    return FormatoFecha(QDateTime(fecha, QTime(0, 0)));
+}
 
 // The lines of a file's bytes, with their 1-based line numbers (blank lines keep their numbers but
 // are left out).
@@ -74,8 +77,7 @@ QList<Linea> SeparaLineas(const QByteArray& contenido);
 // One record written: the type and the encoded fields, without the line end. Values as the
 // database layer gives them (Null, qlonglong, Decimal, QString, QDateTime). A raw value holding
 // "," cannot travel: nullopt, with the 0-based index of the field in *campoMalo.
-std::optional<QString> EscribeRegistro(const TipoRegistro& tipo, const QVariantList& valores,
-                                       int* campoMalo = nullptr);
+std::optional<QString> EscribeRegistro(const TipoRegistro& tipo, const QVariantList& valores, int* campoMalo = nullptr);
 
 // One line read. `tipo` is null when field 0 names no type of this file (the line is skipped).
 // Values by field: Null for an empty field; QString for raw (as written) and text fields (decoded);
@@ -93,7 +95,7 @@ struct LecturaRegistro {
 // takes only a date field. A raw or text field is converted to the column's kind (or named as
 // what it should have been); flags, dates and empty fields of other columns stay as above.
 enum class Destino { Texto, Entero, Numero, Fecha };
-using Destinos = QHash<int, std::vector<Destino>>;   // by type number, one per field
+using Destinos = QHash<int, std::vector<Destino>>; // by type number, one per field
 // `reuso`: a list whose room the values take (a caller reading many lines passes back the last
 // record's list).
 LecturaRegistro LeeRegistro(Archivo archivo, const QByteArray& linea, const Destinos* destinos = nullptr,

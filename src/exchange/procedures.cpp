@@ -30,9 +30,15 @@ namespace talvero {
 
 namespace {
 
-QString TextoArg(const QVariantList& args, int i) { return i < args.size() ? args.at(i).toString().trimmed() : QString(); }
+QString TextoArg(const QVariantList& args, int i)
+{
+    return i < args.size() ? args.at(i).toString().trimmed() : QString();
+}
 
-[[noreturn]] void Rechaza(const QString& texto) { throw db::DbError(db::native::Other, texto); }
+[[noreturn]] void Rechaza(const QString& texto)
+{
+    throw db::DbError(db::native::Other, texto);
+}
 
 bool Hay(db::Connection& cnn, const QString& sql, const QVariantList& params)
 {
@@ -49,8 +55,9 @@ db::Recordset insertaPersonal(db::Connection& cnn, const QVariantList& args)
         Rechaza(QStringLiteral("La Dirección y Departamento especificado no existen."));
     cnn.execute(QStringLiteral("INSERT INTO GEN_Personal (CAT_Clave, CAT_Nombre) VALUES (?, ?)"),
                 {clave, TextoArg(args, 3).left(100)});
-    cnn.execute(QStringLiteral("INSERT INTO GEN_PersonalDpto (CAT_Clave, DYD_ClaveDire, DYD_ClaveDepa) VALUES (?, ?, ?)"),
-                {clave, direccion, QString::number(departamento).rightJustified(6, u'0')});
+    cnn.execute(
+        QStringLiteral("INSERT INTO GEN_PersonalDpto (CAT_Clave, DYD_ClaveDire, DYD_ClaveDepa) VALUES (?, ?, ?)"),
+        {clave, direccion, QString::number(departamento).rightJustified(6, u'0')});
     return {};
 }
 
@@ -74,7 +81,9 @@ db::Recordset importaActivos(db::Connection& cnn, const QVariantList& args)
     if (!campo(5).isEmpty() || !campo(6).isEmpty()) {
         bool ok1 = false, ok2 = false;
         const int g = campo(5).toInt(&ok1), s = campo(6).toInt(&ok2);
-        if (!ok1 || !ok2 || !Hay(cnn, QStringLiteral("SELECT COUNT(*) FROM GEN_SubGrupo WHERE LIN_Clave = ? AND SLI_Clave = ?"), {g, s}))
+        if (!ok1 || !ok2 ||
+            !Hay(cnn, QStringLiteral("SELECT COUNT(*) FROM GEN_SubGrupo WHERE LIN_Clave = ? AND SLI_Clave = ?"),
+                 {g, s}))
             Rechaza(QStringLiteral("El grupo y subgrupo del activo no existen: %1 %2").arg(campo(5), campo(6)));
         grupo = g;
         subgrupo = s;
@@ -83,13 +92,14 @@ db::Recordset importaActivos(db::Connection& cnn, const QVariantList& args)
     int cantidad = campo(12).toInt(&ok);
     if (!ok) cantidad = args.value(15).toInt();
     const bool conjunto = campo(11) == u"S" || campo(11) == u"1";
-    cnn.execute(QStringLiteral("INSERT INTO INV_Activo (ACT_Clave, ACT_Inventario, ACT_Descripcion, ACT_Fecha, ACT_Importe, "
-                               "LIN_Clave, SLI_Clave, ACT_Tipo, ACT_Marca, ACT_Modelo, ACT_Serie, ACT_Conjunto, ACT_Cantidad, "
-                               "ACT_Cuenta, ACT_Observacion, ACT_Eliminado, ACT_FechaCaptura) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)"),
-                {clave, campo(1).left(15), campo(2).left(80), fecha, QVariant::fromValue(importe), grupo, subgrupo,
-                 campo(7).left(30), campo(8).left(30), campo(9).left(30), campo(10).left(30), conjunto ? 1 : 0, cantidad,
-                 campo(13).left(50), campo(14).left(1000), QDateTime::currentDateTime()});
+    cnn.execute(
+        QStringLiteral("INSERT INTO INV_Activo (ACT_Clave, ACT_Inventario, ACT_Descripcion, ACT_Fecha, ACT_Importe, "
+                       "LIN_Clave, SLI_Clave, ACT_Tipo, ACT_Marca, ACT_Modelo, ACT_Serie, ACT_Conjunto, ACT_Cantidad, "
+                       "ACT_Cuenta, ACT_Observacion, ACT_Eliminado, ACT_FechaCaptura) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)"),
+        {clave, campo(1).left(15), campo(2).left(80), fecha, QVariant::fromValue(importe), grupo, subgrupo,
+         campo(7).left(30), campo(8).left(30), campo(9).left(30), campo(10).left(30), conjunto ? 1 : 0, cantidad,
+         campo(13).left(50), campo(14).left(1000), QDateTime::currentDateTime()});
     cnn.execute(QStringLiteral("INSERT INTO INV_ActivoAlmacen (ACT_Clave, ALM_FechaIngreso) VALUES (?, ?)"),
                 {clave, QDateTime::currentDateTime()});
     return {};

@@ -22,12 +22,18 @@ namespace {
 const char* TablaDe(Traspaso t)
 {
     switch (t) {
-    case Traspaso::Lineas: return "GEN_LINEA";
-    case Traspaso::Productos: return "GEN_PRODUCTO";
-    case Traspaso::Proveedores: return "GEN_PROVEEDOR";
-    case Traspaso::Personal: return "GEN_Personal";
-    case Traspaso::Activos: return "INV_Activo";
-    case Traspaso::Asignaciones: return "INV_Asigna";
+    case Traspaso::Lineas:
+        return "GEN_LINEA";
+    case Traspaso::Productos:
+        return "GEN_PRODUCTO";
+    case Traspaso::Proveedores:
+        return "GEN_PROVEEDOR";
+    case Traspaso::Personal:
+        return "GEN_Personal";
+    case Traspaso::Activos:
+        return "INV_Activo";
+    case Traspaso::Asignaciones:
+        return "INV_Asigna";
     }
     return "";
 }
@@ -54,7 +60,8 @@ Resultado Importa(db::Connection& cnn, Traspaso traspaso, const QString& ruta, b
     if (!intercambio::LeeEntrada(ruta, contenido, r.error)) return r;
     const QStringList lineas = Lineas(contenido);
     bool vacio = true;
-    for (const QString& l : lineas) vacio = vacio && l.trimmed().isEmpty();
+    for (const QString& l : lineas)
+        vacio = vacio && l.trimmed().isEmpty();
     if (vacio) {
         r.error = intercambio::ArchivoVacio(ruta);
         return r;
@@ -66,7 +73,8 @@ Resultado Importa(db::Connection& cnn, Traspaso traspaso, const QString& ruta, b
             try {
                 cnn.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(TablaDe(traspaso)));
                 if (traspaso == Traspaso::Lineas) cnn.execute(QStringLiteral("DELETE FROM GEN_SUBLINEA"));
-                if (traspaso == Traspaso::Productos) cnn.execute(QStringLiteral("DELETE FROM INV_ProveedorProducto WHERE PRO_Clave = 0"));
+                if (traspaso == Traspaso::Productos)
+                    cnn.execute(QStringLiteral("DELETE FROM INV_ProveedorProducto WHERE PRO_Clave = 0"));
                 if (traspaso == Traspaso::Personal) cnn.execute(QStringLiteral("DELETE FROM GEN_PersonalDpto"));
             } catch (const db::DbError& e) {
                 transaccion.rollback();
@@ -77,7 +85,10 @@ Resultado Importa(db::Connection& cnn, Traspaso traspaso, const QString& ruta, b
         }
         long long siguienteActivo = 0;
         if (traspaso == Traspaso::Activos)
-            siguienteActivo = cnn.execute(QStringLiteral("SELECT COALESCE(MAX(ACT_Clave), 0) FROM INV_Activo")).value(0).toLongLong() + 1;
+            siguienteActivo = cnn.execute(QStringLiteral("SELECT COALESCE(MAX(ACT_Clave), 0) FROM INV_Activo"))
+                                  .value(0)
+                                  .toLongLong() +
+                              1;
 
         int numero = 0;
         for (const QString& linea : lineas) {
@@ -89,11 +100,14 @@ Resultado Importa(db::Connection& cnn, Traspaso traspaso, const QString& ruta, b
                 if (!reg) continue;
                 s = Intenta([&] {
                     if (reg->subLinea == 0)
-                        cnn.execute(QStringLiteral("INSERT INTO GEN_LINEA (LIN_Clave, LIN_Descripcion, LIN_Activo) VALUES (?, ?, 1)"),
-                                    {reg->linea, reg->descripcion});
+                        cnn.execute(
+                            QStringLiteral(
+                                "INSERT INTO GEN_LINEA (LIN_Clave, LIN_Descripcion, LIN_Activo) VALUES (?, ?, 1)"),
+                            {reg->linea, reg->descripcion});
                     else
-                        cnn.execute(QStringLiteral("INSERT INTO GEN_SUBLINEA (SLI_Clave, LIN_Clave, SLI_Descripcion, SLI_Activo) "
-                                                   "VALUES (?, ?, ?, 1)"),
+                        cnn.execute(QStringLiteral(
+                                        "INSERT INTO GEN_SUBLINEA (SLI_Clave, LIN_Clave, SLI_Descripcion, SLI_Activo) "
+                                        "VALUES (?, ?, ?, 1)"),
                                     {reg->subLinea, reg->linea, reg->descripcion});
                 });
                 break;
@@ -104,7 +118,9 @@ Resultado Importa(db::Connection& cnn, Traspaso traspaso, const QString& ruta, b
                 s = Intenta([&] {
                     // Every product of the file needs a key of its own: the next free one.
                     const long long clave =
-                        cnn.execute(QStringLiteral("SELECT COALESCE(MAX(PRD_Clave), 0) + 1 FROM GEN_Producto")).value(0).toLongLong();
+                        cnn.execute(QStringLiteral("SELECT COALESCE(MAX(PRD_Clave), 0) + 1 FROM GEN_Producto"))
+                            .value(0)
+                            .toLongLong();
                     cnn.execute(
                         QStringLiteral(
                             "INSERT INTO GEN_PRODUCTO (PRD_CLAVE, TIP_CLAVE, TII_CLAVE, PRD_UsaTipo, PRD_UnidadCompra, "
@@ -120,9 +136,10 @@ Resultado Importa(db::Connection& cnn, Traspaso traspaso, const QString& ruta, b
                 });
                 if (s == Salida::Hecho)
                     Intenta([&] {
-                        cnn.execute(QStringLiteral("INSERT INTO INV_ProveedorProducto (PRO_CLAVE, PRP_Observacion, PRD_Codigo) "
-                                                   "VALUES (0, '', ?)"),
-                                    {reg->codigo});
+                        cnn.execute(
+                            QStringLiteral("INSERT INTO INV_ProveedorProducto (PRO_CLAVE, PRP_Observacion, PRD_Codigo) "
+                                           "VALUES (0, '', ?)"),
+                            {reg->codigo});
                     });
                 break;
             }
@@ -170,7 +187,8 @@ Resultado Importa(db::Connection& cnn, Traspaso traspaso, const QString& ruta, b
                 if (linea.trimmed().isEmpty()) continue;
                 const QStringList campos = CortaActivo(linea);
                 QVariantList args{siguienteActivo};
-                for (const QString& c : campos) args << c;
+                for (const QString& c : campos)
+                    args << c;
                 args << 1;
                 s = Intenta([&] { cnn.callProcedure(QStringLiteral("ACT_ImportaActivos"), args); });
                 if (s == Salida::Hecho) ++siguienteActivo;
@@ -180,7 +198,8 @@ Resultado Importa(db::Connection& cnn, Traspaso traspaso, const QString& ruta, b
                 if (linea.trimmed().isEmpty()) continue;
                 const QPair<QString, QString> asignacion = CortaAsignacion(linea);
                 s = Intenta([&] {
-                    cnn.callProcedure(QStringLiteral("ACT_ImportaAsignaciones"), {asignacion.first, asignacion.second, 1});
+                    cnn.callProcedure(QStringLiteral("ACT_ImportaAsignaciones"),
+                                      {asignacion.first, asignacion.second, 1});
                 });
                 break;
             }
@@ -196,11 +215,12 @@ Resultado Importa(db::Connection& cnn, Traspaso traspaso, const QString& ruta, b
         r.generados = r.duplicados = 0;
         // Relations are checked at the end: rows the deletion took that others still use, or rows of
         // the file that name what nobody has.
-        r.error = (borrar ? QStringLiteral("Los registros que se iban a borrar están en uso, o los del archivo hacen "
-                                           "referencia a datos que no existen (%1).\nNo se importó nada.")
-                          : QStringLiteral("Los registros del archivo hacen referencia a datos que no existen (%1).\nNo "
-                                           "se importó nada."))
-                      .arg(e.description());
+        r.error =
+            (borrar ? QStringLiteral("Los registros que se iban a borrar están en uso, o los del archivo hacen "
+                                     "referencia a datos que no existen (%1).\nNo se importó nada.")
+                    : QStringLiteral("Los registros del archivo hacen referencia a datos que no existen (%1).\nNo "
+                                     "se importó nada."))
+                .arg(e.description());
         return r;
     }
     r.ok = true;
@@ -227,27 +247,35 @@ QString RutaCatalogo(Traspaso traspaso, const QString& carpeta)
 
 QString NombreVentana(Traspaso traspaso)
 {
-    static const char* const nombres[] = {"ZTraspasoLINSUB", "ZTraspasoPROD", "ZTraspasoPROV",
+    static const char* const nombres[] = {"ZTraspasoLINSUB",   "ZTraspasoPROD",    "ZTraspasoPROV",
                                           "ZTraspasoPersonal", "ZTraspasoActivos", "ZTraspasoAsignaciones"};
     return QString::fromLatin1(nombres[int(traspaso)]);
 }
 
 QString TituloVentana(Traspaso traspaso)
 {
-    static const char* const titulos[] = {"TRASPASO DEL CATALOGO DE LINEAS Y SUBLINEAS", "TRASPASO DEL CATALOGO DE PRODUCTOS",
-                                          "TRASPASO DEL CATALOGO DE PROVEEDORES", "TRASPASO DEL CATALOGO DE PERSONAL",
-                                          "TRASPASO DE CATÁLOGO DE ACTIVOS", "TRASPASO DE ASIGNACIONES DE ACTIVOS"};
+    static const char* const titulos[] = {"TRASPASO DEL CATALOGO DE LINEAS Y SUBLINEAS",
+                                          "TRASPASO DEL CATALOGO DE PRODUCTOS",
+                                          "TRASPASO DEL CATALOGO DE PROVEEDORES",
+                                          "TRASPASO DEL CATALOGO DE PERSONAL",
+                                          "TRASPASO DE CATÁLOGO DE ACTIVOS",
+                                          "TRASPASO DE ASIGNACIONES DE ACTIVOS"};
     return QString::fromUtf8(titulos[int(traspaso)]);
 }
 
 QString EtiquetaCasilla(Traspaso traspaso)
 {
     switch (traspaso) {
-    case Traspaso::Proveedores: return QStringLiteral("Borrar antes los proveedores que existan");
-    case Traspaso::Personal: return QStringLiteral("Borrar el personal que exista");
-    case Traspaso::Activos: return QStringLiteral("Borrar los registros de Activos que existan");
-    case Traspaso::Asignaciones: return QStringLiteral("Borrar los registros de Asignaciones que existan");
-    default: return {};
+    case Traspaso::Proveedores:
+        return QStringLiteral("Borrar antes los proveedores que existan");
+    case Traspaso::Personal:
+        return QStringLiteral("Borrar el personal que exista");
+    case Traspaso::Activos:
+        return QStringLiteral("Borrar los registros de Activos que existan");
+    case Traspaso::Asignaciones:
+        return QStringLiteral("Borrar los registros de Asignaciones que existan");
+    default:
+        return {};
     }
 }
 
@@ -256,21 +284,32 @@ Fin Ejecuta(db::Connection& cnn, Traspaso traspaso, const QString& ruta, bool ca
     QString pregunta;
     switch (traspaso) {
     case Traspaso::Lineas:
-        pregunta = QStringLiteral("Realmente desea correr el proceso de ") + Parametros.EMP_NomLinea + QStringLiteral(" Y ")
-                   + Parametros.EMP_NomSLinea + QStringLiteral(" ? ");
+        pregunta = QStringLiteral("Realmente desea correr el proceso de ") + Parametros.EMP_NomLinea +
+                   QStringLiteral(" Y ") + Parametros.EMP_NomSLinea + QStringLiteral(" ? ");
         break;
-    case Traspaso::Productos: pregunta = QStringLiteral("Realmente desea correr el proceso de TRASPASO DE PRODUCTOS ? "); break;
-    case Traspaso::Proveedores: pregunta = QStringLiteral("Realmente desea correr el proceso de TRASPASO DE PROVEEDORES ? "); break;
-    case Traspaso::Personal: pregunta = QStringLiteral("Realmente desea ejecutar el proceso de PERSONAL ? "); break;
-    case Traspaso::Activos: pregunta = QStringLiteral("Realmente desea ejecutar el proceso de Importación de ACTIVOS? "); break;
+    case Traspaso::Productos:
+        pregunta = QStringLiteral("Realmente desea correr el proceso de TRASPASO DE PRODUCTOS ? ");
+        break;
+    case Traspaso::Proveedores:
+        pregunta = QStringLiteral("Realmente desea correr el proceso de TRASPASO DE PROVEEDORES ? ");
+        break;
+    case Traspaso::Personal:
+        pregunta = QStringLiteral("Realmente desea ejecutar el proceso de PERSONAL ? ");
+        break;
+    case Traspaso::Activos:
+        pregunta = QStringLiteral("Realmente desea ejecutar el proceso de Importación de ACTIVOS? ");
+        break;
     case Traspaso::Asignaciones:
         pregunta = QStringLiteral("Realmente desea ejecutar el proceso de Importación de ASIGNACIONES? ");
         break;
     }
-    if (MsgBox(pregunta, vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("PROCESO")) != vbYes) return Fin::Declinado;
+    if (MsgBox(pregunta, vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("PROCESO")) != vbYes)
+        return Fin::Declinado;
 
-    const bool catalogo = traspaso == Traspaso::Lineas || traspaso == Traspaso::Productos || traspaso == Traspaso::Proveedores;
-    bool borrar = traspaso == Traspaso::Lineas || traspaso == Traspaso::Productos || (traspaso == Traspaso::Proveedores && casilla);
+    const bool catalogo =
+        traspaso == Traspaso::Lineas || traspaso == Traspaso::Productos || traspaso == Traspaso::Proveedores;
+    bool borrar = traspaso == Traspaso::Lineas || traspaso == Traspaso::Productos ||
+                  (traspaso == Traspaso::Proveedores && casilla);
     if (!catalogo && casilla)
         borrar = MsgBox(QStringLiteral("¿Desea eliminar los registros existentes?"), vbYesNo, QString()) == vbYes;
 
@@ -281,10 +320,18 @@ Fin Ejecuta(db::Connection& cnn, Traspaso traspaso, const QString& ruta, bool ca
     }
     QString texto = QStringLiteral("FIN DE PROCESO, SE GENERARON ") + QString::number(r.generados);
     switch (traspaso) {
-    case Traspaso::Lineas: texto += QStringLiteral(" REGISTROS,  Duplicados ignorados :"); break;
-    case Traspaso::Productos: texto += QStringLiteral(" PRODUCTOS,  Duplicados ignorados :"); break;
-    case Traspaso::Proveedores: texto += QStringLiteral(" PROVEEDORES,  Duplicados ignorados :"); break;
-    default: texto += QStringLiteral(" REGISTROS. FALLIDOS "); break;
+    case Traspaso::Lineas:
+        texto += QStringLiteral(" REGISTROS,  Duplicados ignorados :");
+        break;
+    case Traspaso::Productos:
+        texto += QStringLiteral(" PRODUCTOS,  Duplicados ignorados :");
+        break;
+    case Traspaso::Proveedores:
+        texto += QStringLiteral(" PROVEEDORES,  Duplicados ignorados :");
+        break;
+    default:
+        texto += QStringLiteral(" REGISTROS. FALLIDOS ");
+        break;
     }
     texto += QString::number(r.duplicados);
     MsgBox(texto, vbInformation, QStringLiteral("FIN"));

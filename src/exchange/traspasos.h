@@ -37,7 +37,7 @@ std::optional<RegLinea> CortaLinea(const QString& linea);
 struct RegProducto {
     long long linea = 0;
     long long subLinea = 0;
-    QString codigo;       // trimmed, laid into the product segments
+    QString codigo; // trimmed, laid into the product segments
     QString descripcion;
 };
 std::optional<RegProducto> CortaProducto(const QString& linea, const QStringList& segmentos);
@@ -63,7 +63,7 @@ QPair<QString, QString> CortaAsignacion(const QString& linea);
 // What a run did.
 struct Resultado {
     bool ok = false;
-    QString error;      // what stopped it; nothing was changed
+    QString error; // what stopped it; nothing was changed
     int generados = 0;
     int duplicados = 0; // catalog imports: refused as duplicates; procedure imports: failed records
 };

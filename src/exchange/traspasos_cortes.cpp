@@ -25,7 +25,10 @@ bool EsDigitos(const QString& texto)
     return true;
 }
 
-QString SinApostrofos(QString texto) { return texto.remove(u'\''); }
+QString SinApostrofos(QString texto)
+{
+    return texto.remove(u'\'');
+}
 
 bool EsNumero(const QString& texto)
 {
@@ -146,8 +149,10 @@ QStringList CortaActivo(const QString& linea)
                                           {114, 115}, {116, 150}, {151, 200}, {201, 250}, {251, 285},
                                           {286, 286}, {287, 288}, {289, 297}, {298, -1}};
     QStringList campos;
-    for (const auto& p : posiciones) campos << Corta(linea, p[0], p[1]).trimmed();
-    if (const QDate fecha = FechaDeCampo(campos[2]); fecha.isValid()) campos[2] = fecha.toString(QStringLiteral("yyyy/MM/dd"));
+    for (const auto& p : posiciones)
+        campos << Corta(linea, p[0], p[1]).trimmed();
+    if (const QDate fecha = FechaDeCampo(campos[2]); fecha.isValid())
+        campos[2] = fecha.toString(QStringLiteral("yyyy/MM/dd"));
     return campos;
 }
 
@@ -159,10 +164,14 @@ QPair<QString, QString> CortaAsignacion(const QString& linea)
 QString ArchivoCatalogo(Traspaso traspaso)
 {
     switch (traspaso) {
-    case Traspaso::Lineas: return QStringLiteral("CATLINEAS.TXT");
-    case Traspaso::Productos: return QStringLiteral("CATPROD.TXT");
-    case Traspaso::Proveedores: return QStringLiteral("CATPROV.TXT");
-    default: return {};
+    case Traspaso::Lineas:
+        return QStringLiteral("CATLINEAS.TXT");
+    case Traspaso::Productos:
+        return QStringLiteral("CATPROD.TXT");
+    case Traspaso::Proveedores:
+        return QStringLiteral("CATPROV.TXT");
+    default:
+        return {};
     }
 }
 

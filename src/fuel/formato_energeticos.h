@@ -19,12 +19,12 @@ enum CampoFormato : int {
     Importe = 7,
     Meta = 8,
     CentroCostoDetalle = 9, // the line's cost centre
-    SubCuenta = 10, // the account's second segment
-    SubSubCuenta = 11, // its third
-    SubSubSubCuenta = 12, // its fourth
+    SubCuenta = 10,         // the account's second segment
+    SubSubCuenta = 11,      // its third
+    SubSubSubCuenta = 12,   // its fourth
     Descripcion = 13,
     AplicacionContable = 14, // the account, with the accounting link
-    Partida = 15, // the product's sub-line
+    Partida = 15,            // the product's sub-line
     FechaOrden = 16,
     ClaveConductor = 17,
     ClaveDireccion = 18,
@@ -42,10 +42,10 @@ enum CampoFormato : int {
     Observaciones2 = 34,
     Observaciones3 = 35,
     Logotipo = 36,
-    Estado = 37,           // "X" when the order is funded by the state
+    Estado = 37, // "X" when the order is funded by the state
     Federacion = 38,
     RecursosPropios = 39,
-    Gasolina = 40,         // "X" for the order's fuel kind
+    Gasolina = 40, // "X" for the order's fuel kind
     Lub = 41,
     Diesel = 42,
     GasAut = 43,
@@ -53,7 +53,7 @@ enum CampoFormato : int {
     SubTotal = 46,
     ProveedorNombre = 49,
     ProveedorTelefono = 61,
-    MontoTotal = 62,       // the order's total in words
+    MontoTotal = 62, // the order's total in words
     Impuesto = 66,
     Total = 67,
 };

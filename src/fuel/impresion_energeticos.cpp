@@ -56,9 +56,9 @@ void encabezadoOE(Formato::RegistroImpresion& r, qlonglong folio)
     pon(FE::NombreConductor, NzTexto(valor("NombreConductor")).trimmed());
     pon(FE::DescripcionVehiculo, NzTexto(valor("DescripcionVehiculo")).trimmed());
     pon(FE::ClaveVehiculo, QString::number(NzLargo(valor("OEN_Vehiculo"))));
-    const db::Recordset p = gCnn.execute(
-        QStringLiteral("SELECT PRO_Nombre, PRO_Telefono FROM GEN_Proveedor WHERE PRO_Clave = ?"),
-        {NzLargo(valor("OEN_Proveedor"))});
+    const db::Recordset p =
+        gCnn.execute(QStringLiteral("SELECT PRO_Nombre, PRO_Telefono FROM GEN_Proveedor WHERE PRO_Clave = ?"),
+                     {NzLargo(valor("OEN_Proveedor"))});
     pon(FE::ProveedorNombre, p.eof() ? QString() : NzTexto(p.value(0)).trimmed());
     pon(FE::ProveedorTelefono, p.eof() ? QString() : NzTexto(p.value(1)).trimmed());
 }

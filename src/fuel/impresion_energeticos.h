@@ -22,13 +22,13 @@ namespace talvero::ImpresionEnergeticos {
 struct Renglon {
     QString codigo;
     QString unidad;
-    QString cantidad;   // "1,234.00"
+    QString cantidad; // "1,234.00"
     QString precio;
     QString importe;
     QString descripcion;
-    QStringList segmentos; // the account's segments as typed, level 1 first (none without the link)
-    QString cuenta;     // the account read from them (empty without the link)
-    QString centro;     // the line's cost centre
+    QStringList segmentos;   // the account's segments as typed, level 1 first (none without the link)
+    QString cuenta;          // the account read from them (empty without the link)
+    QString centro;          // the line's cost centre
     QString meta, actividad; // empty without goals
 };
 
@@ -37,9 +37,9 @@ struct Pantalla {
     QString folio;
     QString subtotal, impuesto, total; // the totals as shown
     QString observaciones1, observaciones2, observaciones3;
-    QString centroCosto; // the order's cost centre
-    int cuenta = 0;      // funding: 1 ESTADO, 2 FEDERACION, 4 RECURSOS PROPIOS
-    int tipo = 0;        // fuel: 1 GASOLINA ... 5 GAS BUT.
+    QString centroCosto;  // the order's cost centre
+    int cuenta = 0;       // funding: 1 ESTADO, 2 FEDERACION, 4 RECURSOS PROPIOS
+    int tipo = 0;         // fuel: 1 GASOLINA ... 5 GAS BUT.
     bool cuentas = false; // the grid has the account and cost-centre columns (accounting link)
     bool metas = false;   // the grid has the goal columns
     QList<Renglon> renglones;

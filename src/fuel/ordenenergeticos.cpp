@@ -47,17 +47,16 @@ const QString kFormatoFecha = QStringLiteral("dd/MM/yyyy");
 // The header's boxes that ControlesHaDe opens and closes, besides the cost-centre boxes.
 const QStringList& controlesEditables()
 {
-    static const QStringList c{cmdGrabar,  cmdEliminar, cmdImprimir, txtFecha,        cboDepartamento,
-                               txtClavePROVEEDOR, chkParticular, txtVehiculo, txtVehiculoDesc, txtConductor,
-                               txtConductorNom,   txtTipo,       txtCuenta,   txtObservaciones, txtObservaciones2,
-                               txtObservaciones3};
+    static const QStringList c{cmdGrabar,       cmdEliminar,       cmdImprimir,       txtFecha,
+                               cboDepartamento, txtClavePROVEEDOR, chkParticular,     txtVehiculo,
+                               txtVehiculoDesc, txtConductor,      txtConductorNom,   txtTipo,
+                               txtCuenta,       txtObservaciones,  txtObservaciones2, txtObservaciones3};
     return c;
 }
 
 } // namespace
 
-OrdenEnergeticos::OrdenEnergeticos(ControlesDocumento& controles, RejillaDocumento& rejilla,
-                                   VentanaOrdenEnergeticos& v)
+OrdenEnergeticos::OrdenEnergeticos(ControlesDocumento& controles, RejillaDocumento& rejilla, VentanaOrdenEnergeticos& v)
     : DocumentoCaptura(controles, rejilla, v), rejilla_(creaRejilla())
 {
 }
@@ -250,8 +249,8 @@ void OrdenEnergeticos::chkParticular_Click()
 {
     if (Cargando) return;
     muestraParticular(c.Marcado(chkParticular));
-    for (const QString& control : {txtVehiculo, lblNombreVehiculo, txtConductor, lblNombreConductor, txtVehiculoDesc,
-                                   txtConductorNom})
+    for (const QString& control :
+         {txtVehiculo, lblNombreVehiculo, txtConductor, lblNombreConductor, txtVehiculoDesc, txtConductorNom})
         c.FijaTexto(control, QString());
 }
 
@@ -368,7 +367,8 @@ void OrdenEnergeticos::CargarDatos()
     };
     c.FijaTexto(txtTipo, codigo(MenuModulo::NzLargo(campo("OEN_Tipo")), kTipos));
     c.FijaTexto(txtCuenta, codigo(MenuModulo::NzLargo(campo("OEN_Cuenta")), kCuentas));
-    if (MenuModulo::NzTexto(campo("OEN_Estatus")).trimmed() == QLatin1String(kCancelada)) c.Muestra(MensajeCANCELA, true);
+    if (MenuModulo::NzTexto(campo("OEN_Estatus")).trimmed() == QLatin1String(kCancelada))
+        c.Muestra(MensajeCANCELA, true);
     const bool particular = MenuModulo::NzLargo(campo("OEN_Particular")) == 1;
     c.Marca(chkParticular, particular);
     muestraParticular(particular);

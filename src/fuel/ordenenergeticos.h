@@ -97,12 +97,12 @@ public:
     static inline const QString kVentana = QStringLiteral("frmOrdenEnergeticos");
 
     ColumnasSolicitud col;
-    int NumCajasCCosto = 0;       // header cost-centre boxes (1 without the accounting link)
-    int RenglonesCapturados = 0;  // N: grid rows 1 to N hold lines
-    bool Cargando = false;        // the window writes cells itself: the grid's change handling rests
-    bool Ocupada = false;         // a lookup or a cost-centre change runs
+    int NumCajasCCosto = 0;        // header cost-centre boxes (1 without the accounting link)
+    int RenglonesCapturados = 0;   // N: grid rows 1 to N hold lines
+    bool Cargando = false;         // the window writes cells itself: the grid's change handling rests
+    bool Ocupada = false;          // a lookup or a cost-centre change runs
     bool PrimerFocoRejilla = true; // the grid's next focus starts in column 0
-    bool Valida = false;          // the set-up finished
+    bool Valida = false;           // the set-up finished
 
     // ---- Set-up, blank and loaded order, header (ordenenergeticos.cpp) ----
     // The window's load: false when it must close (its message shown).
@@ -199,7 +199,7 @@ private:
     void llenaDocumento();
     // The line's tax as stored, while its code, quantity and price are as loaded.
     std::optional<Decimal> impuestoGuardado(int renglon) const;
-    int renglonPorQuitar_ = -1;   // a row to remove once the editor has closed
+    int renglonPorQuitar_ = -1;       // a row to remove once the editor has closed
     QStringList segmentosAnteriores_; // each header cost-centre box's value as last accepted
 };
 

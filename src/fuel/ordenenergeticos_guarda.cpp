@@ -31,11 +31,10 @@ bool OrdenEnergeticos::cmdGrabar_Click()
     if (!revisaOrden()) return false;
     const bool nueva = EsNueva();
     if (!GuardaDatos()) return false;
-    GLOBALES::RecordTrace(GLOBALES::bitacora::OrdenEnergeticos,
-                          nueva ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
-                          QStringLiteral("Orden de energéticos No. ") + QString::number(Folio()) +
-                              QStringLiteral(" Fecha: ") + Fecha().toString(QStringLiteral("dd/MM/yyyy")) +
-                              DatosBITdeOE());
+    GLOBALES::RecordTrace(
+        GLOBALES::bitacora::OrdenEnergeticos, nueva ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
+        QStringLiteral("Orden de energéticos No. ") + QString::number(Folio()) + QStringLiteral(" Fecha: ") +
+            Fecha().toString(QStringLiteral("dd/MM/yyyy")) + DatosBITdeOE());
     try {
         LlenarDeptos();
         Nuevo();
@@ -60,7 +59,8 @@ bool OrdenEnergeticos::revisaOrden()
         const qlonglong proveedor = GLOBALES::ValorMoneda(c.Texto(txtClavePROVEEDOR)).toLongLong();
         if (proveedor > 0 &&
             gCnn.execute(QStringLiteral("SELECT PRO_Clave FROM GEN_Proveedor WHERE PRO_Clave = ?"), {proveedor}).eof())
-            return falla(QStringLiteral("La clave del proveedor no es valida \r\n! Favor de corregir !"), txtClavePROVEEDOR);
+            return falla(QStringLiteral("La clave del proveedor no es valida \r\n! Favor de corregir !"),
+                         txtClavePROVEEDOR);
         if (Parametros.EMP_EnlaceContable) {
             if (NumCajasCCosto > 0 && c.Visible(txtCentroCOSTO(0))) {
                 const QString centro = CentroCostoEncabezado();
@@ -83,28 +83,33 @@ bool OrdenEnergeticos::revisaOrden()
                 for (int r = 1; r <= RenglonesCapturados && r < FG.Rows(); ++r) {
                     if (EsRenglonVacio(r)) continue;
                     const qlonglong meta = GLOBALES::ValorMoneda(FG.TextMatrix(r, col.meta)).toLongLong();
-                    if (gCnn.execute(QStringLiteral("SELECT MET_Clave FROM PPT_Metas WHERE MET_CCostos = ? AND MET_Clave = ?"),
+                    if (gCnn.execute(QStringLiteral(
+                                         "SELECT MET_Clave FROM PPT_Metas WHERE MET_CCostos = ? AND MET_Clave = ?"),
                                      {centro, meta})
                             .eof())
-                        return falla(QStringLiteral("La META del renglón %1 no existe para el Centro de costos %2, Verifique!! ")
-                                         .arg(r)
-                                         .arg(centro));
-                    if (gCnn.execute(QStringLiteral("SELECT ACT_Clave FROM PPT_Actividades WHERE ACT_CCostos = ? AND "
-                                                    "ACT_Meta = ? AND ACT_Clave = ?"),
-                                     {centro, meta, GLOBALES::ValorMoneda(FG.TextMatrix(r, col.actividad)).toLongLong()})
+                        return falla(
+                            QStringLiteral("La META del renglón %1 no existe para el Centro de costos %2, Verifique!! ")
+                                .arg(r)
+                                .arg(centro));
+                    if (gCnn.execute(
+                                QStringLiteral("SELECT ACT_Clave FROM PPT_Actividades WHERE ACT_CCostos = ? AND "
+                                               "ACT_Meta = ? AND ACT_Clave = ?"),
+                                {centro, meta, GLOBALES::ValorMoneda(FG.TextMatrix(r, col.actividad)).toLongLong()})
                             .eof())
-                        return falla(QStringLiteral("La ACTIVIDAD del renglón %1 no existe para el Centro de costos %2 y "
-                                                    "META %3, Verifique!! ")
-                                         .arg(r)
-                                         .arg(centro)
-                                         .arg(meta));
+                        return falla(
+                            QStringLiteral("La ACTIVIDAD del renglón %1 no existe para el Centro de costos %2 y "
+                                           "META %3, Verifique!! ")
+                                .arg(r)
+                                .arg(centro)
+                                .arg(meta));
                 }
             }
         }
         bool hayLinea = false;
         for (int r = 1; r < FG.Rows() && !hayLinea; ++r)
             hayLinea = !EsRenglonVacio(r) && !ValorCelda(r, col.cantidad).isZero();
-        if (!hayLinea) return falla(QStringLiteral("Debe capturar al menos un producto con su cantidad"), {}, QString());
+        if (!hayLinea)
+            return falla(QStringLiteral("Debe capturar al menos un producto con su cantidad"), {}, QString());
         return true;
     } catch (const std::exception& e) {
         ReportaError(e);
@@ -141,8 +146,10 @@ bool OrdenEnergeticos::GuardaDatos()
             MsgBox(RenglonesCaptura::MensajeFolioCambiado(anterior, nuevo));
             c.FijaTexto(txtFolio, QString::number(nuevo));
         };
-        guardada = GuardaEnTransaccion(gCnn, Documento, nueva, [this] { Documento.GuardaEnTransaccion(); }, aviso);
-        if (guardada) c.FijaTexto(txtFolio, QString::number(GLOBALES::ValorMoneda(folio.ValorActual.toString()).toLongLong()));
+        guardada = GuardaEnTransaccion(
+            gCnn, Documento, nueva, [this] { Documento.GuardaEnTransaccion(); }, aviso);
+        if (guardada)
+            c.FijaTexto(txtFolio, QString::number(GLOBALES::ValorMoneda(folio.ValorActual.toString()).toLongLong()));
     } catch (const std::exception& e) {
         ReportaError(e);
         guardada = false;
@@ -249,8 +256,9 @@ void OrdenEnergeticos::cmdEliminar_Click()
     if (EsNueva() || EsCancelada()) return;
     const int pregunta = vbYesNo + vbDefaultButton2 + vbQuestion;
     if (MsgBox(QStringLiteral("¿Desea cancelar la orden de energéticos?"), pregunta, kTitulo) != vbYes) return;
-    if (MsgBox(QStringLiteral("¿Esta seguro de cancelar la orden de energéticos? Un vez cancelada no podra recuperarse."),
-               pregunta, kTitulo) != vbYes)
+    if (MsgBox(
+            QStringLiteral("¿Esta seguro de cancelar la orden de energéticos? Un vez cancelada no podra recuperarse."),
+            pregunta, kTitulo) != vbYes)
         return;
     try {
         // Only a recorded order is cancelled: one cancelled meanwhile elsewhere is not written again.

@@ -233,7 +233,8 @@ void OrdenEnergeticos::CalculaTotales()
     const bool antes = Cargando;
     Cargando = true;
     try {
-        const bool zorumas = GLOBALES::NombreEmpresa().contains(QLatin1String("ZORUMAS DE VELASMO"), Qt::CaseInsensitive);
+        const bool zorumas =
+            GLOBALES::NombreEmpresa().contains(QLatin1String("ZORUMAS DE VELASMO"), Qt::CaseInsensitive);
         RenglonesCaptura::CalculaTotales(FG, c, col, true, zorumas ? "#,##0.00" : "#,##0.0000",
                                          [this](int r) { return impuestoGuardado(r); });
     } catch (const std::exception& e) {

@@ -34,8 +34,8 @@ void OrdenEnergeticos::validaRenglon(int renglon, int columna)
     if (renglon < 1 || Cargando || Ocupada) return;
     const bool enlace = Parametros.EMP_EnlaceContable;
     const bool esCuenta = enlace && columna >= col.cuenta && columna <= col.ultimaCuenta();
-    const bool esCentro =
-        enlace && Parametros.EMP_PttosValidarMixto && col.ccosto >= 0 && columna >= col.ccosto && columna <= col.ultimoCCosto();
+    const bool esCentro = enlace && Parametros.EMP_PttosValidarMixto && col.ccosto >= 0 && columna >= col.ccosto &&
+                          columna <= col.ultimoCCosto();
     if (columna == 0) {
         if (!entradaDeProducto(renglon)) return;
         CalculaTotales();
@@ -98,7 +98,8 @@ void OrdenEnergeticos::proponeCuenta(int renglon, const db::Recordset& producto)
 {
     const QMap<int, QString> cuenta = RenglonesCaptura::CuentaPropuesta(producto);
     for (auto it = cuenta.cbegin(); it != cuenta.cend(); ++it)
-        if (it.key() >= 1 && it.key() <= col.nivelesCuenta) FG.setTextMatrix(renglon, col.cuenta + it.key() - 1, it.value());
+        if (it.key() >= 1 && it.key() <= col.nivelesCuenta)
+            FG.setTextMatrix(renglon, col.cuenta + it.key() - 1, it.value());
     // Checked by account and cost centre: every line is charged to the order's cost centre.
     if (Parametros.EMP_PttosValidarCuentayCCosto && col.ccosto >= 0) {
         for (int i = 0; i < col.nivelesCCosto; ++i)
@@ -117,15 +118,17 @@ bool OrdenEnergeticos::columnaDeNivel(int renglon, int columna)
     const bool esCuenta = columna <= col.ultimaCuenta();
     const int primera = esCuenta ? col.cuenta : col.ccosto;
     const QList<int>& niveles = esCuenta ? gNivelesCuenta : gNivelesCCosto;
-    FG.setTextMatrix(renglon, columna,
-                     ModContabilidad::CompletaSegmento(FG.TextMatrix(renglon, columna), niveles.value(columna - primera)));
+    FG.setTextMatrix(
+        renglon, columna,
+        ModContabilidad::CompletaSegmento(FG.TextMatrix(renglon, columna), niveles.value(columna - primera)));
     const int tipo = esCuenta ? ModContabilidad::tipoCuenta : ModContabilidad::tipoCCosto;
     const QString codigo = CodigoRenglon(renglon, tipo);
     const QString nombre = esCuenta ? ModContabilidad::NombreCuenta(codigo) : ModContabilidad::NombreCCosto(codigo);
     c.FijaTexto(lblNOMCTAS, nombre);
     if (nombre.trimmed().isEmpty()) {
         if (esCuenta) {
-            MsgBox(QStringLiteral("La CUENTA ") + codigo + QStringLiteral(" no está registrada en Contabilidad, Verifique..."),
+            MsgBox(QStringLiteral("La CUENTA ") + codigo +
+                       QStringLiteral(" no está registrada en Contabilidad, Verifique..."),
                    vbCritical, kTituloError);
             FG.Select(renglon, col.cuenta);
         } else {
@@ -138,7 +141,8 @@ bool OrdenEnergeticos::columnaDeNivel(int renglon, int columna)
         return false;
     }
     if (esCuenta && columna == col.ultimaCuenta()) {
-        const bool pideCentro = Parametros.EMP_PttosValidarMixto && col.ccosto >= 0 && ModContabilidad::CuentaUsaCCosto(codigo);
+        const bool pideCentro =
+            Parametros.EMP_PttosValidarMixto && col.ccosto >= 0 && ModContabilidad::CuentaUsaCCosto(codigo);
         FG.Select(renglon, pideCentro ? col.ccosto : col.cantidad);
     } else if (!esCuenta && columna == col.ultimoCCosto()) {
         FG.Select(renglon, col.cantidad);
@@ -152,8 +156,8 @@ bool OrdenEnergeticos::revisaPresupuesto(int renglon, int columna)
     const QString cuenta = CodigoRenglon(renglon, ModContabilidad::tipoCuenta);
     if (!ModContabilidad::EsUltimoNivel(cuenta, ModContabilidad::tipoCuenta)) return true;
     bool vaciaCentro = false;
-    const RenglonesCaptura::Presupuesto presupuesto = RenglonesCaptura::RevisaPresupuesto(
-        cuenta, CodigoRenglon(renglon, ModContabilidad::tipoCCosto), vaciaCentro);
+    const RenglonesCaptura::Presupuesto presupuesto =
+        RenglonesCaptura::RevisaPresupuesto(cuenta, CodigoRenglon(renglon, ModContabilidad::tipoCCosto), vaciaCentro);
     if (vaciaCentro)
         for (int i = 0; col.ccosto >= 0 && i < col.nivelesCCosto; ++i)
             FG.setTextMatrix(renglon, col.ccosto + i, QString());
@@ -182,8 +186,9 @@ bool OrdenEnergeticos::revisaMeta(int renglon, int columna)
     db::Recordset rs;
     QString rehusa;
     if (columna == col.meta) {
-        rs = gCnn.execute(QStringLiteral("SELECT MET_Descripcion FROM PPT_Metas WHERE MET_CCostos = ? AND MET_Clave = ?"),
-                          {centro, numeroMeta});
+        rs = gCnn.execute(
+            QStringLiteral("SELECT MET_Descripcion FROM PPT_Metas WHERE MET_CCostos = ? AND MET_Clave = ?"),
+            {centro, numeroMeta});
         rehusa = QStringLiteral("No existe la Meta ") + meta + QStringLiteral(" para el Centro de costos ") + centro +
                  QStringLiteral(", Verifique...");
     } else {

@@ -17,7 +17,10 @@ const QString kCfd3 = QStringLiteral("http://www.sat.gob.mx/cfd/3");
 const QString kCfd4 = QStringLiteral("http://www.sat.gob.mx/cfd/4");
 const QString kTimbre = QStringLiteral("http://www.sat.gob.mx/TimbreFiscalDigital");
 
-bool esCfdi(QStringView ns) { return ns == kCfd3 || ns == kCfd4; }
+bool esCfdi(QStringView ns)
+{
+    return ns == kCfd3 || ns == kCfd4;
+}
 
 // An attribute by its local name, without a namespace of its own (as the CFDI writes them).
 QString atributo(const QXmlStreamAttributes& a, const char* nombre)
@@ -145,14 +148,17 @@ bool LeerArchivo(const QString& ruta, FacturaEntrada& fila, qint32 folioEntrada,
 
     const ResultadoCfdi r = LeeCfdi(ruta);
     switch (r.estado) {
-    case LecturaCfdi::NoSeAbre: return aviso(QStringLiteral("No se puede abrir el archivo ") + ruta, vbCritical);
+    case LecturaCfdi::NoSeAbre:
+        return aviso(QStringLiteral("No se puede abrir el archivo ") + ruta, vbCritical);
     case LecturaCfdi::NoEsCfdi:
         return aviso(QStringLiteral("El archivo: ") + ruta + QStringLiteral(" no es de un CFDI."), vbCritical);
-    case LecturaCfdi::SinComprobante: return false;
+    case LecturaCfdi::SinComprobante:
+        return false;
     case LecturaCfdi::NoTimbrado:
         return aviso(QStringLiteral("El archivo: ") + ruta + QStringLiteral(" no esta timbrado o es incorrecto."),
                      vbCritical);
-    case LecturaCfdi::Leido: break;
+    case LecturaCfdi::Leido:
+        break;
     }
     const DatosCfdi& d = r.datos;
     if (otrasFilas.contains(d.uuid, Qt::CaseInsensitive) || FacturaRegistrada(d.uuid, folioEntrada, tipo, empresa))

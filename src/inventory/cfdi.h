@@ -26,15 +26,15 @@ namespace talvero::Inventario {
 inline constexpr qint64 kTamanoMaximoCfdi = qint64(16) * 1024 * 1024;
 
 struct DatosCfdi {
-    QString version;     // "3.2", "3.3", "4.0"
-    QString uuid;        // the stamp's fiscal folio
+    QString version; // "3.2", "3.3", "4.0"
+    QString uuid;    // the stamp's fiscal folio
     QDate fecha;
     Decimal total;
-    QString moneda;      // empty when the Comprobante has none
-    Decimal tipoCambio;  // 0 when it has none (or not above 0)
-    QString folio;       // the series folio; the last six characters of the UUID when it has none
-    QString rfc;         // the issuer's
-    Decimal porIva;      // 8, 16 or 0
+    QString moneda;     // empty when the Comprobante has none
+    Decimal tipoCambio; // 0 when it has none (or not above 0)
+    QString folio;      // the series folio; the last six characters of the UUID when it has none
+    QString rfc;        // the issuer's
+    Decimal porIva;     // 8, 16 or 0
 };
 
 enum class LecturaCfdi {

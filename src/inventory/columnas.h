@@ -14,21 +14,48 @@ namespace talvero::db {
 class Connection;
 class Recordset;
 class Cursor;
-}
+} // namespace talvero::db
 
 namespace talvero::Inventario::columnas {
 
 // The columns of INV_Existencias this area reads or writes (the key columns apart).
 enum Columna : int {
-    Existencia, Costo, Importe, UltimoMov,
-    CantidadEntrada, ImporteEntrada, FechaEntrada, FolioEntrada, ForClaveEntrada, CostoUltimaEntrada,
-    CantidadSalida, ImporteSalida, FechaSalida, FolioSalida, ForClaveSalida, CostoUltimaSalida,
-    CantidadRecibida, ImporteOriginal, Descuentos, Gastos,
+    Existencia,
+    Costo,
+    Importe,
+    UltimoMov,
+    CantidadEntrada,
+    ImporteEntrada,
+    FechaEntrada,
+    FolioEntrada,
+    ForClaveEntrada,
+    CostoUltimaEntrada,
+    CantidadSalida,
+    ImporteSalida,
+    FechaSalida,
+    FolioSalida,
+    ForClaveSalida,
+    CostoUltimaSalida,
+    CantidadRecibida,
+    ImporteOriginal,
+    Descuentos,
+    Gastos,
     // Nine columns per purchase slot, slot 1 first.
-    Compra1Fecha, Compra1Folio, Compra1ForClave, Compra1Proveedor, Compra1Cantidad, Compra1Original,
-    Compra1Descuentos, Compra1Gastos, Compra1Neto,
+    Compra1Fecha,
+    Compra1Folio,
+    Compra1ForClave,
+    Compra1Proveedor,
+    Compra1Cantidad,
+    Compra1Original,
+    Compra1Descuentos,
+    Compra1Gastos,
+    Compra1Neto,
     Compra3Neto = Compra1Neto + 18,
-    FechaInvFisico, FolioInvFisico, ForClaveInvFisico, CantidadAjustada, ImporteAjustado,
+    FechaInvFisico,
+    FolioInvFisico,
+    ForClaveInvFisico,
+    CantidadAjustada,
+    ImporteAjustado,
     kColumnas
 };
 
@@ -55,8 +82,7 @@ FilaExistencia LeeFila(const db::Recordset& rs, const QList<int>& columnas);
 QStringList Nombres(const QList<int>& columnas);
 QStringList ColumnasFila(const QList<int>& columnas);
 const QStringList& Llave();
-QVariantList ValoresFila(int empresa, const QString& producto, const FilaExistencia& fila,
-                         const QList<int>& columnas);
+QVariantList ValoresFila(int empresa, const QString& producto, const FilaExistencia& fila, const QList<int>& columnas);
 QString AlCoincidir(const QList<int>& columnas);
 // Whether a column holds another value in one row than in the other.
 bool Cambia(const FilaExistencia& antes, const FilaExistencia& despues, int columna);

@@ -16,16 +16,29 @@ namespace talvero::Inventario {
 
 namespace {
 
-QString texto(const char* t) { return QString::fromUtf8(t); }
-Decimal dec(const db::Recordset& rs, const char* campo) { return MenuModulo::NzDecimal(rs.value(QLatin1String(campo))); }
-QString formato(const Decimal& d, const char* mascara) { return printmask::formatoNumero(d, QString::fromLatin1(mascara)); }
-QString importe(const Decimal& d) { return formato(d, "###,###,###.00"); }
+QString texto(const char* t)
+{
+    return QString::fromUtf8(t);
+}
+Decimal dec(const db::Recordset& rs, const char* campo)
+{
+    return MenuModulo::NzDecimal(rs.value(QLatin1String(campo)));
+}
+QString formato(const Decimal& d, const char* mascara)
+{
+    return printmask::formatoNumero(d, QString::fromLatin1(mascara));
+}
+QString importe(const Decimal& d)
+{
+    return formato(d, "###,###,###.00");
+}
 
 // The purchase rows 1 to 10 of one column from the figures of a stock row (a slot or the
 // accumulation): quantity, unit price, amount, discount, discount %, subtotal, expenses,
 // returned quantity and amount, total.
 void columnaCompras(std::array<std::array<QString, 15>, 11>& c, int col, Decimal cantidad, Decimal original,
-                    Decimal descuentos, Decimal gastos, Decimal devuelta, Decimal devuelto, const char* mascaraPorcentaje)
+                    Decimal descuentos, Decimal gastos, Decimal devuelta, Decimal devuelto,
+                    const char* mascaraPorcentaje)
 {
     // TOTAL is the column's own figures added up, in the last purchase's column as in the year's
     // and the months':
@@ -51,8 +64,12 @@ bool ConsultaInventario::Localiza(int modo, const QString& tecleado)
 {
     db::Recordset rs;
     switch (modo) {
-    case Primero: rs = gCnn.execute(QStringLiteral("SELECT MIN(PRD_Codigo) FROM GEN_Producto")); break;
-    case Ultimo: rs = gCnn.execute(QStringLiteral("SELECT MAX(PRD_Codigo) FROM GEN_Producto")); break;
+    case Primero:
+        rs = gCnn.execute(QStringLiteral("SELECT MIN(PRD_Codigo) FROM GEN_Producto"));
+        break;
+    case Ultimo:
+        rs = gCnn.execute(QStringLiteral("SELECT MAX(PRD_Codigo) FROM GEN_Producto"));
+        break;
     case Anterior:
         rs = gCnn.execute(QStringLiteral("SELECT MAX(PRD_Codigo) FROM GEN_Producto WHERE PRD_Codigo < ?"), {codigo});
         break;
@@ -87,9 +104,10 @@ int ConsultaInventario::CuentaProductos()
 ConsultaInventario::Datos ConsultaInventario::Lee(int anio) const
 {
     Datos d;
-    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT PRD_Codigo, PRD_Descripcion, PRD_Maximo, PRD_Minimo, PRD_Reorden "
-                                                   "FROM GEN_Producto WHERE PRD_Codigo = ?"),
-                                    {codigo});
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT PRD_Codigo, PRD_Descripcion, PRD_Maximo, PRD_Minimo, PRD_Reorden "
+                                    "FROM GEN_Producto WHERE PRD_Codigo = ?"),
+                     {codigo});
     if (rs.eof()) return d;
     d.codigo = rs.value(0).toString().trimmed();
     d.descripcion = rs.value(1).toString();
@@ -110,21 +128,22 @@ ConsultaInventario::Datos ConsultaInventario::Lee(int anio) const
     columnaCompras(d.compras, 1, cantidad1, dec(rs, "EXI_ImporteOriginal1"), dec(rs, "EXI_Descuentos1"),
                    dec(rs, "EXI_FletesyGastos1"), dec(rs, "EXI_CantidadDevuelta1"), dec(rs, "EXI_ImporteDevuelto1"),
                    "##.00");
-    columnaCompras(d.compras, 2, dec(rs, "EXI_CantidadRecibida"), dec(rs, "EXI_ImporteOriginal"), dec(rs, "EXI_Descuentos"),
-                   dec(rs, "EXI_FletesyGastos"), dec(rs, "EXI_CantidadDevuelta"), dec(rs, "EXI_ImporteDevuelto"),
-                   "###.00");
+    columnaCompras(d.compras, 2, dec(rs, "EXI_CantidadRecibida"), dec(rs, "EXI_ImporteOriginal"),
+                   dec(rs, "EXI_Descuentos"), dec(rs, "EXI_FletesyGastos"), dec(rs, "EXI_CantidadDevuelta"),
+                   dec(rs, "EXI_ImporteDevuelto"), "###.00");
 
     // Purchases by supplier, each with the receipts behind them and the other products of each receipt.
     rs = gCnn.execute(
-        QStringLiteral("SELECT A.PRO_Clave, P.PRO_Nombre, A.ACP_CantidadComprada, A.ACP_ImporteOriginal, A.ACP_Descuentos, "
-                       "A.ACP_FletesyGastos, A.ACP_ImporteDevuelto, D.CEC_Folio, D.CEC_Fecha, D.DEC_Cantidad, D.DEC_Subtotal, "
-                       "D.DEC_CostoUnitario, D.DEC_PorDesc, C.CEC_ForClave FROM INV_AcumComprasProveedor A "
-                       "INNER JOIN GEN_Proveedor P ON P.PRO_Clave = A.PRO_Clave "
-                       "INNER JOIN INV_DetalleEntradaCompra D ON D.PRD_Codigo = A.PRD_Codigo AND %1 = A.EMP_Clave "
-                       "INNER JOIN INV_CuerpoEntradaCompra C ON C.EMP_Clave = D.EMP_Clave AND C.CEC_ForClave = "
-                       "D.CEC_ForClave AND C.CEC_Folio = D.CEC_Folio AND C.PRO_Clave = A.PRO_Clave "
-                       "WHERE A.PRD_Codigo = ? AND A.EMP_Clave = ? AND A.ACP_AnoMesProceso = 999999 AND C.CEC_Estatus = 'A' "
-                       "ORDER BY A.ACP_FechaUltimaCompra DESC, A.PRO_Clave, D.CEC_Fecha DESC, D.CEC_Folio")
+        QStringLiteral(
+            "SELECT A.PRO_Clave, P.PRO_Nombre, A.ACP_CantidadComprada, A.ACP_ImporteOriginal, A.ACP_Descuentos, "
+            "A.ACP_FletesyGastos, A.ACP_ImporteDevuelto, D.CEC_Folio, D.CEC_Fecha, D.DEC_Cantidad, D.DEC_Subtotal, "
+            "D.DEC_CostoUnitario, D.DEC_PorDesc, C.CEC_ForClave FROM INV_AcumComprasProveedor A "
+            "INNER JOIN GEN_Proveedor P ON P.PRO_Clave = A.PRO_Clave "
+            "INNER JOIN INV_DetalleEntradaCompra D ON D.PRD_Codigo = A.PRD_Codigo AND %1 = A.EMP_Clave "
+            "INNER JOIN INV_CuerpoEntradaCompra C ON C.EMP_Clave = D.EMP_Clave AND C.CEC_ForClave = "
+            "D.CEC_ForClave AND C.CEC_Folio = D.CEC_Folio AND C.PRO_Clave = A.PRO_Clave "
+            "WHERE A.PRD_Codigo = ? AND A.EMP_Clave = ? AND A.ACP_AnoMesProceso = 999999 AND C.CEC_Estatus = 'A' "
+            "ORDER BY A.ACP_FechaUltimaCompra DESC, A.PRO_Clave, D.CEC_Fecha DESC, D.CEC_Folio")
             // The product's receipt lines by the product's index, not every line of the company.
             .arg(gCnn.dialect().notForIndex(QStringLiteral("D.EMP_Clave"))),
         {codigo, gEmpClave});
@@ -132,23 +151,39 @@ ConsultaInventario::Datos ConsultaInventario::Lee(int anio) const
     const auto recibo = [](const db::Recordset& r, QString primera) {
         Proveedor n;
         n.nivel = 2;
-        const Decimal cantidad = dec(r, "DEC_Cantidad"), costo = dec(r, "DEC_CostoUnitario"), porDesc = dec(r, "DEC_PorDesc");
-        n.columnas = {std::move(primera), QString(), QString(), cantidad.toString(), formato(dec(r, "DEC_Subtotal"), "#,###,##0.00"),
-                      formato(costo, "#,###,##0.00"), formato(costo * cantidad, "#,###,##0.00"),
-                      formato(costo * cantidad * porDesc / Decimal(100), "#,###,##0.00"), formato(porDesc, "##0.00"),
-                      QStringLiteral("0.00"), QStringLiteral("0.00")};
+        const Decimal cantidad = dec(r, "DEC_Cantidad"), costo = dec(r, "DEC_CostoUnitario"),
+                      porDesc = dec(r, "DEC_PorDesc");
+        n.columnas = {std::move(primera),
+                      QString(),
+                      QString(),
+                      cantidad.toString(),
+                      formato(dec(r, "DEC_Subtotal"), "#,###,##0.00"),
+                      formato(costo, "#,###,##0.00"),
+                      formato(costo * cantidad, "#,###,##0.00"),
+                      formato(costo * cantidad * porDesc / Decimal(100), "#,###,##0.00"),
+                      formato(porDesc, "##0.00"),
+                      QStringLiteral("0.00"),
+                      QStringLiteral("0.00")};
         return n;
     };
     for (; !rs.eof(); rs.moveNext()) {
         if (rs.value(0).toLongLong() != proveedor) {
             proveedor = rs.value(0).toLongLong();
-            const Decimal q = dec(rs, "ACP_CantidadComprada"), o = dec(rs, "ACP_ImporteOriginal"), ds = dec(rs, "ACP_Descuentos"),
-                          g = dec(rs, "ACP_FletesyGastos"), dv = dec(rs, "ACP_ImporteDevuelto");
+            const Decimal q = dec(rs, "ACP_CantidadComprada"), o = dec(rs, "ACP_ImporteOriginal"),
+                          ds = dec(rs, "ACP_Descuentos"), g = dec(rs, "ACP_FletesyGastos"),
+                          dv = dec(rs, "ACP_ImporteDevuelto");
             Proveedor n;
-            n.columnas = {rs.value(1).toString(), QString(), QString(), q.toString(), formato(o - ds + g - dv, "#,###,##0.00"),
-                          q.isZero() ? QString() : formato(o / q, "#,###,##0.00"), formato(o, "#,###,##0.00"),
-                          formato(ds, "#,###,##0.00"), o.isZero() ? QString() : formato(ds / o * Decimal(100), "##0.00"),
-                          formato(dv, "#,###,##0.00"), formato(g, "#,###,##0.00")};
+            n.columnas = {rs.value(1).toString(),
+                          QString(),
+                          QString(),
+                          q.toString(),
+                          formato(o - ds + g - dv, "#,###,##0.00"),
+                          q.isZero() ? QString() : formato(o / q, "#,###,##0.00"),
+                          formato(o, "#,###,##0.00"),
+                          formato(ds, "#,###,##0.00"),
+                          o.isZero() ? QString() : formato(ds / o * Decimal(100), "##0.00"),
+                          formato(dv, "#,###,##0.00"),
+                          formato(g, "#,###,##0.00")};
             d.proveedores << n;
         }
         Proveedor n = recibo(rs, d.descripcion);
@@ -156,10 +191,11 @@ ConsultaInventario::Datos ConsultaInventario::Lee(int anio) const
         n.columnas[2] = rs.value(QStringLiteral("CEC_Folio")).toString();
         d.proveedores << n;
         db::Recordset otros = gCnn.execute(
-            QStringLiteral("SELECT D.DEC_Cantidad, D.DEC_Subtotal, D.DEC_CostoUnitario, D.DEC_PorDesc, P.PRD_Descripcion "
-                           "FROM INV_DetalleEntradaCompra D INNER JOIN GEN_Producto P ON P.PRD_Codigo = D.PRD_Codigo "
-                           "WHERE D.EMP_Clave = ? AND D.CEC_ForClave = ? AND D.CEC_Folio = ? AND D.PRD_Codigo <> ? "
-                           "ORDER BY D.DEC_Consecutivo"),
+            QStringLiteral(
+                "SELECT D.DEC_Cantidad, D.DEC_Subtotal, D.DEC_CostoUnitario, D.DEC_PorDesc, P.PRD_Descripcion "
+                "FROM INV_DetalleEntradaCompra D INNER JOIN GEN_Producto P ON P.PRD_Codigo = D.PRD_Codigo "
+                "WHERE D.EMP_Clave = ? AND D.CEC_ForClave = ? AND D.CEC_Folio = ? AND D.PRD_Codigo <> ? "
+                "ORDER BY D.DEC_Consecutivo"),
             {gEmpClave, rs.value(QStringLiteral("CEC_ForClave")), rs.value(QStringLiteral("CEC_Folio")), codigo});
         if (otros.eof()) continue;
         for (; !otros.eof(); otros.moveNext()) {
@@ -177,8 +213,8 @@ ConsultaInventario::Datos ConsultaInventario::Lee(int anio) const
                       {codigo, gEmpClave, anio * 100, anio * 100 + 12});
     struct Mes {
         bool hay = false;
-        Decimal recibida, original, descuentos, gastos, devuelta, devuelto, entrada, traspasoR, vendida, salida, traspasoE,
-            existencia;
+        Decimal recibida, original, descuentos, gastos, devuelta, devuelto, entrada, traspasoR, vendida, salida,
+            traspasoE, existencia;
     };
     std::array<Mes, 13> meses{};
     for (; !rs.eof(); rs.moveNext()) {
@@ -203,14 +239,16 @@ ConsultaInventario::Datos ConsultaInventario::Lee(int anio) const
         columnaCompras(d.compras, mes + 2, m.recibida, m.original, m.descuentos, m.gastos, m.devuelta, m.devuelto,
                        "###.00");
         const std::array<Decimal, 8> filas{Decimal(),
-                                           m.existencia - m.recibida - m.entrada - m.traspasoR + m.vendida + m.salida + m.traspasoE,
+                                           m.existencia - m.recibida - m.entrada - m.traspasoR + m.vendida + m.salida +
+                                               m.traspasoE,
                                            m.recibida,
                                            m.entrada + m.traspasoR,
                                            m.vendida,
                                            m.devuelta,
                                            m.salida + m.traspasoE,
                                            m.existencia};
-        for (int f = 1; f <= 7; ++f) d.inventario[size_t(f)][size_t(mes)] = filas[size_t(f)].toString();
+        for (int f = 1; f <= 7; ++f)
+            d.inventario[size_t(f)][size_t(mes)] = filas[size_t(f)].toString();
     }
     return d;
 }
@@ -230,8 +268,14 @@ bool ConsultaInventario::ImprimeKardex() const
     p.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
     p.EncabezadoEstandar();
     p.Titulo(QStringLiteral("K A R D E X"));
-    p.AgregaEncabezado(sangria + texto("                                                                                       Existencia     Costo "));
-    p.AgregaEncabezado(sangria + texto(" Folio     Fecha       Tipo de Movimiento          Unidades        Costo        Importe      Actual    Promedio"));
+    p.AgregaEncabezado(
+        sangria +
+        texto(
+            "                                                                                       Existencia     Costo "));
+    p.AgregaEncabezado(
+        sangria +
+        texto(
+            " Folio     Fecha       Tipo de Movimiento          Unidades        Costo        Importe      Actual    Promedio"));
     p.AgregaEncabezado(sangria + QString(135, u'-'));
     p.SaltaLineas(1);
     bool primero = true;
@@ -254,13 +298,18 @@ bool ConsultaInventario::ImprimeKardex() const
         const Decimal existencia = dec(rs, "KAR_Existencia");
         const int tipo = int(rs.value(QStringLiteral("KAR_Tipo")).toLongLong());
         const bool entrada = tipo == kAjuste || tipo < 11;
-        p.ImprimeUsing(sangria + (EsEntero(existencia)
-                                      ? texto("####### \\         \\  \\                       \\  ###,###,##0 ####,###.#0#  ##,###,###.#0# ###,###,##0 ####,###.#0#")
-                                      : texto("####### \\         \\  \\                       \\  ###,###.##0 ####,###.#0#  ##,###,###.#0# ###,###.##0 ####,###.#0#")),
-                       rs.value(QStringLiteral("KAR_Folio")), FechaReporte(MenuModulo::NzFecha(rs.value(QStringLiteral("KAR_Fecha"))).date()),
-                       rs.value(QStringLiteral("KAR_Observacion")).toString(), entrada ? cantidad : -cantidad,
-                       rGenerales::Redondea3(dec(rs, "KAR_Importe") / cantidad), dec(rs, "KAR_Importe"), existencia,
-                       dec(rs, "KAR_Costo"));
+        p.ImprimeUsing(
+            sangria +
+                (EsEntero(existencia)
+                     ? texto(
+                           "####### \\         \\  \\                       \\  ###,###,##0 ####,###.#0#  ##,###,###.#0# ###,###,##0 ####,###.#0#")
+                     : texto(
+                           "####### \\         \\  \\                       \\  ###,###.##0 ####,###.#0#  ##,###,###.#0# ###,###.##0 ####,###.#0#")),
+            rs.value(QStringLiteral("KAR_Folio")),
+            FechaReporte(MenuModulo::NzFecha(rs.value(QStringLiteral("KAR_Fecha"))).date()),
+            rs.value(QStringLiteral("KAR_Observacion")).toString(), entrada ? cantidad : -cantidad,
+            rGenerales::Redondea3(dec(rs, "KAR_Importe") / cantidad), dec(rs, "KAR_Importe"), existencia,
+            dec(rs, "KAR_Costo"));
     }
     p.FinReporte();
     return true;

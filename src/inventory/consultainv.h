@@ -28,13 +28,13 @@ public:
 
     // What the window shows of the product found.
     struct Proveedor {
-        int nivel = 1;          // 1 supplier, 2 receipt, 3 another product of the receipt
+        int nivel = 1; // 1 supplier, 2 receipt, 3 another product of the receipt
         std::array<QString, 11> columnas;
     };
     struct Datos {
         QString codigo, descripcion;
         Decimal maximo, minimo, reorden;
-        bool conPosicion = false;            // the company's present row exists
+        bool conPosicion = false; // the company's present row exists
         Decimal existencia;
         QString costoPromedio, costoUltimaCompra, fechaUltimaCompra;
         // "Compras Generales": rows 1 to 10 by columns 1 ("Ult.Compra"), 2 ("Acum.Anual") and 3 to

@@ -22,20 +22,22 @@ struct LineaDemo {
 // An issued order of supplier 1 to be delivered at warehouse 1, tax 16 per cent.
 void Orden(qint32 folio, const QDate& fecha, const QList<LineaDemo>& lineas)
 {
-    gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, ORDC_EntregarEN, "
-                                "ORDC_EstatusC) VALUES (?, ?, 1, 1, '')"),
-                 {folio, QDateTime(fecha, QTime(0, 0))});
+    gCnn.execute(
+        QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, ORDC_EntregarEN, "
+                       "ORDC_EstatusC) VALUES (?, ?, 1, 1, '')"),
+        {folio, QDateTime(fecha, QTime(0, 0))});
     int renglon = 1;
     for (const LineaDemo& l : lineas) {
         const Decimal importe = (D(l.cantidad) * D(l.precio)).rounded(2);
         const Decimal iva = (importe * D("0.16")).rounded(2);
-        gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, ORDC_FechaELAB, PRD_Codigo, "
-                                    "SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_Partida, ORDC_Cantidad, "
-                                    "ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, ORDC_Total) VALUES (?, ?, ?, ?, ?, "
-                                    "'5121 002 001', '02 02 001', '2461', ?, ?, ?, ?, ?)"),
-                     {folio, renglon++, QDateTime(fecha, QTime(0, 0)), QString::fromLatin1(l.producto),
-                      QString::fromUtf8(l.descripcion), QVariant::fromValue(D(l.cantidad)), QVariant::fromValue(D(l.precio)),
-                      QVariant::fromValue(importe), QVariant::fromValue(iva), QVariant::fromValue(importe + iva)});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, ORDC_FechaELAB, PRD_Codigo, "
+                           "SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_Partida, ORDC_Cantidad, "
+                           "ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, ORDC_Total) VALUES (?, ?, ?, ?, ?, "
+                           "'5121 002 001', '02 02 001', '2461', ?, ?, ?, ?, ?)"),
+            {folio, renglon++, QDateTime(fecha, QTime(0, 0)), QString::fromLatin1(l.producto),
+             QString::fromUtf8(l.descripcion), QVariant::fromValue(D(l.cantidad)), QVariant::fromValue(D(l.precio)),
+             QVariant::fromValue(importe), QVariant::fromValue(iva), QVariant::fromValue(importe + iva)});
     }
     // Issued, the order commits its budget in its own month, as the purchasing area's issue does:
     // its receipts and releases then lower a commitment that is there.

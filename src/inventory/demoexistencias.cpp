@@ -23,18 +23,18 @@ struct Inicial {
 };
 
 const Inicial kIniciales[] = {
-    {"02 02 001 0001", 1, "420", "48.50"},   {"02 02 001 0002", 1, "150", "131.20"},
-    {"02 02 002 0002", 1, "18", "1385.00"},  {"02 01 001 0001", 1, "260", "9.85"},
-    {"02 02 002 0001", 1, "45", "412.30"},   {"02 02 001 0001", 2, "60", "48.50"},
-    {"01 03 001 0001", 3, "9000", "6.95"},   {"01 03 002 0001", 3, "7200", "8.40"},
-    {"01 03 001 0002", 3, "600", "74.10"},   {"02 01 002 0002", 2, "6", "2150.00"},
-    {"02 01 002 0001", 2, "24", "96.75"},    {"02 03 001 0002", 2, "220", "58.90"},
+    {"02 02 001 0001", 1, "420", "48.50"},  {"02 02 001 0002", 1, "150", "131.20"},
+    {"02 02 002 0002", 1, "18", "1385.00"}, {"02 01 001 0001", 1, "260", "9.85"},
+    {"02 02 002 0001", 1, "45", "412.30"},  {"02 02 001 0001", 2, "60", "48.50"},
+    {"01 03 001 0001", 3, "9000", "6.95"},  {"01 03 002 0001", 3, "7200", "8.40"},
+    {"01 03 001 0002", 3, "600", "74.10"},  {"02 01 002 0002", 2, "6", "2150.00"},
+    {"02 01 002 0001", 2, "24", "96.75"},   {"02 03 001 0002", 2, "220", "58.90"},
     {"02 05 001 0001", 2, "45", "112.40"},
 };
 
 // The movement types and the origins and destinations the movements use.
-enum : int { kSobrante = 1, kDonacion = 2, kTraspasoEntrada = 3, kReposicion = 4 };     // entries
-enum : int { kMerma = 2, kTraspasoSalida = 3, kConsumo = 4 };                          // exits
+enum : int { kSobrante = 1, kDonacion = 2, kTraspasoEntrada = 3, kReposicion = 4 }; // entries
+enum : int { kMerma = 2, kTraspasoSalida = 3, kConsumo = 4 };                       // exits
 enum : int { kPlanta = 1, kPozo = 2, kCuadrilla = 3 };
 
 struct Linea {
@@ -50,7 +50,8 @@ public:
     void leeProductos()
     {
         db::Recordset rs = cnn_.execute(QStringLiteral("SELECT PRD_Codigo FROM GEN_Producto"));
-        for (; !rs.eof(); rs.moveNext()) productos_.insert(rs.value(0).toString(), true);
+        for (; !rs.eof(); rs.moveNext())
+            productos_.insert(rs.value(0).toString(), true);
     }
 
     // The position a warehouse holds of a product (kept as the documents are processed).
@@ -66,8 +67,9 @@ public:
         const QDateTime fecha(inicio_.addDays(dia), QTime(0, 0));
         const QDateTime momento = fecha.addSecs(9 * 3600 + folio * 420);
         db::Recordset rs = cnn_.execute(
-            QStringLiteral("SELECT T.TES_Descripcion, T.TES_ActualizaCosto, O.TOD_Descripcion FROM INV_TipoEntradaSalida T, "
-                           "INV_TipoOrigenDestino O WHERE T.TES_Tipo = ? AND T.TES_Clave = ? AND O.TOD_Clave = ?"),
+            QStringLiteral(
+                "SELECT T.TES_Descripcion, T.TES_ActualizaCosto, O.TOD_Descripcion FROM INV_TipoEntradaSalida T, "
+                "INV_TipoOrigenDestino O WHERE T.TES_Tipo = ? AND T.TES_Clave = ? AND O.TOD_Clave = ?"),
             {entrada ? QStringLiteral("E") : QStringLiteral("S"), tipoMovimiento, origen});
         if (rs.eof()) return;
         DocumentoExistencias d;
@@ -88,8 +90,8 @@ public:
         cnn_.execute(QStringLiteral("INSERT INTO INV_CuerpoEntradaSalida (EMP_Clave, FOR_Clave, CES_Folio, CES_Fecha, "
                                     "TES_Tipo, TES_Clave, TOD_Clave, ALM_Clave, CES_Estatus, CES_Observaciones, "
                                     "CES_FechaProcesada) VALUES (1, 1, ?, ?, ?, ?, ?, ?, 'A', ?, ?)"),
-                     {folio, fecha, entrada ? QStringLiteral("E") : QStringLiteral("S"), tipoMovimiento, origen, almacen,
-                      observaciones, momento});
+                     {folio, fecha, entrada ? QStringLiteral("E") : QStringLiteral("S"), tipoMovimiento, origen,
+                      almacen, observaciones, momento});
         QList<RenglonExistencias> renglones;
         for (int i = 0; i < lineas.size(); ++i) {
             const Linea& l = lineas.at(i);
@@ -159,7 +161,8 @@ void CargaExistenciasDemo(db::Connection& cnn, const QDate& hoy)
         const int dia = semana * 7;
         // The plant uses chemicals every week.
         QList<Linea> consumo;
-        for (const QString& p : quimicos) consumo.append({p, parte(demo.existencia(p, 3), 6, 11, azar), {}});
+        for (const QString& p : quimicos)
+            consumo.append({p, parte(demo.existencia(p, 3), 6, 11, azar), {}});
         demo.procesa(dia, false, kConsumo, kPlanta, 3, QStringLiteral("CONSUMO SEMANAL DE LA PLANTA"), consumo);
         // The leak crews take pipe and fittings from the general warehouse.
         QList<Linea> cuadrilla;
@@ -179,9 +182,11 @@ void CargaExistenciasDemo(db::Connection& cnn, const QDate& hoy)
         // The pumps' workshop: bearings, oil and grease, now and then a seal.
         if (semana % 3 == 1) {
             QList<Linea> taller;
-            for (const QString& p : refacciones.mid(1)) taller.append({p, parte(demo.existencia(p, 2), 8, 15, azar), {}});
+            for (const QString& p : refacciones.mid(1))
+                taller.append({p, parte(demo.existencia(p, 2), 8, 15, azar), {}});
             if (semana > 6) taller.append({refacciones.first(), Decimal(1), {}});
-            demo.procesa(dia + 3, false, kConsumo, kPozo, 2, QStringLiteral("MANTENIMIENTO DE EQUIPO DE BOMBEO"), taller);
+            demo.procesa(dia + 3, false, kConsumo, kPozo, 2, QStringLiteral("MANTENIMIENTO DE EQUIPO DE BOMBEO"),
+                         taller);
         }
         // Replenishment at a new price every four weeks.
         if (semana % 4 == 0) {

@@ -19,10 +19,10 @@ struct LineaPedida {
 };
 
 constexpr int kDemoAlmacen = 1;
-constexpr int kDemoDireccion = 2;              // DIRECCIÓN DE OPERACIÓN
-constexpr qlonglong kDemoDepartamento = 1;     // PLANTA EL BATÁN
-constexpr int kDemoDestino = 2;                // POZO 14 LA LOMA (of that directorate)
-constexpr int kDemoConsumo = 4;                // CONSUMO DE OPERACIÓN
+constexpr int kDemoDireccion = 2;          // DIRECCIÓN DE OPERACIÓN
+constexpr qlonglong kDemoDepartamento = 1; // PLANTA EL BATÁN
+constexpr int kDemoDestino = 2;            // POZO 14 LA LOMA (of that directorate)
+constexpr int kDemoConsumo = 4;            // CONSUMO DE OPERACIÓN
 // The account the well's alternate budget item names and the plant's cost centre (function,
 // directorate, department), as the requisition window gives its lines.
 const char* const kDemoCuenta = "5124 001 001";
@@ -49,25 +49,28 @@ qint32 guardaRequisicion(db::Connection& cnn, const QDate& fecha, const QList<Li
     }
     if (renglones.isEmpty()) return 0;
     const qint32 folio =
-        cnn.execute(QStringLiteral("SELECT COALESCE(MAX(CRQ_Folio), 0) + 1 FROM INV_CuerpoRequisicion WHERE EMP_Clave = 1 "
-                                   "AND FOR_Clave = 1"))
+        cnn.execute(
+               QStringLiteral("SELECT COALESCE(MAX(CRQ_Folio), 0) + 1 FROM INV_CuerpoRequisicion WHERE EMP_Clave = 1 "
+                              "AND FOR_Clave = 1"))
             .value(0)
             .toInt();
     const QDateTime dia(fecha, QTime(0, 0));
-    cnn.execute(QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, "
-                               "TES_Clave, TOD_Clave, CRQ_Observaciones, CRQ_Estatus, ALM_Clave, DYD_ClaveDire, "
-                               "DYD_ClaveDepa, CRQ_CuentaMayor, CRQ_Referencia, CRQ_OrdenCompra, CRQ_SolAlmacen) VALUES "
-                               "(1, 1, ?, ?, 'S', ?, ?, ?, '', ?, ?, ?, 5121, ?, 0, ?)"),
-                {folio, dia, kDemoConsumo, kDemoDestino, recibe, kDemoAlmacen, kDemoDireccion, kDemoDepartamento, referencia,
-                 solicitud});
+    cnn.execute(
+        QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, "
+                       "TES_Clave, TOD_Clave, CRQ_Observaciones, CRQ_Estatus, ALM_Clave, DYD_ClaveDire, "
+                       "DYD_ClaveDepa, CRQ_CuentaMayor, CRQ_Referencia, CRQ_OrdenCompra, CRQ_SolAlmacen) VALUES "
+                       "(1, 1, ?, ?, 'S', ?, ?, ?, '', ?, ?, ?, 5121, ?, 0, ?)"),
+        {folio, dia, kDemoConsumo, kDemoDestino, recibe, kDemoAlmacen, kDemoDireccion, kDemoDepartamento, referencia,
+         solicitud});
     for (int i = 0; i < renglones.size(); ++i) {
         const Renglon& r = renglones.at(i);
-        cnn.execute(QStringLiteral("INSERT INTO INV_DetalleRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, DRQ_Consecutivo, "
-                                   "CRQ_Fecha, ALM_Clave, PRD_Codigo, DRQ_Cantidad, DRQ_Costo, DRQ_Importe, DRQ_Cuenta, "
-                                   "DRQ_CCosto) VALUES (1, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {folio, i, dia, kDemoAlmacen, r.producto, QVariant::fromValue(r.cantidad), QVariant::fromValue(r.costo),
-                     QVariant::fromValue((r.cantidad * r.costo).rounded(2)), QString::fromLatin1(kDemoCuenta),
-                     QString::fromLatin1(kDemoCentro)});
+        cnn.execute(
+            QStringLiteral("INSERT INTO INV_DetalleRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, DRQ_Consecutivo, "
+                           "CRQ_Fecha, ALM_Clave, PRD_Codigo, DRQ_Cantidad, DRQ_Costo, DRQ_Importe, DRQ_Cuenta, "
+                           "DRQ_CCosto) VALUES (1, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {folio, i, dia, kDemoAlmacen, r.producto, QVariant::fromValue(r.cantidad), QVariant::fromValue(r.costo),
+             QVariant::fromValue((r.cantidad * r.costo).rounded(2)), QString::fromLatin1(kDemoCuenta),
+             QString::fromLatin1(kDemoCentro)});
     }
     return folio;
 }
@@ -77,13 +80,16 @@ qint32 guardaRequisicion(db::Connection& cnn, const QDate& fecha, const QList<Li
 void CargaRequisicionesDemo(db::Connection& cnn, const QDate& hoy)
 {
     auto existe = [&cnn](const char* producto) {
-        return !cnn.execute(QStringLiteral("SELECT 1 FROM GEN_Producto WHERE PRD_Codigo = ?"), {QString::fromLatin1(producto)})
+        return !cnn.execute(QStringLiteral("SELECT 1 FROM GEN_Producto WHERE PRD_Codigo = ?"),
+                            {QString::fromLatin1(producto)})
                     .eof();
     };
 
     // The warehouse request, authorised yesterday.
     const qint32 solicitud =
-        cnn.execute(QStringLiteral("SELECT COALESCE(MAX(SOL_Folio), 0) + 1 FROM INV_SolicitudAlmacen")).value(0).toInt();
+        cnn.execute(QStringLiteral("SELECT COALESCE(MAX(SOL_Folio), 0) + 1 FROM INV_SolicitudAlmacen"))
+            .value(0)
+            .toInt();
     const LineaPedida pedidas[] = {{"02 02 001 0002", "24"}, {"02 02 002 0001", "6"}, {"02 01 001 0001", "40"}};
     QList<LineaPedida> pedido;
     for (const LineaPedida& l : pedidas)
@@ -106,15 +112,14 @@ void CargaRequisicionesDemo(db::Connection& cnn, const QDate& hoy)
                          QString::fromLatin1(kDemoCentro)});
     }
     // The pumping well's materials, issued today and processed.
-    const qint32 procesada = guardaRequisicion(cnn, hoy, {{"02 02 001 0001", "20"}, {"02 02 002 0002", "2"}}, 0,
-                                               1418, QStringLiteral("JUAN CARLOS PERALTA"));
+    const qint32 procesada = guardaRequisicion(cnn, hoy, {{"02 02 001 0001", "20"}, {"02 02 002 0002", "2"}}, 0, 1418,
+                                               QStringLiteral("JUAN CARLOS PERALTA"));
     // Part of the request, captured: the rest stays owed.
     if (!pedido.isEmpty())
         guardaRequisicion(cnn, hoy, {{pedido.first().producto, "10"}}, solicitud, solicitud,
                           QStringLiteral("ING. ADRIANA SOLÍS CANO"));
     transaccion.commit();
-    if (procesada > 0)
-        ProcesaRequisicion(cnn, {1, 1, procesada, kDemoAlmacen}, QDateTime(hoy, QTime(18, 30)));
+    if (procesada > 0) ProcesaRequisicion(cnn, {1, 1, procesada, kDemoAlmacen}, QDateTime(hoy, QTime(18, 30)));
 }
 
 } // namespace talvero::Inventario

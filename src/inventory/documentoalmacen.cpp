@@ -100,14 +100,12 @@ CatalogoCaja catalogoDe(int i, bool entradas)
 {
     switch (i) {
     case rqa::kTipo:
-        return {QStringLiteral("INV_TipoEntradaSalida"), QStringLiteral("TES_Clave"),
-                QStringLiteral("TES_Descripcion"),
+        return {QStringLiteral("INV_TipoEntradaSalida"), QStringLiteral("TES_Clave"), QStringLiteral("TES_Descripcion"),
                 entradas ? QStringLiteral("Tipo de ENTRADA") : QStringLiteral("Tipo de SALIDA"),
                 entradas ? QStringLiteral("Catálogo de ENTRADAS") : QStringLiteral("Catálogo de SALIDAS")};
     case rqa::kDestino:
-        return {QStringLiteral("INV_TipoOrigenDestino"), QStringLiteral("TOD_Clave"),
-                QStringLiteral("TOD_Descripcion"), QStringLiteral("Tipo de ORIGEN/DESTINO"),
-                QStringLiteral("Catálogo de Tipos de ORIGENES/DESTINOS")};
+        return {QStringLiteral("INV_TipoOrigenDestino"), QStringLiteral("TOD_Clave"), QStringLiteral("TOD_Descripcion"),
+                QStringLiteral("Tipo de ORIGEN/DESTINO"), QStringLiteral("Catálogo de Tipos de ORIGENES/DESTINOS")};
     default:
         return {QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"),
                 QStringLiteral("ALMACEN"), QStringLiteral("Catálogo de Almacenes")};
@@ -120,8 +118,8 @@ bool DocumentoAlmacen::buscaClave(int i, const QString& valor, QString& descripc
 {
     const CatalogoCaja k = catalogoDe(i, EsEntrada());
     const rqa::RestriccionCaja r = restriccionDe(i);
-    return cBuscaCLAVE().BuscaClave(gCnn, k.tabla, k.clave, k.descripcion, r.texto, valor.trimmed(),
-                                    descripcion, true, r.valores);
+    return cBuscaCLAVE().BuscaClave(gCnn, k.tabla, k.clave, k.descripcion, r.texto, valor.trimmed(), descripcion, true,
+                                    r.valores);
 }
 
 rqa::RestriccionCaja DocumentoAlmacen::restriccionDe(int i) const
@@ -165,10 +163,9 @@ void DocumentoAlmacen::buscaEnCatalogo(int i)
 void DocumentoAlmacen::mensajeClave(int i, bool vacio, const QString& valor) const
 {
     const CatalogoCaja k = catalogoDe(i, EsEntrada());
-    MsgBox(vacio ? QStringLiteral("La clave del %1 es dato requerido. Favor de verificar su captura...")
-                       .arg(k.nombre)
-                 : QStringLiteral("La clave %1 del %2 no existe. Favor de verificar su captura...")
-                       .arg(valor, k.nombre),
+    MsgBox(vacio
+               ? QStringLiteral("La clave del %1 es dato requerido. Favor de verificar su captura...").arg(k.nombre)
+               : QStringLiteral("La clave %1 del %2 no existe. Favor de verificar su captura...").arg(valor, k.nombre),
            vbCritical, QStringLiteral("ERROR"));
 }
 
@@ -216,8 +213,7 @@ bool DocumentoAlmacen::revisaCatalogos()
     };
     for (const Catalogo& k : catalogos) {
         const QString sql = QString::fromUtf8(k.sql);
-        const db::Recordset rs =
-            gCnn.execute(sql, sql.contains(u'?') ? QVariantList{gEmpClave} : QVariantList{});
+        const db::Recordset rs = gCnn.execute(sql, sql.contains(u'?') ? QVariantList{gEmpClave} : QVariantList{});
         if (!rs.eof() && rs.value(0).toLongLong() > 0) continue;
         MsgBox(QString::fromUtf8(k.mensaje), vbInformation, QStringLiteral("MENSAJE DEL SISTEMA"));
         return false;
@@ -340,9 +336,8 @@ bool DocumentoAlmacen::TecleaCelda(int renglon, int columna, const QString& text
 void DocumentoAlmacen::importeRenglon(int renglon)
 {
     const ColumnasImporte k = columnasImporte();
-    FG.setTextMatrix(
-        renglon, k.importe,
-        rqa::formato(ValorCelda(renglon, k.cantidad) * ValorCelda(renglon, k.costo), "###,##0.00"));
+    FG.setTextMatrix(renglon, k.importe,
+                     rqa::formato(ValorCelda(renglon, k.cantidad) * ValorCelda(renglon, k.costo), "###,##0.00"));
 }
 
 void DocumentoAlmacen::CalculaTotales()
@@ -367,14 +362,13 @@ QString DocumentoAlmacen::tituloSegmento(int nivel, int digitos)
 
 // ---- Save ---------------------------------------------------------------------------------------
 
-DocumentoAlmacen::EstadoGuardado DocumentoAlmacen::retieneEstado(const TablaCuerpo& t,
-                                                                 const QVariantList& llave)
+DocumentoAlmacen::EstadoGuardado DocumentoAlmacen::retieneEstado(const TablaCuerpo& t, const QVariantList& llave)
 {
     EstadoGuardado e;
     const QString donde = QStringLiteral(" WHERE EMP_Clave = ? AND FOR_Clave = ? AND %1 = ?").arg(t.folio);
     gCnn.execute(QStringLiteral("UPDATE %1 SET %2 = %2").arg(t.tabla, t.estatus) + donde, llave);
-    const db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT %1, %2 FROM %3").arg(t.estatus, t.procesada, t.tabla) + donde, llave);
+    const db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT %1, %2 FROM %3").arg(t.estatus, t.procesada, t.tabla) + donde, llave);
     if (rs.eof()) return e;
     const QString guardado = MenuModulo::NzTexto(rs.value(0)).trimmed();
     if (guardado == QLatin1String("A") || guardado == QLatin1String("B"))

@@ -49,11 +49,11 @@ struct DiferenciasAlmacen {
 
 class DocumentoAlmacen : public DocumentoCaptura {
 public:
-    DocumentoAlmacen(const DiferenciasAlmacen& diferencias, ControlesDocumento& controles,
-                     RejillaDocumento& rejilla, VentanaRequisicion& ventana);
+    DocumentoAlmacen(const DiferenciasAlmacen& diferencias, ControlesDocumento& controles, RejillaDocumento& rejilla,
+                     VentanaRequisicion& ventana);
 
-    static inline const QString kNoSeModifica = QStringLiteral(
-        "El documento ya fue ACTUALIZADO o DADO DE BAJA, no puede ser modificado, verifique...");
+    static inline const QString kNoSeModifica =
+        QStringLiteral("El documento ya fue ACTUALIZADO o DADO DE BAJA, no puede ser modificado, verifique...");
 
     const DiferenciasAlmacen& diferencias;
 

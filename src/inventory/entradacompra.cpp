@@ -19,7 +19,10 @@ using Inventario::RenglonEntrada;
 
 namespace {
 
-QString sinComas(QString texto) { return texto.remove(u','); }
+QString sinComas(QString texto)
+{
+    return texto.remove(u',');
+}
 
 QString textoCantidad(const Decimal& q)
 {
@@ -28,18 +31,25 @@ QString textoCantidad(const Decimal& q)
     return printmask::formatoNumero(q, fraccion ? u"##,###.000" : u"##,###,###");
 }
 
-QString textoNumero(const Decimal& d) { return d.toString(); }
+QString textoNumero(const Decimal& d)
+{
+    return d.toString();
+}
 
 } // namespace
 
 EntradaCompra::EntradaCompra(ControlesDocumento& controles, RejillaDocumento& rejilla, VentanaEntrada& ventana)
     : DocumentoCaptura(controles, rejilla, ventana),
-      marco_(controles, [&ventana]() -> RejillaDocumento& { return ventana.Facturas(); },
-             Inventario::DiferenciasMarcoFacturas::Entrada(), exc::kTitulo, [&ventana] { ventana.FocoAFacturas(); })
+      marco_(
+          controles, [&ventana]() -> RejillaDocumento& { return ventana.Facturas(); },
+          Inventario::DiferenciasMarcoFacturas::Entrada(), exc::kTitulo, [&ventana] { ventana.FocoAFacturas(); })
 {
 }
 
-VentanaEntrada& EntradaCompra::ve() const { return static_cast<VentanaEntrada&>(ventana); }
+VentanaEntrada& EntradaCompra::ve() const
+{
+    return static_cast<VentanaEntrada&>(ventana);
+}
 
 // ---- Set-up and life ------------------------------------------------------------------------------
 
@@ -47,8 +57,10 @@ bool EntradaCompra::Carga()
 {
     LimiteRenglones = Inventario::kRenglonesEntrada;
     c.FijaTexto(rtxtbox1(kFecha), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    for (int i : {kImportacion, kIvaImportacion, kAgencia, kIvaAgencia}) c.Habilita(rtxtbox1(i), true);
-    for (int i = kDescuento1; i <= kDescuento6; ++i) c.Habilita(rtxtbox1(i), true);
+    for (int i : {kImportacion, kIvaImportacion, kAgencia, kIvaAgencia})
+        c.Habilita(rtxtbox1(i), true);
+    for (int i = kDescuento1; i <= kDescuento6; ++i)
+        c.Habilita(rtxtbox1(i), true);
     c.Muestra(lblDescuento, false);
     c.Muestra(Label3(6), false);
     c.Muestra(Frame5, false);
@@ -63,20 +75,23 @@ bool EntradaCompra::Carga()
     RejillaDocumento& f = ve().Facturas();
     f.setColHidden(fXML, !Parametros.PAR_XMLFactura);
     f.setColHidden(fPDF, !Parametros.PAR_XMLFactura);
-    for (int col = fRutaXML; col < kColumnasFactura; ++col) f.setColHidden(col, true);
+    for (int col = fRutaXML; col < kColumnasFactura; ++col)
+        f.setColHidden(col, true);
     OperaEntrada(9);
     FG.setRows(std::max(FG.Rows(), LimiteRenglones + 1));
     LiberaFolio(GLOBALES::folio::EntradaPorCompra);
     return true;
 }
 
-void EntradaCompra::Descarga() { ventana.Pista(QString()); }
+void EntradaCompra::Descarga()
+{
+    ventana.Pista(QString());
+}
 
 bool EntradaCompra::PuedeCerrar()
 {
-    if (HuboCambios &&
-        MsgBox(QStringLiteral("¿Guardar los cambios?"), vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("GUARDAR")) ==
-            vbYes) {
+    if (HuboCambios && MsgBox(QStringLiteral("¿Guardar los cambios?"), vbYesNo + vbQuestion + vbDefaultButton2,
+                              QStringLiteral("GUARDAR")) == vbYes) {
         btnGUARDARClick();
         return false;
     }
@@ -86,26 +101,65 @@ bool EntradaCompra::PuedeCerrar()
 
 // ---- The window's values -------------------------------------------------------------------------
 
-bool EntradaCompra::EsNueva() const { return c.Visible(MensajeALTA); }
-bool EntradaCompra::EsPosteada() const { return c.Visible(Frame5); }
-bool EntradaCompra::EsCancelada() const { return c.Visible(MensajeBAJA); }
-qint32 EntradaCompra::Folio() const { return MenuModulo::ValLargo(c.Texto(rtxtbox1(kFolio))); }
-qint32 EntradaCompra::Orden() const { return MenuModulo::ValLargo(c.Texto(rtxtbox1(kOrden))); }
+bool EntradaCompra::EsNueva() const
+{
+    return c.Visible(MensajeALTA);
+}
+bool EntradaCompra::EsPosteada() const
+{
+    return c.Visible(Frame5);
+}
+bool EntradaCompra::EsCancelada() const
+{
+    return c.Visible(MensajeBAJA);
+}
+qint32 EntradaCompra::Folio() const
+{
+    return MenuModulo::ValLargo(c.Texto(rtxtbox1(kFolio)));
+}
+qint32 EntradaCompra::Orden() const
+{
+    return MenuModulo::ValLargo(c.Texto(rtxtbox1(kOrden)));
+}
 
 QDate EntradaCompra::Fecha() const
 {
     return QDate::fromString(c.Texto(rtxtbox1(kFecha)).trimmed(), QStringLiteral("dd/MM/yyyy"));
 }
 
-Decimal EntradaCompra::ValorCaja(int caja) const { return rGenerales::ValDecimal(sinComas(c.Texto(rtxtbox1(caja)))); }
+Decimal EntradaCompra::ValorCaja(int caja) const
+{
+    return rGenerales::ValDecimal(sinComas(c.Texto(rtxtbox1(caja))));
+}
 
-QString EntradaCompra::Celda(int r, int col) const { return FG.TextMatrix(r + 1, col); }
-void EntradaCompra::PonCelda(int r, int col, const QString& texto) { FG.setTextMatrix(r + 1, col, texto); }
-int EntradaCompra::Renglones() const { return std::max(0, FG.Rows() - 1); }
-int EntradaCompra::RenglonActual() const { return FG.Row() - 1; }
-Decimal EntradaCompra::valorCelda(int r, int col) const { return rGenerales::ValDecimal(sinComas(Celda(r, col))); }
-bool EntradaCompra::celdaVacia(int r, int col) const { return Celda(r, col).trimmed().isEmpty(); }
-bool EntradaCompra::tieneAlmacen(int r) const { return MenuModulo::ValLargo(Celda(r, cAlm)) != 0; }
+QString EntradaCompra::Celda(int r, int col) const
+{
+    return FG.TextMatrix(r + 1, col);
+}
+void EntradaCompra::PonCelda(int r, int col, const QString& texto)
+{
+    FG.setTextMatrix(r + 1, col, texto);
+}
+int EntradaCompra::Renglones() const
+{
+    return std::max(0, FG.Rows() - 1);
+}
+int EntradaCompra::RenglonActual() const
+{
+    return FG.Row() - 1;
+}
+Decimal EntradaCompra::valorCelda(int r, int col) const
+{
+    return rGenerales::ValDecimal(sinComas(Celda(r, col)));
+}
+bool EntradaCompra::celdaVacia(int r, int col) const
+{
+    return Celda(r, col).trimmed().isEmpty();
+}
+bool EntradaCompra::tieneAlmacen(int r) const
+{
+    return MenuModulo::ValLargo(Celda(r, cAlm)) != 0;
+}
 
 RenglonEntrada EntradaCompra::Renglon(int r) const
 {
@@ -135,13 +189,16 @@ RenglonEntrada EntradaCompra::Renglon(int r) const
 
 void EntradaCompra::VaciaRenglon(int r)
 {
-    for (int col = 0; col <= cPrecioVenta; ++col) PonCelda(r, col, QString());
-    for (int col : {cClaveIva, cImporteIva, cAcumulado, cImporteDesc, cProrrateo}) PonCelda(r, col, QStringLiteral("0"));
+    for (int col = 0; col <= cPrecioVenta; ++col)
+        PonCelda(r, col, QString());
+    for (int col : {cClaveIva, cImporteIva, cAcumulado, cImporteDesc, cProrrateo})
+        PonCelda(r, col, QStringLiteral("0"));
 }
 
 void EntradaCompra::MuestraRenglon(int r, const RenglonEntrada& x)
 {
-    while (Renglones() <= r) FG.AddItem();
+    while (Renglones() <= r)
+        FG.AddItem();
     PonCelda(r, cAlm, x.almacen ? QString::number(x.almacen) : QString());
     PonCelda(r, cProd, x.producto);
     PonCelda(r, cDesc, x.descripcion);
@@ -158,7 +215,8 @@ void EntradaCompra::MuestraRenglon(int r, const RenglonEntrada& x)
     PonCelda(r, cPorDesc, x.porDescuento.isZero() ? QString() : textoNumero(x.porDescuento));
     PonCelda(r, cImporteDesc, textoNumero(x.importeDescuento));
     PonCelda(r, cProrrateo, textoNumero(x.prorrateo));
-    PonCelda(r, cPrecioVenta, x.precioVenta.isZero() ? QString() : printmask::formatoNumero(x.precioVenta, u"###,##0.00"));
+    PonCelda(r, cPrecioVenta,
+             x.precioVenta.isZero() ? QString() : printmask::formatoNumero(x.precioVenta, u"###,##0.00"));
     PonCelda(r, cCuenta, x.cuenta);
     PonCelda(r, cCCosto, x.ccosto);
     PonCelda(r, cPartida, x.partida);
@@ -175,7 +233,8 @@ DatosEntrada EntradaCompra::LeeEntrada() const
     e.proveedor = MenuModulo::ValLargo(c.Texto(rtxtbox1(kProveedor)));
     e.nombreProveedor = c.Texto(lblProveedor);
     e.tipoProveedor = TipoProveedor;
-    for (int i = 0; i < 6; ++i) e.descuentos[size_t(i)] = ValorCaja(kDescuento1 + i);
+    for (int i = 0; i < 6; ++i)
+        e.descuentos[size_t(i)] = ValorCaja(kDescuento1 + i);
     for (int i = 0; i < 5; ++i) {
         e.gastos.importe[size_t(i)] = ValorCaja(kFlete + 2 * i);
         e.gastos.impuesto[size_t(i)] = ValorCaja(kIvaFlete + 2 * i);
@@ -185,7 +244,8 @@ DatosEntrada EntradaCompra::LeeEntrada() const
                                              : ClaseFlete::Ninguna;
     e.porcentajeVenta = ValorCaja(kPorcentajeVenta);
     e.estatus = EsCancelada() ? QStringLiteral("B") : EsPosteada() ? QStringLiteral("A") : QString();
-    for (int r = 0; r < Renglones(); ++r) e.renglones << Renglon(r);
+    for (int r = 0; r < Renglones(); ++r)
+        e.renglones << Renglon(r);
     e.facturas = Facturas();
     return e;
 }
@@ -217,8 +277,10 @@ void EntradaCompra::MuestraEntrada(const DatosEntrada& e)
         c.FijaTexto(Label3(i), suma.isZero() ? QString() : Inventario::TextoImporte(suma));
     }
     const bool extranjero = e.tipoProveedor == 3;
-    for (int i : {kImportacion, kIvaImportacion, kAgencia, kIvaAgencia}) c.Habilita(rtxtbox1(i), extranjero);
-    for (int r = 0; r < Renglones(); ++r) VaciaRenglon(r);
+    for (int i : {kImportacion, kIvaImportacion, kAgencia, kIvaAgencia})
+        c.Habilita(rtxtbox1(i), extranjero);
+    for (int r = 0; r < Renglones(); ++r)
+        VaciaRenglon(r);
     NumRenglones = 0;
     for (int r = 0; r < e.renglones.size(); ++r) {
         if (e.renglones.at(r).almacen == 0 && e.renglones.at(r).producto.isEmpty()) continue;
@@ -229,7 +291,8 @@ void EntradaCompra::MuestraEntrada(const DatosEntrada& e)
     RejillaDocumento& f = ve().Facturas();
     if (!e.facturas.isEmpty()) {
         f.setRows(int(e.facturas.size()) + 1);
-        for (int i = 0; i < e.facturas.size(); ++i) MuestraFactura(i + 1, e.facturas.at(i));
+        for (int i = 0; i < e.facturas.size(); ++i)
+            MuestraFactura(i + 1, e.facturas.at(i));
     }
     TotalFacturas();
     FacturaCompletaFila = false;
@@ -270,13 +333,17 @@ Inventario::TotalesEntrada EntradaCompra::CalculaTotales()
 void EntradaCompra::LimpiaVentana()
 {
     FechaGuardada = QDate();
-    for (int i = kOrden; i < kCajas; ++i) c.FijaTexto(rtxtbox1(i), QString());
+    for (int i = kOrden; i < kCajas; ++i)
+        c.FijaTexto(rtxtbox1(i), QString());
     c.Marca(Option1(0), false);
     c.Marca(Option1(1), false);
-    for (int r = 0; r < Renglones(); ++r) VaciaRenglon(r);
+    for (int r = 0; r < Renglones(); ++r)
+        VaciaRenglon(r);
     c.FijaTexto(lblProveedor, QString());
-    for (int i = 0; i < 5; ++i) c.FijaTexto(Label3(i), QString());
-    for (const QString& l : {SubTotal, Impuestos, TOTAL, lblTCant(0), lblTCant(1), Label3(5)}) c.FijaTexto(l, QString());
+    for (int i = 0; i < 5; ++i)
+        c.FijaTexto(Label3(i), QString());
+    for (const QString& l : {SubTotal, Impuestos, TOTAL, lblTCant(0), lblTCant(1), Label3(5)})
+        c.FijaTexto(l, QString());
     c.Muestra(lblDescuento, false);
     c.Muestra(Label3(6), false);
     c.Muestra(Frame5, false);
@@ -301,8 +368,10 @@ void EntradaCompra::LimpiaVentana()
 
 void EntradaCompra::HabilitaCaptura(bool habilitada)
 {
-    for (int i : {kFecha, kOrden, kProveedor, kReferencia, kObservaciones}) c.Habilita(rtxtbox1(i), habilitada);
-    for (int i = kFlete; i <= kIvaAgencia; ++i) c.Habilita(rtxtbox1(i), habilitada);
+    for (int i : {kFecha, kOrden, kProveedor, kReferencia, kObservaciones})
+        c.Habilita(rtxtbox1(i), habilitada);
+    for (int i = kFlete; i <= kIvaAgencia; ++i)
+        c.Habilita(rtxtbox1(i), habilitada);
     // The import and customs-agency expenses stay open only to a foreign supplier (and to a new
     // receipt, whose supplier comes with its order), as the folio's leave leaves them.
     for (int i : {kImportacion, kIvaImportacion, kAgencia, kIvaAgencia})
@@ -315,7 +384,8 @@ void EntradaCompra::HabilitaCaptura(bool habilitada)
 void EntradaCompra::BloqueaColumnas(bool bloqueadas)
 {
     FG.setColLocked(cAlm, true);
-    for (int col : {cProd, cRecibido, cCosto, cPorDesc, cPrecioVenta}) FG.setColLocked(col, bloqueadas);
+    for (int col : {cProd, cRecibido, cCosto, cPorDesc, cPrecioVenta})
+        FG.setColLocked(col, bloqueadas);
 }
 
 } // namespace talvero

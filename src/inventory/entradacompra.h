@@ -29,10 +29,22 @@ namespace talvero {
 
 // The names of the window's controls.
 namespace exc {
-inline QString rtxtbox1(int i) { return ControlDeArreglo(QStringLiteral("rtxtbox1"), i); }
-inline QString Option1(int i) { return ControlDeArreglo(QStringLiteral("Option1"), i); }
-inline QString Label3(int i) { return ControlDeArreglo(QStringLiteral("Label3"), i); }
-inline QString lblTCant(int i) { return ControlDeArreglo(QStringLiteral("lblTCant"), i); }
+inline QString rtxtbox1(int i)
+{
+    return ControlDeArreglo(QStringLiteral("rtxtbox1"), i);
+}
+inline QString Option1(int i)
+{
+    return ControlDeArreglo(QStringLiteral("Option1"), i);
+}
+inline QString Label3(int i)
+{
+    return ControlDeArreglo(QStringLiteral("Label3"), i);
+}
+inline QString lblTCant(int i)
+{
+    return ControlDeArreglo(QStringLiteral("lblTCant"), i);
+}
 inline const QString lblProveedor = QStringLiteral("Label1(2)");
 inline const QString lblTotalEntrada = QStringLiteral("Label1(19)");
 inline const QString lblDescuento = QStringLiteral("Label1(20)");
@@ -58,27 +70,77 @@ inline const QString cmdAceptarFac = QStringLiteral("cmdAceptarFac");
 
 // Header boxes by role.
 enum Caja : int {
-    kFolio = 0, kFecha = 1, kOrden = 2, kProveedor = 3,
-    kFlete = 4, kIvaFlete = 5, kManiobras = 6, kIvaManiobras = 7, kOtros = 8, kIvaOtros = 9,
-    kImportacion = 10, kIvaImportacion = 11, kAgencia = 12, kIvaAgencia = 13,
-    kDescuento1 = 14, kDescuento6 = 19, kReferencia = 20, kPorcentajeVenta = 21, kObservaciones = 22,
+    kFolio = 0,
+    kFecha = 1,
+    kOrden = 2,
+    kProveedor = 3,
+    kFlete = 4,
+    kIvaFlete = 5,
+    kManiobras = 6,
+    kIvaManiobras = 7,
+    kOtros = 8,
+    kIvaOtros = 9,
+    kImportacion = 10,
+    kIvaImportacion = 11,
+    kAgencia = 12,
+    kIvaAgencia = 13,
+    kDescuento1 = 14,
+    kDescuento6 = 19,
+    kReferencia = 20,
+    kPorcentajeVenta = 21,
+    kObservaciones = 22,
     kCajas = 23
 };
 // Columns of the lines grid.
 enum Columna : int {
-    cAlm = 0, cProd, cDesc, cPorRec, cRecibido, cCosto, cImporte, cPorIva, cUnidad, cClaveIva, cImporteIva,
-    cEstatus, cAcumulado, cPorDesc, cImporteDesc, cProrrateo, cPrecioVenta, cCuenta, cCCosto, cPartida,
+    cAlm = 0,
+    cProd,
+    cDesc,
+    cPorRec,
+    cRecibido,
+    cCosto,
+    cImporte,
+    cPorIva,
+    cUnidad,
+    cClaveIva,
+    cImporteIva,
+    cEstatus,
+    cAcumulado,
+    cPorDesc,
+    cImporteDesc,
+    cProrrateo,
+    cPrecioVenta,
+    cCuenta,
+    cCCosto,
+    cPartida,
     kColumnas
 };
 // Columns of the invoice grid.
 enum ColumnaFactura : int {
-    fFactura = 0, fFecha, fVencimiento, fPorIva, fImporte, fDirectorio, fUUID, fXML, fPDF, fRutaXML, fRutaPDF,
-    fMoneda, fTipoCambio, fRFC, fTotalCFDI, kColumnasFactura
+    fFactura = 0,
+    fFecha,
+    fVencimiento,
+    fPorIva,
+    fImporte,
+    fDirectorio,
+    fUUID,
+    fXML,
+    fPDF,
+    fRutaXML,
+    fRutaPDF,
+    fMoneda,
+    fTipoCambio,
+    fRFC,
+    fTotalCFDI,
+    kColumnasFactura
 };
 inline const QString kTitulo = QStringLiteral("Entrada Por Compra");
 inline constexpr quint32 kVerde = 0x00FF00;
 // Today as the date boxes show it.
-inline QString hoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+inline QString hoy()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
 } // namespace exc
 
 // What the receipt logic asks of its window besides what every document window does.
@@ -95,7 +157,6 @@ public:
     virtual RejillaDocumento& Facturas() = 0;
     virtual void FocoAFacturas() = 0;
 };
-
 
 namespace Inventario {
 // One row of an invoice grid laid out as the receipt's fgFacturas (exc::fFactura to
@@ -128,9 +189,9 @@ public:
     bool Cerrando = false;       // Cerrar's mouse-down: the boxes' leave handler stays quiet
     bool BarraPresionada = false;
     bool DesdeOtro = false;
-    bool ErrorOperacion = false; // OperaEntrada reported a failure or a refusal
+    bool ErrorOperacion = false;   // OperaEntrada reported a failure or a refusal
     bool UltimoGuardadoOK = false; // the last save stored the receipt on screen
-    bool TablaVacia = false;     // the company has no receipt
+    bool TablaVacia = false;       // the company has no receipt
     bool ProductoResuelto = false;
     bool FacturaCompletaFila = false;
     bool QuitandoFactura = false;
@@ -141,13 +202,13 @@ public:
     bool PuedeCerrar();
 
     // ---- The window's values ----
-    bool EsNueva() const;       // the new mark shows
-    bool EsPosteada() const;    // the posted mark shows
-    bool EsCancelada() const;   // the cancelled mark shows
+    bool EsNueva() const;     // the new mark shows
+    bool EsPosteada() const;  // the posted mark shows
+    bool EsCancelada() const; // the cancelled mark shows
     qint32 Folio() const;
     QDate Fecha() const;
     qint32 Orden() const;
-    Decimal ValorCaja(int caja) const;             // the number at the start of a box's text
+    Decimal ValorCaja(int caja) const; // the number at the start of a box's text
     // The receipt on screen as values, and back.
     Inventario::DatosEntrada LeeEntrada() const;
     void MuestraEntrada(const Inventario::DatosEntrada& entrada);
@@ -156,7 +217,7 @@ public:
     void MuestraRenglon(int r, const Inventario::RenglonEntrada& renglon);
     QString Celda(int r, int c) const;
     void PonCelda(int r, int c, const QString& texto);
-    int Renglones() const;   // grid rows for lines
+    int Renglones() const; // grid rows for lines
     int RenglonActual() const;
     void VaciaRenglon(int r);
     Inventario::TotalesEntrada CalculaTotales();
@@ -167,7 +228,7 @@ public:
     // ---- Header boxes, intake, supplier (entradacompra_encabezado.cpp) ----
     void EntraCaja(int caja);
     void CambiaCaja(int caja);
-    void CargarOrdenCompra(int caja);   // the leave handler of every header box
+    void CargarOrdenCompra(int caja); // the leave handler of every header box
     void TeclaEnCaja(int caja, int& tecla);
     void RevisaFecha();
     void RevisaProveedor();
@@ -206,7 +267,7 @@ public:
     void btnGUARDARClick();
     void btnCERRARClick();
     void btnCANCELARClick();
-    void ActualizarEntrada();   // Command5, "Procesar"
+    void ActualizarEntrada(); // Command5, "Procesar"
     void btnIMPRIMIR_Click();
 
     // ---- Invoice frame (entradacompra_marco.cpp) ----

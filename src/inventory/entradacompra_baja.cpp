@@ -66,7 +66,10 @@ bool Avisa(Cancelacion c)
 
 } // namespace
 
-bool PuedeCancelarse(qint32 folio) { return Avisa(Impedimento(gCnn, gEmpClave, folio)); }
+bool PuedeCancelarse(qint32 folio)
+{
+    return Avisa(Impedimento(gCnn, gEmpClave, folio));
+}
 
 Cancelacion CancelaEntrada(db::Connection& cnn, int empresa, qint32 folio, QString* resumenBitacora,
                            std::exception_ptr* fallo)
@@ -78,9 +81,10 @@ Cancelacion CancelaEntrada(db::Connection& cnn, int empresa, qint32 folio, QStri
             const std::optional<QString> estatus = BloqueaEntrada(cnn, empresa, folio);
             if (!estatus || *estatus == u"B") throw Rehusada{Cancelacion::YaCancelada};
             // Its invoices too: a payment marking one of them paid finishes first and is seen.
-            cnn.execute(QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Estatus = CXP_Estatus WHERE EMP_Clave = ? AND "
-                                       "CXP_Tipo = 1 AND CXP_Folio = ?"),
-                        {empresa, folio});
+            cnn.execute(
+                QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Estatus = CXP_Estatus WHERE EMP_Clave = ? AND "
+                               "CXP_Tipo = 1 AND CXP_Folio = ?"),
+                {empresa, folio});
             if (const Cancelacion c = Impedimento(cnn, empresa, folio); c != Cancelacion::Cancelada) throw Rehusada{c};
             // What is cancelled is the receipt as stored.
             const std::optional<DatosEntrada> e = CargaEntrada(cnn, empresa, folio);
@@ -91,10 +95,10 @@ Cancelacion CancelaEntrada(db::Connection& cnn, int empresa, qint32 folio, QStri
                 *resumenBitacora = DatosBITdeEXC(*e, TextoImporte(t.impuestos));
             }
             PuntoDeEscrituraEntrada(QStringLiteral("INV_CuerpoEntradaCompra"));
-            const db::Recordset baja =
-                cnn.execute(QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_Estatus = 'B' WHERE CEC_Folio = ? AND "
-                                           "CEC_ForClave = ? AND EMP_Clave = ? AND CEC_Estatus <> 'B'"),
-                            {folio, kFormaEntradaCompra, empresa});
+            const db::Recordset baja = cnn.execute(
+                QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_Estatus = 'B' WHERE CEC_Folio = ? AND "
+                               "CEC_ForClave = ? AND EMP_Clave = ? AND CEC_Estatus <> 'B'"),
+                {folio, kFormaEntradaCompra, empresa});
             if (baja.recordsAffected() == 0) throw Rehusada{Cancelacion::YaCancelada};
             ActualizaRestantesOrden(cnn, e->orden);
             if (Parametros.PAR_CapturaFacturas) {

@@ -23,8 +23,12 @@ void EntradaCompra::OperaEntrada(int modo)
 {
     c.Muestra(MensajeBAJA, false);
     switch (modo) {
-    case 3: guarda(); return;
-    case 4: cancela(); return;
+    case 3:
+        guarda();
+        return;
+    case 4:
+        cancela();
+        return;
     case 5: {
         c.FijaTexto(rtxtbox1(kFolio), QString::number(Inventario::SiguienteFolioEntrada()));
         EstadoBarra& b = Barra();
@@ -141,7 +145,10 @@ void EntradaCompra::estadoPorEstatus(const QString& estatus)
     if (capturada) c.Foco(rtxtbox1(kFecha));
 }
 
-QString EntradaCompra::DatosBITdeEXC() const { return Inventario::DatosBITdeEXC(LeeEntrada(), c.Texto(Impuestos)); }
+QString EntradaCompra::DatosBITdeEXC() const
+{
+    return Inventario::DatosBITdeEXC(LeeEntrada(), c.Texto(Impuestos));
+}
 
 // ---- Save (mode 3) ----------------------------------------------------------------------------------------
 
@@ -150,7 +157,8 @@ void EntradaCompra::guarda()
     UltimoGuardadoOK = false;
     DatosEntrada e = LeeEntrada();
     QList<bool> vacias;
-    for (int r = 0; r < Renglones(); ++r) vacias << celdaVacia(r, cRecibido);
+    for (int r = 0; r < Renglones(); ++r)
+        vacias << celdaVacia(r, cRecibido);
     if (!Inventario::RenglonesCompletos(e.renglones, vacias)) {
         ErrorOperacion = true;
         return;
@@ -173,7 +181,8 @@ void EntradaCompra::guarda()
         PonCelda(r, cCosto, printmask::formatoNumero(x.costo, u"###,##0.0000"));
         PonCelda(r, cAcumulado, x.acumulado.toString());
     }
-    for (int i = 0; i < e.facturas.size(); ++i) MuestraFactura(i + 1, e.facturas.at(i));
+    for (int i = 0; i < e.facturas.size(); ++i)
+        MuestraFactura(i + 1, e.facturas.at(i));
     OrdenGuardada = e.orden;
     FechaGuardada = e.fecha;
     TablaVacia = false;
@@ -338,10 +347,11 @@ bool EntradaCompra::revisaFacturas()
         const Inventario::FacturaEntrada& f = facturas.at(i);
         if (f.vacia()) continue;
         if (!Inventario::FacturaCompleta(f, Parametros.PAR_XMLFactura)) {
-            MsgBox(QStringLiteral("Los datos de la factura en el renglón %1 estan incorrectos!!, \n Si el renglon es un "
-                                  "error, favor de eliminarlo, de lo contrario corregir.")
-                       .arg(i + 1),
-                   vbInformation, kTitulo);
+            MsgBox(
+                QStringLiteral("Los datos de la factura en el renglón %1 estan incorrectos!!, \n Si el renglon es un "
+                               "error, favor de eliminarlo, de lo contrario corregir.")
+                    .arg(i + 1),
+                vbInformation, kTitulo);
             return muestra(i + 1);
         }
         // One stamped invoice is paid once: its fiscal folio on another live invoice refuses it.
@@ -455,7 +465,8 @@ void EntradaCompra::btnCANCELARClick()
     if (EsNueva() && NumRenglones == 0) {
         c.Habilita(Command5, false);
         c.Habilita(btnIMPRIMIR, false);
-        for (int i = kOrden; i <= kObservaciones; ++i) c.FijaTexto(rtxtbox1(i), QString());
+        for (int i = kOrden; i <= kObservaciones; ++i)
+            c.FijaTexto(rtxtbox1(i), QString());
     } else {
         OperaEntrada(EsNueva() ? 9 : 1);
     }
@@ -480,16 +491,18 @@ void EntradaCompra::ActualizarEntrada()
         AplicaBarra();
         ventana.FocoABarra();
     };
-    if (MsgBox(QStringLiteral("DESEA ACTUALIZAR LA ENTRADA POR COMPRA ?.  Recuerde que se actualizarán los costos y las "
-                              "unidades del Inventario, por lo que NO SE PODRA MODIFICARá la entrada después de "
-                              "actualizarla."),
-               vbYesNo + vbQuestion, QStringLiteral("PROCESO")) == vbNo)
+    if (MsgBox(
+            QStringLiteral("DESEA ACTUALIZAR LA ENTRADA POR COMPRA ?.  Recuerde que se actualizarán los costos y las "
+                           "unidades del Inventario, por lo que NO SE PODRA MODIFICARá la entrada después de "
+                           "actualizarla."),
+            vbYesNo + vbQuestion, QStringLiteral("PROCESO")) == vbNo)
         return termina();
     bool reposteo = false;
     if (EsPosteada()) {
-        if (MsgBox(QStringLiteral("Esta Entrada por compra, YA SE ACTUALIZO, desea hacerlo de NUEVO?.  Recuerde que se si "
-                                  "NO se RECUPERO el RESPALDO, las EXISTENCIAS PODRIAN DUPLICARSE."),
-                   vbYesNo + vbQuestion, QStringLiteral("PROCESO")) == vbNo)
+        if (MsgBox(
+                QStringLiteral("Esta Entrada por compra, YA SE ACTUALIZO, desea hacerlo de NUEVO?.  Recuerde que se si "
+                               "NO se RECUPERO el RESPALDO, las EXISTENCIAS PODRIAN DUPLICARSE."),
+                vbYesNo + vbQuestion, QStringLiteral("PROCESO")) == vbNo)
             return termina();
         // Stock taken in twice needs the warehouse supervisor's word.
         if (!GLOBALES::ClaveSupervisorOK()) return termina();

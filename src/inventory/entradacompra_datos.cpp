@@ -24,7 +24,10 @@ using rGenerales::Redondea3;
 
 namespace entrada {
 
-Decimal Dec(const QVariant& valor) { return MenuModulo::NzDecimal(valor); }
+Decimal Dec(const QVariant& valor)
+{
+    return MenuModulo::NzDecimal(valor);
+}
 
 QDate Fecha(const QVariant& valor)
 {
@@ -32,9 +35,15 @@ QDate Fecha(const QVariant& valor)
     return MenuModulo::NzFecha(valor).date();
 }
 
-QVariant Valor(const Decimal& d) { return QVariant::fromValue(d); }
+QVariant Valor(const Decimal& d)
+{
+    return QVariant::fromValue(d);
+}
 
-QVariant Texto(const QString& texto) { return texto.isNull() ? QVariant(QStringLiteral("")) : QVariant(texto); }
+QVariant Texto(const QString& texto)
+{
+    return texto.isNull() ? QVariant(QStringLiteral("")) : QVariant(texto);
+}
 
 QVariant ValorFecha(const QDate& fecha)
 {
@@ -78,7 +87,8 @@ void Bitacora(int accion, const QString& encabezado, qint32 folio, const QString
 
 db::Connection::Sentencia LineaBitacora(int accion, const QString& encabezado, qint32 folio, const QString& resumen)
 {
-    return GLOBALES::LineaBitacora(GLOBALES::bitacora::EntradaPorCompra, accion, encabezado + QString::number(folio) + resumen);
+    return GLOBALES::LineaBitacora(GLOBALES::bitacora::EntradaPorCompra, accion,
+                                   encabezado + QString::number(folio) + resumen);
 }
 
 } // namespace entrada
@@ -90,23 +100,29 @@ using entrada::Dec;
 Decimal GastosEntrada::suma() const
 {
     Decimal s;
-    for (const Decimal& d : importe) s += d;
+    for (const Decimal& d : importe)
+        s += d;
     return s;
 }
 
 Decimal GastosEntrada::sumaImpuestos() const
 {
     Decimal s;
-    for (const Decimal& d : impuesto) s += d;
+    for (const Decimal& d : impuesto)
+        s += d;
     return s;
 }
 
-Decimal TotalesEntrada::total() const { return Redondea2(subtotal) + Redondea2(impuestos); }
+Decimal TotalesEntrada::total() const
+{
+    return Redondea2(subtotal) + Redondea2(impuestos);
+}
 
 Decimal TotalesEntrada::totalEntrada(const GastosEntrada& gastos) const
 {
     Decimal t = total();
-    for (size_t i = 0; i < gastos.importe.size(); ++i) t += Redondea2(gastos.importe[i]) + Redondea2(gastos.impuesto[i]);
+    for (size_t i = 0; i < gastos.importe.size(); ++i)
+        t += Redondea2(gastos.importe[i]) + Redondea2(gastos.impuesto[i]);
     return t;
 }
 
@@ -120,7 +136,8 @@ Decimal Descuenta(Decimal importe, const std::array<Decimal, 6>& descuentos, Dec
         d += tramo;
         n -= tramo;
     };
-    for (const Decimal& k : descuentos) paso(k);
+    for (const Decimal& k : descuentos)
+        paso(k);
     paso(propio);
     if (descuento) *descuento = d;
     return n;
@@ -149,8 +166,8 @@ TotalesEntrada CalculaTotales(QList<RenglonEntrada>& renglones, const std::array
         Decimal suma;
         for (RenglonEntrada& r : renglones) {
             if (r.importe.isZero()) continue;
-            r.prorrateo =
-                t.subtotal.isZero() ? Decimal() : Redondea3((r.importe - r.importeDescuento) / t.subtotal * Decimal(100));
+            r.prorrateo = t.subtotal.isZero() ? Decimal()
+                                              : Redondea3((r.importe - r.importeDescuento) / t.subtotal * Decimal(100));
             suma += r.prorrateo;
         }
         if (!renglones.isEmpty() && !t.subtotal.isZero()) renglones.first().prorrateo += Decimal(100) - suma;
@@ -163,9 +180,15 @@ TotalesEntrada CalculaTotales(DatosEntrada& entrada, bool nueva)
     return CalculaTotales(entrada.renglones, entrada.descuentos, entrada.gastos, nueva);
 }
 
-QString TextoImporte(Decimal importe) { return printmask::formatoNumero(importe, u"###,###.00"); }
+QString TextoImporte(Decimal importe)
+{
+    return printmask::formatoNumero(importe, u"###,###.00");
+}
 
-QString TextoCantidad(Decimal cantidad) { return cantidad.toString(); }
+QString TextoCantidad(Decimal cantidad)
+{
+    return cantidad.toString();
+}
 
 Decimal TotalAFacturar(const TotalesEntrada& totales, const GastosEntrada& gastos)
 {
@@ -186,7 +209,9 @@ std::optional<ProveedorEntrada> LeeProveedor(qint32 clave)
     for (int i = 0; i < 6; ++i)
         p.descuentos[size_t(i)] = Dec(rs.value(QStringLiteral("PRO_Descuento%1").arg(i + 1)));
     p.tipo = MenuModulo::NzLargo(rs.value(QStringLiteral("PRO_TipoProveedor")));
-    const auto texto = [&rs](const char* columna) { return MenuModulo::NzTexto(rs.value(QString::fromLatin1(columna))); };
+    const auto texto = [&rs](const char* columna) {
+        return MenuModulo::NzTexto(rs.value(QString::fromLatin1(columna)));
+    };
     p.domicilio = texto("PRO_Domicilio");
     p.numExterior = texto("PRO_NumExterior");
     p.numInterior = texto("PRO_NumInterior");
@@ -252,7 +277,8 @@ std::optional<OrdenEntrada> ValidaOrdenCompra(qint32 orden, const QString& texto
     o.folio = orden;
     o.almacen = almacen;
     o.proveedor = MenuModulo::NzLargo(rs.value(QStringLiteral("PRO_Clave")));
-    db::Recordset p = gCnn.execute(QStringLiteral("SELECT PRO_Nombre FROM GEN_Proveedor WHERE PRO_Clave = ?"), {o.proveedor});
+    db::Recordset p =
+        gCnn.execute(QStringLiteral("SELECT PRO_Nombre FROM GEN_Proveedor WHERE PRO_Clave = ?"), {o.proveedor});
     if (!p.eof()) o.nombreProveedor = MenuModulo::NzTexto(p.value(0));
     return o;
 }
@@ -278,7 +304,8 @@ QList<RenglonEntrada> RenglonesDeOrden(qint32 orden, int almacen, bool* hayRengl
         const Decimal entrada = v("DOC_CantEntrada");
         const Decimal minimo = *Decimal::parse(u"0.001");
         if (q < minimo && entrada < minimo)
-            q = v("ORDC_Cantidad") - entrada + v("DOC_CantDevuelta") - v("DOC_CantCancelada") - v("DOC_CantDevueltaDef");
+            q = v("ORDC_Cantidad") - entrada + v("DOC_CantDevuelta") - v("DOC_CantCancelada") -
+                v("DOC_CantDevueltaDef");
         r.porRecibir = q;
         r.recibido = q;
         const Decimal precio = v("ORDC_PrecioUNITARIO");
@@ -304,10 +331,11 @@ QList<FacturaEntrada> FacturasDeEntrada(db::Connection& cnn, int empresa, qint32
 
 QList<FacturaEntrada> FacturasDeDocumento(db::Connection& cnn, int empresa, int tipo, qint32 folio, bool todas)
 {
-    db::Recordset rs = cnn.execute(QStringLiteral("SELECT * FROM CXP_DetalleFacturas WHERE EMP_Clave = ? AND CXP_Tipo = ? "
-                                                  "AND CXP_Folio = ?%1 ORDER BY CXP_Id")
-                                       .arg(todas ? QString() : QStringLiteral(" AND CXP_Estatus <> 'B'")),
-                                   {empresa, tipo, folio});
+    db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT * FROM CXP_DetalleFacturas WHERE EMP_Clave = ? AND CXP_Tipo = ? "
+                                   "AND CXP_Folio = ?%1 ORDER BY CXP_Id")
+                        .arg(todas ? QString() : QStringLiteral(" AND CXP_Estatus <> 'B'")),
+                    {empresa, tipo, folio});
     QList<FacturaEntrada> facturas;
     for (; !rs.eof(); rs.moveNext()) {
         const auto texto = [&rs](const char* c) { return MenuModulo::NzTexto(rs.value(QString::fromLatin1(c))); };
@@ -330,8 +358,8 @@ QList<FacturaEntrada> FacturasDeDocumento(db::Connection& cnn, int empresa, int 
         f.rfc = texto("CXP_RFC");
         f.totalCfdi = Dec(rs.value(QStringLiteral("CXP_TotalCFDI")));
         f.retIsr = !Dec(rs.value(QStringLiteral("CXP_RetISR"))).isZero();
-        f.pagada = MenuModulo::NzLargo(rs.value(QStringLiteral("CXP_Pagado"))) != 0 ||
-                   texto("CXP_Estatus").trimmed() == u"P";
+        f.pagada =
+            MenuModulo::NzLargo(rs.value(QStringLiteral("CXP_Pagado"))) != 0 || texto("CXP_Estatus").trimmed() == u"P";
         facturas << f;
     }
     return facturas;
@@ -342,16 +370,18 @@ namespace entrada {
 QList<db::Connection::Sentencia> LecturaEntrada(int empresa, qint32 folio)
 {
     const QVariantList llave{folio, kFormaEntradaCompra, empresa};
-    return {{QStringLiteral("SELECT * FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ? AND CEC_ForClave = ? AND EMP_Clave = ?"),
-             llave},
-            {QStringLiteral("SELECT PRO_Nombre, PRO_TipoProveedor FROM GEN_Proveedor WHERE PRO_Clave = (SELECT "
-                            "COALESCE(PRO_Clave, 0) FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ? AND CEC_ForClave = ? "
-                            "AND EMP_Clave = ?)"),
-             llave},
-            {QStringLiteral("SELECT D.*, P.PRD_Descripcion AS Descripcion, P.PRD_Codigo AS Existe FROM "
-                            "INV_DetalleEntradaCompra D LEFT JOIN GEN_Producto P ON P.PRD_Codigo = D.PRD_Codigo WHERE "
-                            "D.CEC_Folio = ? AND D.CEC_ForClave = ? AND D.EMP_Clave = ? ORDER BY D.DEC_Consecutivo"),
-             llave}};
+    return {
+        {QStringLiteral(
+             "SELECT * FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ? AND CEC_ForClave = ? AND EMP_Clave = ?"),
+         llave},
+        {QStringLiteral("SELECT PRO_Nombre, PRO_TipoProveedor FROM GEN_Proveedor WHERE PRO_Clave = (SELECT "
+                        "COALESCE(PRO_Clave, 0) FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ? AND CEC_ForClave = ? "
+                        "AND EMP_Clave = ?)"),
+         llave},
+        {QStringLiteral("SELECT D.*, P.PRD_Descripcion AS Descripcion, P.PRD_Codigo AS Existe FROM "
+                        "INV_DetalleEntradaCompra D LEFT JOIN GEN_Producto P ON P.PRD_Codigo = D.PRD_Codigo WHERE "
+                        "D.CEC_Folio = ? AND D.CEC_ForClave = ? AND D.EMP_Clave = ? ORDER BY D.DEC_Consecutivo"),
+         llave}};
 }
 
 std::optional<DatosEntrada> EntradaLeida(qint32 folio, db::Recordset& rs, db::Recordset& p, db::Recordset& l)
@@ -365,7 +395,8 @@ std::optional<DatosEntrada> EntradaLeida(qint32 folio, db::Recordset& rs, db::Re
     e.observaciones = MenuModulo::NzTexto(rs.value(QStringLiteral("CEC_ObservacionesAdic")));
     e.orden = MenuModulo::NzLargo(rs.value(QStringLiteral("COC_Folio")));
     e.proveedor = MenuModulo::NzLargo(rs.value(QStringLiteral("PRO_Clave")));
-    for (int i = 0; i < 6; ++i) e.descuentos[size_t(i)] = v(QStringLiteral("CEC_Descuento%1").arg(i + 1));
+    for (int i = 0; i < 6; ++i)
+        e.descuentos[size_t(i)] = v(QStringLiteral("CEC_Descuento%1").arg(i + 1));
     if (!v(QStringLiteral("CEC_FleteFacturado")).isZero() || !v(QStringLiteral("CEC_IVAFleteFacturado")).isZero()) {
         e.gastos.flete = ClaseFlete::Facturado;
         e.gastos.importe[0] = v(QStringLiteral("CEC_FleteFacturado"));
@@ -392,12 +423,14 @@ std::optional<DatosEntrada> EntradaLeida(qint32 folio, db::Recordset& rs, db::Re
     for (; !l.eof(); l.moveNext()) {
         const auto d = [&l](const char* c) { return Dec(l.value(QString::fromLatin1(c))); };
         const int fila = std::max(0, MenuModulo::NzLargo(l.value(QStringLiteral("DEC_Consecutivo"))));
-        while (e.renglones.size() <= fila) e.renglones.append(RenglonEntrada{});
+        while (e.renglones.size() <= fila)
+            e.renglones.append(RenglonEntrada{});
         RenglonEntrada& r = e.renglones[fila];
         r.almacen = MenuModulo::NzLargo(l.value(QStringLiteral("ALM_Clave")));
         r.producto = MenuModulo::NzTexto(l.value(QStringLiteral("PRD_Codigo")));
-        r.descripcion = l.value(QStringLiteral("Existe")).isNull() ? QString::fromLatin1(kNoExiste)
-                                                                   : MenuModulo::NzTexto(l.value(QStringLiteral("Descripcion")));
+        r.descripcion = l.value(QStringLiteral("Existe")).isNull()
+                            ? QString::fromLatin1(kNoExiste)
+                            : MenuModulo::NzTexto(l.value(QStringLiteral("Descripcion")));
         r.porRecibir = d("DEC_CantSaldo");
         r.recibido = d("DEC_Cantidad");
         r.costo = d("DEC_CostoUnitario");
@@ -435,10 +468,16 @@ std::optional<qint32> FolioVecino(Navegacion donde, qint32 actual)
     QString sql;
     QVariantList valores{gEmpClave, kFormaEntradaCompra};
     switch (donde) {
-    case Navegacion::Primero: sql = QStringLiteral("SELECT MIN(CEC_Folio)"); break;
+    case Navegacion::Primero:
+        sql = QStringLiteral("SELECT MIN(CEC_Folio)");
+        break;
     case Navegacion::Ultimo:
-    case Navegacion::Anterior: sql = QStringLiteral("SELECT MAX(CEC_Folio)"); break;
-    case Navegacion::Siguiente: sql = QStringLiteral("SELECT MIN(CEC_Folio)"); break;
+    case Navegacion::Anterior:
+        sql = QStringLiteral("SELECT MAX(CEC_Folio)");
+        break;
+    case Navegacion::Siguiente:
+        sql = QStringLiteral("SELECT MIN(CEC_Folio)");
+        break;
     }
     sql += QStringLiteral(" FROM INV_CuerpoEntradaCompra WHERE EMP_Clave = ? AND CEC_ForClave = ?");
     if (donde == Navegacion::Anterior) sql += QStringLiteral(" AND CEC_Folio < ?");

@@ -38,23 +38,23 @@ inline constexpr char kNoExiste[] = "** NO EXISTE **";
 
 // One line of the receipt grid (dtb); the grid column in brackets.
 struct RenglonEntrada {
-    int almacen = 0;          // [0] 0: an empty row
-    QString producto;         // [1]
-    QString descripcion;      // [2]
-    Decimal porRecibir;       // [3] pending on the order line before this receipt
-    Decimal recibido;         // [4] received now
-    Decimal costo;            // [5] unit cost before discounts
-    Decimal importe;          // [6] amount before discounts
-    Decimal porIva;           // [7] tax percentage
-    QString unidad;           // [8]
-    int claveIva = 0;         // [9] tax type
-    Decimal importeIva;       // [10] tax on the discounted amount
-    QString estatus;          // [11]
-    Decimal acumulado;        // [12] received on the order line before this receipt
-    Decimal porDescuento;     // [13] the line's own discount percentage
-    Decimal importeDescuento; // [14] the line's discount amount (supplier's six, then its own)
-    Decimal prorrateo;        // [15] share of the expenses, in percent
-    Decimal precioVenta;      // [16]
+    int almacen = 0;                 // [0] 0: an empty row
+    QString producto;                // [1]
+    QString descripcion;             // [2]
+    Decimal porRecibir;              // [3] pending on the order line before this receipt
+    Decimal recibido;                // [4] received now
+    Decimal costo;                   // [5] unit cost before discounts
+    Decimal importe;                 // [6] amount before discounts
+    Decimal porIva;                  // [7] tax percentage
+    QString unidad;                  // [8]
+    int claveIva = 0;                // [9] tax type
+    Decimal importeIva;              // [10] tax on the discounted amount
+    QString estatus;                 // [11]
+    Decimal acumulado;               // [12] received on the order line before this receipt
+    Decimal porDescuento;            // [13] the line's own discount percentage
+    Decimal importeDescuento;        // [14] the line's discount amount (supplier's six, then its own)
+    Decimal prorrateo;               // [15] share of the expenses, in percent
+    Decimal precioVenta;             // [16]
     QString cuenta, ccosto, partida; // [17] [18] [19] the order line's
 };
 
@@ -73,23 +73,23 @@ inline constexpr std::array<const char*, 5> kNombresGastos{"Fletes ", "Maniobras
 
 // One invoice of the receipt (a row of fgFacturas); the grid column in brackets.
 struct FacturaEntrada {
-    QString factura;        // [0]
-    QDate fecha;            // [1]
-    QDate vencimiento;      // [2]
-    QString porIva;         // [3] as typed or read
-    Decimal importe;        // [4]
-    qint32 directorio = 0;  // [5] supplier key of the accounting directory
-    QString uuid;           // [6]
-    bool xml = false;       // [7]
-    bool pdf = false;       // [8]
-    QString rutaXml;        // [9] the file chosen, or the archived one
-    QString rutaPdf;        // [10]
-    QString moneda;         // [11]
-    Decimal tipoCambio;     // [12]
-    QString rfc;            // [13]
-    Decimal totalCfdi;      // [14]
-    bool retIsr = false;    // income-tax withholding (official receipts' "Ret. ISR")
-    bool pagada = false;    // as stored: a payment names it
+    QString factura;       // [0]
+    QDate fecha;           // [1]
+    QDate vencimiento;     // [2]
+    QString porIva;        // [3] as typed or read
+    Decimal importe;       // [4]
+    qint32 directorio = 0; // [5] supplier key of the accounting directory
+    QString uuid;          // [6]
+    bool xml = false;      // [7]
+    bool pdf = false;      // [8]
+    QString rutaXml;       // [9] the file chosen, or the archived one
+    QString rutaPdf;       // [10]
+    QString moneda;        // [11]
+    Decimal tipoCambio;    // [12]
+    QString rfc;           // [13]
+    Decimal totalCfdi;     // [14]
+    bool retIsr = false;   // income-tax withholding (official receipts' "Ret. ISR")
+    bool pagada = false;   // as stored: a payment names it
     bool vacia() const { return factura.trimmed().isEmpty(); }
 };
 
@@ -105,7 +105,7 @@ struct DatosEntrada {
     std::array<Decimal, 6> descuentos{};
     GastosEntrada gastos;
     Decimal porcentajeVenta;
-    QString estatus;         // '' captured, 'A' posted, 'B' cancelled
+    QString estatus; // '' captured, 'A' posted, 'B' cancelled
     QList<RenglonEntrada> renglones;
     QList<FacturaEntrada> facturas;
 };
@@ -169,7 +169,7 @@ Decimal TasaGastos();
 // `noExiste` tells the caller the order is missing (the window then skips its next check).
 struct OrdenEntrada {
     qint32 folio = 0;
-    int almacen = 0;          // ORDC_EntregarEN
+    int almacen = 0; // ORDC_EntregarEN
     qint32 proveedor = 0;
     std::optional<QString> nombreProveedor; // empty when the supplier is missing
 };
@@ -223,8 +223,8 @@ void ActualizaRestantesOrden(db::Connection& cnn, qint32 orden);
 
 struct Guardado {
     bool guardada = false;
-    qint32 folio = 0;         // the folio stored
-    qint32 folioAnterior = 0; // the folio the receipt had before another workstation took it (0 none)
+    qint32 folio = 0;           // the folio stored
+    qint32 folioAnterior = 0;   // the folio the receipt had before another workstation took it (0 none)
     bool yaNoCapturada = false; // refused: another workstation posted or cancelled it meanwhile
 };
 // Writes the receipt in one transaction: header (a new one under a free folio: one another

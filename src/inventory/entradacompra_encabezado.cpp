@@ -12,8 +12,14 @@ using namespace exc;
 
 namespace {
 
-bool esImpuestoDeGasto(int caja) { return caja >= kIvaFlete && caja <= kIvaAgencia && (caja - kIvaFlete) % 2 == 0; }
-bool esGasto(int caja) { return caja >= kFlete && caja <= kAgencia && (caja - kFlete) % 2 == 0; }
+bool esImpuestoDeGasto(int caja)
+{
+    return caja >= kIvaFlete && caja <= kIvaAgencia && (caja - kIvaFlete) % 2 == 0;
+}
+bool esGasto(int caja)
+{
+    return caja >= kFlete && caja <= kAgencia && (caja - kFlete) % 2 == 0;
+}
 
 } // namespace
 
@@ -38,7 +44,8 @@ void EntradaCompra::EntraCaja(int caja)
     }
     if (caja == kFolio && EsNueva()) {
         // The folio is settled first: the rest of the receipt waits until the box is left.
-        for (int i = kFlete; i <= kReferencia; ++i) c.Habilita(rtxtbox1(i), false);
+        for (int i = kFlete; i <= kReferencia; ++i)
+            c.Habilita(rtxtbox1(i), false);
         FG.Habilita(false);
     } else if (caja == kFecha) {
         if (EsNueva() && Fecha().isNull()) c.FijaTexto(rtxtbox1(kFecha), hoy());
@@ -89,9 +96,11 @@ void EntradaCompra::CargarOrdenCompra(int caja)
 {
     if (Cerrando) return;
     if (caja == kFolio) {
-        for (int i : {kFecha, kOrden, kObservaciones}) c.Habilita(rtxtbox1(i), true);
+        for (int i : {kFecha, kOrden, kObservaciones})
+            c.Habilita(rtxtbox1(i), true);
         if (!EsPosteada() && !EsCancelada()) {
-            for (int i = kFlete; i <= kReferencia; ++i) c.Habilita(rtxtbox1(i), true);
+            for (int i = kFlete; i <= kReferencia; ++i)
+                c.Habilita(rtxtbox1(i), true);
             for (int i : {kImportacion, kIvaImportacion, kAgencia, kIvaAgencia})
                 c.Habilita(rtxtbox1(i), TipoProveedor == 3 || EsNueva());
             FG.Habilita(true);
@@ -123,10 +132,14 @@ void EntradaCompra::CargarOrdenCompra(int caja)
         c.FijaTexto(Label3((caja - kFlete) / 2), QString());
         // An expense of 0 needs no tax: on to the next expense the supplier may have.
         int siguiente = -1;
-        if (caja == kFlete) siguiente = kManiobras;
-        else if (caja == kManiobras) siguiente = kOtros;
-        else if (caja == kOtros && c.Habilitado(rtxtbox1(kImportacion))) siguiente = kImportacion;
-        else if (caja == kImportacion && c.Habilitado(rtxtbox1(kAgencia))) siguiente = kAgencia;
+        if (caja == kFlete)
+            siguiente = kManiobras;
+        else if (caja == kManiobras)
+            siguiente = kOtros;
+        else if (caja == kOtros && c.Habilitado(rtxtbox1(kImportacion)))
+            siguiente = kImportacion;
+        else if (caja == kImportacion && c.Habilitado(rtxtbox1(kAgencia)))
+            siguiente = kAgencia;
         if (siguiente >= 0)
             c.Foco(rtxtbox1(siguiente));
         else
@@ -188,7 +201,8 @@ void EntradaCompra::RevisaProveedor()
         c.FijaTexto(rtxtbox1(kDescuento1 + i), d.isZero() ? QString() : d.toString());
         c.Habilita(rtxtbox1(kDescuento1 + i), !d.isZero());
     }
-    for (int i : {kImportacion, kIvaImportacion, kAgencia, kIvaAgencia}) c.Habilita(rtxtbox1(i), p->tipo == 3);
+    for (int i : {kImportacion, kIvaImportacion, kAgencia, kIvaAgencia})
+        c.Habilita(rtxtbox1(i), p->tipo == 3);
     if (EsNueva()) {
         Barra().upGUARDAR = true;
         AplicaBarra();
@@ -230,7 +244,8 @@ void EntradaCompra::IntakeOrden()
         }
         // The former order gets back what this receipt took from it when the receipt is saved
         // with the new order (OrdenGuardada); nothing is written before.
-        for (int r = 0; r < Renglones(); ++r) VaciaRenglon(r);
+        for (int r = 0; r < Renglones(); ++r)
+            VaciaRenglon(r);
     }
     NumRenglones = 0;
     PendienteIntake = Decimal();

@@ -26,7 +26,8 @@ std::optional<QString> BloqueaEntrada(db::Connection& cnn, int empresa, qint32 f
 
 // What the save, the posting and the cancellation tell when another workstation posted or
 // cancelled the receipt meanwhile.
-inline constexpr char kEntradaYaNoCapturada[] = "La Entrada por Compra ya fue actualizada o dada de baja por otro usuario.";
+inline constexpr char kEntradaYaNoCapturada[] =
+    "La Entrada por Compra ya fue actualizada o dada de baja por otro usuario.";
 
 class ArchivosPendientes {
 public:

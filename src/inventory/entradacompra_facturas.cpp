@@ -63,7 +63,8 @@ bool FacturaRepetida(const QList<FacturaEntrada>& facturas, int indice)
 Decimal TotalFacturas(const QList<FacturaEntrada>& facturas)
 {
     Decimal total;
-    for (const FacturaEntrada& f : facturas) total += f.importe;
+    for (const FacturaEntrada& f : facturas)
+        total += f.importe;
     return total;
 }
 
@@ -90,7 +91,10 @@ QString CapituloOrden(qint32 orden)
     return (digito * Decimal(1000)).toString();
 }
 
-QString CarpetaFacturas(const QDate& fecha, qint32 orden) { return CarpetaFacturas(fecha, CapituloOrden(orden)); }
+QString CarpetaFacturas(const QDate& fecha, qint32 orden)
+{
+    return CarpetaFacturas(fecha, CapituloOrden(orden));
+}
 
 QString CarpetaFacturas(const QDate& fecha, const QString& capitulo)
 {
@@ -110,7 +114,8 @@ QString RutaEnDisco(const QString& raiz, const QString& relativa)
     // The company keeps its archive under its own folder; without one, under the program's.
     QString base = raiz.trimmed().isEmpty() ? gRutaApp : raiz.trimmed();
     base.replace(u'\\', u'/');
-    while (base.endsWith(u'/') && base.size() > 1) base.chop(1);
+    while (base.endsWith(u'/') && base.size() > 1)
+        base.chop(1);
     QString resto = relativa;
     resto.replace(u'\\', u'/');
     if (!resto.startsWith(u'/')) resto.prepend(u'/');

@@ -43,7 +43,10 @@ std::function<void(const QString&)>& punto()
 
 } // namespace
 
-void FijaPuntoDeEscrituraEntrada(std::function<void(const QString& paso)> p) { punto() = std::move(p); }
+void FijaPuntoDeEscrituraEntrada(std::function<void(const QString& paso)> p)
+{
+    punto() = std::move(p);
+}
 
 void PuntoDeEscrituraEntrada(const QString& paso)
 {
@@ -59,8 +62,10 @@ void ActualizaRestantesOrden(db::Connection& cnn, qint32 orden)
     // The order's row is held first: two workstations saving receipts of one order take turns,
     // and the later one counts the earlier one's committed lines (the figures below are
     // computed from what is read, then written whole).
-    cnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = ORDC_EstatusC WHERE SMSC_FolioORC = ?"), {orden});
-    db::Recordset cab = cnn.execute(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = ?"), {orden});
+    cnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = ORDC_EstatusC WHERE SMSC_FolioORC = ?"),
+                {orden});
+    db::Recordset cab =
+        cnn.execute(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = ?"), {orden});
     if (cab.eof()) return;
     const QString estatusOrden = MenuModulo::NzTexto(cab.value(0));
 
@@ -91,10 +96,11 @@ void ActualizaRestantesOrden(db::Connection& cnn, qint32 orden)
         Decimal capacidad, importe;
     };
     QList<Linea> lineas;
-    rs = cnn.execute(QStringLiteral("SELECT ORDC_Renglon, PRD_Codigo, ORDC_Cantidad, DOC_CantDevuelta, DOC_CantCancelada, "
-                                    "DOC_CantDevueltaDef, ORDC_Importe FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ? "
-                                    "ORDER BY ORDC_Renglon"),
-                     {orden});
+    rs = cnn.execute(
+        QStringLiteral("SELECT ORDC_Renglon, PRD_Codigo, ORDC_Cantidad, DOC_CantDevuelta, DOC_CantCancelada, "
+                       "DOC_CantDevueltaDef, ORDC_Importe FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ? "
+                       "ORDER BY ORDC_Renglon"),
+        {orden});
     QHash<QString, int> ultimaDe;
     for (; !rs.eof(); rs.moveNext()) {
         Linea l;
@@ -108,7 +114,8 @@ void ActualizaRestantesOrden(db::Connection& cnn, qint32 orden)
     bool algoRecibido = false;
     bool todoRecibido = true;
     QHash<QString, Decimal> porRepartir;
-    for (auto it = recibidos.cbegin(); it != recibidos.cend(); ++it) porRepartir.insert(it.key(), it->cantidad);
+    for (auto it = recibidos.cbegin(); it != recibidos.cend(); ++it)
+        porRepartir.insert(it.key(), it->cantidad);
     QList<QVariantList> cambios;
     for (int i = 0; i < lineas.size(); ++i) {
         const Linea& l = lineas.at(i);
@@ -132,7 +139,8 @@ void ActualizaRestantesOrden(db::Connection& cnn, qint32 orden)
                        cambios);
     if (estatusOrden == u"C") return;
     const QString estatus = !algoRecibido ? QString() : (todoRecibido ? QStringLiteral("T") : QStringLiteral("P"));
-    cnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = ? WHERE SMSC_FolioORC = ?"), {Texto(estatus), orden});
+    cnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = ? WHERE SMSC_FolioORC = ?"),
+                {Texto(estatus), orden});
 }
 
 // ---- The save ----------------------------------------------------------------------------------------
@@ -146,9 +154,10 @@ qint32 FolioLibreEntrada(db::Connection& cnn, qint32 desde)
     for (bool movio = true; movio;) {
         movio = false;
         db::Recordset rs = cnn.execute(
-            QStringLiteral("SELECT CEC_Folio AS Folio FROM INV_CuerpoEntradaCompra WHERE EMP_Clave = ? AND CEC_ForClave "
-                           "= ? AND CEC_Folio >= ? UNION SELECT FOU_Folio FROM GEN_FolioUtilizado WHERE EMP_Clave = ? "
-                           "AND FOU_ForClave = ? AND FOU_Folio >= ? AND FOU_NombreComputadora <> ? ORDER BY 1"),
+            QStringLiteral(
+                "SELECT CEC_Folio AS Folio FROM INV_CuerpoEntradaCompra WHERE EMP_Clave = ? AND CEC_ForClave "
+                "= ? AND CEC_Folio >= ? UNION SELECT FOU_Folio FROM GEN_FolioUtilizado WHERE EMP_Clave = ? "
+                "AND FOU_ForClave = ? AND FOU_Folio >= ? AND FOU_NombreComputadora <> ? ORDER BY 1"),
             {gEmpClave, kFormaEntradaCompra, folio, gEmpClave, GLOBALES::folio::EntradaPorCompra, folio,
              Texto(gNombreComputadora.trimmed())});
         for (; !rs.eof(); rs.moveNext()) {
@@ -170,9 +179,8 @@ QHash<QString, Decimal> TasasDeProductos(db::Connection& cnn, const QStringList&
     QHash<QString, Decimal> tasas;
     const QList<db::Connection::Sentencia> lecturas = db::SentenciasEnLista(
         cnn,
-        QStringLiteral(
-            "SELECT PRD.PRD_Codigo, TII.TII_Porcentaje FROM GEN_Producto PRD INNER JOIN GEN_TipoImpuesto "
-            "TII ON PRD.TII_Clave = TII.TII_Clave WHERE %1"),
+        QStringLiteral("SELECT PRD.PRD_Codigo, TII.TII_Porcentaje FROM GEN_Producto PRD INNER JOIN GEN_TipoImpuesto "
+                       "TII ON PRD.TII_Clave = TII.TII_Clave WHERE %1"),
         QStringLiteral("PRD.PRD_Codigo"), productos);
     for (db::Recordset& rs : cnn.executeBatchAll(lecturas))
         for (; !rs.eof(); rs.moveNext())
@@ -180,16 +188,18 @@ QHash<QString, Decimal> TasasDeProductos(db::Connection& cnn, const QStringList&
     return tasas;
 }
 
-QString Normaliza(const QString& ruta) { return QDir::cleanPath(QFileInfo(ruta).absoluteFilePath()); }
+QString Normaliza(const QString& ruta)
+{
+    return QDir::cleanPath(QFileInfo(ruta).absoluteFilePath());
+}
 
 } // namespace
 
 std::optional<QString> BloqueaEntrada(db::Connection& cnn, int empresa, qint32 folio)
 {
-    const std::optional<QVariantList> fila =
-        db::RetieneFila(cnn, QStringLiteral("INV_CuerpoEntradaCompra"), {QStringLiteral("CEC_Estatus")},
-                        QStringLiteral("CEC_Folio = ? AND CEC_ForClave = ? AND EMP_Clave = ?"),
-                        {folio, kFormaEntradaCompra, empresa});
+    const std::optional<QVariantList> fila = db::RetieneFila(
+        cnn, QStringLiteral("INV_CuerpoEntradaCompra"), {QStringLiteral("CEC_Estatus")},
+        QStringLiteral("CEC_Folio = ? AND CEC_ForClave = ? AND EMP_Clave = ?"), {folio, kFormaEntradaCompra, empresa});
     if (!fila) return std::nullopt;
     return MenuModulo::NzTexto(fila->value(0)).trimmed();
 }
@@ -212,7 +222,8 @@ void ArchivosPendientes::agrega(const QString& origen, const QString& destino)
 
 void ArchivosPendientes::descarta()
 {
-    for (const auto& [temporal, destino] : std::as_const(copias_)) QFile::remove(temporal);
+    for (const auto& [temporal, destino] : std::as_const(copias_))
+        QFile::remove(temporal);
     copias_.clear();
 }
 
@@ -246,7 +257,8 @@ void EscribeFacturas(db::Connection& cnn, int empresa, int tipo, qint32 folio, c
     const QString pagada = QStringLiteral("(CXP_Pagado <> 0 OR CXP_Estatus = 'P')");
     for (db::Recordset rs = cnn.execute(QStringLiteral("SELECT CXP_UUID, CXP_Factura, CXP_ClaveDirectorio FROM "
                                                        "CXP_DetalleFacturas WHERE EMP_Clave = ? AND CXP_Tipo = ? AND "
-                                                       "CXP_Folio = ? AND ") + pagada,
+                                                       "CXP_Folio = ? AND ") +
+                                            pagada,
                                         documento);
          !rs.eof(); rs.moveNext())
         pagadas.append({MenuModulo::NzTexto(rs.value(0)).trimmed(), MenuModulo::NzTexto(rs.value(1)).trimmed(),
@@ -259,7 +271,8 @@ void EscribeFacturas(db::Connection& cnn, int empresa, int tipo, qint32 folio, c
         return false;
     };
     cnn.execute(QStringLiteral("DELETE FROM CXP_DetalleFacturas WHERE EMP_Clave = ? AND CXP_Tipo = ? AND CXP_Folio = ? "
-                               "AND NOT ") + pagada,
+                               "AND NOT ") +
+                    pagada,
                 documento);
     // The invoices go in few statements; their dates are made once each (making a local date
     // and time looks up the time zone's rules), most invoices sharing a few.
@@ -277,22 +290,39 @@ void EscribeFacturas(db::Connection& cnn, int empresa, int tipo, qint32 folio, c
         if (esPagada(f)) continue;
         const QString xml = carpeta + base + QStringLiteral(".xml");
         const QString pdf = carpeta + base + QStringLiteral(".pdf");
-        filas.append({empresa, tipo, folio, Texto(f.factura.left(20)), fecha(f.fecha), fecha(f.vencimiento),
-                      Texto(f.porIva), Valor(f.importe), f.directorio, 0, 0, QStringLiteral(""), sinPoliza, Texto(f.uuid),
-                      f.retIsr ? 1 : 0, Texto(f.xml ? xml : QString()), Texto(f.pdf ? pdf : QString()), Texto(f.moneda),
-                      Valor(f.tipoCambio), Texto(f.rfc), Valor(f.totalCfdi)});
+        filas.append({empresa,
+                      tipo,
+                      folio,
+                      Texto(f.factura.left(20)),
+                      fecha(f.fecha),
+                      fecha(f.vencimiento),
+                      Texto(f.porIva),
+                      Valor(f.importe),
+                      f.directorio,
+                      0,
+                      0,
+                      QStringLiteral(""),
+                      sinPoliza,
+                      Texto(f.uuid),
+                      f.retIsr ? 1 : 0,
+                      Texto(f.xml ? xml : QString()),
+                      Texto(f.pdf ? pdf : QString()),
+                      Texto(f.moneda),
+                      Valor(f.tipoCambio),
+                      Texto(f.rfc),
+                      Valor(f.totalCfdi)});
         const QString raiz = Parametros.PAR_RutaXML;
         if (f.xml) archivos.agrega(f.rutaXml, RutaEnDisco(raiz, xml));
         if (f.pdf) archivos.agrega(f.rutaPdf, RutaEnDisco(raiz, pdf));
     }
     static const QStringList columnas{
-        QStringLiteral("EMP_Clave"),    QStringLiteral("CXP_Tipo"),         QStringLiteral("CXP_Folio"),
-        QStringLiteral("CXP_Factura"),  QStringLiteral("CXP_FechaFac"),     QStringLiteral("CXP_FechaVen"),
-        QStringLiteral("CXP_PorcIVA"),  QStringLiteral("CXP_Importe"),      QStringLiteral("CXP_ClaveDirectorio"),
-        QStringLiteral("CXP_Pagado"),   QStringLiteral("CXP_NoPoliza"),     QStringLiteral("CXP_TipoPoliza"),
-        QStringLiteral("CXP_FechaPoliza"), QStringLiteral("CXP_UUID"),      QStringLiteral("CXP_RetISR"),
-        QStringLiteral("CXP_RutaXML"),  QStringLiteral("CXP_RutaPDF"),      QStringLiteral("CXP_Moneda"),
-        QStringLiteral("CXP_TipoCambio"), QStringLiteral("CXP_RFC"),        QStringLiteral("CXP_TotalCFDI")};
+        QStringLiteral("EMP_Clave"),       QStringLiteral("CXP_Tipo"),     QStringLiteral("CXP_Folio"),
+        QStringLiteral("CXP_Factura"),     QStringLiteral("CXP_FechaFac"), QStringLiteral("CXP_FechaVen"),
+        QStringLiteral("CXP_PorcIVA"),     QStringLiteral("CXP_Importe"),  QStringLiteral("CXP_ClaveDirectorio"),
+        QStringLiteral("CXP_Pagado"),      QStringLiteral("CXP_NoPoliza"), QStringLiteral("CXP_TipoPoliza"),
+        QStringLiteral("CXP_FechaPoliza"), QStringLiteral("CXP_UUID"),     QStringLiteral("CXP_RetISR"),
+        QStringLiteral("CXP_RutaXML"),     QStringLiteral("CXP_RutaPDF"),  QStringLiteral("CXP_Moneda"),
+        QStringLiteral("CXP_TipoCambio"),  QStringLiteral("CXP_RFC"),      QStringLiteral("CXP_TotalCFDI")};
     db::InsertaFilas(cnn, QStringLiteral("CXP_DetalleFacturas"), columnas, filas);
 }
 
@@ -306,8 +336,9 @@ namespace {
 
 void EscribeEncabezado(db::Connection& cnn, const DatosEntrada& e, const TotalesEntrada& t, bool nueva)
 {
-    QStringList columnas{QStringLiteral("CEC_Fecha"), QStringLiteral("CEC_Referencia"), QStringLiteral("CEC_ObservacionesAdic"),
-                         QStringLiteral("COC_Folio"), QStringLiteral("PRO_Clave")};
+    QStringList columnas{QStringLiteral("CEC_Fecha"), QStringLiteral("CEC_Referencia"),
+                         QStringLiteral("CEC_ObservacionesAdic"), QStringLiteral("COC_Folio"),
+                         QStringLiteral("PRO_Clave")};
     QVariantList valores{ValorFecha(e.fecha), Texto(e.referencia), Texto(e.observaciones), e.orden, e.proveedor};
     for (int i = 0; i < 6; ++i) {
         columnas << QStringLiteral("CEC_Descuento%1").arg(i + 1);
@@ -342,9 +373,10 @@ void EscribeEncabezado(db::Connection& cnn, const DatosEntrada& e, const Totales
         columnas << QStringLiteral("CEC_Estatus");
         valores << Texto(QString());
         QStringList marcas(columnas.size() + 3, QStringLiteral("?"));
-        cnn.execute(QStringLiteral("INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, %1) VALUES (%2)")
-                        .arg(columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-                    QVariantList{gEmpClave, kFormaEntradaCompra, e.folio} + valores);
+        cnn.execute(
+            QStringLiteral("INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, %1) VALUES (%2)")
+                .arg(columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+            QVariantList{gEmpClave, kFormaEntradaCompra, e.folio} + valores);
         return;
     }
     // A stored receipt is written over only while it is still captured, its row held until the
@@ -353,7 +385,8 @@ void EscribeEncabezado(db::Connection& cnn, const DatosEntrada& e, const Totales
     const std::optional<QString> estatus = BloqueaEntrada(cnn, gEmpClave, e.folio);
     db::ExigeSinCambio(estatus && estatus->isEmpty(), QString::fromUtf8(kEntradaYaNoCapturada));
     QStringList asignaciones;
-    for (const QString& c : columnas) asignaciones << c + QStringLiteral(" = ?");
+    for (const QString& c : columnas)
+        asignaciones << c + QStringLiteral(" = ?");
     cnn.execute(QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET %1 WHERE CEC_Folio = ? AND CEC_ForClave = ? AND "
                                "EMP_Clave = ?")
                     .arg(asignaciones.join(QStringLiteral(", "))),
@@ -379,20 +412,21 @@ void EscribeRenglones(db::Connection& cnn, DatosEntrada& e)
     // What the order's other live receipts delivered of each product before this one.
     QHash<QString, Decimal> antes;
     db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT D.PRD_Codigo, D.DEC_Cantidad FROM INV_DetalleEntradaCompra D INNER JOIN "
-                       "INV_CuerpoEntradaCompra C ON C.EMP_Clave = D.EMP_Clave AND C.CEC_ForClave = D.CEC_ForClave AND "
-                       "C.CEC_Folio = D.CEC_Folio WHERE C.COC_Folio = ? AND C.CEC_Estatus <> 'B' AND NOT (C.EMP_Clave = "
-                       "? AND C.CEC_ForClave = ? AND C.CEC_Folio = ?)"),
+        QStringLiteral(
+            "SELECT D.PRD_Codigo, D.DEC_Cantidad FROM INV_DetalleEntradaCompra D INNER JOIN "
+            "INV_CuerpoEntradaCompra C ON C.EMP_Clave = D.EMP_Clave AND C.CEC_ForClave = D.CEC_ForClave AND "
+            "C.CEC_Folio = D.CEC_Folio WHERE C.COC_Folio = ? AND C.CEC_Estatus <> 'B' AND NOT (C.EMP_Clave = "
+            "? AND C.CEC_ForClave = ? AND C.CEC_Folio = ?)"),
         {e.orden, gEmpClave, kFormaEntradaCompra, e.folio});
-    for (; !rs.eof(); rs.moveNext()) antes[MenuModulo::NzTexto(rs.value(0))] += Dec(rs.value(1));
+    for (; !rs.eof(); rs.moveNext())
+        antes[MenuModulo::NzTexto(rs.value(0))] += Dec(rs.value(1));
 
     // The lines go in together (one statement on a server), each as it was written alone.
     static const QStringList columnas =
-        QStringLiteral(
-            "EMP_Clave CEC_ForClave CEC_Folio CEC_Fecha DEC_Consecutivo PRD_Codigo DEC_Cantidad "
-            "DEC_CostoUnitario DEC_Subtotal DEC_Impuesto1 DEC_Impuesto2 DEC_Total DEC_Estatus ALM_Clave "
-            "DEC_PorImpuesto1 DEC_PorImpuesto2 DEC_ClaveImpuesto1 DEC_ClaveImpuesto2 DEC_CantEntrada "
-            "DEC_CantSaldo DEC_PorDesc DEC_PrecioVenta")
+        QStringLiteral("EMP_Clave CEC_ForClave CEC_Folio CEC_Fecha DEC_Consecutivo PRD_Codigo DEC_Cantidad "
+                       "DEC_CostoUnitario DEC_Subtotal DEC_Impuesto1 DEC_Impuesto2 DEC_Total DEC_Estatus ALM_Clave "
+                       "DEC_PorImpuesto1 DEC_PorImpuesto2 DEC_ClaveImpuesto1 DEC_ClaveImpuesto2 DEC_CantEntrada "
+                       "DEC_CantSaldo DEC_PorDesc DEC_PrecioVenta")
             .split(u' ');
     QList<QVariantList> filas;
     int consecutivo = 0;

@@ -18,8 +18,14 @@ namespace talvero::Inventario {
 namespace {
 
 // A text field of the mask language as wide as `ancho` characters.
-QString campo(int ancho) { return u'\\' + QString(ancho - 2, u' ') + u'\\'; }
-QString blancos(int n) { return QString(n, u' '); }
+QString campo(int ancho)
+{
+    return u'\\' + QString(ancho - 2, u' ') + u'\\';
+}
+QString blancos(int n)
+{
+    return QString(n, u' ');
+}
 
 QString mascaraRenglon(bool fraccion)
 {
@@ -31,14 +37,27 @@ QString mascaraRenglon(bool fraccion)
 QString mascaraTotalProductos(bool fraccion)
 {
     return blancos(75) + campo(17) +
-           (fraccion ? QStringLiteral(" #,###.##0         #,###,###.#0") : QStringLiteral(" #,###,##0         #,###,###.#0"));
+           (fraccion ? QStringLiteral(" #,###.##0         #,###,###.#0")
+                     : QStringLiteral(" #,###,##0         #,###,###.#0"));
 }
 
-QString mascaraTotal() { return blancos(75) + campo(17) + blancos(19) + QStringLiteral("#,###,###.#0"); }
-QString mascaraGasto() { return blancos(57) + campo(26) + QStringLiteral(" #,###,###.#0  #,###,###.#0 #,###,###.#0"); }
-QString mascaraObservaciones() { return campo(23) + campo(100); }
+QString mascaraTotal()
+{
+    return blancos(75) + campo(17) + blancos(19) + QStringLiteral("#,###,###.#0");
+}
+QString mascaraGasto()
+{
+    return blancos(57) + campo(26) + QStringLiteral(" #,###,###.#0  #,###,###.#0 #,###,###.#0");
+}
+QString mascaraObservaciones()
+{
+    return campo(23) + campo(100);
+}
 
-bool conFraccion(const Decimal& q) { return !EsEntero(q); }
+bool conFraccion(const Decimal& q)
+{
+    return !EsEntero(q);
+}
 
 struct Programa {
     QString programa = QStringLiteral("NO EXISTE"), subprograma = QStringLiteral("NO EXISTE"),
@@ -49,13 +68,14 @@ Programa programaDeOrden(qint32 orden)
 {
     Programa p;
     db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT PROG.PRG_Descripcion AS NombreProg, SPROG.SPRG_Descripcion AS NombreSProg, "
-                       "OBRA.OBR_Descripcion AS NombreObra, PROG.PRG_Clave AS ClaveProg, SPROG.SPRG_Clave AS ClaveSProg, "
-                       "OBRA.OBR_Clave AS ClaveOBRA FROM COM_OrdenCompra_Datos OC LEFT JOIN GEN_Programa PROG ON "
-                       "OC.NombreProg = PROG.PRG_Clave LEFT JOIN GEN_SubPrograma SPROG ON PROG.PRG_Clave = "
-                       "SPROG.PRG_Clave AND OC.NombreSProg = SPROG.SPRG_Clave LEFT JOIN GEN_Obra OBRA ON "
-                       "PROG.PRG_Clave = OBRA.PRG_Clave AND SPROG.SPRG_Clave = OBRA.SPRG_Clave AND OC.NombreOBRA = "
-                       "OBRA.OBR_Clave WHERE SMSC_FolioORC = ?"),
+        QStringLiteral(
+            "SELECT PROG.PRG_Descripcion AS NombreProg, SPROG.SPRG_Descripcion AS NombreSProg, "
+            "OBRA.OBR_Descripcion AS NombreObra, PROG.PRG_Clave AS ClaveProg, SPROG.SPRG_Clave AS ClaveSProg, "
+            "OBRA.OBR_Clave AS ClaveOBRA FROM COM_OrdenCompra_Datos OC LEFT JOIN GEN_Programa PROG ON "
+            "OC.NombreProg = PROG.PRG_Clave LEFT JOIN GEN_SubPrograma SPROG ON PROG.PRG_Clave = "
+            "SPROG.PRG_Clave AND OC.NombreSProg = SPROG.SPRG_Clave LEFT JOIN GEN_Obra OBRA ON "
+            "PROG.PRG_Clave = OBRA.PRG_Clave AND SPROG.SPRG_Clave = OBRA.SPRG_Clave AND OC.NombreOBRA = "
+            "OBRA.OBR_Clave WHERE SMSC_FolioORC = ?"),
         {orden});
     if (rs.eof()) return p;
     const auto nombre = [&rs](const char* clave, const char* descripcion) {
@@ -70,9 +90,10 @@ Programa programaDeOrden(qint32 orden)
 
 QString unidadDe(const QString& producto)
 {
-    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT PRD_Codigo, SLI_Clave, UNI_Descripcion FROM GEN_Producto LEFT "
-                                                   "JOIN GEN_Unidad ON PRD_UnidadCompra = UNI_Clave WHERE PRD_Codigo = ?"),
-                                    {producto});
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT PRD_Codigo, SLI_Clave, UNI_Descripcion FROM GEN_Producto LEFT "
+                                    "JOIN GEN_Unidad ON PRD_UnidadCompra = UNI_Clave WHERE PRD_Codigo = ?"),
+                     {producto});
     return rs.eof() ? QStringLiteral("----") : MenuModulo::NzTexto(rs.value(2));
 }
 
@@ -121,7 +142,8 @@ QString ImprimeEntrada(const DatosEntrada& e, bool cancelada)
     p.SaltaLineas(2);
 
     Decimal sumaDescuentos;
-    for (const Decimal& d : e.descuentos) sumaDescuentos += d;
+    for (const Decimal& d : e.descuentos)
+        sumaDescuentos += d;
     if (!sumaDescuentos.isZero()) {
         p.ImprimeTexto(QStringLiteral("Descuentos: "));
         QString texto;
@@ -148,21 +170,24 @@ QString ImprimeEntrada(const DatosEntrada& e, bool cancelada)
         }
     }
     p.Atributo(11);
-    p.ImprimeLinea(QStringLiteral("ESTATUS        : ") + (cancelada ? QStringLiteral("BAJA") : QStringLiteral("ACTIVA")));
+    p.ImprimeLinea(QStringLiteral("ESTATUS        : ") +
+                   (cancelada ? QStringLiteral("BAJA") : QStringLiteral("ACTIVA")));
     p.Atributo(12);
     p.SaltaLineas(1);
     p.ImprimeLinea(QStringLiteral("Clave Producto                     D e s c r i p c i ó n                  Unidad   "
                                   "Partida        Cant.   Costo     Importe   %Dto."));
     p.ImprimeLinea(QString(131, u'-'));
 
-    const bool logo = !Parametros.EMP_Logotipo.trimmed().isEmpty() && !empresa.contains(QLatin1String("ZORUMAS DE VELASMO"));
+    const bool logo =
+        !Parametros.EMP_Logotipo.trimmed().isEmpty() && !empresa.contains(QLatin1String("ZORUMAS DE VELASMO"));
     Decimal descuento, cantidad, impuestosRenglones, importes;
     int impresos = 0;
     for (const RenglonEntrada& r : e.renglones) {
         if (logo && p.RenglonActual() == 16) p.Imagen(Parametros.EMP_Logotipo, 1.5f, 0, 1.5f, 1.5f, true);
         if (r.producto.trimmed().isEmpty() || r.recibido <= Decimal() || r.costo <= Decimal()) continue;
-        p.ImprimeUsing(mascaraRenglon(conFraccion(r.recibido)), r.producto, r.descripcion.trimmed(), unidadDe(r.producto),
-                       partidaDe(r.producto, e.orden), r.recibido, r.costo, r.importe, r.porDescuento);
+        p.ImprimeUsing(mascaraRenglon(conFraccion(r.recibido)), r.producto, r.descripcion.trimmed(),
+                       unidadDe(r.producto), partidaDe(r.producto, e.orden), r.recibido, r.costo, r.importe,
+                       r.porDescuento);
         Decimal d;
         Descuenta(r.importe, e.descuentos, r.porDescuento, &d);
         descuento += d;
@@ -186,7 +211,8 @@ QString ImprimeEntrada(const DatosEntrada& e, bool cancelada)
     p.ImprimeLinea(QStringLiteral(" "));
     if (!e.observaciones.trimmed().isEmpty())
         p.ImprimeUsing(mascaraObservaciones(), QStringLiteral("Observaciones: "), e.observaciones.trimmed());
-    for (int i = 0; i < 5; ++i) p.ImprimeLinea(QStringLiteral(" "));
+    for (int i = 0; i < 5; ++i)
+        p.ImprimeLinea(QStringLiteral(" "));
     p.ImprimeLinea(blancos(4) + QString(30, u'_') + blancos(16) + QString(29, u'_') + blancos(17) + QString(32, u'_'));
     const std::optional<QString> nombre =
         InputBox(QStringLiteral("NOMBRE DE LA PERSONA QUE ELABORA EL DOCUMENTO"), QStringLiteral("ENTRADA POR COMPRA"));

@@ -38,27 +38,45 @@ const char* Inventario::FaltaEnCeldaFactura(int col, const QString& texto)
     const QString t = texto.trimmed();
     const auto esFecha = [&t] { return QDate::fromString(t, QStringLiteral("dd/MM/yyyy")).isValid(); };
     switch (col) {
-    case fFactura: return t.isEmpty() ? "Debe indicar el folio de la factura." : nullptr;
-    case fFecha: return esFecha() ? nullptr : "Debe indicar la fecha de la factura.";
-    case fVencimiento: return esFecha() ? nullptr : "Debe indicar la fecha de vencimiento de la factura.";
-    case fPorIva: return t.isEmpty() ? "Debe indicar el % de IVA de la factura." : nullptr;
-    case fImporte: return GLOBALES::ValorMoneda(t) <= Decimal() ? "Debe indicar el importe de la factura." : nullptr;
-    default: return nullptr;
+    case fFactura:
+        return t.isEmpty() ? "Debe indicar el folio de la factura." : nullptr;
+    case fFecha:
+        return esFecha() ? nullptr : "Debe indicar la fecha de la factura.";
+    case fVencimiento:
+        return esFecha() ? nullptr : "Debe indicar la fecha de vencimiento de la factura.";
+    case fPorIva:
+        return t.isEmpty() ? "Debe indicar el % de IVA de la factura." : nullptr;
+    case fImporte:
+        return GLOBALES::ValorMoneda(t) <= Decimal() ? "Debe indicar el importe de la factura." : nullptr;
+    default:
+        return nullptr;
     }
 }
 
-FacturaEntrada EntradaCompra::Factura(int fila) const { return marco_.Factura(fila); }
+FacturaEntrada EntradaCompra::Factura(int fila) const
+{
+    return marco_.Factura(fila);
+}
 
-void EntradaCompra::MuestraFactura(int fila, const FacturaEntrada& f) { marco_.MuestraFactura(fila, f); }
+void EntradaCompra::MuestraFactura(int fila, const FacturaEntrada& f)
+{
+    marco_.MuestraFactura(fila, f);
+}
 
-QList<FacturaEntrada> EntradaCompra::Facturas() const { return marco_.Facturas(); }
+QList<FacturaEntrada> EntradaCompra::Facturas() const
+{
+    return marco_.Facturas();
+}
 
 bool EntradaCompra::FacturaCompleta(int fila) const
 {
     return Inventario::FacturaCompleta(Factura(fila), Parametros.PAR_XMLFactura);
 }
 
-bool EntradaCompra::FacturaRepetida(int fila) const { return marco_.FacturaDuplicada(fila); }
+bool EntradaCompra::FacturaRepetida(int fila) const
+{
+    return marco_.FacturaDuplicada(fila);
+}
 
 void EntradaCompra::TotalFacturas()
 {
@@ -69,7 +87,8 @@ void EntradaCompra::LimpiaFacturas()
 {
     RejillaDocumento& g = ve().Facturas();
     g.setRows(2);
-    for (int col = 0; col < kColumnasFactura; ++col) g.setTextMatrix(1, col, QString());
+    for (int col = 0; col < kColumnasFactura; ++col)
+        g.setTextMatrix(1, col, QString());
     g.setTextMatrix(1, fXML, QStringLiteral("0"));
     g.setTextMatrix(1, fPDF, QStringLiteral("0"));
     c.FijaTexto(lblTotalFac, QStringLiteral("0.00"));
@@ -81,7 +100,8 @@ void EntradaCompra::LimpiaFacturas()
 void EntradaCompra::cmdFacturas_Click()
 {
     c.Muestra(fraFacturas, true);
-    for (const QString& b : {cmdXML, cmdPDF, cmdVisualizar}) c.Muestra(b, Parametros.PAR_XMLFactura);
+    for (const QString& b : {cmdXML, cmdPDF, cmdVisualizar})
+        c.Muestra(b, Parametros.PAR_XMLFactura);
     ve().Facturas().Select(1, fFactura);
     ve().FocoAFacturas();
 }
@@ -98,16 +118,29 @@ void EntradaCompra::FacturasCambioDeCelda()
     if (g.Row() < 1 || QuitandoFactura) return;
     if (g.Row() >= g.Rows()) g.Select(g.Rows() - 1, g.Col());
     switch (g.Col()) {
-    case fFactura: ventana.Pista(QStringLiteral("Folio de la factura.")); break;
-    case fFecha: ventana.Pista(QStringLiteral("Fecha de la factura.")); break;
-    case fVencimiento: ventana.Pista(QStringLiteral("Fecha de vencimiento de la factura.")); break;
-    case fPorIva: ventana.Pista(QStringLiteral("Porcentaje de IVA de la factura.")); break;
-    case fImporte: ventana.Pista(QStringLiteral("Total de la factura.")); break;
+    case fFactura:
+        ventana.Pista(QStringLiteral("Folio de la factura."));
+        break;
+    case fFecha:
+        ventana.Pista(QStringLiteral("Fecha de la factura."));
+        break;
+    case fVencimiento:
+        ventana.Pista(QStringLiteral("Fecha de vencimiento de la factura."));
+        break;
+    case fPorIva:
+        ventana.Pista(QStringLiteral("Porcentaje de IVA de la factura."));
+        break;
+    case fImporte:
+        ventana.Pista(QStringLiteral("Total de la factura."));
+        break;
     case fDirectorio:
         ventana.Pista(QStringLiteral("Clave de directorio del proveeror de la factura. <F3> Buscar"));
         break;
-    case fUUID: ventana.Pista(QStringLiteral("Folio fiscal de la factura.")); break;
-    default: break;
+    case fUUID:
+        ventana.Pista(QStringLiteral("Folio fiscal de la factura."));
+        break;
+    default:
+        break;
     }
 }
 
@@ -138,8 +171,8 @@ void EntradaCompra::FacturasTecla(int& tecla)
     }
     if (tecla == kSupr && fila >= 1) {
         tecla = 0;
-        if (MsgBox(QStringLiteral("¿Está seguro que desea eliminar la factura?"), vbYesNo + vbQuestion + vbDefaultButton2,
-                   kTitulo) == vbYes)
+        if (MsgBox(QStringLiteral("¿Está seguro que desea eliminar la factura?"),
+                   vbYesNo + vbQuestion + vbDefaultButton2, kTitulo) == vbYes)
             quitaFactura(fila);
     }
 }
@@ -211,13 +244,17 @@ void EntradaCompra::FacturasDespuesDeEditar(int fila, int col)
             return;
         }
         break;
-    default: break;
+    default:
+        break;
     }
     if (FacturaCompleta(fila)) FacturaCompletaFila = true;
     TotalFacturas();
 }
 
-bool EntradaCompra::BuscaNomDirectorio(int fila) { return marco_.BuscaNomDirectorio(fila); }
+bool EntradaCompra::BuscaNomDirectorio(int fila)
+{
+    return marco_.BuscaNomDirectorio(fila);
+}
 
 void EntradaCompra::BuscarDirectorio(int fila)
 {

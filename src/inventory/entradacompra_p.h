@@ -17,8 +17,8 @@ namespace talvero::Inventario::entrada {
 
 Decimal Dec(const QVariant& valor);
 QDate Fecha(const QVariant& valor);
-QVariant Valor(const Decimal& d);      // bound as the exact amount
-QVariant Texto(const QString& texto);  // never bound as Null: an empty text is ''
+QVariant Valor(const Decimal& d);        // bound as the exact amount
+QVariant Texto(const QString& texto);    // never bound as Null: an empty text is ''
 QVariant ValorFecha(const QDate& fecha); // midnight of the day; Null for no date
 
 // What a failed save, cancellation or marking tells the user: the transaction's message, then

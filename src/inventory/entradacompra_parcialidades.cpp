@@ -41,22 +41,28 @@ Decimal DiferenciaParcialidad(db::Connection& cnn, qint32 folio, qint32 orden)
     db::Recordset rs = cnn.execute(QStringLiteral("SELECT PRD_Codigo, DEC_Cantidad FROM INV_DetalleEntradaCompra WHERE "
                                                   "CEC_Folio = ? AND CEC_ForClave = ? AND EMP_Clave = ?"),
                                    {folio, kFormaEntradaCompra, gEmpClave});
-    for (; !rs.eof(); rs.moveNext()) entregado[MenuModulo::NzTexto(rs.value(0))] += Dec(rs.value(1));
+    for (; !rs.eof(); rs.moveNext())
+        entregado[MenuModulo::NzTexto(rs.value(0))] += Dec(rs.value(1));
     QHash<QString, Decimal> pedido;
     rs = cnn.execute(QStringLiteral("SELECT PRD_Codigo, ORDC_Cantidad FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ?"),
                      {orden});
-    for (; !rs.eof(); rs.moveNext()) pedido[MenuModulo::NzTexto(rs.value(0))] += Dec(rs.value(1));
+    for (; !rs.eof(); rs.moveNext())
+        pedido[MenuModulo::NzTexto(rs.value(0))] += Dec(rs.value(1));
     Decimal diferencia;
-    for (auto it = pedido.cbegin(); it != pedido.cend(); ++it) diferencia += *it - entregado.value(it.key());
+    for (auto it = pedido.cbegin(); it != pedido.cend(); ++it)
+        diferencia += *it - entregado.value(it.key());
     return diferencia;
 }
 
-Decimal DiferenciaParcialidad(qint32 folio, qint32 orden) { return DiferenciaParcialidad(gCnn, folio, orden); }
+Decimal DiferenciaParcialidad(qint32 folio, qint32 orden)
+{
+    return DiferenciaParcialidad(gCnn, folio, orden);
+}
 
 std::optional<MarcaSolicitudPago> MarcaDeEntrada(qint32 folio)
 {
-    db::Recordset rs =
-        gCnn.execute(QStringLiteral("SELECT SPE_FechaSol, SPE_Factura FROM COM_EntradaSolPago WHERE SPE_FolioEnt = ?"), {folio});
+    db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT SPE_FechaSol, SPE_Factura FROM COM_EntradaSolPago WHERE SPE_FolioEnt = ?"), {folio});
     if (rs.eof()) return std::nullopt;
     return MarcaSolicitudPago{entrada::Fecha(rs.value(0)), MenuModulo::NzTexto(rs.value(1))};
 }
@@ -75,14 +81,16 @@ std::optional<int> MarcaEntrada(const Parcialidad& p)
                                         "SPE_Factura) VALUES (?, ?, ?, ?)"),
                          {p.folio, p.orden, ValorFecha(p.fecha), Texto(p.referencia)});
             if (DiferenciaParcialidad(gCnn, p.folio, p.orden).isZero()) return;
-            db::Recordset ultima = gCnn.execute(QStringLiteral("SELECT COALESCE(MAX(OCP_Parcialidad), 0) AS Ultima FROM "
-                                                               "COM_OrdenCompraParcialidades WHERE OCP_Folio = ?"),
-                                                {p.orden});
+            db::Recordset ultima =
+                gCnn.execute(QStringLiteral("SELECT COALESCE(MAX(OCP_Parcialidad), 0) AS Ultima FROM "
+                                            "COM_OrdenCompraParcialidades WHERE OCP_Folio = ?"),
+                             {p.orden});
             numero = MenuModulo::NzLargo(ultima.value(0)) + 1;
             PuntoDeEscrituraEntrada(QStringLiteral("COM_OrdenCompraParcialidades"));
-            gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCompraParcialidades (OCP_Folio, OCP_Parcialidad, OCP_Entrada, "
-                                        "OCP_Importe, OCP_Impuesto, OCP_Total) VALUES (?, ?, ?, ?, ?, ?)"),
-                         {p.orden, numero, p.folio, Valor(p.subtotal), Valor(p.impuestos), Valor(p.total)});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO COM_OrdenCompraParcialidades (OCP_Folio, OCP_Parcialidad, OCP_Entrada, "
+                               "OCP_Importe, OCP_Impuesto, OCP_Total) VALUES (?, ?, ?, ?, ?, ?)"),
+                {p.orden, numero, p.folio, Valor(p.subtotal), Valor(p.impuestos), Valor(p.total)});
         });
     } catch (const Cancelada&) {
         MsgBox(QStringLiteral("La Entrada por Compra está dada de baja, no se puede marcar con Solicitud de Pago."),
@@ -103,14 +111,16 @@ bool DesmarcaEntrada(const Parcialidad& p)
             PuntoDeEscrituraEntrada(QStringLiteral("COM_EntradaSolPago"));
             gCnn.execute(QStringLiteral("DELETE FROM COM_EntradaSolPago WHERE SPE_FolioEnt = ?"), {p.folio});
             PuntoDeEscrituraEntrada(QStringLiteral("COM_OrdenCompraParcialidades"));
-            gCnn.execute(QStringLiteral("DELETE FROM COM_OrdenCompraParcialidades WHERE OCP_Folio = ? AND OCP_Entrada = ?"),
-                         {p.orden, p.folio});
+            gCnn.execute(
+                QStringLiteral("DELETE FROM COM_OrdenCompraParcialidades WHERE OCP_Folio = ? AND OCP_Entrada = ?"),
+                {p.orden, p.folio});
         });
     } catch (const std::exception& e) {
         entrada::ReportaFallo(e, entrada::Operacion::Marcar);
         return false;
     }
-    GLOBALES::RecordTrace(GLOBALES::bitacora::EntradaConSolicitudPago, GLOBALES::bitacora::Baja, texto(p, "Desmarcada"));
+    GLOBALES::RecordTrace(GLOBALES::bitacora::EntradaConSolicitudPago, GLOBALES::bitacora::Baja,
+                          texto(p, "Desmarcada"));
     return true;
 }
 

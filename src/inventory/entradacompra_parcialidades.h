@@ -30,9 +30,9 @@ struct MarcaSolicitudPago {
 std::optional<MarcaSolicitudPago> MarcaDeEntrada(qint32 folio);
 
 struct Parcialidad {
-    qint32 folio = 0;  // the receipt
+    qint32 folio = 0; // the receipt
     qint32 orden = 0;
-    QDate fecha;       // the request's date
+    QDate fecha; // the request's date
     QString referencia;
     Decimal subtotal, impuestos, total;
 };

@@ -84,7 +84,10 @@ QList<LineaPosteo> lineasDe(const DatosEntrada& e)
 struct LlaveAcumulado {
     QString producto;
     int periodo = 0;
-    bool operator<(const LlaveAcumulado& o) const { return std::tie(producto, periodo) < std::tie(o.producto, o.periodo); }
+    bool operator<(const LlaveAcumulado& o) const
+    {
+        return std::tie(producto, periodo) < std::tie(o.producto, o.periodo);
+    }
 };
 struct Acumulado {
     Decimal cantidad, original, descuentos, gastos;
@@ -94,12 +97,19 @@ struct Acumulado {
 
 const QStringList& columnasAcumulado()
 {
-    static const QStringList c{QStringLiteral("EMP_Clave"), QStringLiteral("PRD_Codigo"), QStringLiteral("PRO_Clave"),
-                               QStringLiteral("ACP_AnoMesProceso"), QStringLiteral("ACP_CantidadComprada"),
-                               QStringLiteral("ACP_ImporteOriginal"), QStringLiteral("ACP_Descuentos"),
-                               QStringLiteral("ACP_FletesyGastos"), QStringLiteral("ACP_FechaUltimaCompra"),
-                               QStringLiteral("ACP_FORClave"), QStringLiteral("ACP_FolioCOmpra"),
-                               QStringLiteral("ACP_CantidadUltimaCompra"), QStringLiteral("ACP_ImporteUltimaCompra"),
+    static const QStringList c{QStringLiteral("EMP_Clave"),
+                               QStringLiteral("PRD_Codigo"),
+                               QStringLiteral("PRO_Clave"),
+                               QStringLiteral("ACP_AnoMesProceso"),
+                               QStringLiteral("ACP_CantidadComprada"),
+                               QStringLiteral("ACP_ImporteOriginal"),
+                               QStringLiteral("ACP_Descuentos"),
+                               QStringLiteral("ACP_FletesyGastos"),
+                               QStringLiteral("ACP_FechaUltimaCompra"),
+                               QStringLiteral("ACP_FORClave"),
+                               QStringLiteral("ACP_FolioCOmpra"),
+                               QStringLiteral("ACP_CantidadUltimaCompra"),
+                               QStringLiteral("ACP_ImporteUltimaCompra"),
                                QStringLiteral("ACP_DescuentosUltimaCompra"),
                                QStringLiteral("ACP_FletesyGastosUltimaCompra")};
     return c;
@@ -117,17 +127,16 @@ QList<db::Connection::Sentencia> LecturaAcumulado(db::Connection& cnn, int empre
     productos.removeDuplicates();
     return db::SentenciasEnLista(
         cnn,
-        QStringLiteral(
-            "SELECT PRD_Codigo, ACP_AnoMesProceso, ACP_CantidadComprada, ACP_ImporteOriginal, "
-            "ACP_Descuentos, ACP_FletesyGastos FROM INV_AcumComprasProveedor WHERE EMP_Clave = ? AND "
-            "PRO_Clave = ? AND ACP_AnoMesProceso IN (?, ?) AND %1"),
+        QStringLiteral("SELECT PRD_Codigo, ACP_AnoMesProceso, ACP_CantidadComprada, ACP_ImporteOriginal, "
+                       "ACP_Descuentos, ACP_FletesyGastos FROM INV_AcumComprasProveedor WHERE EMP_Clave = ? AND "
+                       "PRO_Clave = ? AND ACP_AnoMesProceso IN (?, ?) AND %1"),
         QStringLiteral("PRD_Codigo"), productos, {empresa, e.proveedor, PeriodoMes(e.fecha), kPeriodoActual});
 }
 
 // The writes of the supplier's new totals from its rows as read: the stored rows updated, the
 // others inserted.
-QList<db::Connection::Sentencia> AcumulaProveedor(QList<db::Recordset>& guardadas, int empresa,
-                                                  const DatosEntrada& e, const QList<LineaPosteo>& lineas)
+QList<db::Connection::Sentencia> AcumulaProveedor(QList<db::Recordset>& guardadas, int empresa, const DatosEntrada& e,
+                                                  const QList<LineaPosteo>& lineas)
 {
     const int mes = PeriodoMes(e.fecha);
     std::map<LlaveAcumulado, Acumulado> filas;
@@ -160,9 +169,9 @@ QList<db::Connection::Sentencia> AcumulaProveedor(QList<db::Recordset>& guardada
     QList<QVariantList> nuevas, leidas;
     for (const auto& [llave, a] : std::as_const(todas))
         (a->leido ? leidas : nuevas)
-            .append({empresa, llave->producto, e.proveedor, llave->periodo, Valor(a->cantidad),
-                     Valor(a->original), Valor(a->descuentos), Valor(a->gastos), fecha, kFormaEntradaCompra,
-                     e.folio, Valor(a->ultimaCantidad), Valor(a->ultimoOriginal), Valor(a->ultimosDescuentos),
+            .append({empresa, llave->producto, e.proveedor, llave->periodo, Valor(a->cantidad), Valor(a->original),
+                     Valor(a->descuentos), Valor(a->gastos), fecha, kFormaEntradaCompra, e.folio,
+                     Valor(a->ultimaCantidad), Valor(a->ultimoOriginal), Valor(a->ultimosDescuentos),
                      Valor(a->ultimosGastos)});
     const QString tabla = QStringLiteral("INV_AcumComprasProveedor");
     const QStringList& columnas = columnasAcumulado();
@@ -175,7 +184,8 @@ QList<db::Connection::Sentencia> AcumulaProveedor(QList<db::Recordset>& guardada
 void PrecioVenta(db::Connection& cnn, const DatosEntrada& e, const LineaPosteo& l)
 {
     const QString& producto = l.renglon.producto;
-    if (cnn.execute(QStringLiteral("SELECT PRD_Codigo FROM FAC_DetalleListaPrecio WHERE PRD_Codigo = ?"), {producto}).eof())
+    if (cnn.execute(QStringLiteral("SELECT PRD_Codigo FROM FAC_DetalleListaPrecio WHERE PRD_Codigo = ?"), {producto})
+            .eof())
         cnn.execute(QStringLiteral("INSERT INTO FAC_DetalleListaPrecio (PRD_Codigo) VALUES (?)"), {producto});
     if (cnn.execute(QStringLiteral("SELECT TPC_Clave FROM FAC_TablaPrecioCriterio WHERE TPC_Clave = 1")).eof())
         cnn.execute(QStringLiteral("INSERT INTO FAC_TablaPrecioCriterio (TPC_Clave, TPC_Descripcion, TPC_Limite, "
@@ -264,8 +274,7 @@ Posteo PosteaEntrada(db::Connection& cnn, int empresa, qint32 folio, bool repost
             d.fechaProcesada = momento;
             PuntoDeEscrituraEntrada(QStringLiteral("INV_Existencias"));
             QList<db::Recordset> acumulados;
-            AfectaExistenciasRenglon(cnn, d, renglones, LecturaAcumulado(cnn, empresa, e, lineas),
-                                     &acumulados);
+            AfectaExistenciasRenglon(cnn, d, renglones, LecturaAcumulado(cnn, empresa, e, lineas), &acumulados);
             PuntoDeEscrituraEntrada(QStringLiteral("INV_AcumComprasProveedor"));
             // The log line goes with the posting's rows: one commit, and never a posting without it.
             // Nothing reads their answers: on a server they go with the commit.

@@ -40,14 +40,19 @@ QString pistaDeColumna(int col, int r)
         return r == 0 ? QStringLiteral("Clave de Almacén. Catálogo Almacén: <F2>=Alfabético, <F3>=Numérico.")
                       : QStringLiteral("<Enter> Terminar la captura, <Supr>=Borrar Renglón. Catálogo Almacén: "
                                        "<F2>=Alfabético, <F3>=Numérico");
-    case cProd: return QStringLiteral("Catálogo Productos: <F2>=Alfabético,<F3>=Numérico");
-    case cRecibido: return QStringLiteral("Indique la Cantidad del producto.");
+    case cProd:
+        return QStringLiteral("Catálogo Productos: <F2>=Alfabético,<F3>=Numérico");
+    case cRecibido:
+        return QStringLiteral("Indique la Cantidad del producto.");
     case cCosto:
         return QStringLiteral("Indique el Precio Unitario del producto.     Cero(0) = Asigna el Precio de la Lista "
                               "que le corresponda");
-    case cPorDesc: return QStringLiteral("Indique el % de Descuento para este producto");
-    case cPrecioVenta: return QStringLiteral("Indique el Precio de Venta");
-    default: return {};
+    case cPorDesc:
+        return QStringLiteral("Indique el % de Descuento para este producto");
+    case cPrecioVenta:
+        return QStringLiteral("Indique el Precio de Venta");
+    default:
+        return {};
     }
 }
 
@@ -142,8 +147,8 @@ void EntradaCompra::ValidaCelda(int fila, int col, bool& cancelar)
             return;
         }
         if (codigo.isEmpty()) return;
-        db::Recordset rs =
-            gCnn.execute(QStringLiteral("SELECT PRD_Descripcion, TII_Clave FROM GEN_Producto WHERE PRD_Codigo = ?"), {codigo});
+        db::Recordset rs = gCnn.execute(
+            QStringLiteral("SELECT PRD_Descripcion, TII_Clave FROM GEN_Producto WHERE PRD_Codigo = ?"), {codigo});
         if (!rs.eof()) {
             PonCelda(r, cDesc, MenuModulo::NzTexto(rs.value(0)).left(50));
             PonCelda(r, cClaveIva, QString::number(MenuModulo::NzLargo(rs.value(1))));
@@ -195,8 +200,11 @@ void EntradaCompra::DespuesDeEditar(int fila, int col)
         break;
     }
     case cImporte:
-    case cPrecioVenta: PonCelda(r, col, printmask::formatoNumero(valorCelda(r, col), u"##,###.00")); break;
-    default: break;
+    case cPrecioVenta:
+        PonCelda(r, col, printmask::formatoNumero(valorCelda(r, col), u"##,###.00"));
+        break;
+    default:
+        break;
     }
 }
 
@@ -271,7 +279,8 @@ void EntradaCompra::columnaDejada(int r, int dejada, int nueva)
         else if (celdaVacia(r, cRecibido) && celdaVacia(r, cPorRec))
             FG.Select(r + 1, cRecibido);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -281,7 +290,8 @@ void EntradaCompra::renglonDejado(int dejado, int r, int col)
     if (r > dejado) {
         const int arriba = r - 1;
         if (col == cAlm) {
-            if (!tieneAlmacen(arriba) || (valorCelda(arriba, cRecibido).isZero() && valorCelda(arriba, cPorRec).isZero())) {
+            if (!tieneAlmacen(arriba) ||
+                (valorCelda(arriba, cRecibido).isZero() && valorCelda(arriba, cPorRec).isZero())) {
                 FG.Select(dejado + 1, col);
                 return;
             }
@@ -321,8 +331,8 @@ bool EntradaCompra::productoDeCelda(int r)
     GLOBALES::ValidaCodigoNiveles(codigo, modo);
     ProductoResuelto = false;
     if (codigo.isEmpty()) return true;
-    db::Recordset rs =
-        gCnn.execute(QStringLiteral("SELECT PRD_Descripcion, TII_Clave FROM GEN_Producto WHERE PRD_Codigo = ?"), {codigo});
+    db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT PRD_Descripcion, TII_Clave FROM GEN_Producto WHERE PRD_Codigo = ?"), {codigo});
     if (rs.eof()) {
         MsgBox(QStringLiteral("Ese PRODUCTO NO ESTA REGISTRADO...."), vbCritical, QStringLiteral("ERROR"));
         PonCelda(r, cProd, QString());
@@ -341,7 +351,8 @@ void EntradaCompra::tasaDelProducto(int r)
     PonCelda(r, cPorIva, QStringLiteral("0"));
     const int tipo = MenuModulo::ValLargo(Celda(r, cClaveIva));
     if (tipo <= 0) return;
-    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT TII_Porcentaje FROM GEN_TipoImpuesto WHERE TII_Clave = ?"), {tipo});
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT TII_Porcentaje FROM GEN_TipoImpuesto WHERE TII_Clave = ?"), {tipo});
     if (rs.eof()) return;
     const Decimal tasa = MenuModulo::NzDecimal(rs.value(0));
     if (tasa > Decimal()) PonCelda(r, cPorIva, tasa.toString());
@@ -380,8 +391,8 @@ void EntradaCompra::TeclaEnRejilla(int& tecla)
         FG.Select(fila, nuevaCol);
         CambioDeCelda(fila, anterior, fila, nuevaCol);
     };
-    const bool tipeada = col == cAlm || col == cProd || col == cRecibido || col == cCosto || col == cPorDesc ||
-                         col == cPrecioVenta;
+    const bool tipeada =
+        col == cAlm || col == cProd || col == cRecibido || col == cCosto || col == cPorDesc || col == cPrecioVenta;
     if (tecla == kEnter && tipeada) CalculaTotales();
     switch (col) {
     case cAlm:
@@ -397,9 +408,9 @@ void EntradaCompra::TeclaEnRejilla(int& tecla)
                        vbInformation, QStringLiteral("MENSAJE"));
                 return;
             }
-            db::Recordset rs = gCnn.execute(
-                QStringLiteral("SELECT ALM_Clave FROM INV_Almacen WHERE ALM_Clave = ? AND EMP_Clave = ?"),
-                {MenuModulo::ValLargo(Celda(r, cAlm)), gEmpClave});
+            db::Recordset rs =
+                gCnn.execute(QStringLiteral("SELECT ALM_Clave FROM INV_Almacen WHERE ALM_Clave = ? AND EMP_Clave = ?"),
+                             {MenuModulo::ValLargo(Celda(r, cAlm)), gEmpClave});
             if (rs.eof()) {
                 MsgBox(QStringLiteral("No existe ALMACEN, verifique..."), vbInformation, QStringLiteral("MENSAJE"));
                 PonCelda(r, cAlm, QStringLiteral(" "));

@@ -39,10 +39,11 @@ const QString kTotalFraccion = QStringLiteral(
     "                                  \\                            \\ ###,##0.000             ##,###,##0.00 ###,##0.00 "
     "##,###,##0.00");
 const QString kRegistros = QString(34, u' ') + u'\\' + QString(28, u' ') + u'\\' + QString(5, u' ') +
-                          QStringLiteral("###,###") + QString(48, u' ');
+                           QStringLiteral("###,###") + QString(48, u' ');
 const QString kEncabezadoGrupo = QString(10, u' ') + u'\\' + QString(115, u' ') + u'\\';
 const QString kResumenLinea =
-    QStringLiteral(" ###   \\                           \\ ##,###,###.#0 ##,###,###.#0 ##,###,###.#0") + QString(30, u' ');
+    QStringLiteral(" ###   \\                           \\ ##,###,###.#0 ##,###,###.#0 ##,###,###.#0") +
+    QString(30, u' ');
 // Keys wider than the usual field take the blank before it, so that they print whole.
 QString MascaraClaveAncha(const QString& mascara, qlonglong clave, qlonglong limite)
 {
@@ -53,12 +54,15 @@ QString MascaraClaveAncha(const QString& mascara, qlonglong clave, qlonglong lim
     return ancha;
 }
 const QString kResumenLineaTotal =
-    QStringLiteral("                                     ##,###,###.#0 ##,###,###.#0 ##,###,###.#0") + QString(30, u' ');
+    QStringLiteral("                                     ##,###,###.#0 ##,###,###.#0 ##,###,###.#0") +
+    QString(30, u' ');
 const QString kResumenProveedor =
-    QStringLiteral(" ####   \\                                               \\ ##,###,###.#0 ##,###,###.#0 ##,###,###.#0") +
+    QStringLiteral(
+        " ####   \\                                               \\ ##,###,###.#0 ##,###,###.#0 ##,###,###.#0") +
     QString(20, u' ');
 const QString kResumenProveedorTotal =
-    QStringLiteral("                                                          ##,###,###.#0 ##,###,###.#0 ##,###,###.#0") +
+    QStringLiteral(
+        "                                                          ##,###,###.#0 ##,###,###.#0 ##,###,###.#0") +
     QString(20, u' ');
 
 const char* const kTitulos[] = {"Entradas por Compra por Proveedor del ", "Entradas por Compra por Folio del ",
@@ -68,8 +72,8 @@ const char* const kOrdenes[] = {" ORDER BY PRO_Clave,CEC_Fecha,CEC_Folio,PRD_Cod
                                 " ORDER BY CEC_Folio,PRD_Codigo,CEC_Fecha,PRO_Clave",
                                 " ORDER BY CEC_Fecha,CEC_Folio,PRD_Codigo", " ORDER BY PRD_Codigo,CEC_Folio,PRO_Clave",
                                 " ORDER BY PRD_Descripcion,CEC_Folio,PRO_Clave"};
-const char* const kEtiquetasTotal[] = {"Total Proveedor : ", "Total Documento : ", "Total Fecha : ", "Total Producto : ",
-                                       "Total Producto : "};
+const char* const kEtiquetasTotal[] = {
+    "Total Proveedor : ", "Total Documento : ", "Total Fecha : ", "Total Producto : ", "Total Producto : "};
 
 struct Sumas {
     int lineas = 0;
@@ -90,7 +94,10 @@ struct Resumen {
 
 class Reporte {
 public:
-    Reporte(FiltrosEntradas& f) : f_(f), p_(sPrinter()), agrupador_(GLOBALES::NombreEmpresa().contains(QLatin1String("ZORUMAS"))) {}
+    Reporte(FiltrosEntradas& f)
+        : f_(f), p_(sPrinter()), agrupador_(GLOBALES::NombreEmpresa().contains(QLatin1String("ZORUMAS")))
+    {
+    }
 
     bool imprime();
 
@@ -115,19 +122,24 @@ private:
 QVariant Reporte::clave(const db::Recordset& rs) const
 {
     switch (f_.orden) {
-    case 0: return rs.value(QStringLiteral("PRO_Clave"));
-    case 1: return rs.value(QStringLiteral("CEC_Folio"));
-    case 2: return rs.value(QStringLiteral("CEC_Fecha"));
-    default: return rs.value(QStringLiteral("PRD_Codigo"));
+    case 0:
+        return rs.value(QStringLiteral("PRO_Clave"));
+    case 1:
+        return rs.value(QStringLiteral("CEC_Folio"));
+    case 2:
+        return rs.value(QStringLiteral("CEC_Fecha"));
+    default:
+        return rs.value(QStringLiteral("PRD_Codigo"));
     }
 }
 
 QString Reporte::referencia(const db::Recordset& rs) const
 {
     if (Parametros.PAR_CapturaFacturas) {
-        db::Recordset fac = gCnn.execute(QStringLiteral("SELECT CXP_Factura FROM CXP_DetalleFacturas WHERE EMP_Clave = ? AND "
-                                                        "CXP_Tipo = 1 AND CXP_Folio = ? ORDER BY CXP_Id"),
-                                         {gEmpClave, rs.value(QStringLiteral("CEC_Folio"))});
+        db::Recordset fac =
+            gCnn.execute(QStringLiteral("SELECT CXP_Factura FROM CXP_DetalleFacturas WHERE EMP_Clave = ? AND "
+                                        "CXP_Tipo = 1 AND CXP_Folio = ? ORDER BY CXP_Id"),
+                         {gEmpClave, rs.value(QStringLiteral("CEC_Folio"))});
         if (!fac.eof()) return MenuModulo::NzTexto(fac.value(0));
     }
     return MenuModulo::NzTexto(rs.value(QStringLiteral("CEC_Referencia")));
@@ -139,8 +151,8 @@ void Reporte::encabezadoGrupo(const db::Recordset& rs)
     QString texto = MenuModulo::NzTexto(rs.value(QStringLiteral("PRO_Clave"))) + u' ' +
                     MenuModulo::NzTexto(rs.value(QStringLiteral("PRO_Nombre")));
     if (f_.orden == 1)
-        texto += QStringLiteral("      Ord.Compra/Refer.: ") + MenuModulo::NzTexto(rs.value(QStringLiteral("COC_Folio"))) +
-                 u'/' + referencia(rs);
+        texto += QStringLiteral("      Ord.Compra/Refer.: ") +
+                 MenuModulo::NzTexto(rs.value(QStringLiteral("COC_Folio"))) + u'/' + referencia(rs);
     p_.ImprimeUsing(kEncabezadoGrupo, texto);
     const QString observaciones = MenuModulo::NzTexto(rs.value(QStringLiteral("CEC_ObservacionesAdic")));
     if (!observaciones.isEmpty()) p_.ImprimeUsing(kEncabezadoGrupo, QStringLiteral("Observaciones:  ") + observaciones);
@@ -185,7 +197,9 @@ void Reporte::renglon(const db::Recordset& rs)
     pr.nombre = MenuModulo::NzTexto(rs.value(QStringLiteral("PRO_Nombre")));
 
     const QString estatus = MenuModulo::NzTexto(rs.value(QStringLiteral("CEC_ESTATUS")));
-    const QString marca = estatus == u"B" ? QStringLiteral("BJ") : estatus == u"A" ? QStringLiteral("PR") : QStringLiteral("SP");
+    const QString marca = estatus == u"B"   ? QStringLiteral("BJ")
+                          : estatus == u"A" ? QStringLiteral("PR")
+                                            : QStringLiteral("SP");
     const bool cuatro = Parametros.PAR_DecimalesRedondeo == 4;
     const QString fecha = FechaReporte(MenuModulo::NzFecha(rs.value(QStringLiteral("CEC_Fecha"))).date()).left(6);
     const QString codigo = MenuModulo::NzTexto(rs.value(QStringLiteral("PRD_Codigo")));
@@ -216,11 +230,12 @@ void Reporte::resumenLineas()
     Decimal subtotal, impuesto;
     for (const auto& [clave, r] : lineas_) {
         if (r.subtotal <= *Decimal::parse(u"0.001")) continue;
-        db::Recordset rs = agrupador_ ? gCnn.execute(QStringLiteral("SELECT AGP_Descripcion FROM GEN_AgrupadorProducto "
-                                                                    "WHERE AGP_CLAVE = ?"),
-                                                     {clave})
-                                      : gCnn.execute(QStringLiteral("SELECT LIN_Descripcion FROM GEN_LINEA WHERE LIN_CLAVE = ?"),
-                                                     {clave});
+        db::Recordset rs =
+            agrupador_
+                ? gCnn.execute(QStringLiteral("SELECT AGP_Descripcion FROM GEN_AgrupadorProducto "
+                                              "WHERE AGP_CLAVE = ?"),
+                               {clave})
+                : gCnn.execute(QStringLiteral("SELECT LIN_Descripcion FROM GEN_LINEA WHERE LIN_CLAVE = ?"), {clave});
         const QString nombre = rs.eof() ? QString::fromLatin1(kNoExiste) : MenuModulo::NzTexto(rs.value(0));
         p_.ImprimeUsing(MascaraClaveAncha(kResumenLinea, clave, 1000), clave, nombre, r.subtotal, r.impuesto,
                         r.subtotal + r.impuesto);
@@ -238,9 +253,10 @@ void Reporte::resumenProveedores()
     p_.ImprimeLinea(QStringLiteral("R E S U M E N   P O R   P R O V E E D O R") + QString(48, u' '));
     p_.Atributo(12);
     p_.SaltaLineas(1);
-    p_.ImprimeLinea(QStringLiteral("Prov.          N o m b r e                                     SubTOTAL      Impuesto     "
-                                   "T O T A L") +
-                    QString(20, u' '));
+    p_.ImprimeLinea(
+        QStringLiteral("Prov.          N o m b r e                                     SubTOTAL      Impuesto     "
+                       "T O T A L") +
+        QString(20, u' '));
     p_.ImprimeLinea(QString(99, u'-') + QString(20, u' '));
     Decimal subtotal, impuesto;
     for (const auto& [clave, r] : proveedores_) {
@@ -272,10 +288,13 @@ void Reporte::cierre()
 
 bool Reporte::imprime()
 {
-    const QString estatus = f_.estatus == 1 ? QStringLiteral("B") : f_.estatus == 2 ? QStringLiteral("") : QStringLiteral("A");
+    const QString estatus = f_.estatus == 1   ? QStringLiteral("B")
+                            : f_.estatus == 2 ? QStringLiteral("")
+                                              : QStringLiteral("A");
     QString donde;
     AgregaCondicion(donde, QStringLiteral("CEC_Folio"), f_.folios);
-    QString sql = QStringLiteral(" SELECT * FROM INV_VW_DetalleEntradaCompra WHERE EMP_Clave = ? AND CEC_ForClave = ? AND ");
+    QString sql =
+        QStringLiteral(" SELECT * FROM INV_VW_DetalleEntradaCompra WHERE EMP_Clave = ? AND CEC_ForClave = ? AND ");
     if (!donde.isEmpty()) sql += donde + QStringLiteral(" AND ");
     sql += QStringLiteral("(CEC_Fecha BETWEEN ? AND ?) AND CEC_ESTATUS = ?");
     QString condiciones;
@@ -284,20 +303,23 @@ bool Reporte::imprime()
     AgregaCondicion(condiciones, QStringLiteral("ALM_Clave"), f_.almacenes);
     if (!condiciones.isEmpty()) sql += QStringLiteral(" AND ") + condiciones;
     sql += QString::fromLatin1(kOrdenes[f_.orden]) + QStringLiteral(",DEC_Consecutivo");
-    db::Recordset rs = gCnn.execute(sql, {gEmpClave, kFormaEntradaCompra, QDateTime(f_.del, QTime(0, 0)),
-                                          QDateTime(f_.al, QTime(0, 0)), estatus});
+    db::Recordset rs = gCnn.execute(
+        sql, {gEmpClave, kFormaEntradaCompra, QDateTime(f_.del, QTime(0, 0)), QDateTime(f_.al, QTime(0, 0)), estatus});
     if (rs.eof()) {
         MsgBox(QString::fromUtf8(kSinRegistros), vbCritical, QStringLiteral("ERROR DE TABLA FACTURAS"));
         return false;
     }
     QStringList encabezados{
-        QStringLiteral("                ---------------- P R O D U C T O -----------------                Precio              "),
+        QStringLiteral(
+            "                ---------------- P R O D U C T O -----------------                Precio              "),
         QStringLiteral("Folio   Fecha      Código   D e s c r i p c i ó n                   Cantidad     Unitario     "
                        "Subtotal      I.V.A        TOTAL"),
         QString(132, u'-')};
-    if (MenuModulo::ValLargo(f_.almacenes) > 0) encabezados << QStringLiteral(" ") << QStringLiteral("ALMACEN : ") + f_.almacenes;
+    if (MenuModulo::ValLargo(f_.almacenes) > 0)
+        encabezados << QStringLiteral(" ") << QStringLiteral("ALMACEN : ") + f_.almacenes;
     IniciaImpresion(QString::fromUtf8(kTitulos[f_.orden]) + GLOBALES::PeriodoEnLetra(f_.del, f_.al), encabezados);
-    for (; !rs.eof() && !ImpresionCancelada(); rs.moveNext()) renglon(rs);
+    for (; !rs.eof() && !ImpresionCancelada(); rs.moveNext())
+        renglon(rs);
     if (!p_.Cancelado()) cierre();
     p_.FinReporte();
     return true;
@@ -305,6 +327,9 @@ bool Reporte::imprime()
 
 } // namespace
 
-bool ImprimeReporteEntradas(FiltrosEntradas& filtros) { return Reporte(filtros).imprime(); }
+bool ImprimeReporteEntradas(FiltrosEntradas& filtros)
+{
+    return Reporte(filtros).imprime();
+}
 
 } // namespace talvero::Inventario

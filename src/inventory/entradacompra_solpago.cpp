@@ -23,7 +23,8 @@ bool EntSolicPago::Carga()
     c.Muestra(cmdFacturas, facturas);
     c.Muestra(rtxtbox1(kReferencia), !facturas);
     c.Muestra(lblReferencia, !facturas);
-    for (const QString& b : {btnOTRO, btnGRABAR, btnCancelar}) c.Habilita(b, false);
+    for (const QString& b : {btnOTRO, btnGRABAR, btnCancelar})
+        c.Habilita(b, false);
     c.Habilita(chkOrdenPagada, false);
     LimpiaFacturas();
     return true;
@@ -31,8 +32,10 @@ bool EntSolicPago::Carga()
 
 void EntSolicPago::SalirFolio()
 {
-    for (int i : {kFecha, kOrden, kObservaciones}) c.Habilita(rtxtbox1(i), true);
-    for (int i = kFlete; i <= kReferencia; ++i) c.Habilita(rtxtbox1(i), true);
+    for (int i : {kFecha, kOrden, kObservaciones})
+        c.Habilita(rtxtbox1(i), true);
+    for (int i = kFlete; i <= kReferencia; ++i)
+        c.Habilita(rtxtbox1(i), true);
     FG.Habilita(true);
     if (Cargando) {
         Cargando = false;
@@ -78,7 +81,8 @@ void EntSolicPago::MuestraSolicitud(const Inventario::DatosEntrada& e)
     HabilitaCaptura(capturada);
     if (capturada) c.Foco(rtxtbox1(kFecha));
     bool conRenglones = false;
-    for (const Inventario::RenglonEntrada& r : e.renglones) conRenglones = conRenglones || r.almacen != 0;
+    for (const Inventario::RenglonEntrada& r : e.renglones)
+        conRenglones = conRenglones || r.almacen != 0;
     if (!conRenglones) {
         // Only the header: nothing to total or mark.
         LimpiaFacturas();
@@ -117,12 +121,16 @@ void EntSolicPago::MuestraSolicitud(const Inventario::DatosEntrada& e)
 
 void EntSolicPago::LimpiaSolicitud()
 {
-    for (int i = kOrden; i < kCajas; ++i) c.FijaTexto(rtxtbox1(i), QString());
+    for (int i = kOrden; i < kCajas; ++i)
+        c.FijaTexto(rtxtbox1(i), QString());
     for (int r = 0; r < Renglones(); ++r)
-        for (int col = 0; col < kColumnas; ++col) PonCelda(r, col, QString());
+        for (int col = 0; col < kColumnas; ++col)
+            PonCelda(r, col, QString());
     c.FijaTexto(lblProveedor, QString());
-    for (int i = 0; i <= 6; ++i) c.FijaTexto(Label3(i), QString());
-    for (const QString& l : {SubTotal, Impuestos, TOTAL, lblTCant(0), lblTCant(1)}) c.FijaTexto(l, QString());
+    for (int i = 0; i <= 6; ++i)
+        c.FijaTexto(Label3(i), QString());
+    for (const QString& l : {SubTotal, Impuestos, TOTAL, lblTCant(0), lblTCant(1)})
+        c.FijaTexto(l, QString());
     c.Muestra(lblDescuento, false);
     c.Muestra(Label3(6), false);
     c.Habilita(Frame2, true);
@@ -174,9 +182,10 @@ bool EntSolicPago::revisaFechaSolicitud(bool cambiaFecha)
         return false;
     }
     if (fecha < gFechaProceso.date()) {
-        const int r = MsgBox(QStringLiteral("La fecha mínima de proceso es menor a la indicada en el documento. ¿Desea "
-                                            "modificar la fecha mínima de proceso? (Necesitará la clave de supervisor)"),
-                             vbYesNoCancel + vbQuestion);
+        const int r =
+            MsgBox(QStringLiteral("La fecha mínima de proceso es menor a la indicada en el documento. ¿Desea "
+                                  "modificar la fecha mínima de proceso? (Necesitará la clave de supervisor)"),
+                   vbYesNoCancel + vbQuestion);
         if (r == vbYes) {
             ve().CambiaFechaProceso();
             if (!(fecha < gFechaProceso.date())) return true;
@@ -195,7 +204,8 @@ void EntSolicPago::btnGRABAR_Click()
 {
     if (c.Texto(rtxtbox1(kFolio)).trimmed().isEmpty() || c.Texto(rtxtbox1(kFecha)).trimmed().isEmpty() ||
         c.Texto(TOTAL).trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Existen problemas con la ENTRADA POR COMPRA que selecciono."), vbInformation, esp::kTitulo);
+        MsgBox(QStringLiteral("Existen problemas con la ENTRADA POR COMPRA que selecciono."), vbInformation,
+               esp::kTitulo);
         LimpiaSolicitud();
         c.Foco(rtxtbox1(kFolio));
         return;
@@ -226,7 +236,8 @@ void EntSolicPago::btnGRABAR_Click()
 
 void EntSolicPago::btnCancelar_Click()
 {
-    for (const QString& b : {btnOTRO, btnGRABAR, btnCancelar}) c.Habilita(b, false);
+    for (const QString& b : {btnOTRO, btnGRABAR, btnCancelar})
+        c.Habilita(b, false);
     if (MsgBox(QStringLiteral("Si la ENTRADA POR COMPRA que esta desmarcando con Solicitud de Pago ya se genero póliza "
                               "debe darse de baja. ¿Desea continuar?"),
                vbYesNo, QStringLiteral("Confirmación")) == vbNo)

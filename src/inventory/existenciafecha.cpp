@@ -29,16 +29,15 @@ Subconsulta ExistenciaAFechaSubconsulta(const db::Dialect& dialecto, int empresa
             "ORDER BY K2.KAR_FechaMinPosterior DESC, K2.KAR_Consecutivo DESC LIMIT 1) K "
             "WHERE X.EMP_Clave = ? AND X.EXI_AAAAMMProceso = 999999 AND X.ALM_Clave > 0");
     else
-        s.sql = QStringLiteral(
-            "(SELECT K.PRD_Codigo, K.ALM_Clave, K.KAR_Fecha AS EXI_AAAAMMProceso, "
-            "K.KAR_Existencia AS EXI_ExistenciaActual, K.KAR_Costo AS EXI_CostoActual, "
-            "K.KAR_Costo * K.KAR_Existencia AS EXI_ImporteActual FROM INV_Existencias X "
-            "INNER JOIN INV_Kardex K ON K.EMP_Clave = X.EMP_Clave AND K.PRD_Codigo = X.PRD_Codigo "
-            "AND K.ALM_Clave = X.ALM_Clave AND K.KAR_Consecutivo = (SELECT K2.KAR_Consecutivo "
-            "FROM INV_Kardex K2 WHERE K2.EMP_Clave = X.EMP_Clave AND K2.PRD_Codigo = X.PRD_Codigo "
-            "AND K2.ALM_Clave = X.ALM_Clave AND K2.KAR_FechaMinPosterior <= ? "
-            "ORDER BY K2.KAR_FechaMinPosterior DESC, K2.KAR_Consecutivo DESC LIMIT 1) "
-            "WHERE X.EMP_Clave = ? AND X.EXI_AAAAMMProceso = 999999 AND X.ALM_Clave > 0");
+        s.sql = QStringLiteral("(SELECT K.PRD_Codigo, K.ALM_Clave, K.KAR_Fecha AS EXI_AAAAMMProceso, "
+                               "K.KAR_Existencia AS EXI_ExistenciaActual, K.KAR_Costo AS EXI_CostoActual, "
+                               "K.KAR_Costo * K.KAR_Existencia AS EXI_ImporteActual FROM INV_Existencias X "
+                               "INNER JOIN INV_Kardex K ON K.EMP_Clave = X.EMP_Clave AND K.PRD_Codigo = X.PRD_Codigo "
+                               "AND K.ALM_Clave = X.ALM_Clave AND K.KAR_Consecutivo = (SELECT K2.KAR_Consecutivo "
+                               "FROM INV_Kardex K2 WHERE K2.EMP_Clave = X.EMP_Clave AND K2.PRD_Codigo = X.PRD_Codigo "
+                               "AND K2.ALM_Clave = X.ALM_Clave AND K2.KAR_FechaMinPosterior <= ? "
+                               "ORDER BY K2.KAR_FechaMinPosterior DESC, K2.KAR_Consecutivo DESC LIMIT 1) "
+                               "WHERE X.EMP_Clave = ? AND X.EXI_AAAAMMProceso = 999999 AND X.ALM_Clave > 0");
     if (!condicionAlmacen.trimmed().isEmpty()) s.sql += QStringLiteral(" AND ") + condicionAlmacen;
     s.sql += QStringLiteral(") INV_Kardex");
     s.valores = {corte, empresa};
@@ -51,17 +50,15 @@ ExistenciaFecha ExistenciaAFecha(db::Connection& cnn, int empresa, const QString
     return ExistenciasAFecha(cnn, empresa, {{producto, almacen, fecha}}).constFirst();
 }
 
-QList<ExistenciaFecha> ExistenciasAFecha(db::Connection& cnn, int empresa,
-                                         const QList<ConsultaExistencia>& consultas)
+QList<ExistenciaFecha> ExistenciasAFecha(db::Connection& cnn, int empresa, const QList<ConsultaExistencia>& consultas)
 {
     QList<db::Connection::Sentencia> lecturas;
     lecturas.reserve(consultas.size());
     for (const ConsultaExistencia& c : consultas)
-        lecturas.append(
-            {QStringLiteral("SELECT KAR_Existencia, KAR_Costo FROM INV_Kardex WHERE EMP_Clave = ? AND "
-                            "PRD_Codigo = ? AND ALM_Clave = ? AND KAR_FechaMinPosterior <= ? "
-                            "ORDER BY KAR_FechaMinPosterior DESC, KAR_Consecutivo DESC LIMIT 1"),
-             {empresa, c.producto, c.almacen, QDateTime(c.fecha, QTime(0, 0))}});
+        lecturas.append({QStringLiteral("SELECT KAR_Existencia, KAR_Costo FROM INV_Kardex WHERE EMP_Clave = ? AND "
+                                        "PRD_Codigo = ? AND ALM_Clave = ? AND KAR_FechaMinPosterior <= ? "
+                                        "ORDER BY KAR_FechaMinPosterior DESC, KAR_Consecutivo DESC LIMIT 1"),
+                         {empresa, c.producto, c.almacen, QDateTime(c.fecha, QTime(0, 0))}});
     // A server takes a batch in one round trip inside a transaction; a single read needs none.
     QList<db::Recordset> leidas;
     const auto lee = [&] { leidas = cnn.executeBatchAll(lecturas); };

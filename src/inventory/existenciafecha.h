@@ -15,7 +15,7 @@
 namespace talvero::db {
 class Connection;
 class Dialect;
-}
+} // namespace talvero::db
 
 namespace talvero::Inventario {
 
@@ -52,7 +52,6 @@ struct ConsultaExistencia {
     int almacen = 0;
     QDate fecha;
 };
-QList<ExistenciaFecha> ExistenciasAFecha(db::Connection& cnn, int empresa,
-                                         const QList<ConsultaExistencia>& consultas);
+QList<ExistenciaFecha> ExistenciasAFecha(db::Connection& cnn, int empresa, const QList<ConsultaExistencia>& consultas);
 
 } // namespace talvero::Inventario

@@ -152,23 +152,22 @@ QList<db::Connection::Sentencia> sentenciasBloqueo(db::Connection& cnn, QStringL
     // Held as an update of each catalog row to its own value would hold it, until the transaction
     // ends; where the transaction already holds the whole database, nothing runs.
     if (cnn.dialect().lockRows(QStringLiteral("GEN_Producto"), QStringLiteral("1 = 1")).isEmpty()) return {};
-    for (QString& p : productos) p = NormalizaCodigo(p);
+    for (QString& p : productos)
+        p = NormalizaCodigo(p);
     productos.removeAll(QString());
     std::sort(productos.begin(), productos.end());
     productos.erase(std::unique(productos.begin(), productos.end()), productos.end());
     // The catalog row, not a stock row: a lock on rows that may not be there yet would miss a
     // product whose first posting another workstation has not committed, and this one would then
     // read that posting's rows once committed and write over the next one's.
-    return db::SentenciasEnLista(cnn,
-                                 cnn.dialect().lockRows(QStringLiteral("GEN_Producto"), QStringLiteral("%1")),
+    return db::SentenciasEnLista(cnn, cnn.dialect().lockRows(QStringLiteral("GEN_Producto"), QStringLiteral("%1")),
                                  QStringLiteral("PRD_Codigo"), productos);
 }
 
 // Posts the lines: reads every row they touch at once, values them in memory in line order,
 // then writes the rows, their mirror and the kardex lines in a few statements.
 QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& d,
-                               const QList<RenglonExistencias>& renglones,
-                               QList<db::Connection::Sentencia> bloqueo,
+                               const QList<RenglonExistencias>& renglones, QList<db::Connection::Sentencia> bloqueo,
                                const QList<db::Connection::Sentencia>& delLlamador = {},
                                QList<db::Recordset>* leidasDelLlamador = nullptr)
 {
@@ -228,7 +227,8 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
             db::ValoresEnLista(cnn, deTrozo, valores);
             valores << periodo;
         }
-        for (int a : almacenes) valores << a;
+        for (int a : almacenes)
+            valores << a;
         desde += n;
         lecturas.append({sqlLeeFilas(cnn, d.tipo, n, int(almacenes.size())), valores});
     }
@@ -257,7 +257,8 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
         Fila* niveles[4] = {fila(l.producto, kPeriodoActual, 0), fila(l.producto, anio, 0),
                             fila(l.producto, kPeriodoActual, l.almacen), fila(l.producto, mes, l.almacen)};
         if (!AplicaLinea({&niveles[0]->fila, &niveles[1]->fila, &niveles[2]->fila, &niveles[3]->fila}, l)) continue;
-        for (Fila* f : niveles) f->espejo = true;
+        for (Fila* f : niveles)
+            f->espejo = true;
         kardex << &l;
         resultados[i] = {l.consecutivo, l.existencia, l.costo};
     }
@@ -270,9 +271,8 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
         if (f.espejo) (f.existia ? espejoExistentes : espejoNuevas).append({&llave, &f});
     }
     // The writes go together, in one round trip on a server.
-    QList<db::Connection::Sentencia> escrituras{
-        db::FilasInsertadas(QStringLiteral("INV_Existencias"), col::ColumnasFila(columnas),
-                            valoresFilas(d.empresa, nuevas, columnas))};
+    QList<db::Connection::Sentencia> escrituras{db::FilasInsertadas(
+        QStringLiteral("INV_Existencias"), col::ColumnasFila(columnas), valoresFilas(d.empresa, nuevas, columnas))};
     if (auto cambio = actualizacion(columnas, d.empresa, existentes)) escrituras << *cambio;
     // The caller rolls the document back on any failure: no write needs undoing alone.
     constexpr auto entera = db::Connection::Guard::WholeTransaction;
@@ -306,9 +306,8 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
             deAlmacen << it->second;
         escrituras << db::SentenciasEnLista(
             cnn,
-            QStringLiteral(
-                "UPDATE INV_Kardex SET KAR_FechaMinPosterior = ? WHERE EMP_Clave = ? AND ALM_Clave = ? "
-                "AND %1 AND KAR_FechaMinPosterior > ?"),
+            QStringLiteral("UPDATE INV_Kardex SET KAR_FechaMinPosterior = ? WHERE EMP_Clave = ? AND ALM_Clave = ? "
+                           "AND %1 AND KAR_FechaMinPosterior > ?"),
             QStringLiteral("PRD_Codigo"), deAlmacen, {fecha, d.empresa, almacen}, {fecha});
     }
     QList<QVariantList> lineasKardex;
@@ -352,7 +351,8 @@ QList<ResultadoRenglon> AfectaExistenciasRenglon(db::Connection& cnn, const Docu
     TransaccionConReintento(cnn, [&] {
         resultados.clear();
         QStringList productos;
-        for (const RenglonExistencias& r : renglones) productos << r.producto;
+        for (const RenglonExistencias& r : renglones)
+            productos << r.producto;
         resultados = postea(cnn, documento, renglones, sentenciasBloqueo(cnn, productos), lecturas, leidas);
     });
     return resultados;
@@ -375,8 +375,12 @@ QString ObservacionKardex(int tipoDocumento, int tipoKardex, const QString& desc
     const QString origen = descripcionOrigen.trimmed();
     QString texto;
     switch (tipoKardex) {
-    case kCompra: texto = QStringLiteral("Entrada por Compra"); break;
-    case kAjuste: texto = QStringLiteral("Ajuste Inventario Físico"); break;
+    case kCompra:
+        texto = QStringLiteral("Entrada por Compra");
+        break;
+    case kAjuste:
+        texto = QStringLiteral("Ajuste Inventario Físico");
+        break;
     case kEntrada:
         texto = tipoDocumento == kDocDevRequisicion ? QStringLiteral("Entrada:Dev.Requisición/") + origen
                                                     : QStringLiteral("Entrada:") + tipo + u'/' + origen;

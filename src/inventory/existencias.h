@@ -52,35 +52,35 @@
 namespace talvero::db {
 class Connection;
 class DbError;
-}
+} // namespace talvero::db
 
 namespace talvero::Inventario {
 
 // The header's part of every line of the document being processed.
 struct DocumentoExistencias {
     int empresa = 0;
-    int tipoDocumento = 0;          // TipoDocumento
-    int tipo = kEntrada;            // TipoKardex: kCompra, kEntrada, kSalida, kAjuste
+    int tipoDocumento = 0; // TipoDocumento
+    int tipo = kEntrada;   // TipoKardex: kCompra, kEntrada, kSalida, kAjuste
     int forClave = 0;
     int folio = 0;
     QDate fecha;
-    int almacen = 0;                // the header's warehouse (a line may name its own)
-    bool actualizaCosto = false;    // TES_ActualizaCosto of the movement type (receipts: always)
-    int tesClave = 0;               // movement type (receipts: 0)
-    int todClave = 0;               // origin or destination (receipts: the supplier)
-    QString observacion;            // KAR_Observacion, see ObservacionKardex
-    QString vendidoA;               // supplier's name, or the document's observations
-    QDateTime fechaProcesada;       // the processing moment, one value for all lines
+    int almacen = 0;             // the header's warehouse (a line may name its own)
+    bool actualizaCosto = false; // TES_ActualizaCosto of the movement type (receipts: always)
+    int tesClave = 0;            // movement type (receipts: 0)
+    int todClave = 0;            // origin or destination (receipts: the supplier)
+    QString observacion;         // KAR_Observacion, see ObservacionKardex
+    QString vendidoA;            // supplier's name, or the document's observations
+    QDateTime fechaProcesada;    // the processing moment, one value for all lines
 };
 
 // One line of the document.
 struct RenglonExistencias {
     QString producto;
-    int renglon = 0;                // the line's consecutive in its document
-    int almacen = 0;                // 0: the document's
-    Decimal cantidad;               // an adjustment's is signed: physical - theoretical
-    Decimal costo;                  // unit cost (a receipt's net unit cost after discounts and expenses)
-    Decimal importe;                // amount (a receipt's net amount)
+    int renglon = 0;  // the line's consecutive in its document
+    int almacen = 0;  // 0: the document's
+    Decimal cantidad; // an adjustment's is signed: physical - theoretical
+    Decimal costo;    // unit cost (a receipt's net unit cost after discounts and expenses)
+    Decimal importe;  // amount (a receipt's net amount)
     // Receipts: the purchase as the last-purchases slots keep it.
     int proveedor = 0;
     Decimal importeOriginal, descuentos, gastos;

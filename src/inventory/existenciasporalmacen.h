@@ -27,8 +27,8 @@ namespace talvero::Inventario {
 
 struct ExistenciaAlmacen {
     int almacen = 0;
-    QString nombre;      // "ALM.S/NOMBRE" when the warehouse has no name
-    Decimal existencia;  // rounded to four decimals (rGenerales::Redondea4)
+    QString nombre;     // "ALM.S/NOMBRE" when the warehouse has no name
+    Decimal existencia; // rounded to four decimals (rGenerales::Redondea4)
 };
 
 // One row per warehouse with a line at or before the date, in warehouse order: one portable

@@ -82,11 +82,13 @@ db::Recordset ConsultaExistenciaAFecha(FiltrosReporte& f, FiltroProveedor provee
     if (!condicion.isEmpty()) donde += (donde.isEmpty() ? QString() : QStringLiteral(" AND ")) + condicion;
     const Subconsulta sub = ExistenciaAFechaSubconsulta(gCnn.dialect(), gEmpClave, f.fechaCorte, almacen);
     const QString sql =
-        QStringLiteral("SELECT GEN_Producto.PRD_Codigo AS PRD_Codigo, GEN_Producto.PRD_Descripcion AS PRD_Descripcion, ") +
+        QStringLiteral(
+            "SELECT GEN_Producto.PRD_Codigo AS PRD_Codigo, GEN_Producto.PRD_Descripcion AS PRD_Descripcion, ") +
         ColumnasClasificacion() +
-        QStringLiteral(", GEN_Producto.PRD_Ubicacion AS PRD_Ubicacion, COALESCE(U.UNI_Descripcion, '') AS UNI_Descripcion, "
-                       "COALESCE(INV_Kardex.EXI_ExistenciaActual, 0) AS EXI_ExistenciaActual, "
-                       "COALESCE(INV_Kardex.EXI_CostoActual, 0) AS EXI_CostoActual, ") +
+        QStringLiteral(
+            ", GEN_Producto.PRD_Ubicacion AS PRD_Ubicacion, COALESCE(U.UNI_Descripcion, '') AS UNI_Descripcion, "
+            "COALESCE(INV_Kardex.EXI_ExistenciaActual, 0) AS EXI_ExistenciaActual, "
+            "COALESCE(INV_Kardex.EXI_CostoActual, 0) AS EXI_CostoActual, ") +
         ColumnaProveedor(condicionProveedor) + QStringLiteral(", COALESCE(INV_Kardex.ALM_Clave, 0) AS ALM_Clave") +
         (columnasExtra.isEmpty() ? QString() : QStringLiteral(", ") + columnasExtra) +
         QStringLiteral(" FROM GEN_Producto LEFT JOIN GEN_Unidad U ON U.UNI_Clave = GEN_Producto.PRD_UnidadCompra "
@@ -104,7 +106,8 @@ void IniciaImpresion(const QString& titulo, const QStringList& encabezados)
     p.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
     p.EncabezadoEstandar();
     p.Titulo(titulo);
-    for (const QString& e : encabezados) p.AgregaEncabezado(e);
+    for (const QString& e : encabezados)
+        p.AgregaEncabezado(e);
     p.SaltaLineas(1);
 }
 
@@ -124,10 +127,14 @@ int NivelQueRompe(const ClavesNivel& fila, const ClavesNivel& actuales)
 qlonglong* GruposAbiertos::Clave(int agrupacion)
 {
     switch (agrupacion) {
-    case kPorAgrupador: return &agrupador;
-    case kPorGenero: return &genero;
-    case kPorProveedor: return &proveedor;
-    default: return nullptr;
+    case kPorAgrupador:
+        return &agrupador;
+    case kPorGenero:
+        return &genero;
+    case kPorProveedor:
+        return &proveedor;
+    default:
+        return nullptr;
     }
 }
 
@@ -142,9 +149,12 @@ qlonglong GruposAbiertos::ClaveDeFila(const db::Recordset& rs, int agrupacion)
 QString GruposAbiertos::EtiquetaTotal(int agrupacion)
 {
     switch (agrupacion) {
-    case kPorAgrupador: return QStringLiteral("Total Agrupador ");
-    case kPorGenero: return QStringLiteral("Total Género ");
-    default: return QStringLiteral("Total Proveedor ");
+    case kPorAgrupador:
+        return QStringLiteral("Total Agrupador ");
+    case kPorGenero:
+        return QStringLiteral("Total Género ");
+    default:
+        return QStringLiteral("Total Proveedor ");
     }
 }
 
@@ -164,49 +174,68 @@ QString CondicionExistencia(const FiltrosReporte& f, const QString& columna)
 QString OrdenAgrupacion(int agrupacion)
 {
     switch (agrupacion) {
-    case kPorAgrupador: return QStringLiteral(" AGP_Clave,");
-    case kPorGenero: return QStringLiteral(" TIP_Clave,");
-    case kPorProveedor: return QStringLiteral(" PRO_Clave,");
-    case kPorLinea: return QStringLiteral(" LIN_Clave,");
-    case kPorSublinea: return QStringLiteral(" LIN_Clave, SLI_Clave,");
-    case kPorSSublinea: return QStringLiteral(" LIN_Clave, SLI_Clave, SSL_Clave,");
-    case kPorSSSublinea: return QStringLiteral(" LIN_Clave, SLI_Clave, SSL_Clave, SSS_Clave,");
-    case kPorUbicacion: return QStringLiteral(" PRD_Ubicacion,");
-    default: return {};
+    case kPorAgrupador:
+        return QStringLiteral(" AGP_Clave,");
+    case kPorGenero:
+        return QStringLiteral(" TIP_Clave,");
+    case kPorProveedor:
+        return QStringLiteral(" PRO_Clave,");
+    case kPorLinea:
+        return QStringLiteral(" LIN_Clave,");
+    case kPorSublinea:
+        return QStringLiteral(" LIN_Clave, SLI_Clave,");
+    case kPorSSublinea:
+        return QStringLiteral(" LIN_Clave, SLI_Clave, SSL_Clave,");
+    case kPorSSSublinea:
+        return QStringLiteral(" LIN_Clave, SLI_Clave, SSL_Clave, SSS_Clave,");
+    case kPorUbicacion:
+        return QStringLiteral(" PRD_Ubicacion,");
+    default:
+        return {};
     }
 }
 
 QString ColumnasClasificacion()
 {
-    return QStringLiteral("GEN_Producto.AGP_Clave AS AGP_Clave, GEN_Producto.TIP_Clave AS TIP_Clave, "
-                          "GEN_Producto.LIN_Clave AS LIN_Clave, COALESCE(GEN_Producto.SLI_Clave, 0) AS SLI_Clave, "
-                          "COALESCE(GEN_Producto.SSL_Clave, 0) AS SSL_Clave, COALESCE(GEN_Producto.SSS_Clave, 0) AS SSS_Clave");
+    return QStringLiteral(
+        "GEN_Producto.AGP_Clave AS AGP_Clave, GEN_Producto.TIP_Clave AS TIP_Clave, "
+        "GEN_Producto.LIN_Clave AS LIN_Clave, COALESCE(GEN_Producto.SLI_Clave, 0) AS SLI_Clave, "
+        "COALESCE(GEN_Producto.SSL_Clave, 0) AS SSL_Clave, COALESCE(GEN_Producto.SSS_Clave, 0) AS SSS_Clave");
 }
 
 QString NombreNivel(int nivel)
 {
     switch (nivel) {
-    case 1: return Parametros.EMP_NomLinea;
-    case 2: return Parametros.EMP_NomSLinea;
-    case 3: return Parametros.EMP_NomSSLinea;
-    default: return Parametros.EMP_NOMSSSLinea;
+    case 1:
+        return Parametros.EMP_NomLinea;
+    case 2:
+        return Parametros.EMP_NomSLinea;
+    case 3:
+        return Parametros.EMP_NomSSLinea;
+    default:
+        return Parametros.EMP_NOMSSSLinea;
     }
 }
 
 bool UsaNivel(int nivel)
 {
     switch (nivel) {
-    case 1: return true;
-    case 2: return Parametros.EMP_Slinea;
-    case 3: return Parametros.EMP_SSlinea;
-    default: return Parametros.EMP_SSSlinea;
+    case 1:
+        return true;
+    case 2:
+        return Parametros.EMP_Slinea;
+    case 3:
+        return Parametros.EMP_SSlinea;
+    default:
+        return Parametros.EMP_SSSlinea;
     }
 }
 
 std::optional<QString> Catalogos::busca(const QString& sql, const QVariantList& valores)
 {
     QString llave = sql;
-    for (const QVariant& v : valores) llave += u'|' + v.toString();
+    for (const QVariant& v : valores)
+        llave += u'|' + v.toString();
     const auto it = cache_.constFind(llave);
     if (it != cache_.cend()) return *it;
     db::Recordset rs = gCnn.execute(sql, valores);
@@ -246,8 +275,10 @@ QString Catalogos::Grupo(int agrupacion, qlonglong clave)
     switch (agrupacion) {
     case kPorAgrupador:
         return Agrupador(clave).value_or(QStringLiteral("** No Existe Agrupador ** ") + QString::number(clave));
-    case kPorGenero: return Genero(clave).value_or(QStringLiteral("** No Existe Género ** ") + QString::number(clave));
-    default: return Proveedor(clave).value_or(QStringLiteral("** No Existe Proveedor ** ") + QString::number(clave));
+    case kPorGenero:
+        return Genero(clave).value_or(QStringLiteral("** No Existe Género ** ") + QString::number(clave));
+    default:
+        return Proveedor(clave).value_or(QStringLiteral("** No Existe Proveedor ** ") + QString::number(clave));
     }
 }
 
@@ -259,10 +290,12 @@ QString Catalogos::TextoNivel(int nivel, const ClavesNivel& k)
         .value_or(QString::fromLatin1(noExiste[nivel]) + QString::number(k[size_t(nivel)]));
 }
 
-std::optional<QString> Catalogos::Nivel(int nivel, qlonglong linea, qlonglong sub, qlonglong subsub, qlonglong subsubsub)
+std::optional<QString> Catalogos::Nivel(int nivel, qlonglong linea, qlonglong sub, qlonglong subsub,
+                                        qlonglong subsubsub)
 {
     switch (nivel) {
-    case 1: return busca(QStringLiteral("SELECT LIN_Descripcion FROM GEN_Linea WHERE LIN_Clave = ?"), {linea});
+    case 1:
+        return busca(QStringLiteral("SELECT LIN_Descripcion FROM GEN_Linea WHERE LIN_Clave = ?"), {linea});
     case 2:
         return busca(QStringLiteral("SELECT SLI_Descripcion FROM GEN_SubLinea WHERE SLI_Clave = ? AND LIN_Clave = ?"),
                      {sub, linea});
@@ -271,9 +304,10 @@ std::optional<QString> Catalogos::Nivel(int nivel, qlonglong linea, qlonglong su
                                     "AND LIN_Clave = ?"),
                      {subsub, sub, linea});
     default:
-        return busca(QStringLiteral("SELECT SSS_Descripcion FROM GEN_SubSubSubLinea WHERE SSS_Clave = ? AND SSL_Clave = ? "
-                                    "AND SLI_Clave = ? AND LIN_Clave = ?"),
-                     {subsubsub, subsub, sub, linea});
+        return busca(
+            QStringLiteral("SELECT SSS_Descripcion FROM GEN_SubSubSubLinea WHERE SSS_Clave = ? AND SSL_Clave = ? "
+                           "AND SLI_Clave = ? AND LIN_Clave = ?"),
+            {subsubsub, subsub, sub, linea});
     }
 }
 
@@ -282,7 +316,8 @@ ImpresionReporte::ImpresionReporte(FiltrosReporte& filtros) : p_(sPrinter()), f_
 void ImpresionReporte::Recorre(db::Recordset& rs, const std::function<void(const db::Recordset&)>& renglon,
                                const std::function<void()>& cierre)
 {
-    for (; !rs.eof() && !ImpresionCancelada(); rs.moveNext()) renglon(rs);
+    for (; !rs.eof() && !ImpresionCancelada(); rs.moveNext())
+        renglon(rs);
     if (!p_.Cancelado() && cierre) cierre();
     p_.FinReporte();
 }

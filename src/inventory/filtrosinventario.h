@@ -30,14 +30,14 @@ namespace talvero::Inventario {
 struct FiltrosReporte {
     QString almacenes, productos, generos, lineas, agrupadores, sublineas, ssublineas, sssublineas, ubicaciones,
         proveedores;
-    QDate fechaCorte;                 // the stock date
-    QDate fechaDel, fechaAl;          // the range (Kardex, ResumenInventario)
+    QDate fechaCorte;        // the stock date
+    QDate fechaDel, fechaAl; // the range (Kardex, ResumenInventario)
     bool conExistencia = true, sinExistencia = false, negativos = false;
-    bool alfabetico = true;           // else "Numérico"
-    int agrupacion = 0;               // the ticked grouping box (its index)
-    int valuacion = 1;                // ReporteInventarios: 0 "Sin Costo", 1 "Costo Promedio", 2 "Ultima Compra", 3 "Precio Venta"
-    int prueba = 8;                   // ReportePuntoReorden: 0 "> Máximo" ... 8 "< P. Reorden"
-    QDateTime impresion;              // the moment a heading shows as printed (now when not set)
+    bool alfabetico = true; // else "Numérico"
+    int agrupacion = 0;     // the ticked grouping box (its index)
+    int valuacion = 1;   // ReporteInventarios: 0 "Sin Costo", 1 "Costo Promedio", 2 "Ultima Compra", 3 "Precio Venta"
+    int prueba = 8;      // ReportePuntoReorden: 0 "> Máximo" ... 8 "< P. Reorden"
+    QDateTime impresion; // the moment a heading shows as printed (now when not set)
 };
 
 // Groupings of the report panels (boxes Check2(0) to Check2(8)).

@@ -18,8 +18,9 @@ QString nombre(db::Connection& cnn, const QString& sql, const QVariantList& valo
 
 QString nombreDireccion(db::Connection& cnn, int direccion, qlonglong departamento)
 {
-    return nombre(cnn, QStringLiteral("SELECT DYD_NombreDD FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? AND DYD_ClaveDepa = ?"),
-                  {direccion, departamento});
+    return nombre(
+        cnn, QStringLiteral("SELECT DYD_NombreDD FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? AND DYD_ClaveDepa = ?"),
+        {direccion, departamento});
 }
 
 QString nombreAlmacen(db::Connection& cnn, int almacen)
@@ -81,13 +82,16 @@ Formato::RegistroImpresion Registro(db::Connection& cnn, const SolicitudesAlmace
     pon(NombreDepartamento, nombreDireccion(cnn, s.direccion, s.departamento));
     pon(ClaveSubdireccion, s.subDireccion);
     pon(NombreSubdireccion,
-        nombre(cnn, QStringLiteral("SELECT SDD_NombreSD FROM GEN_SubDirecDepa WHERE SDD_ClaveDire = ? AND SDD_ClaveSubDire = ?"),
+        nombre(cnn,
+               QStringLiteral(
+                   "SELECT SDD_NombreSD FROM GEN_SubDirecDepa WHERE SDD_ClaveDire = ? AND SDD_ClaveSubDire = ?"),
                {s.direccion, s.subDireccion}));
     pon(ClaveAlmacen, s.almacen);
     pon(NombreAlmacen, nombreAlmacen(cnn, s.almacen));
     pon(ClaveDestino, s.destino);
-    pon(NombreDestino, nombre(cnn, QStringLiteral("SELECT TOD_Descripcion FROM INV_TipoOrigenDestino WHERE TOD_Clave = ?"),
-                              {s.destino}));
+    pon(NombreDestino,
+        nombre(cnn, QStringLiteral("SELECT TOD_Descripcion FROM INV_TipoOrigenDestino WHERE TOD_Clave = ?"),
+               {s.destino}));
     pon(Recibe, s.recibe);
     pon(Situacion, SolicitudesAlmacen::NombreSituacion(s.estatus).toUpper());
     pon(HoraSituacion, s.horaSituacion.time().toString(QStringLiteral("HH:mm:ss")));
@@ -126,7 +130,8 @@ int ImprimeListado(db::Connection& cnn, const SolicitudesAlmacen::Filtro& filtro
     p.Titulo(QStringLiteral("RELACION DE SOLICITUDES DE ALMACEN"));
     p.AgregaEncabezado(momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), 1);
     p.AgregaEncabezado(QStringLiteral(" "));
-    for (const QString& e : encabezados) p.AgregaEncabezado(e);
+    for (const QString& e : encabezados)
+        p.AgregaEncabezado(e);
     p.AgregaEncabezado(QStringLiteral(" "));
     // The titles over the detail fields as the mask prints them (a text field takes its width + 1).
     p.AgregaEncabezado(QStringLiteral("Código").leftJustified(21) + QStringLiteral("Descripción").leftJustified(44) +
@@ -141,9 +146,11 @@ int ImprimeListado(db::Connection& cnn, const SolicitudesAlmacen::Filtro& filtro
         primera = false;
         p.ImprimeLinea(QStringLiteral("Solicitud:  %1  %2 %3  %4")
                            .arg(f.folio)
-                           .arg(f.fecha.toString(QStringLiteral("dd/MM/yyyy")), f.hora.toString(QStringLiteral("HH:mm")),
+                           .arg(f.fecha.toString(QStringLiteral("dd/MM/yyyy")),
+                                f.hora.toString(QStringLiteral("HH:mm")),
                                 SolicitudesAlmacen::NombreSituacion(f.estatus).toUpper()));
-        p.ImprimeLinea(QStringLiteral("Orden de Compra: %1   Almacén: %2 - %3").arg(f.orden).arg(f.almacen).arg(f.nombreAlmacen));
+        p.ImprimeLinea(
+            QStringLiteral("Orden de Compra: %1   Almacén: %2 - %3").arg(f.orden).arg(f.almacen).arg(f.nombreAlmacen));
         p.ImprimeLinea(QStringLiteral("Dirección: %1 - %2   Departamento: %3 - %4")
                            .arg(f.direccion)
                            .arg(f.nombreDireccion)

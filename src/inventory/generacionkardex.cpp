@@ -33,17 +33,17 @@ using namespace Inventario;
 // joining each line to its header took two more tree searches a line.
 struct Pasada {
     int tipoDocumento;
-    const char* cuerpo;      // the headers' table
-    const char* detalle;     // the lines' table
-    const char* formato;     // the format, folio, date and status columns, of the same names in both
+    const char* cuerpo;  // the headers' table
+    const char* detalle; // the lines' table
+    const char* formato; // the format, folio, date and status columns, of the same names in both
     const char* folio;
     const char* fecha;
     const char* estatus;
-    const char* anexos;      // what the header's columns join, after the header as C
-    const char* encabezado;  // date, warehouse, direction, movement type, origin or destination,
-                             // cost flag, type description, receiver, processing moment
-    const char* linea;       // line, product, its own warehouse (Null: the header's), quantity, unit
-                             // cost, amount
+    const char* anexos;     // what the header's columns join, after the header as C
+    const char* encabezado; // date, warehouse, direction, movement type, origin or destination,
+                            // cost flag, type description, receiver, processing moment
+    const char* linea;      // line, product, its own warehouse (Null: the header's), quantity, unit
+                            // cost, amount
 };
 
 const char kTipos[] = " LEFT JOIN INV_TipoEntradaSalida T ON T.TES_Tipo = C.TES_Tipo AND T.TES_Clave = C.TES_Clave";
@@ -52,8 +52,8 @@ const char kTipos[] = " LEFT JOIN INV_TipoEntradaSalida T ON T.TES_Tipo = C.TES_
     "COALESCE(T.TES_Descripcion, ''), '', C." prefijo "_FechaProcesada"
 
 const Pasada kPasadas[] = {
-    {kDocEntradaCompra, "INV_CuerpoEntradaCompra", "INV_DetalleEntradaCompra", "CEC_ForClave", "CEC_Folio",
-     "CEC_Fecha", "CEC_Estatus", " LEFT JOIN GEN_Proveedor PR ON PR.PRO_Clave = C.PRO_Clave",
+    {kDocEntradaCompra, "INV_CuerpoEntradaCompra", "INV_DetalleEntradaCompra", "CEC_ForClave", "CEC_Folio", "CEC_Fecha",
+     "CEC_Estatus", " LEFT JOIN GEN_Proveedor PR ON PR.PRO_Clave = C.PRO_Clave",
      "C.CEC_Fecha, 0, 'E', 0, C.PRO_Clave, 1, '', COALESCE(PR.PRO_Nombre, ''), C.CEC_FechaProcesada",
      "D.DEC_Consecutivo, D.PRD_Codigo, D.ALM_Clave, D.DEC_Cantidad, D.DEC_CostoUnitario, 0"},
     {kDocEntradaSalida, "INV_CuerpoEntradaSalida", "INV_DetalleEntradaSalida", "FOR_Clave", "CES_Folio", "CES_Fecha",
@@ -62,8 +62,8 @@ const Pasada kPasadas[] = {
     {kDocRequisicion, "INV_CuerpoRequisicion", "INV_DetalleRequisicion", "FOR_Clave", "CRQ_Folio", "CRQ_Fecha",
      "CRQ_Estatus", kTipos, TALVERO_MOVIMIENTO("CRQ"),
      "D.DRQ_Consecutivo, D.PRD_Codigo, NULL, D.DRQ_Cantidad, D.DRQ_Costo, D.DRQ_Importe"},
-    {kDocDevRequisicion, "INV_CuerpoDEVREQUISICION", "INV_DetalleDEVREQUISICION", "FOR_Clave", "CRQ_Folio",
-     "CRQ_Fecha", "CRQ_Estatus", kTipos, TALVERO_MOVIMIENTO("CRQ"),
+    {kDocDevRequisicion, "INV_CuerpoDEVREQUISICION", "INV_DetalleDEVREQUISICION", "FOR_Clave", "CRQ_Folio", "CRQ_Fecha",
+     "CRQ_Estatus", kTipos, TALVERO_MOVIMIENTO("CRQ"),
      "D.DRQ_Consecutivo, D.PRD_Codigo, D.ALM_Clave, D.DRQ_Cantidad, D.DRQ_Costo, D.DRQ_Importe"},
 };
 #undef TALVERO_MOVIMIENTO
@@ -103,10 +103,14 @@ QString lineasDe(const Pasada& p)
 int pasoDe(int tipoDocumento, bool entrada)
 {
     switch (tipoDocumento) {
-    case kDocEntradaCompra: return GeneracionKardex::Compras;
-    case kDocEntradaSalida: return entrada ? GeneracionKardex::OtrasEntradas : GeneracionKardex::OtrasSalidas;
-    case kDocRequisicion: return GeneracionKardex::Requisiciones;
-    default: return GeneracionKardex::Devoluciones;
+    case kDocEntradaCompra:
+        return GeneracionKardex::Compras;
+    case kDocEntradaSalida:
+        return entrada ? GeneracionKardex::OtrasEntradas : GeneracionKardex::OtrasSalidas;
+    case kDocRequisicion:
+        return GeneracionKardex::Requisiciones;
+    default:
+        return GeneracionKardex::Devoluciones;
     }
 }
 
@@ -120,7 +124,7 @@ QString observacionReconstruida(int tipoDocumento, bool entrada, const QString& 
 
 // What a document gives each of its lines.
 struct Encabezado {
-    bool cuenta = false;  // processed, of the company (asked for and not found: it does not count)
+    bool cuenta = false; // processed, of the company (asked for and not found: it does not count)
     QDateTime fecha;
     int almacen = 0;
     bool entrada = false;
@@ -246,8 +250,7 @@ bool GeneracionKardex::ValidaFechaMinima()
 
 bool GeneracionKardex::HayDocumentosSinProcesar()
 {
-    return !gCnn
-                .execute(QStringLiteral(
+    return !gCnn.execute(QStringLiteral(
                              "SELECT 1 FROM INV_CuerpoRequisicion WHERE EMP_Clave = ? AND CRQ_Estatus = '' UNION ALL "
                              "SELECT 1 FROM INV_CuerpoEntradaCompra WHERE EMP_Clave = ? AND CEC_Estatus = '' UNION ALL "
                              "SELECT 1 FROM INV_CuerpoEntradaSalida WHERE EMP_Clave = ? AND CES_Estatus = '' UNION ALL "
@@ -276,11 +279,12 @@ void GeneracionKardex::ImprimeDocumentosSinProcesar()
     const QString sangria(5, u' ');
     p.AgregaEncabezado(sangria + QStringLiteral("ALM       Folio  Fecha        Tipo Mov."));
     p.AgregaEncabezado(sangria + QString(57, u'-'));
-    const QString mascara = sangria + QStringLiteral("#### ##########  \\          \\ \\                             \\ ");
+    const QString mascara =
+        sangria + QStringLiteral("#### ##########  \\          \\ \\                             \\ ");
     int n = 0;
     for (; !rs.eof() && !ImpresionCancelada(); rs.moveNext(), ++n)
-        p.ImprimeUsing(mascara, rs.value(0), rs.value(1),
-                       FechaReporte(MenuModulo::NzFecha(rs.value(2)).date()), rs.value(3));
+        p.ImprimeUsing(mascara, rs.value(0), rs.value(1), FechaReporte(MenuModulo::NzFecha(rs.value(2)).date()),
+                       rs.value(3));
     p.ImprimeLinea(QStringLiteral(" "));
     p.ImprimeLinea(sangria + QStringLiteral("TOTAL DE DOCUMENTOS SIN PROCESAR: ") + QString::number(n));
     p.SaltoPagina();
@@ -310,7 +314,8 @@ GeneracionKardex::Resultado GeneracionKardex::Procesar()
     }
     contadores.fill(0);
     producto = producto.trimmed().isEmpty() ? QString() : NormalizaCodigo(producto);
-    GLOBALES::RecordTrace(GLOBALES::bitacora::GeneracionKardex, GLOBALES::bitacora::Proceso, textoBitacora(QStringLiteral("INICIO")));
+    GLOBALES::RecordTrace(GLOBALES::bitacora::GeneracionKardex, GLOBALES::bitacora::Proceso,
+                          textoBitacora(QStringLiteral("INICIO")));
 
     Resultado r = Resultado::Hecho;
     try {
@@ -345,7 +350,8 @@ GeneracionKardex::Resultado GeneracionKardex::Procesar()
         MsgBox(QStringLiteral("NO se encontraron Registros para procesar, verifique..."));
         return r;
     }
-    GLOBALES::RecordTrace(GLOBALES::bitacora::GeneracionKardex, GLOBALES::bitacora::Proceso, textoBitacora(QStringLiteral("FIN")));
+    GLOBALES::RecordTrace(GLOBALES::bitacora::GeneracionKardex, GLOBALES::bitacora::Proceso,
+                          textoBitacora(QStringLiteral("FIN")));
     MsgBox(QStringLiteral("Proceso Concluido satisfactoriamente........."), vbExclamation,
            QStringLiteral("Generación KARDEX"));
     return Resultado::Hecho;
@@ -484,7 +490,8 @@ GeneracionKardex::Resultado GeneracionKardex::proceso()
             }
             EscribeReproceso(gCnn, gEmpClave, p, std::move(lineas), h, true);
             const std::array<int, kPasos> cuenta = porPaso.value(p);
-            for (int i = 0; i < kPasos; ++i) contadores[size_t(i)] += cuenta[size_t(i)];
+            for (int i = 0; i < kPasos; ++i)
+                contadores[size_t(i)] += cuenta[size_t(i)];
             ++hechos;
             if (alAvanzar) alAvanzar();
             if (!ui().progressStep(hechos, p)) return Resultado::Cancelado;

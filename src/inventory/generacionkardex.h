@@ -28,8 +28,8 @@ public:
 
     QDate fechaInicial;
     QDate fechaFinal;
-    QString producto;                       // blank: all products
-    std::array<int, kPasos> contadores{};   // lines rebuilt by each pass
+    QString producto;                     // blank: all products
+    std::array<int, kPasos> contadores{}; // lines rebuilt by each pass
     // Called after every product (the window shows the counters).
     std::function<void()> alAvanzar;
 

@@ -71,7 +71,8 @@ void recalcula(db::Connection& cnn, int empresa, int forClave, int folio, int ti
         cnn.execute(QStringLiteral("DELETE FROM INV_Kardex WHERE EMP_Clave = ? AND KAR_TipoDocumento = ? AND "
                                    "KAR_ForClave = ? AND KAR_Folio = ?"),
                     {empresa, tipo, forClave, folio});
-    for (const QString& p : productos) Inventario::ReprocesaProducto(cnn, empresa, p);
+    for (const QString& p : productos)
+        Inventario::ReprocesaProducto(cnn, empresa, p);
 }
 
 // Runs trabajo in a transaction of its own, retried when another workstation collides with it

@@ -39,9 +39,10 @@ void ReintentoListado::ejecuta(const std::function<void()>& paso)
             GLOBALES::ManejaErrorADO(e, reintentar, codigo);
             if (!reintentar) throw;
             if (++reintentos_ > 10) {
-                MsgBox(QStringLiteral("Se perdio la conexion con el servidor, imposible terminar la operacion.  Favor de "
-                                      "verificar la conexion de su red..."),
-                       vbCritical, QStringLiteral("ERROR DE CONEXION"));
+                MsgBox(
+                    QStringLiteral("Se perdio la conexion con el servidor, imposible terminar la operacion.  Favor de "
+                                   "verificar la conexion de su red..."),
+                    vbCritical, QStringLiteral("ERROR DE CONEXION"));
                 throw;
             }
         }
@@ -52,7 +53,8 @@ QString NombreLineaResumen(bool agrupador, qlonglong clave)
 {
     const db::Recordset rs =
         agrupador
-            ? gCnn.execute(QStringLiteral("SELECT AGP_Descripcion FROM GEN_AgrupadorProducto WHERE AGP_Clave = ?"), {clave})
+            ? gCnn.execute(QStringLiteral("SELECT AGP_Descripcion FROM GEN_AgrupadorProducto WHERE AGP_Clave = ?"),
+                           {clave})
             : gCnn.execute(QStringLiteral("SELECT LIN_Descripcion FROM GEN_Linea WHERE LIN_Clave = ?"), {clave});
     return rs.eof() ? QStringLiteral("** NO EXISTE **") : MenuModulo::NzTexto(rs.value(0));
 }

@@ -17,7 +17,10 @@ namespace talvero::Inventario {
 QString FechaReporte(const QDate& fecha);
 
 // Whether a quantity prints through a report's whole-number mask.
-inline bool EsEntero(const Decimal& cantidad) { return cantidad.truncated(0) == cantidad; }
+inline bool EsEntero(const Decimal& cantidad)
+{
+    return cantidad.truncated(0) == cantidad;
+}
 
 // True (after printing the cancellation line) when the user cancelled the printout; the
 // caller then ends the job as it stands.

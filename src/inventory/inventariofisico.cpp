@@ -23,7 +23,10 @@ namespace talvero::Inventario {
 
 namespace {
 
-QString texto(const char* t) { return QString::fromUtf8(t); }
+QString texto(const char* t)
+{
+    return QString::fromUtf8(t);
+}
 
 const QString kMascaraRenglon =
     QStringLiteral("\\") + QString(64, u' ') +
@@ -66,8 +69,8 @@ db::Recordset actualizaExiTeorica(db::Connection& cnn, const QVariantList& args)
         cambios.append({empresa, l.at(0), l.at(1), l.at(2), QVariant::fromValue(existencia)});
     }
     db::ActualizaFilas(cnn, QStringLiteral("INV_DetalleInventarioFisico"),
-                       {QStringLiteral("EMP_Clave"), QStringLiteral("CIF_ForClave"),
-                        QStringLiteral("CIF_Folio"), QStringLiteral("DIF_Consecutivo")},
+                       {QStringLiteral("EMP_Clave"), QStringLiteral("CIF_ForClave"), QStringLiteral("CIF_Folio"),
+                        QStringLiteral("DIF_Consecutivo")},
                        {QStringLiteral("DIF_ExiTeorica")}, cambios);
     return db::Recordset::affected(0);
 }
@@ -77,11 +80,13 @@ db::Recordset actualizaExiTeorica(db::Connection& cnn, const QVariantList& args)
 db::Recordset existenciasAFecha(db::Connection& cnn, int empresa, int almacen, const QDate& fecha)
 {
     const Subconsulta sub = ExistenciaAFechaSubconsulta(
-        cnn.dialect(), empresa, fecha, almacen > 0 ? QStringLiteral("%1 = %2").arg(QLatin1String(kColumnaAlmacen)).arg(almacen) : QString());
-    return cnn.execute(QStringLiteral("SELECT INV_Kardex.PRD_Codigo, INV_Kardex.ALM_Clave, INV_Kardex.EXI_ExistenciaActual "
-                                      "FROM ") +
-                           sub.sql + QStringLiteral(" WHERE INV_Kardex.EXI_ExistenciaActual <> 0 ORDER BY 1, 2"),
-                       sub.valores);
+        cnn.dialect(), empresa, fecha,
+        almacen > 0 ? QStringLiteral("%1 = %2").arg(QLatin1String(kColumnaAlmacen)).arg(almacen) : QString());
+    return cnn.execute(
+        QStringLiteral("SELECT INV_Kardex.PRD_Codigo, INV_Kardex.ALM_Clave, INV_Kardex.EXI_ExistenciaActual "
+                       "FROM ") +
+            sub.sql + QStringLiteral(" WHERE INV_Kardex.EXI_ExistenciaActual <> 0 ORDER BY 1, 2"),
+        sub.valores);
 }
 
 // INV_ObtenerExistenciaFechaCapturaDeInventario almacen [, fecha]: the products nobody counted
@@ -121,11 +126,11 @@ db::Recordset obtenerListado(db::Connection& cnn, const QVariantList& args)
     QList<ConsultaExistencia> consultas;
     for (; !rs.eof(); rs.moveNext()) {
         QVariantList f;
-        for (int i = 0; i < 7; ++i) f << rs.value(i);
+        for (int i = 0; i < 7; ++i)
+            f << rs.value(i);
         if (!f.at(6).isValid() || f.at(6).isNull()) {
             sinCosto << filas.size();
-            consultas.append(
-                {f.at(2).toString(), rs.value(7).toInt(), MenuModulo::NzFecha(rs.value(8)).date()});
+            consultas.append({f.at(2).toString(), rs.value(7).toInt(), MenuModulo::NzFecha(rs.value(8)).date()});
         }
         filas << f;
     }
@@ -175,7 +180,8 @@ QString TextoBitacoraConteo(int accion, const Conteo& conteo)
         ++renglones;
         suma = (suma + l.fisica).roundedHalfEven(0);
     }
-    return QStringLiteral("Inv. Físico - %1 - Folio: %2 Fecha: %3 Alm: %4 con Renglones = %5 Cantidad Existecia Física: %6")
+    return QStringLiteral(
+               "Inv. Físico - %1 - Folio: %2 Fecha: %3 Alm: %4 con Renglones = %5 Cantidad Existecia Física: %6")
         .arg(nombre)
         .arg(conteo.folio)
         .arg(FechaReporte(conteo.fecha).toLower())
@@ -189,7 +195,8 @@ void ImprimeConteo(const Conteo& c)
     PrinterControl& p = sPrinter();
     p.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
     p.EncabezadoEstandar();
-    p.Titulo(QStringLiteral("Captura de Inventario Físico.   FOLIO No.%1 - %2").arg(c.folio).arg(FechaReporte(c.fecha)));
+    p.Titulo(
+        QStringLiteral("Captura de Inventario Físico.   FOLIO No.%1 - %2").arg(c.folio).arg(FechaReporte(c.fecha)));
     p.SaltaLineas(1);
     p.ImprimeLinea(QStringLiteral(" Almacén: ") + c.nombreAlmacen);
     const QString observaciones = QStringLiteral("Observaciones: ") + c.observaciones;
@@ -204,7 +211,8 @@ void ImprimeConteo(const Conteo& c)
     }
     p.SaltaLineas(2);
     p.ImprimeLinea(QString(67, u' ') + texto("------------------------ E X I S T E N C I A ---------------------- "));
-    p.ImprimeLinea(texto("Prod.     D e s c r i p c i ó n                                       Teórica        Física     Diferencia         Costo       Importe "));
+    p.ImprimeLinea(texto(
+        "Prod.     D e s c r i p c i ó n                                       Teórica        Física     Diferencia         Costo       Importe "));
     p.ImprimeLinea(QString(134, u'-') + u' ');
     Decimal total;
     int renglones = 0;
@@ -274,10 +282,9 @@ DiferenciasInventario::Resultado DiferenciasInventario::Procesar()
             QList<QVariantList> filasConteo, filas;
             for (auto it = conteos.cbegin(); it != conteos.cend(); ++it)
                 filasConteo.append({gEmpClave, it.key().first, it.key().second});
-            db::InsertaFilas(
-                gCnn, QStringLiteral("INV_InventarioFisicoConteo"),
-                {QStringLiteral("EMP_Clave"), QStringLiteral("CIF_ForClave"), QStringLiteral("CIF_Folio")},
-                filasConteo);
+            db::InsertaFilas(gCnn, QStringLiteral("INV_InventarioFisicoConteo"),
+                             {QStringLiteral("EMP_Clave"), QStringLiteral("CIF_ForClave"), QStringLiteral("CIF_Folio")},
+                             filasConteo);
             const QStringList columnas{QStringLiteral("EMP_Clave"),      QStringLiteral("INF_Fecha"),
                                        QStringLiteral("ALM_Clave"),      QStringLiteral("PRD_Codigo"),
                                        QStringLiteral("CIF_ForClave"),   QStringLiteral("CIF_Folio"),
@@ -292,8 +299,7 @@ DiferenciasInventario::Resultado DiferenciasInventario::Procesar()
                 // Everything nobody counted enters at a physical stock of 0.
                 const QVariant sinConteo(QMetaType::fromType<int>());
                 const QDateTime alProceso(fechaProceso, QTime(0, 0));
-                for (rs = existenciasAFecha(gCnn, gEmpClave, almacen, fechaProceso); !rs.eof();
-                     rs.moveNext()) {
+                for (rs = existenciasAFecha(gCnn, gEmpClave, almacen, fechaProceso); !rs.eof(); rs.moveNext()) {
                     const QString producto = rs.value(0).toString().trimmed();
                     const int alm = int(rs.value(1).toLongLong());
                     if (escritos.contains({alm, producto})) continue;
@@ -313,18 +319,21 @@ DiferenciasInventario::Resultado DiferenciasInventario::Procesar()
 
     db::Recordset rs = obtenerListado(gCnn, {opcion == NoCapturados ? 1 : 0, numerico ? 1 : 0, almacen});
     if (rs.eof()) {
-        MsgBox(QStringLiteral("No se encontraron REGISTROS con los criterios seleccionados, verifique..."), vbInformation,
-               Titulo());
+        MsgBox(QStringLiteral("No se encontraron REGISTROS con los criterios seleccionados, verifique..."),
+               vbInformation, Titulo());
         return Resultado::SinRegistros;
     }
     static const char* const opciones[3] = {" (TODOS los productos)", " (SOLO lo capturado)", " (NO capturados)"};
     PrinterControl& p = sPrinter();
     p.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
     p.EncabezadoEstandar();
-    p.Titulo(QStringLiteral("Diferencias de Inventario Físico al ") + fechaProceso.toString(QStringLiteral("dd/MM/yyyy")) +
+    p.Titulo(QStringLiteral("Diferencias de Inventario Físico al ") +
+             fechaProceso.toString(QStringLiteral("dd/MM/yyyy")) +
              QString::fromUtf8(opciones[std::clamp(opcion, 0, 2)]));
-    p.AgregaEncabezado(texto("----------------------- P R O D U C T O ------------------------      --------------------- E X I S T E N C I A ---------------------- "));
-    p.AgregaEncabezado(texto("Codigo   D e s c r i p c i ó n                                         Teórica        Física    Diferencia         Costo       Importe "));
+    p.AgregaEncabezado(texto(
+        "----------------------- P R O D U C T O ------------------------      --------------------- E X I S T E N C I A ---------------------- "));
+    p.AgregaEncabezado(texto(
+        "Codigo   D e s c r i p c i ó n                                         Teórica        Física    Diferencia         Costo       Importe "));
     p.AgregaEncabezado(QString(134, u'-') + u' ');
     p.SaltaLineas(1);
 
@@ -350,12 +359,14 @@ DiferenciasInventario::Resultado DiferenciasInventario::Procesar()
             if (cambiaLinea) {
                 p.SaltaLineas(1);
                 p.ImprimeLinea(QStringLiteral("LINEA: %1 ").arg(l) +
-                               (l <= 0 ? QStringLiteral("* SIN LINEA *")
-                                       : cat.Nivel(1, l, 0, 0, 0).value_or(QStringLiteral("* NO ESTA DADA DE ALTA *"))));
+                               (l <= 0
+                                    ? QStringLiteral("* SIN LINEA *")
+                                    : cat.Nivel(1, l, 0, 0, 0).value_or(QStringLiteral("* NO ESTA DADA DE ALTA *"))));
             }
             p.ImprimeLinea(QStringLiteral("     SubLINEA: %1 ").arg(s) +
-                           (l > 0 && s > 0 ? cat.Nivel(2, l, s, 0, 0).value_or(QStringLiteral("* NO ESTA DADA DE ALTA *"))
-                                           : QStringLiteral("* SIN SubLINEA *")));
+                           (l > 0 && s > 0
+                                ? cat.Nivel(2, l, s, 0, 0).value_or(QStringLiteral("* NO ESTA DADA DE ALTA *"))
+                                : QStringLiteral("* SIN SubLINEA *")));
             p.SaltaLineas(1);
             lin = l;
             sli = s;
@@ -365,8 +376,8 @@ DiferenciasInventario::Resultado DiferenciasInventario::Procesar()
         const Decimal fisica = MenuModulo::NzDecimal(rs.value(5));
         const Decimal costo = MenuModulo::NzDecimal(rs.value(6));
         const Decimal diferencia = fisica - teorica;
-        p.ImprimeUsing(kMascaraRenglon, rs.value(2).toString().trimmed() + u' ' + rs.value(3).toString(), teorica, fisica,
-                       diferencia, costo, diferencia * costo);
+        p.ImprimeUsing(kMascaraRenglon, rs.value(2).toString().trimmed() + u' ' + rs.value(3).toString(), teorica,
+                       fisica, diferencia, costo, diferencia * costo);
         for (Total* t : {&sublinea, &linea, &general}) {
             ++t->registros;
             t->importe += diferencia * costo;
@@ -381,8 +392,9 @@ DiferenciasInventario::Resultado DiferenciasInventario::Procesar()
     p.FinReporte();
     static const char* const bitacora[3] = {"TODOS", "SOLO CAPTURADOS", "LISTADO NO CAPTURADOS"};
     GLOBALES::RecordTrace(GLOBALES::bitacora::InventarioFisico, GLOBALES::bitacora::Impresion,
-                          QStringLiteral("Inv. Físico - Diferencias de ") + QString::fromLatin1(bitacora[std::clamp(opcion, 0, 2)]) +
-                              QStringLiteral(" Alm: ") + QString::number(almacen));
+                          QStringLiteral("Inv. Físico - Diferencias de ") +
+                              QString::fromLatin1(bitacora[std::clamp(opcion, 0, 2)]) + QStringLiteral(" Alm: ") +
+                              QString::number(almacen));
     return Resultado::Hecho;
 }
 
@@ -398,19 +410,22 @@ AjusteInventario::Resultado AjusteInventario::Procesar()
         TransaccionConReintento(gCnn, [&] {
             procesados = 0;
             // Holding the rows first: a second adjustment waits here and then finds them gone.
-            gCnn.execute(QStringLiteral("UPDATE INV_InventarioFisico SET INF_ExiFisica = INF_ExiFisica WHERE EMP_Clave = ?"),
-                         {gEmpClave});
+            gCnn.execute(
+                QStringLiteral("UPDATE INV_InventarioFisico SET INF_ExiFisica = INF_ExiFisica WHERE EMP_Clave = ?"),
+                {gEmpClave});
             db::Recordset rs = gCnn.execute(
-                QStringLiteral("SELECT I.PRD_Codigo, I.ALM_Clave, I.INF_Fecha, I.CIF_ForClave, I.CIF_Folio, I.INF_ExiTeorica, "
-                               "I.INF_ExiFisica, D.DIF_Costo FROM INV_InventarioFisico I LEFT JOIN "
-                               "INV_DetalleInventarioFisico D ON D.EMP_Clave = I.EMP_Clave AND D.CIF_ForClave = "
-                               "I.CIF_ForClave AND D.CIF_Folio = I.CIF_Folio AND D.PRD_Codigo = I.PRD_Codigo "
-                               "WHERE I.EMP_Clave = ? ORDER BY I.PRD_Codigo, I.ALM_Clave"),
+                QStringLiteral(
+                    "SELECT I.PRD_Codigo, I.ALM_Clave, I.INF_Fecha, I.CIF_ForClave, I.CIF_Folio, I.INF_ExiTeorica, "
+                    "I.INF_ExiFisica, D.DIF_Costo FROM INV_InventarioFisico I LEFT JOIN "
+                    "INV_DetalleInventarioFisico D ON D.EMP_Clave = I.EMP_Clave AND D.CIF_ForClave = "
+                    "I.CIF_ForClave AND D.CIF_Folio = I.CIF_Folio AND D.PRD_Codigo = I.PRD_Codigo "
+                    "WHERE I.EMP_Clave = ? ORDER BY I.PRD_Codigo, I.ALM_Clave"),
                 {gEmpClave});
             vacia = rs.eof();
             if (vacia) return;
             QStringList productos;
-            for (; !rs.eof(); rs.moveNext()) productos << rs.value(0).toString();
+            for (; !rs.eof(); rs.moveNext())
+                productos << rs.value(0).toString();
             BloqueaProductos(gCnn, productos);
             const QDateTime momento = QDateTime::currentDateTime();
             for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -435,19 +450,20 @@ AjusteInventario::Resultado AjusteInventario::Procesar()
                 if (alAvanzar) alAvanzar(procesados);
             }
             // Exactly the counts the differences read become applied, once.
-            gCnn.execute(QStringLiteral("UPDATE INV_CuerpoInventarioFisico SET CIF_Estatus = 'A', CIF_FechaProcesada = ? "
-                                        "WHERE EMP_Clave = ? AND CIF_Estatus = '' AND EXISTS (SELECT 1 FROM "
-                                        "INV_InventarioFisicoConteo K WHERE K.EMP_Clave = INV_CuerpoInventarioFisico.EMP_Clave "
-                                        "AND K.CIF_ForClave = INV_CuerpoInventarioFisico.CIF_ForClave AND K.CIF_Folio = "
-                                        "INV_CuerpoInventarioFisico.CIF_Folio)"),
-                         {momento, gEmpClave});
+            gCnn.execute(
+                QStringLiteral("UPDATE INV_CuerpoInventarioFisico SET CIF_Estatus = 'A', CIF_FechaProcesada = ? "
+                               "WHERE EMP_Clave = ? AND CIF_Estatus = '' AND EXISTS (SELECT 1 FROM "
+                               "INV_InventarioFisicoConteo K WHERE K.EMP_Clave = INV_CuerpoInventarioFisico.EMP_Clave "
+                               "AND K.CIF_ForClave = INV_CuerpoInventarioFisico.CIF_ForClave AND K.CIF_Folio = "
+                               "INV_CuerpoInventarioFisico.CIF_Folio)"),
+                {momento, gEmpClave});
             gCnn.execute(QStringLiteral("DELETE FROM INV_InventarioFisicoConteo WHERE EMP_Clave = ?"), {gEmpClave});
             gCnn.execute(QStringLiteral("DELETE FROM INV_InventarioFisico WHERE EMP_Clave = ?"), {gEmpClave});
         });
     } catch (const std::exception& e) {
         procesados = 0;
-        MsgBox(QStringLiteral("No se pudo aplicar el ajuste, no se realizó ningún cambio.\n") + mensajeDeFallo(e), vbCritical,
-               QStringLiteral("ERROR"));
+        MsgBox(QStringLiteral("No se pudo aplicar el ajuste, no se realizó ningún cambio.\n") + mensajeDeFallo(e),
+               vbCritical, QStringLiteral("ERROR"));
         return Resultado::Fallo;
     }
     if (vacia) {
@@ -465,7 +481,8 @@ AjusteInventario::Resultado AjusteInventario::Procesar()
 void registraProcedimientosInventarioFisico()
 {
     db::registerProcedure(QStringLiteral("INV_ActualizaExiTeorica"), actualizaExiTeorica);
-    db::registerProcedure(QStringLiteral("INV_ObtenerExistenciaFechaCapturaDeInventario"), obtenerExistenciaFechaCaptura);
+    db::registerProcedure(QStringLiteral("INV_ObtenerExistenciaFechaCapturaDeInventario"),
+                          obtenerExistenciaFechaCaptura);
     db::registerProcedure(QStringLiteral("INV_ObtenerListadoInventarioFisico"), obtenerListado);
 }
 

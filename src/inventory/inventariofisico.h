@@ -36,7 +36,7 @@ struct Conteo {
     int almacen = 0;
     QString nombreAlmacen;
     QString observaciones;
-    QString estatus;             // '' captured, 'A' applied, 'B' cancelled
+    QString estatus; // '' captured, 'A' applied, 'B' cancelled
     QList<LineaConteo> lineas;
 };
 

@@ -30,13 +30,15 @@ public:
         if (MenuModulo::ValLargo(f_.almacenes.trimmed()) != 0)
             AgregaCondicion(donde, QStringLiteral("K.ALM_Clave"), f_.almacenes);
         const QString sql =
-            QStringLiteral("SELECT GEN_Producto.PRD_Codigo AS PRD_Codigo, GEN_Producto.PRD_Descripcion AS PRD_Descripcion, ") +
-            ColumnasClasificacion() +
-            QStringLiteral(", GEN_Producto.PRD_Ubicacion AS PRD_Ubicacion, ") + ColumnaProveedor() +
-            QStringLiteral(", K.ALM_Clave AS ALM_Clave, K.KAR_Consecutivo AS KAR_Consecutivo, K.KAR_Fecha, K.KAR_Folio, "
-                           "K.KAR_Tipo, K.TOD_Clave, K.KAR_Observacion, K.KAR_Cantidad, K.KAR_Importe, K.KAR_Existencia, "
-                           "K.KAR_Costo, K.KAR_VendidoOCompradoA FROM GEN_Producto INNER JOIN INV_Kardex K ON "
-                           "GEN_Producto.PRD_Codigo = K.PRD_Codigo WHERE ") +
+            QStringLiteral(
+                "SELECT GEN_Producto.PRD_Codigo AS PRD_Codigo, GEN_Producto.PRD_Descripcion AS PRD_Descripcion, ") +
+            ColumnasClasificacion() + QStringLiteral(", GEN_Producto.PRD_Ubicacion AS PRD_Ubicacion, ") +
+            ColumnaProveedor() +
+            QStringLiteral(
+                ", K.ALM_Clave AS ALM_Clave, K.KAR_Consecutivo AS KAR_Consecutivo, K.KAR_Fecha, K.KAR_Folio, "
+                "K.KAR_Tipo, K.TOD_Clave, K.KAR_Observacion, K.KAR_Cantidad, K.KAR_Importe, K.KAR_Existencia, "
+                "K.KAR_Costo, K.KAR_VendidoOCompradoA FROM GEN_Producto INNER JOIN INV_Kardex K ON "
+                "GEN_Producto.PRD_Codigo = K.PRD_Codigo WHERE ") +
             donde + QStringLiteral(" ORDER BY ALM_Clave,") + OrdenAgrupacion(f_.agrupacion) +
             (f_.alfabetico ? QStringLiteral(" PRD_Descripcion,") : QStringLiteral(" PRD_Codigo,")) +
             QStringLiteral(" PRD_Codigo, KAR_Consecutivo");
@@ -47,7 +49,8 @@ public:
             return false;
         }
         encabezados();
-        Recorre(rs, [this](const db::Recordset& r) { renglon(r); }, [this] { totales(); });
+        Recorre(
+            rs, [this](const db::Recordset& r) { renglon(r); }, [this] { totales(); });
         return true;
     }
 
@@ -60,24 +63,32 @@ private:
 
     void encabezados()
     {
-        IniciaImpresion(QStringLiteral("K A R D E X"),
-                        {QStringLiteral("MOVIMIENTOS DEL ") + f_.fechaDel.toString(QStringLiteral("dd/MM/yyyy")) +
-                             QStringLiteral(" AL ") + f_.fechaAl.toString(QStringLiteral("dd/MM/yyyy")),
-                         QStringLiteral("                                                                                                                 Existencia      Costo "),
-                         QStringLiteral(" Folio     Fecha         Origen/Destino         Tipo de Movimiento       Unidades         Costo       Importe      Actual      Promedio"),
-                         QString(135, u'-')});
+        IniciaImpresion(
+            QStringLiteral("K A R D E X"),
+            {QStringLiteral("MOVIMIENTOS DEL ") + f_.fechaDel.toString(QStringLiteral("dd/MM/yyyy")) +
+                 QStringLiteral(" AL ") + f_.fechaAl.toString(QStringLiteral("dd/MM/yyyy")),
+             QStringLiteral(
+                 "                                                                                                                 Existencia      Costo "),
+             QStringLiteral(
+                 " Folio     Fecha         Origen/Destino         Tipo de Movimiento       Unidades         Costo       Importe      Actual      Promedio"),
+             QString(135, u'-')});
     }
 
     void totales()
     {
         if (!(unidadesEntrada_ + unidadesSalida_).isZero()) {
             p_.ImprimeLinea(QString());
-            p_.ImprimeUsing(EsEntero(unidadesEntrada_)
-                                ? QStringLiteral("                                                 \\                            \\ ###,###,##0 Entradas    ##,###,##0 Salidas")
-                                : QStringLiteral("                                                 \\                            \\ ###,###.##0 Entradas    ##,###.##0 Salidas"),
-                            QStringLiteral("Total Producto "), unidadesEntrada_, unidadesSalida_);
-            p_.ImprimeUsing(QStringLiteral("                                                                              ##,###,###.#0          ##,###,###.#0        "),
-                            importeEntrada_, importeSalida_);
+            p_.ImprimeUsing(
+                EsEntero(unidadesEntrada_)
+                    ? QStringLiteral(
+                          "                                                 \\                            \\ ###,###,##0 Entradas    ##,###,##0 Salidas")
+                    : QStringLiteral(
+                          "                                                 \\                            \\ ###,###.##0 Entradas    ##,###.##0 Salidas"),
+                QStringLiteral("Total Producto "), unidadesEntrada_, unidadesSalida_);
+            p_.ImprimeUsing(
+                QStringLiteral(
+                    "                                                                              ##,###,###.#0          ##,###,###.#0        "),
+                importeEntrada_, importeSalida_);
         }
         unidadesEntrada_ = unidadesSalida_ = importeEntrada_ = importeSalida_ = Decimal();
     }
@@ -85,9 +96,11 @@ private:
     void encabezadoProducto(const db::Recordset& rs)
     {
         p_.SaltaLineas(1);
-        p_.ImprimeUsing(QStringLiteral("Producto : \\                                                                                                        \\ "),
-                        NormalizaCodigo(rs.value(QStringLiteral("PRD_Codigo")).toString()) + u' ' +
-                            rs.value(QStringLiteral("PRD_Descripcion")).toString());
+        p_.ImprimeUsing(
+            QStringLiteral(
+                "Producto : \\                                                                                                        \\ "),
+            NormalizaCodigo(rs.value(QStringLiteral("PRD_Codigo")).toString()) + u' ' +
+                rs.value(QStringLiteral("PRD_Descripcion")).toString());
         p_.SaltaLineas(1);
     }
 
@@ -152,7 +165,8 @@ private:
             origen_ = rs.value(QStringLiteral("KAR_VendidoOCompradoA")).toString();
         } else if (tipo == 2 || tipo == 12) {
             const qlonglong tod = rs.value(QStringLiteral("TOD_Clave")).toLongLong();
-            origen_ = cat_.OrigenDestino(tod).value_or(QStringLiteral("** No Existe Agrupador ** ") + QString::number(tod));
+            origen_ =
+                cat_.OrigenDestino(tod).value_or(QStringLiteral("** No Existe Agrupador ** ") + QString::number(tod));
         } else {
             origen_.clear();
         }
@@ -164,10 +178,17 @@ private:
             const bool cuatro = Parametros.PAR_DecimalesRedondeo == 4;
             const bool entera = EsEntero(existencia);
             const QString mascara =
-                cuatro ? (entera ? QStringLiteral("####### \\         \\ \\                          \\ \\                   \\###,###,##0 ####,##0.0000 ##,###,##0.00 ###,###,##0 ####,##0.0000")
-                                 : QStringLiteral("####### \\         \\ \\                          \\ \\                   \\###,##0.000 ####,##0.0000 ##,###,##0.00 ###,##0.000 ####,##0.0000"))
-                       : (entera ? QStringLiteral("####### \\         \\ \\                          \\ \\                   \\###,###,##0   ####,##0.00 ##,###,##0.00 ###,###,##0   ####,##0.00")
-                                 : QStringLiteral("####### \\         \\ \\                          \\ \\                   \\###,###.##0   ####,##0.00 ##,###,##0.00 ###,##0.000   ####,##0.00"));
+                cuatro
+                    ? (entera
+                           ? QStringLiteral(
+                                 "####### \\         \\ \\                          \\ \\                   \\###,###,##0 ####,##0.0000 ##,###,##0.00 ###,###,##0 ####,##0.0000")
+                           : QStringLiteral(
+                                 "####### \\         \\ \\                          \\ \\                   \\###,##0.000 ####,##0.0000 ##,###,##0.00 ###,##0.000 ####,##0.0000"))
+                    : (entera
+                           ? QStringLiteral(
+                                 "####### \\         \\ \\                          \\ \\                   \\###,###,##0   ####,##0.00 ##,###,##0.00 ###,###,##0   ####,##0.00")
+                           : QStringLiteral(
+                                 "####### \\         \\ \\                          \\ \\                   \\###,###.##0   ####,##0.00 ##,###,##0.00 ###,##0.000   ####,##0.00"));
             p_.ImprimeUsing(mascara, rs.value(QStringLiteral("KAR_Folio")),
                             FechaReporte(MenuModulo::NzFecha(rs.value(QStringLiteral("KAR_Fecha"))).date()), origen_,
                             rs.value(QStringLiteral("KAR_Observacion")).toString(), entrada ? cantidad : -cantidad,
@@ -186,6 +207,9 @@ private:
 
 } // namespace
 
-bool ImprimeKardex(FiltrosReporte& filtros) { return ReporteKardex(filtros).imprime(); }
+bool ImprimeKardex(FiltrosReporte& filtros)
+{
+    return ReporteKardex(filtros).imprime();
+}
 
 } // namespace talvero::Inventario

@@ -27,19 +27,26 @@ public:
     bool imprime()
     {
         if (!ValidaAlmacenes(f_.almacenes)) return false;
-        db::Recordset rs = ConsultaExistenciaAFecha(f_, FiltroProveedor::CodigoDelProveedor, {},
-                                                    CondicionExistencia(f_, QStringLiteral("INV_Kardex.EXI_ExistenciaActual")));
+        db::Recordset rs =
+            ConsultaExistenciaAFecha(f_, FiltroProveedor::CodigoDelProveedor, {},
+                                     CondicionExistencia(f_, QStringLiteral("INV_Kardex.EXI_ExistenciaActual")));
         if (rs.eof()) {
             MsgBox(QString::fromUtf8(kSinRegistros) + u'.', vbInformation,
                    QStringLiteral("Listado para la toma de INVENTARIO FISICO"));
             return false;
         }
-        IniciaImpresion(QStringLiteral("Listado para la toma de Inventario Físico al ") +
-                            GLOBALES::PeriodoEnLetra(f_.fechaCorte, QDate()),
-                        {k10 + QStringLiteral("------------------------------------- P R O D U C T O --------------------------------- ----- Existencia ----- "),
-                         k10 + QStringLiteral("Código        D e s c r i p c i ó n                                                       Teórica      Física  "),
-                         k10 + QString(111, u'-')});
-        Recorre(rs, [this](const db::Recordset& r) { renglon(r); }, [this] { final(); });
+        IniciaImpresion(
+            QStringLiteral("Listado para la toma de Inventario Físico al ") +
+                GLOBALES::PeriodoEnLetra(f_.fechaCorte, QDate()),
+            {k10 +
+                 QStringLiteral(
+                     "------------------------------------- P R O D U C T O --------------------------------- ----- Existencia ----- "),
+             k10 +
+                 QStringLiteral(
+                     "Código        D e s c r i p c i ó n                                                       Teórica      Física  "),
+             k10 + QString(111, u'-')});
+        Recorre(
+            rs, [this](const db::Recordset& r) { renglon(r); }, [this] { final(); });
         return true;
     }
 
@@ -53,9 +60,14 @@ private:
     {
         if (!t.isZero()) {
             p_.ImprimeLinea(QString());
-            p_.ImprimeUsing(k10 + (EsEntero(t) ? QStringLiteral("                                                      \\                               \\ ##,###,###             ")
-                                               : QStringLiteral("                                                      \\                               \\ ##,###.###             ")),
-                            etiqueta, t);
+            p_.ImprimeUsing(
+                k10 +
+                    (EsEntero(t)
+                         ? QStringLiteral(
+                               "                                                      \\                               \\ ##,###,###             ")
+                         : QStringLiteral(
+                               "                                                      \\                               \\ ##,###.###             ")),
+                etiqueta, t);
         }
         t = Decimal();
     }
@@ -99,8 +111,9 @@ private:
             switch (n) {
             case 0:
                 p_.SaltaLineas(1);
-                p_.ImprimeLinea(k10 + (d ? NombreNivel(1) + QStringLiteral(": ") + clave + u' ' + *d
-                                         : QStringLiteral("** No Existe ") + NombreNivel(1) + QStringLiteral(" ** ") + clave));
+                p_.ImprimeLinea(
+                    k10 + (d ? NombreNivel(1) + QStringLiteral(": ") + clave + u' ' + *d
+                             : QStringLiteral("** No Existe ") + NombreNivel(1) + QStringLiteral(" ** ") + clave));
                 break;
             case 1:
                 p_.ImprimeLinea(QString(15, u' ') + (d ? QStringLiteral("SubLINEA: ") + clave + u' ' + *d
@@ -135,12 +148,16 @@ private:
             }
         }
         const Decimal existencia = MenuModulo::NzDecimal(rs.value(QStringLiteral("EXI_ExistenciaActual")));
-        p_.ImprimeUsing(k10 + (EsEntero(existencia)
-                                   ? QStringLiteral("\\                                                                                     \\ ##,###,###  __________ ")
-                                   : QStringLiteral("\\                                                                                     \\ ##,###.###  __________ ")),
-                        rs.value(QStringLiteral("PRD_Codigo")).toString().trimmed() + u' ' +
-                            rs.value(QStringLiteral("PRD_Descripcion")).toString(),
-                        existencia);
+        p_.ImprimeUsing(
+            k10 +
+                (EsEntero(existencia)
+                     ? QStringLiteral(
+                           "\\                                                                                     \\ ##,###,###  __________ ")
+                     : QStringLiteral(
+                           "\\                                                                                     \\ ##,###.###  __________ ")),
+            rs.value(QStringLiteral("PRD_Codigo")).toString().trimmed() + u' ' +
+                rs.value(QStringLiteral("PRD_Descripcion")).toString(),
+            existencia);
         for (Decimal* t : {&grupoT_, &general_, &nivelT_[0], &nivelT_[1], &nivelT_[2], &nivelT_[3]})
             *t += existencia;
     }
@@ -156,14 +173,22 @@ private:
         if (esNivel()) cierraNiveles(0, g_.niveles);
         p_.ImprimeLinea(QString());
         if (!general_.isZero())
-            p_.ImprimeUsing(k10 + (EsEntero(general_) ? QStringLiteral("                                                      \\                               \\ ##,###,###             ")
-                                                      : QStringLiteral("                                                      \\                               \\ ##,###.###             ")),
-                            QStringLiteral("Total General "), general_);
+            p_.ImprimeUsing(
+                k10 +
+                    (EsEntero(general_)
+                         ? QStringLiteral(
+                               "                                                      \\                               \\ ##,###,###             ")
+                         : QStringLiteral(
+                               "                                                      \\                               \\ ##,###.###             ")),
+                QStringLiteral("Total General "), general_);
     }
 };
 
 } // namespace
 
-bool ImprimeListadoTomaInventario(FiltrosReporte& filtros) { return ListadoToma(filtros).imprime(); }
+bool ImprimeListadoTomaInventario(FiltrosReporte& filtros)
+{
+    return ListadoToma(filtros).imprime();
+}
 
 } // namespace talvero::Inventario

@@ -13,9 +13,15 @@ namespace talvero::Inventario {
 
 namespace {
 
-QString fechaMarco(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+QString fechaMarco(const QDate& d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
 
-QString importeEntrada(const Decimal& d) { return d.isZero() ? QString() : printmask::formatoNumero(d, u"#,##0.00"); }
+QString importeEntrada(const Decimal& d)
+{
+    return d.isZero() ? QString() : printmask::formatoNumero(d, u"#,##0.00");
+}
 
 } // namespace
 
@@ -60,7 +66,8 @@ FacturaEntrada FacturaDeRejilla(const RejillaDocumento& r, int fila, const Difer
 void MuestraFacturaEnRejilla(RejillaDocumento& r, int fila, const FacturaEntrada& f, const DiferenciasMarcoFacturas& d)
 {
     const ColumnasFactura& k = d.col;
-    while (r.Rows() <= fila) r.AddItem();
+    while (r.Rows() <= fila)
+        r.AddItem();
     const auto marca = [&d](bool puesta, const QString& ruta) {
         return puesta && (!d.marcaConRuta || !ruta.isEmpty()) ? QStringLiteral("1") : QStringLiteral("0");
     };
@@ -79,28 +86,40 @@ void MuestraFacturaEnRejilla(RejillaDocumento& r, int fila, const FacturaEntrada
     r.setTextMatrix(fila, k.moneda, f.moneda);
     r.setTextMatrix(fila, k.tipoCambio, f.tipoCambio.isZero() ? QString() : f.tipoCambio.toString());
     r.setTextMatrix(fila, k.rfc, f.rfc);
-    r.setTextMatrix(fila, k.totalCfdi, d.totalCfdiEnBlanco && f.totalCfdi.isZero() ? QString() : f.totalCfdi.toString());
+    r.setTextMatrix(fila, k.totalCfdi,
+                    d.totalCfdiEnBlanco && f.totalCfdi.isZero() ? QString() : f.totalCfdi.toString());
 }
 
-FacturaEntrada MarcoFacturas::Factura(int fila) const { return FacturaDeRejilla(g(), fila, d_); }
+FacturaEntrada MarcoFacturas::Factura(int fila) const
+{
+    return FacturaDeRejilla(g(), fila, d_);
+}
 
-void MarcoFacturas::MuestraFactura(int fila, const FacturaEntrada& f) { MuestraFacturaEnRejilla(g(), fila, f, d_); }
+void MarcoFacturas::MuestraFactura(int fila, const FacturaEntrada& f)
+{
+    MuestraFacturaEnRejilla(g(), fila, f, d_);
+}
 
 QList<FacturaEntrada> MarcoFacturas::Facturas() const
 {
     QList<FacturaEntrada> facturas;
-    for (int fila = 1; fila < g().Rows(); ++fila) facturas << Factura(fila);
+    for (int fila = 1; fila < g().Rows(); ++fila)
+        facturas << Factura(fila);
     return facturas;
 }
 
-bool MarcoFacturas::FacturaDuplicada(int fila) const { return FacturaRepetida(Facturas(), fila - 1); }
+bool MarcoFacturas::FacturaDuplicada(int fila) const
+{
+    return FacturaRepetida(Facturas(), fila - 1);
+}
 
 // ---- The directory ----------------------------------------------------------------------------------------
 
 bool MarcoFacturas::BuscaNomDirectorio(int fila)
 {
     RejillaDocumento& r = g();
-    const QString nombre = ModContabilidad::NombreDirectorio(MenuModulo::ValLargo(r.TextMatrix(fila, d_.col.directorio)));
+    const QString nombre =
+        ModContabilidad::NombreDirectorio(MenuModulo::ValLargo(r.TextMatrix(fila, d_.col.directorio)));
     if (!nombre.isEmpty()) {
         c.FijaTexto(lblNombreDirectorio, nombre);
         return true;

@@ -33,12 +33,12 @@ struct ColumnasFactura {
 struct DiferenciasMarcoFacturas {
     ColumnasFactura col;
     QString (*importe)(const Decimal&) = nullptr; // the amount cell's text
-    bool totalCfdiEnBlanco = false;  // a CFDI total of 0 shows blank
-    bool marcaConRuta = false;       // XML and PDF count as attached only with their path (read trimmed)
-    bool borraDirectorio = false;    // an unknown directory key is emptied
-    bool soloEditable = false;       // the files are chosen only while the grid can be edited
-    int tipoFactura = 1;             // CXP_Tipo the UUID is looked for under
-    int empresa = -1;                // the company it is looked for under (-1: the session's)
+    bool totalCfdiEnBlanco = false;               // a CFDI total of 0 shows blank
+    bool marcaConRuta = false;                    // XML and PDF count as attached only with their path (read trimmed)
+    bool borraDirectorio = false;                 // an unknown directory key is emptied
+    bool soloEditable = false;                    // the files are chosen only while the grid can be edited
+    int tipoFactura = 1;                          // CXP_Tipo the UUID is looked for under
+    int empresa = -1;                             // the company it is looked for under (-1: the session's)
     // The purchase receipt's frame (exc::fFactura to exc::fTotalCFDI).
     static const DiferenciasMarcoFacturas& Entrada();
 };

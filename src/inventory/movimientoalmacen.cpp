@@ -103,8 +103,10 @@ bool MovimientoAlmacen::Carga()
             for (const QString& k : {stxtCES(kOrigen), stxtCES(kAlmacen), txtClaveDire, txtClaveDepa, txtCuentaMAYOR,
                                      txtCentrodeCostos(0)})
                 c.Habilita(k, false);
-            if (Parametros.EMP_EnlaceContable && ModContabilidad::MascaraContable(ModContabilidad::tipoCCosto).isEmpty())
-                MsgBox(QStringLiteral("No hay conexion a contabilidad o la estructura del Centro de Costo es Incorreta"));
+            if (Parametros.EMP_EnlaceContable &&
+                ModContabilidad::MascaraContable(ModContabilidad::tipoCCosto).isEmpty())
+                MsgBox(
+                    QStringLiteral("No hay conexion a contabilidad o la estructura del Centro de Costo es Incorreta"));
         }
         PreparaRejilla();
         c.Muestra(MensajeALTA, false);
@@ -127,9 +129,10 @@ void MovimientoAlmacen::Activa()
         // A return's accounts come from the accounting database: without it the window closes.
         if (variante.esDevolucion() && Parametros.EMP_EnlaceContable &&
             ModContabilidad::MascaraContable(ModContabilidad::tipoCuenta).isEmpty()) {
-            MsgBox(QStringLiteral("NO EXISTE el registro de CONTABILIDAD o no se ha definido la BASE DE DATOS de Brelith, "
-                                  "entre a DATOS GENERALES - EMPRESA y registre la base de datos..."),
-                   vbCritical, QStringLiteral("ERROR"));
+            MsgBox(
+                QStringLiteral("NO EXISTE el registro de CONTABILIDAD o no se ha definido la BASE DE DATOS de Brelith, "
+                               "entre a DATOS GENERALES - EMPRESA y registre la base de datos..."),
+                vbCritical, QStringLiteral("ERROR"));
             ventana.Cierra();
             return;
         }
@@ -203,14 +206,24 @@ QString MovimientoAlmacen::restriccionDestino() const
 void MovimientoAlmacen::stxtCES_Buscar(int i)
 {
     switch (i) {
-    case kTipo: BuscaTipoMovimiento(); return;
-    case kOrigen: BuscaOrigenDestino(); return;
-    case kAlmacen: BuscaAlmacen(); return;
-    default: return;
+    case kTipo:
+        BuscaTipoMovimiento();
+        return;
+    case kOrigen:
+        BuscaOrigenDestino();
+        return;
+    case kAlmacen:
+        BuscaAlmacen();
+        return;
+    default:
+        return;
     }
 }
 
-void MovimientoAlmacen::BuscaTipoMovimiento() { buscaEnCatalogo(kTipo); }
+void MovimientoAlmacen::BuscaTipoMovimiento()
+{
+    buscaEnCatalogo(kTipo);
+}
 
 // A return's destination comes from its requisition: it has no lookup.
 void MovimientoAlmacen::BuscaOrigenDestino()
@@ -324,7 +337,8 @@ void MovimientoAlmacen::enEdicion()
     if (OmitirEvento) return;
     Modificado = HuboCambios = true;
     EstadoBarra& b = Barra();
-    b.upALTA = b.upBAJA = b.upCAMBIO = b.upINICIO = b.upANTERIOR = b.upSIGUIENTE = b.upFIN = b.upBUSCAR = b.upOTRO = false;
+    b.upALTA = b.upBAJA = b.upCAMBIO = b.upINICIO = b.upANTERIOR = b.upSIGUIENTE = b.upFIN = b.upBUSCAR = b.upOTRO =
+        false;
     b.upGUARDAR = true;
     b.viCANCELAR = true;
     b.upCERRAR = false;
@@ -336,9 +350,9 @@ void MovimientoAlmacen::enEdicion()
 
 void MovimientoAlmacen::vaciaRequisicion()
 {
-    for (const QString& k : {stxtCES(kOrigen), slblCES(kOrigen), stxtCES(kAlmacen), slblCES(kAlmacen), txtClaveDire,
-                             lblNomTitDire, txtClaveDepa, lblNomTitDepa, stxtCES(kObservaciones), txtCuentaMAYOR,
-                             txtCentrodeCostos(0)})
+    for (const QString& k :
+         {stxtCES(kOrigen), slblCES(kOrigen), stxtCES(kAlmacen), slblCES(kAlmacen), txtClaveDire, lblNomTitDire,
+          txtClaveDepa, lblNomTitDepa, stxtCES(kObservaciones), txtCuentaMAYOR, txtCentrodeCostos(0)})
         c.FijaTexto(k, QString());
 }
 
@@ -353,8 +367,9 @@ void MovimientoAlmacen::txtFolREQUISICION_Validar(bool& cancelar)
         cancelar = true;
     };
     if (folio < 1) {
-        rehusa(QStringLiteral("Debe de especificar el FOLIO DE LA REQUISICION de la que hará la DEVOLUCION, Verifique..."),
-               false);
+        rehusa(
+            QStringLiteral("Debe de especificar el FOLIO DE LA REQUISICION de la que hará la DEVOLUCION, Verifique..."),
+            false);
         return;
     }
     try {
@@ -432,9 +447,9 @@ void MovimientoAlmacen::MuestraDocumento()
     Tipo = MenuModulo::NzTexto(campo(QStringLiteral("TES_Tipo"))).trimmed() == QLatin1String("E") ? QStringLiteral("E")
                                                                                                   : QStringLiteral("S");
     aplicaTipo();
-    for (const auto& [caja, columna] : {std::pair{int(kTipo), QStringLiteral("TES_Clave")},
-                                        std::pair{int(kOrigen), QStringLiteral("TOD_Clave")},
-                                        std::pair{int(kAlmacen), QStringLiteral("ALM_Clave")}}) {
+    for (const auto& [caja, columna] :
+         {std::pair{int(kTipo), QStringLiteral("TES_Clave")}, std::pair{int(kOrigen), QStringLiteral("TOD_Clave")},
+          std::pair{int(kAlmacen), QStringLiteral("ALM_Clave")}}) {
         const QString valor = QString::number(numero(columna));
         c.FijaTexto(stxtCES(caja), valor);
         QString descripcion;
@@ -470,16 +485,18 @@ void MovimientoAlmacen::MuestraDocumento()
     const QString p = variante.renglon;
     int r = 0;
     for (const QString& k : claves) {
-        const QString codigo = Documento.GetCampoDetalle(k, QStringLiteral("PRD_Codigo")).ValorActual.toString().trimmed();
+        const QString codigo =
+            Documento.GetCampoDetalle(k, QStringLiteral("PRD_Codigo")).ValorActual.toString().trimmed();
         ++r;
         if (codigo.isEmpty() || codigo == QLatin1String("0")) continue;
         auto cifra = [&](const QString& nombre) {
             return MenuModulo::NzDecimal(Documento.GetCampoDetalle(k, p + nombre).ValorActual);
         };
         const db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT P.PRD_Descripcion, I.TII_Porcentaje, P.SLI_Clave, U.UNI_Descripcion FROM GEN_Producto P "
-                           "LEFT JOIN GEN_TipoImpuesto I ON I.TII_Clave = P.TII_Clave LEFT JOIN GEN_Unidad U ON "
-                           "U.UNI_Clave = %1 WHERE P.PRD_Codigo = ?")
+            QStringLiteral(
+                "SELECT P.PRD_Descripcion, I.TII_Porcentaje, P.SLI_Clave, U.UNI_Descripcion FROM GEN_Producto P "
+                "LEFT JOIN GEN_TipoImpuesto I ON I.TII_Clave = P.TII_Clave LEFT JOIN GEN_Unidad U ON "
+                "U.UNI_Clave = %1 WHERE P.PRD_Codigo = ?")
                 .arg(EsEntrada() ? QStringLiteral("P.PRD_UnidadCompra") : QStringLiteral("P.PRD_UnidadVenta")),
             {codigo});
         FG.setTextMatrix(r, 0, codigo);
@@ -497,8 +514,10 @@ void MovimientoAlmacen::MuestraDocumento()
             auto codigoDe = [&](const char* campo) {
                 return Documento.GetCampoDetalle(k, QLatin1String(campo)).ValorActual.toString().trimmed();
             };
-            ModContabilidad::MuestraCodigoEnGrid(FG, codigoDe("DRQ_Cuenta"), r, col.ColCuenta, ModContabilidad::tipoCuenta);
-            ModContabilidad::MuestraCodigoEnGrid(FG, codigoDe("DRQ_CCosto"), r, col.ColCCosto, ModContabilidad::tipoCCosto);
+            ModContabilidad::MuestraCodigoEnGrid(FG, codigoDe("DRQ_Cuenta"), r, col.ColCuenta,
+                                                 ModContabilidad::tipoCuenta);
+            ModContabilidad::MuestraCodigoEnGrid(FG, codigoDe("DRQ_CCosto"), r, col.ColCCosto,
+                                                 ModContabilidad::tipoCCosto);
         }
     }
     muestraRenglones();
@@ -513,19 +532,22 @@ void MovimientoAlmacen::LimpiaPantalla()
     c.Muestra(MensajeBAJA, false);
     c.Muestra(MensajeACTUALIZADA, false);
     HabilitaCaptura(true);
-    QStringList cajas{stxtCES(kObservaciones), stxtCES(kOrigen), slblCES(kOrigen), stxtCES(kAlmacen), slblCES(kAlmacen)};
+    QStringList cajas{stxtCES(kObservaciones), stxtCES(kOrigen), slblCES(kOrigen), stxtCES(kAlmacen),
+                      slblCES(kAlmacen)};
     if (variante.esDevolucion())
         cajas << txtFolREQUISICION << txtClaveDire << lblNomTitDire << txtClaveDepa << lblNomTitDepa << txtCuentaMAYOR
               << txtCentrodeCostos(0);
     else
         cajas << stxtCES(kTipo) << slblCES(kTipo);
-    for (const QString& k : std::as_const(cajas)) c.FijaTexto(k, QString());
+    for (const QString& k : std::as_const(cajas))
+        c.FijaTexto(k, QString());
     c.FijaTexto(stxtCES(kFecha), textoFecha(QDate::currentDate()));
     FG.setRows(kRenglonesMinimos + 1);
     VaciaRenglones(FG);
     reiniciaLineas();
     for (int r = 1; r < FG.Rows(); ++r)
-        for (int k = 0; k < FG.Cols(); ++k) FG.setCellBackColor(r, k, 0xFFFFFF);
+        for (int k = 0; k < FG.Cols(); ++k)
+            FG.setCellBackColor(r, k, 0xFFFFFF);
     c.FijaTexto(lblRenglones, QStringLiteral("0"));
     c.FijaTexto(lblTCant, QString());
     c.FijaTexto(TOTAL, QString());
@@ -536,14 +558,16 @@ void MovimientoAlmacen::LimpiaPantalla()
 
 void MovimientoAlmacen::HabilitaTipoYFecha(bool habilitado)
 {
-    for (const QString& k : {stxtCES(kTipo), stxtCES(kFecha), opcENTRADA, opcSALIDA}) c.Habilita(k, habilitado);
+    for (const QString& k : {stxtCES(kTipo), stxtCES(kFecha), opcENTRADA, opcSALIDA})
+        c.Habilita(k, habilitado);
 }
 
 void MovimientoAlmacen::HabilitaCaptura(bool habilitado)
 {
     QStringList cajas{stxtCES(kTipo), stxtCES(kObservaciones), stxtCES(kFecha), opcENTRADA, opcSALIDA};
     if (!variante.esDevolucion()) cajas << stxtCES(kOrigen) << stxtCES(kAlmacen);
-    for (const QString& k : std::as_const(cajas)) c.Habilita(k, habilitado);
+    for (const QString& k : std::as_const(cajas))
+        c.Habilita(k, habilitado);
     FG.Habilita(habilitado);
 }
 

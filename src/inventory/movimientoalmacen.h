@@ -49,10 +49,9 @@ using rqa::txtClaveDire;
 using rqa::txtCuentaMAYOR;
 inline const QString opcENTRADA = QStringLiteral("opcENTRADA");
 inline const QString opcSALIDA = QStringLiteral("opcSALIDA");
-inline const QString slabel1 = QStringLiteral("slabel1");          // "Tipo de Entrada:" / "Tipo de Salida:"
-inline const QString lblOrigen = QStringLiteral("Label6(1)");      // "Clave de ORIGEN" / "Clave de DESTINO"
+inline const QString slabel1 = QStringLiteral("slabel1");     // "Tipo de Entrada:" / "Tipo de Salida:"
+inline const QString lblOrigen = QStringLiteral("Label6(1)"); // "Clave de ORIGEN" / "Clave de DESTINO"
 inline const QString txtFolREQUISICION = QStringLiteral("txtFolREQUISICION");
-using rqa::txtCentrodeCostos;
 using rqa::Caja;
 using rqa::kAlmacen;
 using rqa::kFecha;
@@ -60,16 +59,17 @@ using rqa::kFolio;
 using rqa::kObservaciones;
 using rqa::kOrigen;
 using rqa::kTipo;
+using rqa::txtCentrodeCostos;
 } // namespace mva
 
 // What differs between the two windows.
 struct VarianteMovimiento {
     Inventario::ClaseMovimiento clase = Inventario::ClaseMovimiento::OtraEntradaSalida;
-    QString ventana, titulo;          // the window's name and the title its messages carry
+    QString ventana, titulo; // the window's name and the title its messages carry
     QString tablaCuerpo, tablaDetalle, folio, fecha, estatus, observaciones, procesada, renglon; // columns
-    bool reservaFolio = false;        // proposes and reserves its folio (keys 2 entries, 3 exits)
-    bool bitacora = false;            // writes the activity log (document code 14)
-    bool requisicion = false;         // names a processed requisition and takes its lines
+    bool reservaFolio = false;          // proposes and reserves its folio (keys 2 entries, 3 exits)
+    bool bitacora = false;              // writes the activity log (document code 14)
+    bool requisicion = false;           // names a processed requisition and takes its lines
     bool existenciasPorAlmacen = false; // the stock per warehouse beside the lines (FgALMACEN)
     int helpContext = 0;
 
@@ -119,12 +119,12 @@ public:
     void HabilitaTipoYFecha(bool habilitado);
     void HabilitaCaptura(bool habilitado);
     void TipoMovimiento_Click(bool entradas);
-    void stxtCES_Buscar(int i);                 // F2, F3: the box's lookup, one of the three below
+    void stxtCES_Buscar(int i); // F2, F3: the box's lookup, one of the three below
     void BuscaTipoMovimiento();
     void BuscaOrigenDestino();
     void BuscaAlmacen();
     void stxtCES_Validar(int i, bool& cancelar);
-    void stxtCES_Cambio(int i) override;        // an accepted change
+    void stxtCES_Cambio(int i) override; // an accepted change
     void stxtCES_LostFocus(int i);
     void txtFolREQUISICION_Validar(bool& cancelar);
     void Documento_DatosNuevos(int msg);
@@ -133,24 +133,24 @@ public:
     bool EsProcesado() const { return c.Visible(mva::MensajeACTUALIZADA); }
     bool EsCancelado() const { return c.Visible(mva::MensajeBAJA); }
     bool EsEntrada() const override { return Tipo == QLatin1String("E"); }
-    int ClaveFolioReservado() const;            // 2 entries, 3 exits
+    int ClaveFolioReservado() const; // 2 entries, 3 exits
 
     // ---- Lines (movimientoalmacen_rejilla.cpp) ----
     void PreparaRejilla();
-    void ValidaCuerpoCompleto();                // the grid takes the focus
+    void ValidaCuerpoCompleto(); // the grid takes the focus
     void AntesDeEditar(int renglon, int columna, bool& cancelar) override;
     void ValidaCelda(int renglon, int columna, bool& cancelar) override;
     void DespuesDeEditar(int renglon, int columna) override;
     void TeclaEnRejilla(int& tecla);
-    void TeclaEnEdicion(int& tecla);             // keys (codes) while a cell is typed
-    void CaracterEnEdicion(int& caracter);       // the characters typed into a cell
+    void TeclaEnEdicion(int& tecla);       // keys (codes) while a cell is typed
+    void CaracterEnEdicion(int& caracter); // the characters typed into a cell
     void BuscaProducto();
     bool ProductoRepetido(const QString& codigo, int renglon) const;
     int CuentaRenglones() const { return RenglonesCapturados(); }
     bool ValidaRenglones();
-    void AgregaRenglones();                      // the save: every row with a product becomes or stays a line
-    void EliminaRenglon(int renglon);            // Supr, after its question
-    void InsertaRenglon(int renglon);            // Ins: an empty row at the cursor
+    void AgregaRenglones();           // the save: every row with a product becomes or stays a line
+    void EliminaRenglon(int renglon); // Supr, after its question
+    void InsertaRenglon(int renglon); // Ins: an empty row at the cursor
 
     // ---- Rows and lines (movimientoalmacen_renglones.cpp) ----
     // Makes grid row `renglon` the document's line under `clave` (inserted at its place while an
@@ -229,7 +229,7 @@ private:
         bool deRequisicion = false;
     };
     std::optional<ProductoAceptado> productoPendiente_;
-    int renglonInsertado_ = -1;                  // the row an Ins left, while InsercionPendiente
+    int renglonInsertado_ = -1;                    // the row an Ins left, while InsercionPendiente
     std::optional<std::pair<int, int>> rechazada_; // the cell whose typed value was just refused
 };
 

@@ -94,7 +94,8 @@ bool MovimientoAlmacen::revisaGuardado()
         return false;
     }
     if (variante.esDevolucion() && Origen() == 0) {
-        MsgBox(QStringLiteral("Debe indicar la clave del DESTINO"), vbInformation, QStringLiteral("Otras Entradas/Salidas"));
+        MsgBox(QStringLiteral("Debe indicar la clave del DESTINO"), vbInformation,
+               QStringLiteral("Otras Entradas/Salidas"));
         return false;
     }
     GuardadoRechazado = false;
@@ -121,8 +122,9 @@ bool MovimientoAlmacen::revisaGuardado()
         return false;
     }
     if (variante.esDevolucion() && FolioRequisicion() < 1) {
-        MsgBox(QStringLiteral("Debe de especificar el FOLIO DE LA REQUISICION de la que hará la DEVOLUCION, Verifique..."),
-               vbCritical, QStringLiteral("ERROR"));
+        MsgBox(
+            QStringLiteral("Debe de especificar el FOLIO DE LA REQUISICION de la que hará la DEVOLUCION, Verifique..."),
+            vbCritical, QStringLiteral("ERROR"));
         return false;
     }
     if (Folio() < 1 && !variante.reservaFolio) {
@@ -161,7 +163,8 @@ bool MovimientoAlmacen::btnGUARDARClick()
         cCampo& campoFolio = Documento.Campo(variante.folio);
         const Inventario::ClaseMovimiento clase = variante.clase;
         const auto escribe = [&] {
-            const Inventario::ClaveMovimiento clave{gEmpClave, 1, qint32(rqa::Numero(campoFolio.ValorActual.toString()))};
+            const Inventario::ClaveMovimiento clave{gEmpClave, 1,
+                                                    qint32(rqa::Numero(campoFolio.ValorActual.toString()))};
             EstadoGuardado estado;
             if (!nuevo || Documento.DocumentoGuardado())
                 estado = retieneEstado({variante.tablaCuerpo, variante.estatus, variante.procesada, variante.folio},
@@ -171,13 +174,16 @@ bool MovimientoAlmacen::btnGUARDARClick()
                 for (const QString& k : Documento.ClavesDetalle())
                     cantidades << Inventario::CantidadDevuelta{
                         Documento.GetCampoDetalle(k, QStringLiteral("PRD_Codigo")).ValorActual.toString(),
-                        MenuModulo::NzDecimal(Documento.GetCampoDetalle(k, QStringLiteral("DRQ_Cantidad")).ValorActual)};
-                const auto excede = Inventario::ExcedeRequisicion(gCnn, gEmpClave, 1, FolioRequisicion(), clave.folio,
-                                                                  cantidades);
+                        MenuModulo::NzDecimal(
+                            Documento.GetCampoDetalle(k, QStringLiteral("DRQ_Cantidad")).ValorActual)};
+                const auto excede =
+                    Inventario::ExcedeRequisicion(gCnn, gEmpClave, 1, FolioRequisicion(), clave.folio, cantidades);
                 const auto req = Inventario::LeeRequisicionADevolver(gCnn, gEmpClave, 1, FolioRequisicion());
                 if (req.estado != Inventario::RequisicionADevolver::Procesada)
                     throw Inventario::Rehusado(
-                        QStringLiteral("La REQUISICION NUMERO %1 no está PROCESADA, Verifique...").arg(FolioRequisicion()).toStdString());
+                        QStringLiteral("La REQUISICION NUMERO %1 no está PROCESADA, Verifique...")
+                            .arg(FolioRequisicion())
+                            .toStdString());
                 if (excede)
                     throw Inventario::Rehusado(Inventario::MensajeExcedeRequisicion(excede->second).toStdString());
             }
@@ -210,7 +216,8 @@ void MovimientoAlmacen::despuesDeGuardar(bool nuevo)
         HabilitaTipoYFecha(false);
     }
     if (variante.bitacora)
-        GLOBALES::RecordTrace(GLOBALES::bitacora::OtraEntradaSalida, nuevo ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
+        GLOBALES::RecordTrace(GLOBALES::bitacora::OtraEntradaSalida,
+                              nuevo ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
                               (nuevo ? QStringLiteral("Otra Entrada/Salida - Grabar-  Folio.  ")
                                      : QStringLiteral("Otra Entrada/Salida - Modificar -  Folio.  ")) +
                                   c.Texto(stxtCES(kFolio)) + DatosBITdeOES());
@@ -316,7 +323,8 @@ void MovimientoAlmacen::btnPROCESAR_Click()
 {
     if (!MenuModulo::ValidaAlmacenUsuario(qint16(Almacen()))) return;
     if (variante.esDevolucion() && Origen() == 0) {
-        MsgBox(QStringLiteral("Debe indicar la clave del DESTINO"), vbInformation, QStringLiteral("Otras Entradas/Salidas"));
+        MsgBox(QStringLiteral("Debe indicar la clave del DESTINO"), vbInformation,
+               QStringLiteral("Otras Entradas/Salidas"));
         return;
     }
     if (EsProcesado() || EsCancelado()) return;
@@ -380,8 +388,9 @@ QString MovimientoAlmacen::DatosBITdeOES() const
 {
     const rqa::TotalesBitacora t = rqa::TotalesDeRejilla(FG, col.ColCantidad, col.ColImporte);
     return (EsEntrada() ? QStringLiteral("ENTRADA") : QStringLiteral("SALIDA")) +
-           QStringLiteral(" con Renglones = %1 Cantidad de Prods: %2  Importe Total = $ %3 Tipo : %4 Origen/Destino : %5 "
-                          "Almacen : %6")
+           QStringLiteral(
+               " con Renglones = %1 Cantidad de Prods: %2  Importe Total = $ %3 Tipo : %4 Origen/Destino : %5 "
+               "Almacen : %6")
                .arg(t.renglones)
                .arg(t.cantidad.toString(0), t.importe.toString(), c.Texto(stxtCES(kTipo)), c.Texto(stxtCES(kOrigen)),
                     c.Texto(stxtCES(kAlmacen)));

@@ -32,8 +32,9 @@ QString campoTexto(int ancho)
 const QString kReglaOES = u' ' + QString(124, u'-');
 const QString kFinMascaraOES = QStringLiteral(" ###,##0   ###,##0.##00 ##,###,##0.00   ");
 const QString kFinMascaraOESFraccion = QStringLiteral(" ##,##0.00   ###,##0.##00 ##,###,##0.00   ");
-const QString kEncabezadoOES = QStringLiteral(" Partida  Prod.     Unidad  D e s c r i p c i ó n                                       "
-                                              "Cant.        Costo          Importe   ");
+const QString kEncabezadoOES =
+    QStringLiteral(" Partida  Prod.     Unidad  D e s c r i p c i ó n                                       "
+                   "Cant.        Costo          Importe   ");
 
 QString mascaraRenglonOES(bool entero)
 {
@@ -45,9 +46,10 @@ QString mascaraRenglonOES(bool entero)
 QString encabezadoDevolucion()
 {
     QString t = QStringLiteral("Prod.   D e s c r i p c i ó n").leftJustified(133);
-    const std::pair<int, const char*> columnas[] = {{82, "SC"}, {86, "SSC"}, {90, "SSSC"}, {99, "Cant."}, {112, "Costo"},
-                                                    {126, "Importe"}};
-    for (const auto& [k, texto] : columnas) t.replace(k, int(qstrlen(texto)), QString::fromLatin1(texto));
+    const std::pair<int, const char*> columnas[] = {{82, "SC"},    {86, "SSC"},    {90, "SSSC"},
+                                                    {99, "Cant."}, {112, "Costo"}, {126, "Importe"}};
+    for (const auto& [k, texto] : columnas)
+        t.replace(k, int(qstrlen(texto)), QString::fromLatin1(texto));
     return t;
 }
 
@@ -90,15 +92,17 @@ void MovimientoAlmacen::btnIMPRIMIR_Click()
                        Parametros.PAR_IdDoctoDRQ.trimmed());
         // The cost centre's name is the accounting database's: asked only with the link.
         const QString centro = c.Texto(txtCentrodeCostos(0)).trimmed();
-        const QString nombre =
-            Parametros.EMP_EnlaceContable && !centro.isEmpty() ? ModContabilidad::NombreCCosto(centro).trimmed() : QString();
+        const QString nombre = Parametros.EMP_EnlaceContable && !centro.isEmpty()
+                                   ? ModContabilidad::NombreCCosto(centro).trimmed()
+                                   : QString();
         p.ImprimeLinea(QStringLiteral(" Centro de Costo: ") + centro + u' ' + nombre);
         p.ImprimeTexto(QStringLiteral(" Observaciones  : ") + observaciones);
         if (estatus == QLatin1String("A") || estatus == QLatin1String("B")) {
             p.Atributo(11);
             p.Atributo(1);
-            p.ImprimeTexto(QString(86 + int(observaciones.size()), u' ') +
-                           (estatus == QLatin1String("A") ? QStringLiteral("ACTUALIZADO") : QStringLiteral("DADO DE BAJA")));
+            p.ImprimeTexto(QString(86 + int(observaciones.size()), u' ') + (estatus == QLatin1String("A")
+                                                                                ? QStringLiteral("ACTUALIZADO")
+                                                                                : QStringLiteral("DADO DE BAJA")));
             p.Atributo(12);
             p.Atributo(2);
         }
@@ -111,7 +115,8 @@ void MovimientoAlmacen::btnIMPRIMIR_Click()
             auto cifra = [&](const char* nombre) {
                 return MenuModulo::NzDecimal(Documento.GetCampoDetalle(k, QString::fromLatin1(nombre)).ValorActual);
             };
-            const QString codigo = Documento.GetCampoDetalle(k, QStringLiteral("PRD_Codigo")).ValorActual.toString().trimmed();
+            const QString codigo =
+                Documento.GetCampoDetalle(k, QStringLiteral("PRD_Codigo")).ValorActual.toString().trimmed();
             const db::Recordset rs =
                 gCnn.execute(QStringLiteral("SELECT PRD_Descripcion FROM GEN_Producto WHERE PRD_Codigo = ?"), {codigo});
             const QString descripcion = rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0)).trimmed();
@@ -167,8 +172,8 @@ void MovimientoAlmacen::btnIMPRIMIR_Click()
     if (estatus == QLatin1String("A") || estatus == QLatin1String("B")) {
         p.Atributo(11);
         p.Atributo(1);
-        p.ImprimeTexto(QString(10, u' ') +
-                       (estatus == QLatin1String("A") ? QStringLiteral("   ACTUALIZADO") : QStringLiteral("  DADO DE BAJA")));
+        p.ImprimeTexto(QString(10, u' ') + (estatus == QLatin1String("A") ? QStringLiteral("   ACTUALIZADO")
+                                                                          : QStringLiteral("  DADO DE BAJA")));
         p.Atributo(12);
         p.Atributo(2);
     }
@@ -183,7 +188,8 @@ void MovimientoAlmacen::btnIMPRIMIR_Click()
         total += cifra("DES_Importe");
         const Decimal cantidad = cifra("DES_Cantidad");
         if (cantidad.isZero()) continue;
-        const QString codigo = Documento.GetCampoDetalle(k, QStringLiteral("PRD_Codigo")).ValorActual.toString().trimmed();
+        const QString codigo =
+            Documento.GetCampoDetalle(k, QStringLiteral("PRD_Codigo")).ValorActual.toString().trimmed();
         const db::Recordset rs = gCnn.execute(
             QStringLiteral("SELECT P.PRD_Descripcion, P.SLI_Clave, U.UNI_Descripcion FROM GEN_Producto P LEFT JOIN "
                            "GEN_Unidad U ON U.UNI_Clave = %1 WHERE P.PRD_Codigo = ?")
@@ -204,17 +210,20 @@ void MovimientoAlmacen::btnIMPRIMIR_Click()
                    QStringLiteral("Total Documento:"), total);
     p.Atributo(12);
     p.SaltaLineas(3);
-    const QString elabora = InputBox(QStringLiteral("NOMBRE DE LA PERSONA QUE ELABORA EL DOCUMENTO"),
-                                     QStringLiteral("ENTRADA POR COMPRA"))
-                                .value_or(QString())
-                                .toUpper();
+    const QString elabora =
+        InputBox(QStringLiteral("NOMBRE DE LA PERSONA QUE ELABORA EL DOCUMENTO"), QStringLiteral("ENTRADA POR COMPRA"))
+            .value_or(QString())
+            .toUpper();
     const int blancos = SangriaCentrada(int(elabora.size()));
-    p.ImprimeLinea(QStringLiteral("    ______________________________                _____________________________          "
-                                  "       ________________________________"));
-    p.ImprimeUsing(QStringLiteral("   ") + campoTexto(32) + QString(17, u' ') + almacenista + QString(15, u' ') + control,
+    p.ImprimeLinea(
+        QStringLiteral("    ______________________________                _____________________________          "
+                       "       ________________________________"));
+    p.ImprimeUsing(QStringLiteral("   ") + campoTexto(32) + QString(17, u' ') + almacenista + QString(15, u' ') +
+                       control,
                    QString(blancos, u' ') + elabora);
-    p.ImprimeLinea(QStringLiteral("              ELABORO                                     ALMACENISTA                  "
-                                  "              CONTROL DE INVENTARIOS"));
+    p.ImprimeLinea(
+        QStringLiteral("              ELABORO                                     ALMACENISTA                  "
+                       "              CONTROL DE INVENTARIOS"));
     p.SaltoPagina();
     p.FinReporte();
 }

@@ -41,7 +41,8 @@ void MovimientoAlmacen::PreparaRejilla()
                               QStringLiteral("PARTIDA"),  QStringLiteral("Unidad")};
     FG.setCols(col.total);
     FG.setRows(kRenglonesMinimos + 1);
-    for (int k = 0; k < col.total; ++k) FG.setTextMatrix(0, k, titulos.at(k));
+    for (int k = 0; k < col.total; ++k)
+        FG.setTextMatrix(0, k, titulos.at(k));
     const int ancho = std::max(12000, FG.AnchoTwips());
     FG.setColWidth(0, 1600);
     FG.setColWidth(col.ColCantidad, 1200);
@@ -71,7 +72,8 @@ void MovimientoAlmacen::preparaRejillaDevolucion()
     col.NumSegCuenta = int(cuenta.size());
     col.ColCCosto = col.ColCuenta + col.NumSegCuenta;
     col.NumSegCCosto = int(ccosto.size());
-    for (int i = 0; i < 3; ++i) col.ColSubCta[i] = i + 1 < col.NumSegCuenta ? col.ColCuenta + i + 1 : -1;
+    for (int i = 0; i < 3; ++i)
+        col.ColSubCta[i] = i + 1 < col.NumSegCuenta ? col.ColCuenta + i + 1 : -1;
     col.ColCantidad = col.ColCCosto + col.NumSegCCosto;
     col.ColCosto = col.ColCantidad + 1;
     col.ColImporte = col.ColCantidad + 2;
@@ -93,12 +95,11 @@ void MovimientoAlmacen::preparaRejillaDevolucion()
         if (!oculta) segmentos += ancho;
     };
     for (int i = 0; i < col.NumSegCuenta; ++i)
-        segmento(col.ColCuenta + i, enlace ? tituloSegmento(i + 1, cuenta.at(i)) : QStringLiteral("Niv 1"), cuenta.at(i),
-                 !enlace);
+        segmento(col.ColCuenta + i, enlace ? tituloSegmento(i + 1, cuenta.at(i)) : QStringLiteral("Niv 1"),
+                 cuenta.at(i), !enlace);
     for (int i = 0; i < col.NumSegCCosto; ++i)
-        segmento(col.ColCCosto + i,
-                 col.NumSegCCosto == 1 ? QStringLiteral("CC") : tituloSegmento(i + 1, ccosto.at(i)), ccosto.at(i),
-                 !enlace || Parametros.EMP_PttosValidarSoloCuenta);
+        segmento(col.ColCCosto + i, col.NumSegCCosto == 1 ? QStringLiteral("CC") : tituloSegmento(i + 1, ccosto.at(i)),
+                 ccosto.at(i), !enlace || Parametros.EMP_PttosValidarSoloCuenta);
     // Computed once, when the window loads.
     const int W = std::max(900, (std::max(12000, FG.AnchoTwips()) - 300 - segmentos - 6090) / 3);
     titulo(col.ColCantidad, QStringLiteral("Cantidad"), W, false);
@@ -163,8 +164,9 @@ void MovimientoAlmacen::pistaDeCelda(int renglon, int columna)
         ventana.Pista(conValor ? QStringLiteral("Cantidad. <F2> Para modificar el contenido de la celda.")
                                : QStringLiteral("Cantidad a comprar."));
     else
-        ventana.Pista(conValor ? QStringLiteral("Costo unitario del Producto. <F2> Para modificar el contenido de la celda.")
-                               : QStringLiteral("Costo unitario del Producto."));
+        ventana.Pista(conValor
+                          ? QStringLiteral("Costo unitario del Producto. <F2> Para modificar el contenido de la celda.")
+                          : QStringLiteral("Costo unitario del Producto."));
 }
 
 // The stock of the row's product in every warehouse, as of today (other movements).
@@ -178,8 +180,8 @@ void MovimientoAlmacen::muestraExistencias(int renglon)
     }
     int modo = 0;
     GLOBALES::ValidaCodigoNiveles(codigo, modo);
-    vr().MuestraExistencias(
-        Inventario::RenglonesFgAlmacen(Inventario::ExistenciasPorAlmacen(gCnn, gEmpClave, codigo, QDate::currentDate())));
+    vr().MuestraExistencias(Inventario::RenglonesFgAlmacen(
+        Inventario::ExistenciasPorAlmacen(gCnn, gEmpClave, codigo, QDate::currentDate())));
 }
 
 void MovimientoAlmacen::ValidaCelda(int renglon, int columna, bool& cancelar)
@@ -218,16 +220,16 @@ bool MovimientoAlmacen::revisaProducto(int renglon, const QString& texto)
     QString codigo = texto.trimmed();
     int modo = 0;
     GLOBALES::ValidaCodigoNiveles(codigo, modo);
-    const db::Recordset rs = codigo.isEmpty()
-                                 ? db::Recordset()
-                                 : gCnn.execute(QStringLiteral(
-                                                    "SELECT P.PRD_Descripcion, I.TII_Porcentaje, P.SLI_Clave, U.UNI_Descripcion "
-                                                    "FROM GEN_Producto P LEFT JOIN GEN_TipoImpuesto I ON I.TII_Clave = "
-                                                    "P.TII_Clave LEFT JOIN GEN_Unidad U ON U.UNI_Clave = %1 WHERE "
-                                                    "P.PRD_Codigo = ?")
-                                                    .arg(EsEntrada() ? QStringLiteral("P.PRD_UnidadCompra")
-                                                                     : QStringLiteral("P.PRD_UnidadVenta")),
-                                                {codigo});
+    const db::Recordset rs =
+        codigo.isEmpty()
+            ? db::Recordset()
+            : gCnn.execute(
+                  QStringLiteral("SELECT P.PRD_Descripcion, I.TII_Porcentaje, P.SLI_Clave, U.UNI_Descripcion "
+                                 "FROM GEN_Producto P LEFT JOIN GEN_TipoImpuesto I ON I.TII_Clave = "
+                                 "P.TII_Clave LEFT JOIN GEN_Unidad U ON U.UNI_Clave = %1 WHERE "
+                                 "P.PRD_Codigo = ?")
+                      .arg(EsEntrada() ? QStringLiteral("P.PRD_UnidadCompra") : QStringLiteral("P.PRD_UnidadVenta")),
+                  {codigo});
     if (codigo.isEmpty() || rs.eof()) {
         productoNoExiste();
         return false;
@@ -244,8 +246,8 @@ bool MovimientoAlmacen::revisaProducto(int renglon, const QString& texto)
     p.unidad = MenuModulo::NzTexto(rs.value(3)).trimmed();
     const auto hay = Inventario::ExistenciaDeAlmacen(gCnn, gEmpClave, Almacen(), codigo);
     if (!EsEntrada() && !variante.esDevolucion() && (!hay || hay->existencia.isZero())) {
-        MsgBox(QStringLiteral("El producto seleccionado NO tiene existencia, imposible aplicar el movimiento."), vbCritical,
-               QStringLiteral("ERROR"));
+        MsgBox(QStringLiteral("El producto seleccionado NO tiene existencia, imposible aplicar el movimiento."),
+               vbCritical, QStringLiteral("ERROR"));
         return false;
     }
     if (EsEntrada() && !hay && !ActualizaCosto) {
@@ -262,8 +264,7 @@ bool MovimientoAlmacen::revisaProducto(int renglon, const QString& texto)
     }
     p.costo = hay ? hay->costo : Decimal();
     if (variante.esDevolucion()) {
-        const auto linea =
-            Inventario::LineaDeRequisicion(gCnn, gEmpClave, 1, FolioRequisicion(), codigo, Folio());
+        const auto linea = Inventario::LineaDeRequisicion(gCnn, gEmpClave, 1, FolioRequisicion(), codigo, Folio());
         if (!linea) {
             MsgBox(QStringLiteral("El Producto %1 no está registrado en la requisición %2, Verifique...")
                        .arg(texto.trimmed(), c.Texto(txtFolREQUISICION).trimmed()),
@@ -419,8 +420,8 @@ void MovimientoAlmacen::CaracterEnEdicion(int& caracter)
 {
     if (FG.Col() != col.ColCantidad && FG.Col() != col.ColCosto) return;
     // Digits, the point, Backspace, Enter and Esc.
-    const bool valido = (caracter >= '0' && caracter <= '9') || caracter == '.' || caracter == vbKeyBack || caracter == vbKeyReturn ||
-                        caracter == vbKeyEscape;
+    const bool valido = (caracter >= '0' && caracter <= '9') || caracter == '.' || caracter == vbKeyBack ||
+                        caracter == vbKeyReturn || caracter == vbKeyEscape;
     if (!valido) caracter = 0;
 }
 
@@ -490,7 +491,8 @@ bool MovimientoAlmacen::ValidaRenglones()
 {
     for (int r = 1; r < FG.Rows(); ++r) {
         if (EsRenglonVacio(r)) continue;
-        if (FG.TextMatrix(r, col.ColCantidad).trimmed().isEmpty() || FG.TextMatrix(r, col.ColCosto).trimmed().isEmpty()) {
+        if (FG.TextMatrix(r, col.ColCantidad).trimmed().isEmpty() ||
+            FG.TextMatrix(r, col.ColCosto).trimmed().isEmpty()) {
             MsgBox(QStringLiteral("Los datos están incompletos"), vbInformation);
             return false;
         }

@@ -98,7 +98,8 @@ void MovimientoAlmacen::llenaLinea(const QString& clave, int renglon, int consec
     pon(p + QStringLiteral("Costo"), QVariant::fromValue(ValorCelda(renglon, col.ColCosto)));
     pon(p + QStringLiteral("Importe"), QVariant::fromValue(ValorCelda(renglon, col.ColImporte)));
     pon(p + QStringLiteral("Estatus"), QStringLiteral(""));
-    for (const char* k : {"TieneLote", "TieneCaducidad", "TieneSerie"}) pon(p + QLatin1String(k), 0);
+    for (const char* k : {"TieneLote", "TieneCaducidad", "TieneSerie"})
+        pon(p + QLatin1String(k), 0);
     if (!variante.esDevolucion()) return;
     const bool enlace = Parametros.EMP_EnlaceContable;
     pon(QStringLiteral("ALM_Clave"), Almacen());
@@ -107,12 +108,12 @@ void MovimientoAlmacen::llenaLinea(const QString& clave, int renglon, int consec
         const int k = col.ColSubCta[i];
         pon(QLatin1String(subcuentas[i]), enlace && k >= 0 ? rqa::Numero(FG.TextMatrix(renglon, k)) : 0);
     }
-    pon(QStringLiteral("DRQ_Cuenta"), enlace ? ModContabilidad::LeeCodigoDeGrid(FG, ModContabilidad::tipoCuenta, renglon,
-                                                                                col.ColCuenta)
-                                             : QStringLiteral("SC"));
-    pon(QStringLiteral("DRQ_CCosto"), enlace ? ModContabilidad::LeeCodigoDeGrid(FG, ModContabilidad::tipoCCosto, renglon,
-                                                                                col.ColCCosto)
-                                             : QStringLiteral("SC"));
+    pon(QStringLiteral("DRQ_Cuenta"),
+        enlace ? ModContabilidad::LeeCodigoDeGrid(FG, ModContabilidad::tipoCuenta, renglon, col.ColCuenta)
+               : QStringLiteral("SC"));
+    pon(QStringLiteral("DRQ_CCosto"),
+        enlace ? ModContabilidad::LeeCodigoDeGrid(FG, ModContabilidad::tipoCCosto, renglon, col.ColCCosto)
+               : QStringLiteral("SC"));
 }
 
 // A row that is already a line carries its cells' values at once.
@@ -153,7 +154,8 @@ void MovimientoAlmacen::reiniciaLineas()
     rechazada_.reset();
     if (Documento.DocumentoGuardado()) return;
     const QStringList claves = Documento.ClavesDetalle();
-    for (auto it = claves.crbegin(); it != claves.crend(); ++it) Documento.EliminaDetalle(*it, numeroDe(*it));
+    for (auto it = claves.crbegin(); it != claves.crend(); ++it)
+        Documento.EliminaDetalle(*it, numeroDe(*it));
 }
 
 void MovimientoAlmacen::AgregaRenglones()
@@ -181,7 +183,8 @@ void MovimientoAlmacen::MueveA(int renglon, int columna)
 {
     const int a = FG.Row();
     const int b = FG.Col();
-    while (renglon >= FG.Rows()) FG.AddItem();
+    while (renglon >= FG.Rows())
+        FG.AddItem();
     FG.Select(renglon, columna);
     CambioDeCelda(a, b, renglon, columna);
 }
@@ -247,7 +250,8 @@ void MovimientoAlmacen::CambioDeCelda(int a, int b, int R, int C)
         } else if (k < 0) {
             k = 0;
         }
-        while (r >= FG.Rows()) FG.AddItem();
+        while (r >= FG.Rows())
+            FG.AddItem();
         FG.Select(r, k);
         CambioDeCelda(R, C, r, k);
         return;
@@ -276,7 +280,8 @@ void MovimientoAlmacen::CambioDeCelda(int a, int b, int R, int C)
             }
             muestraRenglones();
             const int siguiente = Documento.CountDetalle() + 1;
-            while (siguiente >= FG.Rows()) FG.AddItem();
+            while (siguiente >= FG.Rows())
+                FG.AddItem();
             FG.Select(siguiente, 0);
         } else if (InsercionPendiente && a == renglonInsertado_) {
             resuelveInsercion();

@@ -24,10 +24,11 @@ Decimal devueltoPorOtras(db::Connection& cnn, int empresa, int forClave, qint32 
                          qint32 devolucion)
 {
     const db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT SUM(D.DRQ_Cantidad) FROM INV_CuerpoDEVREQUISICION C INNER JOIN INV_DetalleDEVREQUISICION D "
-                       "ON D.EMP_Clave = C.EMP_Clave AND D.FOR_Clave = C.FOR_Clave AND D.CRQ_Folio = C.CRQ_Folio "
-                       "WHERE C.EMP_Clave = ? AND C.FOR_Clave = ? AND C.CRQ_FolioREQ = ? AND C.CRQ_Estatus <> 'B' AND "
-                       "C.CRQ_Folio <> ? AND D.PRD_Codigo = ?"),
+        QStringLiteral(
+            "SELECT SUM(D.DRQ_Cantidad) FROM INV_CuerpoDEVREQUISICION C INNER JOIN INV_DetalleDEVREQUISICION D "
+            "ON D.EMP_Clave = C.EMP_Clave AND D.FOR_Clave = C.FOR_Clave AND D.CRQ_Folio = C.CRQ_Folio "
+            "WHERE C.EMP_Clave = ? AND C.FOR_Clave = ? AND C.CRQ_FolioREQ = ? AND C.CRQ_Estatus <> 'B' AND "
+            "C.CRQ_Folio <> ? AND D.PRD_Codigo = ?"),
         {empresa, forClave, requisicion, devolucion, producto});
     return rs.eof() ? Decimal() : SumaCantidad(rs.value(0));
 }
@@ -71,12 +72,9 @@ TablasDocumentoAlmacen tablasDocumento(ClaseMovimiento clase)
 {
     const TablasMovimiento& t = Tablas(clase);
     const bool devolucion = clase == ClaseMovimiento::DevRequisicion;
-    return {t.cuerpo,
-            t.detalle,
-            t.folio,
-            devolucion ? QStringLiteral("CRQ_") : QStringLiteral("CES_"),
-            t.prefijoRenglon,
-            devolucion ? QStringLiteral("CRQ_FolioREQ") : QString(),
+    return {t.cuerpo,         t.detalle,
+            t.folio,          devolucion ? QStringLiteral("CRQ_") : QStringLiteral("CES_"),
+            t.prefijoRenglon, devolucion ? QStringLiteral("CRQ_FolioREQ") : QString(),
             t.tipoDocumento};
 }
 
@@ -85,9 +83,10 @@ TablasDocumentoAlmacen tablasDocumento(ClaseMovimiento clase)
 std::optional<QString> EstatusMovimiento(db::Connection& cnn, ClaseMovimiento clase, const ClaveMovimiento& clave)
 {
     const TablasMovimiento& t = Tablas(clase);
-    const db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT %1 FROM %2 WHERE EMP_Clave = ? AND FOR_Clave = ? AND %3 = ?").arg(t.estatus, t.cuerpo, t.folio),
-        llave(clave));
+    const db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT %1 FROM %2 WHERE EMP_Clave = ? AND FOR_Clave = ? AND %3 = ?")
+                        .arg(t.estatus, t.cuerpo, t.folio),
+                    llave(clave));
     if (rs.eof()) return std::nullopt;
     return MenuModulo::NzTexto(rs.value(0)).trimmed();
 }
@@ -103,9 +102,10 @@ qint32 UltimoFolioOtroMovimiento(db::Connection& cnn, int empresa, int forClave)
 qint32 SiguienteFolioLibre(db::Connection& cnn, int empresa, int forClave, qint32 folio)
 {
     qint32 libre = std::max<qint32>(folio, 1);
-    const db::Recordset rs = cnn.execute(QStringLiteral("SELECT CES_Folio FROM INV_CuerpoEntradaSalida WHERE EMP_Clave = ? "
-                                                        "AND FOR_Clave = ? AND CES_Folio >= ? ORDER BY CES_Folio"),
-                                         {empresa, forClave, libre});
+    const db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT CES_Folio FROM INV_CuerpoEntradaSalida WHERE EMP_Clave = ? "
+                                   "AND FOR_Clave = ? AND CES_Folio >= ? ORDER BY CES_Folio"),
+                    {empresa, forClave, libre});
     for (const QVariantList& f : rs.rows()) {
         const qint32 ocupado = qint32(MenuModulo::NzLargo(f.at(0)));
         if (ocupado > libre) break;
@@ -141,12 +141,14 @@ ResultadoMovimiento ProcesaMovimiento(db::Connection& cnn, ClaseMovimiento clase
                 // The requisition is held until the commit: a return of it processed or saved
                 // at the same moment elsewhere is checked after this one.
                 QList<CantidadDevuelta> cantidades;
-                for (const RenglonExistencias& r : renglones) cantidades << CantidadDevuelta{r.producto, r.cantidad};
+                for (const RenglonExistencias& r : renglones)
+                    cantidades << CantidadDevuelta{r.producto, r.cantidad};
                 const auto excede =
                     ExcedeRequisicion(cnn, clave.empresa, clave.forClave, l.requisicion, clave.folio, cantidades);
                 const db::Recordset req = cnn.execute(
-                    QStringLiteral("SELECT CRQ_Estatus FROM INV_CuerpoRequisicion WHERE EMP_Clave = ? AND FOR_Clave = ? AND "
-                                   "CRQ_Folio = ?"),
+                    QStringLiteral(
+                        "SELECT CRQ_Estatus FROM INV_CuerpoRequisicion WHERE EMP_Clave = ? AND FOR_Clave = ? AND "
+                        "CRQ_Folio = ?"),
                     {clave.empresa, clave.forClave, l.requisicion});
                 if (req.eof() || MenuModulo::NzTexto(req.value(0)).trimmed() != QLatin1String("A")) {
                     resultado.estado = ResultadoMovimiento::RequisicionNoVigente;
@@ -203,13 +205,14 @@ RequisicionADevolver LeeRequisicionADevolver(db::Connection& cnn, int empresa, i
 {
     RequisicionADevolver r;
     const db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT C.CRQ_Estatus, C.TOD_Clave, O.TOD_Descripcion, C.ALM_Clave, A.ALM_Nombre, C.DYD_ClaveDire, "
-                       "C.DYD_ClaveDepa, C.CRQ_Observaciones, C.CRQ_CuentaMayor, D.DRQ_CCosto FROM INV_CuerpoRequisicion C "
-                       "INNER JOIN INV_DetalleRequisicion D ON D.EMP_Clave = C.EMP_Clave AND D.FOR_Clave = C.FOR_Clave AND "
-                       "D.CRQ_Folio = C.CRQ_Folio "
-                       "LEFT JOIN INV_TipoOrigenDestino O ON O.TOD_Clave = C.TOD_Clave "
-                       "LEFT JOIN INV_Almacen A ON A.EMP_Clave = C.EMP_Clave AND A.ALM_Clave = C.ALM_Clave "
-                       "WHERE C.EMP_Clave = ? AND C.FOR_Clave = ? AND C.CRQ_Folio = ? ORDER BY D.DRQ_Consecutivo"),
+        QStringLiteral(
+            "SELECT C.CRQ_Estatus, C.TOD_Clave, O.TOD_Descripcion, C.ALM_Clave, A.ALM_Nombre, C.DYD_ClaveDire, "
+            "C.DYD_ClaveDepa, C.CRQ_Observaciones, C.CRQ_CuentaMayor, D.DRQ_CCosto FROM INV_CuerpoRequisicion C "
+            "INNER JOIN INV_DetalleRequisicion D ON D.EMP_Clave = C.EMP_Clave AND D.FOR_Clave = C.FOR_Clave AND "
+            "D.CRQ_Folio = C.CRQ_Folio "
+            "LEFT JOIN INV_TipoOrigenDestino O ON O.TOD_Clave = C.TOD_Clave "
+            "LEFT JOIN INV_Almacen A ON A.EMP_Clave = C.EMP_Clave AND A.ALM_Clave = C.ALM_Clave "
+            "WHERE C.EMP_Clave = ? AND C.FOR_Clave = ? AND C.CRQ_Folio = ? ORDER BY D.DRQ_Consecutivo"),
         {empresa, forClave, folio});
     if (rs.eof()) return r;
     const QString estatus = MenuModulo::NzTexto(rs.value(0)).trimmed();
@@ -274,7 +277,8 @@ std::optional<std::pair<QString, Decimal>> ExcedeRequisicion(db::Connection& cnn
 
 QString MensajeExcedeRequisicion(const Decimal& disponible)
 {
-    return QStringLiteral("La cantidad no debe de ser mayor a la registrada en la requisición: ") + disponible.toString();
+    return QStringLiteral("La cantidad no debe de ser mayor a la registrada en la requisición: ") +
+           disponible.toString();
 }
 
 } // namespace talvero::Inventario

@@ -63,9 +63,9 @@ struct ResultadoMovimiento {
         ExcedeRequisicion,    // return: a product returns more than its requisition leaves
     };
     Estado estado = NoPendiente;
-    QString producto;    // ExcedeRequisicion: the product
-    Decimal disponible;  // ExcedeRequisicion: what the requisition still leaves of it
-    QDateTime momento;   // Procesado: the moment on the header and every kardex line
+    QString producto;   // ExcedeRequisicion: the product
+    Decimal disponible; // ExcedeRequisicion: what the requisition still leaves of it
+    QDateTime momento;  // Procesado: the moment on the header and every kardex line
 };
 
 // Processes the stored document in one transaction: first the header turns to 'A' with the
@@ -108,9 +108,9 @@ RequisicionADevolver LeeRequisicionADevolver(db::Connection& cnn, int empresa, i
 // What a return may take of one product of a requisition.
 struct LineaADevolver {
     QString producto, descripcion, cuenta, ccosto; // of the product's first line
-    Decimal costo;                                  // of its first line
-    Decimal requisitado;                            // every line of the product
-    Decimal devuelto;                               // by the other returns not cancelled
+    Decimal costo;                                 // of its first line
+    Decimal requisitado;                           // every line of the product
+    Decimal devuelto;                              // by the other returns not cancelled
     Decimal disponible() const { return requisitado - devuelto; }
 };
 // nullopt when the requisition has no line of the product. `devolucion` is the return being

@@ -49,13 +49,14 @@ const QString kFuenteDevoluciones = QStringLiteral(
     "LEFT JOIN INV_TipoEntradaSalida T ON T.TES_Tipo = C.TES_Tipo AND T.TES_Clave = C.TES_Clave");
 
 const char* const kClaveGrupo[] = {"Fecha", "ALM_Clave", "TOD_Clave", "TES_Clave", nullptr, "PRD_Codigo"};
-const char* const kNombreGrupo[] = {"Fecha", "ALM_Nombre", "TOD_Descripcion", "TES_Descripcion", nullptr, "PRD_Descripcion"};
+const char* const kNombreGrupo[] = {"Fecha",           "ALM_Nombre", "TOD_Descripcion",
+                                    "TES_Descripcion", nullptr,      "PRD_Descripcion"};
 const char* const kOrden[] = {"Fecha", "Folio", "ALM_Clave", "TOD_Clave", "TES_Clave", "PRD_Codigo"};
 
 // What differs between the two listings.
 struct Forma {
-    bool secciones;          // other movements: entries, then exits, each with its footer
-    int anchoRegla;          // dashes of the heading rule
+    bool secciones; // other movements: entries, then exits, each with its footer
+    int anchoRegla; // dashes of the heading rule
     QStringList etiquetasGrupo;
     QString mascaraResumen, mascaraResumenGrupo, mascaraDocumento, mascaraRenglon4, mascaraRenglon2, mascaraProducto4,
         mascaraProducto2;
@@ -67,18 +68,24 @@ Forma formaOtros()
     Forma f;
     f.secciones = true;
     f.anchoRegla = 135;
-    f.etiquetasGrupo = {QStringLiteral("Fecha:"), QStringLiteral("Almacen: "), QStringLiteral("Origen/Destino: "),
-                        QStringLiteral("Tipo de Movimiento: "), QString(), QStringLiteral("Producto: ")};
-    f.mascaraResumen = campo(11) + campo(17) + campo(28) + campo(22) + campo(23) + QStringLiteral("###,###,##0.00 ") + campo(5);
-    f.mascaraResumenGrupo = campo(11) + campo(32) + campo(33) + campo(25) + QStringLiteral("###,###,##0.00 ") + campo(5);
+    f.etiquetasGrupo = {QStringLiteral("Fecha:"),
+                        QStringLiteral("Almacen: "),
+                        QStringLiteral("Origen/Destino: "),
+                        QStringLiteral("Tipo de Movimiento: "),
+                        QString(),
+                        QStringLiteral("Producto: ")};
+    f.mascaraResumen =
+        campo(11) + campo(17) + campo(28) + campo(22) + campo(23) + QStringLiteral("###,###,##0.00 ") + campo(5);
+    f.mascaraResumenGrupo =
+        campo(11) + campo(32) + campo(33) + campo(25) + QStringLiteral("###,###,##0.00 ") + campo(5);
     f.mascaraDocumento = campo(9) + QStringLiteral("  ") + campo(39) + QStringLiteral("    ") + campo(108);
     const QString producto = campo(int(Parametros.EMP_SegmentoProducto.size()) + 62);
     f.mascaraRenglon4 = producto + QStringLiteral(" ##,###,##0.000 ##,###,##0.0000  ###,###,##0.00 ") + campo(6);
     f.mascaraRenglon2 = producto + QStringLiteral(" ##,###,##0.000  ###,###,##0.00  ###,###,##0.00 ") + campo(6);
-    f.mascaraProducto4 =
-        campo(9) + QStringLiteral("  ") + campo(57) + QStringLiteral(" ##,###,##0.000 ##,###,##0.0000  ###,###,##0.00  ") + campo(5);
-    f.mascaraProducto2 =
-        campo(9) + QStringLiteral("  ") + campo(57) + QStringLiteral(" ##,###,##0.000  ###,###,##0.00  ###,###,##0.00  ") + campo(5);
+    f.mascaraProducto4 = campo(9) + QStringLiteral("  ") + campo(57) +
+                         QStringLiteral(" ##,###,##0.000 ##,###,##0.0000  ###,###,##0.00  ") + campo(5);
+    f.mascaraProducto2 = campo(9) + QStringLiteral("  ") + campo(57) +
+                         QStringLiteral(" ##,###,##0.000  ###,###,##0.00  ###,###,##0.00  ") + campo(5);
     f.columnaRegla = 104;
     f.columnaTotal = 102;
     f.columnaReglaProducto = 72;
@@ -91,8 +98,12 @@ Forma formaDevoluciones()
     Forma f;
     f.secciones = false;
     f.anchoRegla = 140;
-    f.etiquetasGrupo = {QStringLiteral("Fecha:"), QStringLiteral("Almacén: "), QStringLiteral("Destino: "),
-                        QStringLiteral("Tipo de Movimiento: "), QString(), QStringLiteral("Producto: ")};
+    f.etiquetasGrupo = {QStringLiteral("Fecha:"),
+                        QStringLiteral("Almacén: "),
+                        QStringLiteral("Destino: "),
+                        QStringLiteral("Tipo de Movimiento: "),
+                        QString(),
+                        QStringLiteral("Producto: ")};
     f.mascaraResumen = campo(11) + campo(17) + campo(28) + campo(22) + campo(23) + QStringLiteral("###,###,##0.00");
     f.mascaraResumenGrupo = campo(11) + campo(32) + campo(33) + campo(25) + QStringLiteral("###,###,##0.00");
     f.mascaraDocumento = QStringLiteral("###### ") + campo(11) + u' ' + campo(42) + u' ' + campo(70) + u' ' + campo(5);
@@ -169,14 +180,16 @@ ResultadoListadoMovimientos Listado::Imprime()
         // The summary by line once for the whole listing: in a summary it is read in one go.
         if (!f_.detalle)
             reintento_.Paso<bool>([this] {
-                const db::Recordset r = gCnn.execute(
-                    QStringLiteral("SELECT %1, SUM(Importe) FROM (%2) X WHERE %3 GROUP BY %1")
-                        .arg(rqa::EmpresaContiene("ZORUMAS") ? QStringLiteral("AGP_Clave") : QStringLiteral("LIN_Clave"),
-                             kFuenteDevoluciones, seleccion_),
-                    valores_);
+                const db::Recordset r =
+                    gCnn.execute(QStringLiteral("SELECT %1, SUM(Importe) FROM (%2) X WHERE %3 GROUP BY %1")
+                                     .arg(rqa::EmpresaContiene("ZORUMAS") ? QStringLiteral("AGP_Clave")
+                                                                          : QStringLiteral("LIN_Clave"),
+                                          kFuenteDevoluciones, seleccion_),
+                                 valores_);
                 lineas_.clear();
                 for (const QVariantList& fila : r.rows())
-                    lineas_[MenuModulo::NzDecimal(fila.at(0)).toLongLong()] += MenuModulo::NzDecimal(fila.at(1)).rounded(4);
+                    lineas_[MenuModulo::NzDecimal(fila.at(0)).toLongLong()] +=
+                        MenuModulo::NzDecimal(fila.at(1)).rounded(4);
                 return true;
             });
         resumenLineas();
@@ -219,9 +232,9 @@ bool Listado::condiciones(ResultadoListadoMovimientos& rechazo)
             textoSalidas = f_.tiposSalida.left(25);
         }
     }
-    const QString clases = entradas.isEmpty()   ? salidas
+    const QString clases = entradas.isEmpty()  ? salidas
                            : salidas.isEmpty() ? entradas
-                                                : u'(' + entradas + QStringLiteral(" OR ") + salidas + u')';
+                                               : u'(' + entradas + QStringLiteral(" OR ") + salidas + u')';
     const QString estatus = f_.estatus == 0 ? QStringLiteral("A") : f_.estatus == 1 ? QStringLiteral("B") : QString();
     seleccion_ = QStringLiteral("X.EMP_Clave = ? AND TRIM(X.Estatus) = ? AND ") + clases;
     valores_ = {gEmpClave, estatus.isEmpty() ? QStringLiteral("") : estatus};
@@ -247,7 +260,8 @@ bool Listado::condiciones(ResultadoListadoMovimientos& rechazo)
     };
     for (const Caja& k : cajas) {
         if (!k.texto->trimmed().isEmpty())
-            seleccion_ += QStringLiteral(" AND ") + rango(*k.texto, k.columna, k.producto && !Parametros.EMP_TipoCodigoProducto);
+            seleccion_ +=
+                QStringLiteral(" AND ") + rango(*k.texto, k.columna, k.producto && !Parametros.EMP_TipoCodigoProducto);
         if (!k.titulo.isEmpty())
             titulos_ << k.titulo + (k.texto->trimmed().isEmpty() ? QStringLiteral("TODOS") : k.texto->left(25));
     }
@@ -283,8 +297,9 @@ db::Recordset Listado::consulta()
     orden += QStringLiteral("X.") + QLatin1String(kOrden[o]);
     QString sql;
     if (f_.detalle) {
-        sql = QStringLiteral("SELECT X.* FROM (%1) X WHERE %2 ORDER BY %3, X.Fecha, X.FOR_Clave, X.Folio, X.Consecutivo")
-                  .arg(fuente, seleccion_, orden);
+        sql =
+            QStringLiteral("SELECT X.* FROM (%1) X WHERE %2 ORDER BY %3, X.Fecha, X.FOR_Clave, X.Folio, X.Consecutivo")
+                .arg(fuente, seleccion_, orden);
     } else {
         const QString columnas = QStringLiteral(
             "X.EMP_Clave, X.Fecha, X.FOR_Clave, X.Folio, X.Estatus, X.Observaciones, X.TES_Tipo, X.TES_Clave, "
@@ -320,27 +335,34 @@ void Listado::encabezados()
         p_.AgregaEncabezado(periodo, 2);
     }
     p_.AgregaEncabezado(QStringLiteral(" "));
-    for (const QString& t : std::as_const(titulos_)) p_.AgregaEncabezado(t);
+    for (const QString& t : std::as_const(titulos_))
+        p_.AgregaEncabezado(t);
     const QString regla = QString(forma_.anchoRegla, u'-') + u'|';
     p_.AgregaEncabezado(regla);
     const int mascara = int(Parametros.EMP_SegmentoProducto.size());
     if (porProducto_) {
         if (dev_) {
             p_.AgregaEncabezado(QString(110, u' ') + QStringLiteral("Costo "));
-            p_.AgregaEncabezado(QStringLiteral("FOLIO    Fecha             O r i g e n                                        "
-                                               "              |Cantidad       |Unitario        |Importe"));
+            p_.AgregaEncabezado(
+                QStringLiteral("FOLIO    Fecha             O r i g e n                                        "
+                               "              |Cantidad       |Unitario        |Importe"));
         } else {
-            p_.AgregaEncabezado(QString(mascara + 47, u' ') + QStringLiteral("                                       Costo     "));
-            p_.AgregaEncabezado(QStringLiteral("FOLIO      |Origen/Destino                                                 "
-                                               "|Cantidad     |Unitario       |Importe"));
+            p_.AgregaEncabezado(QString(mascara + 47, u' ') +
+                                QStringLiteral("                                       Costo     "));
+            p_.AgregaEncabezado(
+                QStringLiteral("FOLIO      |Origen/Destino                                                 "
+                               "|Cantidad     |Unitario       |Importe"));
         }
     } else if (f_.detalle) {
         if (dev_) {
-            p_.AgregaEncabezado(QStringLiteral("FOLIO      |              D e s t i n o                          Observaciones "));
-            p_.AgregaEncabezado(QStringLiteral("------------------------------ P R O D U C T O ------------------------      "
-                                               "                                   Costo               "));
-            p_.AgregaEncabezado(QStringLiteral("Código Descripción                                  Cuenta               "
-                                               "C.Costo               Cantidad       Unitario       Importe"));
+            p_.AgregaEncabezado(
+                QStringLiteral("FOLIO      |              D e s t i n o                          Observaciones "));
+            p_.AgregaEncabezado(
+                QStringLiteral("------------------------------ P R O D U C T O ------------------------      "
+                               "                                   Costo               "));
+            p_.AgregaEncabezado(
+                QStringLiteral("Código Descripción                                  Cuenta               "
+                               "C.Costo               Cantidad       Unitario       Importe"));
         } else {
             // Half the mask's length plus 54, halves to the even number.
             const int x = mascara + 54;
@@ -384,8 +406,9 @@ QString Listado::par(const db::Recordset& rs, const char* clave, const char* nom
 QString Listado::marca(const db::Recordset& rs) const
 {
     const QString e = MenuModulo::NzTexto(rs.value(QStringLiteral("Estatus"))).trimmed();
-    return e == QLatin1String("A") ? QStringLiteral("Proc.") : e == QLatin1String("B") ? QStringLiteral("Baja")
-                                                                                        : QStringLiteral("S/Pr.");
+    return e == QLatin1String("A")   ? QStringLiteral("Proc.")
+           : e == QLatin1String("B") ? QStringLiteral("Baja")
+                                     : QStringLiteral("S/Pr.");
 }
 
 // What tells one group from the next: the key (with the kind, for movement types) and its name.
@@ -455,7 +478,8 @@ void Listado::encabezadoGrupo(const db::Recordset& rs)
     if (f_.agrupacion == 0)
         p_.ImprimeTexto(etiqueta + u' ' + fecha(rs));
     else
-        p_.ImprimeTexto(etiqueta + u' ' + MenuModulo::NzTexto(rs.value(QString::fromLatin1(kClaveGrupo[f_.agrupacion]))).trimmed() +
+        p_.ImprimeTexto(etiqueta + u' ' +
+                        MenuModulo::NzTexto(rs.value(QString::fromLatin1(kClaveGrupo[f_.agrupacion]))).trimmed() +
                         u' ' + textoGrupo(rs));
     p_.Atributo(12);
     p_.Atributo(2);
@@ -470,8 +494,8 @@ void Listado::pieGrupo()
     const QString valor = grupo_.section(u'|', 1);
     if (porProducto_) p_.ImprimeTexto(QStringLiteral("============"), 0, forma_.columnaReglaProducto);
     p_.ImprimeLinea(QStringLiteral("============"), 0, forma_.columnaRegla);
-    p_.ImprimeTexto((f_.agrupacion == 0 ? QStringLiteral("DOCUMENTOS AL ") : QStringLiteral("DOCUMENTOS POR ")) + valor +
-                    QStringLiteral(": ") + QString::number(documentosGrupo_));
+    p_.ImprimeTexto((f_.agrupacion == 0 ? QStringLiteral("DOCUMENTOS AL ") : QStringLiteral("DOCUMENTOS POR ")) +
+                    valor + QStringLiteral(": ") + QString::number(documentosGrupo_));
     if (porProducto_) {
         p_.Columna(forma_.columnaCantidadProducto);
         p_.ValorMascara(QStringLiteral("##,###,##0.000"), cantidadGrupo_);
@@ -487,9 +511,9 @@ void Listado::documento(db::Recordset& rs)
 {
     const bool cuatro = Parametros.PAR_DecimalesRedondeo == 4;
     const bool agrupador = rqa::EmpresaContiene("ZORUMAS");
-    const QString folio = dev_ ? MenuModulo::NzTexto(rs.value(QStringLiteral("Folio")))
-                               : QStringLiteral("%1").arg(MenuModulo::NzLargo(rs.value(QStringLiteral("Folio"))), 7, 10,
-                                                          QChar(u'0'));
+    const QString folio =
+        dev_ ? MenuModulo::NzTexto(rs.value(QStringLiteral("Folio")))
+             : QStringLiteral("%1").arg(MenuModulo::NzLargo(rs.value(QStringLiteral("Folio"))), 7, 10, QChar(u'0'));
     ++documentos_;
     ++documentosSeccion_;
     ++documentosGrupo_;
@@ -497,18 +521,28 @@ void Listado::documento(db::Recordset& rs)
         const Decimal total = MenuModulo::NzDecimal(rs.value(QStringLiteral("TotalImporte"))).rounded(4);
         importeGrupo_ += total;
         importeSeccion_ += total;
-        const QString tipo = dev_ ? MenuModulo::NzTexto(rs.value(QStringLiteral("TES_Clave"))).trimmed() +
-                                        QStringLiteral(" REQUISICION")
-                                  : par(rs, "TES_Clave", "TES_Descripcion");
+        const QString tipo =
+            dev_ ? MenuModulo::NzTexto(rs.value(QStringLiteral("TES_Clave"))).trimmed() + QStringLiteral(" REQUISICION")
+                 : par(rs, "TES_Clave", "TES_Descripcion");
         const QString origen = par(rs, "TOD_Clave", "TOD_Descripcion");
         const QString almacen = par(rs, "ALM_Clave", "ALM_Nombre");
         PrintValues v{folio};
         switch (agrupa_ ? f_.agrupacion : 4) {
-        case 0: v << tipo << origen << almacen; break;
-        case 1: v << fecha(rs) << tipo << origen; break;
-        case 2: v << fecha(rs) << tipo << almacen; break;
-        case 3: v << fecha(rs) << origen << almacen; break;
-        default: v << fecha(rs) << tipo << origen << almacen; break;
+        case 0:
+            v << tipo << origen << almacen;
+            break;
+        case 1:
+            v << fecha(rs) << tipo << origen;
+            break;
+        case 2:
+            v << fecha(rs) << tipo << almacen;
+            break;
+        case 3:
+            v << fecha(rs) << origen << almacen;
+            break;
+        default:
+            v << fecha(rs) << tipo << origen << almacen;
+            break;
         }
         v << total;
         if (!dev_) v << marca(rs);
@@ -540,8 +574,9 @@ void Listado::documento(db::Recordset& rs)
     p_.Atributo(11);
     if (dev_)
         p_.ImprimeUsing(forma_.mascaraDocumento, cifra("Folio"),
-                        f_.agrupacion == 0 ? QStringLiteral(" ")
-                                           : FechaReporte(MenuModulo::NzFecha(rs.value(QStringLiteral("Fecha"))).date()),
+                        f_.agrupacion == 0
+                            ? QStringLiteral(" ")
+                            : FechaReporte(MenuModulo::NzFecha(rs.value(QStringLiteral("Fecha"))).date()),
                         par(rs, "TOD_Clave", "TOD_Descripcion"),
                         MenuModulo::NzTexto(rs.value(QStringLiteral("Observaciones"))).trimmed(), marcaDoc);
     else
@@ -551,7 +586,8 @@ void Listado::documento(db::Recordset& rs)
     const QVariantList llave{rs.value(QStringLiteral("EMP_Clave")), rs.value(QStringLiteral("Fecha")),
                              rs.value(QStringLiteral("FOR_Clave")), rs.value(QStringLiteral("Folio"))};
     auto mismo = [&] {
-        return rs.value(QStringLiteral("EMP_Clave")) == llave.at(0) && rs.value(QStringLiteral("Fecha")) == llave.at(1) &&
+        return rs.value(QStringLiteral("EMP_Clave")) == llave.at(0) &&
+               rs.value(QStringLiteral("Fecha")) == llave.at(1) &&
                rs.value(QStringLiteral("FOR_Clave")) == llave.at(2) && rs.value(QStringLiteral("Folio")) == llave.at(3);
     };
     int renglones = 0;
@@ -567,8 +603,9 @@ void Listado::documento(db::Recordset& rs)
                             MenuModulo::NzTexto(rs.value(QStringLiteral("CCosto"))), cifra("Cantidad"), cifra("Costo"),
                             importe);
         else
-            p_.ImprimeUsing(cuatro ? forma_.mascaraRenglon4 : forma_.mascaraRenglon2, par(rs, "PRD_Codigo", "PRD_Descripcion"),
-                            cifra("Cantidad"), cifra("Costo"), importe, marcaDoc);
+            p_.ImprimeUsing(cuatro ? forma_.mascaraRenglon4 : forma_.mascaraRenglon2,
+                            par(rs, "PRD_Codigo", "PRD_Descripcion"), cifra("Cantidad"), cifra("Costo"), importe,
+                            marcaDoc);
         total += importe;
         suma(importe);
         rs.moveNext();
@@ -633,8 +670,8 @@ void Listado::resumenLineas()
         if (it.value().abs() <= minimo) continue;
         const qlonglong clave = it.key();
         const QString nombre = reintento_.Paso<QString>([&] { return NombreLineaResumen(agrupador, clave); });
-        p_.ImprimeUsing(QStringLiteral("####0  ") + campo(29) + QStringLiteral(" ##,###,###.#0") + relleno, Decimal(clave),
-                        nombre, it.value());
+        p_.ImprimeUsing(QStringLiteral("####0  ") + campo(29) + QStringLiteral(" ##,###,###.#0") + relleno,
+                        Decimal(clave), nombre, it.value());
         total += it.value();
     }
     p_.ImprimeLinea(QString());
@@ -647,7 +684,8 @@ void Listado::resumenLineas()
 ResultadoListadoMovimientos ImprimeListadoMovimientos(FiltrosListadoMovimientos& filtros)
 {
     Listado listado(filtros);
-    return ImprimeListado<ResultadoListadoMovimientos>([&] { return listado.Imprime(); }, ResultadoListadoMovimientos::Impreso);
+    return ImprimeListado<ResultadoListadoMovimientos>([&] { return listado.Imprime(); },
+                                                       ResultadoListadoMovimientos::Impreso);
 }
 
 } // namespace talvero::Inventario

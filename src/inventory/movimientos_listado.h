@@ -19,9 +19,9 @@ namespace talvero::Inventario {
 // The window's values (frmImprimeEntradasSalidas, frmImprimeDevREQUISICIONES).
 struct FiltrosListadoMovimientos {
     ClaseMovimiento clase = ClaseMovimiento::OtraEntradaSalida;
-    bool entradas = true, salidas = true; // "Entradas", "Salidas"
+    bool entradas = true, salidas = true;                                      // "Entradas", "Salidas"
     QString tiposEntrada, tiposSalida, origenes, almacenes, folios, productos; // range boxes 0, 1, 2, 3, 4, 7
-    QString fechaDel, fechaAl;                                               // "DD/MM/YYYY"
+    QString fechaDel, fechaAl;                                                 // "DD/MM/YYYY"
     int estatus = 0;     // 0 "Procesados" ('A'), 1 "Eliminados" ('B'), 2 "Sin Procesar" (''); -1 none ('')
     int agrupacion = 0;  // 0 Fecha, 1 Almacén, 2 origin/destination, 3 Tipo de Movimiento, 4 Sin Agrupar, 5 Producto
     int orden = 0;       // 0 Fecha, 1 Folio, 2 Almacén, 3 origin/destination, 4 Tipo de Movimiento, 5 Producto

@@ -18,7 +18,10 @@ struct Posicion {
     Decimal e, c, a;
 };
 
-Posicion posicionDe(const FilaExistencia& f) { return {f.existencia, f.costo, f.importe}; }
+Posicion posicionDe(const FilaExistencia& f)
+{
+    return {f.existencia, f.costo, f.importe};
+}
 
 // A receipt averages on the row's amount with three decimals; a position without stock or
 // without amount takes the receipt's own net cost.
@@ -143,10 +146,19 @@ void sellaConteo(const NivelesLinea& n, const LineaKardex& l)
 
 } // namespace
 
-Decimal Almacenable(Decimal valor) { return valor.rounded(4); }
+Decimal Almacenable(Decimal valor)
+{
+    return valor.rounded(4);
+}
 
-int PeriodoAnio(const QDate& fecha) { return fecha.year() * 100; }
-int PeriodoMes(const QDate& fecha) { return fecha.year() * 100 + fecha.month(); }
+int PeriodoAnio(const QDate& fecha)
+{
+    return fecha.year() * 100;
+}
+int PeriodoMes(const QDate& fecha)
+{
+    return fecha.year() * 100 + fecha.month();
+}
 
 bool LineaSinEfecto(const LineaKardex& linea)
 {
@@ -173,9 +185,15 @@ bool AplicaLinea(const NivelesLinea& n, LineaKardex& l)
         guarda(actual, nueva(Nivel::Actual, antes, l, true, false));
     } else {
         switch (l.tipo) {
-        case kCompra: guarda(actual, {q, Redondea3(l.importe / q), l.importe}); break;
-        case kSalida: guarda(actual, {-q, c, c * -q}); break;
-        default: guarda(actual, {q, c, c * q}); break;
+        case kCompra:
+            guarda(actual, {q, Redondea3(l.importe / q), l.importe});
+            break;
+        case kSalida:
+            guarda(actual, {-q, c, c * -q});
+            break;
+        default:
+            guarda(actual, {q, c, c * q});
+            break;
         }
     }
     actual.ultimoMovKardex = 0;
@@ -203,14 +221,20 @@ bool AplicaLinea(const NivelesLinea& n, LineaKardex& l)
         guarda(almacen, nueva(Nivel::Almacen, posicionDe(almacen), l, false, false));
     } else {
         switch (l.tipo) {
-        case kCompra: guarda(almacen, {q, Redondea3(l.importe / q), l.importe}); break;
-        case kSalida: guarda(almacen, {-q, Decimal(), Decimal()}); break;
+        case kCompra:
+            guarda(almacen, {q, Redondea3(l.importe / q), l.importe});
+            break;
+        case kSalida:
+            guarda(almacen, {-q, Decimal(), Decimal()});
+            break;
         case kEntrada: {
             const Decimal costo = l.actualizaCosto ? c : costoAnioPrevio;
             guarda(almacen, {q, costo, costo * q});
             break;
         }
-        default: guarda(almacen, {q, costoAnioPrevio, costoAnioPrevio * q}); break;
+        default:
+            guarda(almacen, {q, costoAnioPrevio, costoAnioPrevio * q});
+            break;
         }
     }
     almacen.ultimoMovKardex = previo + 1;

@@ -86,18 +86,18 @@ struct LineaKardex {
     QDateTime fecha;
     int forClave = 0;
     int folio = 0;
-    int tipo = kEntrada;          // TipoKardex
-    int tipoDocumento = 0;        // TipoDocumento
-    int renglon = 0;              // the line's consecutive in its document
+    int tipo = kEntrada;   // TipoKardex
+    int tipoDocumento = 0; // TipoDocumento
+    int renglon = 0;       // the line's consecutive in its document
     int tesClave = 0;
-    int todClave = 0;             // origin or destination; the supplier of a receipt
-    QString observacion;          // at most 120 characters
-    QString vendidoA;             // the supplier's name, or the document's observations
+    int todClave = 0;    // origin or destination; the supplier of a receipt
+    QString observacion; // at most 120 characters
+    QString vendidoA;    // the supplier's name, or the document's observations
     QDateTime fechaProcesada;
-    Decimal cantidad;             // the adjustment's is signed: physical - theoretical
-    Decimal importe;              // a receipt's net amount
-    Decimal costoUnitario;        // the line's own unit cost (a receipt's net unit cost)
-    bool actualizaCosto = false;  // an entry of a type that averages the cost
+    Decimal cantidad;            // the adjustment's is signed: physical - theoretical
+    Decimal importe;             // a receipt's net amount
+    Decimal costoUnitario;       // the line's own unit cost (a receipt's net unit cost)
+    bool actualizaCosto = false; // an entry of a type that averages the cost
 
     // Receipts: the purchase as the rows' last-purchases slots keep it.
     int proveedor = 0;

@@ -36,9 +36,10 @@ db::Recordset actualizaRestantesOC(db::Connection& cnn, const QVariantList& args
     const int folio = entero(args, 0);
     const int empresa = entero(args, 1, gEmpClave);
     Inventario::TransaccionConReintento(cnn, [&] {
-        db::Recordset rs = cnn.execute(QStringLiteral("SELECT COC_Folio FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ? "
-                                                      "AND CEC_ForClave = ? AND EMP_Clave = ?"),
-                                       {folio, Inventario::kFormaEntradaCompra, empresa});
+        db::Recordset rs =
+            cnn.execute(QStringLiteral("SELECT COC_Folio FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ? "
+                                       "AND CEC_ForClave = ? AND EMP_Clave = ?"),
+                        {folio, Inventario::kFormaEntradaCompra, empresa});
         if (!rs.eof()) Inventario::ActualizaRestantesOrden(cnn, int(rs.value(0).toLongLong()));
     });
     return db::Recordset::affected(0);
@@ -52,7 +53,6 @@ void registerInventoryProcedures()
     // The procedures of the physical-inventory differences.
     Inventario::registraProcedimientosInventarioFisico();
     db::registerProcedure(QStringLiteral("INV_ActualizaRestantesOC"), actualizaRestantesOC);
-
 }
 
 } // namespace talvero

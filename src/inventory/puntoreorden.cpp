@@ -47,16 +47,20 @@ public:
             f_, FiltroProveedor::DelProducto,
             QStringLiteral("GEN_Producto.PRD_Maximo AS PRD_Maximo, GEN_Producto.PRD_Minimo AS PRD_Minimo, "
                            "GEN_Producto.PRD_Reorden AS PRD_Reorden"),
-            QStringLiteral("(INV_Kardex.EXI_ExistenciaActual %1 GEN_Producto.%2 OR INV_Kardex.EXI_ExistenciaActual IS NULL)")
+            QStringLiteral(
+                "(INV_Kardex.EXI_ExistenciaActual %1 GEN_Producto.%2 OR INV_Kardex.EXI_ExistenciaActual IS NULL)")
                 .arg(QLatin1String(prueba.operador), QLatin1String(prueba.columna)));
         if (rs.eof()) {
             MsgBox(QString::fromUtf8(kSinRegistros), vbCritical, QStringLiteral("ERROR FACTURAS"));
             return false;
         }
-        IniciaImpresion(QString::fromUtf8(prueba.titulo) + GLOBALES::PeriodoEnLetra(f_.fechaCorte, QDate()),
-                        {QStringLiteral("----------------------------------- P R O D U C T O ------------------------------------                          Punto de           "),
-                         QStringLiteral("Código   D e s c r i p c i ó n                                                               Máximo     Mínimo    Reorden  Existencia"),
-                         QString(135, u'-')});
+        IniciaImpresion(
+            QString::fromUtf8(prueba.titulo) + GLOBALES::PeriodoEnLetra(f_.fechaCorte, QDate()),
+            {QStringLiteral(
+                 "----------------------------------- P R O D U C T O ------------------------------------                          Punto de           "),
+             QStringLiteral(
+                 "Código   D e s c r i p c i ó n                                                               Máximo     Mínimo    Reorden  Existencia"),
+             QString(135, u'-')});
         Recorre(rs, [this](const db::Recordset& r) { renglon(r); }, {});
         return true;
     }
@@ -98,17 +102,23 @@ private:
         const QString llave = QString::number(clave("ALM_Clave")) + u'|' + codigo;
         if (llave == producto_) return;
         producto_ = llave;
-        p_.ImprimeUsing(EsEntero(existencia)
-                            ? QStringLiteral("\\                                                                                      \\ ##,###,##0 ##,###,##0 ##,###,##0  ##,###,##0")
-                            : QStringLiteral("\\                                                                                      \\ ##,##0.000 ##,##0.000 ##,##0.000  ##,##0.000"),
-                        codigo.trimmed() + u' ' + rs.value(QStringLiteral("PRD_Descripcion")).toString(),
-                        MenuModulo::NzDecimal(rs.value(QStringLiteral("PRD_Maximo"))),
-                        MenuModulo::NzDecimal(rs.value(QStringLiteral("PRD_Minimo"))), reorden, existencia);
+        p_.ImprimeUsing(
+            EsEntero(existencia)
+                ? QStringLiteral(
+                      "\\                                                                                      \\ ##,###,##0 ##,###,##0 ##,###,##0  ##,###,##0")
+                : QStringLiteral(
+                      "\\                                                                                      \\ ##,##0.000 ##,##0.000 ##,##0.000  ##,##0.000"),
+            codigo.trimmed() + u' ' + rs.value(QStringLiteral("PRD_Descripcion")).toString(),
+            MenuModulo::NzDecimal(rs.value(QStringLiteral("PRD_Maximo"))),
+            MenuModulo::NzDecimal(rs.value(QStringLiteral("PRD_Minimo"))), reorden, existencia);
     }
 };
 
 } // namespace
 
-bool ImprimePuntoReorden(FiltrosReporte& filtros) { return PuntoReorden(filtros).imprime(); }
+bool ImprimePuntoReorden(FiltrosReporte& filtros)
+{
+    return PuntoReorden(filtros).imprime();
+}
 
 } // namespace talvero::Inventario

@@ -27,28 +27,47 @@ struct Mascaras {
 Mascaras mascaras(bool sinCosto)
 {
     if (sinCosto)
-        return {QStringLiteral("\\\\\\                                                                       \\\\      \\\\     \\ ##,###,##0 "),
-                QStringLiteral("\\\\\\                                                                       \\\\      \\\\     \\ ##,##0.000 "),
-                QStringLiteral("                                            \\                             \\               ###,###,##0 "),
-                QStringLiteral("                                            \\                             \\               ###,##0.000 "),
-                QStringLiteral("                                                                                           ========== "),
-                k15};
+        return {
+            QStringLiteral(
+                "\\\\\\                                                                       \\\\      \\\\     \\ ##,###,##0 "),
+            QStringLiteral(
+                "\\\\\\                                                                       \\\\      \\\\     \\ ##,##0.000 "),
+            QStringLiteral(
+                "                                            \\                             \\               ###,###,##0 "),
+            QStringLiteral(
+                "                                            \\                             \\               ###,##0.000 "),
+            QStringLiteral(
+                "                                                                                           ========== "),
+            k15};
     if (Parametros.PAR_DecimalesRedondeo == 4)
-        return {QStringLiteral("\\\\\\                                                                       \\\\      \\\\     \\ ##,###,##0 #,###,##0.0000 ###,###,##0.00"),
-                QStringLiteral("\\\\\\                                                                       \\\\      \\\\     \\ ##,##0.000 #,###,##0.0000 ###,###,##0.00"),
-                QStringLiteral("                                            \\                             \\               ###,###,##0              ###,###,##0.00 "),
-                QStringLiteral("                                            \\                             \\               ###,##0.000              ###,###,##0.00 "),
-                QStringLiteral("                                                                                           ==========              ============== "),
-                QString()};
-    return {QStringLiteral("\\\\\\                                                                       \\\\      \\\\     \\ ##,###,##0   #,###,##0.00 ###,###,##0.00"),
-            QStringLiteral("\\\\\\                                                                       \\\\      \\\\     \\ ##,##0.000   #,###,##0.00 ###,###,##0.00"),
-            QStringLiteral("                                            \\                             \\               ###,###,##0              ###,###,##0.00 "),
-            QStringLiteral("                                            \\                             \\               ###,##0.000              ###,###,##0.00 "),
-            QStringLiteral("                                                                                           ==========              ============== "),
+        return {
+            QStringLiteral(
+                "\\\\\\                                                                       \\\\      \\\\     \\ ##,###,##0 #,###,##0.0000 ###,###,##0.00"),
+            QStringLiteral(
+                "\\\\\\                                                                       \\\\      \\\\     \\ ##,##0.000 #,###,##0.0000 ###,###,##0.00"),
+            QStringLiteral(
+                "                                            \\                             \\               ###,###,##0              ###,###,##0.00 "),
+            QStringLiteral(
+                "                                            \\                             \\               ###,##0.000              ###,###,##0.00 "),
+            QStringLiteral(
+                "                                                                                           ==========              ============== "),
             QString()};
+    return {
+        QStringLiteral(
+            "\\\\\\                                                                       \\\\      \\\\     \\ ##,###,##0   #,###,##0.00 ###,###,##0.00"),
+        QStringLiteral(
+            "\\\\\\                                                                       \\\\      \\\\     \\ ##,##0.000   #,###,##0.00 ###,###,##0.00"),
+        QStringLiteral(
+            "                                            \\                             \\               ###,###,##0              ###,###,##0.00 "),
+        QStringLiteral(
+            "                                            \\                             \\               ###,##0.000              ###,###,##0.00 "),
+        QStringLiteral(
+            "                                                                                           ==========              ============== "),
+        QString()};
 }
 
-const QString kMascaraAlmacen = QStringLiteral("ALMACEN:####  ---  \\                                                                  \\");
+const QString kMascaraAlmacen =
+    QStringLiteral("ALMACEN:####  ---  \\                                                                  \\");
 
 struct Suma {
     Decimal cantidad, importe;
@@ -65,15 +84,16 @@ public:
         // A list of products prints them whatever their stock.
         if (f_.productos.trimmed().size() > 2) f_.conExistencia = f_.sinExistencia = f_.negativos = true;
 
-        db::Recordset rs = ConsultaExistenciaAFecha(f_, FiltroProveedor::DelProducto,
-                                                    QStringLiteral("GEN_Producto.SLI_Clave AS Partida"),
-                                                    CondicionExistencia(f_, QStringLiteral("INV_Kardex.EXI_ExistenciaActual")));
+        db::Recordset rs = ConsultaExistenciaAFecha(
+            f_, FiltroProveedor::DelProducto, QStringLiteral("GEN_Producto.SLI_Clave AS Partida"),
+            CondicionExistencia(f_, QStringLiteral("INV_Kardex.EXI_ExistenciaActual")));
         if (rs.eof()) {
             MsgBox(QString::fromUtf8(kSinRegistros), vbInformation, QStringLiteral("Relación de Existencias"));
             return false;
         }
         encabezados();
-        Recorre(rs, [this](const db::Recordset& r) { renglon(r); }, [this] { final(); });
+        Recorre(
+            rs, [this](const db::Recordset& r) { renglon(r); }, [this] { final(); });
         return true;
     }
 
@@ -101,13 +121,21 @@ private:
         }
         const QStringList lineas =
             sinCosto_
-                ? QStringList{k15 + QStringLiteral("  ---------------------------------- P R O D U C T O -------------------------------------            "),
-                              k15 + QStringLiteral("  Código    D e s c r i p c i ó n                                          Unidad  Partida Existencia "),
+                ? QStringList{k15 +
+                                  QStringLiteral(
+                                      "  ---------------------------------- P R O D U C T O -------------------------------------            "),
+                              k15 +
+                                  QStringLiteral(
+                                      "  Código    D e s c r i p c i ó n                                          Unidad  Partida Existencia "),
                               k15 + QString(102, u'-')}
-                : QStringList{QStringLiteral("  ---------------------------------- P R O D U C T O -------------------------------------                 Costo                 "),
-                              QStringLiteral("  Código    D e s c r i p c i ó n                                          Unidad  Partida Existencia    Promedio         Total  "),
-                              QString(135, u'-')};
-        IniciaImpresion(QStringLiteral("Relación de Existencias al ") + GLOBALES::PeriodoEnLetra(f_.fechaCorte, QDate()),
+                : QStringList{
+                      QStringLiteral(
+                          "  ---------------------------------- P R O D U C T O -------------------------------------                 Costo                 "),
+                      QStringLiteral(
+                          "  Código    D e s c r i p c i ó n                                          Unidad  Partida Existencia    Promedio         Total  "),
+                      QString(135, u'-')};
+        IniciaImpresion(QStringLiteral("Relación de Existencias al ") +
+                            GLOBALES::PeriodoEnLetra(f_.fechaCorte, QDate()),
                         QStringList{almacenes + QString(40, u' ')} + lineas);
     }
 
@@ -149,16 +177,21 @@ private:
 
     static QString etiquetaNivel(int nivel)
     {
-        static const char* const e[4] = {"Total Linea ", "Total SubLinea ", "Total SubSubLinea ", "Total SubSubSubLinea "};
+        static const char* const e[4] = {"Total Linea ", "Total SubLinea ", "Total SubSubLinea ",
+                                         "Total SubSubSubLinea "};
         return QString::fromLatin1(e[nivel]);
     }
 
-    QString textoNivel(int nivel, const ClavesNivel& k) { return QString(size_t(nivel) * 5, u' ') + cat_.TextoNivel(nivel, k); }
+    QString textoNivel(int nivel, const ClavesNivel& k)
+    {
+        return QString(size_t(nivel) * 5, u' ') + cat_.TextoNivel(nivel, k);
+    }
 
     int nivelesEnUso() const
     {
         int n = 1;
-        while (n < 4 && UsaNivel(n + 1)) ++n;
+        while (n < 4 && UsaNivel(n + 1))
+            ++n;
         return n;
     }
 
@@ -220,8 +253,8 @@ private:
         const PrintValue partida(rs.value(QStringLiteral("Partida")));
         p_.ImprimeUsing(m_.prefijo + mascara, QStringLiteral("  "),
                         codigo.trimmed() + u' ' + rs.value(QStringLiteral("PRD_Descripcion")).toString(),
-                        rs.value(QStringLiteral("UNI_Descripcion")).toString().trimmed(), partida.text().trimmed(), q, c,
-                        importe);
+                        rs.value(QStringLiteral("UNI_Descripcion")).toString().trimmed(), partida.text().trimmed(), q,
+                        c, importe);
         for (Suma* s : {&grupoS_, &general_, &almacenS_, &nivelS_[0], &nivelS_[1], &nivelS_[2], &nivelS_[3]})
             s->agrega(q, importe);
         ++productos_;
@@ -239,7 +272,8 @@ private:
         cierraGrupo();
         if (esNivel()) cierraNiveles(0, kNivelesIniciales);
         g_ = GruposAbiertos();
-        for (Suma& s : nivelS_) s = Suma();
+        for (Suma& s : nivelS_)
+            s = Suma();
     }
 
     void final()
@@ -259,6 +293,9 @@ private:
 
 } // namespace
 
-bool ImprimeRelacionExistencias(FiltrosReporte& filtros) { return Relacion(filtros).imprime(); }
+bool ImprimeRelacionExistencias(FiltrosReporte& filtros)
+{
+    return Relacion(filtros).imprime();
+}
 
 } // namespace talvero::Inventario

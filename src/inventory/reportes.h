@@ -20,6 +20,7 @@ bool ImprimeResumenInventario(FiltrosReporte& filtros);
 bool ImprimeListadoTomaInventario(FiltrosReporte& filtros);
 
 // The message of a report without rows.
-inline constexpr const char* kSinRegistros = "No se encontraron REGISTROS con los criterios seleccionados, verifique...";
+inline constexpr const char* kSinRegistros =
+    "No se encontraron REGISTROS con los criterios seleccionados, verifique...";
 
 } // namespace talvero::Inventario

@@ -18,9 +18,8 @@ namespace {
 
 namespace col = columnas;
 
-using LlaveFila = QPair<int, int>; // period, warehouse
+using LlaveFila = QPair<int, int>;  // period, warehouse
 using LlaveLinea = QPair<int, int>; // warehouse, number
-
 
 QDateTime procesada(const LineaKardex& l)
 {
@@ -35,14 +34,24 @@ constexpr int kLlaveKardex = 4;
 // them: bit i for column kLlaveKardex + i of ColumnasKardex, in its order.
 quint32 columnasDistintas(const LineaKardex& a, const LineaKardex& b)
 {
-    const bool distinta[] = {
-        a.fecha != b.fecha, a.forClave != b.forClave, a.folio != b.folio, a.tipo != b.tipo,
-        a.tipoDocumento != b.tipoDocumento, a.renglon != b.renglon, a.tesClave != b.tesClave,
-        a.todClave != b.todClave, a.observacion.left(120) != b.observacion.left(120),
-        !(Almacenable(a.cantidad) == Almacenable(b.cantidad)), !(Almacenable(a.importe) == Almacenable(b.importe)),
-        !(a.costo == b.costo), !(a.existencia == b.existencia), a.vendidoA.left(120) != b.vendidoA.left(120),
-        a.fechaProcesada != b.fechaProcesada, !(Almacenable(a.costoUnitario) == Almacenable(b.costoUnitario)),
-        a.actualizaCosto != b.actualizaCosto, a.fechaMinPosterior != b.fechaMinPosterior};
+    const bool distinta[] = {a.fecha != b.fecha,
+                             a.forClave != b.forClave,
+                             a.folio != b.folio,
+                             a.tipo != b.tipo,
+                             a.tipoDocumento != b.tipoDocumento,
+                             a.renglon != b.renglon,
+                             a.tesClave != b.tesClave,
+                             a.todClave != b.todClave,
+                             a.observacion.left(120) != b.observacion.left(120),
+                             !(Almacenable(a.cantidad) == Almacenable(b.cantidad)),
+                             !(Almacenable(a.importe) == Almacenable(b.importe)),
+                             !(a.costo == b.costo),
+                             !(a.existencia == b.existencia),
+                             a.vendidoA.left(120) != b.vendidoA.left(120),
+                             a.fechaProcesada != b.fechaProcesada,
+                             !(Almacenable(a.costoUnitario) == Almacenable(b.costoUnitario)),
+                             a.actualizaCosto != b.actualizaCosto,
+                             a.fechaMinPosterior != b.fechaMinPosterior};
     quint32 mascara = 0;
     for (size_t i = 0; i < std::size(distinta); ++i)
         if (distinta[i]) mascara |= 1u << i;
@@ -76,8 +85,7 @@ void escribeLineas(const QList<Cambio>& cambios, Lote& lote)
         const QStringList& c = col::ColumnasKardex();
         for (qsizetype i = 4; i < c.size(); ++i)
             sets << QStringLiteral("%1 = excluded.%1").arg(c.at(i));
-        return QStringLiteral(
-                   "ON CONFLICT (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo) DO UPDATE SET ") +
+        return QStringLiteral("ON CONFLICT (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo) DO UPDATE SET ") +
                sets.join(u',');
     }();
     // The columns of the kardex's own indexes besides its key: the source document, the least
@@ -103,12 +111,15 @@ void escribeLineas(const QList<Cambio>& cambios, Lote& lote)
         for (const LineaKardex* l : std::as_const(deParciales)) {
             QVariantList fila;
             fila.reserve(kLlaveKardex + cuales.size());
-            for (int i = 0; i < kLlaveKardex; ++i) fila << col::ValorKardex(*l, i);
-            for (int i : cuales) fila << col::ValorKardex(*l, i);
+            for (int i = 0; i < kLlaveKardex; ++i)
+                fila << col::ValorKardex(*l, i);
+            for (int i : cuales)
+                fila << col::ValorKardex(*l, i);
             parciales << std::move(fila);
         }
         QStringList columnasParciales;
-        for (int i : cuales) columnasParciales << nombres.at(i);
+        for (int i : cuales)
+            columnasParciales << nombres.at(i);
         lote << db::FilasActualizadas(QStringLiteral("INV_Kardex"), nombres.mid(0, kLlaveKardex), columnasParciales,
                                       parciales);
     }
@@ -194,11 +205,13 @@ QHash<QString, HistoriaProducto> LeeHistorias(db::Connection& cnn, int empresa, 
                 historias[l.producto].kardex << std::move(l);
             }
         }
-        db::Recordset rs = cnn.execute(consulta(col::ListaSelect(col::Recalculadas()), "INV_Existencias", marcas), valores);
+        db::Recordset rs =
+            cnn.execute(consulta(col::ListaSelect(col::Recalculadas()), "INV_Existencias", marcas), valores);
         for (; !rs.eof(); rs.moveNext())
             historias[rs.value(1).toString()].existencias << col::LeeFila(rs, col::Recalculadas());
         rs = cnn.execute(consulta(col::ListaSelect(col::Espejo()), "INV_ExiGlobal", marcas), valores);
-        for (; !rs.eof(); rs.moveNext()) historias[rs.value(1).toString()].espejo << col::LeeFila(rs, col::Espejo());
+        for (; !rs.eof(); rs.moveNext())
+            historias[rs.value(1).toString()].espejo << col::LeeFila(rs, col::Espejo());
     }
     return historias;
 }
@@ -231,12 +244,14 @@ Reproceso CalculaReproceso(QList<LineaKardex> lineas, const QList<FilaExistencia
     FijaFechasMinimas(r.lineas);
     // The columns a replay does not recompute stay as the rows had them.
     QMap<LlaveFila, const FilaExistencia*> previas;
-    for (const FilaExistencia& f : anteriores) previas.insert({f.periodo, f.almacen}, &f);
+    for (const FilaExistencia& f : anteriores)
+        previas.insert({f.periodo, f.almacen}, &f);
     for (auto it = filas.begin(); it != filas.end(); ++it) {
         if (!it->existe) continue;
         const FilaExistencia* previa = previas.value(it.key());
         FilaExistencia final = previa ? *previa : FilaExistencia();
-        for (int c : col::Recalculadas()) col::Asigna(final, c, col::Valor(*it, c));
+        for (int c : col::Recalculadas())
+            col::Asigna(final, c, col::Valor(*it, c));
         final.periodo = it->periodo;
         final.almacen = it->almacen;
         final.existe = true;
@@ -265,8 +280,10 @@ int EscribeReproceso(db::Connection& cnn, int empresa, const QString& producto, 
     for (const LineaKardex& l : r.lineas) {
         ultimoNuevo[l.almacen] = std::max(ultimoNuevo.value(l.almacen), l.consecutivo);
         const LineaKardex* vieja = viejas.value({l.almacen, l.consecutivo});
-        if (!vieja) cambios.append({&l});
-        else if (const quint32 distintas = columnasDistintas(l, *vieja)) cambios.append({&l, distintas, false});
+        if (!vieja)
+            cambios.append({&l});
+        else if (const quint32 distintas = columnasDistintas(l, *vieja))
+            cambios.append({&l, distintas, false});
     }
     for (auto it = ultimoViejo.cbegin(); it != ultimoViejo.cend(); ++it) {
         if (it.value() <= ultimoNuevo.value(it.key())) continue;
@@ -279,7 +296,8 @@ int EscribeReproceso(db::Connection& cnn, int empresa, const QString& producto, 
 
     // Stock rows and their mirror.
     QMap<LlaveFila, const FilaExistencia*> nuevas;
-    for (const FilaExistencia& f : r.filas) nuevas.insert({f.periodo, f.almacen}, &f);
+    for (const FilaExistencia& f : r.filas)
+        nuevas.insert({f.periodo, f.almacen}, &f);
     QList<LlaveFila> sobran, sobranEspejo;
     QMap<LlaveFila, const FilaExistencia*> previas, previasEspejo;
     for (const FilaExistencia& f : antes.existencias) {
@@ -294,8 +312,10 @@ int EscribeReproceso(db::Connection& cnn, int empresa, const QString& producto, 
     QList<const FilaExistencia*> distintas, agregadas, distintasEspejo;
     for (const FilaExistencia* f : nuevas) {
         const FilaExistencia* previa = previas.value({f->periodo, f->almacen});
-        if (!previa) agregadas << f;
-        else if (!(*previa == *f)) distintas << f;
+        if (!previa)
+            agregadas << f;
+        else if (!(*previa == *f))
+            distintas << f;
         const FilaExistencia* espejo = previasEspejo.value({f->periodo, f->almacen});
         if (!espejo || !mismoEspejo(*espejo, *f)) distintasEspejo << f;
     }

@@ -25,7 +25,7 @@ namespace talvero::Inventario {
 struct HistoriaProducto {
     QList<LineaKardex> kardex;
     QList<FilaExistencia> existencias; // the key and the columns a replay recomputes
-    QList<FilaExistencia> espejo;   // INV_ExiGlobal (position and counter only)
+    QList<FilaExistencia> espejo;      // INV_ExiGlobal (position and counter only)
 };
 
 HistoriaProducto LeeHistoria(db::Connection& cnn, int empresa, const QString& producto);

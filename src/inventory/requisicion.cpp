@@ -55,9 +55,10 @@ void RevisaFechaDocumento(ControlesDocumento& c, VentanaRequisicion& ventana, co
     if (!fecha.isValid()) return;
     QDate nueva = fecha;
     if (gFechaProceso.date() > fecha && !procesado) {
-        const int r = MsgBox(QStringLiteral("La fecha mínima de proceso es menor a la indicada en el documento. ¿Desea "
-                                            "modificar la fecha mínima de proceso? (Necesitará la clave de supervisor)"),
-                             vbYesNoCancel + vbQuestion);
+        const int r =
+            MsgBox(QStringLiteral("La fecha mínima de proceso es menor a la indicada en el documento. ¿Desea "
+                                  "modificar la fecha mínima de proceso? (Necesitará la clave de supervisor)"),
+                   vbYesNoCancel + vbQuestion);
         if (r == vbYes) {
             ventana.CambiaFechaProceso();
             if (gFechaProceso.date() > fecha) nueva = hoy;
@@ -154,7 +155,8 @@ QString textoFecha(const QDate& fecha)
 QDate fechaDeTexto(const QString& texto)
 {
     const QString t = texto.trimmed();
-    for (const QString& forma : {QStringLiteral("dd/MM/yyyy"), QStringLiteral("d/M/yyyy"), QStringLiteral("yyyy-MM-dd")}) {
+    for (const QString& forma :
+         {QStringLiteral("dd/MM/yyyy"), QStringLiteral("d/M/yyyy"), QStringLiteral("yyyy-MM-dd")}) {
         const QDate d = QDate::fromString(t, forma);
         if (d.isValid()) return d;
     }
@@ -194,10 +196,12 @@ const VarianteRequisicion& VarianteRequisicion::Clasica()
         d.encabezadoImpresion = QStringLiteral(
             "Prod.   D e s c r i p c i ó n                    Unidad      Cuenta              Partida     Cant.        "
             "Costo         Importe");
-        d.mascaraEntera = QStringLiteral("\\                                              \\ \\         \\\\                   "
-                                         "\\ \\    \\ #,###,##0  ###,##0.##00  ##,###,##0.00");
-        d.mascaraFraccion = QStringLiteral("\\                                              \\ \\         \\\\                   "
-                                           "\\ \\    \\ #,##0.000  ###,##0.##00  ##,###,##0.00");
+        d.mascaraEntera =
+            QStringLiteral("\\                                              \\ \\         \\\\                   "
+                           "\\ \\    \\ #,###,##0  ###,##0.##00  ##,###,##0.00");
+        d.mascaraFraccion =
+            QStringLiteral("\\                                              \\ \\         \\\\                   "
+                           "\\ \\    \\ #,##0.000  ###,##0.##00  ##,###,##0.00");
         return d;
     }();
     return v;
@@ -220,10 +224,12 @@ const VarianteRequisicion& VarianteRequisicion::Nueva()
         d.encabezadoImpresion = QStringLiteral(
             "Prod.   D e s c r i p c i ó n            Unidad      Cuenta             CCto     Partida     Cant.        "
             "Costo         Importe");
-        d.mascaraEntera = QStringLiteral("\\                                      \\ \\       \\\\                   \\\\         "
-                                         "\\\\    \\ #,###,##0  ###,##0.##00  ##,###,##0.00");
-        d.mascaraFraccion = QStringLiteral("\\                                      \\ \\       \\\\                   \\\\         "
-                                           "\\\\    \\ #,##0.000  ###,##0.##00  ##,###,##0.00");
+        d.mascaraEntera =
+            QStringLiteral("\\                                      \\ \\       \\\\                   \\\\         "
+                           "\\\\    \\ #,###,##0  ###,##0.##00  ##,###,##0.00");
+        d.mascaraFraccion =
+            QStringLiteral("\\                                      \\ \\       \\\\                   \\\\         "
+                           "\\\\    \\ #,##0.000  ###,##0.##00  ##,###,##0.00");
         return d;
     }();
     return v;
@@ -350,9 +356,10 @@ void Requisicion::Activa()
         ventana.Ocupado(false);
         const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
         if (error.numero == GLOBALES::ejecucion::TablaNoEncontrada) {
-            MsgBox(QStringLiteral("No se encuentran los DATOS DE CONTABILIDAD o la BASE DE DATOS que se estableció no es "
-                                  "de Brelith, entre al menú DATOS GENERALES - EMPRESA y especifique la base de datos..."),
-                   vbCritical, QStringLiteral("ERROR"));
+            MsgBox(
+                QStringLiteral("No se encuentran los DATOS DE CONTABILIDAD o la BASE DE DATOS que se estableció no es "
+                               "de Brelith, entre al menú DATOS GENERALES - EMPRESA y especifique la base de datos..."),
+                vbCritical, QStringLiteral("ERROR"));
             ventana.Cierra();
             return;
         }
@@ -391,11 +398,16 @@ namespace {
 int nivelDePartida()
 {
     switch (Parametros.EMP_PttosNivelPartidaenCuenta) {
-    case 1: return Parametros.EMP_PttosNivelLineaenCuenta;
-    case 2: return Parametros.EMP_PttosNivelSubLineaenCuenta;
-    case 3: return Parametros.EMP_PttosNivelSubSubLineaenCuenta;
-    case 4: return Parametros.EMP_PttosNivelSubSubSubLineaenCuenta;
-    default: return 0;
+    case 1:
+        return Parametros.EMP_PttosNivelLineaenCuenta;
+    case 2:
+        return Parametros.EMP_PttosNivelSubLineaenCuenta;
+    case 3:
+        return Parametros.EMP_PttosNivelSubSubLineaenCuenta;
+    case 4:
+        return Parametros.EMP_PttosNivelSubSubSubLineaenCuenta;
+    default:
+        return 0;
     }
 }
 

@@ -42,9 +42,18 @@ struct PropuestaSolicitud;
 // The names of the windows' controls.
 namespace rqa {
 struct RestriccionCaja; // requisicion_p.h
-inline QString stxtCES(int i) { return ControlDeArreglo(QStringLiteral("stxtCES"), i); }
-inline QString slblCES(int i) { return ControlDeArreglo(QStringLiteral("slblCES"), i); }
-inline QString txtCentrodeCostos(int i) { return ControlDeArreglo(QStringLiteral("txtCentrodeCostos"), i); }
+inline QString stxtCES(int i)
+{
+    return ControlDeArreglo(QStringLiteral("stxtCES"), i);
+}
+inline QString slblCES(int i)
+{
+    return ControlDeArreglo(QStringLiteral("slblCES"), i);
+}
+inline QString txtCentrodeCostos(int i)
+{
+    return ControlDeArreglo(QStringLiteral("txtCentrodeCostos"), i);
+}
 inline const QString lblTipoMovimiento = QStringLiteral("lblTipoMovimiento");
 inline const QString OptEntradas = QStringLiteral("OptEntradas");
 inline const QString OptSalidas = QStringLiteral("OptSalidas");
@@ -69,30 +78,39 @@ inline const QString btnIMPRIMIR = QStringLiteral("btnIMPRIMIR");
 inline const QString btnPROCESAR = QStringLiteral("btnPROCESAR");
 // The header boxes by their index in stxtCES; a movement names box 1 its origin and box 3 its
 // observations.
-enum Caja : int { kTipo = 0, kDestino = 1, kOrigen = 1, kAlmacen = 2, kRecibe = 3, kObservaciones = 3, kFolio = 6, kFecha = 7 };
+enum Caja : int {
+    kTipo = 0,
+    kDestino = 1,
+    kOrigen = 1,
+    kAlmacen = 2,
+    kRecibe = 3,
+    kObservaciones = 3,
+    kFolio = 6,
+    kFecha = 7
+};
 } // namespace rqa
 
 // What differs between the two windows.
 struct VarianteRequisicion {
-    QString ventana;                  // the window's name
-    bool entradasYSalidas = false;    // the options "Entradas" and "Salidas" (else exits only)
-    bool existenciasPorAlmacen = false; // the stock per warehouse beside the lines (FgALMACEN)
-    bool solicitudAlmacen = false;    // takes warehouse requests and writes CRQ_SolAlmacen
-    bool presupuestoDeRejilla = false; // the budget check groups the grid's rows and refuses the
-                                       // save; else it sums the stored requisitions of the ledger
-                                       // account and only lists after a save
-    bool nivelPorPartida = false;     // the budget-item level column by EMP_PttosNivelPartidaenCuenta
-                                      // (else EMP_PttosNivelLineaenCuenta)
-    bool segmentosBloqueados = false; // account columns locked unless the company is one of three
-    bool ccOcultaConCuentaYCCosto = false; // cost-centre columns hidden when the header holds it
-    bool columnaCCSinEnlace = false;  // without the accounting link, one hidden cost-centre column
-    bool quitaRenglonRechazado = false; // a refused product or quantity removes its row
-    bool duplicadoNombraRenglon = false; // the repeated-product message names the row holding it
-    bool imprimeCantidadCero = true;  // the printout lists rows of quantity 0
+    QString ventana;                        // the window's name
+    bool entradasYSalidas = false;          // the options "Entradas" and "Salidas" (else exits only)
+    bool existenciasPorAlmacen = false;     // the stock per warehouse beside the lines (FgALMACEN)
+    bool solicitudAlmacen = false;          // takes warehouse requests and writes CRQ_SolAlmacen
+    bool presupuestoDeRejilla = false;      // the budget check groups the grid's rows and refuses the
+                                            // save; else it sums the stored requisitions of the ledger
+                                            // account and only lists after a save
+    bool nivelPorPartida = false;           // the budget-item level column by EMP_PttosNivelPartidaenCuenta
+                                            // (else EMP_PttosNivelLineaenCuenta)
+    bool segmentosBloqueados = false;       // account columns locked unless the company is one of three
+    bool ccOcultaConCuentaYCCosto = false;  // cost-centre columns hidden when the header holds it
+    bool columnaCCSinEnlace = false;        // without the accounting link, one hidden cost-centre column
+    bool quitaRenglonRechazado = false;     // a refused product or quantity removes its row
+    bool duplicadoNombraRenglon = false;    // the repeated-product message names the row holding it
+    bool imprimeCantidadCero = true;        // the printout lists rows of quantity 0
     bool centroCostoDeDepartamento = false; // the printout's cost-centre line names the department
-    bool completosConImporte = false; // a complete row has quantity, cost and amount above 0
+    bool completosConImporte = false;       // a complete row has quantity, cost and amount above 0
     QString encabezadoImpresion, mascaraEntera, mascaraFraccion; // the printout's columns
-    bool imprimeCCosto = false;       // the printout's rows carry the cost centre
+    bool imprimeCCosto = false;                                  // the printout's rows carry the cost centre
 
     static const VarianteRequisicion& Clasica();
     static const VarianteRequisicion& Nueva();
@@ -103,10 +121,13 @@ struct ColumnasRequisicion {
     int NumSegCuenta = 0, NumSegCCosto = 0; // segment columns shown (0 without the link)
     int ColCuenta1 = 3, ColCCosto1 = -1;
     int ColCantidad = 3, ColCosto = 4, ColImporte = 5;
-    int ColNivelPartida = 0;                // 0: none
+    int ColNivelPartida = 0; // 0: none
     int total = 6;
     bool esCuenta(int c) const { return NumSegCuenta > 0 && c >= ColCuenta1 && c < ColCuenta1 + NumSegCuenta; }
-    bool esCCosto(int c) const { return NumSegCCosto > 0 && ColCCosto1 >= 0 && c >= ColCCosto1 && c < ColCCosto1 + NumSegCCosto; }
+    bool esCCosto(int c) const
+    {
+        return NumSegCCosto > 0 && ColCCosto1 >= 0 && c >= ColCCosto1 && c < ColCCosto1 + NumSegCCosto;
+    }
 };
 
 // What the requisition asks of its window besides what every document window does.
@@ -130,20 +151,20 @@ public:
                 VentanaRequisicion& ventana);
 
     static inline const QString kTitulo = QStringLiteral("REQUISICIONES de ALMACEN");
-    static constexpr int kClaseFolio = 4;      // GEN_FolioUtilizado kind of requisitions
+    static constexpr int kClaseFolio = 4; // GEN_FolioUtilizado kind of requisitions
     static constexpr int kRenglonesMinimos = 8;
 
     const VarianteRequisicion& variante;
     ColumnasRequisicion col;
 
     // ---- Window state ----
-    bool UsuarioComun = false;   // capture-only: the process button stays off
+    bool UsuarioComun = false; // capture-only: the process button stays off
     QString TipoMovimiento = QStringLiteral("S");
-    int FormaClave = 1;          // FOR_Clave of every requisition
-    qint32 FolioSolAlmacen = 0;  // the warehouse request the requisition comes from
-    QList<int> LongSegCuenta;    // account segment lengths read at each activation
+    int FormaClave = 1;         // FOR_Clave of every requisition
+    qint32 FolioSolAlmacen = 0; // the warehouse request the requisition comes from
+    QList<int> LongSegCuenta;   // account segment lengths read at each activation
     int NumCajasCCosto = 0;
-    bool EnEdicion = false;      // a header field or a row changed
+    bool EnEdicion = false; // a header field or a row changed
     bool EscapeOprimido = false;
     bool ExistenciaInsuficiente = false;
 
@@ -165,9 +186,9 @@ public:
 
     // ---- Header (requisicion_encabezado.cpp) ----
     void TipoMovimiento_Click(bool entradas);
-    void stxtCES_Buscar(int i);            // F2, F3: the box's lookup
+    void stxtCES_Buscar(int i); // F2, F3: the box's lookup
     void stxtCES_Validar(int i, bool& cancelar);
-    void stxtCES_Cambio(int i) override;   // an accepted change
+    void stxtCES_Cambio(int i) override; // an accepted change
     void stxtCES_LostFocus(int i);
     void txtClaveDire_Validar(bool& cancelar);
     void txtClaveDire_LostFocus(int ultimaTecla = 0);
@@ -299,8 +320,8 @@ private:
         Decimal costo;
     };
     std::optional<ProductoAceptado> productoPendiente_;
-    int renglonPorQuitar_ = -1;      // a refused row removed once the editor has closed
-    QString productoPrevio_;         // the product a refused row goes back to
+    int renglonPorQuitar_ = -1; // a refused row removed once the editor has closed
+    QString productoPrevio_;    // the product a refused row goes back to
     bool rehusada_ = false;
 };
 

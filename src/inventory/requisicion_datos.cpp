@@ -18,9 +18,9 @@ Decimal SumaCantidad(const QVariant& v)
 namespace {
 
 // The lines joined to their header on the whole key.
-const QString kJuntaRenglones = QStringLiteral(
-    "INV_CuerpoRequisicion C INNER JOIN INV_DetalleRequisicion D ON D.EMP_Clave = C.EMP_Clave AND "
-    "D.FOR_Clave = C.FOR_Clave AND D.CRQ_Folio = C.CRQ_Folio");
+const QString kJuntaRenglones =
+    QStringLiteral("INV_CuerpoRequisicion C INNER JOIN INV_DetalleRequisicion D ON D.EMP_Clave = C.EMP_Clave AND "
+                   "D.FOR_Clave = C.FOR_Clave AND D.CRQ_Folio = C.CRQ_Folio");
 
 // The first exit line whose product the warehouse cannot give (its lines of the product summed),
 // read after the products are locked: what another workstation posted meanwhile counts.
@@ -55,12 +55,12 @@ std::optional<ResultadoProceso> faltante(db::Connection& cnn, int empresa, int a
 } // namespace
 
 const TablasDocumentoAlmacen kTablasRequisicion{QStringLiteral("INV_CuerpoRequisicion"),
-                                                 QStringLiteral("INV_DetalleRequisicion"),
-                                                 QStringLiteral("CRQ_Folio"),
-                                                 QStringLiteral("CRQ_"),
-                                                 QStringLiteral("DRQ_"),
-                                                 QString(),
-                                                 kDocRequisicion};
+                                                QStringLiteral("INV_DetalleRequisicion"),
+                                                QStringLiteral("CRQ_Folio"),
+                                                QStringLiteral("CRQ_"),
+                                                QStringLiteral("DRQ_"),
+                                                QString(),
+                                                kDocRequisicion};
 
 DocumentoAlmacenLeido LeeDocumentoAlmacen(db::Connection& cnn, const TablasDocumentoAlmacen& t, int empresa,
                                           int forClave, qint32 folio, const QDateTime& momento,
@@ -71,19 +71,23 @@ DocumentoAlmacenLeido LeeDocumentoAlmacen(db::Connection& cnn, const TablasDocum
     const QString p = t.prefijoRenglon;
     QList<db::Connection::Sentencia> sentencias;
     if (marca) sentencias << *marca;
-    sentencias << db::Connection::Sentencia{QStringLiteral("SELECT C.TES_Tipo, C.TES_Clave, C.TOD_Clave, C.ALM_Clave, C.%1Fecha, C.%1Observaciones, "
-                       "T.TES_Descripcion, T.TES_ActualizaCosto, O.TOD_Descripcion, %2 FROM %3 C "
-                       "LEFT JOIN INV_TipoEntradaSalida T ON T.TES_Tipo = C.TES_Tipo AND T.TES_Clave = C.TES_Clave "
-                       "LEFT JOIN INV_TipoOrigenDestino O ON O.TOD_Clave = C.TOD_Clave "
-                       "WHERE C.EMP_Clave = ? AND C.FOR_Clave = ? AND C.%4 = ?")
-            .arg(t.prefijo, t.requisicion.isEmpty() ? QStringLiteral("0") : QStringLiteral("C.") + t.requisicion,
-                 t.cuerpo, t.folio),
-        llave}
-               << db::Connection::Sentencia{
-                      QStringLiteral("SELECT PRD_Codigo, %1Consecutivo, %1Cantidad, %1Costo, %1Importe FROM %2 WHERE "
-                                     "EMP_Clave = ? AND FOR_Clave = ? AND %3 = ? ORDER BY %1Consecutivo")
-                          .arg(p, t.detalle, t.folio),
-                      llave};
+    sentencias
+        << db::Connection::
+               Sentencia{QStringLiteral(
+                             "SELECT C.TES_Tipo, C.TES_Clave, C.TOD_Clave, C.ALM_Clave, C.%1Fecha, C.%1Observaciones, "
+                             "T.TES_Descripcion, T.TES_ActualizaCosto, O.TOD_Descripcion, %2 FROM %3 C "
+                             "LEFT JOIN INV_TipoEntradaSalida T ON T.TES_Tipo = C.TES_Tipo AND T.TES_Clave = C.TES_Clave "
+                             "LEFT JOIN INV_TipoOrigenDestino O ON O.TOD_Clave = C.TOD_Clave "
+                             "WHERE C.EMP_Clave = ? AND C.FOR_Clave = ? AND C.%4 = ?")
+                             .arg(t.prefijo,
+                                  t.requisicion.isEmpty() ? QStringLiteral("0") : QStringLiteral("C.") + t.requisicion,
+                                  t.cuerpo, t.folio),
+                         llave}
+        << db::Connection::Sentencia{
+               QStringLiteral("SELECT PRD_Codigo, %1Consecutivo, %1Cantidad, %1Costo, %1Importe FROM %2 WHERE "
+                              "EMP_Clave = ? AND FOR_Clave = ? AND %3 = ? ORDER BY %1Consecutivo")
+                   .arg(p, t.detalle, t.folio),
+               llave};
     // The header and its lines in one round trip, after the mark when there is one.
     const QList<db::Recordset> leidos = cnn.executeBatchAll(sentencias);
     if (marca) l.marcadas = leidos.constFirst().recordsAffected();
@@ -142,7 +146,8 @@ ResultadoProceso ProcesaRequisicion(db::Connection& cnn, const ClaveRequisicion&
                 throw Rehusado("sin renglones");
             }
             QStringList productos;
-            for (const RenglonExistencias& r : renglones) productos << r.producto;
+            for (const RenglonExistencias& r : renglones)
+                productos << r.producto;
             BloqueaProductos(cnn, productos);
             if (!l.entrada()) {
                 if (auto falta = faltante(cnn, clave.empresa, l.documento.almacen, renglones)) {
@@ -232,16 +237,15 @@ std::optional<ExistenciaActual> ExistenciaDeAlmacen(db::Connection& cnn, int emp
     return *it;
 }
 
-QHash<QString, Decimal> PendientesDeSalida(db::Connection& cnn, int empresa, int almacen,
-                                           const QStringList& productos, qint32 excluida, int forClave)
+QHash<QString, Decimal> PendientesDeSalida(db::Connection& cnn, int empresa, int almacen, const QStringList& productos,
+                                           qint32 excluida, int forClave)
 {
     // The products' requisition lines by the product's index, not every line of the company.
-    const QString sql =
-        QStringLiteral("SELECT D.PRD_Codigo, SUM(D.DRQ_Cantidad) FROM ") + kJuntaRenglones +
-        QStringLiteral(" WHERE ") + cnn.dialect().notForIndex(QStringLiteral("C.EMP_Clave")) +
-        QStringLiteral(" = ? AND C.ALM_Clave = ? AND %1 AND C.TES_Tipo <> 'E' AND "
-                       "C.CRQ_Estatus <> 'A' AND C.CRQ_Estatus <> 'B' AND NOT (C.FOR_Clave = ? AND "
-                       "C.CRQ_Folio = ?) GROUP BY D.PRD_Codigo");
+    const QString sql = QStringLiteral("SELECT D.PRD_Codigo, SUM(D.DRQ_Cantidad) FROM ") + kJuntaRenglones +
+                        QStringLiteral(" WHERE ") + cnn.dialect().notForIndex(QStringLiteral("C.EMP_Clave")) +
+                        QStringLiteral(" = ? AND C.ALM_Clave = ? AND %1 AND C.TES_Tipo <> 'E' AND "
+                                       "C.CRQ_Estatus <> 'A' AND C.CRQ_Estatus <> 'B' AND NOT (C.FOR_Clave = ? AND "
+                                       "C.CRQ_Folio = ?) GROUP BY D.PRD_Codigo");
     QHash<QString, Decimal> pendientes;
     for (const db::Recordset& rs : cnn.executeBatchAll(db::SentenciasEnLista(
              cnn, sql, QStringLiteral("D.PRD_Codigo"), productos, {empresa, almacen}, {forClave, excluida})))
@@ -253,8 +257,7 @@ QHash<QString, Decimal> PendientesDeSalida(db::Connection& cnn, int empresa, int
 Decimal PendienteDeSalida(db::Connection& cnn, int empresa, int almacen, const QString& producto, qint32 excluida,
                           int forClave)
 {
-    return PendientesDeSalida(cnn, empresa, almacen, {producto}, excluida, forClave)
-        .value(producto.trimmed());
+    return PendientesDeSalida(cnn, empresa, almacen, {producto}, excluida, forClave).value(producto.trimmed());
 }
 
 std::optional<SolicitudAlmacen> LeeSolicitudAlmacen(db::Connection& cnn, qint32 folio)
@@ -289,24 +292,24 @@ QList<PropuestaSolicitud> PropuestaSolicitudAlmacen(db::Connection& cnn, int emp
     const QString empresaFuera = cnn.dialect().notForIndex(QStringLiteral("C.EMP_Clave"));
     const db::Recordset rs = cnn.execute(
         (QStringLiteral(
-            "SELECT L.SAD_Producto, P.PRD_Descripcion, P.SLI_Clave, E.EXI_CostoActual, E.EXI_ExistenciaActual, "
-            "L.Pedido, F.SAD_Unidad, F.SAD_Cuenta, F.SAD_CCostos, "
-            "(SELECT SUM(D.DRQ_Cantidad) FROM ") +
-            kJuntaRenglones +
-            QStringLiteral(" WHERE %1 = ? AND C.CRQ_SolAlmacen = ? AND C.CRQ_Estatus <> 'B' AND "
-                           "D.PRD_Codigo = L.SAD_Producto) AS Surtido, "
-                           "(SELECT SUM(D.DRQ_Cantidad) FROM ") +
-            kJuntaRenglones +
-            QStringLiteral(" WHERE %1 = ? AND C.ALM_Clave = S.SOL_Almacen AND C.TES_Tipo <> 'E' AND "
-                           "C.CRQ_Estatus <> 'A' AND C.CRQ_Estatus <> 'B' AND D.PRD_Codigo = L.SAD_Producto) AS Pendiente "
-                           "FROM (SELECT SAD_Producto, SUM(SAD_Cantidad) AS Pedido, MIN(SAD_Renglon) AS Primero FROM "
-                           "INV_SolicitudAlmacenDet WHERE SAD_Folio = ? GROUP BY SAD_Producto) L "
-                           "INNER JOIN INV_SolicitudAlmacenDet F ON F.SAD_Folio = ? AND F.SAD_Renglon = L.Primero "
-                           "INNER JOIN INV_SolicitudAlmacen S ON S.SOL_Folio = F.SAD_Folio "
-                           "INNER JOIN INV_Existencias E ON E.EMP_Clave = ? AND E.PRD_Codigo = L.SAD_Producto AND "
-                           "E.EXI_AAAAMMProceso = 999999 AND E.ALM_Clave = S.SOL_Almacen "
-                           "INNER JOIN GEN_Producto P ON P.PRD_Codigo = L.SAD_Producto "
-                           "ORDER BY L.Primero"))
+             "SELECT L.SAD_Producto, P.PRD_Descripcion, P.SLI_Clave, E.EXI_CostoActual, E.EXI_ExistenciaActual, "
+             "L.Pedido, F.SAD_Unidad, F.SAD_Cuenta, F.SAD_CCostos, "
+             "(SELECT SUM(D.DRQ_Cantidad) FROM ") +
+         kJuntaRenglones +
+         QStringLiteral(" WHERE %1 = ? AND C.CRQ_SolAlmacen = ? AND C.CRQ_Estatus <> 'B' AND "
+                        "D.PRD_Codigo = L.SAD_Producto) AS Surtido, "
+                        "(SELECT SUM(D.DRQ_Cantidad) FROM ") +
+         kJuntaRenglones +
+         QStringLiteral(" WHERE %1 = ? AND C.ALM_Clave = S.SOL_Almacen AND C.TES_Tipo <> 'E' AND "
+                        "C.CRQ_Estatus <> 'A' AND C.CRQ_Estatus <> 'B' AND D.PRD_Codigo = L.SAD_Producto) AS Pendiente "
+                        "FROM (SELECT SAD_Producto, SUM(SAD_Cantidad) AS Pedido, MIN(SAD_Renglon) AS Primero FROM "
+                        "INV_SolicitudAlmacenDet WHERE SAD_Folio = ? GROUP BY SAD_Producto) L "
+                        "INNER JOIN INV_SolicitudAlmacenDet F ON F.SAD_Folio = ? AND F.SAD_Renglon = L.Primero "
+                        "INNER JOIN INV_SolicitudAlmacen S ON S.SOL_Folio = F.SAD_Folio "
+                        "INNER JOIN INV_Existencias E ON E.EMP_Clave = ? AND E.PRD_Codigo = L.SAD_Producto AND "
+                        "E.EXI_AAAAMMProceso = 999999 AND E.ALM_Clave = S.SOL_Almacen "
+                        "INNER JOIN GEN_Producto P ON P.PRD_Codigo = L.SAD_Producto "
+                        "ORDER BY L.Primero"))
             .arg(empresaFuera),
         {empresa, folio, empresa, folio, folio, empresa});
     QList<PropuestaSolicitud> propuesta;

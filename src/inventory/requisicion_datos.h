@@ -41,23 +41,23 @@ struct ClaveRequisicion {
 // What a processing came to.
 struct ResultadoProceso {
     enum Estado {
-        Procesada,         // posted: status 'A', every line in stock and kardex
-        NoPendiente,       // no captured requisition of that key and warehouse (processed or
-                           // cancelled meanwhile, or never stored): nothing written, nothing said
-        SinRenglones,      // the stored requisition has no lines
-        SinExistencia,     // an exit line finds too little stock: `mensaje` says which
+        Procesada,     // posted: status 'A', every line in stock and kardex
+        NoPendiente,   // no captured requisition of that key and warehouse (processed or
+                       // cancelled meanwhile, or never stored): nothing written, nothing said
+        SinRenglones,  // the stored requisition has no lines
+        SinExistencia, // an exit line finds too little stock: `mensaje` says which
     };
     Estado estado = NoPendiente;
-    QString producto;      // SinExistencia: the line's product
-    QString mensaje;       // SinExistencia: the stock message of the row check
-    QDateTime momento;     // Procesada: the moment written on the header and every kardex line
+    QString producto;  // SinExistencia: the line's product
+    QString mensaje;   // SinExistencia: the stock message of the row check
+    QDateTime momento; // Procesada: the moment written on the header and every kardex line
 };
 
 // The two stock messages of the row checks, which the processing gives again.
 inline const QString kSinExistencia =
     QStringLiteral("No hay existencia de este producto.  No se puede registrar la salida");
-inline const QString kSalidaMayor =
-    QStringLiteral("Se intenta dar salida a una cantidad mayor a la existencia Actual. No se puede registrar la salida");
+inline const QString kSalidaMayor = QStringLiteral(
+    "Se intenta dar salida a una cantidad mayor a la existencia Actual. No se puede registrar la salida");
 
 // Processes the stored requisition in one transaction: first the header turns to 'A' with the
 // moment (only where it is neither 'A' nor 'B', so a requisition is processed once whatever
@@ -73,10 +73,10 @@ ResultadoProceso ProcesaRequisicion(db::Connection& cnn, const ClaveRequisicion&
 
 struct ResultadoBaja {
     enum Estado {
-        Cancelada,        // 'B' written; a processed one's products recalculated with it
-        NoEncontrada,     // no requisition of that key that is not cancelled already
-        ConDevoluciones,  // a processed one whose returns are in force: nothing changed
-        FalloRecalculo,   // the recalculation failed (its message shown): nothing changed
+        Cancelada,       // 'B' written; a processed one's products recalculated with it
+        NoEncontrada,    // no requisition of that key that is not cancelled already
+        ConDevoluciones, // a processed one whose returns are in force: nothing changed
+        FalloRecalculo,  // the recalculation failed (its message shown): nothing changed
     };
     Estado estado = NoEncontrada;
     bool estabaProcesada = false;
@@ -105,13 +105,12 @@ QHash<QString, ExistenciaActual> ExistenciasDeAlmacen(db::Connection& cnn, int e
 
 // What the captured exits of the company (status neither 'A' nor 'B') still hold of a product
 // in a warehouse, the requisition `excluida` left out (folio 0: none left out).
-Decimal PendienteDeSalida(db::Connection& cnn, int empresa, int almacen, const QString& producto,
-                          qint32 excluida = 0, int forClave = 1);
+Decimal PendienteDeSalida(db::Connection& cnn, int empresa, int almacen, const QString& producto, qint32 excluida = 0,
+                          int forClave = 1);
 // The same for a list of products, by code, read as the stock rows above; a product that no
 // exit holds is not in the answer.
-QHash<QString, Decimal> PendientesDeSalida(db::Connection& cnn, int empresa, int almacen,
-                                           const QStringList& productos, qint32 excluida = 0,
-                                           int forClave = 1);
+QHash<QString, Decimal> PendientesDeSalida(db::Connection& cnn, int empresa, int almacen, const QStringList& productos,
+                                           qint32 excluida = 0, int forClave = 1);
 
 // ---- Warehouse requests -------------------------------------------------------------------------
 
@@ -129,12 +128,12 @@ std::optional<SolicitudAlmacen> LeeSolicitudAlmacen(db::Connection& cnn, qint32 
 // One product the request still owes with stock free to issue now.
 struct PropuestaSolicitud {
     QString producto, descripcion, sublinea;
-    QString unidad, cuenta, ccosto;  // of the product's first line of the request
-    Decimal costo;                   // the warehouse's current cost
-    Decimal faltan;                  // asked for (all its lines) less what its non-cancelled
-                                     // requisitions of the company already carry, once
-    Decimal existencia;              // the warehouse's stock less the company's pending exits
-    Decimal cantidad;                // the smaller of the two: what is proposed
+    QString unidad, cuenta, ccosto; // of the product's first line of the request
+    Decimal costo;                  // the warehouse's current cost
+    Decimal faltan;                 // asked for (all its lines) less what its non-cancelled
+                                    // requisitions of the company already carry, once
+    Decimal existencia;             // the warehouse's stock less the company's pending exits
+    Decimal cantidad;               // the smaller of the two: what is proposed
 };
 // One row per product, in the order of its first line in the request; only products that are
 // still owed and have free stock in the request's warehouse.

@@ -202,10 +202,10 @@ void Requisicion::txtClaveDire_LostFocus(int ultimaTecla)
     if (OmitirEvento || ultimaTecla == vbKeyEscape) return;
     const qlonglong direccion = Numero(c.Texto(txtClaveDire));
     if (direccion > 0) {
-        const db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT DYD_NombreDD, DYD_TitularDD, DYD_CuentaMayor FROM GEN_DirecDepa WHERE "
-                           "DYD_ClaveDire = ? AND DYD_ClaveDepa = 0"),
-            {direccion});
+        const db::Recordset rs =
+            gCnn.execute(QStringLiteral("SELECT DYD_NombreDD, DYD_TitularDD, DYD_CuentaMayor FROM GEN_DirecDepa WHERE "
+                                        "DYD_ClaveDire = ? AND DYD_ClaveDepa = 0"),
+                         {direccion});
         if (!rs.eof()) {
             c.FijaTexto(lblNomTitDire, MenuModulo::NzTexto(rs.value(0)).trimmed() + QStringLiteral(" - ") +
                                            MenuModulo::NzTexto(rs.value(1)).trimmed());
@@ -255,11 +255,13 @@ void Requisicion::txtClaveDepa_Validar(bool& cancelar, int ultimaTecla)
         return;
     }
     try {
-        const db::Recordset rs = gCnn.execute(QStringLiteral("SELECT DYD_NombreDD, DYD_Funcion FROM GEN_DirecDepa WHERE "
-                                                             "DYD_ClaveDire = ? AND DYD_ClaveDepa = ?"),
-                                              {direccion, departamento});
+        const db::Recordset rs =
+            gCnn.execute(QStringLiteral("SELECT DYD_NombreDD, DYD_Funcion FROM GEN_DirecDepa WHERE "
+                                        "DYD_ClaveDire = ? AND DYD_ClaveDepa = ?"),
+                         {direccion, departamento});
         if (rs.eof()) {
-            MsgBox(QStringLiteral("La clave %1 del DEPARTAMENTO no existe. Favor de verificar su captura...").arg(departamento),
+            MsgBox(QStringLiteral("La clave %1 del DEPARTAMENTO no existe. Favor de verificar su captura...")
+                       .arg(departamento),
                    vbCritical, QStringLiteral("ERROR"));
             c.FijaTexto(lblNomTitDepa, QString());
             cancelar = true;
@@ -426,8 +428,10 @@ void Requisicion::EncabezadoADocumento()
     pon("CRQ_CuentaMayor", Numero(c.Texto(txtCuentaMAYOR)));
     pon("CRQ_Referencia", Numero(c.Texto(txtReferencia)));
     pon("CRQ_FechaProcesada", QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
-    if (variante.solicitudAlmacen) pon("CRQ_SolAlmacen", FolioSolAlmacen);
-    else if (Documento.Campo(QStringLiteral("CRQ_SolAlmacen")).ValorActual.isNull()) pon("CRQ_SolAlmacen", 0);
+    if (variante.solicitudAlmacen)
+        pon("CRQ_SolAlmacen", FolioSolAlmacen);
+    else if (Documento.Campo(QStringLiteral("CRQ_SolAlmacen")).ValorActual.isNull())
+        pon("CRQ_SolAlmacen", 0);
 }
 
 bool Requisicion::VerificaEncabezados()
@@ -440,7 +444,8 @@ bool Requisicion::VerificaEncabezados()
     if (c.Texto(stxtCES(kFecha)).trimmed().isEmpty()) faltan << QStringLiteral(" Fecha");
     if (Numero(c.Texto(txtClaveDire)) == 0) faltan << QStringLiteral(" Clave de direccion");
     if (Numero(c.Texto(txtClaveDepa)) == 0) faltan << QStringLiteral(" Clave de Depto/CCosto");
-    if (Parametros.EMP_EnlaceContable && Numero(c.Texto(txtCuentaMAYOR)) == 0) faltan << QStringLiteral(" Cuenta mayor");
+    if (Parametros.EMP_EnlaceContable && Numero(c.Texto(txtCuentaMAYOR)) == 0)
+        faltan << QStringLiteral(" Cuenta mayor");
     if (faltan.isEmpty()) return true;
     MsgBox(QStringLiteral("Falto capturar los siguientes datos\n\n") + faltan.join(u','), vbInformation, kTitulo);
     return false;

@@ -71,7 +71,8 @@ void Requisicion::btnALTAClick()
     if (gAlmacenUsuario == 0 &&
         MsgBox(QStringLiteral("El  usuario actual no tiene asigando almacen, no se recomienda que de ALTAS de "
                               "documentos \nDesea continuar "),
-               vbYesNo + vbDefaultButton2 + vbQuestion, QStringLiteral("Alta de Documentos por usuario sin Almacen")) == vbNo)
+               vbYesNo + vbDefaultButton2 + vbQuestion,
+               QStringLiteral("Alta de Documentos por usuario sin Almacen")) == vbNo)
         return;
     NuevoDocumento();
     c.Habilita(btnIMPRIMIR, false);
@@ -107,7 +108,8 @@ bool Requisicion::revisaGuardado()
         return false;
     }
     if (gFechaProceso.date() > Fecha()) {
-        MsgBox(QStringLiteral("La fecha mínima de proceso es menor a la indicada en el documento. "), vbQuestion, kTitulo);
+        MsgBox(QStringLiteral("La fecha mínima de proceso es menor a la indicada en el documento. "), vbQuestion,
+               kTitulo);
         return false;
     }
     {
@@ -115,9 +117,10 @@ bool Requisicion::revisaGuardado()
             QStringLiteral("SELECT TOD_Direccion FROM INV_TipoOrigenDestino WHERE TOD_Clave = ?"), {Destino()});
         const qlonglong direccion = rs.eof() ? -1 : MenuModulo::NzLargo(rs.value(0));
         if (rs.eof() || (direccion != 0 && direccion != Numero(c.Texto(txtClaveDire)))) {
-            MsgBox(QStringLiteral("El documento no puede ser actualizado por que la clave de DESTINO no corresponde a la "
-                                  "Area/Dirección, verifique..."),
-                   vbCritical, QStringLiteral("ERROR"));
+            MsgBox(
+                QStringLiteral("El documento no puede ser actualizado por que la clave de DESTINO no corresponde a la "
+                               "Area/Dirección, verifique..."),
+                vbCritical, QStringLiteral("ERROR"));
             c.Foco(stxtCES(kDestino));
             GuardadoRechazado = true;
             return false;
@@ -135,8 +138,9 @@ bool Requisicion::revisaGuardado()
         GuardadoRechazado = false;
     }
     if (RenglonesCapturados() == 0) {
-        MsgBox(QStringLiteral("El documento no puede ser actualizado ya que no se han capturado productos, verifique..."),
-               vbCritical, QStringLiteral("ERROR"));
+        MsgBox(
+            QStringLiteral("El documento no puede ser actualizado ya que no se han capturado productos, verifique..."),
+            vbCritical, QStringLiteral("ERROR"));
         ventana.FocoARejilla();
         GuardadoRechazado = true;
         return false;
@@ -190,7 +194,8 @@ bool Requisicion::btnGUARDARClick()
                 estado = retieneEstado({QStringLiteral("INV_CuerpoRequisicion"), QStringLiteral("CRQ_Estatus"),
                                         QStringLiteral("CRQ_FechaProcesada"), QStringLiteral("CRQ_Folio")},
                                        {gEmpClave, FormaClave, campoFolio.ValorActual});
-            if (variante.solicitudAlmacen && FolioSolAlmacen > 0) revisaSolicitudAlmacen(qint32(Numero(campoFolio.ValorActual.toString())));
+            if (variante.solicitudAlmacen && FolioSolAlmacen > 0)
+                revisaSolicitudAlmacen(qint32(Numero(campoFolio.ValorActual.toString())));
             Documento.Campo(QStringLiteral("CRQ_Estatus")).ValorActual = estado.estatus;
             Documento.Campo(QStringLiteral("CRQ_FechaProcesada")).ValorActual = estado.procesada;
             Documento.GuardaEnTransaccion();
@@ -247,7 +252,8 @@ void Requisicion::despuesDeGuardar(bool nueva)
         c.Muestra(MensajeALTA, false);
         HabilitaClaves(false);
     }
-    GLOBALES::RecordTrace(GLOBALES::bitacora::Requisicion, nueva ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
+    GLOBALES::RecordTrace(GLOBALES::bitacora::Requisicion,
+                          nueva ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
                           (nueva ? QStringLiteral("Requisicion de Almacen - Grabar-  Folio.  ")
                                  : QStringLiteral("Requisicion de Almacen - Modificar -  Folio.  ")) +
                               c.Texto(stxtCES(kFolio)) + DatosBITdeRQA());
@@ -351,8 +357,9 @@ void Requisicion::CargarDocumento()
     c.FijaTexto(txtClaveDepa, QString::number(departamento));
     {
         const db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT DYD_ClaveDepa, DYD_NombreDD, DYD_TitularDD FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? "
-                           "AND DYD_ClaveDepa IN (0, ?)"),
+            QStringLiteral(
+                "SELECT DYD_ClaveDepa, DYD_NombreDD, DYD_TitularDD FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? "
+                "AND DYD_ClaveDepa IN (0, ?)"),
             {direccion, departamento});
         for (const QVariantList& f : rs.rows()) {
             if (MenuModulo::NzDecimal(f.at(0)).isZero())
@@ -373,7 +380,8 @@ void Requisicion::CargarDocumento()
     const QString alterna = GLOBALES::PartidaAlternaDestino(Destino()).trimmed();
     int r = 0;
     for (const QString& k : claves) {
-        const QString codigo = Documento.GetCampoDetalle(k, QStringLiteral("PRD_Codigo")).ValorActual.toString().trimmed();
+        const QString codigo =
+            Documento.GetCampoDetalle(k, QStringLiteral("PRD_Codigo")).ValorActual.toString().trimmed();
         if (codigo.isEmpty() || codigo == QLatin1String("0")) continue;
         ++r;
         const db::Recordset p = gCnn.execute(
@@ -396,7 +404,8 @@ void Requisicion::CargarDocumento()
                              ModContabilidad::tipoCCosto);
         if (col.ColNivelPartida > 0 && FG.TextMatrix(r, col.ColNivelPartida).trimmed().isEmpty() && !p.eof() &&
             (!variante.nivelPorPartida || Numero(FG.TextMatrix(r, col.ColCuenta1)) > 5000))
-            FG.setTextMatrix(r, col.ColNivelPartida, alterna.isEmpty() ? MenuModulo::NzTexto(p.value(2)).trimmed() : alterna);
+            FG.setTextMatrix(r, col.ColNivelPartida,
+                             alterna.isEmpty() ? MenuModulo::NzTexto(p.value(2)).trimmed() : alterna);
     }
     if (enlace && !claves.isEmpty()) {
         const QStringList segmentos = ModContabilidad::SegmentosDeCodigo(

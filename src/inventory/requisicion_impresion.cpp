@@ -45,10 +45,11 @@ struct Programa {
 Programa programaDeAlmacen(int almacen)
 {
     const db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT PROG.PRG_Clave, PRG_Descripcion, SPROG.SPRG_Clave, SPRG_Descripcion, OBR_Clave, "
-                       "OBR_Descripcion FROM GEN_Programa PROG LEFT JOIN GEN_SubPrograma SPROG ON PROG.PRG_Clave = "
-                       "SPROG.PRG_Clave LEFT JOIN GEN_Obra OBRA ON PROG.PRG_Clave = OBRA.PRG_Clave AND SPROG.SPRG_Clave = "
-                       "OBRA.SPRG_Clave WHERE OBR_Clave = ?"),
+        QStringLiteral(
+            "SELECT PROG.PRG_Clave, PRG_Descripcion, SPROG.SPRG_Clave, SPRG_Descripcion, OBR_Clave, "
+            "OBR_Descripcion FROM GEN_Programa PROG LEFT JOIN GEN_SubPrograma SPROG ON PROG.PRG_Clave = "
+            "SPROG.PRG_Clave LEFT JOIN GEN_Obra OBRA ON PROG.PRG_Clave = OBRA.PRG_Clave AND SPROG.SPRG_Clave = "
+            "OBRA.SPRG_Clave WHERE OBR_Clave = ?"),
         {almacen});
     if (rs.eof()) return {QStringLiteral("NO EXISTE"), QStringLiteral("NO EXISTE"), QStringLiteral("NO EXISTE")};
     auto par = [&](int clave, int nombre) {
@@ -106,12 +107,14 @@ void Requisicion::btnIMPRIMIR_Click()
     // ---- Status ----
     p.SaltaLineas(1);
     p.Atributo(11);
-    p.ImprimeLinea(QStringLiteral(" ESTATUS            : ") + (EsCancelada() ? QStringLiteral("BAJA") : QStringLiteral("ACTIVA")));
+    p.ImprimeLinea(QStringLiteral(" ESTATUS            : ") +
+                   (EsCancelada() ? QStringLiteral("BAJA") : QStringLiteral("ACTIVA")));
     p.Atributo(12);
     p.SaltaLineas(1);
     if (velasmo) {
         const db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT SOL_FechaSituacion, SOL_HoraSituacion FROM INV_SolicitudAlmacen WHERE SOL_Folio = ?"),
+            QStringLiteral(
+                "SELECT SOL_FechaSituacion, SOL_HoraSituacion FROM INV_SolicitudAlmacen WHERE SOL_Folio = ?"),
             {numero("CRQ_SolAlmacen")});
         if (!rs.eof()) {
             p.SaltaLineas(1);
@@ -152,9 +155,10 @@ void Requisicion::btnIMPRIMIR_Click()
             {codigo});
         const QString descripcion = rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0)).trimmed();
         const QString unidad = rs.eof() ? QStringLiteral("----") : MenuModulo::NzTexto(rs.value(1)).trimmed();
-        const QString partida =
-            rs.eof() ? QStringLiteral("----") : (alterna.isEmpty() ? MenuModulo::NzTexto(rs.value(2)).trimmed() : alterna);
-        const QString mascara = u' ' + (Inventario::EsEntero(cantidad) ? variante.mascaraEntera : variante.mascaraFraccion);
+        const QString partida = rs.eof() ? QStringLiteral("----")
+                                         : (alterna.isEmpty() ? MenuModulo::NzTexto(rs.value(2)).trimmed() : alterna);
+        const QString mascara =
+            u' ' + (Inventario::EsEntero(cantidad) ? variante.mascaraEntera : variante.mascaraFraccion);
         PrintValues valores{codigo + u' ' + descripcion, unidad, texto("DRQ_Cuenta")};
         if (variante.imprimeCCosto)
             valores << (Parametros.EMP_PttosValidarSoloCuenta ? QStringLiteral(" ") : texto("DRQ_CCosto"));

@@ -23,7 +23,8 @@ namespace {
 
 const QString kMascaraResumen = QStringLiteral(
     "\\         \\\\          \\##,###,##0.00     \\            \\\\        \\\\             \\\\           \\\\           \\");
-const QString kTotalesResumen = QStringLiteral("\\                     \\ ##,###,##0.00                    ##,###,##0.00");
+const QString kTotalesResumen =
+    QStringLiteral("\\                     \\ ##,###,##0.00                    ##,###,##0.00");
 const QString kReglaResumen = QStringLiteral("                        -------------                    -------------");
 const QString kMascaraRequisicion = QStringLiteral(
     "###### \\         \\ \\                                        \\ \\                                          \\ "
@@ -43,20 +44,37 @@ const QString kMascaraProducto2 = QStringLiteral(
 const QString kReglaDocumento = QStringLiteral("============               ============");
 // Every line key is summed, and catalogues key their lines in thousands (2000, 3000): the key's
 // field takes four digits from the blanks after it, so the name and amount keep their columns.
-const QString kMascaraLinea = QString(30, u' ') + QStringLiteral(" ####  \\                           \\ ##,###,###.#0");
+const QString kMascaraLinea =
+    QString(30, u' ') + QStringLiteral(" ####  \\                           \\ ##,###,###.#0");
 const QString kMascaraTotalLinea = QString(67, u' ') + QStringLiteral("##,###,###.#0");
 
-const QString kLineasGrupo[] = {QStringLiteral("Fecha:"), QStringLiteral("Almacén: "), QStringLiteral("Destino: "),
-                                QStringLiteral("Tipo de Movimiento: "), QString(), QStringLiteral("Producto: ")};
-const QString kCampoGrupo[] = {QStringLiteral("CRQ_Fecha"), QStringLiteral("ALM_Nombre"), QStringLiteral("TOD_Descripcion"),
-                               QStringLiteral("TES_Descripcion"), QString(), QStringLiteral("PRD_Descripcion")};
-const QString kClaveGrupoRequisicion[] = {QStringLiteral("C.CRQ_Fecha"), QStringLiteral("C.ALM_Clave"), QStringLiteral("C.TOD_Clave"),
-                               QStringLiteral("C.TES_Clave"), QString(), QStringLiteral("D.PRD_Codigo")};
-const QString kColumnaClave[] = {QStringLiteral("CRQ_Fecha"), QStringLiteral("ALM_Clave"), QStringLiteral("TOD_Clave"),
-                                 QStringLiteral("TES_Clave"), QString(), QStringLiteral("PRD_Codigo")};
-const QString kOrdenOpcion[] = {QStringLiteral("C.CRQ_Fecha"), QStringLiteral("C.CRQ_Folio"), QStringLiteral("C.ALM_Clave"),
-                                QStringLiteral("C.TOD_Clave"), QStringLiteral("C.TES_Clave"),
-                                QStringLiteral("C.CRQ_Folio, D.PRD_Codigo")};
+const QString kLineasGrupo[] = {QStringLiteral("Fecha:"),
+                                QStringLiteral("Almacén: "),
+                                QStringLiteral("Destino: "),
+                                QStringLiteral("Tipo de Movimiento: "),
+                                QString(),
+                                QStringLiteral("Producto: ")};
+const QString kCampoGrupo[] = {QStringLiteral("CRQ_Fecha"),
+                               QStringLiteral("ALM_Nombre"),
+                               QStringLiteral("TOD_Descripcion"),
+                               QStringLiteral("TES_Descripcion"),
+                               QString(),
+                               QStringLiteral("PRD_Descripcion")};
+const QString kClaveGrupoRequisicion[] = {QStringLiteral("C.CRQ_Fecha"),
+                                          QStringLiteral("C.ALM_Clave"),
+                                          QStringLiteral("C.TOD_Clave"),
+                                          QStringLiteral("C.TES_Clave"),
+                                          QString(),
+                                          QStringLiteral("D.PRD_Codigo")};
+const QString kColumnaClave[] = {QStringLiteral("CRQ_Fecha"),
+                                 QStringLiteral("ALM_Clave"),
+                                 QStringLiteral("TOD_Clave"),
+                                 QStringLiteral("TES_Clave"),
+                                 QString(),
+                                 QStringLiteral("PRD_Codigo")};
+const QString kOrdenOpcion[] = {QStringLiteral("C.CRQ_Fecha"), QStringLiteral("C.CRQ_Folio"),
+                                QStringLiteral("C.ALM_Clave"), QStringLiteral("C.TOD_Clave"),
+                                QStringLiteral("C.TES_Clave"), QStringLiteral("C.CRQ_Folio, D.PRD_Codigo")};
 
 // The ORDER BY of the grouping and the order.
 QString ordenDe(int agrupacion, int orden)
@@ -121,8 +139,9 @@ private:
 
 ResultadoListado ListadoRequisiciones::Imprime()
 {
-    if (!condiciones()) return f_.fechaDel.trimmed().isEmpty() || !del_.isValid() ? ResultadoListado::SinFechaInicio
-                                                                                  : ResultadoListado::SinFechaFin;
+    if (!condiciones())
+        return f_.fechaDel.trimmed().isEmpty() || !del_.isValid() ? ResultadoListado::SinFechaInicio
+                                                                  : ResultadoListado::SinFechaFin;
     agrupa_ = f_.agrupacion >= 0 && f_.agrupacion <= 5 && f_.agrupacion != 4;
     db::Recordset rs = reintento_.Paso<db::Recordset>([this] { return consulta(); });
     encabezados();
@@ -188,7 +207,8 @@ db::Recordset ListadoRequisiciones::consulta()
 {
     const db::Dialect& d = gCnn.dialect();
     const QString depa = d.castToText(QStringLiteral("C.DYD_ClaveDepa"));
-    const QString centro = QStringLiteral("CASE WHEN LENGTH(%1) = 5 THEN SUBSTR(%1, 2, 2) ELSE SUBSTR(%1, 3, 2) END").arg(depa);
+    const QString centro =
+        QStringLiteral("CASE WHEN LENGTH(%1) = 5 THEN SUBSTR(%1, 2, 2) ELSE SUBSTR(%1, 3, 2) END").arg(depa);
     const QString juntas = QStringLiteral(
         " FROM INV_CuerpoRequisicion C INNER JOIN INV_DetalleRequisicion D ON D.EMP_Clave = C.EMP_Clave AND "
         "D.FOR_Clave = C.FOR_Clave AND D.CRQ_Folio = C.CRQ_Folio "
@@ -196,30 +216,34 @@ db::Recordset ListadoRequisiciones::consulta()
         "INNER JOIN INV_TipoOrigenDestino O ON O.TOD_Clave = C.TOD_Clave "
         "INNER JOIN INV_Almacen A ON A.EMP_Clave = C.EMP_Clave AND A.ALM_Clave = C.ALM_Clave "
         "LEFT JOIN INV_TipoEntradaSalida T ON T.TES_Tipo = C.TES_Tipo AND T.TES_Clave = C.TES_Clave ");
-    const QString estatus = f_.estatus == 0 ? QStringLiteral("A") : f_.estatus == 1 ? QStringLiteral("B") : QStringLiteral("");
+    const QString estatus = f_.estatus == 0   ? QStringLiteral("A")
+                            : f_.estatus == 1 ? QStringLiteral("B")
+                                              : QStringLiteral("");
     const QString donde = QStringLiteral(" WHERE D.EMP_Clave = ? AND TRIM(C.CRQ_Estatus) = ?") + seleccion_ +
                           QStringLiteral(" AND D.CRQ_Fecha >= ? AND D.CRQ_Fecha <= ? AND ") + filtroProducto_;
     const QVariantList valores{gEmpClave, estatus, QDateTime(del_, QTime(0, 0)), QDateTime(al_, QTime(0, 0))};
     QString sql;
     if (!f_.detalle) {
-        sql = QStringLiteral("SELECT C.CRQ_Fecha, C.CRQ_Folio, C.CRQ_Estatus, C.TES_Clave, C.DYD_ClaveDire, C.TES_Tipo, "
-                             "C.TOD_Clave, O.TOD_Descripcion, C.ALM_Clave, A.ALM_Nombre, C.CRQ_Referencia, "
-                             "C.CRQ_OrdenCompra, P.SLI_Clave AS Partida, ") +
-              centro + QStringLiteral(" AS CCosto, ") + d.castToText(QStringLiteral("S.PRG_Clave")) +
-              QStringLiteral(" || '-' || ") + d.castToText(QStringLiteral("S.SPRG_Clave")) +
-              QStringLiteral(" AS Programa, SUM(D.DRQ_Importe) AS TotalImporte, SUM(D.DRQ_Cantidad) AS TotalCantidad, "
-                             "T.TES_Descripcion") +
-              juntas + QStringLiteral("LEFT JOIN GEN_SubPrograma S ON S.SPRG_CCosto = ") + centro + donde +
-              QStringLiteral(" GROUP BY C.EMP_Clave, C.ALM_Clave, A.ALM_Nombre, C.CRQ_Fecha, C.FOR_Clave, C.CRQ_Folio, "
-                             "C.CRQ_Estatus, C.TES_Tipo, C.TES_Clave, C.TOD_Clave, O.TOD_Descripcion, C.CRQ_Referencia, "
-                             "C.CRQ_OrdenCompra, P.SLI_Clave, C.DYD_ClaveDepa, S.PRG_Clave, S.SPRG_Clave, "
-                             "C.DYD_ClaveDire, T.TES_Descripcion");
+        sql =
+            QStringLiteral("SELECT C.CRQ_Fecha, C.CRQ_Folio, C.CRQ_Estatus, C.TES_Clave, C.DYD_ClaveDire, C.TES_Tipo, "
+                           "C.TOD_Clave, O.TOD_Descripcion, C.ALM_Clave, A.ALM_Nombre, C.CRQ_Referencia, "
+                           "C.CRQ_OrdenCompra, P.SLI_Clave AS Partida, ") +
+            centro + QStringLiteral(" AS CCosto, ") + d.castToText(QStringLiteral("S.PRG_Clave")) +
+            QStringLiteral(" || '-' || ") + d.castToText(QStringLiteral("S.SPRG_Clave")) +
+            QStringLiteral(" AS Programa, SUM(D.DRQ_Importe) AS TotalImporte, SUM(D.DRQ_Cantidad) AS TotalCantidad, "
+                           "T.TES_Descripcion") +
+            juntas + QStringLiteral("LEFT JOIN GEN_SubPrograma S ON S.SPRG_CCosto = ") + centro + donde +
+            QStringLiteral(" GROUP BY C.EMP_Clave, C.ALM_Clave, A.ALM_Nombre, C.CRQ_Fecha, C.FOR_Clave, C.CRQ_Folio, "
+                           "C.CRQ_Estatus, C.TES_Tipo, C.TES_Clave, C.TOD_Clave, O.TOD_Descripcion, C.CRQ_Referencia, "
+                           "C.CRQ_OrdenCompra, P.SLI_Clave, C.DYD_ClaveDepa, S.PRG_Clave, S.SPRG_Clave, "
+                           "C.DYD_ClaveDire, T.TES_Descripcion");
     } else {
-        sql = QStringLiteral("SELECT D.CRQ_Fecha, D.CRQ_Folio, D.ALM_Clave, D.PRD_Codigo, D.DRQ_Cantidad, D.DRQ_Costo, "
-                             "D.DRQ_Importe, D.DRQ_Cuenta, D.DRQ_CCosto, C.CRQ_Estatus, C.TES_Clave, C.TOD_Clave, "
-                             "C.CRQ_Observaciones, C.CRQ_Referencia, C.CRQ_OrdenCompra, P.PRD_Descripcion, P.LIN_Clave, "
-                             "P.AGP_Clave, O.TOD_Descripcion, A.ALM_Nombre, T.TES_Descripcion") +
-              juntas + donde;
+        sql =
+            QStringLiteral("SELECT D.CRQ_Fecha, D.CRQ_Folio, D.ALM_Clave, D.PRD_Codigo, D.DRQ_Cantidad, D.DRQ_Costo, "
+                           "D.DRQ_Importe, D.DRQ_Cuenta, D.DRQ_CCosto, C.CRQ_Estatus, C.TES_Clave, C.TOD_Clave, "
+                           "C.CRQ_Observaciones, C.CRQ_Referencia, C.CRQ_OrdenCompra, P.PRD_Descripcion, P.LIN_Clave, "
+                           "P.AGP_Clave, O.TOD_Descripcion, A.ALM_Nombre, T.TES_Descripcion") +
+            juntas + donde;
     }
     sql += ordenDe(f_.agrupacion, f_.orden);
     return gCnn.execute(sql, valores);
@@ -236,7 +260,8 @@ void ListadoRequisiciones::encabezados()
                             QStringLiteral("DEL ") + FechaReporte(del_) + QStringLiteral(" AL ") + FechaReporte(al_),
                         2, 0, 10);
     p_.AgregaEncabezado(QStringLiteral(" "));
-    for (const QString& t : std::as_const(titulos_)) p_.AgregaEncabezado(t);
+    for (const QString& t : std::as_const(titulos_))
+        p_.AgregaEncabezado(t);
     const QString guiones = QString(137, u'-') + u'|';
     p_.AgregaEncabezado(guiones);
     const bool porProducto = f_.agrupacion == 5;
@@ -251,8 +276,9 @@ void ListadoRequisiciones::encabezados()
                                            "C.Costo               Cantidad       Unitario       Importe"));
     } else if (f_.detalle) {
         p_.AgregaEncabezado(QString(102, u' ') + QStringLiteral("Costo "));
-        p_.AgregaEncabezado(QStringLiteral("FOLIO    Fecha             D e s t i n o                                        "
-                                           "    |Cantidad       |Unitario        |Importe"));
+        p_.AgregaEncabezado(
+            QStringLiteral("FOLIO    Fecha             D e s t i n o                                        "
+                           "    |Cantidad       |Unitario        |Importe"));
     } else {
         p_.AgregaEncabezado(f_.agrupacion == 1
                                 ? QStringLiteral("FOLIO     |Fecha      |Impore            |Programa    |Partida  "
@@ -268,8 +294,9 @@ void ListadoRequisiciones::encabezados()
 QString ListadoRequisiciones::marca(const QString& estatus) const
 {
     const QString e = estatus.trimmed();
-    return e == QLatin1String("A") ? QStringLiteral("Proc.") : e == QLatin1String("B") ? QStringLiteral("Baja")
-                                                                                        : QStringLiteral("S/Pr.");
+    return e == QLatin1String("A")   ? QStringLiteral("Proc.")
+           : e == QLatin1String("B") ? QStringLiteral("Baja")
+                                     : QStringLiteral("S/Pr.");
 }
 
 QString ListadoRequisiciones::valorGrupo(const db::Recordset& rs) const
@@ -371,8 +398,9 @@ bool ListadoRequisiciones::requisicion(db::Recordset& rs)
     marca_ = marca(estatus);
     p_.Atributo(11);
     p_.ImprimeUsing(kMascaraRequisicion, MenuModulo::NzDecimal(rs.value(QStringLiteral("CRQ_Folio"))),
-                    f_.agrupacion == 0 ? QStringLiteral(" ")
-                                       : FechaReporte(MenuModulo::NzFecha(rs.value(QStringLiteral("CRQ_Fecha"))).date()),
+                    f_.agrupacion == 0
+                        ? QStringLiteral(" ")
+                        : FechaReporte(MenuModulo::NzFecha(rs.value(QStringLiteral("CRQ_Fecha"))).date()),
                     MenuModulo::NzTexto(rs.value(QStringLiteral("TOD_Clave"))) + u' ' +
                         MenuModulo::NzTexto(rs.value(QStringLiteral("TOD_Descripcion"))),
                     MenuModulo::NzTexto(rs.value(QStringLiteral("CRQ_Observaciones"))).trimmed(),
@@ -385,8 +413,8 @@ bool ListadoRequisiciones::requisicion(db::Recordset& rs)
     int renglones = 0;
     Decimal cantidad, importe;
     const bool agrupador = rqa::EmpresaContiene("ZORUMAS");
-    while (!rs.eof() && rs.value(QStringLiteral("CRQ_Fecha")) == fecha && rs.value(QStringLiteral("CRQ_Folio")) == folio &&
-           rs.value(QStringLiteral("ALM_Clave")) == almacen) {
+    while (!rs.eof() && rs.value(QStringLiteral("CRQ_Fecha")) == fecha &&
+           rs.value(QStringLiteral("CRQ_Folio")) == folio && rs.value(QStringLiteral("ALM_Clave")) == almacen) {
         ++renglones;
         const Decimal q = MenuModulo::NzDecimal(rs.value(QStringLiteral("DRQ_Cantidad")));
         const Decimal m = MenuModulo::NzDecimal(rs.value(QStringLiteral("DRQ_Importe")));
@@ -408,8 +436,9 @@ bool ListadoRequisiciones::requisicion(db::Recordset& rs)
         rs.moveNext();
     }
     importeGeneral_ += importe;
-    (estatus == QLatin1String("A") ? importeProcesadas_
-                                   : estatus == QLatin1String("B") ? importeBajas_ : importeSinProcesar_) += importe;
+    (estatus == QLatin1String("A")   ? importeProcesadas_
+     : estatus == QLatin1String("B") ? importeBajas_
+                                     : importeSinProcesar_) += importe;
     cantidadListado_ += cantidad;
     if (renglones > 1) {
         p_.ImprimeLinea(kReglaDocumento, 0, 94);
@@ -476,7 +505,7 @@ void ListadoRequisiciones::cierre()
         const bool agrupador = rqa::EmpresaContiene("ZORUMAS");
         p_.Atributo(11);
         p_.ImprimeLinea(QString(38, u' ') + (agrupador ? QStringLiteral("R E S U M E N   P O R   A G R U P A D O R")
-                                                        : QStringLiteral("R E S U M E N   P O R   L I N E A")));
+                                                       : QStringLiteral("R E S U M E N   P O R   L I N E A")));
         p_.Atributo(12);
         p_.SaltaLineas(1);
         p_.ImprimeLinea(QString(30, u' ') + QStringLiteral("        N o m b r e                       Importe "));

@@ -17,11 +17,11 @@ namespace talvero::Inventario {
 struct FiltrosListadoRequisiciones {
     QString departamentos, direcciones, destinos, almacenes, folios, productos, referencias, ordenes;
     QString fechaDel, fechaAl;
-    int estatus = 0;      // 0 "Procesados" ('A'), 1 "Eliminados" ('B'), 2 "Sin Procesar" (''); -1 none ('')
-    int agrupacion = 0;   // 0 Fecha, 1 Almacén, 2 Clave de Destino, 3 Tipo de Movimiento, 4 Sin Agrupar, 5 Producto
-    int orden = 0;        // 0 Fecha, 1 Folio, 2 Almacén, 3 Clave de Destino, 4 Tipo de Movimiento, 5 Producto
-    bool detalle = true;  // "Detalle de Productos"
-    QDateTime impresion;  // the moment the heading shows (now when not set)
+    int estatus = 0;     // 0 "Procesados" ('A'), 1 "Eliminados" ('B'), 2 "Sin Procesar" (''); -1 none ('')
+    int agrupacion = 0;  // 0 Fecha, 1 Almacén, 2 Clave de Destino, 3 Tipo de Movimiento, 4 Sin Agrupar, 5 Producto
+    int orden = 0;       // 0 Fecha, 1 Folio, 2 Almacén, 3 Clave de Destino, 4 Tipo de Movimiento, 5 Producto
+    bool detalle = true; // "Detalle de Productos"
+    QDateTime impresion; // the moment the heading shows (now when not set)
 };
 
 enum class ResultadoListado { Impreso, SinFechaInicio, SinFechaFin };

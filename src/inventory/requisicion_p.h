@@ -88,8 +88,8 @@ QString FormatoCosto(const Decimal& costo);
 bool EmpresaContiene(const char* texto);
 
 // The colours the windows paint (0xRRGGBB).
-inline constexpr quint32 kAmarillo = 0xFFFF00;   // the chosen direction option
-inline constexpr quint32 kGrisClaro = 0xF5F5F5;  // the other
+inline constexpr quint32 kAmarillo = 0xFFFF00;      // the chosen direction option
+inline constexpr quint32 kGrisClaro = 0xF5F5F5;     // the other
 inline constexpr quint32 kCeldaCambiada = 0x00FFFF; // an accepted cell (16776960, blue-green-red)
 
 } // namespace talvero::rqa

@@ -103,9 +103,9 @@ int Requisicion::ValidaPresupuesto()
             const Decimal total = MenuModulo::NzDecimal(g.at(2)).rounded(4);
             for (int r = 1; r < FG.Rows(); ++r) {
                 if (EsRenglonVacio(r) || CodigoRenglon(r, ModContabilidad::tipoCuenta).trimmed() != cuenta) continue;
-                const bool conCentro = !Parametros.EMP_PttosValidarSoloCuenta &&
-                                       (Parametros.EMP_PttosValidarCuentayCCosto ||
-                                        ModContabilidad::CuentaUsaCCostoEnConexion(cuenta));
+                const bool conCentro =
+                    !Parametros.EMP_PttosValidarSoloCuenta &&
+                    (Parametros.EMP_PttosValidarCuentayCCosto || ModContabilidad::CuentaUsaCCostoEnConexion(cuenta));
                 const ModContabilidad::DatosPresupuestoCuenta d = ModContabilidad::DatosPresupuesto(
                     cuenta, conCentro ? CodigoRenglon(r, ModContabilidad::tipoCCosto) : QString(), total, mes);
                 if (d.Disponible < Decimal()) {
@@ -122,7 +122,8 @@ int Requisicion::ValidaPresupuesto()
     gConexionContablePermanente = permanente;
     ModContabilidad::CierraConexionContable();
     if (reporte.isEmpty()) return -1;
-    MsgBox(QStringLiteral(" Las siguientes partidas no tienen suficiente presupuesto para esta requisición:\n\n") + reporte,
+    MsgBox(QStringLiteral(" Las siguientes partidas no tienen suficiente presupuesto para esta requisición:\n\n") +
+               reporte,
            vbInformation, QStringLiteral("Verificación de Presupuesto por Partida"));
     return 0;
 }

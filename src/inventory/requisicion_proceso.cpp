@@ -29,8 +29,9 @@ void Requisicion::ProcesarRequisicion()
         }
     }
     if (RenglonesCapturados() == 0) {
-        MsgBox(QStringLiteral("El documento no puede ser actualizado ya que no se han capturado productos, verifique..."),
-               vbCritical, QStringLiteral("ERROR"));
+        MsgBox(
+            QStringLiteral("El documento no puede ser actualizado ya que no se han capturado productos, verifique..."),
+            vbCritical, QStringLiteral("ERROR"));
         c.Foco(stxtCES(kFolio));
         return;
     }
@@ -66,8 +67,9 @@ void Requisicion::ProcesarRequisicion()
     ventana.Ocupado(false);
     switch (r.estado) {
     case Inventario::ResultadoProceso::SinRenglones:
-        MsgBox(QStringLiteral("El documento no puede ser actualizado ya que no se han capturado productos, verifique..."),
-               vbCritical, QStringLiteral("ERROR"));
+        MsgBox(
+            QStringLiteral("El documento no puede ser actualizado ya que no se han capturado productos, verifique..."),
+            vbCritical, QStringLiteral("ERROR"));
         c.Foco(stxtCES(kFolio));
         return;
     case Inventario::ResultadoProceso::SinExistencia:
@@ -76,8 +78,8 @@ void Requisicion::ProcesarRequisicion()
     case Inventario::ResultadoProceso::Procesada:
         Documento.Campo(QStringLiteral("CRQ_Estatus")).ValorActual = QStringLiteral("A");
         GLOBALES::RecordTrace(GLOBALES::bitacora::Requisicion, GLOBALES::bitacora::Proceso,
-                              QStringLiteral("Requisicion de Almacen - Procesar -  Folio.  ") + c.Texto(stxtCES(kFolio)) +
-                                  DatosBITdeRQA());
+                              QStringLiteral("Requisicion de Almacen - Procesar -  Folio.  ") +
+                                  c.Texto(stxtCES(kFolio)) + DatosBITdeRQA());
         c.Muestra(MensajeALTA, false);
         MuestraMarca(MensajeACTUALIZADA);
         Barra().btnDEFAULT = 9;

@@ -36,7 +36,8 @@ namespace {
 // The companies whose account segments the user types in the classic window.
 bool segmentosLibres()
 {
-    return EmpresaContiene("ZORUMAS DE VELASMO") || EmpresaContiene("ROMBAVEL") || EmpresaContiene("MUNICIPIO DE VELASMO");
+    return EmpresaContiene("ZORUMAS DE VELASMO") || EmpresaContiene("ROMBAVEL") ||
+           EmpresaContiene("MUNICIPIO DE VELASMO");
 }
 
 } // namespace
@@ -74,7 +75,10 @@ int Requisicion::columnaSiguiente(int columna) const
     return col.ColCantidad;
 }
 
-void Requisicion::RejillaRecibeFoco() { RevisaEncabezado(); }
+void Requisicion::RejillaRecibeFoco()
+{
+    RevisaEncabezado();
+}
 
 void Requisicion::RevisaEncabezado()
 {
@@ -147,10 +151,13 @@ void Requisicion::AntesDeEditar(int renglon, int columna, bool& cancelar)
         const QString cuenta = CodigoRenglon(renglon, ModContabilidad::tipoCuenta);
         bool valida = ModContabilidad::EsUltimoNivel(cuenta, ModContabilidad::tipoCuenta);
         const auto centroValido = [&] {
-            return !ModContabilidad::NombreCCosto(CodigoRenglon(renglon, ModContabilidad::tipoCCosto)).trimmed().isEmpty();
+            return !ModContabilidad::NombreCCosto(CodigoRenglon(renglon, ModContabilidad::tipoCCosto))
+                        .trimmed()
+                        .isEmpty();
         };
         if (valida && Parametros.EMP_PttosValidarCuentayCCosto) valida = centroValido();
-        if (valida && Parametros.EMP_PttosValidarMixto && ModContabilidad::CuentaUsaCCosto(cuenta)) valida = centroValido();
+        if (valida && Parametros.EMP_PttosValidarMixto && ModContabilidad::CuentaUsaCCosto(cuenta))
+            valida = centroValido();
         if (!valida) {
             MsgBox(QStringLiteral("Los datos contables capturados no corresponden a Cuenta o Centro de Costo de Ultimo "
                                   "Nivel"),
@@ -193,17 +200,19 @@ bool Requisicion::revisaProducto(int renglon, const QString& texto)
     const bool nueva = variante.duplicadoNombraRenglon;
     if (texto.trimmed().isEmpty()) {
         if (nueva && RenglonesCapturados() == 0)
-            MsgBox(QStringLiteral("Debe de especificar el código del producto...."), vbCritical, QStringLiteral("ERROR"));
+            MsgBox(QStringLiteral("Debe de especificar el código del producto...."), vbCritical,
+                   QStringLiteral("ERROR"));
         return false;
     }
     const QString codigo = Inventario::NormalizaCodigo(texto);
     const db::Recordset rs =
         codigo.isEmpty()
             ? db::Recordset()
-            : gCnn.execute(QStringLiteral("SELECT P.PRD_Descripcion, P.LIN_Clave, P.SLI_Clave, P.SSL_Clave, P.SSS_Clave, "
-                                          "U.UNI_Descripcion FROM GEN_Producto P LEFT JOIN GEN_Unidad U ON "
-                                          "U.UNI_Clave = P.PRD_UnidadCompra WHERE P.PRD_Codigo = ?"),
-                           {codigo});
+            : gCnn.execute(
+                  QStringLiteral("SELECT P.PRD_Descripcion, P.LIN_Clave, P.SLI_Clave, P.SSL_Clave, P.SSS_Clave, "
+                                 "U.UNI_Descripcion FROM GEN_Producto P LEFT JOIN GEN_Unidad U ON "
+                                 "U.UNI_Clave = P.PRD_UnidadCompra WHERE P.PRD_Codigo = ?"),
+                  {codigo});
     if (codigo.isEmpty() || rs.eof()) {
         if (nueva) {
             MsgBox(QStringLiteral("No existe el producto con el código ") + texto + QStringLiteral("..."), vbCritical,
@@ -270,8 +279,7 @@ bool Requisicion::revisaCantidad(int renglon, const QString& texto, const Lectur
         std::optional<Inventario::ExistenciaActual> hay;
         if (!rejilla) {
             hay = Inventario::ExistenciaDeAlmacen(gCnn, gEmpClave, Almacen(), codigo);
-        } else if (const auto it = rejilla->existencias.constFind(codigo);
-                   it != rejilla->existencias.constEnd()) {
+        } else if (const auto it = rejilla->existencias.constFind(codigo); it != rejilla->existencias.constEnd()) {
             hay = *it;
         }
         QString mensaje;
@@ -280,12 +288,13 @@ bool Requisicion::revisaCantidad(int renglon, const QString& texto, const Lectur
         } else if (*q > hay->existencia) {
             mensaje = Inventario::kSalidaMayor;
         } else if (c.Marcado(ChReqNoProcesadas)) {
-            const Decimal pendiente = rejilla ? rejilla->pendientes.value(codigo)
-                                              : Inventario::PendienteDeSalida(gCnn, gEmpClave, Almacen(),
-                                                                              codigo, Folio(), FormaClave);
+            const Decimal pendiente =
+                rejilla ? rejilla->pendientes.value(codigo)
+                        : Inventario::PendienteDeSalida(gCnn, gEmpClave, Almacen(), codigo, Folio(), FormaClave);
             if (*q + pendiente > hay->existencia)
-                mensaje = QStringLiteral("No se puede dar de alta esta requisición debido a que ya hay requisiciones no "
-                                         "procesadas para este producto que sumadas a esta cantidad superan la existencia");
+                mensaje =
+                    QStringLiteral("No se puede dar de alta esta requisición debido a que ya hay requisiciones no "
+                                   "procesadas para este producto que sumadas a esta cantidad superan la existencia");
         }
         if (!mensaje.isEmpty()) {
             MsgBox(mensaje, vbInformation);
@@ -314,8 +323,9 @@ bool Requisicion::revisaSegmento(int renglon, int columna, const QString& texto)
     const int niveles = cuenta ? col.NumSegCuenta : col.NumSegCCosto;
     const int nivel = columna - desde;
     const QString relleno =
-        texto.trimmed().isEmpty() ? QString()
-                                  : GLOBALES::RellenaCeros(texto.trimmed(), (cuenta ? gNivelesCuenta : gNivelesCCosto).value(nivel));
+        texto.trimmed().isEmpty()
+            ? QString()
+            : GLOBALES::RellenaCeros(texto.trimmed(), (cuenta ? gNivelesCuenta : gNivelesCCosto).value(nivel));
     if (FG.Editando())
         FG.setEditText(relleno);
     else
@@ -434,11 +444,14 @@ void Requisicion::proponeCuenta(int renglon)
     };
     for (int i = 0; i < familias.size(); ++i) {
         const int nivel = familias.at(i).first;
-        if (nivel > 0) pon(nivel, GLOBALES::RellenaCeros(familias.at(i).second, gNivelesCuenta.value(nivel - 1)), soloVacias && i < 3);
+        if (nivel > 0)
+            pon(nivel, GLOBALES::RellenaCeros(familias.at(i).second, gNivelesCuenta.value(nivel - 1)),
+                soloVacias && i < 3);
     }
     if (Parametros.EMP_PttosNivelDeptoenCuenta > 0)
         pon(Parametros.EMP_PttosNivelDeptoenCuenta,
-            GLOBALES::RellenaCeros(c.Texto(txtClaveDepa).trimmed(), gNivelesCuenta.value(Parametros.EMP_PttosNivelDeptoenCuenta - 1)),
+            GLOBALES::RellenaCeros(c.Texto(txtClaveDepa).trimmed(),
+                                   gNivelesCuenta.value(Parametros.EMP_PttosNivelDeptoenCuenta - 1)),
             false);
     QString partida;
     const int familia = Parametros.EMP_PttosNivelPartidaenCuenta;
@@ -494,8 +507,8 @@ void Requisicion::revisaPresupuestoRenglon(int renglon, int columna)
         if (Parametros.EMP_PttosValidarCuentayCCosto && Numero(c.Texto(txtCentrodeCostos(0))) <= 0) return;
         if (centro.isEmpty() || existe(centro) || !exige) return;
         if (clasica)
-            rehusa(QStringLiteral("No existe el CENTRO DE COSTO para la cuenta %1, Verifique...").arg(cuenta), vbCritical,
-                   QStringLiteral("CENTRO DE COSTO"));
+            rehusa(QStringLiteral("No existe el CENTRO DE COSTO para la cuenta %1, Verifique...").arg(cuenta),
+                   vbCritical, QStringLiteral("CENTRO DE COSTO"));
         else
             rehusa(QStringLiteral("No existe presupuesto para el CENTRO DE COSTO %1 y la CUENTA %2, Verifique...")
                        .arg(centro, cuenta),
@@ -505,7 +518,8 @@ void Requisicion::revisaPresupuestoRenglon(int renglon, int columna)
     if (Parametros.EMP_PttosValidarMixto)
         for (int i = 0; i < col.NumSegCCosto; ++i)
             FG.setTextMatrix(renglon, col.ColCCosto1 + i, QString());
-    if (!(Parametros.EMP_PttosValidarSoloCuenta || Parametros.EMP_PttosValidarMixto) || existe(QString()) || !exige) return;
+    if (!(Parametros.EMP_PttosValidarSoloCuenta || Parametros.EMP_PttosValidarMixto) || existe(QString()) || !exige)
+        return;
     if (clasica)
         rehusa(QStringLiteral("No existe el CENTRO DE COSTO para la cuenta %1, Verifique...").arg(cuenta), vbCritical,
                QStringLiteral("CENTRO DE COSTO"));

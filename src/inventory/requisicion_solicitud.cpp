@@ -50,12 +50,14 @@ void Requisicion::CargaSolAlmacen(qint32 folio)
     c.FijaTexto(txtReferencia, QString::number(folio));
     c.FijaTexto(txtOrdenCompra, QString::number(solicitud->ordenCompra));
     if (Parametros.EMP_EnlaceContable) {
-        const QStringList segmentos = ModContabilidad::SegmentosDeCodigo(solicitud->ccosto, ModContabilidad::tipoCCosto);
+        const QStringList segmentos =
+            ModContabilidad::SegmentosDeCodigo(solicitud->ccosto, ModContabilidad::tipoCCosto);
         for (int i = 0; i < NumCajasCCosto; ++i)
             c.FijaTexto(txtCentrodeCostos(i), segmentos.value(i));
     }
 
-    const QList<Inventario::PropuestaSolicitud> propuesta = Inventario::PropuestaSolicitudAlmacen(gCnn, gEmpClave, folio);
+    const QList<Inventario::PropuestaSolicitud> propuesta =
+        Inventario::PropuestaSolicitudAlmacen(gCnn, gEmpClave, folio);
     FG.setRows(std::max(kRenglonesMinimos + 1, int(propuesta.size()) + 2));
     const QString alterna = GLOBALES::PartidaAlternaDestino(Destino()).trimmed();
     int r = 0;

@@ -19,7 +19,10 @@ namespace talvero::Inventario {
 namespace {
 
 // The grand total has no average cost: its mask without the cost field, so the place stays empty.
-QString sinCosto(const QString& mascara) { return mascara.left(mascara.lastIndexOf(u' ')); }
+QString sinCosto(const QString& mascara)
+{
+    return mascara.left(mascara.lastIndexOf(u' '));
+}
 
 struct Cifras {
     Decimal inicial, importeInicial, entradas, importeEntradas, salidas, importeSalidas, final, importeFinal;
@@ -46,37 +49,48 @@ public:
         AgregaCondicion(donde, QStringLiteral("SLI_Clave"), f_.sublineas);
         AgregaCondicion(donde, QStringLiteral("SSL_Clave"), f_.ssublineas);
         AgregaCondicion(donde, QStringLiteral("SSS_Clave"), f_.sssublineas);
-        donde += QStringLiteral(" AND ((EXI_AAAAMMProceso <= ? AND EXI_AAAAMMProceso <> ?) OR (EXI_AAAAMMProceso IS NULL))");
-        if (MenuModulo::ValLargo(f_.almacenes.trimmed()) != 0) AgregaCondicion(donde, QStringLiteral("ALM_Clave"), f_.almacenes);
+        donde +=
+            QStringLiteral(" AND ((EXI_AAAAMMProceso <= ? AND EXI_AAAAMMProceso <> ?) OR (EXI_AAAAMMProceso IS NULL))");
+        if (MenuModulo::ValLargo(f_.almacenes.trimmed()) != 0)
+            AgregaCondicion(donde, QStringLiteral("ALM_Clave"), f_.almacenes);
         QString existencia;
         if (f_.conExistencia) existencia = QStringLiteral(" (EXI_ExistenciaActual > 0");
         if (f_.sinExistencia)
-            existencia += existencia.isEmpty() ? QStringLiteral(" (EXI_ExistenciaActual = 0") : QStringLiteral(" OR EXI_ExistenciaActual = 0");
+            existencia += existencia.isEmpty() ? QStringLiteral(" (EXI_ExistenciaActual = 0")
+                                               : QStringLiteral(" OR EXI_ExistenciaActual = 0");
         if (f_.negativos)
-            existencia += existencia.isEmpty() ? QStringLiteral(" (EXI_ExistenciaActual < 0") : QStringLiteral(" OR EXI_ExistenciaActual < 0");
+            existencia += existencia.isEmpty() ? QStringLiteral(" (EXI_ExistenciaActual < 0")
+                                               : QStringLiteral(" OR EXI_ExistenciaActual < 0");
         if (!existencia.isEmpty()) donde += QStringLiteral(" AND") + existencia + u')';
 
-        const QString producto = f_.alfabetico ? QStringLiteral("PRD_Descripcion, PRD_Codigo") : QStringLiteral("PRD_Codigo");
+        const QString producto =
+            f_.alfabetico ? QStringLiteral("PRD_Descripcion, PRD_Codigo") : QStringLiteral("PRD_Codigo");
         static const char* const niveles[4] = {"LIN_Clave, SLI_Clave", "LIN_Clave", "LIN_Clave, SLI_Clave, SSL_Clave",
                                                "LIN_Clave, SLI_Clave, SSL_Clave, SSS_Clave"};
         const int g = std::clamp(f_.agrupacion, 0, 5);
-        QString orden = g < 4 ? QString::fromLatin1(niveles[g]) + QStringLiteral(", ") : g == 5 ? QStringLiteral("ALM_Clave, ") : QString();
+        QString orden = g < 4    ? QString::fromLatin1(niveles[g]) + QStringLiteral(", ")
+                        : g == 5 ? QStringLiteral("ALM_Clave, ")
+                                 : QString();
         orden += producto + QStringLiteral(", ALM_Clave, EXI_AAAAMMProceso DESC, KAR_Tipo, KAR_Fecha");
-        db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT * FROM INV_VW_ResumenExistencias WHERE ") + donde + QStringLiteral(" ORDER BY ") + orden,
-            {gEmpClave, periodo, anio});
+        db::Recordset rs = gCnn.execute(QStringLiteral("SELECT * FROM INV_VW_ResumenExistencias WHERE ") + donde +
+                                            QStringLiteral(" ORDER BY ") + orden,
+                                        {gEmpClave, periodo, anio});
         if (rs.eof()) {
             MsgBox(QString::fromUtf8(kSinRegistros), vbCritical, QStringLiteral("REGISTROS"));
             return false;
         }
         const QDateTime ahora = f_.impresion.isValid() ? f_.impresion : QDateTime::currentDateTime();
         p_.ConfiguraPagina(-1, -1, 2);
-        IniciaImpresion(QStringLiteral("Resumen de Movimientos de ") + GLOBALES::PeriodoEnLetra(f_.fechaDel, f_.fechaAl),
-                        {QStringLiteral("Impresión : ") + ahora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")),
-                         QStringLiteral(" ------------------------- P R O D U C T O ------------------------------       Existencia Inicial             Entradas                  Salidas             Existencia Final           Costo "),
-                         QStringLiteral("       Codigo                             D e s c r i p c i ó n               Unidades     Importes     Unidades     Importes     Unidades     Importes    Unidades     Importes      Promedio"),
-                         QString(191, u'-')});
-        Recorre(rs, [this](const db::Recordset& r) { renglon(r); }, [this] { final(); });
+        IniciaImpresion(
+            QStringLiteral("Resumen de Movimientos de ") + GLOBALES::PeriodoEnLetra(f_.fechaDel, f_.fechaAl),
+            {QStringLiteral("Impresión : ") + ahora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")),
+             QStringLiteral(
+                 " ------------------------- P R O D U C T O ------------------------------       Existencia Inicial             Entradas                  Salidas             Existencia Final           Costo "),
+             QStringLiteral(
+                 "       Codigo                             D e s c r i p c i ó n               Unidades     Importes     Unidades     Importes     Unidades     Importes    Unidades     Importes      Promedio"),
+             QString(191, u'-')});
+        Recorre(
+            rs, [this](const db::Recordset& r) { renglon(r); }, [this] { final(); });
         return true;
     }
 
@@ -93,11 +107,14 @@ private:
     void lineaProducto()
     {
         const Cifras& c = producto_;
-        p_.ImprimeUsing(EsEntero(c.final)
-                            ? QStringLiteral("\\                   \\\\                                                     \\ ##,###,##0 ##,###,###.#0 ##,###,##0 ##,###,###.#0  ##,###,##0 ##,###,###.#0 ##,###,##0 ##,###,###.#0 ##,###,###.#0")
-                            : QStringLiteral("\\                   \\\\                                                     \\ ##,##0.000 ##,###,###.#0 ##,##0.000 ##,###,###.#0  ##,##0.000 ##,###,###.#0 ##,##0.000 ##,###,###.#0 ##,###,###.#0"),
-                        codigo_, descripcion_, c.inicial, c.importeInicial, c.entradas, c.importeEntradas, c.salidas,
-                        c.importeSalidas, c.final, c.importeFinal, costo_);
+        p_.ImprimeUsing(
+            EsEntero(c.final)
+                ? QStringLiteral(
+                      "\\                   \\\\                                                     \\ ##,###,##0 ##,###,###.#0 ##,###,##0 ##,###,###.#0  ##,###,##0 ##,###,###.#0 ##,###,##0 ##,###,###.#0 ##,###,###.#0")
+                : QStringLiteral(
+                      "\\                   \\\\                                                     \\ ##,##0.000 ##,###,###.#0 ##,##0.000 ##,###,###.#0  ##,##0.000 ##,###,###.#0 ##,##0.000 ##,###,###.#0 ##,###,###.#0"),
+            codigo_, descripcion_, c.inicial, c.importeInicial, c.entradas, c.importeEntradas, c.salidas,
+            c.importeSalidas, c.final, c.importeFinal, costo_);
         ++productos_;
         general_.suma(producto_);
         producto_ = Cifras();
@@ -120,7 +137,8 @@ private:
         }
         if (f_.agrupacion < 4) {
             const ClavesNivel fila = LeeNiveles(rs);
-            static const char* const descripciones[4] = {"LIN_Descripcion", "SLI_Descripcion", "SSL_Descripcion", "SSS_Descripcion"};
+            static const char* const descripciones[4] = {"LIN_Descripcion", "SLI_Descripcion", "SSL_Descripcion",
+                                                         "SSS_Descripcion"};
             const int rompe = NivelQueRompe(fila, nivel_);
             for (int n = rompe; rompe >= 0 && n < 4; ++n) {
                 if (n > 0 && !UsaNivel(n + 1)) continue;
@@ -167,14 +185,18 @@ private:
     void final()
     {
         if (hayActual_) lineaProducto();
-        p_.ImprimeLinea(QStringLiteral("                                                                             ========== ============= ========== =============  ========== ============= ========== ============= "));
+        p_.ImprimeLinea(QStringLiteral(
+            "                                                                             ========== ============= ========== =============  ========== ============= ========== ============= "));
         const Cifras& g = general_;
         if (!g.final.isZero())
-            p_.ImprimeUsing(EsEntero(g.final)
-                                ? sinCosto(QStringLiteral("                                               \\                         \\   ##,###,##0 ##,###,###.#0 ##,###,##0 ##,###,###.#0  ##,###,##0 ##,###,###.#0 ##,###,##0 ##,###,###.#0 ##,###,###.#0"))
-                                : sinCosto(QStringLiteral("                                               \\                         \\   ##,##0.000 ##,###,###.#0 ##,##0.000 ##,###,###.#0  ##,##0.000 ##,###,###.#0 ##,##0.000 ##,###,###.#0 ##,###,###.#0")),
-                            QStringLiteral("Total General "), g.inicial, g.importeInicial, g.entradas, g.importeEntradas,
-                            g.salidas, g.importeSalidas, g.final, g.importeFinal);
+            p_.ImprimeUsing(
+                EsEntero(g.final)
+                    ? sinCosto(QStringLiteral(
+                          "                                               \\                         \\   ##,###,##0 ##,###,###.#0 ##,###,##0 ##,###,###.#0  ##,###,##0 ##,###,###.#0 ##,###,##0 ##,###,###.#0 ##,###,###.#0"))
+                    : sinCosto(QStringLiteral(
+                          "                                               \\                         \\   ##,##0.000 ##,###,###.#0 ##,##0.000 ##,###,###.#0  ##,##0.000 ##,###,###.#0 ##,##0.000 ##,###,###.#0 ##,###,###.#0")),
+                QStringLiteral("Total General "), g.inicial, g.importeInicial, g.entradas, g.importeEntradas, g.salidas,
+                g.importeSalidas, g.final, g.importeFinal);
         p_.ImprimeLinea(QStringLiteral(" "));
         p_.ImprimeLinea(QStringLiteral(" "));
         p_.ImprimeLinea(QStringLiteral("Articulos : ") + QString::number(productos_));
@@ -183,6 +205,9 @@ private:
 
 } // namespace
 
-bool ImprimeResumenInventario(FiltrosReporte& filtros) { return Resumen(filtros).imprime(); }
+bool ImprimeResumenInventario(FiltrosReporte& filtros)
+{
+    return Resumen(filtros).imprime();
+}
 
 } // namespace talvero::Inventario

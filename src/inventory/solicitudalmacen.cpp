@@ -16,9 +16,9 @@ using MenuModulo::NzTexto;
 
 namespace {
 
-const QString kJuntaRequisicion = QStringLiteral(
-    "INV_CuerpoRequisicion C INNER JOIN INV_DetalleRequisicion D ON D.EMP_Clave = C.EMP_Clave AND "
-    "D.FOR_Clave = C.FOR_Clave AND D.CRQ_Folio = C.CRQ_Folio");
+const QString kJuntaRequisicion =
+    QStringLiteral("INV_CuerpoRequisicion C INNER JOIN INV_DetalleRequisicion D ON D.EMP_Clave = C.EMP_Clave AND "
+                   "D.FOR_Clave = C.FOR_Clave AND D.CRQ_Folio = C.CRQ_Folio");
 
 QString cantidad(const Decimal& d)
 {
@@ -29,14 +29,17 @@ QString cantidad(const Decimal& d)
 QString revisaCantidades(db::Connection& cnn, const Solicitud& s)
 {
     QHash<QString, Decimal> disponible;
-    for (const LineaOrden& l : LineasOrden(cnn, s.ordenCompra, s.folio)) disponible.insert(l.producto, l.porSolicitar);
+    for (const LineaOrden& l : LineasOrden(cnn, s.ordenCompra, s.folio))
+        disponible.insert(l.producto, l.porSolicitar);
     QHash<QString, Decimal> pide;
     bool alguna = false;
     for (const Renglon& r : s.renglones) {
         if (r.cantidad <= Decimal()) continue;
         alguna = true;
         if (!disponible.contains(r.producto))
-            return QStringLiteral("El producto %1 no está en la Orden de Compra %2, verifique...").arg(r.producto).arg(s.ordenCompra);
+            return QStringLiteral("El producto %1 no está en la Orden de Compra %2, verifique...")
+                .arg(r.producto)
+                .arg(s.ordenCompra);
         pide[r.producto] += r.cantidad;
     }
     if (!alguna) return QStringLiteral("La solicitud no tiene productos con cantidad, verifique...");
@@ -51,7 +54,8 @@ QString revisaCantidades(db::Connection& cnn, const Solicitud& s)
 qint32 folioLibre(db::Connection& cnn, qint32 desde)
 {
     qint32 folio = std::max(desde, 1);
-    while (!cnn.execute(QStringLiteral("SELECT 1 FROM INV_SolicitudAlmacen WHERE SOL_Folio = ?"), {folio}).eof()) ++folio;
+    while (!cnn.execute(QStringLiteral("SELECT 1 FROM INV_SolicitudAlmacen WHERE SOL_Folio = ?"), {folio}).eof())
+        ++folio;
     return folio;
 }
 
@@ -70,10 +74,11 @@ QString NombreSituacion(const QString& estatus)
 
 std::optional<Orden> LeeOrden(db::Connection& cnn, qint32 folio)
 {
-    const db::Recordset rs = cnn.execute(QStringLiteral("SELECT SMSC_FolioORC, DYD_ClaveDire, DYD_ClaveDepa, SDD_ClaveSubDire, "
-                                                        "ORDC_EntregarEN, ORDC_Liberada, ORDC_EstatusC FROM COM_OrdenCOMPRA "
-                                                        "WHERE SMSC_FolioORC = ?"),
-                                         {folio});
+    const db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT SMSC_FolioORC, DYD_ClaveDire, DYD_ClaveDepa, SDD_ClaveSubDire, "
+                                   "ORDC_EntregarEN, ORDC_Liberada, ORDC_EstatusC FROM COM_OrdenCOMPRA "
+                                   "WHERE SMSC_FolioORC = ?"),
+                    {folio});
     if (rs.eof()) return std::nullopt;
     Orden o;
     o.folio = MenuModulo::NzLargo(rs.value(0));
@@ -89,14 +94,15 @@ std::optional<Orden> LeeOrden(db::Connection& cnn, qint32 folio)
 QList<LineaOrden> LineasOrden(db::Connection& cnn, qint32 orden, qint32 excluida)
 {
     const db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT L.PRD_Codigo, L.Pedida, F.SMSD_Descripcion, F.ORDC_UnidadM, F.SMSD_Cuenta, F.SMSD_CCostos, "
-                       "(SELECT SUM(SD.SAD_Cantidad) FROM INV_SolicitudAlmacenDet SD INNER JOIN INV_SolicitudAlmacen S ON "
-                       "S.SOL_Folio = SD.SAD_Folio WHERE S.SOL_OrdenCompra = ? AND S.SOL_Estatus <> 'C' AND "
-                       "S.SOL_Folio <> ? AND SD.SAD_Producto = L.PRD_Codigo) AS Solicitada "
-                       "FROM (SELECT PRD_Codigo, SUM(ORDC_Cantidad) AS Pedida, MIN(ORDC_Renglon) AS Primero FROM "
-                       "COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ? GROUP BY PRD_Codigo) L "
-                       "INNER JOIN COM_OrdenCOMPRAD F ON F.SMSC_FolioORC = ? AND F.ORDC_Renglon = L.Primero "
-                       "ORDER BY L.Primero"),
+        QStringLiteral(
+            "SELECT L.PRD_Codigo, L.Pedida, F.SMSD_Descripcion, F.ORDC_UnidadM, F.SMSD_Cuenta, F.SMSD_CCostos, "
+            "(SELECT SUM(SD.SAD_Cantidad) FROM INV_SolicitudAlmacenDet SD INNER JOIN INV_SolicitudAlmacen S ON "
+            "S.SOL_Folio = SD.SAD_Folio WHERE S.SOL_OrdenCompra = ? AND S.SOL_Estatus <> 'C' AND "
+            "S.SOL_Folio <> ? AND SD.SAD_Producto = L.PRD_Codigo) AS Solicitada "
+            "FROM (SELECT PRD_Codigo, SUM(ORDC_Cantidad) AS Pedida, MIN(ORDC_Renglon) AS Primero FROM "
+            "COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ? GROUP BY PRD_Codigo) L "
+            "INNER JOIN COM_OrdenCOMPRAD F ON F.SMSC_FolioORC = ? AND F.ORDC_Renglon = L.Primero "
+            "ORDER BY L.Primero"),
         {orden, excluida, orden, orden});
     QList<LineaOrden> lineas;
     for (const QVariantList& f : rs.rows()) {
@@ -117,10 +123,11 @@ QList<LineaOrden> LineasOrden(db::Connection& cnn, qint32 orden, qint32 excluida
 std::optional<Solicitud> Lee(db::Connection& cnn, qint32 folio)
 {
     const db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT S.SOL_Folio, S.SOL_Destino, S.SOL_Almacen, S.SOL_Direccion, S.SOL_Departamento, S.SOL_Recibe, "
-                       "S.SOL_OrdenCompra, S.SOL_Estatus, S.SOL_FechaSituacion, S.SOL_HoraSituacion, O.SDD_ClaveSubDire "
-                       "FROM INV_SolicitudAlmacen S LEFT JOIN COM_OrdenCOMPRA O ON O.SMSC_FolioORC = S.SOL_OrdenCompra "
-                       "WHERE S.SOL_Folio = ?"),
+        QStringLiteral(
+            "SELECT S.SOL_Folio, S.SOL_Destino, S.SOL_Almacen, S.SOL_Direccion, S.SOL_Departamento, S.SOL_Recibe, "
+            "S.SOL_OrdenCompra, S.SOL_Estatus, S.SOL_FechaSituacion, S.SOL_HoraSituacion, O.SDD_ClaveSubDire "
+            "FROM INV_SolicitudAlmacen S LEFT JOIN COM_OrdenCOMPRA O ON O.SMSC_FolioORC = S.SOL_OrdenCompra "
+            "WHERE S.SOL_Folio = ?"),
         {folio});
     if (rs.eof()) return std::nullopt;
     Solicitud s;
@@ -135,11 +142,12 @@ std::optional<Solicitud> Lee(db::Connection& cnn, qint32 folio)
     s.fechaSituacion = MenuModulo::NzFecha(rs.value(8));
     s.horaSituacion = MenuModulo::NzFecha(rs.value(9));
     s.subDireccion = MenuModulo::NzLargo(rs.value(10));
-    const db::Recordset d = cnn.execute(QStringLiteral("SELECT D.SAD_Producto, P.PRD_Descripcion, D.SAD_Unidad, D.SAD_Cuenta, "
-                                                       "D.SAD_CCostos, D.SAD_Cantidad FROM INV_SolicitudAlmacenDet D "
-                                                       "LEFT JOIN GEN_Producto P ON P.PRD_Codigo = D.SAD_Producto "
-                                                       "WHERE D.SAD_Folio = ? ORDER BY D.SAD_Renglon"),
-                                        {folio});
+    const db::Recordset d =
+        cnn.execute(QStringLiteral("SELECT D.SAD_Producto, P.PRD_Descripcion, D.SAD_Unidad, D.SAD_Cuenta, "
+                                   "D.SAD_CCostos, D.SAD_Cantidad FROM INV_SolicitudAlmacenDet D "
+                                   "LEFT JOIN GEN_Producto P ON P.PRD_Codigo = D.SAD_Producto "
+                                   "WHERE D.SAD_Folio = ? ORDER BY D.SAD_Renglon"),
+                    {folio});
     for (const QVariantList& f : d.rows())
         s.renglones << Renglon{NzTexto(f.at(0)).trimmed(), NzTexto(f.at(1)).trimmed(), NzTexto(f.at(2)).trimmed(),
                                NzTexto(f.at(3)).trimmed(), NzTexto(f.at(4)).trimmed(), NzDecimal(f.at(5))};
@@ -148,15 +156,19 @@ std::optional<Solicitud> Lee(db::Connection& cnn, qint32 folio)
 
 qint32 SiguienteFolio(db::Connection& cnn)
 {
-    return MenuModulo::NzLargo(cnn.execute(QStringLiteral("SELECT MAX(SOL_Folio) FROM INV_SolicitudAlmacen")).value(0)) + 1;
+    return MenuModulo::NzLargo(
+               cnn.execute(QStringLiteral("SELECT MAX(SOL_Folio) FROM INV_SolicitudAlmacen")).value(0)) +
+           1;
 }
 
 QString Revisa(db::Connection& cnn, const Solicitud& s)
 {
     const std::optional<Orden> orden = LeeOrden(cnn, s.ordenCompra);
     if (!orden) return QStringLiteral("La Orden de Compra %1 no existe, verifique...").arg(s.ordenCompra);
-    if (orden->cancelada) return QStringLiteral("La Orden de Compra %1 está CANCELADA, verifique...").arg(s.ordenCompra);
-    if (!orden->liberada) return QStringLiteral("La Orden de Compra %1 no ha sido LIBERADA, verifique...").arg(s.ordenCompra);
+    if (orden->cancelada)
+        return QStringLiteral("La Orden de Compra %1 está CANCELADA, verifique...").arg(s.ordenCompra);
+    if (!orden->liberada)
+        return QStringLiteral("La Orden de Compra %1 no ha sido LIBERADA, verifique...").arg(s.ordenCompra);
     if (cnn.execute(QStringLiteral("SELECT 1 FROM INV_TipoOrigenDestino WHERE TOD_Clave = ?"), {s.destino}).eof())
         return QStringLiteral("La clave de DESTINO %1 no existe, verifique...").arg(s.destino);
     return revisaCantidades(cnn, s);
@@ -171,29 +183,35 @@ Guardado Guarda(db::Connection& cnn, Solicitud s, const QDateTime& ahora)
     try {
         // Another workstation that stored the folio between the look and the insert moves this
         // request to the next one, ten times at most.
-        db::ConReintento(cnn, [&] {
-            // Held until the commit: another workstation's request on the same order waits, so
-            // what is still to ask is read once by each.
-            cnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = ORDC_EstatusC WHERE SMSC_FolioORC = ?"),
-                        {s.ordenCompra});
-            g.error = Revisa(cnn, s);
-            if (!g.error.isEmpty()) throw Rehusada{};
-            const Orden orden = *LeeOrden(cnn, s.ordenCompra);
-            s.folio = folioLibre(cnn, s.folio);
-            cnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacen (SOL_Folio, SOL_Destino, SOL_Almacen, SOL_Direccion, "
-                                       "SOL_Departamento, SOL_Recibe, SOL_OrdenCompra, SOL_Estatus, SOL_FechaSituacion, "
-                                       "SOL_HoraSituacion) VALUES (?, ?, ?, ?, ?, ?, ?, '', ?, ?)"),
-                        {s.folio, s.destino, orden.almacen, orden.direccion, orden.departamento, s.recibe.left(100),
-                         s.ordenCompra, QDateTime(ahora.date(), QTime(0, 0)), ahora});
-            int renglon = 0;
-            for (const Renglon& r : s.renglones) {
-                if (r.cantidad <= Decimal()) continue;
-                cnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacenDet (SAD_Folio, SAD_Renglon, SAD_Producto, "
-                                           "SAD_Cantidad, SAD_Unidad, SAD_Cuenta, SAD_CCostos) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                            {s.folio, ++renglon, r.producto, QVariant::fromValue(r.cantidad), r.unidad.left(20),
-                             r.cuenta.left(50), r.ccosto.left(50)});
-            }
-        }, {.intentos = 11, .antesDeRepetir = [&](const db::DbError&, int) { ++s.folio; }});
+        db::ConReintento(
+            cnn,
+            [&] {
+                // Held until the commit: another workstation's request on the same order waits, so
+                // what is still to ask is read once by each.
+                cnn.execute(
+                    QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = ORDC_EstatusC WHERE SMSC_FolioORC = ?"),
+                    {s.ordenCompra});
+                g.error = Revisa(cnn, s);
+                if (!g.error.isEmpty()) throw Rehusada{};
+                const Orden orden = *LeeOrden(cnn, s.ordenCompra);
+                s.folio = folioLibre(cnn, s.folio);
+                cnn.execute(QStringLiteral(
+                                "INSERT INTO INV_SolicitudAlmacen (SOL_Folio, SOL_Destino, SOL_Almacen, SOL_Direccion, "
+                                "SOL_Departamento, SOL_Recibe, SOL_OrdenCompra, SOL_Estatus, SOL_FechaSituacion, "
+                                "SOL_HoraSituacion) VALUES (?, ?, ?, ?, ?, ?, ?, '', ?, ?)"),
+                            {s.folio, s.destino, orden.almacen, orden.direccion, orden.departamento, s.recibe.left(100),
+                             s.ordenCompra, QDateTime(ahora.date(), QTime(0, 0)), ahora});
+                int renglon = 0;
+                for (const Renglon& r : s.renglones) {
+                    if (r.cantidad <= Decimal()) continue;
+                    cnn.execute(QStringLiteral(
+                                    "INSERT INTO INV_SolicitudAlmacenDet (SAD_Folio, SAD_Renglon, SAD_Producto, "
+                                    "SAD_Cantidad, SAD_Unidad, SAD_Cuenta, SAD_CCostos) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                                {s.folio, ++renglon, r.producto, QVariant::fromValue(r.cantidad), r.unidad.left(20),
+                                 r.cuenta.left(50), r.ccosto.left(50)});
+                }
+            },
+            {.intentos = 11, .antesDeRepetir = [&](const db::DbError&, int) { ++s.folio; }});
     } catch (const Rehusada&) {
         return g;
     }
@@ -227,7 +245,8 @@ QString CambiaSituacion(db::Connection& cnn, qint32 folio, const QString& visto,
                         {folio});
         if (!rs.eof() && !rs.value(0).isNull()) {
             transaccion.rollback();
-            return QStringLiteral("La Solicitud de Almacén %1 ya fue surtida en la requisición %2, no puede cancelarse...")
+            return QStringLiteral(
+                       "La Solicitud de Almacén %1 ya fue surtida en la requisición %2, no puede cancelarse...")
                 .arg(folio)
                 .arg(MenuModulo::NzLargo(rs.value(0)));
         }
@@ -274,7 +293,8 @@ QList<Fila> Lista(db::Connection& cnn, const Filtro& f)
         sql += QStringLiteral(" AND S.SOL_Estatus IN (") + marcas.join(QStringLiteral(", ")) + u')';
     }
     if (f.desde.isValid()) agrega(QStringLiteral(" AND S.SOL_FechaSituacion >= ?"), QDateTime(f.desde, QTime(0, 0)));
-    if (f.hasta.isValid()) agrega(QStringLiteral(" AND S.SOL_FechaSituacion < ?"), QDateTime(f.hasta.addDays(1), QTime(0, 0)));
+    if (f.hasta.isValid())
+        agrega(QStringLiteral(" AND S.SOL_FechaSituacion < ?"), QDateTime(f.hasta.addDays(1), QTime(0, 0)));
     sql += QStringLiteral(" ORDER BY S.SOL_HoraSituacion, S.SOL_Folio");
     QList<Fila> filas;
     const db::Recordset rs = cnn.execute(sql, v);
@@ -305,7 +325,8 @@ QString TextoProductos(db::Connection& cnn, qint32 folio)
     if (!s) return {};
     QStringList lineas;
     for (const Renglon& r : s->renglones)
-        lineas << QStringLiteral("%1  %2  %3 %4").arg(r.producto, r.descripcion.left(40), cantidad(r.cantidad), r.unidad);
+        lineas
+            << QStringLiteral("%1  %2  %3 %4").arg(r.producto, r.descripcion.left(40), cantidad(r.cantidad), r.unidad);
     return lineas.join(u'\n');
 }
 
@@ -323,9 +344,10 @@ QString TextoSeguimiento(db::Connection& cnn, qint32 folio)
         lineas << QStringLiteral("%1  pedido %2  recibido %3")
                       .arg(NzTexto(f.at(0)).trimmed(), cantidad(Inventario::SumaCantidad(f.at(1))),
                            cantidad(Inventario::SumaCantidad(f.at(2))));
-    const db::Recordset rq = cnn.execute(QStringLiteral("SELECT CRQ_Folio, CRQ_Estatus FROM INV_CuerpoRequisicion WHERE "
-                                                        "CRQ_SolAlmacen = ? ORDER BY CRQ_Folio"),
-                                         {folio});
+    const db::Recordset rq =
+        cnn.execute(QStringLiteral("SELECT CRQ_Folio, CRQ_Estatus FROM INV_CuerpoRequisicion WHERE "
+                                   "CRQ_SolAlmacen = ? ORDER BY CRQ_Folio"),
+                    {folio});
     for (const QVariantList& f : rq.rows()) {
         const QString e = NzTexto(f.at(1)).trimmed();
         lineas << QStringLiteral("Requisición %1  %2")
@@ -344,7 +366,8 @@ QList<LineaSurtido> LineasSurtido(db::Connection& cnn, int empresa, qint32 folio
     QList<LineaSurtido> lineas;
     QStringList productos;
     for (const Renglon& r : s->renglones) {
-        const auto it = std::find_if(lineas.begin(), lineas.end(), [&](const LineaSurtido& l) { return l.producto == r.producto; });
+        const auto it =
+            std::find_if(lineas.begin(), lineas.end(), [&](const LineaSurtido& l) { return l.producto == r.producto; });
         if (it != lineas.end()) {
             it->pedida += r.cantidad;
             continue;
@@ -357,10 +380,11 @@ QList<LineaSurtido> LineasSurtido(db::Connection& cnn, int empresa, qint32 folio
     const QHash<QString, Decimal> pendientes = Inventario::PendientesDeSalida(cnn, empresa, s->almacen, productos);
     for (LineaSurtido& l : lineas) {
         l.surtida = Inventario::SumaCantidad(
-            cnn.execute(QStringLiteral("SELECT SUM(D.DRQ_Cantidad) FROM ") + kJuntaRequisicion +
-                            QStringLiteral(" WHERE C.EMP_Clave = ? AND C.CRQ_SolAlmacen = ? AND C.CRQ_Estatus <> 'B' AND "
-                                           "D.PRD_Codigo = ?"),
-                        {empresa, folio, l.producto})
+            cnn.execute(
+                   QStringLiteral("SELECT SUM(D.DRQ_Cantidad) FROM ") + kJuntaRequisicion +
+                       QStringLiteral(" WHERE C.EMP_Clave = ? AND C.CRQ_SolAlmacen = ? AND C.CRQ_Estatus <> 'B' AND "
+                                      "D.PRD_Codigo = ?"),
+                   {empresa, folio, l.producto})
                 .value(0));
         l.porSurtir = std::max(Decimal(), l.pedida - l.surtida);
         l.existencia = std::max(Decimal(), existencias.value(l.producto).existencia - pendientes.value(l.producto));
@@ -376,14 +400,16 @@ bool TieneSubdirecciones(db::Connection& cnn, int direccion)
 QString Excedente(db::Connection& cnn, int empresa, qint32 solicitud, qint32 requisicion,
                   const QList<Cantidad>& cantidades)
 {
-    cnn.execute(QStringLiteral("UPDATE INV_SolicitudAlmacen SET SOL_Estatus = SOL_Estatus WHERE SOL_Folio = ?"), {solicitud});
+    cnn.execute(QStringLiteral("UPDATE INV_SolicitudAlmacen SET SOL_Estatus = SOL_Estatus WHERE SOL_Folio = ?"),
+                {solicitud});
     const db::Recordset rs =
         cnn.execute(QStringLiteral("SELECT SOL_Estatus FROM INV_SolicitudAlmacen WHERE SOL_Folio = ?"), {solicitud});
     if (rs.eof()) return QStringLiteral("La Solicitud de Almacén %1 no existe, verifique...").arg(solicitud);
     if (NzTexto(rs.value(0)).trimmed() != QLatin1String(kAutDireccion))
         return QStringLiteral("La Solicitud de Almacén %1 ya no está AUTORIZADA, verifique...").arg(solicitud);
     QHash<QString, Decimal> carga;
-    for (const Cantidad& c : cantidades) carga[c.producto] += c.cantidad;
+    for (const Cantidad& c : cantidades)
+        carga[c.producto] += c.cantidad;
     for (auto it = carga.cbegin(); it != carga.cend(); ++it) {
         const Decimal pedida = Inventario::SumaCantidad(
             cnn.execute(QStringLiteral("SELECT SUM(SAD_Cantidad) FROM INV_SolicitudAlmacenDet WHERE SAD_Folio = ? AND "
@@ -391,14 +417,16 @@ QString Excedente(db::Connection& cnn, int empresa, qint32 solicitud, qint32 req
                         {solicitud, it.key()})
                 .value(0));
         const Decimal surtida = Inventario::SumaCantidad(
-            cnn.execute(QStringLiteral("SELECT SUM(D.DRQ_Cantidad) FROM ") + kJuntaRequisicion +
-                            QStringLiteral(" WHERE C.EMP_Clave = ? AND C.CRQ_SolAlmacen = ? AND C.CRQ_Estatus <> 'B' AND "
-                                           "C.CRQ_Folio <> ? AND D.PRD_Codigo = ?"),
-                        {empresa, solicitud, requisicion, it.key()})
+            cnn.execute(
+                   QStringLiteral("SELECT SUM(D.DRQ_Cantidad) FROM ") + kJuntaRequisicion +
+                       QStringLiteral(" WHERE C.EMP_Clave = ? AND C.CRQ_SolAlmacen = ? AND C.CRQ_Estatus <> 'B' AND "
+                                      "C.CRQ_Folio <> ? AND D.PRD_Codigo = ?"),
+                   {empresa, solicitud, requisicion, it.key()})
                 .value(0));
         if (surtida + it.value() > pedida)
-            return QStringLiteral("De la Solicitud de Almacén %1 sólo quedan %2 del producto %3 por surtir (otra requisición "
-                                  "ya lo surtió), verifique...")
+            return QStringLiteral(
+                       "De la Solicitud de Almacén %1 sólo quedan %2 del producto %3 por surtir (otra requisición "
+                       "ya lo surtió), verifique...")
                 .arg(solicitud)
                 .arg(cantidad(std::max(Decimal(), pedida - surtida)), it.key());
     }

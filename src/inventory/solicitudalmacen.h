@@ -113,8 +113,8 @@ QStringList SituacionesDeModo(Modo modo);
 // ---- Lists ---------------------------------------------------------------------------------------
 
 struct Filtro {
-    int direccion = 0;      // 0: every one
-    int subDireccion = 0;   // of the order; 0: every one
+    int direccion = 0;    // 0: every one
+    int subDireccion = 0; // of the order; 0: every one
     qlonglong departamento = 0;
     int almacen = 0;
     QStringList situaciones; // the steps listed; empty: every one

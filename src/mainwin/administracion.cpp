@@ -37,9 +37,8 @@ namespace {
 
 void insertaDerecho(qint64 usuario, qint64 menu, const QString& palabra)
 {
-    gCnn.execute(
-        QStringLiteral("INSERT INTO AU_DerechosUsuario(usuario_id,menu_id,usuario_acceso) VALUES(?,?,?)"),
-        {usuario, menu, CifraAcceso(palabra, menu, usuario)});
+    gCnn.execute(QStringLiteral("INSERT INTO AU_DerechosUsuario(usuario_id,menu_id,usuario_acceso) VALUES(?,?,?)"),
+                 {usuario, menu, CifraAcceso(palabra, menu, usuario)});
 }
 
 } // namespace
@@ -48,8 +47,7 @@ void CopiaDerechos(qint64 modelo, qint64 usuario)
 {
     if (modelo == usuario) return;
     const db::Recordset rs = gCnn.execute(
-        QStringLiteral(
-            "SELECT menu_id,usuario_acceso FROM AU_DerechosUsuario WHERE usuario_id = ? ORDER BY menu_id"),
+        QStringLiteral("SELECT menu_id,usuario_acceso FROM AU_DerechosUsuario WHERE usuario_id = ? ORDER BY menu_id"),
         {modelo});
     BorraDerechos(usuario);
     for (const QVariantList& fila : rs.rows()) {
@@ -75,9 +73,8 @@ void ConcedeOpcionesOrdinarias(qint64 usuario)
 
 bool TieneDerechos(qint64 usuario)
 {
-    return !gCnn.execute(
-                    QStringLiteral("SELECT usuario_id FROM AU_DerechosUsuario WHERE usuario_id = ? LIMIT 1"),
-                    {usuario})
+    return !gCnn.execute(QStringLiteral("SELECT usuario_id FROM AU_DerechosUsuario WHERE usuario_id = ? LIMIT 1"),
+                         {usuario})
                 .eof();
 }
 
@@ -107,8 +104,7 @@ bool TienePermiso(const QStringList& opciones)
     for (; !rs.eof(); rs.moveNext()) {
         if (!nombres.contains(MenuModulo::NzTexto(rs.value(2)).toUpper())) continue;
         const qint64 menu = rs.value(0).toLongLong();
-        if (DescifraAcceso(MenuModulo::NzTexto(rs.value(1)), menu, gUsuarioID) == QLatin1String(kPermitir))
-            return true;
+        if (DescifraAcceso(MenuModulo::NzTexto(rs.value(1)), menu, gUsuarioID) == QLatin1String(kPermitir)) return true;
     }
     return false;
 }
@@ -137,11 +133,10 @@ QList<qint64> AdministradoresVigentes()
             gruposAdministradores.insert(rs.value(0).toLongLong());
 
     QSet<qint64> conPermiso;
-    rs = gCnn.execute(
-        QStringLiteral("SELECT d.usuario_id, d.menu_id, d.usuario_acceso FROM AU_DerechosUsuario d "
-                       "INNER JOIN AU_OpcionesMenu m ON m.menu_id = d.menu_id "
-                       "WHERE UPPER(m.menu_nombreinterno) IN (?, ?)"),
-        {kOpcionesUsuarios.at(0), kOpcionesUsuarios.at(1)});
+    rs = gCnn.execute(QStringLiteral("SELECT d.usuario_id, d.menu_id, d.usuario_acceso FROM AU_DerechosUsuario d "
+                                     "INNER JOIN AU_OpcionesMenu m ON m.menu_id = d.menu_id "
+                                     "WHERE UPPER(m.menu_nombreinterno) IN (?, ?)"),
+                      {kOpcionesUsuarios.at(0), kOpcionesUsuarios.at(1)});
     for (; !rs.eof(); rs.moveNext()) {
         const qint64 usuario = rs.value(0).toLongLong();
         if (DescifraAcceso(MenuModulo::NzTexto(rs.value(2)), rs.value(1).toLongLong(), usuario) ==
@@ -155,8 +150,7 @@ QList<qint64> AdministradoresVigentes()
     for (; !rs.eof(); rs.moveNext()) {
         if (!MenuModulo::NzBooleano(rs.value(1))) continue;
         const qint64 usuario = rs.value(0).toLongLong();
-        const bool enGrupo =
-            !rs.value(2).isNull() && gruposAdministradores.contains(rs.value(2).toLongLong());
+        const bool enGrupo = !rs.value(2).isNull() && gruposAdministradores.contains(rs.value(2).toLongLong());
         if (enGrupo || conPermiso.contains(usuario)) administradores << usuario;
     }
     return administradores;

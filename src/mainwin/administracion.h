@@ -34,9 +34,9 @@ void CopiaDerechos(qint64 modelo, qint64 usuario);
 // The options of the administration windows, by internal name: users, groups, rights, the
 // menu editor and the launcher of the first three. With them a user could give himself
 // anything.
-inline const QStringList kOpcionesAdministracion{
-    QStringLiteral("CATUSUARIOSNEW"), QStringLiteral("CATUSUARIOS"),        QStringLiteral("CAT_GRUPOS"),
-    QStringLiteral("ID_FRMPERMISOSMENU"), QStringLiteral("ID_CATMENU"), QStringLiteral("FRMADMINUSUARIOS")};
+inline const QStringList kOpcionesAdministracion{QStringLiteral("CATUSUARIOSNEW"), QStringLiteral("CATUSUARIOS"),
+                                                 QStringLiteral("CAT_GRUPOS"),     QStringLiteral("ID_FRMPERMISOSMENU"),
+                                                 QStringLiteral("ID_CATMENU"),     QStringLiteral("FRMADMINUSUARIOS")};
 // Gives the user the ordinary options: every bar shown (BARRAVISIBLE), every option allowed
 // (PERMITIR) but those of the administration windows, which are denied (NEGAR).
 void ConcedeOpcionesOrdinarias(qint64 usuario);
@@ -68,8 +68,7 @@ inline const QString kSinPermiso =
 
 // The options that open the users window: its menu key and the user-administration launcher's
 // tool.
-inline const QStringList kOpcionesUsuarios = {QStringLiteral("CATUSUARIOSNEW"),
-                                              QStringLiteral("CATUSUARIOS")};
+inline const QStringList kOpcionesUsuarios = {QStringLiteral("CATUSUARIOSNEW"), QStringLiteral("CATUSUARIOS")};
 // The current users (usuario_vigente) who can open the users window: the members of an
 // administrators' group and the users whose rights allow one of its options. Nobody among them
 // may be left out: whoever is, has no way back into the administration.

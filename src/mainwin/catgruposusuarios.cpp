@@ -61,8 +61,8 @@ void CatGruposUsuarios::Lee()
     cargados_.clear();
     seleccionado.clear();
     resaltado.clear();
-    db::Recordset rs = gCnn.execute(QStringLiteral(
-        "SELECT usuario_id, usuario_nombre FROM AU_Usuario WHERE grupo_id IS NULL ORDER BY usuario_id"));
+    db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT usuario_id, usuario_nombre FROM AU_Usuario WHERE grupo_id IS NULL ORDER BY usuario_id"));
     for (; !rs.eof(); rs.moveNext()) {
         const qint32 usuario = NzLargo(rs.value(0));
         libres.append({usuario, textoMiembro(usuario, NzTexto(rs.value(1)))});
@@ -111,8 +111,7 @@ qint32 CatGruposUsuarios::SiguienteClaveGrupo() const
     qint32 mayor = 0;
     for (const GrupoPantalla& g : grupos)
         mayor = qMax(mayor, g.id);
-    const db::Recordset rs =
-        gCnn.execute(QStringLiteral("SELECT MAX(grupo_id) AS MaxLlave FROM AU_GrupoUsuarios"));
+    const db::Recordset rs = gCnn.execute(QStringLiteral("SELECT MAX(grupo_id) AS MaxLlave FROM AU_GrupoUsuarios"));
     if (!rs.eof()) mayor = qMax(mayor, NzLargo(rs.value(0), 0));
     return mayor == 0 ? 2 : mayor + 1;
 }
@@ -135,18 +134,16 @@ void CatGruposUsuarios::EliminaGrupo()
 {
     GrupoPantalla* g = Grupo(seleccionado);
     if (!g) return;
-    if (MsgBox(QStringLiteral("¿Desea eliminar el grupo ") + g->nombre + u'?', vbOKCancel + vbQuestion) !=
-        vbOK)
-        return;
+    if (MsgBox(QStringLiteral("¿Desea eliminar el grupo ") + g->nombre + u'?', vbOKCancel + vbQuestion) != vbOK) return;
     if (g->id == 1) {
         MsgBox(QStringLiteral("El grupo Supervisores no puede ser eliminado"), vbCritical);
         return;
     }
     libres.append(g->miembros);
     const QString clave = g->clave();
-    grupos.erase(std::remove_if(grupos.begin(), grupos.end(),
-                                [&](const GrupoPantalla& x) { return x.clave() == clave; }),
-                 grupos.end());
+    grupos.erase(
+        std::remove_if(grupos.begin(), grupos.end(), [&](const GrupoPantalla& x) { return x.clave() == clave; }),
+        grupos.end());
     seleccionado = resaltado = grupos.isEmpty() ? QString() : grupos.first().clave();
     cambios = true;
 }
@@ -175,8 +172,7 @@ void CatGruposUsuarios::QuitaUsuario()
     if (!g) return;
     const qint32 usuario = numeroDeClave(resaltado);
     if (usuario == 1) {
-        MsgBox(QStringLiteral("El usuario Supervisor no puede dejar de pertenecer al grupo Supervisores"),
-               vbCritical);
+        MsgBox(QStringLiteral("El usuario Supervisor no puede dejar de pertenecer al grupo Supervisores"), vbCritical);
         return;
     }
     for (int i = 0; i < g->miembros.size(); ++i)
@@ -284,9 +280,8 @@ bool CatGruposUsuarios::GuardaEnTransaccion()
     QHash<qint32, std::optional<qint32>> grupoGuardado;
     rs = gCnn.execute(QStringLiteral("SELECT usuario_id, grupo_id FROM AU_Usuario"));
     for (; !rs.eof(); rs.moveNext())
-        grupoGuardado.insert(NzLargo(rs.value(0)), rs.value(1).isNull()
-                                                       ? std::nullopt
-                                                       : std::optional<qint32>(NzLargo(rs.value(1))));
+        grupoGuardado.insert(NzLargo(rs.value(0)),
+                             rs.value(1).isNull() ? std::nullopt : std::optional<qint32>(NzLargo(rs.value(1))));
 
     // A group created here whose number another workstation took meanwhile gets a free one.
     for (const GrupoPantalla& g : grupos)
@@ -301,13 +296,12 @@ bool CatGruposUsuarios::GuardaEnTransaccion()
         const QString nombre = Administracion::Texto(g.nombre.left(kLargoNombreGrupo));
         const QString tipo = MenuModulo::EncriptaClave(g.marca, QString::number(g.id));
         if (eraAdministradores.contains(g.id))
-            gCnn.execute(QStringLiteral(
-                             "UPDATE AU_GrupoUsuarios SET grupo_nombre = ?, grupo_su = ? WHERE grupo_id = ?"),
-                         {nombre, tipo, g.id});
-        else
             gCnn.execute(
-                QStringLiteral("INSERT INTO AU_GrupoUsuarios(grupo_id,grupo_nombre,grupo_su) VALUES(?,?,?)"),
-                {g.id, nombre, tipo});
+                QStringLiteral("UPDATE AU_GrupoUsuarios SET grupo_nombre = ?, grupo_su = ? WHERE grupo_id = ?"),
+                {nombre, tipo, g.id});
+        else
+            gCnn.execute(QStringLiteral("INSERT INTO AU_GrupoUsuarios(grupo_id,grupo_nombre,grupo_su) VALUES(?,?,?)"),
+                         {g.id, nombre, tipo});
     }
 
     for (const GrupoPantalla& g : grupos) {
@@ -346,15 +340,13 @@ bool CatGruposUsuarios::GuardaEnTransaccion()
                 Administracion::BorraDerechos(u);
             else if (modelo)
                 Administracion::CopiaDerechos(*modelo, u);
-            gCnn.execute(QStringLiteral("UPDATE AU_Usuario SET grupo_id = ? WHERE usuario_id = ?"),
-                         {g.id, u});
+            gCnn.execute(QStringLiteral("UPDATE AU_Usuario SET grupo_id = ? WHERE usuario_id = ?"), {g.id, u});
         }
     }
 
     for (const MiembroGrupo& m : libres)
         if (grupoGuardado.value(m.usuario).has_value())
-            gCnn.execute(QStringLiteral("UPDATE AU_Usuario SET grupo_id = NULL WHERE usuario_id = ?"),
-                         {m.usuario});
+            gCnn.execute(QStringLiteral("UPDATE AU_Usuario SET grupo_id = NULL WHERE usuario_id = ?"), {m.usuario});
 
     // Groups this window read and the user deleted; a group another workstation created since
     // is not this window's to delete.

@@ -20,8 +20,7 @@ const QString kNuevo = QStringLiteral("Nuevo");
 const QList<CombinacionColores>& CombinacionesColores()
 {
     static const QList<CombinacionColores> lista = {
-        {QStringLiteral("Sistema"), vbButtonFace, vbButtonText, vb3DHighlight, vbButtonShadow,
-         QStringLiteral("Arial")},
+        {QStringLiteral("Sistema"), vbButtonFace, vbButtonText, vb3DHighlight, vbButtonShadow, QStringLiteral("Arial")},
         {QStringLiteral("Aqua marina"), 16250356, 8388608, vb3DHighlight, 13684944, QStringLiteral("Tahoma")},
         {QStringLiteral("Ladrillo"), 12442361, 0, 0, 14671839, QStringLiteral("Tahoma")},
         {QStringLiteral("Cyan"), 16773360, 10485760, 16777215, 16702151, QStringLiteral("Tahoma")},
@@ -133,10 +132,9 @@ QString CatMenu::NuevaClave(bool positiva) const
     qint64 extremo = 0;
     for (auto it = nodos_.cbegin(); it != nodos_.cend(); ++it)
         extremo = positiva ? qMax(extremo, IdDeClave(it.key())) : qMin(extremo, IdDeClave(it.key()));
-    const db::Recordset rs =
-        gCnn.execute((positiva ? QStringLiteral("SELECT MAX(menu_id) AS MaxMinLlave FROM ")
-                               : QStringLiteral("SELECT MIN(menu_id) AS MaxMinLlave FROM ")) +
-                     kTabla);
+    const db::Recordset rs = gCnn.execute((positiva ? QStringLiteral("SELECT MAX(menu_id) AS MaxMinLlave FROM ")
+                                                    : QStringLiteral("SELECT MIN(menu_id) AS MaxMinLlave FROM ")) +
+                                          kTabla);
     const qint64 tabla = rs.eof() ? 0 : MenuModulo::NzLargo(rs.value(0), 0);
     extremo = positiva ? qMax(extremo, tabla) : qMin(extremo, tabla);
     return ClaveDeId(positiva ? extremo + 1 : extremo - 1);
@@ -150,8 +148,8 @@ RegistroOpcion& CatMenu::NuevoRegistro(const QString& clave)
     return RegistrosOpciones.last();
 }
 
-QString CatMenu::AgregaNodo(const QString& padre, const QString& clave, const QString& texto,
-                            const QString& imagen, int posicion)
+QString CatMenu::AgregaNodo(const QString& padre, const QString& clave, const QString& texto, const QString& imagen,
+                            int posicion)
 {
     NodoMenu n;
     n.clave = clave;
@@ -215,8 +213,7 @@ EstadoEditor CatMenu::ActualizaControles() const
             e.agregar = e.insertar = maestra && !padreInicio;
             e.eliminar = maestra || EsBarraInicio(Raiz(n->clave));
             if (!EditableEnSesion(n->clave))
-                e.moverArriba = e.moverAbajo = e.agregarImagen = e.quitarImagen = e.configurar = e.renombrar =
-                    false;
+                e.moverArriba = e.moverAbajo = e.agregarImagen = e.quitarImagen = e.configurar = e.renombrar = false;
         }
     }
     e.apariencia = sesion != Sesion::Restringida;
@@ -298,8 +295,8 @@ void CatMenu::Eliminar()
     const NodoMenu* n = Nodo(seleccionado);
     if (!n || !ActualizaControles().eliminar) return;
     if (MsgBox(QStringLiteral("¿Desea elminar ") + n->texto + u'?', vbOKCancel + vbQuestion) != vbOK) return;
-    if (!n->hijos.isEmpty() && MsgBox(n->texto + QStringLiteral(" contiene Submenus, ¿Desea eliminarlo?"),
-                                      vbOKCancel + vbQuestion) != vbOK)
+    if (!n->hijos.isEmpty() &&
+        MsgBox(n->texto + QStringLiteral(" contiene Submenus, ¿Desea eliminarlo?"), vbOKCancel + vbQuestion) != vbOK)
         return;
     const QString clave = seleccionado;
     if (EsBarraInicio(clave)) QuitaBarraInicio(n->numero);
@@ -406,13 +403,12 @@ bool CatMenu::EligeImagen()
     const QString ruta = ui().openFileName(
         QStringLiteral("Seleccionar imagen para el menu de ") + n->texto,
         MenuModulo::CombinaRuta(QStringLiteral("Imagenes"), QString()),
-        QStringLiteral(
-            "Todos los archivos de imágenes "
-            "(*.bmp;*.dib;*.gif;*.jpg;*.jpeg;*.jpe;*.jfif;*.wmf;*.emf;*.ico;*.cur)|"
-            "*.bmp;*.dib;*.gif;*.jpg;*.jpeg;*.jpe;*.jfif;*.wmf;*.emf;*.ico;*.cur|Mapa de bits "
-            "(*.bmp;*.dib)|*.bmp;*.dib|"
-            "Imágenes GIF (*.gif)|*.gif|Imágenes JPEG (*.jpg;*.jpeg;*.jpe;*.jfif)|*.jpg;*.jpeg;*.jpe;*.jfif|"
-            "Metarchivos (*.wmf;*.emf)|*.wmf;*.emf|Iconos (*.ico;*.cur)|*.ico;*.cur"));
+        QStringLiteral("Todos los archivos de imágenes "
+                       "(*.bmp;*.dib;*.gif;*.jpg;*.jpeg;*.jpe;*.jfif;*.wmf;*.emf;*.ico;*.cur)|"
+                       "*.bmp;*.dib;*.gif;*.jpg;*.jpeg;*.jpe;*.jfif;*.wmf;*.emf;*.ico;*.cur|Mapa de bits "
+                       "(*.bmp;*.dib)|*.bmp;*.dib|"
+                       "Imágenes GIF (*.gif)|*.gif|Imágenes JPEG (*.jpg;*.jpeg;*.jpe;*.jfif)|*.jpg;*.jpeg;*.jpe;*.jfif|"
+                       "Metarchivos (*.wmf;*.emf)|*.wmf;*.emf|Iconos (*.ico;*.cur)|*.ico;*.cur"));
     if (ruta.isEmpty()) return false;
     SeleccionaImagen(ruta);
     return true;
@@ -422,9 +418,8 @@ void CatMenu::QuitaImagen(bool sinPreguntar)
 {
     RegistroOpcion* r = Registro(seleccionado);
     if (!r || !EditableEnSesion(seleccionado)) return;
-    if (!sinPreguntar &&
-        MsgBox(QStringLiteral("¿Desea quitar la imagen de menú ") + Nodo(seleccionado)->texto + u'?',
-               vbOKCancel + vbQuestion) != vbOK)
+    if (!sinPreguntar && MsgBox(QStringLiteral("¿Desea quitar la imagen de menú ") + Nodo(seleccionado)->texto + u'?',
+                                vbOKCancel + vbQuestion) != vbOK)
         return;
     r->RutaImagen.clear();
     r->Estilo = 0;
@@ -519,8 +514,7 @@ void CatMenu::EditaTamano(bool alto)
 
 void CatMenu::AjustaBarrasInicio()
 {
-    if (MsgBox(QStringLiteral("¿Desea ajustar el tamaño de las barra(s) de inicio?"), vbYesNo + vbQuestion) !=
-        vbYes)
+    if (MsgBox(QStringLiteral("¿Desea ajustar el tamaño de las barra(s) de inicio?"), vbYesNo + vbQuestion) != vbYes)
         return;
     for (const QString& barra : BarrasInicio) {
         const NodoMenu* n = Nodo(barra);
@@ -563,8 +557,7 @@ void CatMenu::EligeColor(Color cual, std::optional<quint32> elegido)
 
 void CatMenu::EligeCombinacion(int indice)
 {
-    if (Cargando || sesion == Sesion::Restringida || indice < 0 || indice >= CombinacionesColores().size())
-        return;
+    if (Cargando || sesion == Sesion::Restringida || indice < 0 || indice >= CombinacionesColores().size()) return;
     const CombinacionColores& c = CombinacionesColores().at(indice);
     HayCambios = true;
     combinacion = indice;

@@ -229,8 +229,8 @@ private:
     int NumeroDeBarra(const QString& texto) const;
     QString NuevaClave(bool positiva) const;
     RegistroOpcion& NuevoRegistro(const QString& clave);
-    QString AgregaNodo(const QString& padre, const QString& clave, const QString& texto,
-                       const QString& imagen, int posicion = -1);
+    QString AgregaNodo(const QString& padre, const QString& clave, const QString& texto, const QString& imagen,
+                       int posicion = -1);
     void QuitaNodo(const QString& clave);
     void Intercambia(int desplazamiento);
     void ReiniciaRegistros(const QString& clave);

@@ -31,9 +31,9 @@ bool CatMenu::Exporta(const QString& ruta)
 
 bool CatMenu::ExportaArchivo()
 {
-    const QString ruta = ui().saveFileName(QStringLiteral("Seleccionar ubicación para grabar el archivo XML"),
-                                           MenuModulo::CombinaRuta(QString(), QString()),
-                                           QStringLiteral("Archivo XML (*xml)|*.xml"));
+    const QString ruta =
+        ui().saveFileName(QStringLiteral("Seleccionar ubicación para grabar el archivo XML"),
+                          MenuModulo::CombinaRuta(QString(), QString()), QStringLiteral("Archivo XML (*xml)|*.xml"));
     return Exporta(ruta);
 }
 

@@ -90,12 +90,11 @@ void CatMenu::CargaRegistrosOpciones()
     RegistrosOpciones.clear();
     cargadas_.clear();
     db::Recordset rs = gCnn.execute(
-        QStringLiteral(
-            "SELECT "
-            "menu_id,menu_imagen,menu_extensionimagen,menu_descripcion,menu_NombreInterno,menu_tooltip,"
-            "menu_ControlType,menu_Style,menu_CaptionPos,menu_Alignment,menu_Width,menu_Height,menu_"
-            "BeginGroup,"
-            "menu_Padre,menu_nombre,menu_posicion FROM ") +
+        QStringLiteral("SELECT "
+                       "menu_id,menu_imagen,menu_extensionimagen,menu_descripcion,menu_NombreInterno,menu_tooltip,"
+                       "menu_ControlType,menu_Style,menu_CaptionPos,menu_Alignment,menu_Width,menu_Height,menu_"
+                       "BeginGroup,"
+                       "menu_Padre,menu_nombre,menu_posicion FROM ") +
         kTabla);
     for (; !rs.eof(); rs.moveNext()) {
         const qint64 id = rs.value(0).toLongLong();
@@ -114,8 +113,7 @@ void CatMenu::CargaRegistrosOpciones()
             // The stored image becomes a file of the image folder; a failed copy keeps the path.
             r.RutaImagen = MenuModulo::RutaImagenMenu(kSubcarpetaImagenes, qint32(id), extension);
             QFile archivo(r.RutaImagen);
-            if (archivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                archivo.write(rs.value(1).toByteArray());
+            if (archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) archivo.write(rs.value(1).toByteArray());
         }
         r.Descripcion = NzTexto(rs.value(3));
         r.NombreInterno = NzTexto(rs.value(4));
@@ -167,10 +165,9 @@ void CatMenu::ConstruyeArbol()
     nodos_.clear();
     raices_.clear();
     seleccionado.clear();
-    db::Recordset rs =
-        gCnn.execute(QStringLiteral(
-                     "SELECT Menu_ID,Menu_Posicion,Menu_Nombre,Menu_Padre,Menu_Nivel,Menu_BeginGroup FROM ") +
-                 kTabla + QStringLiteral(" ORDER BY Menu_Nivel, Menu_Posicion, Menu_ID"));
+    db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT Menu_ID,Menu_Posicion,Menu_Nombre,Menu_Padre,Menu_Nivel,Menu_BeginGroup FROM ") +
+        kTabla + QStringLiteral(" ORDER BY Menu_Nivel, Menu_Posicion, Menu_ID"));
     QSet<qint64> conHijos;
     for (const QVariantList& fila : rs.rows())
         if (NzLargo(fila.value(4)) > 0) conHijos.insert(fila.value(3).toLongLong());
@@ -191,8 +188,8 @@ void CatMenu::ConstruyeArbol()
             if (!inicio)
                 for (int i = 0; i < raices_.size() && lugar < 0; ++i)
                     if (EsBarraInicio(raices_.at(i))) lugar = i;
-            AgregaNodo(QString(), clave, nombre,
-                       inicio ? QStringLiteral("BARRAINICIO") : QStringLiteral("BARRAMENU"), lugar);
+            AgregaNodo(QString(), clave, nombre, inicio ? QStringLiteral("BARRAINICIO") : QStringLiteral("BARRAMENU"),
+                       lugar);
             NodoMenu& barra = nodos_[clave];
             barra.tag = nombre;
             barra.inicio = inicio;
@@ -246,20 +243,18 @@ void CatMenu::GrabaOpcionesGenerales()
     const bool maestra = sesion == Sesion::Maestra;
     int version = 1;
     if (maestra) {
-        const db::Recordset rs =
-            gCnn.execute(QStringLiteral("SELECT opcionesmenu_version FROM AU_OpcionesGenerales"));
+        const db::Recordset rs = gCnn.execute(QStringLiteral("SELECT opcionesmenu_version FROM AU_OpcionesGenerales"));
         if (!rs.eof()) {
             const qint64 actual = rs.value(0).isNull() ? 0 : NzLargo(rs.value(0), 0);
             const qint64 guardada = actual >= -32768 && actual <= 32767 ? actual : 0;
             version = guardada + 1 > 32767 ? 1 : int(guardada + 1);
         }
     }
-    QStringList columnas{
-        QStringLiteral("opcionesmenu_FontStyle"),      QStringLiteral("opcionesmenu_FontName"),
-        QStringLiteral("opcionesmenu_ColorFondo"),     QStringLiteral("opcionesmenu_ColorLetras"),
-        QStringLiteral("opcionesmenu_ColorResalte"),   QStringLiteral("opcionesmenu_ColorSombra"),
-        QStringLiteral("opcionesmenu_XMLAutomatico"),  QStringLiteral("opcionesmenu_AnchoBarraInicio"),
-        QStringLiteral("opcionesmenu_AltoBarraInicio")};
+    QStringList columnas{QStringLiteral("opcionesmenu_FontStyle"),      QStringLiteral("opcionesmenu_FontName"),
+                         QStringLiteral("opcionesmenu_ColorFondo"),     QStringLiteral("opcionesmenu_ColorLetras"),
+                         QStringLiteral("opcionesmenu_ColorResalte"),   QStringLiteral("opcionesmenu_ColorSombra"),
+                         QStringLiteral("opcionesmenu_XMLAutomatico"),  QStringLiteral("opcionesmenu_AnchoBarraInicio"),
+                         QStringLiteral("opcionesmenu_AltoBarraInicio")};
     QVariantList valores{opciones.estiloFuente,          opciones.fuente,
                          qint32(opciones.colorFondo),    qint32(opciones.colorLetras),
                          qint32(opciones.colorResalte),  qint32(opciones.colorSombra),
@@ -271,13 +266,13 @@ void CatMenu::GrabaOpcionesGenerales()
     }
     if (gCnn.execute(QStringLiteral("SELECT * FROM AU_OpcionesGenerales")).eof()) {
         gCnn.execute(QStringLiteral("INSERT INTO AU_OpcionesGenerales(") + columnas.join(u',') +
-                     QStringLiteral(") VALUES(") +
-                     QStringList(columnas.size(), QStringLiteral("?")).join(u',') + u')',
-                 valores);
+                         QStringLiteral(") VALUES(") + QStringList(columnas.size(), QStringLiteral("?")).join(u',') +
+                         u')',
+                     valores);
     } else {
         gCnn.execute(QStringLiteral("UPDATE AU_OpcionesGenerales SET ") + columnas.join(QStringLiteral(" = ?,")) +
-                     QStringLiteral(" = ?"),
-                 valores);
+                         QStringLiteral(" = ?"),
+                     valores);
     }
 }
 
@@ -306,18 +301,17 @@ void CatMenu::GrabaArbol(Escritura& e)
         FilaCargada f = cargadas_.value(id);
         if (!e.enTabla.contains(id)) {
             gCnn.execute(
-                QStringLiteral(
-                    "INSERT INTO AU_OpcionesMenu(Menu_ID,Menu_Posicion,Menu_Nombre,Menu_Padre,Menu_Nivel,"
-                    "Menu_extensionimagen,Menu_Descripcion,Menu_NombreInterno,Menu_ToolTip,Menu_ControlType,"
-                    "Menu_Style,Menu_CaptionPos,Menu_Alignment,Menu_Width,Menu_Height,Menu_BeginGroup) "
-                    "VALUES (?,?,?,?,?,'','','','',0,0,0,0,0,0,0)"),
+                QStringLiteral("INSERT INTO AU_OpcionesMenu(Menu_ID,Menu_Posicion,Menu_Nombre,Menu_Padre,Menu_Nivel,"
+                               "Menu_extensionimagen,Menu_Descripcion,Menu_NombreInterno,Menu_ToolTip,Menu_ControlType,"
+                               "Menu_Style,Menu_CaptionPos,Menu_Alignment,Menu_Width,Menu_Height,Menu_BeginGroup) "
+                               "VALUES (?,?,?,?,?,'','','','',0,0,0,0,0,0,0)"),
                 {id, l.posicion, nombre, l.padre, l.nivel});
             e.enTabla.insert(id);
             f = FilaCargada();
         } else if (!cargadas_.contains(id) || f.nombre != nombre || f.posicion != l.posicion) {
-            gCnn.execute(QStringLiteral(
-                         "UPDATE AU_OpcionesMenu SET menu_nombre = ?, Menu_posicion = ? WHERE menu_id = ?"),
-                     {nombre, l.posicion, id});
+            gCnn.execute(
+                QStringLiteral("UPDATE AU_OpcionesMenu SET menu_nombre = ?, Menu_posicion = ? WHERE menu_id = ?"),
+                {nombre, l.posicion, id});
         }
         f.nombre = nombre;
         f.posicion = l.posicion;
@@ -369,14 +363,14 @@ void CatMenu::GrabaDetalleOpciones(Escritura& e)
         f.tomaDetalle(r);
         const bool igual = antes.conDetalle && antes.mismoDetalle(f);
         if (!igual)
-            gCnn.execute(QStringLiteral(
-                         "UPDATE AU_OpcionesMenu SET Menu_Descripcion = ?, Menu_NombreInterno = ?, "
-                         "Menu_ToolTip = ?, "
-                         "Menu_Controltype = ?, Menu_style = ?, Menu_CaptionPos = ?, Menu_Alignment = ?, "
-                         "Menu_Width = ?, Menu_Height = ?, Menu_Begingroup = ? WHERE menu_Id = ?"),
-                     {Administracion::Texto(f.descripcion), Administracion::Texto(f.nombreInterno),
-                      Administracion::Texto(f.toolTip), f.tipoControl, f.estilo, f.posicionTexto,
-                      f.alineacion, f.ancho, f.alto, f.inicioGrupo ? 1 : 0, id});
+            gCnn.execute(
+                QStringLiteral("UPDATE AU_OpcionesMenu SET Menu_Descripcion = ?, Menu_NombreInterno = ?, "
+                               "Menu_ToolTip = ?, "
+                               "Menu_Controltype = ?, Menu_style = ?, Menu_CaptionPos = ?, Menu_Alignment = ?, "
+                               "Menu_Width = ?, Menu_Height = ?, Menu_Begingroup = ? WHERE menu_Id = ?"),
+                {Administracion::Texto(f.descripcion), Administracion::Texto(f.nombreInterno),
+                 Administracion::Texto(f.toolTip), f.tipoControl, f.estilo, f.posicionTexto, f.alineacion, f.ancho,
+                 f.alto, f.inicioGrupo ? 1 : 0, id});
         if (r.ImagenCambiada) {
             GrabaImagen(id, r.RutaImagen);
             e.imagenes.append(id);
@@ -387,18 +381,17 @@ void CatMenu::GrabaDetalleOpciones(Escritura& e)
 void CatMenu::GrabaImagen(qint64 id, const QString& ruta)
 {
     if (ruta.isEmpty()) {
-        gCnn.execute(
-            QStringLiteral(
-                "UPDATE AU_OpcionesMenu SET menu_imagen = NULL, Menu_extensionimagen = '' WHERE menu_id = ?"),
-            {id});
+        gCnn.execute(QStringLiteral(
+                         "UPDATE AU_OpcionesMenu SET menu_imagen = NULL, Menu_extensionimagen = '' WHERE menu_id = ?"),
+                     {id});
         return;
     }
     // A file that cannot be read leaves the row with the image it had.
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly)) return;
-    gCnn.execute(QStringLiteral(
-                 "UPDATE AU_OpcionesMenu SET menu_imagen = ?, Menu_extensionimagen = ? WHERE menu_id = ?"),
-             {archivo.readAll(), extensionDe(ruta), id});
+    gCnn.execute(
+        QStringLiteral("UPDATE AU_OpcionesMenu SET menu_imagen = ?, Menu_extensionimagen = ? WHERE menu_id = ?"),
+        {archivo.readAll(), extensionDe(ruta), id});
 }
 
 bool CatMenu::Grabar()

@@ -48,8 +48,8 @@ QString CatUsuarios::CodigoDeEntrada(const QString& entrada)
 void CatUsuarios::Abre()
 {
     almacenes = {QStringLiteral("0 Todos")};
-    db::Recordset rs = gCnn.execute(QStringLiteral(
-        "SELECT ALM_CLAVE,ALM_NOMBRE FROM INV_Almacen WHERE ALM_Activo = 1 ORDER BY ALM_Clave"));
+    db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT ALM_CLAVE,ALM_NOMBRE FROM INV_Almacen WHERE ALM_Activo = 1 ORDER BY ALM_Clave"));
     for (; !rs.eof(); rs.moveNext())
         almacenes << QString::number(NzEntero(rs.value(0), 0)) + u' ' + NzTexto(rs.value(1));
 
@@ -203,15 +203,13 @@ void CatUsuarios::Ultimo()
 void CatUsuarios::Siguiente()
 {
     if (actual <= 0) return;
-    Navega(QStringLiteral("SELECT * FROM AU_Usuario WHERE usuario_id > ? ORDER BY usuario_id LIMIT 1"),
-           {actual});
+    Navega(QStringLiteral("SELECT * FROM AU_Usuario WHERE usuario_id > ? ORDER BY usuario_id LIMIT 1"), {actual});
 }
 
 void CatUsuarios::Anterior()
 {
     if (actual <= 0) return;
-    Navega(QStringLiteral("SELECT * FROM AU_Usuario WHERE usuario_id < ? ORDER BY usuario_id DESC LIMIT 1"),
-           {actual});
+    Navega(QStringLiteral("SELECT * FROM AU_Usuario WHERE usuario_id < ? ORDER BY usuario_id DESC LIMIT 1"), {actual});
 }
 
 bool CatUsuarios::PreguntaGuardar()
@@ -269,10 +267,10 @@ QString CatUsuarios::CentrosMarcados() const
 void CatUsuarios::CreaGrupoSupervisores()
 {
     if (gCnn.execute(QStringLiteral("SELECT grupo_id FROM AU_GrupoUsuarios WHERE grupo_id = 1")).eof())
-        gCnn.execute(QStringLiteral("INSERT INTO AU_GrupoUsuarios(grupo_id,grupo_nombre,grupo_su) VALUES(1,?,?)"),
-                 {QStringLiteral("Supervisores"),
-                  MenuModulo::EncriptaClave(QLatin1String(MenuModulo::kMarcaAdministradores),
-                                            QStringLiteral("1"))});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO AU_GrupoUsuarios(grupo_id,grupo_nombre,grupo_su) VALUES(1,?,?)"),
+            {QStringLiteral("Supervisores"),
+             MenuModulo::EncriptaClave(QLatin1String(MenuModulo::kMarcaAdministradores), QStringLiteral("1"))});
     gCnn.execute(QStringLiteral("UPDATE AU_Usuario SET grupo_id = 1 WHERE usuario_id = 1"));
 }
 
@@ -343,30 +341,27 @@ bool CatUsuarios::GuardaUsuario()
     const bool escrito = Administracion::Transaccion(gCnn, [&] {
         if (nuevo) {
             gCnn.execute(
-                QStringLiteral(
-                    "INSERT INTO AU_Usuario(usuario_id, usuario_nombre, usuario_password, usuario_vigente, "
-                    "Usuario_Almacen, Usuario_CCostos, Usuario_RememberLastCaptured, Usuario_NoUserConta) "
-                    "values(?, ?, ?, ?, ?, ?, ?, ?)"),
-                {numero, Administracion::Texto(nombre), guardada, vigente, almacen, codigos, recordar,
-                 conta});
+                QStringLiteral("INSERT INTO AU_Usuario(usuario_id, usuario_nombre, usuario_password, usuario_vigente, "
+                               "Usuario_Almacen, Usuario_CCostos, Usuario_RememberLastCaptured, Usuario_NoUserConta) "
+                               "values(?, ?, ?, ?, ?, ?, ?, ?)"),
+                {numero, Administracion::Texto(nombre), guardada, vigente, almacen, codigos, recordar, conta});
             if (numero == 1) CreaGrupoSupervisores();
             return;
         }
-        gCnn.execute(QStringLiteral(
-                     "UPDATE AU_Usuario SET usuario_nombre = ?, usuario_vigente = ?, Usuario_Almacen = ?, "
-                     "Usuario_CCostos = ?, Usuario_RememberLastCaptured = ?, Usuario_NoUserConta = ? "
-                     "WHERE usuario_id = ?"),
-                 {Administracion::Texto(nombre), vigente, almacen, codigos, recordar, conta, numero});
+        gCnn.execute(
+            QStringLiteral("UPDATE AU_Usuario SET usuario_nombre = ?, usuario_vigente = ?, Usuario_Almacen = ?, "
+                           "Usuario_CCostos = ?, Usuario_RememberLastCaptured = ?, Usuario_NoUserConta = ? "
+                           "WHERE usuario_id = ?"),
+            {Administracion::Texto(nombre), vigente, almacen, codigos, recordar, conta, numero});
         if (clave != Clave::Conserva)
             gCnn.execute(QStringLiteral("UPDATE AU_Usuario SET usuario_password = ? WHERE usuario_id = ?"),
-                     {guardada, numero});
+                         {guardada, numero});
     });
     if (!escrito) {
         pendiente = QStringLiteral("No se guardó el usuario");
         return false;
     }
-    GLOBALES::RecordTrace(GLOBALES::bitacora::Usuario,
-                          nuevo ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
+    GLOBALES::RecordTrace(GLOBALES::bitacora::Usuario, nuevo ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
                           textoBitacora(numero, nombre));
     actual = numero;
     claveGuardada_ = clave == Clave::Nueva || (clave == Clave::Conserva && claveGuardada_);
@@ -407,8 +402,7 @@ void CatUsuarios::EliminaUsuario()
         gCnn.execute(QStringLiteral("DELETE FROM AU_Usuario WHERE usuario_id = ?"), {numero});
     });
     if (borrado) {
-        GLOBALES::RecordTrace(GLOBALES::bitacora::Usuario, GLOBALES::bitacora::Baja,
-                              textoBitacora(numero, nombre));
+        GLOBALES::RecordTrace(GLOBALES::bitacora::Usuario, GLOBALES::bitacora::Baja, textoBitacora(numero, nombre));
         LimpiaCaptura();
         Ultimo();
     }

@@ -100,8 +100,7 @@ public:
     static inline const QString kNombreExiste =
         QStringLiteral("El nombre de usuario ya existe, por favor especifique otro");
     static inline const QString kFaltaNombre = QStringLiteral("Favor de proporcionar el nombre del usuario");
-    static inline const QString kNumeroFueraDeRango =
-        QStringLiteral("El número de usuario debe estar entre 1 y 32767");
+    static inline const QString kNumeroFueraDeRango = QStringLiteral("El número de usuario debe estar entre 1 y 32767");
     static inline const QString kSinUsuarios =
         QStringLiteral("No hay usuarios registrados, favor de agregar el usuario Supervisor");
 

@@ -58,8 +58,7 @@ std::optional<Decision> compuertaCerrada(Compuerta compuerta, const Contexto& c)
         if (!c.baseContable) return mensaje(MensajeBrelith2(), vbInformation, kTituloBrelith);
         break;
     case Compuerta::L:
-        if (!c.baseContable && c.enlaceContable)
-            return mensaje(MensajeBrelith1(), vbInformation, kTituloBrelith);
+        if (!c.baseContable && c.enlaceContable) return mensaje(MensajeBrelith1(), vbInformation, kTituloBrelith);
         break;
     case Compuerta::Ninguna:
         break;
@@ -96,15 +95,20 @@ QString ventanaElegida(const Opcion& o, const Contexto& c)
 
 } // namespace
 
-QString MensajeBrelith1() { return ModContabilidad::MensajeSinEnlace(); }
+QString MensajeBrelith1()
+{
+    return ModContabilidad::MensajeSinEnlace();
+}
 
-QString MensajeBrelith2() { return ModContabilidad::MensajeSinEnlace(ModContabilidad::FormaSinEnlace::Segunda); }
+QString MensajeBrelith2()
+{
+    return ModContabilidad::MensajeSinEnlace(ModContabilidad::FormaSinEnlace::Segunda);
+}
 
 QString MensajeLineas()
 {
-    return QStringLiteral(
-               "No se ha registrado el uso de Líneas para ser asigandas a los producto. Para tener acceso a "
-               "esta opción favor de llavar a cabo el registro en la opción del Menú: ") +
+    return QStringLiteral("No se ha registrado el uso de Líneas para ser asigandas a los producto. Para tener acceso a "
+                          "esta opción favor de llavar a cabo el registro en la opción del Menú: ") +
            QStringLiteral("\r\n") + QStringLiteral("Datos Generales-Empresas-Parametros Generales... ");
 }
 
@@ -185,8 +189,9 @@ void FijaCierrePrincipal(std::function<void()> cerrar)
 QString VentanaDeItemPrincipal(const QString& clave)
 {
     // The cheque stages of the orders, under the purchasing reports.
-    static const QHash<QString, QString> items{{QStringLiteral("REPORTEETAPASCHEQUE"), QStringLiteral("SRepEstadChequeOC")},
-                                               {QStringLiteral("REPORTESOLCHEQUES"), QStringLiteral("SRepSolChequeOC")}};
+    static const QHash<QString, QString> items{
+        {QStringLiteral("REPORTEETAPASCHEQUE"), QStringLiteral("SRepEstadChequeOC")},
+        {QStringLiteral("REPORTESOLCHEQUES"), QStringLiteral("SRepSolChequeOC")}};
     return items.value(clave.trimmed().toUpper());
 }
 

@@ -15,8 +15,7 @@ const QStringList kRequisicionesNueva{QStringLiteral("DE PRAVELIA"), QStringLite
 
 Opcion reporteReorden(const char* clave, int tipo)
 {
-    return {clave, "frmGenAutoSMS_Reporte", Compuerta::Ninguna, Eleccion::Fija, {},
-            {},    {{"TipoReporte", tipo}}};
+    return {clave, "frmGenAutoSMS_Reporte", Compuerta::Ninguna, Eleccion::Fija, {}, {}, {{"TipoReporte", tipo}}};
 }
 
 QList<Opcion> construyeTabla()
@@ -125,8 +124,7 @@ QList<Opcion> construyeTabla()
         {"SOLPAGOENT", "frmEntSolicPago"},
 
         // Warehouse requisitions (twin windows by company name; SolMat4 is the department user's).
-        {"Inventario5", "frmRequisicionesNueva", L, Eleccion::NombreEmpresa, "frmREQUISICIONES",
-         kRequisicionesNueva},
+        {"Inventario5", "frmRequisicionesNueva", L, Eleccion::NombreEmpresa, "frmREQUISICIONES", kRequisicionesNueva},
         {"RepInvfisico4", "frmImprimeREQUISICIONES"},
         {"SolMat4",
          "frmRequisicionesNueva",
@@ -264,14 +262,7 @@ QList<Opcion> construyeTabla()
         // Company settings and database administration (VACIARBASEXZ only with the accounting
         // database at hand).
         {"VACIARBASEXZ", "frmInicializaBase", Compuerta::Ninguna, Eleccion::SoloConContabilidad},
-        {"ID_RESPALDO",
-         "SQLServer",
-         Compuerta::Ninguna,
-         Eleccion::Fija,
-         {},
-         {},
-         {},
-         Modo::PropiedadPrincipal},
+        {"ID_RESPALDO", "SQLServer", Compuerta::Ninguna, Eleccion::Fija, {}, {}, {}, Modo::PropiedadPrincipal},
         {"DATOSEMPRESA", "frmDatosEMPRESA"},
         {"ID_RESPALDOAUTO", "frmProgramadorRespaldos"},
         {"REGENERARSALDOS", "frmRegenerarSaldos", A},

@@ -48,8 +48,7 @@ QStringList ConTeclasDeAcceso(const QStringList& captions)
             for (qsizetype j = 0; j < texto.size(); ++j) {
                 const QChar c = texto.at(j);
                 const bool iniciaPalabra = j == 0 || texto.at(j - 1).isSpace();
-                if ((pasada == 0 && !iniciaPalabra) || !teclaSimple(c) || usadas.contains(c.toLower()))
-                    continue;
+                if ((pasada == 0 && !iniciaPalabra) || !teclaSimple(c) || usadas.contains(c.toLower())) continue;
                 lugar = int(j);
                 break;
             }
@@ -162,8 +161,8 @@ QString BarraMenu::Arbol() const
     QStringList lineas;
     for (const auto& b : bandas_) {
         if (b->tipo != Banda::Acoplada) continue;
-        lineas.append(QStringLiteral("[%1] %2").arg(b->nombre, b->visible ? QStringLiteral("visible")
-                                                                          : QStringLiteral("oculta")));
+        lineas.append(QStringLiteral("[%1] %2").arg(b->nombre,
+                                                    b->visible ? QStringLiteral("visible") : QStringLiteral("oculta")));
         arbolBanda(*b, 1, lineas);
     }
     return lineas.join(u'\n');

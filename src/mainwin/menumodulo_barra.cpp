@@ -35,9 +35,8 @@ void agregaHerramienta(BarraMenu& barra, int id, const EntradaMenu& e, const QSt
 {
     Banda* banda = barra.BuscaBanda(QString::number(e.padre));
     if (!banda) {
-        problemas.append(QStringLiteral("La opción «%1» (%2) no tiene barra ni menú al cual pertenecer.")
-                             .arg(e.caption)
-                             .arg(id));
+        problemas.append(
+            QStringLiteral("La opción «%1» (%2) no tiene barra ni menú al cual pertenecer.").arg(e.caption).arg(id));
         return;
     }
     Herramienta& h = banda->AgregaHerramienta(id, e.nombreInterno);
@@ -120,10 +119,9 @@ bool EsSuperUsuario(int usuarioId)
     if (usuarioId == 0) return true;
     db::Connection& c = ConexionMenus();
     if (c.execute(QStringLiteral("SELECT Usuario_ID FROM AU_Usuario LIMIT 1")).eof()) return true;
-    db::Recordset rs =
-        c.execute(QStringLiteral("SELECT grupo_id, grupo_su FROM AU_GrupoUsuarios WHERE grupo_id IN "
-                                 "(SELECT grupo_id FROM AU_Usuario WHERE Usuario_ID = ?)"),
-                  {usuarioId});
+    db::Recordset rs = c.execute(QStringLiteral("SELECT grupo_id, grupo_su FROM AU_GrupoUsuarios WHERE grupo_id IN "
+                                                "(SELECT grupo_id FROM AU_Usuario WHERE Usuario_ID = ?)"),
+                                 {usuarioId});
     if (rs.eof()) return false;
     return EsGrupoAdministradores(NzTexto(rs.value(QStringLiteral("grupo_su"))),
                                   NzLargo(rs.value(QStringLiteral("grupo_id")), 0));
@@ -134,8 +132,8 @@ TablaMenu CargaDerechosMenu(int usuarioId)
     TablaMenu tabla;
     db::Connection& c = ConexionMenus();
     if (EsSuperUsuario(usuarioId)) {
-        for (db::Recordset rs = c.execute(QStringLiteral("SELECT * FROM AU_OpcionesMenu") + kOrdenMenu);
-             !rs.eof(); rs.moveNext())
+        for (db::Recordset rs = c.execute(QStringLiteral("SELECT * FROM AU_OpcionesMenu") + kOrdenMenu); !rs.eof();
+             rs.moveNext())
             GuardaOpcionMenu(tabla, rs, kPermitir);
         return tabla;
     }
@@ -158,9 +156,9 @@ void CargaOpcionesMenu(BarraMenu& barra)
     BarraMenu::Apariencia a;
     db::Recordset rs =
         ConexionMenus().execute(QStringLiteral("SELECT OpcionesMenu_ColorFondo, OpcionesMenu_ColorLetras, "
-                                     "OpcionesMenu_ColorResalte, OpcionesMenu_ColorSombra, "
-                                     "OpcionesMenu_FontName, OpcionesMenu_XMLAutomatico, "
-                                     "OpcionesMenu_FontStyle FROM AU_OpcionesGenerales LIMIT 1"));
+                                               "OpcionesMenu_ColorResalte, OpcionesMenu_ColorSombra, "
+                                               "OpcionesMenu_FontName, OpcionesMenu_XMLAutomatico, "
+                                               "OpcionesMenu_FontStyle FROM AU_OpcionesGenerales LIMIT 1"));
     if (!rs.eof()) {
         auto color = [&](int i, quint32 defecto) {
             return rs.value(i).isNull() ? defecto : quint32(NzLargo(rs.value(i), qint32(defecto)));
@@ -181,8 +179,7 @@ bool CargaImagenesMenu(const QString& subcarpeta, AvanceMenu* avance, int& conta
 {
     bool todas = true;
     db::Recordset rs = ConexionMenus().execute(
-        QStringLiteral("SELECT Menu_ID, Menu_extensionimagen, Menu_Imagen FROM AU_OpcionesMenu") +
-        kOrdenMenu);
+        QStringLiteral("SELECT Menu_ID, Menu_extensionimagen, Menu_Imagen FROM AU_OpcionesMenu") + kOrdenMenu);
     for (; !rs.eof(); rs.moveNext()) {
         if (avance) avance->avanza(++contador);
         const QString extension = NzTexto(rs.value(1));
@@ -227,8 +224,7 @@ void ConstruyeBarra(BarraMenu& barra, const QString& subcarpeta, int /*usuarioId
     if (avance) avance->termina();
     barra.RecalculaLayout();
     if (!problemas.isEmpty())
-        MsgBox(QStringLiteral("El menú no se pudo construir completo:\n") + problemas.join(u'\n'),
-               vbExclamation);
+        MsgBox(QStringLiteral("El menú no se pudo construir completo:\n") + problemas.join(u'\n'), vbExclamation);
 }
 
 EstadoMenus CargaMenuPrincipal(BarraMenu& barra, const QString& subcarpeta, int usuarioId, AvanceMenu* avance)

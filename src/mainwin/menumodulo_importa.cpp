@@ -19,8 +19,7 @@ namespace talvero::MenuModulo {
 db::Connection& ConexionMenus()
 {
     if (!gConexionMenu)
-        throw db::DbError(db::native::Other,
-                          QStringLiteral("No hay conexión con la base de datos de la empresa"));
+        throw db::DbError(db::native::Other, QStringLiteral("No hay conexión con la base de datos de la empresa"));
     return *gConexionMenu;
 }
 
@@ -73,12 +72,11 @@ void importaGenerales(db::Recordset& archivo, int modo)
     if (modo != 1) {
         if (hayFila)
             ConexionMenus().execute(QStringLiteral("UPDATE AU_OpcionesGenerales SET OpcionesMenu_Version = ?"),
-                          {version});
+                                    {version});
         else
             ConexionMenus().execute(
-                QStringLiteral(
-                    "INSERT INTO AU_OpcionesGenerales (OpcionesMenu_Version, OpcionesMenu_XMLAutomatico) "
-                    "VALUES (?, ?)"),
+                QStringLiteral("INSERT INTO AU_OpcionesGenerales (OpcionesMenu_Version, OpcionesMenu_XMLAutomatico) "
+                               "VALUES (?, ?)"),
                 {version, automatico});
         return;
     }
@@ -103,8 +101,7 @@ void importaGenerales(db::Recordset& archivo, int modo)
         ConexionMenus().execute(QStringLiteral("UPDATE AU_OpcionesGenerales SET ") + asignaciones, valores);
     } else {
         ConexionMenus().execute(
-            QStringLiteral("INSERT INTO AU_OpcionesGenerales (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                .arg(columnas),
+            QStringLiteral("INSERT INTO AU_OpcionesGenerales (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(columnas),
             valores);
     }
 }
@@ -161,8 +158,7 @@ void borraEntrada(int id)
 void DepuraMenusArchivo(db::Recordset& archivo, int modo)
 {
     const EntradasArchivo enArchivo(archivo);
-    QString sql =
-        QStringLiteral("SELECT Menu_ID, Menu_Padre, Menu_Nivel, Menu_NombreInterno FROM AU_OpcionesMenu");
+    QString sql = QStringLiteral("SELECT Menu_ID, Menu_Padre, Menu_Nivel, Menu_NombreInterno FROM AU_OpcionesMenu");
     if (modo == 2) sql += QStringLiteral(" WHERE Menu_ID > 0");
     db::Recordset rs = ConexionMenus().execute(sql);
     for (; !rs.eof(); rs.moveNext()) {
@@ -173,8 +169,7 @@ void DepuraMenusArchivo(db::Recordset& archivo, int modo)
         if (id <= 0 || nombre.isEmpty()) continue;
         // The quick-launch buttons that launched the removed option go with it.
         db::Recordset botones = ConexionMenus().execute(
-            QStringLiteral(
-                "SELECT Menu_ID FROM AU_OpcionesMenu WHERE Menu_NombreInterno = ? AND Menu_ID < 0"),
+            QStringLiteral("SELECT Menu_ID FROM AU_OpcionesMenu WHERE Menu_NombreInterno = ? AND Menu_ID < 0"),
             {nombre});
         for (; !botones.eof(); botones.moveNext())
             borraEntrada(NzLargo(botones.value(0), 0));
@@ -215,11 +210,10 @@ struct FilaMenu {
 void insertaEntrada(const FilaMenu& f, int posicion)
 {
     ConexionMenus().execute(
-        QStringLiteral(
-            "INSERT INTO AU_OpcionesMenu (Menu_ID, Menu_Posicion, Menu_Nombre, Menu_Padre, Menu_Nivel, "
-            "Menu_extensionimagen, Menu_Descripcion, Menu_NombreInterno, Menu_ToolTip, "
-            "Menu_ControlType, Menu_Style, Menu_CaptionPos, Menu_Alignment, Menu_Width, Menu_Height, "
-            "Menu_BeginGroup) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        QStringLiteral("INSERT INTO AU_OpcionesMenu (Menu_ID, Menu_Posicion, Menu_Nombre, Menu_Padre, Menu_Nivel, "
+                       "Menu_extensionimagen, Menu_Descripcion, Menu_NombreInterno, Menu_ToolTip, "
+                       "Menu_ControlType, Menu_Style, Menu_CaptionPos, Menu_Alignment, Menu_Width, Menu_Height, "
+                       "Menu_BeginGroup) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {f.id, posicion, f.nombre, f.padre, f.nivel, f.extension, f.descripcion, f.nombreInterno, f.tooltip,
          f.tipoControl, f.estilo, f.posicionCaption, f.alineacion, f.ancho, f.alto, f.inicioGrupo});
 }
@@ -228,19 +222,17 @@ void actualizaEntrada(const FilaMenu& f, int modo)
 {
     if (modo == 1) {
         ConexionMenus().execute(
-            QStringLiteral(
-                "UPDATE AU_OpcionesMenu SET Menu_Nombre = ?, Menu_Posicion = ?, Menu_extensionimagen = ?, "
-                "Menu_Descripcion = ?, Menu_NombreInterno = ?, Menu_ToolTip = ?, Menu_ControlType = ?, "
-                "Menu_Style = ?, Menu_CaptionPos = ?, Menu_Alignment = ?, Menu_Width = ?, "
-                "Menu_Height = ?, Menu_BeginGroup = ? WHERE Menu_ID = ?"),
-            {f.nombre, f.posicion, f.extension, f.descripcion, f.nombreInterno, f.tooltip, f.tipoControl,
-             f.estilo, f.posicionCaption, f.alineacion, f.ancho, f.alto, f.inicioGrupo, f.id});
+            QStringLiteral("UPDATE AU_OpcionesMenu SET Menu_Nombre = ?, Menu_Posicion = ?, Menu_extensionimagen = ?, "
+                           "Menu_Descripcion = ?, Menu_NombreInterno = ?, Menu_ToolTip = ?, Menu_ControlType = ?, "
+                           "Menu_Style = ?, Menu_CaptionPos = ?, Menu_Alignment = ?, Menu_Width = ?, "
+                           "Menu_Height = ?, Menu_BeginGroup = ? WHERE Menu_ID = ?"),
+            {f.nombre, f.posicion, f.extension, f.descripcion, f.nombreInterno, f.tooltip, f.tipoControl, f.estilo,
+             f.posicionCaption, f.alineacion, f.ancho, f.alto, f.inicioGrupo, f.id});
         return;
     }
     ConexionMenus().execute(
-        QStringLiteral(
-            "UPDATE AU_OpcionesMenu SET Menu_Nombre = ?, Menu_extensionimagen = ?, Menu_Descripcion = ?, "
-            "Menu_NombreInterno = ?, Menu_ToolTip = ? WHERE Menu_ID = ?"),
+        QStringLiteral("UPDATE AU_OpcionesMenu SET Menu_Nombre = ?, Menu_extensionimagen = ?, Menu_Descripcion = ?, "
+                       "Menu_NombreInterno = ?, Menu_ToolTip = ? WHERE Menu_ID = ?"),
         {f.nombre, f.extension, f.descripcion, f.nombreInterno, f.tooltip, f.id});
 }
 
@@ -251,7 +243,7 @@ void guardaImagenMenu(const FilaMenu& f, const QString& subcarpeta)
     if (f.extension.isEmpty() || f.imagen.isNull() || !f.imagen.isValid()) return;
     const QByteArray bytes = f.imagen.toByteArray();
     ConexionMenus().execute(QStringLiteral("UPDATE AU_OpcionesMenu SET Menu_Imagen = ? WHERE Menu_ID = ?"),
-                  {bytes, f.id});
+                            {bytes, f.id});
     CreaCarpetaTemporal(subcarpeta);
     QFile archivo(RutaImagenMenu(subcarpeta, f.id, f.extension));
     if (archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) archivo.write(bytes);
@@ -289,23 +281,20 @@ QString RutaMenusXML()
 
 QString MensajeSinMenus()
 {
-    return QStringLiteral("No hay opciones de menú, favor de solicitar a su distribuidor el archivo ") +
-           kArchivoMenus;
+    return QStringLiteral("No hay opciones de menú, favor de solicitar a su distribuidor el archivo ") + kArchivoMenus;
 }
 
 QString MensajeVersionMenus()
 {
     return QStringLiteral("La versión del archivo ") + kArchivoMenus +
-           QStringLiteral(
-               " no corresponde con la versión actual del sistema, favor de solicitar a su distribuidor la "
-               "versión actualizada");
+           QStringLiteral(" no corresponde con la versión actual del sistema, favor de solicitar a su distribuidor la "
+                          "versión actualizada");
 }
 
 int SiguientePosicionMenu(int padre)
 {
     db::Recordset rs = ConexionMenus().execute(
-        QStringLiteral("SELECT MAX(Menu_Posicion) AS MaxPosicion FROM AU_OpcionesMenu WHERE Menu_Padre = ?"),
-        {padre});
+        QStringLiteral("SELECT MAX(Menu_Posicion) AS MaxPosicion FROM AU_OpcionesMenu WHERE Menu_Padre = ?"), {padre});
     if (rs.eof() || rs.value(0).isNull()) return 1;
     return NzLargo(rs.value(0), 0) + 1;
 }
@@ -375,8 +364,7 @@ bool ImportaMenusXML(int modo, const QString& subcarpeta, const QString& archivo
         transaccion.commit();
         return true;
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral(
-                   "No se pudieron importar las opciones de menú de %1; el menú queda como estaba.\n%2")
+        MsgBox(QStringLiteral("No se pudieron importar las opciones de menú de %1; el menú queda como estaba.\n%2")
                    .arg(kArchivoMenus, db::DescripcionDe(e)),
                vbCritical);
         return false;
@@ -388,7 +376,7 @@ ResultadoExportacion ExportaMenusXML(const QString& ruta)
     try {
         db::Recordset rs =
             ConexionMenus().execute(QStringLiteral("SELECT * FROM AU_OpcionesMenu CROSS JOIN AU_OpcionesGenerales "
-                                         "ORDER BY Menu_Nivel, Menu_Posicion, Menu_ID"));
+                                                   "ORDER BY Menu_Nivel, Menu_Posicion, Menu_ID"));
         if (rs.eof()) return ResultadoExportacion::Vacio;
         const QList<MenusXml::Columna>& columnas = MenusXml::Columnas();
         QList<QVariantList> filas;
@@ -404,14 +392,12 @@ ResultadoExportacion ExportaMenusXML(const QString& ruta)
         }
         QSaveFile f(ruta);
         if (!f.open(QIODevice::WriteOnly) || f.write(MenusXml::Escribe(columnas, filas)) < 0 || !f.commit()) {
-            MsgBox(QStringLiteral("No se pudo escribir el archivo %1:\n%2").arg(ruta, f.errorString()),
-                   vbCritical);
+            MsgBox(QStringLiteral("No se pudo escribir el archivo %1:\n%2").arg(ruta, f.errorString()), vbCritical);
             return ResultadoExportacion::Error;
         }
         return ResultadoExportacion::Escrito;
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("No se pudieron exportar las opciones de menú:\n") + db::DescripcionDe(e),
-               vbCritical);
+        MsgBox(QStringLiteral("No se pudieron exportar las opciones de menú:\n") + db::DescripcionDe(e), vbCritical);
         return ResultadoExportacion::Error;
     }
 }

@@ -18,7 +18,7 @@ class BarraMenu;
 namespace db {
 class Connection;
 class Recordset;
-}
+} // namespace db
 
 namespace MenuModulo {
 
@@ -56,8 +56,7 @@ int SiguientePosicionMenu(int padre);
 
 QString MensajeSinMenus();
 QString MensajeVersionMenus();
-inline const QString kPreguntaMenus =
-    QStringLiteral("Las opciones de menú han cambiado, ¿desea actualizarlas?");
+inline const QString kPreguntaMenus = QStringLiteral("Las opciones de menú han cambiado, ¿desea actualizarlas?");
 
 // ---- Rights and the menu bar (menumodulo_barra.cpp) --------------------------------------------
 

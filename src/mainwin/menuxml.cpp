@@ -14,8 +14,7 @@ const QString kNsTipos = QStringLiteral("uuid:C2F41010-65B3-11d1-A29F-00AA00C148
 const QString kNsRowset = QStringLiteral("urn:schemas-microsoft-com:rowset");
 const QString kNsFila = QStringLiteral("#RowsetSchema");
 
-Columna col(const char* nombre, Tipo tipo, const char* tabla, int largo = 0, bool nulos = true,
-            bool llave = false)
+Columna col(const char* nombre, Tipo tipo, const char* tabla, int largo = 0, bool nulos = true, bool llave = false)
 {
     return {QString::fromLatin1(nombre), tipo, largo, QString::fromLatin1(tabla), llave, nulos};
 }
@@ -65,9 +64,8 @@ void leeColumna(QXmlStreamReader& r, QList<ColumnaLeida>& columnas)
     ColumnaLeida c;
     const QXmlStreamAttributes a = r.attributes();
     c.xml = a.value(QStringLiteral("name")).toString();
-    c.nombre = a.hasAttribute(kNsRowset, QStringLiteral("name"))
-                   ? a.value(kNsRowset, QStringLiteral("name")).toString()
-                   : c.xml;
+    c.nombre = a.hasAttribute(kNsRowset, QStringLiteral("name")) ? a.value(kNsRowset, QStringLiteral("name")).toString()
+                                                                 : c.xml;
     while (r.readNextStartElement()) {
         if (r.name() == u"datatype") c.dt = r.attributes().value(kNsTipos, QStringLiteral("type")).toString();
         r.skipCurrentElement();
@@ -276,9 +274,8 @@ QByteArray Escribe(const QList<Columna>& columnas, const QList<QVariantList>& fi
         "<s:Schema id='RowsetSchema'>\n\t<s:ElementType name='row' content='eltOnly' rs:updatable='true'>\n");
     for (int i = 0; i < columnas.size(); ++i) {
         const Columna& c = columnas.at(i);
-        x += QStringLiteral(
-                 "\t\t<s:AttributeType name='%1' rs:number='%2' rs:writeunknown='true' rs:basetable='%3' "
-                 "rs:basecolumn='%1'%4>\n")
+        x += QStringLiteral("\t\t<s:AttributeType name='%1' rs:number='%2' rs:writeunknown='true' rs:basetable='%3' "
+                            "rs:basecolumn='%1'%4>\n")
                  .arg(c.nombre)
                  .arg(i + 1)
                  .arg(c.tabla, c.llave ? QStringLiteral(" rs:keycolumn='true'") : QString());

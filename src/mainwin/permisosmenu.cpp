@@ -99,8 +99,8 @@ void PermisosMenu::CargaUsuario(qint64 usuario)
 
 void PermisosMenu::CargaGrupo(qint64 grupo)
 {
-    db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT grupo_nombre,grupo_su FROM AU_GrupoUsuarios WHERE grupo_id = ?"), {grupo});
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT grupo_nombre,grupo_su FROM AU_GrupoUsuarios WHERE grupo_id = ?"), {grupo});
     if (rs.eof()) {
         avisa(QStringLiteral("El grupo no existe"));
         return;
@@ -108,10 +108,10 @@ void PermisosMenu::CargaGrupo(qint64 grupo)
     const QString nombre = NzTexto(rs.value(0));
     const bool administradores = MenuModulo::EsGrupoAdministradores(NzTexto(rs.value(1)), grupo);
     // The first member (by number) that has rights rows stands for the group.
-    db::Recordset conDerechos = gCnn.execute(
-        QStringLiteral("SELECT DISTINCT usuario_id FROM AU_DerechosUsuario WHERE usuario_id IN "
-                       "(SELECT usuario_id FROM AU_Usuario WHERE grupo_id = ?) ORDER BY usuario_id"),
-        {grupo});
+    db::Recordset conDerechos =
+        gCnn.execute(QStringLiteral("SELECT DISTINCT usuario_id FROM AU_DerechosUsuario WHERE usuario_id IN "
+                                    "(SELECT usuario_id FROM AU_Usuario WHERE grupo_id = ?) ORDER BY usuario_id"),
+                     {grupo});
     if (!conDerechos.eof()) {
         nombreGrupo = nombre;
         CargaArbolDerechos(NzLargo(conDerechos.value(0)), false);
@@ -123,8 +123,7 @@ void PermisosMenu::CargaGrupo(qint64 grupo)
         return;
     }
     db::Recordset miembros = gCnn.execute(
-        QStringLiteral("SELECT DISTINCT usuario_id FROM AU_Usuario WHERE grupo_id = ? ORDER BY usuario_id"),
-        {grupo});
+        QStringLiteral("SELECT DISTINCT usuario_id FROM AU_Usuario WHERE grupo_id = ? ORDER BY usuario_id"), {grupo});
     if (miembros.eof()) {
         nombreUsuario.clear();
         nombreGrupo.clear();
@@ -162,8 +161,7 @@ void PermisosMenu::CargaArbolDerechos(qint64 usuario, bool superUsuario)
     // One read of the user's rows stands for the original's read per option: the same ticks.
     QHash<qint64, QString> palabras;
     db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT menu_id, usuario_acceso FROM AU_DerechosUsuario WHERE usuario_id = ?"),
-        {usuario});
+        QStringLiteral("SELECT menu_id, usuario_acceso FROM AU_DerechosUsuario WHERE usuario_id = ?"), {usuario});
     for (; !rs.eof(); rs.moveNext()) {
         const qint64 menu = rs.value(0).toLongLong();
         palabras.insert(menu, Administracion::DescifraAcceso(NzTexto(rs.value(1)), menu, usuario));
@@ -186,9 +184,8 @@ void PermisosMenu::CargaArbolDerechos(qint64 usuario, bool superUsuario)
             // An option whose parent is missing cannot be placed; it is left out.
             n.padre = Indice(rs.value(2).toLongLong());
             if (n.padre < 0) continue;
-            n.marcado = palabras.contains(n.id)
-                            ? palabras.value(n.id) == QLatin1String(Administracion::kPermitir)
-                            : superUsuario;
+            n.marcado = palabras.contains(n.id) ? palabras.value(n.id) == QLatin1String(Administracion::kPermitir)
+                                                : superUsuario;
         }
         nodos.append(n);
         if (n.padre >= 0) nodos[n.padre].hijos.append(nodos.size() - 1);
@@ -246,8 +243,7 @@ void PermisosMenu::Duplicados(int indice)
     if (n.esBarra() || n.nombreInterno.isEmpty()) return;
     for (int i = 0; i < nodos.size(); ++i) {
         NodoPermiso& otro = nodos[i];
-        if (i == indice || otro.esBarra() || otro.nombreInterno != n.nombreInterno ||
-            otro.marcado == n.marcado)
+        if (i == indice || otro.esBarra() || otro.nombreInterno != n.nombreInterno || otro.marcado == n.marcado)
             continue;
         otro.marcado = n.marcado;
         if (otro.marcado)
@@ -277,8 +273,7 @@ void PermisosMenu::Marca(int indice, bool marcado)
 
 bool PermisosMenu::EsBarraInicioRapido(int indice) const
 {
-    return indice >= 0 && indice < nodos.size() && nodos.at(indice).esBarra() &&
-           nodos.at(indice).inicioRapido;
+    return indice >= 0 && indice < nodos.size() && nodos.at(indice).esBarra() && nodos.at(indice).inicioRapido;
 }
 
 bool PermisosMenu::EstaOculta(int indice) const
@@ -311,8 +306,7 @@ void PermisosMenu::GuardaDerechosUsuario(qint64 usuario) const
             palabra = QLatin1String(n.marcado ? Administracion::kPermitir : Administracion::kNegar);
         else if (n.inicioRapido && barrasOcultas.contains(n.id))
             palabra = QLatin1String(Administracion::kBarraOculta);
-        gCnn.execute(QStringLiteral(
-                         "INSERT INTO AU_DerechosUsuario(menu_id,usuario_id,usuario_acceso) VALUES (?,?,?)"),
+        gCnn.execute(QStringLiteral("INSERT INTO AU_DerechosUsuario(menu_id,usuario_id,usuario_acceso) VALUES (?,?,?)"),
                      {n.id, usuario, Administracion::CifraAcceso(palabra, n.id, usuario)});
     }
 }
@@ -320,8 +314,7 @@ void PermisosMenu::GuardaDerechosUsuario(qint64 usuario) const
 bool PermisosMenu::ConcedeUsuarios() const
 {
     for (const NodoPermiso& n : nodos)
-        if (!n.esBarra() && n.marcado &&
-            Administracion::kOpcionesUsuarios.contains(n.nombreInterno.toUpper()))
+        if (!n.esBarra() && n.marcado && Administracion::kOpcionesUsuarios.contains(n.nombreInterno.toUpper()))
             return true;
     return false;
 }
@@ -344,20 +337,17 @@ bool PermisosMenu::GuardaDerechos()
         if (DejaSinAdministrador({usuario})) return false;
         const QVariant grupo = rs.value(0);
         if (!grupo.isNull()) {
-            rs = gCnn.execute(QStringLiteral("SELECT grupo_nombre FROM AU_GrupoUsuarios WHERE grupo_id = ?"),
-                              {grupo});
+            rs = gCnn.execute(QStringLiteral("SELECT grupo_nombre FROM AU_GrupoUsuarios WHERE grupo_id = ?"), {grupo});
             const QString nombre = rs.eof() ? QString() : NzTexto(rs.value(0));
-            if (MsgBox(
-                    QStringLiteral("Este usuario pertenece al grupo ") + nombre +
-                        QStringLiteral(" si modifica los permisos, el usuario dejara de pertenecer al grupo, "
-                                       "¿desea modificarlos? "),
-                    vbOKCancel + vbQuestion) != vbOK)
+            if (MsgBox(QStringLiteral("Este usuario pertenece al grupo ") + nombre +
+                           QStringLiteral(" si modifica los permisos, el usuario dejara de pertenecer al grupo, "
+                                          "¿desea modificarlos? "),
+                       vbOKCancel + vbQuestion) != vbOK)
                 return false;
         }
         const bool guardado = Administracion::Transaccion(gCnn, [&] {
             if (!grupo.isNull())
-                gCnn.execute(QStringLiteral("UPDATE AU_Usuario SET grupo_id = NULL WHERE usuario_id = ?"),
-                             {usuario});
+                gCnn.execute(QStringLiteral("UPDATE AU_Usuario SET grupo_id = NULL WHERE usuario_id = ?"), {usuario});
             GuardaDerechosUsuario(usuario);
         });
         if (!guardado) return false;
@@ -374,8 +364,8 @@ bool PermisosMenu::GuardaDerechos()
         avisa(QStringLiteral("No se pueden modificar los permisos de un grupo de administradores"));
         return false;
     }
-    rs = gCnn.execute(
-        QStringLiteral("SELECT usuario_id FROM AU_Usuario WHERE grupo_id = ? ORDER BY usuario_id"), {grupo});
+    rs = gCnn.execute(QStringLiteral("SELECT usuario_id FROM AU_Usuario WHERE grupo_id = ? ORDER BY usuario_id"),
+                      {grupo});
     if (rs.eof()) {
         avisa(kGrupoSinUsuarios);
         return false;

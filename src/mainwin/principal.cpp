@@ -21,8 +21,7 @@ QStringList CatalogosSAdo()
         QStringLiteral("GEN_SubLinea|SLI_Clave,5|SLI_Descripcion,50"),
         QStringLiteral("GEN_SubSubLinea|SSL_Clave,4|SSL_Descripcion,50"),
         QStringLiteral("GEN_SubSubSubLinea|SSS_Clave,4|SSS_Descripcion,50"),
-        QStringLiteral(
-            "GEN_SubDirecDepa|SDD_ClaveSubDire,4|SDD_NombreSD,40|SDD_TitularSD,60|SDD_ClaveDire,4"),
+        QStringLiteral("GEN_SubDirecDepa|SDD_ClaveSubDire,4|SDD_NombreSD,40|SDD_TitularSD,60|SDD_ClaveDire,4"),
         QStringLiteral("GEN_DirecDepa|DYD_ClaveDire,4|DYD_NombreDD,40|DYD_TitularDD,60"),
         QStringLiteral("DEPARTAMENTO,GEN_DirecDepa|DYD_ClaveDepa,10|DYD_NombreDD,40|DYD_TitularDD,60"),
         QStringLiteral("COM_PersonalCOMPRAS|PCO_Clave,3|PCO_Nombre,40"),
@@ -52,8 +51,7 @@ void CierraSesion()
 {
     try {
         // A connection the server already closed (session ended) has nobody left to tell.
-        if (gCnn.isOpen())
-            GLOBALES::EjecutaComando(gCnn, true, QStringLiteral("AU_CierraSesion"), {gUsuarioID});
+        if (gCnn.isOpen()) GLOBALES::EjecutaComando(gCnn, true, QStringLiteral("AU_CierraSesion"), {gUsuarioID});
     } catch (const std::exception&) {
     }
     SueltaCandadoSesion();

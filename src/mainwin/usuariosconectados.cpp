@@ -11,10 +11,9 @@ namespace talvero {
 void UsuariosConectados::CargarDatos()
 {
     sesiones.clear();
-    db::Recordset rs =
-        gCnn.execute(QStringLiteral("SELECT Usuario_Nombre, HostName FROM AU_Usuario_Hostname UH "
-                                    "INNER JOIN AU_Usuario U ON UH.Usuario_ID = U.Usuario_ID "
-                                    "ORDER BY Usuario_Nombre, HostName"));
+    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT Usuario_Nombre, HostName FROM AU_Usuario_Hostname UH "
+                                                   "INNER JOIN AU_Usuario U ON UH.Usuario_ID = U.Usuario_ID "
+                                                   "ORDER BY Usuario_Nombre, HostName"));
     for (; !rs.eof(); rs.moveNext())
         sesiones.append({MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzTexto(rs.value(1))});
     total = sesiones.size();
@@ -28,10 +27,10 @@ void UsuariosConectados::EnviaMensaje(db::Connection& cnn, const QString& comput
 
 QString UsuariosConectados::TomaMensaje(db::Connection& cnn, const QString& computadora)
 {
-    db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT Mensaje FROM AU_Usuario_Hostname WHERE HostName = ? AND Mensaje IS NOT NULL "
-                       "AND Mensaje <> ''"),
-        {computadora});
+    db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT Mensaje FROM AU_Usuario_Hostname WHERE HostName = ? AND Mensaje IS NOT NULL "
+                                   "AND Mensaje <> ''"),
+                    {computadora});
     if (rs.eof()) return {};
     const QString mensaje = rs.value(0).toString();
     cnn.execute(QStringLiteral("UPDATE AU_Usuario_Hostname SET Mensaje = NULL WHERE HostName = ?"), {computadora});

@@ -17,7 +17,10 @@ namespace {
 const QString kTituloCaptura = QStringLiteral("Bitácora de Facturas");
 const QString kTituloReporte = QStringLiteral("Reporte de Facturas");
 
-QVariant Dia(const QDate& d) { return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(); }
+QVariant Dia(const QDate& d)
+{
+    return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
+}
 QString Fecha(const QVariant& v)
 {
     const QDate d = MenuModulo::NzFecha(v).date();
@@ -40,7 +43,10 @@ QString NombreEstado(const QString& clave)
     return QString();
 }
 
-QString TextoTotal(const Decimal& total) { return printmask::formatoNumero(total, u"#,##0.00"); }
+QString TextoTotal(const Decimal& total)
+{
+    return printmask::formatoNumero(total, u"#,##0.00");
+}
 
 std::optional<Entrada> Busca(db::Connection& cnn, qint32 proveedor, const QString& factura)
 {
@@ -67,14 +73,16 @@ QString YaRegistrada(const Entrada& e)
 
 QString NombreProveedor(db::Connection& cnn, qint32 proveedor)
 {
-    db::Recordset rs = cnn.execute(QStringLiteral("SELECT PRO_Nombre FROM GEN_Proveedor WHERE PRO_Clave = ?"), {proveedor});
+    db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT PRO_Nombre FROM GEN_Proveedor WHERE PRO_Clave = ?"), {proveedor});
     return rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0)).trimmed();
 }
 
 bool OrdenValida(db::Connection& cnn, qint32 orden, qint32 proveedor, QString* mensaje)
 {
     if (orden == 0) return true;
-    db::Recordset rs = cnn.execute(QStringLiteral("SELECT PRO_Clave FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = ?"), {orden});
+    db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT PRO_Clave FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = ?"), {orden});
     if (rs.eof()) return false;
     if (MenuModulo::NzLargo(rs.value(0)) == proveedor) return true;
     if (mensaje) *mensaje = QStringLiteral("La oreden de compra no es del proveedor indicado.");
@@ -83,7 +91,8 @@ bool OrdenValida(db::Connection& cnn, qint32 orden, qint32 proveedor, QString* m
 
 QDate FechaSolicitudPago(db::Connection& cnn, qint32 orden)
 {
-    db::Recordset rs = cnn.execute(QStringLiteral("SELECT SPA_Fecha FROM COM_OrdenCompraSolPago WHERE SPA_FolioOC = ?"), {orden});
+    db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT SPA_Fecha FROM COM_OrdenCompraSolPago WHERE SPA_FolioOC = ?"), {orden});
     return rs.eof() ? QDate() : MenuModulo::NzFecha(rs.value(0)).date();
 }
 
@@ -97,21 +106,24 @@ bool Guarda(db::Connection& cnn, const Entrada& e, bool nueva)
     try {
         if (nueva) {
             // The key catches an entry another workstation stores at the same moment.
-            cnn.execute(QStringLiteral("INSERT INTO COM_BitacoraFacturas (BF_Fecha, BF_Proveedor, BF_FolioFac, BF_FechaFac, "
-                                       "BF_TotalFac, BF_Observaciones, BF_Estatus, BF_OrdenCompra) VALUES (?, ?, ?, ?, ?, ?, "
-                                       "?, ?)"),
-                        {Dia(e.fecha), e.proveedor, factura, Dia(e.fechaFactura), QVariant::fromValue(e.total),
-                         observaciones, estado, orden});
+            cnn.execute(
+                QStringLiteral("INSERT INTO COM_BitacoraFacturas (BF_Fecha, BF_Proveedor, BF_FolioFac, BF_FechaFac, "
+                               "BF_TotalFac, BF_Observaciones, BF_Estatus, BF_OrdenCompra) VALUES (?, ?, ?, ?, ?, ?, "
+                               "?, ?)"),
+                {Dia(e.fecha), e.proveedor, factura, Dia(e.fechaFactura), QVariant::fromValue(e.total), observaciones,
+                 estado, orden});
         } else {
-            cnn.execute(QStringLiteral("UPDATE COM_BitacoraFacturas SET BF_FechaFac = ?, BF_TotalFac = ?, BF_Observaciones = "
-                                       "?, BF_Estatus = ?, BF_OrdenCompra = ? WHERE BF_Proveedor = ? AND BF_FolioFac = ?"),
-                        {Dia(e.fechaFactura), QVariant::fromValue(e.total), observaciones, estado, orden,
-                         e.proveedor, factura});
+            cnn.execute(
+                QStringLiteral("UPDATE COM_BitacoraFacturas SET BF_FechaFac = ?, BF_TotalFac = ?, BF_Observaciones = "
+                               "?, BF_Estatus = ?, BF_OrdenCompra = ? WHERE BF_Proveedor = ? AND BF_FolioFac = ?"),
+                {Dia(e.fechaFactura), QVariant::fromValue(e.total), observaciones, estado, orden, e.proveedor,
+                 factura});
         }
     } catch (const db::DbError& error) {
         if (!nueva || error.nativeNumber() != db::native::DuplicateKey) throw;
         const std::optional<Entrada> primera = Busca(cnn, e.proveedor, factura);
-        MsgBox(primera ? YaRegistrada(*primera) + QStringLiteral(".") : error.description(), vbInformation, kTituloCaptura);
+        MsgBox(primera ? YaRegistrada(*primera) + QStringLiteral(".") : error.description(), vbInformation,
+               kTituloCaptura);
         return false;
     }
     MsgBox(QStringLiteral("Factura guarda con éxito."), vbInformation, kTituloCaptura);
@@ -131,7 +143,8 @@ std::optional<RechazoReporte> RevisaFiltro(FiltroReporte& f)
         return std::nullopt;
     };
     if (auto r = rango(f.desde, f.hasta, CampoReporte::Desde, CampoReporte::Hasta)) return r;
-    if (auto r = rango(f.facturaDesde, f.facturaHasta, CampoReporte::FacturaDesde, CampoReporte::FacturaHasta)) return r;
+    if (auto r = rango(f.facturaDesde, f.facturaHasta, CampoReporte::FacturaDesde, CampoReporte::FacturaHasta))
+        return r;
     // A list is normalised here; one that names nothing would print every entry unasked.
     // Only commas and hyphens name no value either.
     const auto lista = [](QString& texto, bool comillas, CampoReporte campo,
@@ -140,9 +153,8 @@ std::optional<RechazoReporte> RevisaFiltro(FiltroReporte& f)
             texto.clear();
             return std::nullopt;
         }
-        const RechazoReporte rechazo{QStringLiteral("La lista de ") + nombre +
-                                         QStringLiteral(" no indica ningún valor, Verifique..."),
-                                     campo};
+        const RechazoReporte rechazo{
+            QStringLiteral("La lista de ") + nombre + QStringLiteral(" no indica ningún valor, Verifique..."), campo};
         if (SQL::ListaSinValores(texto)) return rechazo;
         QString condicion;
         QVariantList valores;
@@ -170,10 +182,12 @@ bool ImprimeReporte(db::Connection& cnn, const FiltroReporte& f)
     SQL::CondicionRangos(condicion, valores, QStringLiteral("B.BF_Proveedor"), lista, false);
     lista = f.facturas;
     SQL::CondicionRangos(condicion, valores, QStringLiteral("B.BF_FolioFac"), lista, true);
-    if (f.estado.trimmed() != u"T" && !f.estado.trimmed().isEmpty()) agrega(QStringLiteral("B.BF_Estatus = ?"), {f.estado.trimmed()});
+    if (f.estado.trimmed() != u"T" && !f.estado.trimmed().isEmpty())
+        agrega(QStringLiteral("B.BF_Estatus = ?"), {f.estado.trimmed()});
     db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT B.*, P.PRO_Nombre FROM COM_BitacoraFacturas B INNER JOIN GEN_Proveedor P ON B.BF_Proveedor = "
-                       "P.PRO_Clave") +
+        QStringLiteral(
+            "SELECT B.*, P.PRO_Nombre FROM COM_BitacoraFacturas B INNER JOIN GEN_Proveedor P ON B.BF_Proveedor = "
+            "P.PRO_Clave") +
             (condicion.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condicion) +
             (f.porFecha ? QStringLiteral(" ORDER BY B.BF_Proveedor, B.BF_FechaFac, B.BF_FolioFac")
                         : QStringLiteral(" ORDER BY B.BF_Proveedor, B.BF_FolioFac")),
@@ -187,20 +201,23 @@ bool ImprimeReporte(db::Connection& cnn, const FiltroReporte& f)
     impresora.EncabezadoEstandar();
     impresora.Titulo(QStringLiteral("BITACORA DE FACTURAS"));
     const QString margen(5, u' ');
-    impresora.AgregaEncabezado(margen + QStringLiteral("Factura               Fecha                Total  Estado      Recibida    "
-                                                       "Observaciones                                     "));
+    impresora.AgregaEncabezado(
+        margen + QStringLiteral("Factura               Fecha                Total  Estado      Recibida    "
+                                "Observaciones                                     "));
     impresora.AgregaEncabezado(margen + QString(124, u'-'));
-    const QString mascara = margen + QStringLiteral("\\                   \\ \\         \\  ##,###,##0.00  \\        \\  \\         "
-                                                    "\\ \\                                                \\");
+    const QString mascara =
+        margen + QStringLiteral("\\                   \\ \\         \\  ##,###,##0.00  \\        \\  \\         "
+                                "\\ \\                                                \\");
     int filas = 0;
     qint32 anterior = 0;
     for (; !rs.eof(); rs.moveNext(), ++filas) {
         const qint32 proveedor = MenuModulo::NzLargo(rs.value(QStringLiteral("BF_Proveedor")));
         if (filas == 0 || proveedor != anterior) {
             impresora.ImprimeLinea(QStringLiteral(" "));
-            impresora.ImprimeLinea(margen + QStringLiteral("Proveedor: %1 - %2")
-                                                .arg(proveedor)
-                                                .arg(MenuModulo::NzTexto(rs.value(QStringLiteral("PRO_Nombre"))).trimmed()));
+            impresora.ImprimeLinea(margen +
+                                   QStringLiteral("Proveedor: %1 - %2")
+                                       .arg(proveedor)
+                                       .arg(MenuModulo::NzTexto(rs.value(QStringLiteral("PRO_Nombre"))).trimmed()));
             anterior = proveedor;
         }
         impresora.ImprimeUsing(mascara, MenuModulo::NzTexto(rs.value(QStringLiteral("BF_FolioFac"))).trimmed(),

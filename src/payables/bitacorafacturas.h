@@ -27,14 +27,14 @@ QString NombreEstado(const QString& clave);
 QString TextoTotal(const Decimal& total);
 
 struct Entrada {
-    QDate fecha;            // arrival
+    QDate fecha; // arrival
     qint32 proveedor = 0;
-    QString factura;        // series and folio, trimmed, at most 20
+    QString factura; // series and folio, trimmed, at most 20
     QDate fechaFactura;
     Decimal total;
     QString observaciones;
     QString estado = QStringLiteral("R");
-    qint32 orden = 0;       // 0: none (stored Null)
+    qint32 orden = 0; // 0: none (stored Null)
 };
 
 // The entry of a supplier's invoice, nullopt when the log has none.
@@ -60,12 +60,12 @@ bool Guarda(db::Connection& cnn, const Entrada& e, bool nueva);
 // ---- The report -----------------------------------------------------------------------------
 
 struct FiltroReporte {
-    QDate desde, hasta;                 // arrival-date range (invalid: none)
-    QDate facturaDesde, facturaHasta;   // invoice-date range
-    QString proveedores;                // "3,7-9"
-    QString facturas;                   // "A-1,B-3"
+    QDate desde, hasta;                   // arrival-date range (invalid: none)
+    QDate facturaDesde, facturaHasta;     // invoice-date range
+    QString proveedores;                  // "3,7-9"
+    QString facturas;                     // "A-1,B-3"
     QString estado = QStringLiteral("T"); // 'T' every state
-    bool porFecha = false;              // order by invoice date (else by invoice)
+    bool porFecha = false;                // order by invoice date (else by invoice)
 };
 enum class CampoReporte { Ninguno, Desde, Hasta, FacturaDesde, FacturaHasta, Proveedores, Facturas };
 struct RechazoReporte {

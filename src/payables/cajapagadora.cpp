@@ -131,10 +131,10 @@ std::optional<ListaGuardada> LeeLista(ClaseLista clase, qint32 folio)
 {
     const DiferenciasLista& d = DiferenciasDe(clase);
     const bool cadena = clase == ClaseLista::Cadena;
-    db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT %1Fecha, %1Estatus%3 FROM %2 WHERE %1Folio = ?")
-            .arg(d.prefijo, d.tabla, cadena ? QStringLiteral(", CAP_FechaVence") : QString()),
-        {folio});
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT %1Fecha, %1Estatus%3 FROM %2 WHERE %1Folio = ?")
+                         .arg(d.prefijo, d.tabla, cadena ? QStringLiteral(", CAP_FechaVence") : QString()),
+                     {folio});
     if (rs.eof()) return std::nullopt;
     ListaGuardada l;
     l.fecha = MenuModulo::NzFecha(rs.value(0)).date();
@@ -182,7 +182,8 @@ ResultadoLista GuardaLista(const EntradaLista& e, const std::function<void(const
     QString aviso, foco;
     const bool hecho = enTransaccionCaja(d.titulo, foco, [&] {
         // The folio under its key, read after the lock: one taken meanwhile moves to the next.
-        if (!gCnn.execute(QStringLiteral("SELECT 1 FROM %1 WHERE %2Folio = ?").arg(d.tabla, d.prefijo), {folio}).eof()) {
+        if (!gCnn.execute(QStringLiteral("SELECT 1 FROM %1 WHERE %2Folio = ?").arg(d.tabla, d.prefijo), {folio})
+                 .eof()) {
             folio = UltimoFolio(e.clase) + 1;
             aviso = QStringLiteral("El folio ") + QString::number(tecleado) + QStringLiteral(" ya ha sido utilizado ") +
                     d.folioUsado + QStringLiteral(". El folio actual se cambiará a: ") + QString::number(folio);
@@ -194,8 +195,9 @@ ResultadoLista GuardaLista(const EntradaLista& e, const std::function<void(const
         const QString ocupado = PagosRevision::DocumentoOcupado(d.miembro, enCanal);
         if (!ocupado.isEmpty()) throw DetieneCaja{ocupado, QStringLiteral("fg")};
         if (e.clase == ClaseLista::Caja)
-            gCnn.execute(QStringLiteral("INSERT INTO CXP_CajaPagadora (CAJ_Folio, CAJ_Fecha, CAJ_Estatus) VALUES (?, ?, 'G')"),
-                         {folio, InicioDelDia(fecha)});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO CXP_CajaPagadora (CAJ_Folio, CAJ_Fecha, CAJ_Estatus) VALUES (?, ?, 'G')"),
+                {folio, InicioDelDia(fecha)});
         else
             gCnn.execute(QStringLiteral("INSERT INTO CXP_CadenaProductiva (CAP_Folio, CAP_Fecha, CAP_FechaVence, "
                                         "CAP_Estatus) VALUES (?, ?, ?, 'G')"),
@@ -204,13 +206,12 @@ ResultadoLista GuardaLista(const EntradaLista& e, const std::function<void(const
         // The documents go in together: a statement for each would cost a round trip each on a server.
         QList<QVariantList> filas;
         for (const Documento& doc : documentos)
-            filas.append({folio, doc.tipo, qint32(rGenerales::Val(doc.folioDoc.trimmed())),
-                          TextoNoNulo(doc.nombre), TextoNoNulo(doc.cta.trimmed()),
-                          QVariant::fromValue(GLOBALES::ValorMoneda(doc.importe)), QStringLiteral("G"),
-                          TextoNoNulo(doc.referencia.trimmed()), anioCaja(doc.tipo, doc.anio)});
+            filas.append({folio, doc.tipo, qint32(rGenerales::Val(doc.folioDoc.trimmed())), TextoNoNulo(doc.nombre),
+                          TextoNoNulo(doc.cta.trimmed()), QVariant::fromValue(GLOBALES::ValorMoneda(doc.importe)),
+                          QStringLiteral("G"), TextoNoNulo(doc.referencia.trimmed()), anioCaja(doc.tipo, doc.anio)});
         QStringList columnas;
-        for (const char* c : {"Folio", "TipoDoc", "FolioDoc", "Beneficiario", "CtaProveedor", "Total",
-                              "Estatus", "Referencia", "Anio"})
+        for (const char* c :
+             {"Folio", "TipoDoc", "FolioDoc", "Beneficiario", "CtaProveedor", "Total", "Estatus", "Referencia", "Anio"})
             columnas << d.prefijoDetalle + QLatin1String(c);
         db::InsertaFilas(gCnn, d.detalle, columnas, filas);
         if (despuesDe) despuesDe(QStringLiteral("renglones"));
@@ -249,17 +250,18 @@ bool CancelaLista(ClaseLista clase, qint32 folio)
         if (estatus == u"B") return;
         // A paid document keeps its list: the dispatch's mark, or a chain's document paid.
         const bool pagada =
-            estatus == u"P" ||
-            !gCnn.execute(QStringLiteral("SELECT 1 FROM %1 WHERE %2Folio = ? AND %2Estatus = 'P'").arg(d.detalle, d.prefijoDetalle),
-                          {folio})
-                 .eof();
+            estatus == u"P" || !gCnn.execute(QStringLiteral("SELECT 1 FROM %1 WHERE %2Folio = ? AND %2Estatus = 'P'")
+                                                 .arg(d.detalle, d.prefijoDetalle),
+                                             {folio})
+                                    .eof();
         if (pagada) throw DetieneCaja{d.pagada, {}};
         Decimal total;
         for (db::Recordset t = gCnn.execute(
                  QStringLiteral("SELECT %2Total FROM %1 WHERE %2Folio = ?").arg(d.detalle, d.prefijoDetalle), {folio});
              !t.eof(); t.moveNext())
             total += MenuModulo::NzDecimal(t.value(0));
-        gCnn.execute(QStringLiteral("UPDATE %1 SET %2Estatus = 'B' WHERE %2Folio = ?").arg(d.tabla, d.prefijo), {folio});
+        gCnn.execute(QStringLiteral("UPDATE %1 SET %2Estatus = 'B' WHERE %2Folio = ?").arg(d.tabla, d.prefijo),
+                     {folio});
         GLOBALES::RecordTrace(gCnn, d.bitacora, GLOBALES::bitacora::Baja,
                               d.textoBitacora + QString::number(folio) + QStringLiteral(" Total: ") +
                                   PagosRevision::FormatoImporte(total));
@@ -273,8 +275,9 @@ bool CancelaLista(ClaseLista clase, qint32 folio)
 
 QList<Documento> Pendientes(int tipo, const QString& referencia, const QString& nombre)
 {
-    QString sql = QStringLiteral("SELECT CD.* FROM CXP_CajaPagadora C INNER JOIN CXP_CajaPagadoraDet CD ON C.CAJ_Folio = "
-                                 "CD.CJD_Folio WHERE C.CAJ_Estatus <> 'B' AND CD.CJD_Estatus <> 'P'");
+    QString sql =
+        QStringLiteral("SELECT CD.* FROM CXP_CajaPagadora C INNER JOIN CXP_CajaPagadoraDet CD ON C.CAJ_Folio = "
+                       "CD.CJD_Folio WHERE C.CAJ_Estatus <> 'B' AND CD.CJD_Estatus <> 'P'");
     QVariantList params;
     if (tipo == 1 || tipo == 2) {
         sql += QStringLiteral(" AND CD.CJD_TipoDoc = ?");
@@ -301,19 +304,21 @@ QList<Documento> Pendientes(int tipo, const QString& referencia, const QString& 
 
 std::optional<DiaGuardado> LeeDia(const QDate& dia)
 {
-    db::Recordset h = gCnn.execute(
-        QStringLiteral("SELECT CJP_Total, CJP_Estatus FROM CXP_CajaPagadoraPago WHERE CJP_Fecha = ?"), {InicioDelDia(dia)});
+    db::Recordset h =
+        gCnn.execute(QStringLiteral("SELECT CJP_Total, CJP_Estatus FROM CXP_CajaPagadoraPago WHERE CJP_Fecha = ?"),
+                     {InicioDelDia(dia)});
     if (h.eof()) return std::nullopt;
     DiaGuardado g;
     g.total = MenuModulo::NzDecimal(h.value(0));
     g.estatus = MenuModulo::NzTexto(h.value(1)).trimmed();
     // The dispatch of each document: its live one (a document sits in one live dispatch).
     for (db::Recordset rs = gCnn.execute(
-             QStringLiteral("SELECT P.*, (SELECT MAX(C.CJD_Folio) FROM CXP_CajaPagadoraDet C INNER JOIN CXP_CajaPagadora "
-                            "H ON H.CAJ_Folio = C.CJD_Folio WHERE H.CAJ_Estatus <> 'B' AND C.CJD_TipoDoc = P.CPD_TipoDoc "
-                            "AND C.CJD_Anio = P.CPD_Anio AND C.CJD_FolioDoc = P.CPD_FolioDoc) AS FolioCaja FROM "
-                            "CXP_CajaPagadoraPagoDet P WHERE P.CPD_Fecha = ? ORDER BY P.CPD_TipoDoc, P.CPD_Anio, "
-                            "P.CPD_FolioDoc"),
+             QStringLiteral(
+                 "SELECT P.*, (SELECT MAX(C.CJD_Folio) FROM CXP_CajaPagadoraDet C INNER JOIN CXP_CajaPagadora "
+                 "H ON H.CAJ_Folio = C.CJD_Folio WHERE H.CAJ_Estatus <> 'B' AND C.CJD_TipoDoc = P.CPD_TipoDoc "
+                 "AND C.CJD_Anio = P.CPD_Anio AND C.CJD_FolioDoc = P.CPD_FolioDoc) AS FolioCaja FROM "
+                 "CXP_CajaPagadoraPagoDet P WHERE P.CPD_Fecha = ? ORDER BY P.CPD_TipoDoc, P.CPD_Anio, "
+                 "P.CPD_FolioDoc"),
              {InicioDelDia(dia)});
          !rs.eof(); rs.moveNext()) {
         Documento d = documentoCaja(rs, QStringLiteral("CPD_"));
@@ -350,7 +355,8 @@ ResultadoDia GuardaDia(const EntradaDia& e, const std::function<void(const QStri
     const bool hecho = enTransaccionCaja(titulo, r.foco, [&] {
         const QVariant d = InicioDelDia(dia);
         // A saved day is found by its header.
-        db::Recordset h = gCnn.execute(QStringLiteral("SELECT CJP_Estatus FROM CXP_CajaPagadoraPago WHERE CJP_Fecha = ?"), {d});
+        db::Recordset h =
+            gCnn.execute(QStringLiteral("SELECT CJP_Estatus FROM CXP_CajaPagadoraPago WHERE CJP_Fecha = ?"), {d});
         const bool existe = !h.eof();
         if (existe && !e.guardado)
             throw DetieneCaja{QStringLiteral("Los documentos pagados el ") + diaTexto +
@@ -365,11 +371,10 @@ ResultadoDia GuardaDia(const EntradaDia& e, const std::function<void(const QStri
             // The day's former documents go back to their dispatches, all in one statement, then
             // leave the day.
             gCnn.execute(
-                QStringLiteral(
-                    "UPDATE CXP_CajaPagadoraDet SET CJD_Estatus = 'G' WHERE CJD_Estatus = 'P' AND "
-                    "EXISTS (SELECT 1 FROM CXP_CajaPagadoraPagoDet P WHERE P.CPD_Fecha = ? AND "
-                    "P.CPD_TipoDoc = CXP_CajaPagadoraDet.CJD_TipoDoc AND P.CPD_Anio = "
-                    "CXP_CajaPagadoraDet.CJD_Anio AND P.CPD_FolioDoc = CXP_CajaPagadoraDet.CJD_FolioDoc)"),
+                QStringLiteral("UPDATE CXP_CajaPagadoraDet SET CJD_Estatus = 'G' WHERE CJD_Estatus = 'P' AND "
+                               "EXISTS (SELECT 1 FROM CXP_CajaPagadoraPagoDet P WHERE P.CPD_Fecha = ? AND "
+                               "P.CPD_TipoDoc = CXP_CajaPagadoraDet.CJD_TipoDoc AND P.CPD_Anio = "
+                               "CXP_CajaPagadoraDet.CJD_Anio AND P.CPD_FolioDoc = CXP_CajaPagadoraDet.CJD_FolioDoc)"),
                 {d});
             gCnn.execute(QStringLiteral("DELETE FROM CXP_CajaPagadoraPagoDet WHERE CPD_Fecha = ?"), {d});
             gCnn.execute(QStringLiteral("UPDATE CXP_CajaPagadoraPago SET CJP_Total = ? WHERE CJP_Fecha = ?"),
@@ -413,8 +418,8 @@ ResultadoDia GuardaDia(const EntradaDia& e, const std::function<void(const QStri
         }
         GLOBALES::RecordTrace(gCnn, GLOBALES::bitacora::CajaPagadoraPago,
                               existe ? GLOBALES::bitacora::Cambio : GLOBALES::bitacora::Alta,
-                              QStringLiteral("Documento(s) ") + QString::number(cuenta) + QStringLiteral(" pagado(s): ") +
-                                  e.fecha + QStringLiteral(" Total: ") + e.total);
+                              QStringLiteral("Documento(s) ") + QString::number(cuenta) +
+                                  QStringLiteral(" pagado(s): ") + e.fecha + QStringLiteral(" Total: ") + e.total);
         if (despuesDe) despuesDe(QStringLiteral("bitacora"));
     });
     if (!hecho) return r;
@@ -452,7 +457,8 @@ void ImprimeDia(PrinterControl& imp, const QDate& dia, const QList<Documento>& d
         ++cuenta;
     }
     imp.ImprimeLinea(QString(109, u' ') + QString(14, u'-'));
-    imp.ImprimeUsing(QString(94, u' ') + QStringLiteral("\\") + QString(10, u' ') + QStringLiteral("\\  ###,###,###.00"),
+    imp.ImprimeUsing(QString(94, u' ') + QStringLiteral("\\") + QString(10, u' ') +
+                         QStringLiteral("\\  ###,###,###.00"),
                      QStringLiteral("Total"), total);
     imp.ImprimeLinea(QString());
     imp.ImprimeLinea(QStringLiteral("  Documentos Pagados: ") + QString::number(cuenta));

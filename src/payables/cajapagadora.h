@@ -42,30 +42,30 @@ enum class ClaseLista { Caja, Cadena };
 
 struct DiferenciasLista {
     PagosRevision::MiembroRevision miembro;
-    QString titulo;                    // the window's caption, the messages' title
-    QString tabla, prefijo;            // header table and its column prefix
-    QString detalle, prefijoDetalle;   // detail table and its prefix
-    int bitacora = 0;                  // activity-log document code
-    QString textoBitacora;             // "Caja Pagadora No.: "
-    QString faltaFecha;                // the date is missing
-    QString cancelada;                 // the list shown is cancelled
-    QString pregunta1, pregunta2;      // the cancel's questions
-    QString pagada;                    // a document of the list is paid
-    QString exitoCancela;              // cancelled
-    QString folioUsado;                // "por otro envio ..." in the moved-folio message
+    QString titulo;                  // the window's caption, the messages' title
+    QString tabla, prefijo;          // header table and its column prefix
+    QString detalle, prefijoDetalle; // detail table and its prefix
+    int bitacora = 0;                // activity-log document code
+    QString textoBitacora;           // "Caja Pagadora No.: "
+    QString faltaFecha;              // the date is missing
+    QString cancelada;               // the list shown is cancelled
+    QString pregunta1, pregunta2;    // the cancel's questions
+    QString pagada;                  // a document of the list is paid
+    QString exitoCancela;            // cancelled
+    QString folioUsado;              // "por otro envio ..." in the moved-folio message
 };
 const DiferenciasLista& DiferenciasDe(ClaseLista clase);
 
 // One document of a list or of a day, as the grids show it.
 struct Documento {
-    int tipo = 0;          // kind 1 to 4
-    QString anio;          // the year of kinds 3 and 4, empty otherwise
-    QString referencia;    // the Folio typed
+    int tipo = 0;       // kind 1 to 4
+    QString anio;       // the year of kinds 3 and 4, empty otherwise
+    QString referencia; // the Folio typed
     QString nombre;
-    QString importe;       // as shown ("#,###,###,###.#0")
-    QString cta;           // supplier account
-    QString folioDoc;      // the document's own folio
-    QString folioCaja;     // days: the dispatch that holds it
+    QString importe;   // as shown ("#,###,###,###.#0")
+    QString cta;       // supplier account
+    QString folioDoc;  // the document's own folio
+    QString folioCaja; // days: the dispatch that holds it
 };
 
 // ---- Lists -------------------------------------------------------------------------------------------
@@ -85,18 +85,18 @@ std::optional<ListaGuardada> LeeLista(ClaseLista clase, qint32 folio);
 struct EntradaLista {
     ClaseLista clase = ClaseLista::Caja;
     QString folio;
-    QString fecha, vence;   // DD/MM/YYYY
-    bool nueva = true;      // a new list is being captured (not a stored one shown)
-    bool cancelada = false; // lblCancelado shown
-    QString total;          // lblTotal
+    QString fecha, vence;        // DD/MM/YYYY
+    bool nueva = true;           // a new list is being captured (not a stored one shown)
+    bool cancelada = false;      // lblCancelado shown
+    QString total;               // lblTotal
     QList<Documento> documentos; // the grid's rows, from row 1
 };
 
 struct ResultadoLista {
-    bool limpia = false;    // the window goes back to capture with the next folio
-    bool guardada = false;  // a list was written
-    qint32 folio = 0;       // the folio written (moved when taken meanwhile)
-    QString foco;           // the box a refusal sends the focus to
+    bool limpia = false;   // the window goes back to capture with the next folio
+    bool guardada = false; // a list was written
+    qint32 folio = 0;      // the folio written (moved when taken meanwhile)
+    QString foco;          // the box a refusal sends the focus to
 };
 
 // "Grabar": checks, saves (a new list only), shows its own messages.
@@ -117,7 +117,7 @@ QList<Documento> Pendientes(int tipo, const QString& referencia, const QString& 
 
 struct DiaGuardado {
     Decimal total;
-    QString estatus;        // '' waiting for its replenishment, 'P' replenished
+    QString estatus; // '' waiting for its replenishment, 'P' replenished
     QList<Documento> documentos;
 };
 // A saved day (found by its header), or nothing.
@@ -127,9 +127,9 @@ std::optional<DiaGuardado> LeeDia(const QDate& dia);
 bool Lleno(const Documento& d);
 
 struct EntradaDia {
-    QString fecha;          // txtFecha as shown
-    QString total;          // lblTotal
-    bool guardado = false;  // the day shown was loaded as a saved day
+    QString fecha;               // txtFecha as shown
+    QString total;               // lblTotal
+    bool guardado = false;       // the day shown was loaded as a saved day
     QList<Documento> documentos; // fgPagados from row 1
 };
 struct ResultadoDia {

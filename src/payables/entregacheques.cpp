@@ -36,7 +36,10 @@ void bloqueaEntregas(db::Connection& cnn)
     cnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_Clave = EMP_Clave WHERE EMP_Clave = ?"), {gEmpClave});
 }
 
-QDateTime diaEntrega(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
+QDateTime diaEntrega(const QDate& d)
+{
+    return QDateTime(d, QTime(0, 0));
+}
 
 qint32 numeroEntrega(const QString& texto)
 {
@@ -49,7 +52,7 @@ qint32 numeroEntrega(const QString& texto)
 
 // The filter's conditions (bound), for the cheque columns and the payee/type columns named.
 void condicionesEntrega(const Filtro& f, const QString& tipo, const QString& numero, const QString& beneficiario,
-                 QString& sql, QVariantList& valores)
+                        QString& sql, QVariantList& valores)
 {
     if (!f.tipo.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND ") + tipo + QStringLiteral(" = ?");
@@ -109,11 +112,9 @@ QString foliosEntrega(const QList<qint32>& folios)
 QList<qint32> quitadosDe(db::Connection& cnn, const QString& condicion, const QList<qint32>& folios)
 {
     QSet<qint32> hallados;
-    for (db::Recordset& rs : cnn.executeBatchAll(
-             db::SentenciasEnLista(cnn,
-                                   QStringLiteral("SELECT CHE_Folio FROM CXP_Cheques WHERE ") + condicion +
-                                       QStringLiteral(" AND %1"),
-                                   QStringLiteral("CHE_Folio"), folios)))
+    for (db::Recordset& rs : cnn.executeBatchAll(db::SentenciasEnLista(
+             cnn, QStringLiteral("SELECT CHE_Folio FROM CXP_Cheques WHERE ") + condicion + QStringLiteral(" AND %1"),
+             QStringLiteral("CHE_Folio"), folios)))
         for (; !rs.eof(); rs.moveNext())
             hallados.insert(MenuModulo::NzLargo(rs.value(0)));
     QList<qint32> quitados;
@@ -147,15 +148,14 @@ void escribeListaCaja(db::Connection& cnn, qint32 folio, const QDate& fecha, con
     // The whole list in a few statements, sent together: one round trip on a server.
     const QString folioCheque = QStringLiteral("CHE_Folio");
     cnn.executeBatch(
-        db::SentenciasEnLista(cnn, QStringLiteral("UPDATE CXP_Cheques SET CHE_Estatus = 'C' WHERE %1"),
-                              folioCheque, folios) +
+        db::SentenciasEnLista(cnn, QStringLiteral("UPDATE CXP_Cheques SET CHE_Estatus = 'C' WHERE %1"), folioCheque,
+                              folios) +
         db::SentenciasEnLista(
             cnn,
-            QStringLiteral(
-                "INSERT INTO CXP_ChequesEntCaja (CHC_Folio, CHC_Fecha, CHC_FolioCheque, CHC_TipoPoliza, "
-                "CHC_NoPoliza, CHC_FechaPoliza, CHC_Beneficiario, CHC_Importe, CHC_Estatus) SELECT ?, ?, "
-                "CHE_Folio, CHE_TipoPoliza, CHE_NoPoliza, CHE_Fecha, CHE_Beneficiario, CHE_Total, '' "
-                "FROM CXP_Cheques WHERE %1"),
+            QStringLiteral("INSERT INTO CXP_ChequesEntCaja (CHC_Folio, CHC_Fecha, CHC_FolioCheque, CHC_TipoPoliza, "
+                           "CHC_NoPoliza, CHC_FechaPoliza, CHC_Beneficiario, CHC_Importe, CHC_Estatus) SELECT ?, ?, "
+                           "CHE_Folio, CHE_TipoPoliza, CHE_NoPoliza, CHE_Fecha, CHE_Beneficiario, CHE_Total, '' "
+                           "FROM CXP_Cheques WHERE %1"),
             folioCheque, folios, {folio, diaEntrega(fecha)}));
 }
 
@@ -164,16 +164,13 @@ void escribeListaCaja(db::Connection& cnn, qint32 folio, const QDate& fecha, con
 void escribeDia(db::Connection& cnn, const QDate& dia, const QList<Renglon>& renglones)
 {
     const QVariant d = diaEntrega(dia);
-    const QString delDia =
-        QStringLiteral("(SELECT CHP_FolioCheque FROM CXP_ChequesEntProv WHERE CHP_Fecha = ?)");
+    const QString delDia = QStringLiteral("(SELECT CHP_FolioCheque FROM CXP_ChequesEntProv WHERE CHP_Fecha = ?)");
     cnn.executeBatch(
         {{QStringLiteral("UPDATE CXP_ChequesEntCaja SET CHC_Estatus = '' WHERE CHC_Estatus = 'E' AND "
                          "CHC_FolioCheque IN ") +
               delDia,
           {d}},
-         {QStringLiteral(
-              "UPDATE CXP_Cheques SET CHE_Estatus = 'C' WHERE CHE_Estatus = 'E' AND CHE_Folio IN ") +
-              delDia,
+         {QStringLiteral("UPDATE CXP_Cheques SET CHE_Estatus = 'C' WHERE CHE_Estatus = 'E' AND CHE_Folio IN ") + delDia,
           {d}},
          {QStringLiteral("DELETE FROM CXP_ChequesEntProv WHERE CHP_Fecha = ?"), {d}}});
 
@@ -195,22 +192,19 @@ void escribeDia(db::Connection& cnn, const QDate& dia, const QList<Renglon>& ren
                               QStringLiteral("CHE_Folio"), folios) +
         db::SentenciasEnLista(
             cnn,
-            QStringLiteral(
-                "INSERT INTO CXP_ChequesEntProv (CHP_Fecha, CHP_FolioCheque, CHP_TipoPoliza, "
-                "CHP_NoPoliza, CHP_FechaPoliza, CHP_Beneficiario, CHP_Importe, CHP_Estatus) SELECT ?, "
-                "CHE_Folio, CHE_TipoPoliza, CHE_NoPoliza, CHE_Fecha, CHE_Beneficiario, CHE_Total, '' "
-                "FROM CXP_Cheques WHERE %1"),
+            QStringLiteral("INSERT INTO CXP_ChequesEntProv (CHP_Fecha, CHP_FolioCheque, CHP_TipoPoliza, "
+                           "CHP_NoPoliza, CHP_FechaPoliza, CHP_Beneficiario, CHP_Importe, CHP_Estatus) SELECT ?, "
+                           "CHE_Folio, CHE_TipoPoliza, CHE_NoPoliza, CHE_Fecha, CHE_Beneficiario, CHE_Total, '' "
+                           "FROM CXP_Cheques WHERE %1"),
             QStringLiteral("CHE_Folio"), folios, {d}) +
         db::SentenciasEnLista(
-            cnn,
-            QStringLiteral("UPDATE CXP_ChequesEntCaja SET CHC_Estatus = 'E' WHERE CHC_Estatus = '' AND %1"),
+            cnn, QStringLiteral("UPDATE CXP_ChequesEntCaja SET CHC_Estatus = 'E' WHERE CHC_Estatus = '' AND %1"),
             QStringLiteral("CHC_FolioCheque"), folios));
 }
 
 // Runs a save or cancel in one transaction behind the lock; a stop or a failure rolls it back
 // (the stop's message is kept in `e`, a failure is thrown on).
-template <typename F>
-void enTransaccionEntrega(db::Connection& cnn, Escritura& e, F&& trabajo)
+template <typename F> void enTransaccionEntrega(db::Connection& cnn, Escritura& e, F&& trabajo)
 {
     db::Transaccion transaccion(cnn);
     try {
@@ -229,14 +223,13 @@ void enTransaccionEntrega(db::Connection& cnn, Escritura& e, F&& trabajo)
 
 const DiferenciasEntrega& DiferenciasDe(Entrega entrega)
 {
-    static const DiferenciasEntrega caja{
-        QStringLiteral("frmChequesEntregaCaja"),
-        QStringLiteral("Cheques entregados a caja"),
-        QStringLiteral("Cheques genera&dos:"),
-        QStringLiteral("Listado de Cheques entregados a Caja el "),
-        QStringLiteral("Listado de cheques entregados a caja guardado con éxito."),
-        GLOBALES::bitacora::RelacionChequesCaja,
-        true};
+    static const DiferenciasEntrega caja{QStringLiteral("frmChequesEntregaCaja"),
+                                         QStringLiteral("Cheques entregados a caja"),
+                                         QStringLiteral("Cheques genera&dos:"),
+                                         QStringLiteral("Listado de Cheques entregados a Caja el "),
+                                         QStringLiteral("Listado de cheques entregados a caja guardado con éxito."),
+                                         GLOBALES::bitacora::RelacionChequesCaja,
+                                         true};
     static const DiferenciasEntrega proveedor{
         QStringLiteral("frmChequesEntregaProv"),
         QStringLiteral("Cheques entregados al proveedor"),
@@ -250,8 +243,11 @@ const DiferenciasEntrega& DiferenciasDe(Entrega entrega)
 
 QStringList Celdas(const Renglon& r)
 {
-    return {QString::number(r.folio), r.tipo, QString::number(r.numero),
-            r.fecha.isValid() ? r.fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString(), r.beneficiario,
+    return {QString::number(r.folio),
+            r.tipo,
+            QString::number(r.numero),
+            r.fecha.isValid() ? r.fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+            r.beneficiario,
             printmask::formatoNumero(r.importe, u"#,###,###,###.#0")};
 }
 
@@ -283,52 +279,58 @@ QString TextoTotal(const Decimal& total)
 
 QList<Renglon> CargaChequesGenerados(db::Connection& cnn, const Filtro& f)
 {
-    QString sql = QStringLiteral("SELECT C.CHE_Folio, C.CHE_TipoPoliza, C.CHE_NoPoliza, C.CHE_Fecha, C.CHE_Beneficiario, "
-                                 "C.CHE_Total FROM CXP_Cheques C WHERE C.CHE_Estatus = 'G'");
+    QString sql =
+        QStringLiteral("SELECT C.CHE_Folio, C.CHE_TipoPoliza, C.CHE_NoPoliza, C.CHE_Fecha, C.CHE_Beneficiario, "
+                       "C.CHE_Total FROM CXP_Cheques C WHERE C.CHE_Estatus = 'G'");
     QVariantList valores;
     condicionesEntrega(f, QStringLiteral("C.CHE_TipoPoliza"), QStringLiteral("C.CHE_NoPoliza"),
-                QStringLiteral("C.CHE_Beneficiario"), sql, valores);
+                       QStringLiteral("C.CHE_Beneficiario"), sql, valores);
     return renglonesEntrega(cnn.execute(sql + QStringLiteral(" ORDER BY C.CHE_Folio"), valores));
 }
 
 QList<Renglon> CargaCheques(db::Connection& cnn, const Filtro& f)
 {
-    QString sql = QStringLiteral("SELECT CC.CHC_FolioCheque, CC.CHC_TipoPoliza, CC.CHC_NoPoliza, C.CHE_Fecha, "
-                                 "CC.CHC_Beneficiario, CC.CHC_Importe FROM CXP_ChequesEntCaja CC INNER JOIN CXP_Cheques C "
-                                 "ON CC.CHC_FolioCheque = C.CHE_Folio WHERE CC.CHC_Estatus = '' AND C.CHE_Estatus = 'C'");
+    QString sql =
+        QStringLiteral("SELECT CC.CHC_FolioCheque, CC.CHC_TipoPoliza, CC.CHC_NoPoliza, C.CHE_Fecha, "
+                       "CC.CHC_Beneficiario, CC.CHC_Importe FROM CXP_ChequesEntCaja CC INNER JOIN CXP_Cheques C "
+                       "ON CC.CHC_FolioCheque = C.CHE_Folio WHERE CC.CHC_Estatus = '' AND C.CHE_Estatus = 'C'");
     QVariantList valores;
     condicionesEntrega(f, QStringLiteral("CC.CHC_TipoPoliza"), QStringLiteral("CC.CHC_NoPoliza"),
-                QStringLiteral("CC.CHC_Beneficiario"), sql, valores);
+                       QStringLiteral("CC.CHC_Beneficiario"), sql, valores);
     return renglonesEntrega(cnn.execute(sql + QStringLiteral(" ORDER BY CC.CHC_FolioCheque"), valores));
 }
 
 qint32 BuscaUltimo(db::Connection& cnn)
 {
-    return MenuModulo::NzLargo(cnn.execute(QStringLiteral("SELECT COALESCE(MAX(CHC_Folio), 0) FROM CXP_ChequesEntCaja")).value(0));
+    return MenuModulo::NzLargo(
+        cnn.execute(QStringLiteral("SELECT COALESCE(MAX(CHC_Folio), 0) FROM CXP_ChequesEntCaja")).value(0));
 }
 
 std::optional<Lista> LeeLista(db::Connection& cnn, qint32 folio)
 {
-    db::Recordset rs = cnn.execute(QStringLiteral("SELECT CHC_Fecha, CHC_Estatus FROM CXP_ChequesEntCaja WHERE CHC_Folio = ? "
-                                                  "ORDER BY CHC_FolioCheque"),
-                                   {folio});
+    db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT CHC_Fecha, CHC_Estatus FROM CXP_ChequesEntCaja WHERE CHC_Folio = ? "
+                                   "ORDER BY CHC_FolioCheque"),
+                    {folio});
     if (rs.eof()) return std::nullopt;
     Lista l;
     l.fecha = MenuModulo::NzFecha(rs.value(0)).date();
     l.cancelada = MenuModulo::NzTexto(rs.value(1)).trimmed() == u"B";
-    l.renglones = renglonesEntrega(cnn.execute(QStringLiteral("SELECT CHC_FolioCheque, CHC_TipoPoliza, CHC_NoPoliza, "
-                                                         "CHC_FechaPoliza, CHC_Beneficiario, CHC_Importe FROM "
-                                                         "CXP_ChequesEntCaja WHERE CHC_Folio = ? ORDER BY CHC_FolioCheque"),
-                                          {folio}));
+    l.renglones =
+        renglonesEntrega(cnn.execute(QStringLiteral("SELECT CHC_FolioCheque, CHC_TipoPoliza, CHC_NoPoliza, "
+                                                    "CHC_FechaPoliza, CHC_Beneficiario, CHC_Importe FROM "
+                                                    "CXP_ChequesEntCaja WHERE CHC_Folio = ? ORDER BY CHC_FolioCheque"),
+                                     {folio}));
     return l;
 }
 
 QList<Renglon> LeeDia(db::Connection& cnn, const QDate& dia)
 {
-    return renglonesEntrega(cnn.execute(QStringLiteral("SELECT CHP_FolioCheque, CHP_TipoPoliza, CHP_NoPoliza, CHP_FechaPoliza, "
-                                                  "CHP_Beneficiario, CHP_Importe FROM CXP_ChequesEntProv WHERE CHP_Fecha = ? "
-                                                  "ORDER BY CHP_FolioCheque"),
-                                   {diaEntrega(dia)}));
+    return renglonesEntrega(
+        cnn.execute(QStringLiteral("SELECT CHP_FolioCheque, CHP_TipoPoliza, CHP_NoPoliza, CHP_FechaPoliza, "
+                                   "CHP_Beneficiario, CHP_Importe FROM CXP_ChequesEntProv WHERE CHP_Fecha = ? "
+                                   "ORDER BY CHP_FolioCheque"),
+                    {diaEntrega(dia)}));
 }
 
 Escritura GuardaLista(db::Connection& cnn, qint32 folio, const QDate& fecha, const QList<Renglon>& renglones,
@@ -363,7 +365,8 @@ Escritura GuardaDia(db::Connection& cnn, const QDate& dia, const QList<Renglon>&
     Escritura e;
     enTransaccionEntrega(cnn, e, [&] {
         const bool nuevo =
-            cnn.execute(QStringLiteral("SELECT 1 FROM CXP_ChequesEntProv WHERE CHP_Fecha = ?"), {diaEntrega(dia)}).eof();
+            cnn.execute(QStringLiteral("SELECT 1 FROM CXP_ChequesEntProv WHERE CHP_Fecha = ?"), {diaEntrega(dia)})
+                .eof();
         escribeDia(cnn, dia, renglones);
         GLOBALES::RecordTrace(cnn, DiferenciasDe(Entrega::Proveedor).bitacora, nuevo ? 1 : 3,
                               QStringLiteral("Cheques entregados al proveedor: ") +
@@ -438,7 +441,8 @@ Resultado Graba(db::Connection& cnn, const Captura& c, PrinterControl& imp)
     if ((total.isZero() || renglones.isEmpty()) && !diaVaciado)
         return rechaza(QStringLiteral("Debe seleccionar por lo menos un cheque."), QStringLiteral("fg"));
     if (d.numerada && c.cancelada)
-        return rechaza(QStringLiteral("El listado de cheques entregados a caja está cancelado."), QStringLiteral("txtFolio"));
+        return rechaza(QStringLiteral("El listado de cheques entregados a caja está cancelado."),
+                       QStringLiteral("txtFolio"));
 
     Escritura w;
     try {
@@ -455,7 +459,8 @@ Resultado Graba(db::Connection& cnn, const Captura& c, PrinterControl& imp)
     r.folio = w.folio;
     r.hecho = true;
     if (d.numerada)
-        if (const std::optional<Lista> l = LeeLista(cnn, w.folio)) Imprime(imp, e, w.folio, l->fecha, l->cancelada, l->renglones);
+        if (const std::optional<Lista> l = LeeLista(cnn, w.folio))
+            Imprime(imp, e, w.folio, l->fecha, l->cancelada, l->renglones);
     // A shown list is only printed again.
     if (w.estado == Escritura::Estado::Escrita)
         informaEntrega(w.aviso.isEmpty() ? d.exito : d.exito + QStringLiteral("\r") + w.aviso, e);
@@ -482,7 +487,9 @@ bool CancelaLista(db::Connection& cnn, qint32 folio, const QString& total)
     if (c == Cancelacion::ConEntregados)
         informaEntrega(QStringLiteral("No puede cancelar el listado de Cheques porque alguno ya fue entregado."), e);
     if (c != Cancelacion::Cancelada) return false;
-    informaEntrega(QStringLiteral("Listado de Cheques cancelado con éxito.\r\rDebe hacer la lista de nuevo para entregar a caja."), e);
+    informaEntrega(
+        QStringLiteral("Listado de Cheques cancelado con éxito.\r\rDebe hacer la lista de nuevo para entregar a caja."),
+        e);
     return true;
 }
 
@@ -506,7 +513,8 @@ void Imprime(PrinterControl& imp, Entrega entrega, qint32 folio, const QDate& fe
     ReportesCompras::detalle::IniciaTrabajo(imp, e);
 
     const QString mascara = QStringLiteral("  #####") + Blancos(4) + Campo(2) + Blancos(4) + QStringLiteral("#####") +
-                            Blancos(5) + Campo(10) + Blancos(3) + Campo(67) + Blancos(2) + QStringLiteral("###,###,###.00");
+                            Blancos(5) + Campo(10) + Blancos(3) + Campo(67) + Blancos(2) +
+                            QStringLiteral("###,###,###.00");
     Decimal suma;
     int cuantos = 0;
     for (const Renglon& r : renglones) {
@@ -518,7 +526,8 @@ void Imprime(PrinterControl& imp, Entrega entrega, qint32 folio, const QDate& fe
         ++cuantos;
     }
     imp.ImprimeLinea(Blancos(109) + QString(14, u'-'));
-    imp.ImprimeUsing(Blancos(95) + Campo(12) + Blancos(2) + QStringLiteral("###,###,###.00"), QStringLiteral("Total"), suma);
+    imp.ImprimeUsing(Blancos(95) + Campo(12) + Blancos(2) + QStringLiteral("###,###,###.00"), QStringLiteral("Total"),
+                     suma);
     imp.ImprimeLinea(QString());
     imp.ImprimeLinea(QStringLiteral("  Cheques entregados: ") + QString::number(cuantos));
     if (d.numerada) {

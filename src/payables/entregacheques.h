@@ -30,22 +30,22 @@ namespace talvero::EntregaCheques {
 enum class Entrega { Caja, Proveedor };
 
 struct DiferenciasEntrega {
-    QString ventana;       // the window's name, its dispatcher key
-    QString titulo;        // its caption, the messages' title
-    QString atajoPendientes;  // caption of the upper grid, with its Alt key
-    QString tituloImpresion;  // the printout's title before the date in words
-    QString exito;         // the save's message
-    int bitacora = 0;      // activity-log document code
-    bool numerada = false; // a numbered list (folio box, cancel, "Recibió" line)
+    QString ventana;         // the window's name, its dispatcher key
+    QString titulo;          // its caption, the messages' title
+    QString atajoPendientes; // caption of the upper grid, with its Alt key
+    QString tituloImpresion; // the printout's title before the date in words
+    QString exito;           // the save's message
+    int bitacora = 0;        // activity-log document code
+    bool numerada = false;   // a numbered list (folio box, cancel, "Recibió" line)
 };
 const DiferenciasEntrega& DiferenciasDe(Entrega entrega);
 
 // One cheque as both grids show it.
 struct Renglon {
-    qint32 folio = 0;      // CHE_Folio
-    QString tipo;          // journal-entry type
-    qint32 numero = 0;     // journal-entry number
-    QDate fecha;           // cheque date
+    qint32 folio = 0;  // CHE_Folio
+    QString tipo;      // journal-entry type
+    qint32 numero = 0; // journal-entry number
+    QDate fecha;       // cheque date
     QString beneficiario;
     Decimal importe;
 };
@@ -82,19 +82,19 @@ QList<Renglon> LeeDia(db::Connection& cnn, const QDate& dia);
 // What a window holds when Grabar is pressed.
 struct Captura {
     Entrega entrega = Entrega::Caja;
-    QString folio;          // the handover list's number (cashier window)
-    QString fecha;          // DD/MM/YYYY
-    bool mostrada = false;  // a stored list is shown (cashier window)
-    bool cancelada = false; // lblCancelado shown
+    QString folio;            // the handover list's number (cashier window)
+    QString fecha;            // DD/MM/YYYY
+    bool mostrada = false;    // a stored list is shown (cashier window)
+    bool cancelada = false;   // lblCancelado shown
     QList<Renglon> renglones; // fgEntregados' filled rows
-    QString total;          // lblTotal
+    QString total;            // lblTotal
 };
 
 struct Resultado {
-    bool hecho = false;       // saved (or a shown list reprinted): the window starts anew
-    QString foco;             // the control a refusal sends the focus to
-    qint32 folio = 0;         // the list's number as stored
-    QList<qint32> quitados;   // cheques refused: the window empties their rows
+    bool hecho = false;     // saved (or a shown list reprinted): the window starts anew
+    QString foco;           // the control a refusal sends the focus to
+    qint32 folio = 0;       // the list's number as stored
+    QList<qint32> quitados; // cheques refused: the window empties their rows
 };
 
 // The writes of a save, without messages nor printout: one transaction behind the lock. A

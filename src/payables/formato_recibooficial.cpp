@@ -34,8 +34,9 @@ const Formato::TablaCampos& TablaFormato()
         {Saldo, "Saldo", "##,###,####,##0.00", Renglon},
     };
     // The receipt's designer has always listed the line's end and the line fields one blank wider.
-    static constexpr int kUnBlancoMas[] = {Formato::FinRenglon, CuentaContable, CentroCostos, PresupuestoAsignado,
-                                           PresupuestoEjercido, PresupuestoComprometido, ImporteComprometer, Saldo};
+    static constexpr int kUnBlancoMas[] = {
+        Formato::FinRenglon, CuentaContable,          CentroCostos,       PresupuestoAsignado,
+        PresupuestoEjercido, PresupuestoComprometido, ImporteComprometer, Saldo};
     return Formato::Tabla({
         .clase = Formato::Clase::ReciboOficial,
         .titulo = "Formato de Recibos Oficiales",

@@ -24,7 +24,7 @@ enum CampoFormato : int {
     TipoPoliza = 12,
     FechaPoliza = 13,
     EstadoRecibo = 14,
-    FechaRecibo = 16,        // date, in the line's date format
+    FechaRecibo = 16, // date, in the line's date format
     CuentaContable = 21,
     CentroCostos = 22,
     PresupuestoAsignado = 23,

@@ -15,19 +15,19 @@ namespace talvero::ImpresionRecibo {
 
 // One budget line as the grid shows it.
 struct Renglon {
-    QString cuenta, ccosto;      // read from the key columns
-    bool conSegundoSegmento = false; // the second account-segment cell is filled
+    QString cuenta, ccosto;                                   // read from the key columns
+    bool conSegundoSegmento = false;                          // the second account-segment cell is filled
     QString asignado, ejercido, comprometido, importe, saldo; // the figure cells' texts
 };
 
 struct Pantalla {
     QString folio, referencia, unidad, concepto, nombre, beneficiario;
     QDate fecha;
-    QString total;               // lblTotal's caption
-    bool ejercido = false;       // "Saldo Ejercido" ticked
+    QString total;         // lblTotal's caption
+    bool ejercido = false; // "Saldo Ejercido" ticked
     QString poliza, tipoPoliza;
     QDate fechaEjercido;
-    QString estatus;             // '' committed, 'A' exercised, 'B' cancelled
+    QString estatus; // '' committed, 'A' exercised, 'B' cancelled
     QList<Renglon> renglones;
 };
 

@@ -24,7 +24,10 @@ using PagosRevision::FilaPago;
 using PagosRevision::ListaDe;
 using PagosRevision::ListaDiaria;
 
-QDateTime diaDe(const QDate& fecha) { return QDateTime(fecha, QTime(0, 0)); }
+QDateTime diaDe(const QDate& fecha)
+{
+    return QDateTime(fecha, QTime(0, 0));
+}
 
 QString fechaMarca(const QVariant& v)
 {
@@ -32,7 +35,10 @@ QString fechaMarca(const QVariant& v)
 }
 
 // Any kind but the order is taken for a receipt, as the entry check does.
-int claseDe(const QString& tipo) { return tipo.trimmed() == PagosRevision::TextoTipo(1) ? 1 : 2; }
+int claseDe(const QString& tipo)
+{
+    return tipo.trimmed() == PagosRevision::TextoTipo(1) ? 1 : 2;
+}
 
 // One document of a list: kind and own folio.
 struct Clave {
@@ -40,7 +46,10 @@ struct Clave {
     qint32 folio = 0;
     bool operator==(const Clave&) const = default;
 };
-size_t qHash(const Clave& c, size_t semilla = 0) { return ::qHash(qint64(c.tipo) << 32 | quint32(c.folio), semilla); }
+size_t qHash(const Clave& c, size_t semilla = 0)
+{
+    return ::qHash(qint64(c.tipo) << 32 | quint32(c.folio), semilla);
+}
 
 // What the save compares to tell whether the day changed since it was loaded.
 QStringList huellaDe(const QList<FilaPago>& filas)
@@ -73,33 +82,35 @@ QString inicioDocumento(const FilaPago& f)
 QString diaQueLoTiene(const ListaDiaria& l, const Clave& c)
 {
     const QString vigente = l.conCancelado ? QStringLiteral(" AND %1_Cancelado = 0").arg(l.prefijo) : QString();
-    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT %1_Fecha FROM %2 WHERE %1_Tipo = ? AND %1_Folio = ?")
-                                            .arg(l.prefijo, l.tabla) +
-                                        vigente + QStringLiteral(" ORDER BY %1_Fecha").arg(l.prefijo),
-                                    {c.tipo, c.folio});
+    db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT %1_Fecha FROM %2 WHERE %1_Tipo = ? AND %1_Folio = ?").arg(l.prefijo, l.tabla) + vigente +
+            QStringLiteral(" ORDER BY %1_Fecha").arg(l.prefijo),
+        {c.tipo, c.folio});
     return rs.eof() ? QString() : fechaMarca(rs.value(0));
 }
 
 void fijaRetiro(const ListaDiaria& marcas, const Clave& c, bool retirado)
 {
-    gCnn.execute(QStringLiteral("UPDATE %2 SET %1_Cancelado = ? WHERE %1_Tipo = ? AND %1_Folio = ? AND %1_Cancelado = ?")
-                     .arg(marcas.prefijo, marcas.tabla),
-                 {retirado ? 1 : 0, c.tipo, c.folio, retirado ? 0 : 1});
+    gCnn.execute(
+        QStringLiteral("UPDATE %2 SET %1_Cancelado = ? WHERE %1_Tipo = ? AND %1_Folio = ? AND %1_Cancelado = ?")
+            .arg(marcas.prefijo, marcas.tabla),
+        {retirado ? 1 : 0, c.tipo, c.folio, retirado ? 0 : 1});
 }
 
 void insertaFila(const ListaDiaria& l, const QDate& fecha, const FilaPago& f, const Clave& c)
 {
     QString columnas = QStringLiteral("%1_Fecha, %1_Tipo, %1_Folio, %1_Nombre, %1_Importe, %1_Referencia");
     QString marcas = QStringLiteral("?, ?, ?, ?, ?, ?");
-    QVariantList valores{diaDe(fecha), c.tipo, c.folio, f.nombre.trimmed(),
-                         QVariant::fromValue(PagosRevision::ImporteDe(f.importe)), f.folio.trimmed()};
+    QVariantList valores{
+        diaDe(fecha),     c.tipo, c.folio, f.nombre.trimmed(), QVariant::fromValue(PagosRevision::ImporteDe(f.importe)),
+        f.folio.trimmed()};
     if (l.conCancelado) {
         columnas += QStringLiteral(", %1_Cancelado");
         marcas += QStringLiteral(", ?");
         valores << (MenuModulo::ValLargo(f.cancelado.trimmed()) != 0 ? 1 : 0);
     }
-    gCnn.execute(QStringLiteral("INSERT INTO %1 (").arg(l.tabla) + columnas.arg(l.prefijo) + QStringLiteral(") VALUES (") +
-                     marcas + u')',
+    gCnn.execute(QStringLiteral("INSERT INTO %1 (").arg(l.tabla) + columnas.arg(l.prefijo) +
+                     QStringLiteral(") VALUES (") + marcas + u')',
                  valores);
 }
 
@@ -116,9 +127,11 @@ void guardaEnTransaccion(Lista lista, const QDate& fecha, const QList<FilaPago>&
                        vbInformation, d.titulo};
 
     QSet<Clave> antes;
-    for (const FilaPago& f : guardadas) antes.insert({claseDe(f.tipo), MenuModulo::ValLargo(f.referencia)});
+    for (const FilaPago& f : guardadas)
+        antes.insert({claseDe(f.tipo), MenuModulo::ValLargo(f.referencia)});
     QSet<Clave> ahora;
-    for (int i : escritas) ahora.insert({claseDe(filas[i].tipo), MenuModulo::ValLargo(filas[i].referencia)});
+    for (int i : escritas)
+        ahora.insert({claseDe(filas[i].tipo), MenuModulo::ValLargo(filas[i].referencia)});
 
     if (d.marcas) {
         // A withdrawal taken off the list gives the mark back, unless the document was marked
@@ -166,25 +179,40 @@ void guardaEnTransaccion(Lista lista, const QDate& fecha, const QList<FilaPago>&
 const Definicion& DefinicionDe(Lista lista)
 {
     using M = PagosRevision::MiembroRevision;
-    static const Definicion ejercido{QStringLiteral("frmMarcarEjercidoOCyRO"), QStringLiteral("Seleccionar OC y RO Ejercidos"),
-                                     M::MarcarEjercido, Canal::EjercidoDocumentos, std::nullopt,
+    static const Definicion ejercido{QStringLiteral("frmMarcarEjercidoOCyRO"),
+                                     QStringLiteral("Seleccionar OC y RO Ejercidos"),
+                                     M::MarcarEjercido,
+                                     Canal::EjercidoDocumentos,
+                                     std::nullopt,
                                      QStringLiteral("Recibos Oficiales y Ordenes de Compra Ejercidos el ")};
-    static const Definicion pago{QStringLiteral("frmMarcarPagoOCyRO"), QStringLiteral("Seleccionar OC y RO Pagados"),
-                                 M::MarcarPago, Canal::PagoDocumentos, std::nullopt,
+    static const Definicion pago{QStringLiteral("frmMarcarPagoOCyRO"),
+                                 QStringLiteral("Seleccionar OC y RO Pagados"),
+                                 M::MarcarPago,
+                                 Canal::PagoDocumentos,
+                                 std::nullopt,
                                  QStringLiteral("Recibos Oficiales y Ordenes de Compra Pagados al ")};
     static const Definicion ejercidoCancela{
-        QStringLiteral("frmMarcarEjercidoOCyROCancela"), QStringLiteral("Seleccionar OC y RO Ejercidos (Cancelado)"),
-        M::MarcarEjercidoCancela, Canal::EjercidoCancela, Canal::EjercidoDocumentos,
+        QStringLiteral("frmMarcarEjercidoOCyROCancela"),
+        QStringLiteral("Seleccionar OC y RO Ejercidos (Cancelado)"),
+        M::MarcarEjercidoCancela,
+        Canal::EjercidoCancela,
+        Canal::EjercidoDocumentos,
         QStringLiteral("Recibos Oficiales y Ordenes de Compra Ejercidos Cancelados el ")};
-    static const Definicion pagoCancela{
-        QStringLiteral("frmMarcarPagoOCyROCancela"), QStringLiteral("Seleccionar OC y RO Pagados (Cheque Cancelado)"),
-        M::MarcarPagoCancela, Canal::PagoCancela, Canal::PagoDocumentos,
-        QStringLiteral("Recibos Oficiales y Ordenes de Compra Pagados Cancelados al ")};
+    static const Definicion pagoCancela{QStringLiteral("frmMarcarPagoOCyROCancela"),
+                                        QStringLiteral("Seleccionar OC y RO Pagados (Cheque Cancelado)"),
+                                        M::MarcarPagoCancela,
+                                        Canal::PagoCancela,
+                                        Canal::PagoDocumentos,
+                                        QStringLiteral("Recibos Oficiales y Ordenes de Compra Pagados Cancelados al ")};
     switch (lista) {
-    case Lista::Ejercido: return ejercido;
-    case Lista::Pago: return pago;
-    case Lista::EjercidoCancela: return ejercidoCancela;
-    case Lista::PagoCancela: return pagoCancela;
+    case Lista::Ejercido:
+        return ejercido;
+    case Lista::Pago:
+        return pago;
+    case Lista::EjercidoCancela:
+        return ejercidoCancela;
+    case Lista::PagoCancela:
+        return pagoCancela;
     }
     return ejercido;
 }
@@ -211,13 +239,15 @@ QList<FilaPago> CargaDia(Lista lista, const QDate& fecha)
         f.nombre = MenuModulo::NzTexto(rs.value(2)).trimmed();
         f.importe = PagosRevision::FormatoImporte(MenuModulo::NzDecimal(rs.value(3)));
         f.referencia = QString::number(MenuModulo::NzLargo(rs.value(4)));
-        if (l.conCancelado) f.cancelado = MenuModulo::NzLargo(rs.value(5)) != 0 ? QStringLiteral("1") : QStringLiteral("0");
+        if (l.conCancelado)
+            f.cancelado = MenuModulo::NzLargo(rs.value(5)) != 0 ? QStringLiteral("1") : QStringLiteral("0");
         filas << f;
     }
     return filas;
 }
 
-ResultadoGuarda GuardaDia(Lista lista, const QDate& fecha, const QList<FilaPago>& filas, const QList<FilaPago>& cargadas)
+ResultadoGuarda GuardaDia(Lista lista, const QDate& fecha, const QList<FilaPago>& filas,
+                          const QList<FilaPago>& cargadas)
 {
     const Definicion& d = DefinicionDe(lista);
     ResultadoGuarda r;
@@ -271,10 +301,12 @@ void ImprimeDia(Lista lista, const QDate& fecha, const QList<FilaPago>& filas)
     p.Titulo(d.tituloImpresion + GLOBALES::PeriodoEnLetra(fecha, fecha), 2);
     const QString raya(116, u'-');
     p.AgregaEncabezado(raya);
-    p.AgregaEncabezado(QStringLiteral("Tipo              Folio               Nombre                                                          Importe       "));
+    p.AgregaEncabezado(QStringLiteral(
+        "Tipo              Folio               Nombre                                                          Importe       "));
     p.AgregaEncabezado(raya);
     p.ImprimeLinea();
-    const QString mascara = QStringLiteral("\\               \\ \\                 \\ \\                                                            \\  ###,###,###.00");
+    const QString mascara = QStringLiteral(
+        "\\               \\ \\                 \\ \\                                                            \\  ###,###,###.00");
     Decimal total;
     for (const FilaPago& f : filas) {
         const Decimal importe = PagosRevision::ImporteDe(f.importe);
@@ -284,7 +316,8 @@ void ImprimeDia(Lista lista, const QDate& fecha, const QList<FilaPago>& filas)
         total += importe;
     }
     p.ImprimeLinea(QString(102, u' ') + QString(14, u'-'));
-    p.ImprimeUsing(QString(88, u' ') + QStringLiteral("\\          \\  ###,###,###.00"), QStringLiteral("Total"), total);
+    p.ImprimeUsing(QString(88, u' ') + QStringLiteral("\\          \\  ###,###,###.00"), QStringLiteral("Total"),
+                   total);
     p.ImprimeLinea(QStringLiteral(" "));
     p.ImprimeLinea(QStringLiteral(" "));
     p.FinReporte();

@@ -29,12 +29,12 @@ namespace talvero::Marcas {
 enum class Lista { Ejercido, Pago, EjercidoCancela, PagoCancela };
 
 struct Definicion {
-    QString ventana;                             // the window's name, which the dispatcher opens
-    QString titulo;                              // its caption, title of its messages
-    PagosRevision::MiembroRevision miembro;      // the entry check of its grid
-    PagosRevision::Canal tabla;                  // the day's list it writes
-    std::optional<PagosRevision::Canal> marcas;  // a withdrawal list: the mark list whose flags it sets
-    QString tituloImpresion;                     // the printout's title, before the date in words
+    QString ventana;                            // the window's name, which the dispatcher opens
+    QString titulo;                             // its caption, title of its messages
+    PagosRevision::MiembroRevision miembro;     // the entry check of its grid
+    PagosRevision::Canal tabla;                 // the day's list it writes
+    std::optional<PagosRevision::Canal> marcas; // a withdrawal list: the mark list whose flags it sets
+    QString tituloImpresion;                    // the printout's title, before the date in words
 };
 const Definicion& DefinicionDe(Lista lista);
 const QList<Lista>& Listas();

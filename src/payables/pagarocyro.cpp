@@ -40,7 +40,8 @@ QList<qint32> lista(const QString& concepto, const QString& marca, const QString
     for (const QString& pieza : texto.split(u',')) {
         const QString p = pieza.trimmed();
         bool ok = !p.isEmpty();
-        for (QChar c : p) ok = ok && c.isDigit();
+        for (QChar c : p)
+            ok = ok && c.isDigit();
         const qlonglong n = ok ? p.toLongLong(&ok) : 0;
         if (ok && n > 0 && n <= 2147483647LL) folios << qint32(n);
     }
@@ -71,8 +72,8 @@ struct Orden {
     qint32 folio = 0;
     QString proveedor;
     Decimal total;
-    QString estatus;      // its paid-mark row's status ('' without one)
-    qint32 entrada = 0;   // the receipt that concluded it, when its posting did
+    QString estatus;    // its paid-mark row's status ('' without one)
+    qint32 entrada = 0; // the receipt that concluded it, when its posting did
     bool operator==(const Orden& o) const
     {
         return folio == o.folio && total == o.total && estatus == o.estatus && entrada == o.entrada;
@@ -110,8 +111,9 @@ QString cambioDeOrden(const Orden& leida)
                  {leida.folio});
     const std::optional<Orden> ahora = ordenPorPagar(leida.folio);
     if (ahora && *ahora == leida) return {};
-    db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT COALESCE(ORDC_EstatusC, '') FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = ?"), {leida.folio});
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT COALESCE(ORDC_EstatusC, '') FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = ?"),
+                     {leida.folio});
     if (rs.eof() || MenuModulo::NzTexto(rs.value(0)).trimmed() == u"C")
         return QStringLiteral("la orden de compra fue cancelada por otro usuario");
     if (!ahora) return QStringLiteral("la orden de compra ya fue pagada por otro usuario");
@@ -126,12 +128,12 @@ struct Recibo {
 // The first live receipt of that reference without an entry and with budget lines.
 std::optional<Recibo> reciboPorEjercer(qint32 referencia)
 {
-    db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT C.SPA_Folio, C.SPA_Estatus FROM COM_CorviReciboSolicPago C "
-                       "WHERE C.SPA_Estatus <> 'B' AND C.SPA_Poliza = '' AND C.SPA_TipoPol = '' AND "
-                       "C.SPA_Referencia = ? AND EXISTS (SELECT 1 FROM COM_CorviReciboSolicPagoD D WHERE "
-                       "D.SPA_Folio = C.SPA_Folio) ORDER BY C.SPA_Folio LIMIT 1"),
-        {referencia});
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT C.SPA_Folio, C.SPA_Estatus FROM COM_CorviReciboSolicPago C "
+                                    "WHERE C.SPA_Estatus <> 'B' AND C.SPA_Poliza = '' AND C.SPA_TipoPol = '' AND "
+                                    "C.SPA_Referencia = ? AND EXISTS (SELECT 1 FROM COM_CorviReciboSolicPagoD D WHERE "
+                                    "D.SPA_Folio = C.SPA_Folio) ORDER BY C.SPA_Folio LIMIT 1"),
+                     {referencia});
     if (rs.eof()) return std::nullopt;
     return Recibo{MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzTexto(rs.value(1))};
 }
@@ -188,14 +190,16 @@ void procesaPoliza(const Poliza& p, const Avance& avance, Resultado& r)
         }
         if (!o) continue;
         if (avance.leido) avance.leido(nombre);
-        marca(r, nombre, [&] { return cambioDeOrden(*o); }, [&] {
-            // Concluded by its receipts, whose postings released and reported it: only its
-            // payment is recorded.
-            if (o->estatus == u"T")
-                Polizas::Cont_GenPoliza::RegistraPagoOC(o->folio, o->total, p.tipo, p.numero, p.fecha);
-            else
-                Polizas::Cont_GenPoliza::PagarOC(o->folio, o->total, p.tipo, p.numero, p.fecha, o->proveedor);
-        });
+        marca(
+            r, nombre, [&] { return cambioDeOrden(*o); },
+            [&] {
+                // Concluded by its receipts, whose postings released and reported it: only its
+                // payment is recorded.
+                if (o->estatus == u"T")
+                    Polizas::Cont_GenPoliza::RegistraPagoOC(o->folio, o->total, p.tipo, p.numero, p.fecha);
+                else
+                    Polizas::Cont_GenPoliza::PagarOC(o->folio, o->total, p.tipo, p.numero, p.fecha, o->proveedor);
+            });
     }
     for (qint32 referencia : refs.recibos) {
         if (avance.documento) avance.documento(QStringLiteral("R.O."), referencia);
@@ -209,8 +213,9 @@ void procesaPoliza(const Poliza& p, const Avance& avance, Resultado& r)
         }
         if (!recibo) continue;
         if (avance.leido) avance.leido(nombre);
-        marca(r, nombre, [&] { return cambioDeRecibo(*recibo); },
-              [&] { Polizas::Cont_PolizaRO::PagarRO(recibo->folio, p.tipo, p.numero, p.fecha); });
+        marca(
+            r, nombre, [&] { return cambioDeRecibo(*recibo); },
+            [&] { Polizas::Cont_PolizaRO::PagarRO(recibo->folio, p.tipo, p.numero, p.fecha); });
     }
 }
 

@@ -9,8 +9,8 @@
 // released twice. A failure rolls that document back whole and the run goes on with the next;
 // the closing message names what could not be marked. An order its receipts' posting concluded
 // (recorded paid in total with the receipt, PAG_FolioEntrada) is still to be paid: the entry of its
-// payment is recorded against it, with the payment's amount, and nothing more is released. The run reports each entry through the Ui port's progress and can
-// be cancelled between entries.
+// payment is recorded against it, with the payment's amount, and nothing more is released. The run reports each entry
+// through the Ui port's progress and can be cancelled between entries.
 #pragma once
 
 #include <QDate>
@@ -48,20 +48,20 @@ struct Poliza {
 
 // What the window shows while the run goes (its progress labels).
 struct Avance {
-    std::function<void(const Poliza&)> poliza;                                   // entry being read
-    std::function<void(const QString& tipoDoc, qint32 numero)> documento;        // "O.C." / "R.O."
+    std::function<void(const Poliza&)> poliza;                            // entry being read
+    std::function<void(const QString& tipoDoc, qint32 numero)> documento; // "O.C." / "R.O."
     // A document read as one to mark, before its transaction opens: the point where another
     // workstation may change it ("O.C. 120", "R.O. 7" as named in the closing message).
     std::function<void(const QString& documento)> leido;
 };
 
 struct Resultado {
-    bool procesado = false;   // the run went through the entries (or was cancelled among them)
-    bool cancelado = false;   // the user cancelled between entries
-    QString foco;             // the box a refusal sends the focus to
-    int marcados = 0;         // documents marked
-    QStringList fallidos;     // "O.C. 121: <reason>" per document that failed and was rolled back
-    QStringList cambiados;    // "R.O. 7: <what>" per document another workstation changed after it was read
+    bool procesado = false; // the run went through the entries (or was cancelled among them)
+    bool cancelado = false; // the user cancelled between entries
+    QString foco;           // the box a refusal sends the focus to
+    int marcados = 0;       // documents marked
+    QStringList fallidos;   // "O.C. 121: <reason>" per document that failed and was rolled back
+    QStringList cambiados;  // "R.O. 7: <what>" per document another workstation changed after it was read
 };
 
 // The run (btnPROCESAR): checks the dates and the type (messages with the window's caption,

@@ -56,7 +56,8 @@ void cargoDocumento(LineasPago& lineas, const db::Recordset& rs)
 void cargoDia(LineasPago& lineas, const db::Recordset& rs)
 {
     lineas.agrega(MenuModulo::NzTexto(rs.value(4)),
-                  QStringLiteral("CAJA ") + MenuModulo::NzFecha(rs.value(2)).date().toString(QStringLiteral("dd/MM/yyyy")),
+                  QStringLiteral("CAJA ") +
+                      MenuModulo::NzFecha(rs.value(2)).date().toString(QStringLiteral("dd/MM/yyyy")),
                   "C", MenuModulo::NzDecimal(rs.value(3)));
 }
 

@@ -156,29 +156,55 @@ QList<db::Recordset> BloqueaPagos(const QList<db::Connection::Sentencia>& despue
 
 const DiferenciasPago& DiferenciasDe(ClasePago clase)
 {
-    static const DiferenciasPago cheque{
-        QStringLiteral("frmGeneraCheques"), QStringLiteral("CON_SP_PolizaCheques"), QStringLiteral("CXP_Cheques"),
-        QStringLiteral("CHE_"), Polizas::documento::Cheque, GLOBALES::bitacora::Cheque, QStringLiteral("Cheque No.: "),
-        true, true, true, QStringLiteral("Póliza de cheques generada con éxito."),
-        QStringLiteral("El cheque está cancelado."), QStringLiteral("Debe indicar la cuenta contable del proveedor."),
-        QStringLiteral("Debe indicar los documentos que va a pagar.")};
-    static const DiferenciasPago reposicion{
-        QStringLiteral("frmCajaPagadoraReposicion"), QStringLiteral("CON_SP_PolizaReposicion"),
-        QStringLiteral("CXP_CajaPagadoraReposicion"), QStringLiteral("CPR_"), Polizas::documento::ReposicionCaja,
-        GLOBALES::bitacora::CajaPagadoraReposicion, QStringLiteral("Reposición No.: "), true, true, false,
-        QStringLiteral("Póliza de cheques generada con éxito."), QStringLiteral("El cheque está cancelado."),
-        QStringLiteral("Debe indicar la cuenta contable de la caja pagadora."),
-        QStringLiteral("Debe indicar los días que va a reponer.")};
-    static const DiferenciasPago cadena{
-        QStringLiteral("frmCadenasProductivasPagar"), QStringLiteral("CON_SP_PolizaCadena"),
-        QStringLiteral("CXP_CadenaProductivaPago"), QStringLiteral("CPP_"), Polizas::documento::PagoCadena,
-        GLOBALES::bitacora::PagoCadenaProductiva, QStringLiteral("Pago Cadena Productiva No.: "), false, false, true,
-        QStringLiteral("Póliza generada con éxito."), QStringLiteral("El pago de la cadena productiva está cancelado."),
-        QString(), QStringLiteral("Debe indicar los documentos que va a pagar.")};
+    static const DiferenciasPago cheque{QStringLiteral("frmGeneraCheques"),
+                                        QStringLiteral("CON_SP_PolizaCheques"),
+                                        QStringLiteral("CXP_Cheques"),
+                                        QStringLiteral("CHE_"),
+                                        Polizas::documento::Cheque,
+                                        GLOBALES::bitacora::Cheque,
+                                        QStringLiteral("Cheque No.: "),
+                                        true,
+                                        true,
+                                        true,
+                                        QStringLiteral("Póliza de cheques generada con éxito."),
+                                        QStringLiteral("El cheque está cancelado."),
+                                        QStringLiteral("Debe indicar la cuenta contable del proveedor."),
+                                        QStringLiteral("Debe indicar los documentos que va a pagar.")};
+    static const DiferenciasPago reposicion{QStringLiteral("frmCajaPagadoraReposicion"),
+                                            QStringLiteral("CON_SP_PolizaReposicion"),
+                                            QStringLiteral("CXP_CajaPagadoraReposicion"),
+                                            QStringLiteral("CPR_"),
+                                            Polizas::documento::ReposicionCaja,
+                                            GLOBALES::bitacora::CajaPagadoraReposicion,
+                                            QStringLiteral("Reposición No.: "),
+                                            true,
+                                            true,
+                                            false,
+                                            QStringLiteral("Póliza de cheques generada con éxito."),
+                                            QStringLiteral("El cheque está cancelado."),
+                                            QStringLiteral("Debe indicar la cuenta contable de la caja pagadora."),
+                                            QStringLiteral("Debe indicar los días que va a reponer.")};
+    static const DiferenciasPago cadena{QStringLiteral("frmCadenasProductivasPagar"),
+                                        QStringLiteral("CON_SP_PolizaCadena"),
+                                        QStringLiteral("CXP_CadenaProductivaPago"),
+                                        QStringLiteral("CPP_"),
+                                        Polizas::documento::PagoCadena,
+                                        GLOBALES::bitacora::PagoCadenaProductiva,
+                                        QStringLiteral("Pago Cadena Productiva No.: "),
+                                        false,
+                                        false,
+                                        true,
+                                        QStringLiteral("Póliza generada con éxito."),
+                                        QStringLiteral("El pago de la cadena productiva está cancelado."),
+                                        QString(),
+                                        QStringLiteral("Debe indicar los documentos que va a pagar.")};
     switch (clase) {
-    case ClasePago::Cheque: return cheque;
-    case ClasePago::Reposicion: return reposicion;
-    case ClasePago::Cadena: return cadena;
+    case ClasePago::Cheque:
+        return cheque;
+    case ClasePago::Reposicion:
+        return reposicion;
+    case ClasePago::Cadena:
+        return cadena;
     }
     return cheque;
 }
@@ -259,13 +285,13 @@ QString GeneradorPago::revisaRenglones()
                                       lista + u')',
                                   valores);
                  !rs.eof(); rs.moveNext())
-                estados.insert(MenuModulo::NzFecha(rs.value(0)).date(),
-                               MenuModulo::NzTexto(rs.value(1)).trimmed());
+                estados.insert(MenuModulo::NzFecha(rs.value(0)).date(), MenuModulo::NzTexto(rs.value(1)).trimmed());
         }
         for (const RenglonPago& p : pagados_) {
             const QDate dia = leeFechaPago(p.dia);
             if (!dia.isValid() || !estados.contains(dia) || !estados.value(dia).isEmpty())
-                return QStringLiteral("El día ") + p.dia + QStringLiteral(" ya fue repuesto o no está pagado, Verifique...");
+                return QStringLiteral("El día ") + p.dia +
+                       QStringLiteral(" ya fue repuesto o no está pagado, Verifique...");
         }
         return {};
     }
@@ -288,8 +314,8 @@ QList<FacturasPago::DocumentoPagable> GeneradorPago::documentosPagables() const
 
 // A new payment's writes on the company side, to go together: its header, its rows, the marks
 // (the invoices of its documents' sets, or its cash days) and the log line.
-QList<db::Connection::Sentencia> GeneradorPago::escriturasEmpresa(
-    qint32 folio, qint32 banco, const QList<QList<FacturasPago::GrupoFacturas>>& grupos)
+QList<db::Connection::Sentencia>
+GeneradorPago::escriturasEmpresa(qint32 folio, qint32 banco, const QList<QList<FacturasPago::GrupoFacturas>>& grupos)
 {
     const QDateTime fecha = InicioDelDia(fecha_);
     const QVariant total = QVariant::fromValue(total_);
@@ -306,14 +332,14 @@ QList<db::Connection::Sentencia> GeneradorPago::escriturasEmpresa(
               (Parametros.PAR_MomentoPagadoCheque || e_.transferencia) ? 1 : 0, e_.paraAbono ? 1 : 0}});
         break;
     case ClasePago::Reposicion:
-        escrituras.append({QStringLiteral("INSERT INTO CXP_CajaPagadoraReposicion (CPR_Folio, CPR_Fecha, CPR_TipoPoliza, "
-                                          "CPR_NoPoliza, CPR_CtaBanco, CPR_NoCheque, CPR_CtaCajaPagadora, CPR_Concepto, "
-                                          "CPR_Beneficiario, CPR_Total, CPR_Estatus, CPR_Transferencia, CPR_ParaAbono) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'G', ?, ?)"),
-                           {folio, fecha, TextoNoNulo(e_.tipo.trimmed()), numero_,
-                            TextoNoNulo(e_.cuentaBanco.trimmed()), banco, TextoNoNulo(e_.cuentaSegunda.trimmed()),
-                            TextoNoNulo(e_.concepto), TextoNoNulo(e_.beneficiario), total, e_.transferencia ? 1 : 0,
-                            e_.paraAbono ? 1 : 0}});
+        escrituras.append(
+            {QStringLiteral("INSERT INTO CXP_CajaPagadoraReposicion (CPR_Folio, CPR_Fecha, CPR_TipoPoliza, "
+                            "CPR_NoPoliza, CPR_CtaBanco, CPR_NoCheque, CPR_CtaCajaPagadora, CPR_Concepto, "
+                            "CPR_Beneficiario, CPR_Total, CPR_Estatus, CPR_Transferencia, CPR_ParaAbono) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'G', ?, ?)"),
+             {folio, fecha, TextoNoNulo(e_.tipo.trimmed()), numero_, TextoNoNulo(e_.cuentaBanco.trimmed()), banco,
+              TextoNoNulo(e_.cuentaSegunda.trimmed()), TextoNoNulo(e_.concepto), TextoNoNulo(e_.beneficiario), total,
+              e_.transferencia ? 1 : 0, e_.paraAbono ? 1 : 0}});
         break;
     case ClasePago::Cadena: {
         const QDate vence = leeFechaPago(e_.fechaVence);
@@ -332,20 +358,19 @@ QList<db::Connection::Sentencia> GeneradorPago::escriturasEmpresa(
     QList<QVariantList> filas;
     if (e_.clase == ClasePago::Reposicion) {
         for (const RenglonPago& p : pagados_)
-            filas.append({folio, InicioDelDia(leeFechaPago(p.dia)),
-                          QVariant::fromValue(GLOBALES::ValorMoneda(p.importe))});
+            filas.append(
+                {folio, InicioDelDia(leeFechaPago(p.dia)), QVariant::fromValue(GLOBALES::ValorMoneda(p.importe))});
         escrituras.append(db::FilasInsertadas(QStringLiteral("CXP_CajaPagadoraReposicionDet"),
                                               QStringLiteral("CPRD_Folio CPRD_Fecha CPRD_Importe").split(u' '), filas));
     } else {
         for (const RenglonPago& p : pagados_)
             filas.append({folio, p.tipo, folioDocDe(p.folioDoc), TextoNoNulo(p.nombre),
-                          QVariant::fromValue(GLOBALES::ValorMoneda(p.importe)),
-                          TextoNoNulo(p.referencia.trimmed()), anioDe(p)});
+                          QVariant::fromValue(GLOBALES::ValorMoneda(p.importe)), TextoNoNulo(p.referencia.trimmed()),
+                          anioDe(p)});
         const bool cheque = e_.clase == ClasePago::Cheque;
         escrituras.append(db::FilasInsertadas(
             cheque ? QStringLiteral("CXP_ChequesDet") : QStringLiteral("CXP_CadenaProductivaPagoDet"),
-            (cheque ? QStringLiteral(
-                          "CHD_Folio CHD_Tipo CHD_FolioDoc CHD_Nombre CHD_Importe CHD_Referencia CHD_Anio")
+            (cheque ? QStringLiteral("CHD_Folio CHD_Tipo CHD_FolioDoc CHD_Nombre CHD_Importe CHD_Referencia CHD_Anio")
                     : QStringLiteral("CPPD_Folio CPPD_Tipo CPPD_FolioDoc CPPD_Nombre CPPD_Importe "
                                      "CPPD_Referencia CPPD_Anio"))
                 .split(u' '),
@@ -368,8 +393,9 @@ QList<db::Connection::Sentencia> GeneradorPago::escriturasEmpresa(
         }
     }
 
-    escrituras.append(GLOBALES::LineaBitacora(d_.bitacora, GLOBALES::bitacora::Alta,
-                                    d_.textoBitacora + QString::number(folio) + QStringLiteral(" Total: ") + e_.total));
+    escrituras.append(
+        GLOBALES::LineaBitacora(d_.bitacora, GLOBALES::bitacora::Alta,
+                                d_.textoBitacora + QString::number(folio) + QStringLiteral(" Total: ") + e_.total));
     return escrituras;
 }
 
@@ -377,7 +403,8 @@ QList<db::Connection::Sentencia> GeneradorPago::escriturasEmpresa(
 db::Connection::Sentencia GeneradorPago::usoDeNumero(qint32 numero) const
 {
     const QString cuenta = e_.cuentaBanco.trimmed();
-    const int forma = e_.clase == ClasePago::Cheque && Parametros.PAR_MomentoPagadoCheque ? 1 : (e_.transferencia ? 1 : 0);
+    const int forma =
+        e_.clase == ClasePago::Cheque && Parametros.PAR_MomentoPagadoCheque ? 1 : (e_.transferencia ? 1 : 0);
     return {QStringLiteral("SELECT 1 FROM CXP_Cheques WHERE CHE_CtaBanco = ? AND CHE_NoCheque = ? AND "
                            "CHE_Transferencia = ? UNION ALL SELECT 1 FROM CXP_CajaPagadoraReposicion "
                            "WHERE CPR_CtaBanco = ? AND CPR_NoCheque = ? AND CPR_Transferencia = ?"),
@@ -421,7 +448,10 @@ qint32 GeneradorPago::numeroBancoLibre(qint32 numero, const db::Recordset& conta
     return n;
 }
 
-void GeneradorPago::ConfirmaEmpresa() { gCnn.CommitTrans(); }
+void GeneradorPago::ConfirmaEmpresa()
+{
+    gCnn.CommitTrans();
+}
 
 namespace {
 
@@ -432,10 +462,11 @@ void muestraFallaPago(const std::exception& e, const QString& titulo, bool alCon
 {
     const auto* dbError = dynamic_cast<const db::DbError*>(&e);
     if (!dbError || dbError->nativeNumber() != db::native::ConnectionLost) return Polizas::MuestraFalla(e, titulo);
-    MsgBox(alConfirmar ? QStringLiteral("Se perdió la conexión con la base de datos mientras se guardaba el pago. "
-                                        "Cuando se restablezca, verifique si quedó guardado antes de intentarlo de nuevo.")
-                       : QStringLiteral("Se perdió la conexión con la base de datos y no se guardó nada del pago. "
-                                        "Verifique la conexión e intente de nuevo."),
+    MsgBox(alConfirmar
+               ? QStringLiteral("Se perdió la conexión con la base de datos mientras se guardaba el pago. "
+                                "Cuando se restablezca, verifique si quedó guardado antes de intentarlo de nuevo.")
+               : QStringLiteral("Se perdió la conexión con la base de datos y no se guardó nada del pago. "
+                                "Verifique la conexión e intente de nuevo."),
            vbInformation, titulo);
 }
 
@@ -443,10 +474,10 @@ void muestraFallaPago(const std::exception& e, const QString& titulo, bool alCon
 
 // What a generation carries from one step to the next.
 struct GeneradorPago::Curso {
-    QString tipo;             // the entry type, trimmed
-    qint32 folio = 0;         // the folio stored (moved when another workstation took it)
+    QString tipo;     // the entry type, trimmed
+    qint32 folio = 0; // the folio stored (moved when another workstation took it)
     QString avisoFolio, avisoBanco;
-    bool guarda = false;      // a new payment: its rows are stored; else its entry is posted again
+    bool guarda = false; // a new payment: its rows are stored; else its entry is posted again
     Previas previas;
     QList<db::Recordset> contable; // the entry number's test and, with a bank number, the counter
     qint32 banco = 0;
@@ -560,8 +591,8 @@ void GeneradorPago::reservaNumeros(Curso& c)
         throw Detiene{QStringLiteral("Ya existe la póliza. No se genero. Verifique..."), QString()};
     if (!conBanco) return;
     QString rechazo;
-    c.banco = numeroBancoLibre(numeroDe(e_.cheque), c.contable.at(1), c.previas.numeroUsado(), c.avisoBanco,
-                               rechazo, c.contador);
+    c.banco = numeroBancoLibre(numeroDe(e_.cheque), c.contable.at(1), c.previas.numeroUsado(), c.avisoBanco, rechazo,
+                               c.contador);
     if (!rechazo.isEmpty()) throw Detiene{rechazo, QStringLiteral("txtCheque")};
     DespuesDe(QStringLiteral("banco"));
 }
@@ -573,15 +604,16 @@ void GeneradorPago::escribeEmpresa(Curso& c)
 {
     QList<db::Connection::Sentencia> escrituras;
     if (c.guarda)
-        escrituras = escriturasEmpresa(c.folio, c.banco,
-                                       !d_.marcaFacturas    ? QList<QList<FacturasPago::GrupoFacturas>>()
-                                       : c.previas.facturas ? c.previas.grupos()
-                                                            : FacturasPago::FacturasDeDocumentos(gCnn, documentosPagables()));
-    escrituras.append(Polizas::PolizaGenerada(d_.ventana, c.tipo, numero_, usuario_, fecha_,
-                                              {{d_.documentoPoliza, c.folio}}, true));
-    escrituras.append(GLOBALES::LineaBitacora(d_.bitacora, GLOBALES::bitacora::Impresion,
-                                              d_.textoBitacora + QString::number(c.folio) +
-                                                  QStringLiteral(" Total: ") + e_.total));
+        escrituras =
+            escriturasEmpresa(c.folio, c.banco,
+                              !d_.marcaFacturas    ? QList<QList<FacturasPago::GrupoFacturas>>()
+                              : c.previas.facturas ? c.previas.grupos()
+                                                   : FacturasPago::FacturasDeDocumentos(gCnn, documentosPagables()));
+    escrituras.append(
+        Polizas::PolizaGenerada(d_.ventana, c.tipo, numero_, usuario_, fecha_, {{d_.documentoPoliza, c.folio}}, true));
+    escrituras.append(
+        GLOBALES::LineaBitacora(d_.bitacora, GLOBALES::bitacora::Impresion,
+                                d_.textoBitacora + QString::number(c.folio) + QStringLiteral(" Total: ") + e_.total));
     const FuenteDePago fuenteDePago(d_.procedimiento, c.folio);
     const bool fuenteJunta = !fuenteDePago.Sentencia().sql.isEmpty();
     if (fuenteJunta) escrituras.append(fuenteDePago.Sentencia());
@@ -622,8 +654,7 @@ QList<Polizas::LineaDiario> GeneradorPago::lineasDelAsiento(const QString& tipo,
     base.tipo = tipo;
     base.numero = numero_;
     base.usuario = usuario_;
-    base.concilia =
-        e_.clase != ClasePago::Cadena && e_.transferencia ? QStringLiteral("1") : QStringLiteral("0");
+    base.concilia = e_.clase != ClasePago::Cadena && e_.transferencia ? QStringLiteral("1") : QStringLiteral("0");
     QList<Polizas::LineaDiario> lineas;
     const QStringList conceptos = Polizas::PiezasConcepto(e_.concepto);
     for (int k = 0; k < conceptos.size(); ++k) {
@@ -709,10 +740,11 @@ std::optional<PagoGuardado> LeePago(ClasePago clase, qint32 folio)
     c.total = MenuModulo::NzDecimal(rs.value(12));
     const QString mascara = QStringLiteral("#,###,###,###.#0");
     if (clase == ClasePago::Reposicion) {
-        for (db::Recordset d = gCnn.execute(QStringLiteral("SELECT CPRD_Fecha, CPRD_Importe FROM "
-                                                           "CXP_CajaPagadoraReposicionDet WHERE CPRD_Folio = ? ORDER BY "
-                                                           "CPRD_Fecha"),
-                                            {folio});
+        for (db::Recordset d =
+                 gCnn.execute(QStringLiteral("SELECT CPRD_Fecha, CPRD_Importe FROM "
+                                             "CXP_CajaPagadoraReposicionDet WHERE CPRD_Folio = ? ORDER BY "
+                                             "CPRD_Fecha"),
+                              {folio});
              !d.eof(); d.moveNext()) {
             RenglonPago r;
             r.dia = MenuModulo::NzFecha(d.value(0)).date().toString(QStringLiteral("dd/MM/yyyy"));
@@ -760,9 +792,10 @@ QList<RenglonPago> DiasPorReponer()
 int PolizasDeRango(const QDate& desde, const QDate& hasta, const QString& usuario, const QString& titulo)
 {
     QList<qint32> folios;
-    for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT CHE_Folio FROM CXP_Cheques WHERE CHE_Estatus <> 'B' AND "
-                                                        "CHE_Fecha >= ? AND CHE_Fecha < ? ORDER BY CHE_Folio"),
-                                         {InicioDelDia(desde), InicioDelDia(hasta.addDays(1))});
+    for (db::Recordset rs =
+             gCnn.execute(QStringLiteral("SELECT CHE_Folio FROM CXP_Cheques WHERE CHE_Estatus <> 'B' AND "
+                                         "CHE_Fecha >= ? AND CHE_Fecha < ? ORDER BY CHE_Folio"),
+                          {InicioDelDia(desde), InicioDelDia(hasta.addDays(1))});
          !rs.eof(); rs.moveNext())
         folios.append(MenuModulo::NzLargo(rs.value(0)));
     int escritas = 0;
@@ -846,16 +879,18 @@ bool CancelaPago(ClasePago clase, qint32 folio, const QString& titulo)
         numero = MenuModulo::NzLargo(rs.value(2));
         fecha = MenuModulo::NzFecha(rs.value(3)).date();
         total = MenuModulo::NzDecimal(rs.value(4));
-        gCnn.execute(QStringLiteral("UPDATE %1 SET %2Estatus = 'B' WHERE %2Folio = ?").arg(d.tabla, d.prefijo), {folio});
+        gCnn.execute(QStringLiteral("UPDATE %1 SET %2Estatus = 'B' WHERE %2Folio = ?").arg(d.tabla, d.prefijo),
+                     {folio});
         if (clase == ClasePago::Reposicion) {
             // Its stored days, those still marked with its entry: a day another replenishment took
             // after a cancel elsewhere keeps that one's marks.
-            gCnn.execute(QStringLiteral("UPDATE CXP_CajaPagadoraPago SET CJP_TipoPoliza = '', CJP_NoPoliza = 0, "
-                                        "CJP_FechaPoliza = ?, CJP_Estatus = '', CJP_CtaCaja = '' WHERE CJP_Estatus = 'P' "
-                                        "AND CJP_TipoPoliza = ? AND CJP_NoPoliza = ? AND CJP_FechaPoliza = ? AND "
-                                        "CJP_Fecha IN (SELECT CPRD_Fecha FROM CXP_CajaPagadoraReposicionDet WHERE "
-                                        "CPRD_Folio = ?)"),
-                         {InicioDelDia(QDate(1900, 1, 1)), tipo, numero, InicioDelDia(fecha), folio});
+            gCnn.execute(
+                QStringLiteral("UPDATE CXP_CajaPagadoraPago SET CJP_TipoPoliza = '', CJP_NoPoliza = 0, "
+                               "CJP_FechaPoliza = ?, CJP_Estatus = '', CJP_CtaCaja = '' WHERE CJP_Estatus = 'P' "
+                               "AND CJP_TipoPoliza = ? AND CJP_NoPoliza = ? AND CJP_FechaPoliza = ? AND "
+                               "CJP_Fecha IN (SELECT CPRD_Fecha FROM CXP_CajaPagadoraReposicionDet WHERE "
+                               "CPRD_Folio = ?)"),
+                {InicioDelDia(QDate(1900, 1, 1)), tipo, numero, InicioDelDia(fecha), folio});
         } else {
             const QString detalle =
                 cadena ? QStringLiteral("SELECT CPPD_Tipo, CPPD_Anio, CPPD_Referencia, CPPD_FolioDoc FROM "
@@ -870,9 +905,11 @@ bool CancelaPago(ClasePago clase, qint32 folio, const QString& titulo)
             if (cadena) {
                 QList<RenglonPago> pagados;
                 for (db::Recordset det = gCnn.execute(detalle, {folio}); !det.eof(); det.moveNext())
-                    pagados.append({MenuModulo::NzEntero(det.value(0)), QString::number(MenuModulo::NzLargo(det.value(1))),
+                    pagados.append({MenuModulo::NzEntero(det.value(0)),
+                                    QString::number(MenuModulo::NzLargo(det.value(1))),
                                     MenuModulo::NzTexto(det.value(2))});
-                for (const db::Connection::Sentencia& s : MarcasDeCadena(pagados, false)) gCnn.execute(s.sql, s.params);
+                for (const db::Connection::Sentencia& s : MarcasDeCadena(pagados, false))
+                    gCnn.execute(s.sql, s.params);
             }
         }
         GLOBALES::RecordTrace(gCnn, d.bitacora, GLOBALES::bitacora::Baja,

@@ -3,10 +3,11 @@
 // the payment of productive chains (frmCadenasProductivasPagar). What differs is one table
 // (ClasePago, DiferenciasPago):
 //
-//   class       header / detail                         second account  bank number  payee lines  marks       log  entry type
-//   Cheque      CXP_Cheques / CXP_ChequesDet            supplier        yes          yes          invoices    9    "E"
-//   Reposicion  CXP_CajaPagadoraReposicion / ...Det     cash office     yes          yes          cash days   21   "E"
-//   Cadena      CXP_CadenaProductivaPago / ...Det       none            no           no           invoices    18   "D"
+//   class       header / detail                         second account  bank number  payee lines  marks       log entry
+//   type Cheque      CXP_Cheques / CXP_ChequesDet            supplier        yes          yes          invoices    9
+//   "E" Reposicion  CXP_CajaPagadoraReposicion / ...Det     cash office     yes          yes          cash days   21
+//   "E" Cadena      CXP_CadenaProductivaPago / ...Det       none            no           no           invoices    18
+//   "D"
 //
 // A generation is all or nothing across both databases, by the two-database protocol
 // (accounting/dosbases.h), whose steps GeneradorPago::Ejecuta takes in turn: after the session lock
@@ -52,45 +53,45 @@ struct DiferenciasPago {
     bool numeroBanco = true; // a cheque or transfer number of the bank account
     bool lineasBeneficiario = true;
     bool marcaFacturas = true; // invoices of the documents; else the cash days
-    QString exito;           // the success message
-    QString cancelado;       // check 11/9: the stored payment is cancelled
-    QString faltaSegunda;    // check 8
-    QString faltanDocumentos; // check 10
+    QString exito;             // the success message
+    QString cancelado;         // check 11/9: the stored payment is cancelled
+    QString faltaSegunda;      // check 8
+    QString faltanDocumentos;  // check 10
 };
 const DiferenciasPago& DiferenciasDe(ClasePago clase);
 
 // One row of the payment: a document (cheques, chain payments) or a day (replenishments).
 struct RenglonPago {
-    int tipo = 0;         // kind 1 to 4
-    QString anio;         // Año cell
-    QString referencia;   // Folio cell as typed
-    QString folioDoc;     // the hidden Referencia cell (the document's own folio)
+    int tipo = 0;       // kind 1 to 4
+    QString anio;       // Año cell
+    QString referencia; // Folio cell as typed
+    QString folioDoc;   // the hidden Referencia cell (the document's own folio)
     QString nombre;
-    QString importe;      // as shown
-    QString dia;          // replenishments: the day, DD/MM/YYYY
+    QString importe; // as shown
+    QString dia;     // replenishments: the day, DD/MM/YYYY
 };
 
 // The window's boxes when "Generar" is pressed.
 struct EntradaPago {
     ClasePago clase = ClasePago::Cheque;
-    QString titulo;       // the window's caption
+    QString titulo; // the window's caption
     QString folio;
-    QString fecha;        // DD/MM/YYYY
-    QString fechaVence;   // chain payments
+    QString fecha;      // DD/MM/YYYY
+    QString fechaVence; // chain payments
     QString tipo, nombreTipo;
-    QString numero;       // entry number
-    QString usuario;      // accounting user
+    QString numero;  // entry number
+    QString usuario; // accounting user
     QString cuentaBanco, nombreBanco;
-    QString cheque;       // bank number typed
-    qint32 chequePropuesto = 0; // the number the window proposed from the counter
+    QString cheque;                       // bank number typed
+    qint32 chequePropuesto = 0;           // the number the window proposed from the counter
     QString cuentaSegunda, nombreSegunda; // supplier or cash-office account
     QString concepto;
     QString beneficiario;
     bool transferencia = false;
     bool paraAbono = false;
-    bool nuevo = true;    // lblNuevo shown (replenishments and chain payments: the folio is not stored)
+    bool nuevo = true;      // lblNuevo shown (replenishments and chain payments: the folio is not stored)
     bool cancelado = false; // lblCancelado shown
-    QString total;        // lblTotal
+    QString total;          // lblTotal
     QList<RenglonPago> renglones;
 };
 
@@ -159,7 +160,7 @@ bool CancelaPago(ClasePago clase, qint32 folio, const QString& titulo);
 // A stored payment as its window shows it (the folio box left on a stored folio).
 struct PagoGuardado {
     QDate fecha;
-    QDate fechaVence;     // chain payments
+    QDate fechaVence; // chain payments
     QString tipo;
     qint32 numero = 0;
     QString cuentaBanco;

@@ -40,7 +40,7 @@ std::optional<qint32> folioNumerico(const QString& texto)
 // What a lookup found, or why it refused.
 struct Hallado {
     bool existe = false;
-    QString rechazo;             // refused keeping the text, with this message
+    QString rechazo; // refused keeping the text, with this message
     QString nombre, cta, referencia;
     Decimal importe;
 };
@@ -85,7 +85,6 @@ Hallado halladoRecibo(const Diferencias& d, const ContextoRevision& c, const db:
     return hallado(rs.value(nombre), cta, importe, QString::number(MenuModulo::NzLargo(rs.value(folio))));
 }
 
-
 // Whether this database carried the document over to the prior-year debts (or is carrying it):
 // from then on it is paid as "OC Ant." / "RO Ant.", never again as a document of the year.
 bool traspasadoAADEFAS(int tipoDoc, qint32 folio)
@@ -118,7 +117,8 @@ Hallado buscaOrden(const Diferencias& d, const ContextoRevision& c, const QStrin
     if (MenuModulo::NzTexto(rs.value(2)).trimmed() == u"C")
         return rechazo(QStringLiteral("La Orden de Compra esta cancelada, Verifique..."));
     if (traspasadoAADEFAS(1, *orden))
-        return rechazo(QStringLiteral("La Orden de Compra fue traspasada a ADEFAS, páguela como OC Ant., Verifique..."));
+        return rechazo(
+            QStringLiteral("La Orden de Compra fue traspasada a ADEFAS, páguela como OC Ant., Verifique..."));
     const QString cuenta = MenuModulo::NzTexto(rs.value(3));
     if (otroProveedor(d, c, cuenta)) return rechazo(kOCNoProveedor);
     // A received order pays what its receipts' postings credited the supplier (their discounts
@@ -239,27 +239,23 @@ QString ramaCanal(Canal canal)
 {
     switch (canal) {
     case Canal::Cheques:
-        return QStringLiteral(
-            "SELECT D.n, ?, CHE_TipoPoliza, CHE_NoPoliza, CHE_Fecha, CHE_Folio FROM D INNER JOIN "
-            "CXP_ChequesDet ON CHD_Tipo = D.tipo AND CHD_Anio = D.anio AND CHD_Referencia = D.folio "
-            "INNER JOIN CXP_Cheques ON CHE_Folio = CHD_Folio WHERE CHE_Estatus <> 'B'");
+        return QStringLiteral("SELECT D.n, ?, CHE_TipoPoliza, CHE_NoPoliza, CHE_Fecha, CHE_Folio FROM D INNER JOIN "
+                              "CXP_ChequesDet ON CHD_Tipo = D.tipo AND CHD_Anio = D.anio AND CHD_Referencia = D.folio "
+                              "INNER JOIN CXP_Cheques ON CHE_Folio = CHD_Folio WHERE CHE_Estatus <> 'B'");
     case Canal::Cadenas:
-        return QStringLiteral(
-            "SELECT D.n, ?, '', CAP_Folio, CAP_Fecha, CAP_Folio FROM D INNER JOIN "
-            "CXP_CadenaProductivaDet ON CPD_TipoDoc = D.tipo AND CPD_Anio = D.anio AND "
-            "CPD_Referencia = D.folio INNER JOIN CXP_CadenaProductiva ON CAP_Folio = CPD_Folio "
-            "WHERE CAP_Estatus <> 'B'");
+        return QStringLiteral("SELECT D.n, ?, '', CAP_Folio, CAP_Fecha, CAP_Folio FROM D INNER JOIN "
+                              "CXP_CadenaProductivaDet ON CPD_TipoDoc = D.tipo AND CPD_Anio = D.anio AND "
+                              "CPD_Referencia = D.folio INNER JOIN CXP_CadenaProductiva ON CAP_Folio = CPD_Folio "
+                              "WHERE CAP_Estatus <> 'B'");
     case Canal::CajaPagadora:
-        return QStringLiteral(
-            "SELECT D.n, ?, '', CAJ_Folio, CAJ_Fecha, CAJ_Folio FROM D INNER JOIN "
-            "CXP_CajaPagadoraDet ON CJD_TipoDoc = D.tipo AND CJD_Anio = D.anio AND CJD_Referencia = "
-            "D.folio INNER JOIN CXP_CajaPagadora ON CAJ_Folio = CJD_Folio WHERE CAJ_Estatus <> 'B'");
+        return QStringLiteral("SELECT D.n, ?, '', CAJ_Folio, CAJ_Fecha, CAJ_Folio FROM D INNER JOIN "
+                              "CXP_CajaPagadoraDet ON CJD_TipoDoc = D.tipo AND CJD_Anio = D.anio AND CJD_Referencia = "
+                              "D.folio INNER JOIN CXP_CajaPagadora ON CAJ_Folio = CJD_Folio WHERE CAJ_Estatus <> 'B'");
     case Canal::PagosCadena:
-        return QStringLiteral(
-            "SELECT D.n, ?, CPP_TipoPoliza, CPP_NoPoliza, CPP_Fecha, CPP_Folio FROM D INNER JOIN "
-            "CXP_CadenaProductivaPagoDet ON CPPD_Tipo = D.tipo AND CPPD_Anio = D.anio AND "
-            "CPPD_Referencia = D.folio INNER JOIN CXP_CadenaProductivaPago ON CPP_Folio = CPPD_Folio "
-            "WHERE CPP_Estatus <> 'B'");
+        return QStringLiteral("SELECT D.n, ?, CPP_TipoPoliza, CPP_NoPoliza, CPP_Fecha, CPP_Folio FROM D INNER JOIN "
+                              "CXP_CadenaProductivaPagoDet ON CPPD_Tipo = D.tipo AND CPPD_Anio = D.anio AND "
+                              "CPPD_Referencia = D.folio INNER JOIN CXP_CadenaProductivaPago ON CPP_Folio = CPPD_Folio "
+                              "WHERE CPP_Estatus <> 'B'");
     default:
         return {}; // the daily lists: their own message, in the check
     }
@@ -281,11 +277,9 @@ QString palabrasCanal(Canal canal, const Diferencias& d, const db::Recordset& rs
     switch (canal) {
     case Canal::Cheques:
     case Canal::PagosCadena:
-        return QStringLiteral(" Ya fue pagado. ") + MenuModulo::NzTexto(rs.value(2)) + u' ' + numero + u' ' +
-               fecha;
+        return QStringLiteral(" Ya fue pagado. ") + MenuModulo::NzTexto(rs.value(2)) + u' ' + numero + u' ' + fecha;
     case Canal::Cadenas:
-        return QStringLiteral(" Ya fue subido a cadena productiva: ") + numero + QStringLiteral(" - ") +
-               fecha;
+        return QStringLiteral(" Ya fue subido a cadena productiva: ") + numero + QStringLiteral(" - ") + fecha;
     case Canal::CajaPagadora:
         return d.palabrasCaja + numero + QStringLiteral(" - ") + fecha;
     default:
@@ -323,8 +317,8 @@ QList<db::Connection::Sentencia> consultaOcupacion(const QList<Canal>& canales, 
         const DocumentoEnCanal& doc = documentos.at(i);
         claves.append({int(i), doc.tipo, doc.anio, doc.folio});
     }
-    const QString consulta = QStringLiteral(") ") + ramas.join(QStringLiteral(" UNION ALL ")) +
-                             QStringLiteral(" ORDER BY 1, 2, 6 LIMIT 1");
+    const QString consulta =
+        QStringLiteral(") ") + ramas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 6 LIMIT 1");
     QList<db::Connection::Sentencia> sentencias;
     for (const QList<QVariantList>& grupo : db::GruposDeClaves(gCnn, claves)) {
         QVariantList valores;
@@ -340,9 +334,8 @@ Ocupacion leeOcupacion(const Diferencias& d, const QList<Canal>& canales, const 
     for (const db::Recordset& rs : respuestas) {
         if (rs.eof()) continue;
         const qsizetype k = MenuModulo::NzEntero(rs.value(1));
-        return {MenuModulo::NzLargo(rs.value(0)), k < canales.size()
-                                                      ? palabrasCanal(canales.at(k), d, rs)
-                                                      : QStringLiteral(" No está en Cadena productiva")};
+        return {MenuModulo::NzLargo(rs.value(0)), k < canales.size() ? palabrasCanal(canales.at(k), d, rs)
+                                                                     : QStringLiteral(" No está en Cadena productiva")};
     }
     return {};
 }
@@ -376,10 +369,11 @@ db::Recordset enListaDiaria(const ListaDiaria& l, int tipo, const QString& folio
         valor = folio;
     }
     const QString vigente = l.conCancelado ? QStringLiteral("%1_Cancelado = 0 AND ") : QString();
-    return gCnn.execute(QStringLiteral("SELECT %1_Fecha, %1_Nombre, %1_Importe, %1_Folio FROM %2 WHERE ").arg(l.prefijo, l.tabla) +
-                            (vigente + QStringLiteral("%1_Tipo = ? AND ") + donde + QStringLiteral(" ORDER BY %1_Fecha"))
-                                .arg(l.prefijo),
-                        {tipo, valor});
+    return gCnn.execute(
+        QStringLiteral("SELECT %1_Fecha, %1_Nombre, %1_Importe, %1_Folio FROM %2 WHERE ").arg(l.prefijo, l.tabla) +
+            (vigente + QStringLiteral("%1_Tipo = ? AND ") + donde + QStringLiteral(" ORDER BY %1_Fecha"))
+                .arg(l.prefijo),
+        {tipo, valor});
 }
 
 void vaciaCargados(FilaPago& f)
@@ -422,10 +416,14 @@ const ListaDiaria& ListaDe(Canal canal)
     static const ListaDiaria pagoCancela{QStringLiteral("COM_PagoDocumentosCancela"), QStringLiteral("CAN"), false,
                                          QStringLiteral(" Ya fue cancelado el dia ")};
     switch (canal) {
-    case Canal::EjercidoDocumentos: return ejercido;
-    case Canal::EjercidoCancela: return ejercidoCancela;
-    case Canal::PagoCancela: return pagoCancela;
-    default: return pago;
+    case Canal::EjercidoDocumentos:
+        return ejercido;
+    case Canal::EjercidoCancela:
+        return ejercidoCancela;
+    case Canal::PagoCancela:
+        return pagoCancela;
+    default:
+        return pago;
     }
 }
 
@@ -433,36 +431,142 @@ const Diferencias& DiferenciasDe(MiembroRevision miembro)
 {
     static const QString cajaMain = QStringLiteral(" Ya fue enviado a caja pagadora : ");
     static const Diferencias cheques{{Canal::Cheques, Canal::Cadenas, Canal::CajaPagadora},
-                                     true, false, true, true, true, true, false, false, false, false, true, cajaMain, false, std::nullopt};
+                                     true,
+                                     false,
+                                     true,
+                                     true,
+                                     true,
+                                     true,
+                                     false,
+                                     false,
+                                     false,
+                                     false,
+                                     true,
+                                     cajaMain,
+                                     false,
+                                     std::nullopt};
     static const Diferencias caja{{Canal::CajaPagadora, Canal::Cadenas, Canal::Cheques},
-                                  true, true, false, true, false, false, true, false, false, true, true,
-                                  QStringLiteral(" Ya fue enviado a caja pagadora: "), false, std::nullopt};
+                                  true,
+                                  true,
+                                  false,
+                                  true,
+                                  false,
+                                  false,
+                                  true,
+                                  false,
+                                  false,
+                                  true,
+                                  true,
+                                  QStringLiteral(" Ya fue enviado a caja pagadora: "),
+                                  false,
+                                  std::nullopt};
     static const Diferencias cadenas{{Canal::Cadenas, Canal::Cheques, Canal::CajaPagadora},
-                                     true, true, false, false, false, false, false, false, false, true, true, cajaMain, false, std::nullopt};
+                                     true,
+                                     true,
+                                     false,
+                                     false,
+                                     false,
+                                     false,
+                                     false,
+                                     false,
+                                     false,
+                                     true,
+                                     true,
+                                     cajaMain,
+                                     false,
+                                     std::nullopt};
     static const Diferencias cadenasPagar{{Canal::PagosCadena, Canal::Cheques, Canal::CajaPagadora},
-                                          true, false, false, false, false, false, false, true, false, false, true,
-                                          cajaMain, false, std::nullopt};
+                                          true,
+                                          false,
+                                          false,
+                                          false,
+                                          false,
+                                          false,
+                                          false,
+                                          true,
+                                          false,
+                                          false,
+                                          true,
+                                          cajaMain,
+                                          false,
+                                          std::nullopt};
     static const Diferencias marcar{{Canal::PagoDocumentos},
-                                    false, false, false, false, false, false, false, false, true, false, false, cajaMain,
-                                    true, std::nullopt};
+                                    false,
+                                    false,
+                                    false,
+                                    false,
+                                    false,
+                                    false,
+                                    false,
+                                    false,
+                                    true,
+                                    false,
+                                    false,
+                                    cajaMain,
+                                    true,
+                                    std::nullopt};
     static const Diferencias ejercido{{Canal::EjercidoDocumentos},
-                                      false, false, false, false, false, false, false, false, true, false, false,
-                                      cajaMain, true, std::nullopt};
+                                      false,
+                                      false,
+                                      false,
+                                      false,
+                                      false,
+                                      false,
+                                      false,
+                                      false,
+                                      true,
+                                      false,
+                                      false,
+                                      cajaMain,
+                                      true,
+                                      std::nullopt};
     static const Diferencias ejercidoCancela{{Canal::EjercidoCancela},
-                                             false, false, false, false, false, false, false, false, true, false,
-                                             false, cajaMain, true, Canal::EjercidoDocumentos};
+                                             false,
+                                             false,
+                                             false,
+                                             false,
+                                             false,
+                                             false,
+                                             false,
+                                             false,
+                                             true,
+                                             false,
+                                             false,
+                                             cajaMain,
+                                             true,
+                                             Canal::EjercidoDocumentos};
     static const Diferencias pagoCancela{{Canal::PagoCancela},
-                                         false, false, false, false, false, false, false, false, true, false, false,
-                                         cajaMain, true, Canal::PagoDocumentos};
+                                         false,
+                                         false,
+                                         false,
+                                         false,
+                                         false,
+                                         false,
+                                         false,
+                                         false,
+                                         true,
+                                         false,
+                                         false,
+                                         cajaMain,
+                                         true,
+                                         Canal::PagoDocumentos};
     switch (miembro) {
-    case MiembroRevision::GeneraCheques: return cheques;
-    case MiembroRevision::CajaEnviar: return caja;
-    case MiembroRevision::Cadenas: return cadenas;
-    case MiembroRevision::CadenasPagar: return cadenasPagar;
-    case MiembroRevision::MarcarPago: return marcar;
-    case MiembroRevision::MarcarEjercido: return ejercido;
-    case MiembroRevision::MarcarEjercidoCancela: return ejercidoCancela;
-    case MiembroRevision::MarcarPagoCancela: return pagoCancela;
+    case MiembroRevision::GeneraCheques:
+        return cheques;
+    case MiembroRevision::CajaEnviar:
+        return caja;
+    case MiembroRevision::Cadenas:
+        return cadenas;
+    case MiembroRevision::CadenasPagar:
+        return cadenasPagar;
+    case MiembroRevision::MarcarPago:
+        return marcar;
+    case MiembroRevision::MarcarEjercido:
+        return ejercido;
+    case MiembroRevision::MarcarEjercidoCancela:
+        return ejercidoCancela;
+    case MiembroRevision::MarcarPagoCancela:
+        return pagoCancela;
     }
     return cheques;
 }
@@ -537,8 +641,8 @@ QString RevisionDocumentos::Mensaje(const QList<db::Recordset>& respuestas) cons
     if (o.indice < 0 || o.indice >= documentos_.size()) return {};
     const DocumentoEnCanal& doc = documentos_.at(o.indice);
     return QStringLiteral("Este Documento ") + TextoTipo(doc.tipo) +
-           (doc.anio > 0 ? QStringLiteral(" - ") + QString::number(doc.anio) : QString()) +
-           QStringLiteral(" - ") + doc.folio + o.palabras + QStringLiteral(", Verifique...");
+           (doc.anio > 0 ? QStringLiteral(" - ") + QString::number(doc.anio) : QString()) + QStringLiteral(" - ") +
+           doc.folio + o.palabras + QStringLiteral(", Verifique...");
 }
 
 QString DocumentoOcupado(MiembroRevision miembro, const QList<DocumentoEnCanal>& documentos)
@@ -547,7 +651,8 @@ QString DocumentoOcupado(MiembroRevision miembro, const QList<DocumentoEnCanal>&
     return revision.Mensaje(gCnn.executeBatchAll(revision.Sentencias()));
 }
 
-ResultadoRevision RevisaCelda(const ContextoRevision& c, QList<FilaPago>& filas, int fila, ColumnaRevision columna, const QString& texto)
+ResultadoRevision RevisaCelda(const ContextoRevision& c, QList<FilaPago>& filas, int fila, ColumnaRevision columna,
+                              const QString& texto)
 {
     const Diferencias& d = DiferenciasDe(c.miembro);
     ResultadoRevision r;
@@ -624,8 +729,9 @@ ResultadoRevision RevisaCelda(const ContextoRevision& c, QList<FilaPago>& filas,
         int otroTipo = TipoDocumento(o.tipo);
         if (d.listaDiaria) otroTipo = otroTipo == 1 ? 1 : 2;
         if (otroTipo != tipo || anioDe(otroTipo, o.anio) != anio || o.folio.trimmed() != folio) continue;
-        return rehusa(QStringLiteral("Este Documento ") + o.tipo.trimmed() + (d.anioEnDuplicado ? parteAnio : QString()) +
-                          QStringLiteral(" - ") + o.folio + QStringLiteral(" ya esta Registrado, Verifique..."),
+        return rehusa(QStringLiteral("Este Documento ") + o.tipo.trimmed() +
+                          (d.anioEnDuplicado ? parteAnio : QString()) + QStringLiteral(" - ") + o.folio +
+                          QStringLiteral(" ya esta Registrado, Verifique..."),
                       vbCritical, QStringLiteral("DUPLICADO"), true);
     }
 
@@ -642,7 +748,8 @@ ResultadoRevision RevisaCelda(const ContextoRevision& c, QList<FilaPago>& filas,
         }
         const QString palabras = ocupacion(d, {canal}, false, {{tipo, anio, folio}}).palabras;
         if (!palabras.isEmpty())
-            return rehusa(inicio + parteAnio + QStringLiteral(" - ") + folio + palabras + QStringLiteral(", Verifique..."),
+            return rehusa(inicio + parteAnio + QStringLiteral(" - ") + folio + palabras +
+                              QStringLiteral(", Verifique..."),
                           vbInformation, c.titulo, true);
     }
 
@@ -654,20 +761,29 @@ ResultadoRevision RevisaCelda(const ContextoRevision& c, QList<FilaPago>& filas,
                         QString::number(MenuModulo::NzLargo(rs.value(3))));
     } else {
         switch (tipo) {
-        case 1: h = buscaOrden(d, c, folio, d.parcialOrden); break;
-        case 2: h = buscaRecibo(d, c, folio, d.listaDiaria); break;
-        case 3: h = buscaOrdenAnterior(d, c, folio, anio); break;
-        default: h = buscaReciboAnterior(d, c, folio, anio); break;
+        case 1:
+            h = buscaOrden(d, c, folio, d.parcialOrden);
+            break;
+        case 2:
+            h = buscaRecibo(d, c, folio, d.listaDiaria);
+            break;
+        case 3:
+            h = buscaOrdenAnterior(d, c, folio, anio);
+            break;
+        default:
+            h = buscaReciboAnterior(d, c, folio, anio);
+            break;
         }
     }
     if (!h.existe) return rehusa(QStringLiteral("El Folio capturado de no existe."), vbInformation, c.titulo, false);
     if (!h.rechazo.isEmpty()) return rehusa(h.rechazo, vbInformation, c.titulo, true);
 
     if (d.limiteCaja && h.importe > Parametros.PAR_LimiteCajaPagadora)
-        return rehusa(tipo == 1 || tipo == 3
-                          ? QStringLiteral("La Orden de Compra excede el limite de lo que se puede pagar en caja, Verifique...")
-                          : QStringLiteral("El Recibo Oficial excede el limite de lo que se puede pagar en caja, Verifique..."),
-                      vbInformation, c.titulo, true);
+        return rehusa(
+            tipo == 1 || tipo == 3
+                ? QStringLiteral("La Orden de Compra excede el limite de lo que se puede pagar en caja, Verifique...")
+                : QStringLiteral("El Recibo Oficial excede el limite de lo que se puede pagar en caja, Verifique..."),
+            vbInformation, c.titulo, true);
 
     if (d.enCadenaViva) {
         db::Recordset rs = gCnn.execute(

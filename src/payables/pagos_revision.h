@@ -71,20 +71,20 @@ const ListaDiaria& ListaDe(Canal canal);
 
 struct Diferencias {
     QList<Canal> exclusion;
-    bool conAnio = true;           // Año column, year check, filling flag
-    bool anioEnDuplicado = false;  // the year part in the duplicate message
-    bool pruebaProveedor = false;  // the document must be the window's supplier's
-    bool parcialOrden = false;     // kind 1 accepts "folio-n"
-    bool parcialOrdenAnt = false;  // kind 3 accepts "folio-n"
-    bool ivaRecibos = false;       // receipts' amount carries their VAT
-    bool limiteCaja = false;       // amounts above PAR_LimiteCajaPagadora refused
-    bool enCadenaViva = false;     // must stand in a live chain, not yet paid
+    bool conAnio = true;             // Año column, year check, filling flag
+    bool anioEnDuplicado = false;    // the year part in the duplicate message
+    bool pruebaProveedor = false;    // the document must be the window's supplier's
+    bool parcialOrden = false;       // kind 1 accepts "folio-n"
+    bool parcialOrdenAnt = false;    // kind 3 accepts "folio-n"
+    bool ivaRecibos = false;         // receipts' amount carries their VAT
+    bool limiteCaja = false;         // amounts above PAR_LimiteCajaPagadora refused
+    bool enCadenaViva = false;       // must stand in a live chain, not yet paid
     bool referenciaNumerica = false; // receipts found by SPA_Referencia
-    bool llenaCta = false;         // fills the Cta column
-    bool totaliza = true;          // recomputes the window's total
-    QString palabrasCaja;          // the dispatch words of message A
-    bool listaDiaria = false;      // kinds 1 and 2 only, no year, the row's Cancelado "0"
-    std::optional<Canal> origen;   // found, not withdrawn, in this mark list, not in the documents
+    bool llenaCta = false;           // fills the Cta column
+    bool totaliza = true;            // recomputes the window's total
+    QString palabrasCaja;            // the dispatch words of message A
+    bool listaDiaria = false;        // kinds 1 and 2 only, no year, the row's Cancelado "0"
+    std::optional<Canal> origen;     // found, not withdrawn, in this mark list, not in the documents
 };
 const Diferencias& DiferenciasDe(MiembroRevision miembro);
 
@@ -107,9 +107,9 @@ enum class ColumnaRevision { Tipo, Anio, Folio, Otra };
 
 struct ContextoRevision {
     MiembroRevision miembro = MiembroRevision::GeneraCheques;
-    QString titulo;           // the window's caption
-    QString cuentaProveedor;  // GeneraCheques: the supplier account typed
-    bool llenando = false;    // the window's filling flag
+    QString titulo;          // the window's caption
+    QString cuentaProveedor; // GeneraCheques: the supplier account typed
+    bool llenando = false;   // the window's filling flag
 };
 
 struct ResultadoRevision {
@@ -124,8 +124,8 @@ struct ResultadoRevision {
 // Checks the text typed into one cell of row `fila` of `filas` (rows 0..n-1, the document rows
 // in order). Shows its own message when it refuses. On acceptance of a Folio the row is filled;
 // the cell itself takes the typed text in every case but a refusal that keeps the former content.
-ResultadoRevision RevisaCelda(const ContextoRevision& contexto, QList<FilaPago>& filas, int fila, ColumnaRevision columna,
-                      const QString& texto);
+ResultadoRevision RevisaCelda(const ContextoRevision& contexto, QList<FilaPago>& filas, int fila,
+                              ColumnaRevision columna, const QString& texto);
 
 // A document of a payment's rows as the channels key it: its kind, its year (kinds 3 and 4, else
 // 0) and the folio typed.

@@ -36,7 +36,10 @@ QVariant fecha(const QVariantList& a, int i)
     const QDateTime f = NzFecha(a.value(i));
     return f.isValid() && f.date() > QDate(1900, 1, 1) ? QVariant(QDateTime(f.date(), QTime(0, 0))) : QVariant();
 }
-QVariant monto(const QVariantList& a, int i) { return QVariant::fromValue(NzDecimal(a.value(i))); }
+QVariant monto(const QVariantList& a, int i)
+{
+    return QVariant::fromValue(NzDecimal(a.value(i)));
+}
 
 // The number a reference of digits holds (SPA_Referencia), 0 when it holds none or too large a one.
 qint32 numeroReferencia(const QString& referencia)
@@ -55,7 +58,8 @@ db::Recordset obtenerRecibo(db::Connection& cnn, const QVariantList& a)
     QString referencia = texto(a, 1).trimmed();
     if (referencia == u"0") referencia.clear();
     if (referencia.isEmpty())
-        return cnn.execute(QStringLiteral("SELECT * FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"), {NzLargo(a.value(0))});
+        return cnn.execute(QStringLiteral("SELECT * FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"),
+                           {NzLargo(a.value(0))});
     const qint32 numero = numeroReferencia(referencia);
     return cnn.execute(QStringLiteral("SELECT * FROM COM_CorviReciboSolicPago WHERE SPA_Estatus <> 'B' AND "
                                       "(TRIM(SPA_ReferenciaAlt) = ? OR (SPA_Referencia = ? AND SPA_Referencia > 0)) "
@@ -69,23 +73,33 @@ db::Recordset obtenerRecibo(db::Connection& cnn, const QVariantList& a)
 // goal, activity and line key follow.
 db::Recordset obtenerRenglones(db::Connection& cnn, const QVariantList& a)
 {
-    static const QStringList campos{
-        QStringLiteral("UR"),          QStringLiteral("Prog"),          QStringLiteral("Dpto"),
-        QStringLiteral("SPD_Partida"), QStringLiteral("SPD_AsignadoAnual"), QStringLiteral("SPD_Ejercido"),
-        QStringLiteral("SPD_Comprometido"), QStringLiteral("SPD_ImporteActual"), QStringLiteral("SPD_Saldo"),
-        QStringLiteral("SPD_Cuenta"),  QStringLiteral("SPD_CCosto"),    QStringLiteral("SPD_Meta"),
-        QStringLiteral("SPD_Actividad"), QStringLiteral("SPD_Id")};
-    db::Recordset rs = cnn.execute(QStringLiteral("SELECT SPD_CCosto, SPD_Partida, SPD_AsignadoAnual, SPD_Ejercido, "
-                                                  "SPD_Comprometido, SPD_ImporteActual, SPD_Saldo, SPD_Cuenta, SPD_Meta, "
-                                                  "SPD_Actividad, SPD_Id FROM COM_CorviReciboSolicPagoD WHERE SPA_Folio = ? "
-                                                  "ORDER BY SPD_Id"),
-                                   {NzLargo(a.value(0))});
+    static const QStringList campos{QStringLiteral("UR"),
+                                    QStringLiteral("Prog"),
+                                    QStringLiteral("Dpto"),
+                                    QStringLiteral("SPD_Partida"),
+                                    QStringLiteral("SPD_AsignadoAnual"),
+                                    QStringLiteral("SPD_Ejercido"),
+                                    QStringLiteral("SPD_Comprometido"),
+                                    QStringLiteral("SPD_ImporteActual"),
+                                    QStringLiteral("SPD_Saldo"),
+                                    QStringLiteral("SPD_Cuenta"),
+                                    QStringLiteral("SPD_CCosto"),
+                                    QStringLiteral("SPD_Meta"),
+                                    QStringLiteral("SPD_Actividad"),
+                                    QStringLiteral("SPD_Id")};
+    db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT SPD_CCosto, SPD_Partida, SPD_AsignadoAnual, SPD_Ejercido, "
+                                   "SPD_Comprometido, SPD_ImporteActual, SPD_Saldo, SPD_Cuenta, SPD_Meta, "
+                                   "SPD_Actividad, SPD_Id FROM COM_CorviReciboSolicPagoD WHERE SPA_Folio = ? "
+                                   "ORDER BY SPD_Id"),
+                    {NzLargo(a.value(0))});
     QList<QVariantList> filas;
     for (; !rs.eof(); rs.moveNext()) {
         const QString ccosto = NzTexto(rs.value(0));
         const QStringList segmentos = ccosto.trimmed().split(u' ', Qt::SkipEmptyParts);
         filas.append({segmentos.value(0), segmentos.value(1), segmentos.value(2), rs.value(1), rs.value(2), rs.value(3),
-                      rs.value(4), rs.value(5), rs.value(6), rs.value(7), ccosto, rs.value(8), rs.value(9), rs.value(10)});
+                      rs.value(4), rs.value(5), rs.value(6), rs.value(7), ccosto, rs.value(8), rs.value(9),
+                      rs.value(10)});
     }
     return db::Recordset(campos, filas);
 }
@@ -108,7 +122,8 @@ db::Recordset busqueda(db::Connection& cnn, const QVariantList& a)
                                           "SPA_Folio LIMIT 1"),
                            {folio});
     default:
-        return cnn.execute(QStringLiteral("SELECT SPA_Folio FROM COM_CorviReciboSolicPago ORDER BY SPA_Folio DESC LIMIT 1"));
+        return cnn.execute(
+            QStringLiteral("SELECT SPA_Folio FROM COM_CorviReciboSolicPago ORDER BY SPA_Folio DESC LIMIT 1"));
     }
 }
 
@@ -120,9 +135,10 @@ qint32 folioLibre(db::Connection& cnn, qint32 desde)
     for (bool movio = true; movio;) {
         movio = false;
         db::Recordset rs = cnn.execute(
-            QStringLiteral("SELECT SPA_Folio AS Folio FROM COM_CorviReciboSolicPago WHERE SPA_Folio >= ? UNION SELECT "
-                           "FOU_Folio FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave = ? AND FOU_Folio >= ? "
-                           "AND FOU_NombreComputadora <> ? ORDER BY 1"),
+            QStringLiteral(
+                "SELECT SPA_Folio AS Folio FROM COM_CorviReciboSolicPago WHERE SPA_Folio >= ? UNION SELECT "
+                "FOU_Folio FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave = ? AND FOU_Folio >= ? "
+                "AND FOU_NombreComputadora <> ? ORDER BY 1"),
             {folio, gEmpClave, GLOBALES::folio::ReciboOficial, folio, gNombreComputadora.trimmed()});
         for (; !rs.eof(); rs.moveNext()) {
             const qint32 ocupado = NzLargo(rs.value(0));
@@ -151,7 +167,8 @@ db::Recordset capturaRecibo(db::Connection& cnn, const QVariantList& valores)
 {
     QVariantList a = valores;
     if (a.size() <= 13) {
-        while (a.size() < 13) a << QVariant();
+        while (a.size() < 13)
+            a << QVariant();
         const qlonglong numero = NzLargo(a.value(1));
         a[1] = numero > 0 ? QString::number(numero) : QStringLiteral("");
         a << QStringLiteral("") << QStringLiteral("") << 1 << QStringLiteral("") << QVariant::fromValue(Decimal());
@@ -163,10 +180,23 @@ db::Recordset capturaRecibo(db::Connection& cnn, const QVariantList& valores)
     QString beneficiario = texto(a, 6);
     if (beneficiario.trimmed().isEmpty()) beneficiario = nombre;
     const QString referencia = texto(a, 1).trimmed();
-    const QVariantList datos{referencia, numeroReferencia(referencia), texto(a, 2).left(100), texto(a, 3).left(255),
-                             fecha(a, 4), nombre.left(100), beneficiario.left(100), texto(a, 8).left(10),
-                             texto(a, 9).left(5), fecha(a, 10), texto(a, 11).left(1), texto(a, 13), texto(a, 14),
-                             NzLargo(a.value(15), 1), texto(a, 16), monto(a, 17), texto(a, 7).trimmed().left(50)};
+    const QVariantList datos{referencia,
+                             numeroReferencia(referencia),
+                             texto(a, 2).left(100),
+                             texto(a, 3).left(255),
+                             fecha(a, 4),
+                             nombre.left(100),
+                             beneficiario.left(100),
+                             texto(a, 8).left(10),
+                             texto(a, 9).left(5),
+                             fecha(a, 10),
+                             texto(a, 11).left(1),
+                             texto(a, 13),
+                             texto(a, 14),
+                             NzLargo(a.value(15), 1),
+                             texto(a, 16),
+                             monto(a, 17),
+                             texto(a, 7).trimmed().left(50)};
     static const QString columnas = QStringLiteral(
         "SPA_ReferenciaAlt, SPA_Referencia, SPA_UnidadResp, SPA_Concepto, SPA_FechaComprometido, SPA_Nombre, "
         "SPA_Beneficiario, SPA_Poliza, SPA_TipoPol, SPA_FechaEjercido, SPA_Estatus, SPA_CuentaProv, "
@@ -175,10 +205,11 @@ db::Recordset capturaRecibo(db::Connection& cnn, const QVariantList& valores)
         if (folio <= 0) folio = folioLibre(cnn, 1);
         for (int intento = 0;; ++intento) {
             try {
-                cnn.execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPago (SPA_Folio, %1) VALUES (?, ?, ?, ?, ?, ?, "
-                                           "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                                .arg(columnas),
-                            QVariantList{folio} + datos);
+                cnn.execute(
+                    QStringLiteral("INSERT INTO COM_CorviReciboSolicPago (SPA_Folio, %1) VALUES (?, ?, ?, ?, ?, ?, "
+                                   "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                        .arg(columnas),
+                    QVariantList{folio} + datos);
                 break;
             } catch (const db::DbError& e) {
                 if (e.nativeNumber() != db::native::DuplicateKey || intento >= 50) throw;
@@ -186,15 +217,18 @@ db::Recordset capturaRecibo(db::Connection& cnn, const QVariantList& valores)
             }
         }
     } else {
-        cnn.execute(QStringLiteral("UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = SPA_Estatus WHERE SPA_Folio = ?"), {folio});
-        db::Recordset rs = cnn.execute(QStringLiteral("SELECT SPA_Estatus FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"),
-                                       {folio});
+        cnn.execute(QStringLiteral("UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = SPA_Estatus WHERE SPA_Folio = ?"),
+                    {folio});
+        db::Recordset rs = cnn.execute(
+            QStringLiteral("SELECT SPA_Estatus FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"), {folio});
         if (rs.eof() || !NzTexto(rs.value(0)).trimmed().isEmpty())
             throw db::DbError(db::native::Other, QString::fromUtf8(Recibos::kYaNoComprometido));
         QStringList asignaciones = columnas.split(QStringLiteral(", "));
-        for (QString& c : asignaciones) c += QStringLiteral(" = ?");
-        cnn.execute(QStringLiteral("UPDATE COM_CorviReciboSolicPago SET %1 WHERE SPA_Folio = ?").arg(asignaciones.join(u',')),
-                    datos + QVariantList{folio});
+        for (QString& c : asignaciones)
+            c += QStringLiteral(" = ?");
+        cnn.execute(
+            QStringLiteral("UPDATE COM_CorviReciboSolicPago SET %1 WHERE SPA_Folio = ?").arg(asignaciones.join(u',')),
+            datos + QVariantList{folio});
         cnn.execute(QStringLiteral("DELETE FROM COM_CorviReciboSolicPagoD WHERE SPA_Folio = ?"), {folio});
         cnn.execute(QStringLiteral("DELETE FROM COM_CorviReciboSolicPagoRet WHERE SPA_Folio = ?"), {folio});
     }
@@ -214,14 +248,15 @@ QVariantList valoresRenglonRecibo(const QVariantList& valores)
         QStringList unidad;
         for (int i : {1, 2, 3})
             if (!texto(valores, i).trimmed().isEmpty()) unidad << texto(valores, i).trimmed();
-        a = {valores.value(0), texto(valores, 1), texto(valores, 2), texto(valores, 3), texto(valores, 11),
-             unidad.join(u' '), texto(valores, 4)};
-        for (int i = 5; i <= 9; ++i) a << valores.value(i);
+        a = {valores.value(0),   texto(valores, 1), texto(valores, 2), texto(valores, 3),
+             texto(valores, 11), unidad.join(u' '), texto(valores, 4)};
+        for (int i = 5; i <= 9; ++i)
+            a << valores.value(i);
         a << 0 << 0;
     }
     return {NzLargo(a.value(0)), texto(a, 4).trimmed(), texto(a, 5).trimmed(), texto(a, 6).trimmed().left(20),
-            monto(a, 7), monto(a, 8), monto(a, 9), monto(a, 10), monto(a, 11), NzLargo(a.value(12)),
-            NzLargo(a.value(13))};
+            monto(a, 7),         monto(a, 8),           monto(a, 9),           monto(a, 10),
+            monto(a, 11),        NzLargo(a.value(12)),  NzLargo(a.value(13))};
 }
 
 db::Recordset capturaRenglon(db::Connection& cnn, const QVariantList& valores)
@@ -246,7 +281,8 @@ QString CCostoAcoplado(const QString& unidad, const QString& partida)
 bool ReciboAcoplado(db::Connection& cnn, qint32 folio)
 {
     if (Parametros.EMP_PttosValidarSoloCuenta) return false;
-    db::Recordset rs = cnn.execute(QStringLiteral("SELECT SPA_Cuenta FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"), {folio});
+    db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT SPA_Cuenta FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"), {folio});
     const QString cuenta = rs.eof() ? QString() : NzTexto(rs.value(0)).trimmed();
     if (cuenta.isEmpty()) return false;
     db::Recordset a = cnn.callProcedure(QStringLiteral("GEN_CuentaAcoplada"), {cuenta.section(u' ', 0, 0)});
@@ -261,9 +297,10 @@ struct Compromiso {
 QList<Compromiso> compromisos(db::Connection& cnn, qint32 folio, bool acoplada)
 {
     db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT D.SPD_Cuenta, D.SPD_CCosto, D.SPD_ImporteActual, C.SPA_FechaComprometido, D.SPD_Partida FROM "
-                       "COM_CorviReciboSolicPagoD D INNER JOIN COM_CorviReciboSolicPago C ON C.SPA_Folio = D.SPA_Folio "
-                       "WHERE D.SPA_Folio = ? ORDER BY D.SPD_Id"),
+        QStringLiteral(
+            "SELECT D.SPD_Cuenta, D.SPD_CCosto, D.SPD_ImporteActual, C.SPA_FechaComprometido, D.SPD_Partida FROM "
+            "COM_CorviReciboSolicPagoD D INNER JOIN COM_CorviReciboSolicPago C ON C.SPA_Folio = D.SPA_Folio "
+            "WHERE D.SPA_Folio = ? ORDER BY D.SPD_Id"),
         {folio});
     QMap<std::pair<QString, QString>, Decimal> sumas;
     int aaaamm = 0;
@@ -289,13 +326,15 @@ db::Recordset comprometePresupuesto(db::Connection& cnn, const QVariantList& a)
 {
     const qint32 folio = NzLargo(a.value(0));
     const bool acoplada = a.size() > 1 ? NzLargo(a.value(1)) != 0 : ReciboAcoplado(cnn, folio);
-    db::Recordset rs = cnn.execute(QStringLiteral("SELECT SPA_Comprometido FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"),
-                                   {folio});
+    db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT SPA_Comprometido FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"), {folio});
     if (rs.eof() || NzLargo(rs.value(0)) != 0) return {};
     QList<ImporteComprometido> importes;
-    for (const Compromiso& c : compromisos(cnn, folio, acoplada)) importes.append({c.cuenta, c.ccosto, c.aaaamm, c.importe});
+    for (const Compromiso& c : compromisos(cnn, folio, acoplada))
+        importes.append({c.cuenta, c.ccosto, c.aaaamm, c.importe});
     SumaComprometido(cnn, importes);
-    cnn.execute(QStringLiteral("UPDATE COM_CorviReciboSolicPago SET SPA_Comprometido = 1 WHERE SPA_Folio = ?"), {folio});
+    cnn.execute(QStringLiteral("UPDATE COM_CorviReciboSolicPago SET SPA_Comprometido = 1 WHERE SPA_Folio = ?"),
+                {folio});
     return {};
 }
 
@@ -305,11 +344,14 @@ db::Recordset eliminaDocumento(db::Connection& cnn, const QVariantList& a)
 {
     const qint32 folio = NzLargo(a.value(0));
     db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT SPA_Estatus, SPA_Comprometido FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"), {folio});
+        QStringLiteral("SELECT SPA_Estatus, SPA_Comprometido FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"),
+        {folio});
     if (rs.eof() || NzTexto(rs.value(0)).trimmed() == u"B") return {};
     if (NzLargo(rs.value(1)) != 0)
-        for (const Compromiso& c : compromisos(cnn, folio, ReciboAcoplado(cnn, folio))) LiberaComprometido(cnn, c.cuenta, c.ccosto, c.aaaamm, c.importe);
-    cnn.execute(QStringLiteral("UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = 'B', SPA_Comprometido = 0 WHERE SPA_Folio = ?"),
+        for (const Compromiso& c : compromisos(cnn, folio, ReciboAcoplado(cnn, folio)))
+            LiberaComprometido(cnn, c.cuenta, c.ccosto, c.aaaamm, c.importe);
+    cnn.execute(QStringLiteral(
+                    "UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = 'B', SPA_Comprometido = 0 WHERE SPA_Folio = ?"),
                 {folio});
     return {};
 }
@@ -333,13 +375,14 @@ db::Recordset reporteSaldoInicial(db::Connection& cnn, const QVariantList& a)
 void EscribeRenglonesRecibo(db::Connection& cnn, const QList<QVariantList>& renglones)
 {
     static const QStringList columnas{
-        QStringLiteral("SPA_Folio"),         QStringLiteral("SPD_Cuenta"),     QStringLiteral("SPD_CCosto"),
-        QStringLiteral("SPD_Partida"),       QStringLiteral("SPD_AsignadoAnual"), QStringLiteral("SPD_Ejercido"),
-        QStringLiteral("SPD_Comprometido"),  QStringLiteral("SPD_ImporteActual"), QStringLiteral("SPD_Saldo"),
-        QStringLiteral("SPD_Meta"),          QStringLiteral("SPD_Actividad")};
+        QStringLiteral("SPA_Folio"),        QStringLiteral("SPD_Cuenta"),        QStringLiteral("SPD_CCosto"),
+        QStringLiteral("SPD_Partida"),      QStringLiteral("SPD_AsignadoAnual"), QStringLiteral("SPD_Ejercido"),
+        QStringLiteral("SPD_Comprometido"), QStringLiteral("SPD_ImporteActual"), QStringLiteral("SPD_Saldo"),
+        QStringLiteral("SPD_Meta"),         QStringLiteral("SPD_Actividad")};
     QList<QVariantList> filas;
     filas.reserve(renglones.size());
-    for (const QVariantList& r : renglones) filas.append(valoresRenglonRecibo(r));
+    for (const QVariantList& r : renglones)
+        filas.append(valoresRenglonRecibo(r));
     db::InsertaFilas(cnn, QStringLiteral("COM_CorviReciboSolicPagoD"), columnas, filas);
 }
 

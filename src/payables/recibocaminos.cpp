@@ -21,32 +21,55 @@ namespace talvero {
 using namespace rsp;
 
 namespace {
-QString fechaCaminos(const QDate& d) { return d.isValid() && d.year() > 1900 ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
-QDate leeFechaCaminos(const QString& t) { return QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy")); }
-const char* const kTitulosCaminos[kColumnas] = {"U. R.", "Prog", "Dpto", "Partida", "Asignado", "Ejercido",
-                                                "Comprometido", "Importe", "Saldo"};
+QString fechaCaminos(const QDate& d)
+{
+    return d.isValid() && d.year() > 1900 ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+QDate leeFechaCaminos(const QString& t)
+{
+    return QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
+const char* const kTitulosCaminos[kColumnas] = {"U. R.",    "Prog",         "Dpto",    "Partida", "Asignado",
+                                                "Ejercido", "Comprometido", "Importe", "Saldo"};
 } // namespace
 
-CapturaReciboCaminos::CapturaReciboCaminos(ControlesDocumento& controles, RejillaDocumento& rejilla, VentanaReciboCaminos& v)
+CapturaReciboCaminos::CapturaReciboCaminos(ControlesDocumento& controles, RejillaDocumento& rejilla,
+                                           VentanaReciboCaminos& v)
     : CapturaReciboOficial(controles, rejilla, v, DiferenciasCaptura::Caminos())
 {
 }
 
-VentanaReciboCaminos& CapturaReciboCaminos::vc() const { return static_cast<VentanaReciboCaminos&>(ventana); }
+VentanaReciboCaminos& CapturaReciboCaminos::vc() const
+{
+    return static_cast<VentanaReciboCaminos&>(ventana);
+}
 
-bool CapturaReciboCaminos::SoloCuenta() const { return Parametros.EMP_PttosValidarSoloCuenta; }
+bool CapturaReciboCaminos::SoloCuenta() const
+{
+    return Parametros.EMP_PttosValidarSoloCuenta;
+}
 
-QDate CapturaReciboCaminos::Fecha() const { return leeFechaCaminos(c.Texto(txtDato(dFecha))); }
+QDate CapturaReciboCaminos::Fecha() const
+{
+    return leeFechaCaminos(c.Texto(txtDato(dFecha)));
+}
 
-Decimal CapturaReciboCaminos::celda(int r, int col) const { return GLOBALES::ValorMoneda(FG.TextMatrix(r, col)); }
+Decimal CapturaReciboCaminos::celda(int r, int col) const
+{
+    return GLOBALES::ValorMoneda(FG.TextMatrix(r, col));
+}
 
-QString CapturaReciboCaminos::llave(int r) const { return FG.TextMatrix(r, SoloCuenta() ? cPartida : cUR).trimmed(); }
+QString CapturaReciboCaminos::llave(int r) const
+{
+    return FG.TextMatrix(r, SoloCuenta() ? cPartida : cUR).trimmed();
+}
 
 // The last line of the line loop: from line 1 down to the first with an empty key column.
 int CapturaReciboCaminos::ultimoRenglon() const
 {
     int r = 1;
-    while (r < FG.Rows() && !llave(r).isEmpty()) ++r;
+    while (r < FG.Rows() && !llave(r).isEmpty())
+        ++r;
     return r - 1;
 }
 
@@ -109,7 +132,10 @@ void CapturaReciboCaminos::Descarga()
 
 // ---- Blank receipt ----------------------------------------------------------------------------------
 
-qint32 CapturaReciboCaminos::BuscaUltimo() { return Recibos::SiguienteFolio(gCnn) - 1; }
+qint32 CapturaReciboCaminos::BuscaUltimo()
+{
+    return Recibos::SiguienteFolio(gCnn) - 1;
+}
 
 void CapturaReciboCaminos::LimpiaRecibo()
 {
@@ -121,7 +147,8 @@ void CapturaReciboCaminos::LimpiaRecibo()
     c.Marca(chkEjercer, false);
     chkEjercer_Click();
     c.Habilita(chkEjercer, true);
-    for (const QString& n : {lblCuenta, lblTotal, lblCCosto, lblTipo}) c.FijaTexto(n, QString());
+    for (const QString& n : {lblCuenta, lblTotal, lblCCosto, lblTipo})
+        c.FijaTexto(n, QString());
     VaciaRenglones(FG);
     FG.setRows(kRenglones + 1);
     FG.Habilita(true);
@@ -145,14 +172,16 @@ void CapturaReciboCaminos::LimpiaRecibo()
 
 void CapturaReciboCaminos::HabilitaCaptura(bool habilita)
 {
-    for (int i = dReferencia; i <= dCuenta3; ++i) c.Habilita(txtDato(i), habilita);
+    for (int i = dReferencia; i <= dCuenta3; ++i)
+        c.Habilita(txtDato(i), habilita);
     FG.setEditable(habilita);
 }
 
 void CapturaReciboCaminos::SumaImportes()
 {
     Decimal suma;
-    for (int r = 1; r < FG.Rows() && !FG.TextMatrix(r, cImporte).trimmed().isEmpty(); ++r) suma += celda(r, cImporte);
+    for (int r = 1; r < FG.Rows() && !FG.TextMatrix(r, cImporte).trimmed().isEmpty(); ++r)
+        suma += celda(r, cImporte);
     c.FijaTexto(lblTotal, Recibos::TextoCifra(suma));
 }
 
@@ -161,8 +190,8 @@ void CapturaReciboCaminos::SumaImportes()
 bool CapturaReciboCaminos::MuestraRecibo(qint32 folio, qint32 referencia)
 {
     ventana.Ocupado(true);
-    const std::optional<Recibos::DatosRecibo> leido =
-        Recibos::CargaRecibo(gCnn, referencia != 0 ? 0 : folio, referencia != 0 ? QString::number(referencia) : QString());
+    const std::optional<Recibos::DatosRecibo> leido = Recibos::CargaRecibo(
+        gCnn, referencia != 0 ? 0 : folio, referencia != 0 ? QString::number(referencia) : QString());
     ventana.Ocupado(false);
     if (!leido) return false;
     if (referencia != 0) {
@@ -174,7 +203,8 @@ bool CapturaReciboCaminos::MuestraRecibo(qint32 folio, qint32 referencia)
     LimpiaRecibo();
     c.Marca(chkEjercer, false);
     c.Habilita(chkEjercer, false);
-    for (int i : {dPoliza, dTipoPol, dFechaEjercido}) c.Habilita(txtDato(i), false);
+    for (int i : {dPoliza, dTipoPol, dFechaEjercido})
+        c.Habilita(txtDato(i), false);
     const Recibos::DatosRecibo& r = *leido;
     c.FijaTexto(txtFolio, QString::number(r.folio));
     const qint32 ref = MenuModulo::ValLargo(r.referencia);
@@ -186,7 +216,8 @@ bool CapturaReciboCaminos::MuestraRecibo(qint32 folio, qint32 referencia)
     c.FijaTexto(txtDato(dBeneficiario), r.beneficiario);
     // Each segment cut at its own length.
     const QStringList segmentos = r.cuenta.trimmed().split(u' ', Qt::SkipEmptyParts);
-    for (int i = 0; i < 3; ++i) c.FijaTexto(txtDato(dCuenta1 + i), segmentos.value(i).left(LongSeg[i]));
+    for (int i = 0; i < 3; ++i)
+        c.FijaTexto(txtDato(dCuenta1 + i), segmentos.value(i).left(LongSeg[i]));
     if (r.numeroPoliza() > 0) {
         c.Marca(chkEjercer, true);
         c.FijaTexto(txtDato(dPoliza), r.poliza.trimmed());
@@ -200,9 +231,11 @@ bool CapturaReciboCaminos::MuestraRecibo(qint32 folio, qint32 referencia)
     for (int i = 0; i < r.renglones.size(); ++i) {
         const Recibos::RenglonRecibo& l = r.renglones.at(i);
         const QStringList valores{l.ur, l.prog, l.dpto, l.partida};
-        for (int col = 0; col < 4; ++col) FG.setTextMatrix(i + 1, col, valores.at(col));
+        for (int col = 0; col < 4; ++col)
+            FG.setTextMatrix(i + 1, col, valores.at(col));
         const Decimal cifras[] = {l.asignado, l.ejercido, l.comprometido, l.importe, l.saldo};
-        for (int k = 0; k < 5; ++k) FG.setTextMatrix(i + 1, cAsignado + k, Recibos::TextoCifra(cifras[k]));
+        for (int k = 0; k < 5; ++k)
+            FG.setTextMatrix(i + 1, cAsignado + k, Recibos::TextoCifra(cifras[k]));
     }
     SumaImportes();
     Acoplada = ModContabilidad::EsCuentaAcoplada(c.Texto(txtDato(dCuenta1)).trimmed());
@@ -254,7 +287,8 @@ void CapturaReciboCaminos::txtDato_GotFocus(int i)
 QString CapturaReciboCaminos::cuentaEncabezado() const
 {
     QString codigo;
-    for (int i = dCuenta1; i <= dCuenta3; ++i) codigo += c.Texto(txtDato(i)).trimmed();
+    for (int i = dCuenta1; i <= dCuenta3; ++i)
+        codigo += c.Texto(txtDato(i)).trimmed();
     return codigo.isEmpty() ? QString() : ModContabilidad::FormateaCuenta(codigo);
 }
 
@@ -263,16 +297,19 @@ bool CapturaReciboCaminos::validaCuenta(int i)
     c.FijaTexto(lblCuenta, QString());
     const QString t = c.Texto(txtDato(i)).trimmed();
     if (!t.isEmpty()) c.FijaTexto(txtDato(i), GLOBALES::RellenaCeros(t, LongSeg[i - dCuenta1]));
-    for (int k = i + 1; k <= dCuenta3; ++k) c.FijaTexto(txtDato(k), QString());
+    for (int k = i + 1; k <= dCuenta3; ++k)
+        c.FijaTexto(txtDato(k), QString());
     CuentaRenglon = cuentaEncabezado();
     const QString nombre = CuentaRenglon.isEmpty() ? QString() : ModContabilidad::NombreCuenta(CuentaRenglon);
     if (nombre.isEmpty()) {
-        for (int k = dCuenta1; k <= dCuenta3; ++k) c.FijaTexto(txtDato(k), QString());
+        for (int k = dCuenta1; k <= dCuenta3; ++k)
+            c.FijaTexto(txtDato(k), QString());
         c.Foco(txtDato(dCuenta1));
         return false;
     }
     c.FijaTexto(lblCuenta, nombre);
-    for (int r = 1; r < FG.Rows() && !FG.TextMatrix(r, cUR).trimmed().isEmpty(); ++r) FigurasRenglon(r);
+    for (int r = 1; r < FG.Rows() && !FG.TextMatrix(r, cUR).trimmed().isEmpty(); ++r)
+        FigurasRenglon(r);
     FG.Habilita(true);
     FG.Select(1, SoloCuenta() ? cPartida : FG.TextMatrix(1, cUR).trimmed().isEmpty() ? cUR : cProg);
     return true;
@@ -280,9 +317,8 @@ bool CapturaReciboCaminos::validaCuenta(int i)
 
 void CapturaReciboCaminos::nombraTipoPoliza()
 {
-    const std::optional<QString> nombre = Polizas::NombreTipoPoliza(Polizas::TiposPolizaTipoPol(),
-                                                                    c.Texto(txtDato(dTipoPol)).trimmed(),
-                                                                    Polizas::kRanuraTIPPOL1);
+    const std::optional<QString> nombre = Polizas::NombreTipoPoliza(
+        Polizas::TiposPolizaTipoPol(), c.Texto(txtDato(dTipoPol)).trimmed(), Polizas::kRanuraTIPPOL1);
     if (nombre) c.FijaTexto(lblTipo, *nombre);
 }
 
@@ -335,7 +371,8 @@ bool CapturaReciboCaminos::txtDato_Sale(int i)
             return true;
         }
         MsgBox(QStringLiteral("La poliza especificada no existe"), vbInformation, kTitulo);
-        for (int k : {dPoliza, dTipoPol, dFechaEjercido}) c.FijaTexto(txtDato(k), QString());
+        for (int k : {dPoliza, dTipoPol, dFechaEjercido})
+            c.FijaTexto(txtDato(k), QString());
         c.FijaTexto(lblTipo, QString());
         c.Foco(txtDato(dPoliza));
         return false;
@@ -358,7 +395,8 @@ QString CapturaReciboCaminos::CuentaDeRenglon(int r) const
 QString CapturaReciboCaminos::CCostoDeRenglon(int r) const
 {
     if (SoloCuenta()) return {};
-    QString codigo = FG.TextMatrix(r, cUR).trimmed() + FG.TextMatrix(r, cProg).trimmed() + FG.TextMatrix(r, cDpto).trimmed();
+    QString codigo =
+        FG.TextMatrix(r, cUR).trimmed() + FG.TextMatrix(r, cProg).trimmed() + FG.TextMatrix(r, cDpto).trimmed();
     if (Acoplada) codigo += FG.TextMatrix(r, cPartida).trimmed();
     return codigo.isEmpty() ? QString() : ModContabilidad::FormateaCCostoSubLinea(QString(), codigo, 0);
 }
@@ -421,9 +459,10 @@ void CapturaReciboCaminos::AntesDeCambiarCelda(int r, int col, int nr, int nc, b
             const QStringList otra = clave(k);
             if (otra.at(3).isEmpty() || (!SoloCuenta() && otra.at(0).isEmpty())) break;
             if (k != r && otra == propia) {
-                MsgBox(QStringLiteral("No puede incluir dos registros con el mismo centro de costo"), vbOKCancel + vbInformation,
-                       QStringLiteral("ERROR DE CAPTURA"));
-                for (int e = cPartida; e < kColumnas; ++e) FG.setTextMatrix(r, e, QString());
+                MsgBox(QStringLiteral("No puede incluir dos registros con el mismo centro de costo"),
+                       vbOKCancel + vbInformation, QStringLiteral("ERROR DE CAPTURA"));
+                for (int e = cPartida; e < kColumnas; ++e)
+                    FG.setTextMatrix(r, e, QString());
                 cancelar = true;
                 FG.Select(r, cPartida);
                 return;
@@ -445,8 +484,10 @@ void CapturaReciboCaminos::AntesDeCambiarCelda(int r, int col, int nr, int nc, b
         if (col < cAsignado) FigurasRenglon(r);
     } else if (!SoloCuenta() && nc > col && col <= cPartida) {
         cancelar = true;
-        for (int e = cAsignado; e < kColumnas; ++e) FG.setTextMatrix(r, e, QString());
-        for (int e = std::max(col + 1, int(cProg)); e <= cPartida; ++e) FG.setTextMatrix(r, e, QString());
+        for (int e = cAsignado; e < kColumnas; ++e)
+            FG.setTextMatrix(r, e, QString());
+        for (int e = std::max(col + 1, int(cProg)); e <= cPartida; ++e)
+            FG.setTextMatrix(r, e, QString());
     }
 }
 
@@ -530,7 +571,8 @@ void CapturaReciboCaminos::AntesDeBorrarRenglon(int r, bool& cancelar)
 {
     cancelar = true;
     if (!FG.Editable() || r < 1) return;
-    if (MsgBox(QStringLiteral("Esta seguro de que desea eliminar el renglon?"), vbYesNo + vbQuestion, kTitulo) != vbYes) return;
+    if (MsgBox(QStringLiteral("Esta seguro de que desea eliminar el renglon?"), vbYesNo + vbQuestion, kTitulo) != vbYes)
+        return;
     FG.RemoveItem(r);
     FG.AddItem();
     FG.Select(std::min(r, FG.Rows() - 1), SoloCuenta() ? cPartida : cUR);
@@ -601,8 +643,10 @@ bool CapturaReciboCaminos::Guardar()
     }
     for (int r = 1; r <= ultimoRenglon(); ++r) {
         if (celda(r, cImporte) >= Decimal()) continue;
-        if (MsgBox(QStringLiteral("Hay un importe negativo en el recibo \n Para grabarlo así, requiere Autorización \n\nContinuar  ??"),
-                   vbYesNo + vbQuestion, kTitulo) != vbYes ||
+        if (MsgBox(
+                QStringLiteral(
+                    "Hay un importe negativo en el recibo \n Para grabarlo así, requiere Autorización \n\nContinuar  ??"),
+                vbYesNo + vbQuestion, kTitulo) != vbYes ||
             !vc().PideClaveAutorizacion(c.Texto(txtFolio).trimmed())) {
             ventana.FocoARejilla();
             return false;
@@ -616,9 +660,15 @@ bool CapturaReciboCaminos::Guardar()
     return true;
 }
 
-bool CapturaReciboCaminos::GuardaRecibo() { return guardaRecibo(false); }
+bool CapturaReciboCaminos::GuardaRecibo()
+{
+    return guardaRecibo(false);
+}
 
-bool CapturaReciboCaminos::GuardaReciboSoloCuenta() { return guardaRecibo(true); }
+bool CapturaReciboCaminos::GuardaReciboSoloCuenta()
+{
+    return guardaRecibo(true);
+}
 
 // The two layouts' saves differ only in the account: the ordinary layout's first segment says
 // whether the receipt's budget is coupled; the account-only layout has no such segment.
@@ -643,7 +693,8 @@ bool CapturaReciboCaminos::guardaRecibo(bool soloCuenta)
         if (c.Texto(txtDato(dTipoPol)).trimmed().isEmpty())
             return falta("Debe indicar el tipo de póliza con el que se ejercio el recibo oficial", txtDato(dTipoPol));
         if (!leeFechaCaminos(c.Texto(txtDato(dFechaEjercido))).isValid())
-            return falta("Debe indicar la fecha de Ejercido con el que se ejercio el recibo oficial", txtDato(dFechaEjercido));
+            return falta("Debe indicar la fecha de Ejercido con el que se ejercio el recibo oficial",
+                         txtDato(dFechaEjercido));
     }
     if (!soloCuenta) Acoplada = ModContabilidad::EsCuentaAcoplada(c.Texto(txtDato(dCuenta1)).trimmed());
     if (CambioEjercido) return DesejerceRecibo();
@@ -651,7 +702,9 @@ bool CapturaReciboCaminos::guardaRecibo(bool soloCuenta)
     Recibos::NombresDeCuentas(r);
     Recibos::OpcionesGuardado o;
     o.nuevo = !comprometido && !c.Visible(lblActualizado) && !c.Visible(lblBaja);
-    o.modo = ModoAnterior ? Recibos::Modo::Anterior : ModoSaldosIniciales ? Recibos::Modo::SaldosIniciales : Recibos::Modo::Normal;
+    o.modo = ModoAnterior          ? Recibos::Modo::Anterior
+             : ModoSaldosIniciales ? Recibos::Modo::SaldosIniciales
+                                   : Recibos::Modo::Normal;
     o.variante = diferencias().variante;
     // The folio held for this workstation is let go just before the header takes its own.
     LiberaFolio(GLOBALES::folio::ReciboOficial);
@@ -700,7 +753,8 @@ bool CapturaReciboCaminos::DatosCompletos()
 void CapturaReciboCaminos::EliminaRecibo()
 {
     if (c.Visible(lblBaja) || !Almacenado) return;
-    const int respuesta = MsgBox(QStringLiteral("Esta seguro de que desea eliminar el documento?"), vbYesNoCancel + vbQuestion);
+    const int respuesta =
+        MsgBox(QStringLiteral("Esta seguro de que desea eliminar el documento?"), vbYesNoCancel + vbQuestion);
     if (respuesta == vbYes) {
         if (!SoloCuenta()) Acoplada = ModContabilidad::EsCuentaAcoplada(c.Texto(txtDato(dCuenta1)).trimmed());
         EnBaja = true;
@@ -722,9 +776,11 @@ bool CapturaReciboCaminos::DesejerceRecibo()
     const QString numero = c.Texto(txtDato(dPoliza)).trimmed(), tipo = c.Texto(txtDato(dTipoPol)).trimmed();
     const QDate fecha = leeFechaCaminos(c.Texto(txtDato(dFechaEjercido)));
     if (!numero.isEmpty() || !tipo.isEmpty() || fecha.isValid()) {
-        if (MenuModulo::ValLargo(numero) != PolizaPrevia.numero || tipo != PolizaPrevia.tipo || fecha != PolizaPrevia.fecha)
-            MsgBox(QStringLiteral("Si desea ejercer el recibo con otra póliza, primero debe cancelar el cheque y despues volver a "
-                                  "ejercer."),
+        if (MenuModulo::ValLargo(numero) != PolizaPrevia.numero || tipo != PolizaPrevia.tipo ||
+            fecha != PolizaPrevia.fecha)
+            MsgBox(QStringLiteral(
+                       "Si desea ejercer el recibo con otra póliza, primero debe cancelar el cheque y despues volver a "
+                       "ejercer."),
                    vbInformation, kTitulo);
         return false;
     }

@@ -24,13 +24,25 @@ namespace talvero {
 // The names of the window's controls: those it shares with the general window are the same.
 namespace rsp {
 using rof::chkEjercer, rof::dBeneficiario, rof::dConcepto, rof::dFecha, rof::dFechaEjercido, rof::dNombre, rof::dPoliza,
-    rof::dReferencia, rof::dTipoPol, rof::dUnidad, rof::fraContrasena, rof::lblActualizado, rof::lblAnterior, rof::lblBaja,
-    rof::lblComprometido, rof::lblSaldos, rof::lblTipo, rof::lblTotal, rof::txtContrasena, rof::txtDato, rof::txtFolio;
+    rof::dReferencia, rof::dTipoPol, rof::dUnidad, rof::fraContrasena, rof::lblActualizado, rof::lblAnterior,
+    rof::lblBaja, rof::lblComprometido, rof::lblSaldos, rof::lblTipo, rof::lblTotal, rof::txtContrasena, rof::txtDato,
+    rof::txtFolio;
 inline constexpr int dCuenta1 = 6, dCuenta2 = 7, dCuenta3 = 8;
 inline const QString lblCuenta = QStringLiteral("lblCuenta");
 inline const QString lblCCosto = QStringLiteral("lblCCosto");
 // The budget grid's columns.
-enum Columna : int { cUR = 0, cProg, cDpto, cPartida, cAsignado, cEjercido, cComprometido, cImporte, cSaldo, kColumnas };
+enum Columna : int {
+    cUR = 0,
+    cProg,
+    cDpto,
+    cPartida,
+    cAsignado,
+    cEjercido,
+    cComprometido,
+    cImporte,
+    cSaldo,
+    kColumnas
+};
 } // namespace rsp
 
 // What the logic asks of its window besides what every document window does.

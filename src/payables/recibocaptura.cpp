@@ -27,17 +27,24 @@ namespace {
 const QString kSinContabilidad = QStringLiteral(
     "NO EXISTE el registro de CONTABILIDAD o no se ha definido la BASE DE DATOS de Brelith, entre a DATOS GENERALES - "
     "EMPRESA y registre la base de datos...");
-QString fechaTexto(const QDate& d) { return d.isValid() && d.year() > 1900 ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+QString fechaTexto(const QDate& d)
+{
+    return d.isValid() && d.year() > 1900 ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
 } // namespace
 
 CapturaRecibo::CapturaRecibo(ControlesDocumento& controles, RejillaDocumento& rejilla, VentanaRecibo& v)
     : CapturaReciboOficial(controles, rejilla, v, DiferenciasCaptura::General()),
-      marco_(controles, [&v]() -> RejillaDocumento& { return v.Facturas(); }, DiferenciasFacturas(), kTitulo,
-             [&v] { v.FocoAFacturas(); })
+      marco_(
+          controles, [&v]() -> RejillaDocumento& { return v.Facturas(); }, DiferenciasFacturas(), kTitulo,
+          [&v] { v.FocoAFacturas(); })
 {
 }
 
-VentanaRecibo& CapturaRecibo::vr() const { return static_cast<VentanaRecibo&>(ventana); }
+VentanaRecibo& CapturaRecibo::vr() const
+{
+    return static_cast<VentanaRecibo&>(ventana);
+}
 
 QDate CapturaRecibo::Fecha() const
 {
@@ -77,7 +84,8 @@ bool CapturaRecibo::Carga()
     c.Muestra(cmdFacturas, Parametros.PAR_CapturaFacturas);
     const QString mascara = ModContabilidad::MascaraContable(ModContabilidad::tipoCuenta);
     if (mascara.isEmpty()) {
-        MsgBox(QStringLiteral("No hay conexion a contabilidad o la estructura de la Cuenta es Incorreta"), vbCritical, kTitulo);
+        MsgBox(QStringLiteral("No hay conexion a contabilidad o la estructura de la Cuenta es Incorreta"), vbCritical,
+               kTitulo);
     } else {
         vr().CreaCajasCuenta(mascara);
     }
@@ -126,7 +134,9 @@ void CapturaRecibo::preparaRejillas()
         usado += FG.ColWidth(i);
     }
     // The cost-centre group's name by its number of segments, in front of each level's heading.
-    const QString grupoCC = C == 1 ? QStringLiteral("C.C. ") : C == 2 ? QStringLiteral("C.Costo ") : QStringLiteral("Centro de Costo ");
+    const QString grupoCC = C == 1   ? QStringLiteral("C.C. ")
+                            : C == 2 ? QStringLiteral("C.Costo ")
+                                     : QStringLiteral("Centro de Costo ");
     for (int i = 0; i < C; ++i) {
         FG.setTextMatrix(0, A + i, grupoCC + titulo(i + 1, gNivelesCCosto.at(i)));
         FG.setColWidth(A + i, std::max(230 * gNivelesCCosto.at(i), 600));
@@ -192,7 +202,8 @@ void CapturaRecibo::LimpiaRecibo()
     c.Muestra(lblGastosXComprobar, false);
     const bool iva = Parametros.PAR_SepararIVA;
     vr().MuestraCajasCuenta(CampoCuenta::IVA, iva);
-    for (const QString& n : {lblTitCtaIVA, lblCuentaIVA, lblTitImporteIVA, txtImporteIVA}) c.Muestra(n, iva);
+    for (const QString& n : {lblTitCtaIVA, lblCuentaIVA, lblTitImporteIVA, txtImporteIVA})
+        c.Muestra(n, iva);
     c.FijaTexto(txtImporteIVA, QStringLiteral("0"));
     c.Habilita(txtImporteIVA, true);
     for (const QString& n : {lblCuentaProveedor, lblGastosXComprobar, lblCuentaIVA, lblTotalRet, lblTotal, lblTipo,
@@ -222,8 +233,8 @@ void CapturaRecibo::LimpiaRecibo()
     fac.setEditable(true);
     c.Muestra(fraFacturas, false);
 
-    for (const QString& n : {lblComprometido, lblActualizado, lblBaja, lblAnterior, lblSaldos, lblSinPresupuesto,
-                             fraContrasena})
+    for (const QString& n :
+         {lblComprometido, lblActualizado, lblBaja, lblAnterior, lblSaldos, lblSinPresupuesto, fraContrasena})
         c.Muestra(n, false);
     c.Habilita(btnIMPRIMIR, false);
     EstadoBarra& b = Barra();
@@ -243,7 +254,8 @@ void CapturaRecibo::LimpiaRecibo()
 
 void CapturaRecibo::HabilitaCaptura(bool habilita)
 {
-    for (int i = dReferencia; i <= dBeneficiario; ++i) c.Habilita(txtDato(i), habilita);
+    for (int i = dReferencia; i <= dBeneficiario; ++i)
+        c.Habilita(txtDato(i), habilita);
     c.Habilita(cboTipo, habilita);
     c.Habilita(cmdRetenciones, habilita);
     c.Habilita(txtImporteIVA, habilita);
@@ -325,7 +337,8 @@ bool CapturaRecibo::MuestraRecibo(qint32 folio, const QString& referencia)
     RejillaDocumento& ret = vr().Retenciones();
     if (ret.Rows() < r.retenciones.size() + 2) ret.setRows(int(r.retenciones.size()) + 2);
     for (int i = 0; i < r.retenciones.size(); ++i) {
-        ModContabilidad::MuestraCodigoEnGrid(ret, r.retenciones.at(i).cuenta.trimmed(), i + 1, 0, ModContabilidad::tipoCuenta);
+        ModContabilidad::MuestraCodigoEnGrid(ret, r.retenciones.at(i).cuenta.trimmed(), i + 1, 0,
+                                             ModContabilidad::tipoCuenta);
         ret.setTextMatrix(i + 1, colImporteRet, Recibos::TextoTotal(r.retenciones.at(i).importe));
     }
     c.FijaTexto(lblTotalRet, Recibos::TextoTotal(Recibos::SumaRetenciones(r.retenciones)));
@@ -335,7 +348,8 @@ bool CapturaRecibo::MuestraRecibo(qint32 folio, const QString& referencia)
     RejillaDocumento& fac = vr().Facturas();
     fac.setRows(1);
     fac.setRows(std::max(2, int(r.facturas.size()) + 1));
-    for (int i = 0; i < r.facturas.size(); ++i) MuestraFactura(i + 1, r.facturas.at(i));
+    for (int i = 0; i < r.facturas.size(); ++i)
+        MuestraFactura(i + 1, r.facturas.at(i));
     TotalFacturas();
 
     HabilitaCaptura(false);
@@ -419,8 +433,10 @@ bool CapturaRecibo::txtDato_Sale(int i)
             if (MsgBox(QStringLiteral("Esta cambiando la fecha, se borraran todos los detalles. ¿Desea continuar?"),
                        vbYesNo + vbQuestion + vbDefaultButton2, kTitulo) == vbYes) {
                 for (int r = 1; r < FG.Rows(); ++r) {
-                    for (int col = 0; col < A + C; ++col) FG.setTextMatrix(r, col, QString());
-                    for (int col = colAsignado; col <= colSaldo; ++col) FG.setTextMatrix(r, col, QString());
+                    for (int col = 0; col < A + C; ++col)
+                        FG.setTextMatrix(r, col, QString());
+                    for (int col = colAsignado; col <= colSaldo; ++col)
+                        FG.setTextMatrix(r, col, QString());
                 }
                 calculaTotal(true);
             } else {
@@ -446,7 +462,8 @@ bool CapturaRecibo::txtDato_Sale(int i)
                 ventana.FocoABarra();
             } else {
                 MsgBox(QStringLiteral("La poliza especificada no existe"), vbInformation, kTitulo);
-                for (int d : {dPoliza, dTipoPol, dFechaEjercido}) c.FijaTexto(txtDato(d), QString());
+                for (int d : {dPoliza, dTipoPol, dFechaEjercido})
+                    c.FijaTexto(txtDato(d), QString());
                 c.FijaTexto(lblTipo, QString());
                 c.Foco(txtDato(dPoliza));
                 return false;
@@ -454,7 +471,8 @@ bool CapturaRecibo::txtDato_Sale(int i)
         }
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return true;
 }
@@ -490,7 +508,10 @@ void CapturaRecibo::txtImporteIVA_Sale()
     calculaTotal(!ModoAnterior && !ModoSaldosIniciales);
 }
 
-QString CapturaRecibo::NombreDeCuenta(const QString& cuenta) const { return ModContabilidad::NombreCuenta(cuenta); }
+QString CapturaRecibo::NombreDeCuenta(const QString& cuenta) const
+{
+    return ModContabilidad::NombreCuenta(cuenta);
+}
 
 // ---- Save ---------------------------------------------------------------------------------------
 
@@ -568,18 +589,28 @@ void CapturaRecibo::aplicaRechazo(const Recibos::Rechazo& rechazo)
         return 1;
     };
     switch (rechazo.foco) {
-    case Foco::Fecha: c.Foco(txtDato(dFecha)); break;
-    case Foco::CuentaProv: vr().FocoACuenta(CampoCuenta::Proveedor); break;
-    case Foco::CuentaXComprobar: vr().FocoACuenta(CampoCuenta::XComprobar); break;
-    case Foco::CuentaIVA: vr().FocoACuenta(CampoCuenta::IVA); break;
+    case Foco::Fecha:
+        c.Foco(txtDato(dFecha));
+        break;
+    case Foco::CuentaProv:
+        vr().FocoACuenta(CampoCuenta::Proveedor);
+        break;
+    case Foco::CuentaXComprobar:
+        vr().FocoACuenta(CampoCuenta::XComprobar);
+        break;
+    case Foco::CuentaIVA:
+        vr().FocoACuenta(CampoCuenta::IVA);
+        break;
     case Foco::Retenciones: {
         RejillaDocumento& ret = vr().Retenciones();
         c.Muestra(fraRetenciones, true);
-        ret.Select(filaDe(ret, rechazo.indice, [&](int f) {
+        ret.Select(
+            filaDe(ret, rechazo.indice,
+                   [&](int f) {
                        return ModContabilidad::LeeCodigoDeGrid(ret, ModContabilidad::tipoCuenta, f, 0).isEmpty() &&
                               GLOBALES::ValorMoneda(ret.TextMatrix(f, colImporteRet)).isZero();
                    }),
-                   0);
+            0);
         vr().FocoARetenciones();
         break;
     }
@@ -594,10 +625,18 @@ void CapturaRecibo::aplicaRechazo(const Recibos::Rechazo& rechazo)
         vr().FocoAFacturas();
         break;
     }
-    case Foco::Ejercer: c.Foco(chkEjercer); break;
-    case Foco::Poliza: c.Foco(txtDato(dPoliza)); break;
-    case Foco::TipoPoliza: c.Foco(txtDato(dTipoPol)); break;
-    case Foco::FechaEjercido: c.Foco(txtDato(dFechaEjercido)); break;
+    case Foco::Ejercer:
+        c.Foco(chkEjercer);
+        break;
+    case Foco::Poliza:
+        c.Foco(txtDato(dPoliza));
+        break;
+    case Foco::TipoPoliza:
+        c.Foco(txtDato(dTipoPol));
+        break;
+    case Foco::FechaEjercido:
+        c.Foco(txtDato(dFechaEjercido));
+        break;
     }
 }
 
@@ -611,16 +650,19 @@ bool CapturaRecibo::Guardar()
     if (CambioEjercido) {
         const qint32 numero = r.numeroPoliza();
         if (!r.poliza.isEmpty() || !r.tipoPol.isEmpty() || r.fechaEjercido.isValid()) {
-            if (!(numero == PolizaPrevia.numero && r.tipoPol == PolizaPrevia.tipo && r.fechaEjercido == PolizaPrevia.fecha))
-                MsgBox(QStringLiteral("Si desea ejercer el recibo con otra póliza, primero debe cancelar el cheque y despues "
-                                      "volver a ejercer."),
+            if (!(numero == PolizaPrevia.numero && r.tipoPol == PolizaPrevia.tipo &&
+                  r.fechaEjercido == PolizaPrevia.fecha))
+                MsgBox(QStringLiteral(
+                           "Si desea ejercer el recibo con otra póliza, primero debe cancelar el cheque y despues "
+                           "volver a ejercer."),
                        vbInformation, kTitulo);
             Alta();
             return false;
         }
         Recibos::NombresDeCuentas(r);
         QString motivo;
-        const Recibos::Resultado res = Recibos::DesejerceRecibo(gCnn, r, PolizaPrevia, Recibos::VarianteRecibo::General(), &motivo);
+        const Recibos::Resultado res =
+            Recibos::DesejerceRecibo(gCnn, r, PolizaPrevia, Recibos::VarianteRecibo::General(), &motivo);
         if (res == Recibos::Resultado::Rechazado && !motivo.isEmpty()) MsgBox(motivo, vbInformation, kTitulo);
         if (res != Recibos::Resultado::Hecho) return false;
         Alta();
@@ -628,12 +670,12 @@ bool CapturaRecibo::Guardar()
     }
     if (!nuevo && !(c.Marcado(chkEjercer) && r.numeroPoliza() > 0)) {
         // A stored committed receipt only changes by its exercise.
-        MsgBox(QStringLiteral("Debe indicar los datos  de la póliza con el que se ejercio el recibo oficial"), vbInformation,
-               kTitulo);
+        MsgBox(QStringLiteral("Debe indicar los datos  de la póliza con el que se ejercio el recibo oficial"),
+               vbInformation, kTitulo);
         c.Foco(c.Marcado(chkEjercer) ? txtDato(dPoliza) : chkEjercer);
         return false;
     }
-    const Recibos::Modo modo = ModoAnterior ? Recibos::Modo::Anterior
+    const Recibos::Modo modo = ModoAnterior          ? Recibos::Modo::Anterior
                                : ModoSaldosIniciales ? Recibos::Modo::SaldosIniciales
                                                      : Recibos::Modo::Normal;
     if (nuevo) {
@@ -661,7 +703,8 @@ bool CapturaRecibo::Guardar()
 void CapturaRecibo::EliminaRecibo()
 {
     if (c.Visible(lblBaja) || EsAlta || !(c.Visible(lblComprometido) || c.Visible(lblActualizado))) return;
-    if (MsgBox(QStringLiteral("Esta seguro de que desea eliminar el documento?"), vbYesNoCancel + vbQuestion, kTitulo) == vbYes) {
+    if (MsgBox(QStringLiteral("Esta seguro de que desea eliminar el documento?"), vbYesNoCancel + vbQuestion,
+               kTitulo) == vbYes) {
         Recibos::DatosRecibo r = DelaPantalla();
         Recibos::NombresDeCuentas(r);
         QString motivo;
@@ -673,7 +716,6 @@ void CapturaRecibo::EliminaRecibo()
     Barra().btnDEFAULT = 9; // Otro
     AplicaBarra();
 }
-
 
 // ---- Print ----------------------------------------------------------------------------------------
 

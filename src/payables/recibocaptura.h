@@ -47,8 +47,23 @@ inline const QString btnIMPRIMIR = QStringLiteral("btnIMPRIMIR");
 
 // The invoice grid's columns.
 enum ColumnaFactura : int {
-    fFactura = 0, fFecha, fVencimiento, fPorIva, fRetIsr, fImporte, fDirectorio, fUUID, fXML, fPDF, fRutaXML,
-    fRutaPDF, fMoneda, fTipoCambio, fRFC, fTotalCFDI, kColumnasFactura
+    fFactura = 0,
+    fFecha,
+    fVencimiento,
+    fPorIva,
+    fRetIsr,
+    fImporte,
+    fDirectorio,
+    fUUID,
+    fXML,
+    fPDF,
+    fRutaXML,
+    fRutaPDF,
+    fMoneda,
+    fTipoCambio,
+    fRFC,
+    fTotalCFDI,
+    kColumnasFactura
 };
 // The invoice frame as the receipt lays it out (Inventario::MarcoFacturas' table).
 const Inventario::DiferenciasMarcoFacturas& DiferenciasFacturas();
@@ -83,7 +98,7 @@ public:
     CapturaRecibo(ControlesDocumento& controles, RejillaDocumento& rejilla, VentanaRecibo& ventana);
 
     // ---- Columns (set by Carga from the account and cost-centre structures) ----
-    int A = 0, C = 0;            // account and cost-centre segments
+    int A = 0, C = 0; // account and cost-centre segments
     int colMeta = -1, colActividad = -1;
     int colAsignado = 0, colEjercido = 0, colComprometido = 0, colImporte = 0, colSaldo = 0;
     int colImporteRet = 0;

@@ -38,10 +38,16 @@ bool NecesitaCCosto(const QString& cuenta, int tipo)
     return !cuenta.isEmpty() && ModContabilidad::CuentaUsaCCosto(cuenta);
 }
 
-QString FechaCorta(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+QString FechaCorta(const QDate& d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
 } // namespace
 
-Decimal CapturaRecibo::celda(int r, int col) const { return GLOBALES::ValorMoneda(FG.TextMatrix(r, col)); }
+Decimal CapturaRecibo::celda(int r, int col) const
+{
+    return GLOBALES::ValorMoneda(FG.TextMatrix(r, col));
+}
 
 QString CapturaRecibo::CuentaRenglon(int r) const
 {
@@ -86,9 +92,9 @@ void CapturaRecibo::FG_GotFocus()
 QString CapturaRecibo::descripcionMeta(int r) const
 {
     if (colMeta < 0 || C == 0) return {};
-    const db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT MET_Descripcion FROM PPT_Metas WHERE MET_CCostos = ? AND MET_Clave = ?"),
-        {FG.TextMatrix(r, A).trimmed(), MenuModulo::ValLargo(FG.TextMatrix(r, colMeta).trimmed())});
+    const db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT MET_Descripcion FROM PPT_Metas WHERE MET_CCostos = ? AND MET_Clave = ?"),
+                     {FG.TextMatrix(r, A).trimmed(), MenuModulo::ValLargo(FG.TextMatrix(r, colMeta).trimmed())});
     return rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0));
 }
 
@@ -122,9 +128,10 @@ void CapturaRecibo::AntesDeCambiarCelda(int r, int col, int nr, int nc, bool& ca
             c.FijaTexto(lblCuentaCentroCosto, ModContabilidad::NombreCCosto(CCostoRenglon(r)));
         } else if (col == colMeta) {
             const QString d = descripcionMeta(r);
-            c.FijaTexto(lblCuentaCentroCosto, !d.isEmpty() ? d
-                                                           : QStringLiteral("No existe la Meta ") + QString::number(valor) +
-                                                                 QStringLiteral(" para el Centro de costos ") + centro);
+            c.FijaTexto(lblCuentaCentroCosto, !d.isEmpty()
+                                                  ? d
+                                                  : QStringLiteral("No existe la Meta ") + QString::number(valor) +
+                                                        QStringLiteral(" para el Centro de costos ") + centro);
         } else if (col == colActividad) {
             const QString d = descripcionActividad(r);
             c.FijaTexto(lblCuentaCentroCosto,
@@ -148,9 +155,11 @@ void CapturaRecibo::AntesDeCambiarCelda(int r, int col, int nr, int nc, bool& ca
             const QString otra = CuentaRenglon(f);
             if (otra.isEmpty()) continue;
             if (otra == cuenta && CCostoRenglon(f) == cc) {
-                MsgBox(QStringLiteral("No puede incluir dos registros con la misma referencia de Cuenta y Centro de costo"),
+                MsgBox(QStringLiteral(
+                           "No puede incluir dos registros con la misma referencia de Cuenta y Centro de costo"),
                        vbInformation + vbOKCancel, QStringLiteral("ERROR DE CAPTURA"));
-                for (int x = colAsignado; x <= colSaldo; ++x) FG.setTextMatrix(r, x, QString());
+                for (int x = colAsignado; x <= colSaldo; ++x)
+                    FG.setTextMatrix(r, x, QString());
                 cancelar = true;
                 return;
             }
@@ -172,10 +181,14 @@ void CapturaRecibo::AntesDeCambiarCelda(int r, int col, int nr, int nc, bool& ca
         const bool metaMala = conMetas && nc > colMeta && meta.isEmpty();
         const bool actividadMala = conMetas && nc > colActividad && actividad.isEmpty();
         if (cuentaMala || ccMalo || metaMala || actividadMala) {
-            for (int x = colAsignado; x <= colSaldo; ++x) FG.setTextMatrix(r, x, QString());
-            if (cuentaMala || ccMalo) MsgBox(kDatosContables, vbInformation, kTituloCuentas);
-            else if (metaMala) MsgBox(kDatosMeta, vbInformation, kTituloMetas);
-            else MsgBox(kDatosActividad, vbInformation, kTituloActividades);
+            for (int x = colAsignado; x <= colSaldo; ++x)
+                FG.setTextMatrix(r, x, QString());
+            if (cuentaMala || ccMalo)
+                MsgBox(kDatosContables, vbInformation, kTituloCuentas);
+            else if (metaMala)
+                MsgBox(kDatosMeta, vbInformation, kTituloMetas);
+            else
+                MsgBox(kDatosActividad, vbInformation, kTituloActividades);
             cancelar = true;
             FG.Select(r, 0);
             ventana.FocoARejilla();
@@ -240,7 +253,8 @@ void CapturaRecibo::DespuesDeCambiarCelda(int r, int col, int nr, int nc)
 void CapturaRecibo::calculaTotal(bool conRetenciones)
 {
     Decimal suma;
-    for (int r = 1; r < FG.Rows(); ++r) suma += celda(r, colImporte);
+    for (int r = 1; r < FG.Rows(); ++r)
+        suma += celda(r, colImporte);
     if (conRetenciones && Recibos::Tipo(TipoActual()).retenciones) suma -= GLOBALES::ValorMoneda(c.Texto(lblTotalRet));
     suma += GLOBALES::ValorMoneda(c.Texto(txtImporteIVA));
     c.FijaTexto(lblTotal, Recibos::TextoTotal(suma));
@@ -277,13 +291,15 @@ void CapturaRecibo::DespuesDeEditar(int r, int col)
         return;
     }
     if (!Parametros.PAR_CapturaCtasSinRegEnPptos && (celda(r, colAsignado) + celda(r, colEjercido)).isZero()) {
-        MsgBox(QStringLiteral("La cuenta contable capturada, no existe, no esta en presupuestos o su presupuesto asignado "
-                              "es cero(0), favor de corregir"),
-               vbInformation, QStringLiteral("Verificacion de cuentas"));
+        MsgBox(
+            QStringLiteral("La cuenta contable capturada, no existe, no esta en presupuestos o su presupuesto asignado "
+                           "es cero(0), favor de corregir"),
+            vbInformation, QStringLiteral("Verificacion de cuentas"));
         ventana.FocoARejilla();
         return;
     }
-    const Decimal saldo = celda(r, colAsignado) - celda(r, colEjercido) - celda(r, colComprometido) - celda(r, colImporte);
+    const Decimal saldo =
+        celda(r, colAsignado) - celda(r, colEjercido) - celda(r, colComprometido) - celda(r, colImporte);
     if (ModoAnterior || (ModoSaldosIniciales && !ModoNoValidar)) {
         calculaTotal(false);
     } else if (saldo < Decimal() && !ModoNoValidar && !Recibos::Tipo(TipoActual()).excedePresupuesto) {
@@ -347,7 +363,8 @@ void CapturaRecibo::AntesDeBorrarRenglon(int r, bool& cancelar)
 {
     cancelar = true;
     if (!FG.Editable() || r < 1) return;
-    if (MsgBox(QStringLiteral("Esta seguro de que desea eliminar el renglon?"), vbYesNo + vbQuestion, kTitulo) != vbYes) return;
+    if (MsgBox(QStringLiteral("Esta seguro de que desea eliminar el renglon?"), vbYesNo + vbQuestion, kTitulo) != vbYes)
+        return;
     FG.RemoveItem(r);
     FG.AddItem();
     FG.Select(std::min(r, FG.Rows() - 1), 0);
@@ -387,7 +404,8 @@ void CapturaRecibo::cmdRetenciones_Click()
 
 bool CapturaRecibo::ValidarSiExisteCuentaRet(int renglon)
 {
-    const QString cuenta = ModContabilidad::LeeCodigoDeGrid(vr().Retenciones(), ModContabilidad::tipoCuenta, renglon, 0);
+    const QString cuenta =
+        ModContabilidad::LeeCodigoDeGrid(vr().Retenciones(), ModContabilidad::tipoCuenta, renglon, 0);
     return !ModContabilidad::NombreCuenta(cuenta).trimmed().isEmpty();
 }
 
@@ -398,7 +416,9 @@ void CapturaRecibo::RetencionesAntesDeCambiarCelda(int r, int col, int nr, int n
     RejillaDocumento& g = vr().Retenciones();
     Q_UNUSED(nr);
     if (Cargando || r < 1 || !g.Editable()) return;
-    const auto cuentaDe = [&g](int f) { return ModContabilidad::LeeCodigoDeGrid(g, ModContabilidad::tipoCuenta, f, 0); };
+    const auto cuentaDe = [&g](int f) {
+        return ModContabilidad::LeeCodigoDeGrid(g, ModContabilidad::tipoCuenta, f, 0);
+    };
     if (nc != col && col < A) {
         const QString texto = g.TextMatrix(r, col).trimmed();
         bool esNumero = false;
@@ -418,9 +438,10 @@ void CapturaRecibo::RetencionesAntesDeCambiarCelda(int r, int col, int nr, int n
             const QString otra = cuentaDe(f);
             if (otra.isEmpty()) break;
             if (f != r && otra == cuenta) {
-                MsgBox(QStringLiteral("No puede incluir dos registros con la misma referencia de Cuenta"), vbInformation,
-                       QStringLiteral("ERROR DE CAPTURA"));
-                for (int x = 0; x < g.Cols(); ++x) g.setTextMatrix(r, x, QString());
+                MsgBox(QStringLiteral("No puede incluir dos registros con la misma referencia de Cuenta"),
+                       vbInformation, QStringLiteral("ERROR DE CAPTURA"));
+                for (int x = 0; x < g.Cols(); ++x)
+                    g.setTextMatrix(r, x, QString());
                 cancelar = true;
                 return;
             }
@@ -469,7 +490,8 @@ void CapturaRecibo::RetencionesDespuesDeEditar(int r, int col)
     if (!g.TextMatrix(r, col).trimmed().isEmpty())
         g.setTextMatrix(r, col, Recibos::TextoTotal(GLOBALES::ValorMoneda(g.TextMatrix(r, col))));
     Decimal suma;
-    for (int f = 1; f < g.Rows(); ++f) suma += GLOBALES::ValorMoneda(g.TextMatrix(f, colImporteRet));
+    for (int f = 1; f < g.Rows(); ++f)
+        suma += GLOBALES::ValorMoneda(g.TextMatrix(f, colImporteRet));
     c.FijaTexto(lblTotalRet, Recibos::TextoTotal(suma));
     calculaTotal(!ModoAnterior && !ModoSaldosIniciales);
     if (r == g.Rows() - 1) g.AddItem();
@@ -481,11 +503,13 @@ void CapturaRecibo::RetencionesBorraRenglon(int r, bool& cancelar)
     cancelar = true;
     RejillaDocumento& g = vr().Retenciones();
     if (!g.Editable() || r < 1) return;
-    if (MsgBox(QStringLiteral("Esta seguro de que desea eliminar el renglon?"), vbYesNo + vbQuestion, kTitulo) != vbYes) return;
+    if (MsgBox(QStringLiteral("Esta seguro de que desea eliminar el renglon?"), vbYesNo + vbQuestion, kTitulo) != vbYes)
+        return;
     g.RemoveItem(r);
     g.AddItem();
     Decimal suma;
-    for (int f = 1; f < g.Rows(); ++f) suma += GLOBALES::ValorMoneda(g.TextMatrix(f, colImporteRet));
+    for (int f = 1; f < g.Rows(); ++f)
+        suma += GLOBALES::ValorMoneda(g.TextMatrix(f, colImporteRet));
     c.FijaTexto(lblTotalRet, Recibos::TextoTotal(suma));
     calculaTotal(!ModoAnterior && !ModoSaldosIniciales);
     vr().FocoARetenciones();
@@ -497,9 +521,8 @@ const Inventario::DiferenciasMarcoFacturas& rof::DiferenciasFacturas()
 {
     static const Inventario::DiferenciasMarcoFacturas d = [] {
         Inventario::DiferenciasMarcoFacturas t;
-        t.col = {fFactura, fFecha,   fVencimiento, fPorIva,  fRetIsr,     fImporte, fDirectorio, fUUID,
-                 fXML,     fPDF,     fRutaXML,     fRutaPDF, fMoneda,     fTipoCambio, fRFC,    fTotalCFDI,
-                 kColumnasFactura};
+        t.col = {fFactura, fFecha,   fVencimiento, fPorIva, fRetIsr,     fImporte, fDirectorio, fUUID,           fXML,
+                 fPDF,     fRutaXML, fRutaPDF,     fMoneda, fTipoCambio, fRFC,     fTotalCFDI,  kColumnasFactura};
         t.importe = &Recibos::TextoCifra;
         t.totalCfdiEnBlanco = true;
         t.marcaConRuta = true;
@@ -512,17 +535,27 @@ const Inventario::DiferenciasMarcoFacturas& rof::DiferenciasFacturas()
     return d;
 }
 
-Inventario::FacturaEntrada CapturaRecibo::Factura(int fila) const { return marco_.Factura(fila); }
+Inventario::FacturaEntrada CapturaRecibo::Factura(int fila) const
+{
+    return marco_.Factura(fila);
+}
 
-void CapturaRecibo::MuestraFactura(int fila, const Inventario::FacturaEntrada& f) { marco_.MuestraFactura(fila, f); }
+void CapturaRecibo::MuestraFactura(int fila, const Inventario::FacturaEntrada& f)
+{
+    marco_.MuestraFactura(fila, f);
+}
 
-bool CapturaRecibo::FacturaDuplicada(int fila) const { return marco_.FacturaDuplicada(fila); }
+bool CapturaRecibo::FacturaDuplicada(int fila) const
+{
+    return marco_.FacturaDuplicada(fila);
+}
 
 void CapturaRecibo::TotalFacturas()
 {
     const RejillaDocumento& g = vr().Facturas();
     Decimal suma;
-    for (int f = 1; f < g.Rows(); ++f) suma += GLOBALES::ValorMoneda(g.TextMatrix(f, fImporte));
+    for (int f = 1; f < g.Rows(); ++f)
+        suma += GLOBALES::ValorMoneda(g.TextMatrix(f, fImporte));
     c.FijaTexto(lblTotalFac, Recibos::TextoTotal(suma));
 }
 
@@ -579,7 +612,8 @@ void CapturaRecibo::FacturasDespuesDeEditar(int fila, int col)
     }
     case fRetIsr:
         if (t.isEmpty()) return rehusa(QStringLiteral("Debe indicar si factura contiene retención de ISR."));
-        g.setTextMatrix(fila, col, t.startsWith(u'S', Qt::CaseInsensitive) ? QStringLiteral("Si") : QStringLiteral("No"));
+        g.setTextMatrix(fila, col,
+                        t.startsWith(u'S', Qt::CaseInsensitive) ? QStringLiteral("Si") : QStringLiteral("No"));
         break;
     case fImporte:
         if (GLOBALES::ValorMoneda(t) <= Decimal()) {
@@ -599,14 +633,17 @@ void CapturaRecibo::FacturasDespuesDeEditar(int fila, int col)
             for (int x : {fFactura, fFecha, fVencimiento, fPorIva, fRetIsr, fDirectorio, fUUID, fRutaXML, fRutaPDF,
                           fMoneda, fRFC})
                 g.setTextMatrix(fila, x, QString());
-            for (int x : {fImporte, fTipoCambio, fTotalCFDI}) g.setTextMatrix(fila, x, QStringLiteral("0"));
-            for (int x : {fXML, fPDF}) g.setTextMatrix(fila, x, QStringLiteral("0"));
+            for (int x : {fImporte, fTipoCambio, fTotalCFDI})
+                g.setTextMatrix(fila, x, QStringLiteral("0"));
+            for (int x : {fXML, fPDF})
+                g.setTextMatrix(fila, x, QStringLiteral("0"));
             g.Select(fila, fFactura);
             vr().FocoAFacturas();
         }
         break;
     }
-    default: break;
+    default:
+        break;
     }
     TotalFacturas();
 }
@@ -628,8 +665,8 @@ void CapturaRecibo::FacturasTecla(int& tecla)
         }
     } else if (tecla == kTeclaSupr && fila >= 1 && g.Editable()) {
         tecla = 0;
-        if (MsgBox(QStringLiteral("¿Está seguro que desea eliminar la factura?"), vbYesNo + vbDefaultButton2 + vbQuestion,
-                   kTitulo) != vbYes)
+        if (MsgBox(QStringLiteral("¿Está seguro que desea eliminar la factura?"),
+                   vbYesNo + vbDefaultButton2 + vbQuestion, kTitulo) != vbYes)
             return;
         g.RemoveItem(fila);
         if (g.Rows() < 2) {
@@ -643,12 +680,16 @@ void CapturaRecibo::FacturasTecla(int& tecla)
     }
 }
 
-bool CapturaRecibo::BuscaNomDirectorio(int fila) { return marco_.BuscaNomDirectorio(fila); }
+bool CapturaRecibo::BuscaNomDirectorio(int fila)
+{
+    return marco_.BuscaNomDirectorio(fila);
+}
 
 void CapturaRecibo::BuscarDirectorio(int fila)
 {
     if (fila < 1) return;
-    if (marco_.EligeDirectorio(fila, [this](const LocalizarCampos& l) { return vr().Localiza(l); }) > 0) TotalFacturas();
+    if (marco_.EligeDirectorio(fila, [this](const LocalizarCampos& l) { return vr().Localiza(l); }) > 0)
+        TotalFacturas();
     vr().FocoAFacturas();
 }
 

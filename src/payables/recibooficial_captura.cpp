@@ -34,9 +34,15 @@ CapturaReciboOficial::CapturaReciboOficial(ControlesDocumento& controles, Rejill
 {
 }
 
-VentanaReciboOficial& CapturaReciboOficial::vo() const { return static_cast<VentanaReciboOficial&>(ventana); }
+VentanaReciboOficial& CapturaReciboOficial::vo() const
+{
+    return static_cast<VentanaReciboOficial&>(ventana);
+}
 
-qint32 CapturaReciboOficial::Folio() const { return MenuModulo::ValLargo(c.Texto(txtFolio).trimmed()); }
+qint32 CapturaReciboOficial::Folio() const
+{
+    return MenuModulo::ValLargo(c.Texto(txtFolio).trimmed());
+}
 
 // ---- The receipt on screen ----------------------------------------------------------------------
 
@@ -70,7 +76,8 @@ void CapturaReciboOficial::txtFolio_LostFocus()
         LimpiaRecibo();
         c.FijaTexto(txtFolio, QString::number(folio));
         // A typed free folio is held for this workstation like the proposed one.
-        if (!eraReservado || folio != Recibos::SiguienteFolio(gCnn)) ReservaFolio(txtFolio, GLOBALES::folio::ReciboOficial);
+        if (!eraReservado || folio != Recibos::SiguienteFolio(gCnn))
+            ReservaFolio(txtFolio, GLOBALES::folio::ReciboOficial);
         EsAlta = true;
         c.Foco(txtDato(dReferencia));
         return;
@@ -153,7 +160,8 @@ void CapturaReciboOficial::btnAceptarContra_Click()
         ModoSaldosIniciales = ModoNoValidar = false;
         c.Habilita(chkEjercer, true);
         marcas(true, false, false);
-    } else if (ModoSolicitado == Solicitud::SaldosIniciales && Recibos::ClaveDeModo(ModoClave::SaldosIniciales, clave)) {
+    } else if (ModoSolicitado == Solicitud::SaldosIniciales &&
+               Recibos::ClaveDeModo(ModoClave::SaldosIniciales, clave)) {
         ModoSaldosIniciales = true;
         ModoAnterior = false;
         if (d_.saldosSinEjercicio) {

@@ -25,7 +25,10 @@ namespace talvero {
 // The controls both windows have, under one name.
 namespace rof {
 inline const QString txtFolio = QStringLiteral("txtFolio");
-inline QString txtDato(int i) { return ControlDeArreglo(QStringLiteral("txtDato"), i); }
+inline QString txtDato(int i)
+{
+    return ControlDeArreglo(QStringLiteral("txtDato"), i);
+}
 inline constexpr int dReferencia = 0, dUnidad = 1, dConcepto = 2, dNombre = 3, dFecha = 4, dBeneficiario = 5,
                      dPoliza = 9, dTipoPol = 10, dFechaEjercido = 11;
 inline const QString chkEjercer = QStringLiteral("chkEjercer");
@@ -44,10 +47,10 @@ inline const QString lblTotal = QStringLiteral("lblTotal");
 // What sets one window's capture apart from the other's (the table above).
 struct DiferenciasCaptura {
     const Recibos::VarianteRecibo* variante = &Recibos::VarianteRecibo::General();
-    bool sinValidar = true;         // F7 and its key: a receipt saved without the budget check
-    bool modosSoloNuevo = true;     // F9 and F8 answer only while a new receipt is typed
+    bool sinValidar = true;          // F7 and its key: a receipt saved without the budget check
+    bool modosSoloNuevo = true;      // F9 and F8 answer only while a new receipt is typed
     bool saldosSinEjercicio = false; // initial balances untick and empty "Saldo Ejercido"
-    bool cambioAlEjercicio = true;  // Cambio puts the focus on "Saldo Ejercido"
+    bool cambioAlEjercicio = true;   // Cambio puts the focus on "Saldo Ejercido"
     static const DiferenciasCaptura& General();
     static const DiferenciasCaptura& Caminos();
 };
@@ -66,8 +69,8 @@ public:
     const DiferenciasCaptura& diferencias() const { return d_; }
 
     // ---- Window state ----
-    bool EsAlta = false;           // a new receipt is on screen (its folio reserved)
-    bool CambioEjercido = false;   // Cambio on an exercised receipt: Guardar undoes the exercise
+    bool EsAlta = false;         // a new receipt is on screen (its folio reserved)
+    bool CambioEjercido = false; // Cambio on an exercised receipt: Guardar undoes the exercise
     bool ModoAnterior = false, ModoSaldosIniciales = false, ModoNoValidar = false;
     enum class Solicitud { Ninguna, Anterior, SaldosIniciales };
     Solicitud ModoSolicitado = Solicitud::Ninguna;

@@ -39,21 +39,26 @@ const TipoRecibo& Tipo(int clave)
     return clave >= 1 && clave <= tipos.size() ? tipos.at(clave - 1) : tipos.first();
 }
 
-qint32 DatosRecibo::numeroPoliza() const { return MenuModulo::ValLargo(poliza.trimmed()); }
+qint32 DatosRecibo::numeroPoliza() const
+{
+    return MenuModulo::ValLargo(poliza.trimmed());
+}
 
 // ---- Totals ------------------------------------------------------------------------------------------
 
 Decimal SumaRenglones(const QList<RenglonRecibo>& renglones)
 {
     Decimal suma;
-    for (const RenglonRecibo& r : renglones) suma += r.importe;
+    for (const RenglonRecibo& r : renglones)
+        suma += r.importe;
     return suma;
 }
 
 Decimal SumaRetenciones(const QList<RetencionRecibo>& retenciones)
 {
     Decimal suma;
-    for (const RetencionRecibo& r : retenciones) suma += r.importe;
+    for (const RetencionRecibo& r : retenciones)
+        suma += r.importe;
     return suma;
 }
 
@@ -63,15 +68,27 @@ Decimal TotalRecibo(const DatosRecibo& r)
     return SumaRenglones(r.renglones) + r.importeIVA - retenido;
 }
 
-QString TextoCifra(const Decimal& d) { return printmask::formatoNumero(d, u"#,###,###,###.#0"); }
+QString TextoCifra(const Decimal& d)
+{
+    return printmask::formatoNumero(d, u"#,###,###,###.#0");
+}
 
-QString TextoTotal(const Decimal& d) { return printmask::formatoNumero(d, u"#,##0.00"); }
+QString TextoTotal(const Decimal& d)
+{
+    return printmask::formatoNumero(d, u"#,##0.00");
+}
 
-QString TextoSaldo(const Decimal& d) { return d > Decimal() ? TextoCifra(d) : d.rounded(2).toString(); }
+QString TextoSaldo(const Decimal& d)
+{
+    return d > Decimal() ? TextoCifra(d) : d.rounded(2).toString();
+}
 
 // ---- Budget item, chapter, archive -----------------------------------------------------------------
 
-int NivelPartida() { return ModContabilidad::NivelFamiliaEnCuenta(Parametros.EMP_PttosNivelPartidaenCuenta); }
+int NivelPartida()
+{
+    return ModContabilidad::NivelFamiliaEnCuenta(Parametros.EMP_PttosNivelPartidaenCuenta);
+}
 
 QString PartidaDeCuenta(const QString& cuenta)
 {
@@ -112,13 +129,15 @@ FigurasPresupuesto Figuras(const QString& cuenta, const QString& ccosto, const Q
 Decimal RetencionesGuardadas(db::Connection& cnn, qint32 folio)
 {
     db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT SUM(SPA_Importe) AS TotalRet FROM COM_CorviReciboSolicPagoRet WHERE SPA_Folio = ?"), {folio});
+        QStringLiteral("SELECT SUM(SPA_Importe) AS TotalRet FROM COM_CorviReciboSolicPagoRet WHERE SPA_Folio = ?"),
+        {folio});
     return rs.eof() ? Decimal() : NzDecimal(rs.value(0));
 }
 
 std::optional<DatosRecibo> CargaRecibo(db::Connection& cnn, qint32 folio, const QString& referencia)
 {
-    db::Recordset rs = cnn.callProcedure(QStringLiteral("COM_CorviObtenerReciboSolicPagoAlt"), {folio, referencia.trimmed()});
+    db::Recordset rs =
+        cnn.callProcedure(QStringLiteral("COM_CorviObtenerReciboSolicPagoAlt"), {folio, referencia.trimmed()});
     if (rs.eof()) return std::nullopt;
     const auto texto = [&rs](const char* c) { return NzTexto(rs.value(QString::fromLatin1(c))); };
     const auto fecha = [&rs](const char* c) {
@@ -163,9 +182,10 @@ std::optional<DatosRecibo> CargaRecibo(db::Connection& cnn, qint32 folio, const 
         l.saldo = NzDecimal(d.value(QStringLiteral("SPD_Saldo")));
         r.renglones << l;
     }
-    for (db::Recordset d = cnn.execute(QStringLiteral("SELECT SPA_CuentaRet, SPA_Importe FROM COM_CorviReciboSolicPagoRet "
-                                                      "WHERE SPA_Folio = ? ORDER BY SPR_Id"),
-                                       {r.folio});
+    for (db::Recordset d =
+             cnn.execute(QStringLiteral("SELECT SPA_CuentaRet, SPA_Importe FROM COM_CorviReciboSolicPagoRet "
+                                        "WHERE SPA_Folio = ? ORDER BY SPR_Id"),
+                         {r.folio});
          !d.eof(); d.moveNext())
         r.retenciones << RetencionRecibo{NzTexto(d.value(0)).trimmed(), NzDecimal(d.value(1))};
     r.facturas = Inventario::FacturasDeDocumento(cnn, 0, kTipoFactura, r.folio, false);
@@ -181,7 +201,8 @@ std::optional<qint32> FolioVecino(db::Connection& cnn, Navegacion donde, qint32 
 
 qint32 SiguienteFolio(db::Connection& cnn)
 {
-    db::Recordset rs = cnn.execute(QStringLiteral("SELECT COALESCE(MAX(SPA_Folio), 0) AS Ultimo FROM COM_CorviReciboSolicPago"));
+    db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT COALESCE(MAX(SPA_Folio), 0) AS Ultimo FROM COM_CorviReciboSolicPago"));
     return (rs.eof() ? 0 : NzLargo(rs.value(0))) + 1;
 }
 

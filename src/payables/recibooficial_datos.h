@@ -35,7 +35,7 @@ class Connection;
 namespace talvero::Recibos {
 
 inline constexpr char kTitulo[] = "RECIBO OFICIAL";
-inline constexpr int kTipoFactura = 2;       // CXP_Tipo of a receipt's invoices (no company: EMP_Clave 0)
+inline constexpr int kTipoFactura = 2; // CXP_Tipo of a receipt's invoices (no company: EMP_Clave 0)
 inline constexpr char kPrefijoArchivo[] = "ROF_";
 inline constexpr int kRenglonesIniciales = 28; // budget lines a blank receipt offers
 inline constexpr int kRetencionesIniciales = 5;
@@ -63,10 +63,10 @@ enum class Modo { Normal, Anterior, SaldosIniciales };
 
 struct RenglonRecibo {
     QString ur, prog, dpto; // the road-board lines' responsible unit, program and department
-    QString cuenta;      // SPD_Cuenta
-    QString ccosto;      // SPD_CCosto ('' when the line takes none)
-    QString partida;     // SPD_Partida: the account's segment at the company's budget-item level
-    int meta = 0;        // goal and activity of the cost centre (0 without goals)
+    QString cuenta;         // SPD_Cuenta
+    QString ccosto;         // SPD_CCosto ('' when the line takes none)
+    QString partida;        // SPD_Partida: the account's segment at the company's budget-item level
+    int meta = 0;           // goal and activity of the cost centre (0 without goals)
     int actividad = 0;
     Decimal asignado, ejercido, comprometido, importe, saldo; // as shown at capture
     QString nombreCuenta; // the account's name for the report rows (looked up before the save)
@@ -79,20 +79,20 @@ struct RetencionRecibo {
 
 struct DatosRecibo {
     qint32 folio = 0;
-    QString referencia;   // SPA_ReferenciaAlt, digits
+    QString referencia; // SPA_ReferenciaAlt, digits
     QString unidadResp, concepto, nombre, beneficiario;
-    QDate fecha;          // SPA_FechaComprometido
+    QDate fecha; // SPA_FechaComprometido
     int tipo = 1;
     QString cuentaProv, cuentaXComprobar, cuentaIVA;
     Decimal importeIVA;
-    QString estatus;      // '', 'A' or 'B'
-    QString poliza;       // the journal entry's number as text; '' while not exercised
+    QString estatus; // '', 'A' or 'B'
+    QString poliza;  // the journal entry's number as text; '' while not exercised
     QString tipoPol;
     QDate fechaEjercido;
     bool comprometido = false; // SPA_Comprometido: it holds its lines' budget committed
-    QString cuenta;       // SPA_Cuenta: the road-board receipt's one account
-    QString nombreCuenta; // that account's name, as the road-board window shows it
-    bool acoplada = false; // the road-board receipt's account keeps its budget per cost centre
+    QString cuenta;            // SPA_Cuenta: the road-board receipt's one account
+    QString nombreCuenta;      // that account's name, as the road-board window shows it
+    bool acoplada = false;     // the road-board receipt's account keeps its budget per cost centre
     QList<RenglonRecibo> renglones;
     QList<RetencionRecibo> retenciones;
     QList<Inventario::FacturaEntrada> facturas;
@@ -106,14 +106,14 @@ struct DatosRecibo {
 // What sets the road-board window's receipts apart from the general window's when they are saved,
 // exercised, undone and cancelled; the rest is one routine for both.
 struct VarianteRecibo {
-    QString encabezado;          // the header procedure
-    QString compromiso;          // the commitment procedure
-    bool porUnidad = false;      // header of 13 values (numeric reference, SPA_Cuenta); lines sent as
-                                 // U.R., Prog, Dpto and Partida with the line account
-    bool conAcoplada = false;    // the receipt's coupled flag goes with its lines, commitment and rows
-    bool programas = false;      // the report rows name the program of each line's Prog
+    QString encabezado;       // the header procedure
+    QString compromiso;       // the commitment procedure
+    bool porUnidad = false;   // header of 13 values (numeric reference, SPA_Cuenta); lines sent as
+                              // U.R., Prog, Dpto and Partida with the line account
+    bool conAcoplada = false; // the receipt's coupled flag goes with its lines, commitment and rows
+    bool programas = false;   // the report rows name the program of each line's Prog
     bool retencionesYFacturas = true;
-    bool bitacora = true;        // the activity-log line
+    bool bitacora = true; // the activity-log line
     static const VarianteRecibo& General();
     static const VarianteRecibo& Caminos();
 };
@@ -180,13 +180,24 @@ QString TextoBitacora(const DatosRecibo& recibo, const QString& estado);
 // ---- The checks before a save (recibooficial_revisa.cpp) ---------------------------------------
 
 // Where a refused receipt puts the cursor.
-enum class Foco { Fecha, CuentaProv, CuentaXComprobar, CuentaIVA, Retenciones, Renglones, Facturas, Ejercer, Poliza,
-                  TipoPoliza, FechaEjercido };
+enum class Foco {
+    Fecha,
+    CuentaProv,
+    CuentaXComprobar,
+    CuentaIVA,
+    Retenciones,
+    Renglones,
+    Facturas,
+    Ejercer,
+    Poliza,
+    TipoPoliza,
+    FechaEjercido
+};
 struct Rechazo {
     QString mensaje;
-    QString titulo;     // '' for the window's caption
+    QString titulo; // '' for the window's caption
     Foco foco = Foco::Fecha;
-    int indice = -1;    // the line, withholding or invoice at fault (from 0), -1 for none
+    int indice = -1; // the line, withholding or invoice at fault (from 0), -1 for none
 };
 // The checks of the save in the window's order, each row of every list examined (an empty row
 // is passed over, never the end of the list). A negative line amount asks "Hay un importe
@@ -211,9 +222,9 @@ void FijaPuntoDeEscrituraRecibo(std::function<void(const QString& paso)> punto);
 
 // What a save stores and how.
 struct OpcionesGuardado {
-    bool nuevo = true;         // a receipt never stored (else a committed one saved exercised)
+    bool nuevo = true; // a receipt never stored (else a committed one saved exercised)
     Modo modo = Modo::Normal;
-    QString estado;            // the log line's state word (" Comprometido", " Ejercido")
+    QString estado; // the log line's state word (" Comprometido", " Ejercido")
     const VarianteRecibo* variante = &VarianteRecibo::General();
 };
 // Looks up, before a save, undo or cancellation, what its report rows name: each line's
@@ -226,7 +237,8 @@ void NombresDeCuentas(DatosRecibo& recibo);
 // committed) and the log line. A stored receipt is saved only while it is still committed: one
 // exercised or cancelled meanwhile fails the save. True when committed; `recibo.folio` then holds
 // the folio stored and the invoices' paths are the archived ones. A failure leaves nothing.
-bool GuardaRecibo(db::Connection& cnn, cCuerpoDetalle& documento, DatosRecibo& recibo, const OpcionesGuardado& opciones);
+bool GuardaRecibo(db::Connection& cnn, cCuerpoDetalle& documento, DatosRecibo& recibo,
+                  const OpcionesGuardado& opciones);
 
 // The journal entry a receipt was exercised with when its change began.
 struct PolizaPrevia {

@@ -33,12 +33,24 @@ void Punto(const QString& paso)
     if (puntoRecibo()) puntoRecibo()(paso);
 }
 
-QVariant Monto(const Decimal& d) { return QVariant::fromValue(d); }
+QVariant Monto(const Decimal& d)
+{
+    return QVariant::fromValue(d);
+}
 // A date as the procedures take it: midnight of the day, Null for none.
-QVariant Dia(const QDate& d) { return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(); }
+QVariant Dia(const QDate& d)
+{
+    return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
+}
 // Texts are never bound as Null.
-QString T(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
-QString Mes(const QDate& d) { return QStringLiteral("%1").arg(d.month(), 2, 10, QChar(u'0')); }
+QString T(const QString& t)
+{
+    return t.isNull() ? QStringLiteral("") : t;
+}
+QString Mes(const QDate& d)
+{
+    return QStringLiteral("%1").arg(d.month(), 2, 10, QChar(u'0'));
+}
 
 // The coupled flag of an account: its budget is held per cost centre.
 int Acoplada(db::Connection& cnn, const QString& cuenta)
@@ -69,7 +81,10 @@ Resultado EnTransaccion(db::Connection& cnn, const std::function<bool()>& trabaj
 }
 
 // A row with neither account nor amount is no line of the receipt.
-bool EsRenglon(const RenglonRecibo& l) { return !l.cuenta.trimmed().isEmpty() || !l.importe.isZero(); }
+bool EsRenglon(const RenglonRecibo& l)
+{
+    return !l.cuenta.trimmed().isEmpty() || !l.importe.isZero();
+}
 
 // The line amounts a reversal writes rows for, in their order.
 QList<Decimal> Importes(const QList<RenglonRecibo>& renglones)
@@ -86,7 +101,8 @@ QList<Decimal> Importes(const QList<RenglonRecibo>& renglones)
 // its line amounts. Whatever differs refuses the write with the words that say how another
 // workstation changed it (db::CambioDeOtraEstacion). What a reversal writes is computed from
 // what this answers, not from the window's copy.
-DatosRecibo ReciboComoSeMuestra(db::Connection& cnn, const DatosRecibo& r, const QString& estatus, const PolizaPrevia& poliza)
+DatosRecibo ReciboComoSeMuestra(db::Connection& cnn, const DatosRecibo& r, const QString& estatus,
+                                const PolizaPrevia& poliza)
 {
     const std::optional<QVariantList> fila =
         db::RetieneFila(cnn, QStringLiteral("COM_CorviReciboSolicPago"), {QStringLiteral("SPA_Estatus")},
@@ -100,17 +116,19 @@ DatosRecibo ReciboComoSeMuestra(db::Connection& cnn, const DatosRecibo& r, const
             g.estatus == u"A"
                 ? QStringLiteral("El recibo oficial %1 fue ejercido por otro usuario con la póliza %2, Verifique...")
                       .arg(folio, g.poliza)
-                : QStringLiteral("El recibo oficial %1 ya no está ejercido: otro usuario deshizo su ejercicio, Verifique...")
+                : QStringLiteral(
+                      "El recibo oficial %1 ya no está ejercido: otro usuario deshizo su ejercicio, Verifique...")
                       .arg(folio)};
     if (g.estatus == u"A")
-        db::ExigeSinCambio(g.numeroPoliza() == poliza.numero && g.tipoPol == poliza.tipo.trimmed() &&
-                               g.fechaEjercido == poliza.fecha,
-                           QStringLiteral("El recibo oficial %1 fue ejercido de nuevo por otro usuario con la póliza %2 %3 "
-                                          "del %4, Verifique...")
-                               .arg(folio, g.tipoPol, g.poliza, g.fechaEjercido.toString(QStringLiteral("dd/MM/yyyy"))));
-    db::ExigeSinCambio(Importes(g.renglones) == Importes(r.renglones),
-                       QStringLiteral("Los renglones del recibo oficial %1 fueron modificados por otro usuario, Verifique...")
-                           .arg(folio));
+        db::ExigeSinCambio(
+            g.numeroPoliza() == poliza.numero && g.tipoPol == poliza.tipo.trimmed() && g.fechaEjercido == poliza.fecha,
+            QStringLiteral("El recibo oficial %1 fue ejercido de nuevo por otro usuario con la póliza %2 %3 "
+                           "del %4, Verifique...")
+                .arg(folio, g.tipoPol, g.poliza, g.fechaEjercido.toString(QStringLiteral("dd/MM/yyyy"))));
+    db::ExigeSinCambio(
+        Importes(g.renglones) == Importes(r.renglones),
+        QStringLiteral("Los renglones del recibo oficial %1 fueron modificados por otro usuario, Verifique...")
+            .arg(folio));
     return g;
 }
 
@@ -133,13 +151,18 @@ DatosRecibo ConLoGuardado(DatosRecibo r, const DatosRecibo& g)
 
 // The values of one commitment-report row, the sixteen every form shares; `fecha` is the
 // receipt's date as Dia gives it (made once for all the lines: each one looks up the time zone).
-QVariantList FilaReporte(const DatosRecibo& r, const QVariant& fecha, const RenglonRecibo& l, const QVariant& fechaPoliza,
-                         const QString& poliza, const Decimal& comprometido, const Decimal& ejercido, const QString& mes,
-                         bool conPoliza)
+QVariantList FilaReporte(const DatosRecibo& r, const QVariant& fecha, const RenglonRecibo& l,
+                         const QVariant& fechaPoliza, const QString& poliza, const Decimal& comprometido,
+                         const Decimal& ejercido, const QString& mes, bool conPoliza)
 {
-    return {QStringLiteral(""), QStringLiteral(""), T(l.nombreCuenta), T(l.cuenta), T(CCostoReporte(l)), fecha,
-            fechaPoliza, r.folio, T(poliza), T(l.partida), T(r.beneficiario), Monto(comprometido), Monto(ejercido),
-            mes, Monto(l.asignado), conPoliza ? 1 : 0};
+    return {QStringLiteral(""),  QStringLiteral(""),
+            T(l.nombreCuenta),   T(l.cuenta),
+            T(CCostoReporte(l)), fecha,
+            fechaPoliza,         r.folio,
+            T(poliza),           T(l.partida),
+            T(r.beneficiario),   Monto(comprometido),
+            Monto(ejercido),     mes,
+            Monto(l.asignado),   conPoliza ? 1 : 0};
 }
 
 // The program and sub-program the report rows of the road-board lines name, by each line's
@@ -194,16 +217,16 @@ void EscribeEncabezado(db::Connection& cnn, DatosRecibo& r, const OpcionesGuarda
     const VarianteRecibo& v = *o.variante;
     db::Recordset rs = cnn.callProcedure(
         v.encabezado,
-        v.porUnidad
-            ? QVariantList{QString::number(r.folio), MenuModulo::ValLargo(r.referencia.trimmed()), T(r.unidadResp),
-                           T(r.concepto), Dia(r.fecha), T(r.nombre), T(r.beneficiario), T(r.cuenta.trimmed()),
-                           T(r.poliza), T(r.tipoPol), Dia(r.fechaEjercido),
-                           ejercido ? QStringLiteral("A") : QStringLiteral(""), o.nuevo ? 1 : 0}
-            : QVariantList{QString::number(r.folio), T(r.referencia), T(r.unidadResp), T(r.concepto), Dia(r.fecha), T(r.nombre),
-         T(r.beneficiario), QStringLiteral(""), T(r.poliza), T(r.tipoPol), Dia(r.fechaEjercido),
-         ejercido ? QStringLiteral("A") : QStringLiteral(""), o.nuevo ? 1 : 0, T(r.cuentaProv.trimmed()),
-         T(Tipo(r.tipo).porComprobar ? r.cuentaXComprobar : QString()), r.tipo, T(separaIVA ? r.cuentaIVA : QString()),
-         Monto(separaIVA ? r.importeIVA : Decimal())});
+        v.porUnidad ? QVariantList{QString::number(r.folio), MenuModulo::ValLargo(r.referencia.trimmed()),
+                                   T(r.unidadResp), T(r.concepto), Dia(r.fecha), T(r.nombre), T(r.beneficiario),
+                                   T(r.cuenta.trimmed()), T(r.poliza), T(r.tipoPol), Dia(r.fechaEjercido),
+                                   ejercido ? QStringLiteral("A") : QStringLiteral(""), o.nuevo ? 1 : 0}
+                    : QVariantList{
+                          QString::number(r.folio), T(r.referencia), T(r.unidadResp), T(r.concepto), Dia(r.fecha),
+                          T(r.nombre), T(r.beneficiario), QStringLiteral(""), T(r.poliza), T(r.tipoPol),
+                          Dia(r.fechaEjercido), ejercido ? QStringLiteral("A") : QStringLiteral(""), o.nuevo ? 1 : 0,
+                          T(r.cuentaProv.trimmed()), T(Tipo(r.tipo).porComprobar ? r.cuentaXComprobar : QString()),
+                          r.tipo, T(separaIVA ? r.cuentaIVA : QString()), Monto(separaIVA ? r.importeIVA : Decimal())});
     if (!rs.eof()) r.folio = MenuModulo::NzLargo(rs.value(QStringLiteral("FoliO")), r.folio);
     r.estatus = ejercido ? QStringLiteral("A") : QString();
 }
@@ -306,7 +329,10 @@ const VarianteRecibo& VarianteRecibo::Caminos()
     return v;
 }
 
-void FijaPuntoDeEscrituraRecibo(std::function<void(const QString& paso)> punto) { puntoRecibo() = std::move(punto); }
+void FijaPuntoDeEscrituraRecibo(std::function<void(const QString& paso)> punto)
+{
+    puntoRecibo() = std::move(punto);
+}
 
 void PreparaDocumento(cCuerpoDetalle& documento, db::Connection& cnn)
 {
@@ -373,7 +399,8 @@ bool GuardaRecibo(db::Connection& cnn, cCuerpoDetalle& documento, DatosRecibo& r
         int n = 1;
         for (Inventario::FacturaEntrada& f : r.facturas) {
             if (f.vacia()) continue;
-            const QString base = carpeta + Inventario::NombreFactura(r.folio, n++, QString::fromLatin1(kPrefijoArchivo));
+            const QString base =
+                carpeta + Inventario::NombreFactura(r.folio, n++, QString::fromLatin1(kPrefijoArchivo));
             if (f.xml) f.rutaXml = Inventario::RutaEnDisco(Parametros.PAR_RutaXML, base + QStringLiteral(".xml"));
             if (f.pdf) f.rutaPdf = Inventario::RutaEnDisco(Parametros.PAR_RutaXML, base + QStringLiteral(".pdf"));
         }
@@ -385,34 +412,38 @@ Resultado DesejerceRecibo(db::Connection& cnn, const DatosRecibo& visto, const P
                           const VarianteRecibo& v, QString* motivo)
 {
     QString razon;
-    const Resultado resultado = EnTransaccion(cnn, [&] {
-        // Undone as stored: exercised still, with the entry and the lines the window showed.
-        const DatosRecibo r = ConLoGuardado(visto, ReciboComoSeMuestra(cnn, visto, QStringLiteral("A"), previa));
-        Punto(QStringLiteral("COM_CorviReporteCompromiso"));
-        const QString mes = Mes(previa.numero != 0 ? previa.fecha : r.fecha);
-        const QVariant fecha = Dia(r.fecha), fechaPrevia = Dia(previa.fecha);
-        Programas programas(cnn, v);
-        AcopladaDeRenglon acopladaDe(cnn, r, v);
-        for (const RenglonRecibo& l : r.renglones) {
-            if (l.cuenta.trimmed().isEmpty()) continue;
-            QVariantList fila = FilaReporte(r, fecha, l, fechaPrevia, QString(), l.importe, -l.importe, mes,
-                                            previa.numero != 0) +
-                                QVariantList{acopladaDe(l), 1};
-            // The account-only layout's undo rows name no account.
-            if (v.porUnidad && Parametros.EMP_PttosValidarSoloCuenta) fila[2] = QStringLiteral("");
-            programas.pon(fila, l);
-            cnn.callProcedure(QStringLiteral("COM_Corvi_ActualizaReporteCompromiso"), fila);
-        }
-        Punto(QStringLiteral("COM_CorviReciboSolicPago"));
-        cnn.execute(QStringLiteral("UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = '', SPA_Poliza = '', SPA_TipoPol = '', "
-                                   "SPA_FechaEjercido = NULL WHERE SPA_Folio = ?"),
-                    {r.folio});
-        DatosRecibo comprometido = r;
-        comprometido.poliza.clear();
-        if (v.bitacora)
-            Bitacora(cnn, GLOBALES::bitacora::Cambio, TextoBitacora(comprometido, QStringLiteral(" Comprometido")));
-        return true;
-    }, &razon);
+    const Resultado resultado = EnTransaccion(
+        cnn,
+        [&] {
+            // Undone as stored: exercised still, with the entry and the lines the window showed.
+            const DatosRecibo r = ConLoGuardado(visto, ReciboComoSeMuestra(cnn, visto, QStringLiteral("A"), previa));
+            Punto(QStringLiteral("COM_CorviReporteCompromiso"));
+            const QString mes = Mes(previa.numero != 0 ? previa.fecha : r.fecha);
+            const QVariant fecha = Dia(r.fecha), fechaPrevia = Dia(previa.fecha);
+            Programas programas(cnn, v);
+            AcopladaDeRenglon acopladaDe(cnn, r, v);
+            for (const RenglonRecibo& l : r.renglones) {
+                if (l.cuenta.trimmed().isEmpty()) continue;
+                QVariantList fila =
+                    FilaReporte(r, fecha, l, fechaPrevia, QString(), l.importe, -l.importe, mes, previa.numero != 0) +
+                    QVariantList{acopladaDe(l), 1};
+                // The account-only layout's undo rows name no account.
+                if (v.porUnidad && Parametros.EMP_PttosValidarSoloCuenta) fila[2] = QStringLiteral("");
+                programas.pon(fila, l);
+                cnn.callProcedure(QStringLiteral("COM_Corvi_ActualizaReporteCompromiso"), fila);
+            }
+            Punto(QStringLiteral("COM_CorviReciboSolicPago"));
+            cnn.execute(QStringLiteral(
+                            "UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = '', SPA_Poliza = '', SPA_TipoPol = '', "
+                            "SPA_FechaEjercido = NULL WHERE SPA_Folio = ?"),
+                        {r.folio});
+            DatosRecibo comprometido = r;
+            comprometido.poliza.clear();
+            if (v.bitacora)
+                Bitacora(cnn, GLOBALES::bitacora::Cambio, TextoBitacora(comprometido, QStringLiteral(" Comprometido")));
+            return true;
+        },
+        &razon);
     if (motivo) *motivo = razon;
     return resultado;
 }
@@ -420,55 +451,60 @@ Resultado DesejerceRecibo(db::Connection& cnn, const DatosRecibo& visto, const P
 Resultado CancelaRecibo(db::Connection& cnn, const DatosRecibo& visto, QString* motivo, const VarianteRecibo& v)
 {
     QString razon;
-    const Resultado resultado = EnTransaccion(cnn, [&] {
-        // Cancelled as stored: in the state, with the entry and the lines the window showed.
-        const DatosRecibo r = ConLoGuardado(
-            visto, ReciboComoSeMuestra(cnn, visto, visto.estatus,
-                                       PolizaPrevia{visto.numeroPoliza(), visto.tipoPol, visto.fechaEjercido}));
-        db::Recordset pagadas = cnn.execute(QStringLiteral("SELECT COUNT(*) FROM CXP_DetalleFacturas WHERE EMP_Clave = 0 AND "
-                                                           "CXP_Tipo = ? AND CXP_Folio = ? AND (CXP_Pagado <> 0 OR "
-                                                           "CXP_Estatus = 'P')"),
-                                            {kTipoFactura, r.folio});
-        if (!pagadas.eof() && pagadas.value(0).toLongLong() > 0) {
-            razon = QString::fromUtf8(kFacturasPagadas);
-            return false;
-        }
-        Punto(QStringLiteral("COM_CorviReciboSolicPago"));
-        cnn.callProcedure(QStringLiteral("COM_Corvi_EliminaDocumento"), {r.folio});
-        Punto(QStringLiteral("COM_CorviReporteCompromiso"));
-        QString programa, subPrograma;
-        const bool ejercido = r.numeroPoliza() != 0;
-        const QVariant fecha = Dia(r.fecha), fechaEjercido = Dia(r.fechaEjercido);
-        Programas programas(cnn, v);
-        AcopladaDeRenglon acopladaDe(cnn, r, v);
-        for (const RenglonRecibo& l : r.renglones) {
-            if (l.cuenta.trimmed().isEmpty()) continue;
-            QVariantList fila = FilaReporte(r, fecha, l, fechaEjercido, r.poliza, -l.importe, -l.importe, Mes(r.fecha),
-                                            ejercido);
-            if (v.programas) {
-                // The road-board rows name the receipt's account as its window shows it.
-                fila[2] = T(r.nombreCuenta);
-                programas.pon(fila, l);
-            } else {
-                db::Recordset p = cnn.callProcedure(QStringLiteral("COM_Corvi_NombreProgSProg"), {0});
-                if (!p.eof()) {
-                    programa = MenuModulo::NzTexto(p.value(QStringLiteral("Programa")));
-                    subPrograma = MenuModulo::NzTexto(p.value(QStringLiteral("SubPrograma")));
-                }
-                fila[0] = T(programa);
-                fila[1] = T(subPrograma);
+    const Resultado resultado = EnTransaccion(
+        cnn,
+        [&] {
+            // Cancelled as stored: in the state, with the entry and the lines the window showed.
+            const DatosRecibo r = ConLoGuardado(
+                visto, ReciboComoSeMuestra(cnn, visto, visto.estatus,
+                                           PolizaPrevia{visto.numeroPoliza(), visto.tipoPol, visto.fechaEjercido}));
+            db::Recordset pagadas =
+                cnn.execute(QStringLiteral("SELECT COUNT(*) FROM CXP_DetalleFacturas WHERE EMP_Clave = 0 AND "
+                                           "CXP_Tipo = ? AND CXP_Folio = ? AND (CXP_Pagado <> 0 OR "
+                                           "CXP_Estatus = 'P')"),
+                            {kTipoFactura, r.folio});
+            if (!pagadas.eof() && pagadas.value(0).toLongLong() > 0) {
+                razon = QString::fromUtf8(kFacturasPagadas);
+                return false;
             }
-            cnn.callProcedure(QStringLiteral("COM_Corvi_ActualizaReporteCompromiso"),
-                              fila + QVariantList{acopladaDe(l)});
-        }
-        Inventario::PuntoDeEscrituraEntrada(QStringLiteral("CXP_DetalleFacturas"));
-        cnn.execute(QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Estatus = 'B' WHERE EMP_Clave = 0 AND CXP_Tipo = ? AND "
-                                   "CXP_Folio = ?"),
-                    {kTipoFactura, r.folio});
-        DatosRecibo baja = r;
-        if (v.bitacora) Bitacora(cnn, GLOBALES::bitacora::Baja, TextoBitacora(baja, QStringLiteral(" Baja")));
-        return true;
-    }, &razon);
+            Punto(QStringLiteral("COM_CorviReciboSolicPago"));
+            cnn.callProcedure(QStringLiteral("COM_Corvi_EliminaDocumento"), {r.folio});
+            Punto(QStringLiteral("COM_CorviReporteCompromiso"));
+            QString programa, subPrograma;
+            const bool ejercido = r.numeroPoliza() != 0;
+            const QVariant fecha = Dia(r.fecha), fechaEjercido = Dia(r.fechaEjercido);
+            Programas programas(cnn, v);
+            AcopladaDeRenglon acopladaDe(cnn, r, v);
+            for (const RenglonRecibo& l : r.renglones) {
+                if (l.cuenta.trimmed().isEmpty()) continue;
+                QVariantList fila =
+                    FilaReporte(r, fecha, l, fechaEjercido, r.poliza, -l.importe, -l.importe, Mes(r.fecha), ejercido);
+                if (v.programas) {
+                    // The road-board rows name the receipt's account as its window shows it.
+                    fila[2] = T(r.nombreCuenta);
+                    programas.pon(fila, l);
+                } else {
+                    db::Recordset p = cnn.callProcedure(QStringLiteral("COM_Corvi_NombreProgSProg"), {0});
+                    if (!p.eof()) {
+                        programa = MenuModulo::NzTexto(p.value(QStringLiteral("Programa")));
+                        subPrograma = MenuModulo::NzTexto(p.value(QStringLiteral("SubPrograma")));
+                    }
+                    fila[0] = T(programa);
+                    fila[1] = T(subPrograma);
+                }
+                cnn.callProcedure(QStringLiteral("COM_Corvi_ActualizaReporteCompromiso"),
+                                  fila + QVariantList{acopladaDe(l)});
+            }
+            Inventario::PuntoDeEscrituraEntrada(QStringLiteral("CXP_DetalleFacturas"));
+            cnn.execute(QStringLiteral(
+                            "UPDATE CXP_DetalleFacturas SET CXP_Estatus = 'B' WHERE EMP_Clave = 0 AND CXP_Tipo = ? AND "
+                            "CXP_Folio = ?"),
+                        {kTipoFactura, r.folio});
+            DatosRecibo baja = r;
+            if (v.bitacora) Bitacora(cnn, GLOBALES::bitacora::Baja, TextoBitacora(baja, QStringLiteral(" Baja")));
+            return true;
+        },
+        &razon);
     if (motivo) *motivo = razon;
     return resultado;
 }

@@ -18,13 +18,20 @@ const QString kTituloRecibos = QStringLiteral("Validación de Recibos oficiales"
 
 QString DatosIncorrectos(int renglon)
 {
-    return QStringLiteral("Los datos contables del renglon %1 estan incorrectos!!, \n Si el renglon es un error, favor de "
-                          "eliminarlo, sino favor de corregir")
+    return QStringLiteral(
+               "Los datos contables del renglon %1 estan incorrectos!!, \n Si el renglon es un error, favor de "
+               "eliminarlo, sino favor de corregir")
         .arg(renglon);
 }
 
-bool CuentaExiste(const QString& cuenta) { return !ModContabilidad::NombreCuenta(cuenta.trimmed()).trimmed().isEmpty(); }
-bool CCostoExiste(const QString& ccosto) { return !ModContabilidad::NombreCCosto(ccosto.trimmed()).trimmed().isEmpty(); }
+bool CuentaExiste(const QString& cuenta)
+{
+    return !ModContabilidad::NombreCuenta(cuenta.trimmed()).trimmed().isEmpty();
+}
+bool CCostoExiste(const QString& ccosto)
+{
+    return !ModContabilidad::NombreCCosto(ccosto.trimmed()).trimmed().isEmpty();
+}
 
 // The activity of a line's goal exists for its cost centre's first segment.
 bool ActividadExiste(const RenglonRecibo& l)
@@ -49,7 +56,8 @@ std::optional<Rechazo> RevisaRecibo(const DatosRecibo& r, Modo modo, const std::
         return Rechazo{QStringLiteral("Es necesario capturar la Cuenta del proveedor."), {}, Foco::CuentaProv};
     const TipoRecibo& tipo = Tipo(r.tipo);
     if (tipo.porComprobar && r.cuentaXComprobar.trimmed().isEmpty())
-        return Rechazo{QStringLiteral("Es necesario capturar la Cuenta de Gastos por Comprobar."), {}, Foco::CuentaXComprobar};
+        return Rechazo{
+            QStringLiteral("Es necesario capturar la Cuenta de Gastos por Comprobar."), {}, Foco::CuentaXComprobar};
     if (Parametros.PAR_SepararIVA && r.cuentaIVA.trimmed().isEmpty())
         return Rechazo{QStringLiteral("Es necesario capturar la Cuenta de I.V.A."), {}, Foco::CuentaIVA};
 
@@ -63,7 +71,8 @@ std::optional<Rechazo> RevisaRecibo(const DatosRecibo& r, Modo modo, const std::
                                               "incorrectos ")
                                    .arg(TextoTotal(ret.importe)),
                                kTituloRecibos, Foco::Retenciones, i};
-            if (!CuentaExiste(ret.cuenta)) return Rechazo{DatosIncorrectos(i + kPrimerRenglon), kTituloCuentas, Foco::Retenciones, i};
+            if (!CuentaExiste(ret.cuenta))
+                return Rechazo{DatosIncorrectos(i + kPrimerRenglon), kTituloCuentas, Foco::Retenciones, i};
             if (ret.importe.isZero())
                 return Rechazo{QStringLiteral("El renglon con cuenta %1 No tiene Importe ").arg(ret.cuenta.trimmed()),
                                kTituloRecibos, Foco::Retenciones, i};
@@ -88,16 +97,18 @@ std::optional<Rechazo> RevisaRecibo(const DatosRecibo& r, Modo modo, const std::
         }
         if (!bien) return Rechazo{DatosIncorrectos(i + kPrimerRenglon), kTituloCuentas, Foco::Renglones, i};
         if (l.importe.isZero())
-            return Rechazo{QStringLiteral("El renglon con cuenta %1 %2 No tiene Importe ").arg(l.cuenta.trimmed(), l.ccosto.trimmed()),
+            return Rechazo{QStringLiteral("El renglon con cuenta %1 %2 No tiene Importe ")
+                               .arg(l.cuenta.trimmed(), l.ccosto.trimmed()),
                            kTituloRecibos, Foco::Renglones, i};
         if (l.importe < Decimal()) negativo = true;
     }
     bool autorizado = true;
     if (negativo) {
-        autorizado = MsgBox(QStringLiteral("Hay un importe negativo en el recibo \n Para grabarlo así, requiere Autorización "
-                                           "\n\nContinuar  ??"),
-                            vbYesNo + vbQuestion) == vbYes &&
-                     pideClave && pideClave();
+        autorizado =
+            MsgBox(QStringLiteral("Hay un importe negativo en el recibo \n Para grabarlo así, requiere Autorización "
+                                  "\n\nContinuar  ??"),
+                   vbYesNo + vbQuestion) == vbYes &&
+            pideClave && pideClave();
     }
 
     if (Parametros.PAR_CapturaFacturas) {
@@ -105,28 +116,40 @@ std::optional<Rechazo> RevisaRecibo(const DatosRecibo& r, Modo modo, const std::
             const Inventario::FacturaEntrada& f = r.facturas.at(i);
             if (f.vacia()) continue;
             if (!Inventario::FacturaCompleta(f, Parametros.PAR_XMLFactura))
-                return Rechazo{QStringLiteral("Los datos de la factura en el renglón %1 estan incorrectos!!, \n Si el renglon "
-                                              "es un error, favor de eliminarlo, de lo contrario corregir.")
-                                   .arg(i + 1),
-                               {}, Foco::Facturas, i};
+                return Rechazo{
+                    QStringLiteral("Los datos de la factura en el renglón %1 estan incorrectos!!, \n Si el renglon "
+                                   "es un error, favor de eliminarlo, de lo contrario corregir.")
+                        .arg(i + 1),
+                    {},
+                    Foco::Facturas,
+                    i};
         }
         if (tipo.comparaFacturas && Inventario::TotalFacturas(r.facturas).rounded(2) != TotalRecibo(r).rounded(2))
-            return Rechazo{QStringLiteral("El total del recibo no es igual al total de las facturas indicadas. Verifique..."),
-                           {}, Foco::Facturas, 0};
+            return Rechazo{
+                QStringLiteral("El total del recibo no es igual al total de las facturas indicadas. Verifique..."),
+                {},
+                Foco::Facturas,
+                0};
     }
     if (!autorizado) return Rechazo{QString(), {}, Foco::Renglones};
 
     if (modo == Modo::Anterior) {
         if (r.poliza.trimmed().isEmpty() && r.tipoPol.trimmed().isEmpty() && !r.fechaEjercido.isValid())
-            return Rechazo{QStringLiteral("Debe indicar los datos  de la póliza con el que se ejercio el recibo oficial"), {},
-                           Foco::Ejercer};
+            return Rechazo{
+                QStringLiteral("Debe indicar los datos  de la póliza con el que se ejercio el recibo oficial"),
+                {},
+                Foco::Ejercer};
         if (r.numeroPoliza() == 0)
-            return Rechazo{QStringLiteral("Debe indicar el no. de póliza con el que se ejercio el recibo oficial"), {}, Foco::Poliza};
+            return Rechazo{QStringLiteral("Debe indicar el no. de póliza con el que se ejercio el recibo oficial"),
+                           {},
+                           Foco::Poliza};
         if (r.tipoPol.trimmed().isEmpty())
-            return Rechazo{QStringLiteral("Debe indicar el tipo de póliza con el que se ejercio el recibo oficial"), {},
+            return Rechazo{QStringLiteral("Debe indicar el tipo de póliza con el que se ejercio el recibo oficial"),
+                           {},
                            Foco::TipoPoliza};
         if (!r.fechaEjercido.isValid())
-            return Rechazo{QStringLiteral("Debe indicar la fecha ejercido con el que se ejercio el recibo oficial"), {},
+            return Rechazo{QStringLiteral("Debe indicar la fecha ejercido con el que se ejercio el recibo oficial"),
+                           {},
                            Foco::FechaEjercido};
     }
     return std::nullopt;

@@ -24,7 +24,10 @@ enum class FormaCheques { Resumen, Detalle, Facturas };
 // Every line starts after this margin.
 const QString kMargenCheques = QStringLiteral("   ");
 
-QString numeroCheques() { return QStringLiteral("###,###,##0.00"); }
+QString numeroCheques()
+{
+    return QStringLiteral("###,###,##0.00");
+}
 
 // The accounting connection, open while the printout names banks and suppliers.
 class ConexionNombresCheques {
@@ -62,7 +65,10 @@ QStringList segmentosBancoCheques(const ReportesCompras::Filtros& f)
     return l;
 }
 
-bool chequeCancelado(const Cheque& c) { return c.estatus == u"B"; }
+bool chequeCancelado(const Cheque& c)
+{
+    return c.estatus == u"B";
+}
 
 // Rows of a bank group: what its total line waits for (more than one).
 int renglonesGrupoCheques(const Cheque& c, FormaCheques forma, const QList<int>& facturasPorDocumento)
@@ -84,7 +90,7 @@ Resultado imprimeCheques(db::Connection& cnn, ReportesCompras::Filtros& f, Print
     Encabezado e;
     e.titulo = forma == FormaCheques::Resumen   ? QStringLiteral("REPORTE DE CHEQUES")
                : forma == FormaCheques::Detalle ? QStringLiteral("REPORTE DE CHEQUES CON DETALLE")
-                                         : QStringLiteral("REPORTE DE CHEQUES CON DETALLE DE FACTURAS");
+                                                : QStringLiteral("REPORTE DE CHEQUES CON DETALLE DE FACTURAS");
     e.alineacion = 0;
     e.ahora = f.ahora;
     e.lineas << QStringLiteral(" ")
@@ -103,9 +109,9 @@ Resultado imprimeCheques(db::Connection& cnn, ReportesCompras::Filtros& f, Print
 
     const QString n = numeroCheques();
     const QString lineaBanco = m + Campo(132) + Blancos(2);
-    const QString lineaCheque = m + QStringLiteral("######") + Blancos(2) + Campo(11) + Blancos(2) + Campo(2) + Blancos(3) +
-                                QStringLiteral("#####") + Blancos(2) + QStringLiteral("######") + u' ' + Campo(51) +
-                                Blancos(8) + n + Blancos(4) + Campo(15) + Blancos(2);
+    const QString lineaCheque = m + QStringLiteral("######") + Blancos(2) + Campo(11) + Blancos(2) + Campo(2) +
+                                Blancos(3) + QStringLiteral("#####") + Blancos(2) + QStringLiteral("######") + u' ' +
+                                Campo(51) + Blancos(8) + n + Blancos(4) + Campo(15) + Blancos(2);
     const QString lineaDocumento = m + Blancos(12) + Campo(15) + u' ' + QStringLiteral("########") + Blancos(4) +
                                    Campo(60) + Blancos(8) + n + Blancos(forma == FormaCheques::Detalle ? 21 : 12);
     const QString lineaFactura =
@@ -153,10 +159,10 @@ Resultado imprimeCheques(db::Connection& cnn, ReportesCompras::Filtros& f, Print
                 const QList<FacturasPago::FacturaMarcada> facturas = FacturasPago::FacturasMarcadas(
                     cnn, {d.tipo, d.anio, d.referencia, d.folioDoc}, {c.tipoPoliza, c.noPoliza, c.fecha, c.folio});
                 for (const FacturasPago::FacturaMarcada& fm : facturas)
-                    imp.ImprimeUsing(lineaFactura, fm.factura,
-                                     fm.fecha.isValid() ? fm.fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
-                                     fm.importe,
-                                     fm.directorio ? ModContabilidad::NombreDirectorioEnConexion(fm.directorio) : QString());
+                    imp.ImprimeUsing(
+                        lineaFactura, fm.factura,
+                        fm.fecha.isValid() ? fm.fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString(), fm.importe,
+                        fm.directorio ? ModContabilidad::NombreDirectorioEnConexion(fm.directorio) : QString());
                 facturasPorDocumento << int(facturas.size());
             }
             renglones += renglonesGrupoCheques(c, forma, facturasPorDocumento);
@@ -185,11 +191,16 @@ QString TextoEstatus(const QString& estatus)
 QString TextoTipo(int tipo)
 {
     switch (tipo) {
-    case 1: return QStringLiteral("Orden de Compra");
-    case 2: return QStringLiteral("Recibo Oficial");
-    case 3: return QStringLiteral("OC Ant.");
-    case 4: return QStringLiteral("RO Ant.");
-    default: return {};
+    case 1:
+        return QStringLiteral("Orden de Compra");
+    case 2:
+        return QStringLiteral("Recibo Oficial");
+    case 3:
+        return QStringLiteral("OC Ant.");
+    case 4:
+        return QStringLiteral("RO Ant.");
+    default:
+        return {};
     }
 }
 
@@ -205,17 +216,18 @@ QList<Cheque> Cheques(db::Connection& cnn, ReportesCompras::Filtros& f)
                                             ReportesCompras::TextoSegmento::ComoSeTeclea);
     if (!proveedor.isEmpty()) condicion += QStringLiteral(" AND ") + proveedor;
     const QString banco =
-        ReportesCompras::CondicionSegmentos(valores, QStringLiteral("C.CHE_CtaBanco"), segmentosBancoCheques(f), gNivelesCuenta,
-                                            ReportesCompras::TextoSegmento::ComoSeTeclea);
+        ReportesCompras::CondicionSegmentos(valores, QStringLiteral("C.CHE_CtaBanco"), segmentosBancoCheques(f),
+                                            gNivelesCuenta, ReportesCompras::TextoSegmento::ComoSeTeclea);
     if (!banco.isEmpty()) condicion += QStringLiteral(" AND ") + banco;
     const QString documentos = condicionDocumentosCheques(f, valores);
     if (!documentos.isEmpty()) condicion += QStringLiteral(" AND ") + documentos;
 
     db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT C.CHE_Folio, C.CHE_Fecha, C.CHE_TipoPoliza, C.CHE_NoPoliza, C.CHE_NoCheque, C.CHE_Concepto, "
-                       "C.CHE_CtaBanco, C.CHE_Estatus, C.CHE_Total, D.CHD_Tipo, D.CHD_Anio, D.CHD_Referencia, "
-                       "D.CHD_FolioDoc, D.CHD_Nombre, D.CHD_Importe FROM CXP_Cheques C INNER JOIN CXP_ChequesDet D ON "
-                       "C.CHE_Folio = D.CHD_Folio WHERE ") +
+        QStringLiteral(
+            "SELECT C.CHE_Folio, C.CHE_Fecha, C.CHE_TipoPoliza, C.CHE_NoPoliza, C.CHE_NoCheque, C.CHE_Concepto, "
+            "C.CHE_CtaBanco, C.CHE_Estatus, C.CHE_Total, D.CHD_Tipo, D.CHD_Anio, D.CHD_Referencia, "
+            "D.CHD_FolioDoc, D.CHD_Nombre, D.CHD_Importe FROM CXP_Cheques C INNER JOIN CXP_ChequesDet D ON "
+            "C.CHE_Folio = D.CHD_Folio WHERE ") +
             condicion +
             QStringLiteral(" ORDER BY C.CHE_CtaBanco, C.CHE_Folio, C.CHE_Fecha, D.CHD_Tipo, D.CHD_FolioDoc, "
                            "D.CHD_Anio, D.CHD_Referencia"),
@@ -266,9 +278,12 @@ Resultado ReporteFacturas(db::Connection& cnn, ReportesCompras::Filtros& f, Prin
 Resultado Imprime(db::Connection& cnn, ReportesCompras::Filtros& f, PrinterControl& imp)
 {
     switch (f.opcion(QStringLiteral("optResumen"))) {
-    case 1: return ReporteDetalle(cnn, f, imp);
-    case 2: return ReporteFacturas(cnn, f, imp);
-    default: return ReporteResumen(cnn, f, imp);
+    case 1:
+        return ReporteDetalle(cnn, f, imp);
+    case 2:
+        return ReporteFacturas(cnn, f, imp);
+    default:
+        return ReporteResumen(cnn, f, imp);
     }
 }
 

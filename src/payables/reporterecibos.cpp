@@ -25,7 +25,8 @@ namespace {
 int InicioSegmento(const QList<int>& niveles, int i)
 {
     int inicio = 1;
-    for (int k = 0; k < i; ++k) inicio += niveles.value(k) + 1;
+    for (int k = 0; k < i; ++k)
+        inicio += niveles.value(k) + 1;
     return inicio;
 }
 
@@ -74,7 +75,8 @@ std::optional<Rechazo> RevisaFiltro(Filtro& f)
     };
     for (int i = 0; i < f.cuentas.size(); ++i)
         if (!lista(f.cuentas[i], true))
-            return Rechazo{sinValor(QStringLiteral("del nivel %1 de la CUENTA").arg(i + 1)), QString(), Campo::Cuenta, i};
+            return Rechazo{sinValor(QStringLiteral("del nivel %1 de la CUENTA").arg(i + 1)), QString(), Campo::Cuenta,
+                           i};
     for (int i = 0; i < f.ccostos.size(); ++i)
         if (!lista(f.ccostos[i], true))
             return Rechazo{sinValor(QStringLiteral("del nivel %1 del CENTRO DE COSTO").arg(i + 1)), QString(),
@@ -117,7 +119,8 @@ bool Imprime(db::Connection& cnn, const Filtro& f)
     rangos(QStringLiteral("C.SPA_Folio"), f.folios, false);
     if (f.tipo != kTodos) agrega(QStringLiteral("C.SPA_Tipo = ?"), {f.tipo});
     if (!f.beneficiario.trimmed().isEmpty())
-        agrega(QStringLiteral("UPPER(C.SPA_Beneficiario) LIKE ? ESCAPE '\\'"), {PatronContiene(f.beneficiario.trimmed())});
+        agrega(QStringLiteral("UPPER(C.SPA_Beneficiario) LIKE ? ESCAPE '\\'"),
+               {PatronContiene(f.beneficiario.trimmed())});
 
     const bool conLineas = f.detalle || f.soporte;
     const QString columnas = QStringLiteral(
@@ -127,12 +130,14 @@ bool Imprime(db::Connection& cnn, const Filtro& f)
                                          "C.SPA_Folio = D.SPA_Folio WHERE C.SPA_Folio > 0") +
                           condicion;
     const QString sql =
-        conLineas ? QStringLiteral("SELECT ") + columnas +
-                        QStringLiteral(", D.SPD_Cuenta, D.SPD_CCosto, D.SPD_AsignadoAnual, D.SPD_Ejercido, D.SPD_Comprometido, "
-                                       "D.SPD_ImporteActual, D.SPD_Saldo") +
-                        desde + QStringLiteral(" ORDER BY C.SPA_Estatus, C.SPA_Folio, C.SPA_FechaComprometido, D.SPD_Id")
-                  : QStringLiteral("SELECT ") + columnas + desde + QStringLiteral(" GROUP BY ") + columnas +
-                        QStringLiteral(" ORDER BY C.SPA_Estatus, C.SPA_Folio, C.SPA_FechaComprometido");
+        conLineas
+            ? QStringLiteral("SELECT ") + columnas +
+                  QStringLiteral(
+                      ", D.SPD_Cuenta, D.SPD_CCosto, D.SPD_AsignadoAnual, D.SPD_Ejercido, D.SPD_Comprometido, "
+                      "D.SPD_ImporteActual, D.SPD_Saldo") +
+                  desde + QStringLiteral(" ORDER BY C.SPA_Estatus, C.SPA_Folio, C.SPA_FechaComprometido, D.SPD_Id")
+            : QStringLiteral("SELECT ") + columnas + desde + QStringLiteral(" GROUP BY ") + columnas +
+                  QStringLiteral(" ORDER BY C.SPA_Estatus, C.SPA_Folio, C.SPA_FechaComprometido");
     db::Recordset rs = cnn.execute(sql, valores);
     // An exercised receipt is listed only with its journal entry's number.
     QList<QVariantList> filas;
@@ -141,7 +146,8 @@ bool Imprime(db::Connection& cnn, const Filtro& f)
         const QString estado = NzTexto(rs.value(0)).trimmed();
         if (estado == u"A" && MenuModulo::ValLargo(NzTexto(rs.value(8)).trimmed()) <= 0) continue;
         QVariantList v;
-        for (int c = 0; c < cols; ++c) v << rs.value(c);
+        for (int c = 0; c < cols; ++c)
+            v << rs.value(c);
         filas << v;
     }
     if (filas.isEmpty()) {
@@ -157,44 +163,62 @@ bool Imprime(db::Connection& cnn, const Filtro& f)
     p.Titulo(Titulo(f), 2);
     const QDate hoy = f.ahora.date();
     p.AgregaEncabezado(rGenerales::DiaSemana(hoy).toUpper() + QStringLiteral("-%1/%2/%3")
-                                                                   .arg(hoy.day(), 2, 10, QChar(u'0'))
-                                                                   .arg(rGenerales::Mes2Letra(hoy.month(), 1))
-                                                                   .arg(hoy.year()),
+                                                                  .arg(hoy.day(), 2, 10, QChar(u'0'))
+                                                                  .arg(rGenerales::Mes2Letra(hoy.month(), 1))
+                                                                  .arg(hoy.year()),
                        1);
     p.AgregaEncabezado(f.ahora.time().toString(QStringLiteral("hh:mm:ss")), 1);
     p.AgregaEncabezado(QStringLiteral(" "));
     if (f.soporte) {
-        p.AgregaEncabezado(m + QStringLiteral("Folio /Referencia Fecha/Comp.    Unidad/Dep                             Concepto          "
-                                              "                                           "));
-        p.AgregaEncabezado(m + QStringLiteral("                                 Nombre                                 Beneficiario      "
-                                              "                                           "));
-        p.AgregaEncabezado(m + QStringLiteral("                 Cuenta                    C. Costo                                      "
-                                              "                  Importe                   "));
+        p.AgregaEncabezado(
+            m +
+            QStringLiteral("Folio /Referencia Fecha/Comp.    Unidad/Dep                             Concepto          "
+                           "                                           "));
+        p.AgregaEncabezado(
+            m +
+            QStringLiteral("                                 Nombre                                 Beneficiario      "
+                           "                                           "));
+        p.AgregaEncabezado(
+            m +
+            QStringLiteral("                 Cuenta                    C. Costo                                      "
+                           "                  Importe                   "));
         p.AgregaEncabezado(m + QString(133, u'='));
     } else {
-        p.AgregaEncabezado(m + QStringLiteral("Folio /Referencia Fecha/Comp.    Unidad/Dep                             Concepto          "
-                                              "             Fecha/Ejer.       T - Poliza  "));
-        p.AgregaEncabezado(m + QStringLiteral("                                 Nombre                                 Beneficiario      "
-                                              "                                            "));
+        p.AgregaEncabezado(
+            m +
+            QStringLiteral("Folio /Referencia Fecha/Comp.    Unidad/Dep                             Concepto          "
+                           "             Fecha/Ejer.       T - Poliza  "));
+        p.AgregaEncabezado(
+            m +
+            QStringLiteral("                                 Nombre                                 Beneficiario      "
+                           "                                            "));
         if (f.detalle)
-            p.AgregaEncabezado(m + QStringLiteral("                Cuenta                   C. Costo            Asignado       Ejercido "
-                                                  "  Comprometido        Importe          Saldo     "));
+            p.AgregaEncabezado(
+                m +
+                QStringLiteral("                Cuenta                   C. Costo            Asignado       Ejercido "
+                               "  Comprometido        Importe          Saldo     "));
         p.AgregaEncabezado(m + QString(134, u'='));
     }
-    const QString mRecibo = m + (f.soporte ? QStringLiteral("###### \\         \\\\           \\  \\                       \\ \\           "
-                                                            "                              \\ \\            \\                ")
-                                           : QStringLiteral("###### \\         \\\\           \\  \\                       \\ \\           "
-                                                            "                              \\ \\            \\   \\ \\-######## "));
-    const QString mNombre = m + QStringLiteral("                                 \\                                     \\\\          "
-                                               "                                                \\  ");
+    const QString mRecibo =
+        m + (f.soporte ? QStringLiteral("###### \\         \\\\           \\  \\                       \\ \\           "
+                                        "                              \\ \\            \\                ")
+                       : QStringLiteral("###### \\         \\\\           \\  \\                       \\ \\           "
+                                        "                              \\ \\            \\   \\ \\-######## "));
+    const QString mNombre =
+        m + QStringLiteral("                                 \\                                     \\\\          "
+                           "                                                \\  ");
     const QString mLinea =
-        m + (f.soporte ? QStringLiteral("                \\                         \\\\              \\                             "
-                                        "               ###,###,##0.00                ")
-                       : QStringLiteral("               \\                       \\ \\              \\ ###,###,##0.00 ###,###,##0.00 "
-                                        "###,###,##0.00 ###,###,##0.00 ###,###,##0.00  "));
+        m + (f.soporte
+                 ? QStringLiteral(
+                       "                \\                         \\\\              \\                             "
+                       "               ###,###,##0.00                ")
+                 : QStringLiteral(
+                       "               \\                       \\ \\              \\ ###,###,##0.00 ###,###,##0.00 "
+                       "###,###,##0.00 ###,###,##0.00 ###,###,##0.00  "));
     const QString regla = m + QString(f.soporte ? 103 : 105, u' ') + QString(14, u'-');
-    const QString mTotal = m + QStringLiteral("                                                         \\                           "
-                                              "                \\ ###,###,##0.00");
+    const QString mTotal =
+        m + QStringLiteral("                                                         \\                           "
+                           "                \\ ###,###,##0.00");
     Decimal general;
     QString estadoAnterior;
     for (int i = 0; i < filas.size();) {
@@ -203,7 +227,7 @@ bool Imprime(db::Connection& cnn, const Filtro& f)
         if (i == 0 || estado != estadoAnterior) {
             p.SaltaLineas(1);
             p.Atributo(11);
-            p.ImprimeLinea(m + (estado == u"A" ? QStringLiteral("EJERCIDOS")
+            p.ImprimeLinea(m + (estado == u"A"   ? QStringLiteral("EJERCIDOS")
                                 : estado == u"B" ? QStringLiteral("CANCELADOS")
                                                  : QStringLiteral("COMPROMETIDOS")));
             p.Atributo(12);

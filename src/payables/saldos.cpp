@@ -137,8 +137,8 @@ QList<FacturaSaldo> FacturasPorPagar(db::Connection& cnn, const QStringList& seg
              QStringLiteral("P.PRO_CuentaContab")) +
         QStringLiteral(") X");
     QVariantList valores;
-    const QString filtro = ReportesCompras::CondicionSegmentos(valores, QStringLiteral("CtaProveedor"), segmentos, niveles,
-                                                               ReportesCompras::TextoSegmento::ComoSeTeclea);
+    const QString filtro = ReportesCompras::CondicionSegmentos(valores, QStringLiteral("CtaProveedor"), segmentos,
+                                                               niveles, ReportesCompras::TextoSegmento::ComoSeTeclea);
     if (!filtro.isEmpty()) sql += QStringLiteral(" WHERE ") + filtro;
     sql += QStringLiteral(" ORDER BY CtaProveedor, Tipo, Folio, Id");
 

@@ -29,7 +29,7 @@ struct FacturaSaldo {
     QString factura;
     QDate fechaFac, fechaVen;
     Decimal importe;
-    QString cuenta;   // the supplier's account code
+    QString cuenta; // the supplier's account code
 };
 
 // The invoices not paid (CXP_Pagado 0) nor cancelled (CXP_Estatus 'B') whose owner and supplier

@@ -37,15 +37,17 @@ std::optional<qint32> leeUltimo(const QString& ruta)
 
 Decimal sumaOrden(db::Connection& cnn, qint32 folioOrden)
 {
-    db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT SUM(ORDC_Total) AS Importe FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ?"), {folioOrden});
+    db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT SUM(ORDC_Total) AS Importe FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ?"),
+                    {folioOrden});
     return rs.eof() ? Decimal() : MenuModulo::NzDecimal(rs.value(0));
 }
 
 // The blank line of the form.
 void vacias(PrinterControl& imp, int n)
 {
-    for (int i = 0; i < n; ++i) imp.ImprimeLinea(QString());
+    for (int i = 0; i < n; ++i)
+        imp.ImprimeLinea(QString());
 }
 
 QString blancos(int n)
@@ -189,10 +191,10 @@ OrdenSolicitud Localiza(db::Connection& cnn, const QString& folioTecleado)
     if (folio == 0) return o;
     gDesdeSolicitudCheque = true;
     FormaPago().clear();
-    db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT SMSC_FolioORC, ORDC_EstatusC, ORDC_FormaPago, SCOC_Grupo, SCOC_Numero, "
-                       "SMSC_ConsecCOM, SMSC_Consecutivo FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = ?"),
-        {folio});
+    db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT SMSC_FolioORC, ORDC_EstatusC, ORDC_FormaPago, SCOC_Grupo, SCOC_Numero, "
+                                   "SMSC_ConsecCOM, SMSC_Consecutivo FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = ?"),
+                    {folio});
     if (rs.eof()) {
         gDesdeSolicitudCheque = false;
         MsgBox(QStringLiteral("NO Existe Folio de Orden de Compra"), vbInformation, QString());

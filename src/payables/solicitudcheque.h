@@ -55,12 +55,12 @@ Decimal ImporteSolicitado(db::Connection& cnn, qint32 solicitud, qint32 folioOrd
 // ---- The page ---------------------------------------------------------------------------------------
 
 struct Datos {
-    QString folio;         // the folio box as typed
-    QString beneficiario;  // the supplier's name
+    QString folio;        // the folio box as typed
+    QString beneficiario; // the supplier's name
     Decimal importe;
-    QString letras;        // the amount in words
-    QString concepto;      // the order's observations
-    QString orden;         // the purchase-order folio
+    QString letras;   // the amount in words
+    QString concepto; // the order's observations
+    QString orden;    // the purchase-order folio
     QDate fecha;
 };
 // The amount as the window and the page show it ("#,###,###.#0" / "##,###,###.#0").
@@ -73,7 +73,7 @@ void Imprime(PrinterControl& imp, const Datos& d);
 
 struct OrdenSolicitud {
     enum class Tipo { Ninguna, Directa, Grupo } tipo = Tipo::Ninguna;
-    qint32 solicitud = 0;  // SMSC_Consecutivo
+    qint32 solicitud = 0; // SMSC_Consecutivo
     qint32 consecCom = 0, grupo = 0, numero = 0;
     QString formaPago;
 };

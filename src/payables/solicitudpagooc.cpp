@@ -27,15 +27,24 @@ using MenuModulo::NzTexto;
 
 namespace {
 
-QString titulo() { return QString::fromUtf8(kTitulo); }
+QString titulo()
+{
+    return QString::fromUtf8(kTitulo);
+}
 
 void aviso(const char* mensaje, int estilo, const QString& encabezado)
 {
     MsgBox(QString::fromUtf8(mensaje), estilo, encabezado);
 }
 
-QVariant dia(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
-QString texto(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
+QVariant dia(const QDate& d)
+{
+    return QDateTime(d, QTime(0, 0));
+}
+QString texto(const QString& t)
+{
+    return t.isNull() ? QStringLiteral("") : t;
+}
 
 // The order's release date; 01/01/1900 (or none) is "not released".
 bool liberada(qint32 folio)
@@ -96,7 +105,10 @@ Resultado enTransaccion(db::Connection& cnn, const std::function<void()>& escrib
 
 // The archive folder of the order's invoices for a request of that day: year, month with its
 // name and the order's budget chapter.
-QString carpeta(const QDate& fecha, qint32 folio) { return Inventario::CarpetaFacturas(fecha, folio); }
+QString carpeta(const QDate& fecha, qint32 folio)
+{
+    return Inventario::CarpetaFacturas(fecha, folio);
+}
 
 } // namespace
 
@@ -179,9 +191,10 @@ bool RevisaFecha(const QDate& fecha, const std::function<void()>& cambiaFechaPro
     if (hoy) *hoy = false;
     const QDate proceso = gFechaProceso.date();
     if (proceso.isValid() && fecha.isValid() && proceso > fecha) {
-        const int r = MsgBox(QStringLiteral("La fecha mínima de proceso es menor a la indicada en el documento. ¿Desea "
-                                            "modificar la fecha mínima de proceso? (Necesitará la clave de supervisor)"),
-                             vbYesNoCancel + vbQuestion);
+        const int r =
+            MsgBox(QStringLiteral("La fecha mínima de proceso es menor a la indicada en el documento. ¿Desea "
+                                  "modificar la fecha mínima de proceso? (Necesitará la clave de supervisor)"),
+                   vbYesNoCancel + vbQuestion);
         if (r == vbYes && cambiaFechaProceso) {
             cambiaFechaProceso();
             if (!(gFechaProceso.date() > fecha)) return true;
@@ -252,8 +265,8 @@ Resultado Marca(db::Connection& cnn, const Peticion& p)
                                        "VALUES (?, ?, ?)"),
                         {p.folio, dia(fecha), texto(factura)});
             if (p.conFacturas)
-                Inventario::EscribeFacturas(cnn, 0, kTipoFactura, p.folio, carpeta(fecha, p.folio), p.facturas, archivos,
-                                            QString::fromLatin1(kPrefijoArchivo));
+                Inventario::EscribeFacturas(cnn, 0, kTipoFactura, p.folio, carpeta(fecha, p.folio), p.facturas,
+                                            archivos, QString::fromLatin1(kPrefijoArchivo));
             PuntoDeEscrituraEntrada(QStringLiteral("GEN_Bitacora"));
             GLOBALES::RecordTrace(cnn, GLOBALES::bitacora::OrdenConSolicitudPago, GLOBALES::bitacora::Alta,
                                   TextoBitacora(p.folio, true, fecha, factura));
@@ -313,13 +326,16 @@ Resultado Desmarca(db::Connection& cnn, const Peticion& p)
         MsgBox(QStringLiteral("La ORDEN DE COMPRA ya no tiene Solicitud de Pago, Verifique..."), vbInformation,
                titulo());
         return r;
-    default: break;
+    default:
+        break;
     }
     if (r != Resultado::Hecho || !p.conFacturas) return r;
     // After the commit: the request's archived files go (finding none is no error).
     QDir dir(Inventario::RutaEnDisco(Parametros.PAR_RutaXML, carpeta(marca->fecha, p.folio)));
-    const QString patron = QString::fromLatin1(kPrefijoArchivo) + QStringLiteral("%1_*").arg(p.folio, 8, 10, QChar(u'0'));
-    for (const QString& nombre : dir.entryList({patron}, QDir::Files)) QFile::remove(dir.filePath(nombre));
+    const QString patron =
+        QString::fromLatin1(kPrefijoArchivo) + QStringLiteral("%1_*").arg(p.folio, 8, 10, QChar(u'0'));
+    for (const QString& nombre : dir.entryList({patron}, QDir::Files))
+        QFile::remove(dir.filePath(nombre));
     return r;
 }
 

@@ -45,10 +45,10 @@ struct SolicitudGuardada {
 
 // What the window shows of an order.
 struct OrdenDirecta {
-    OrdenCompra::Orden orden;   // header, lines with a quantity and totals (the simple rule)
-    QString nombreAlmacen;      // lblAlmacen
-    bool conSolicitud = false;  // its material and service request was found
-    std::optional<SolicitudGuardada> marca; // the order's request, when it has one
+    OrdenCompra::Orden orden;                   // header, lines with a quantity and totals (the simple rule)
+    QString nombreAlmacen;                      // lblAlmacen
+    bool conSolicitud = false;                  // its material and service request was found
+    std::optional<SolicitudGuardada> marca;     // the order's request, when it has one
     QList<Inventario::FacturaEntrada> facturas; // its live kind-3 invoices, archived paths on disk
 
     QString proveedor() const;  // "Proveedor : 12 - NAME"
@@ -76,11 +76,11 @@ std::optional<SolicitudGuardada> MarcaDeOrden(db::Connection& cnn, qint32 folio)
 // What the clerk asks for.
 struct Peticion {
     qint32 folio = 0;
-    QDate fecha;              // the request's date (invoice-grid mode: today)
-    QString factura;          // txtFactura
-    bool conFacturas = false; // invoice-grid mode
+    QDate fecha;                                // the request's date (invoice-grid mode: today)
+    QString factura;                            // txtFactura
+    bool conFacturas = false;                   // invoice-grid mode
     QList<Inventario::FacturaEntrada> facturas; // the grid's rows, in order
-    Decimal totalOrden;       // the order's total as the window shows it
+    Decimal totalOrden;                         // the order's total as the window shows it
 };
 
 // The request date against the process date and today, as the save and the unmark check it:
@@ -102,11 +102,11 @@ bool RevisaFacturas(const Peticion& p, int& fila);
 
 enum class Resultado {
     Hecho,
-    YaMarcada,  // another workstation marked the order first: nothing written (told)
-    Pagada,     // unmark refused: an invoice of the order is paid (told)
-    Posteada,   // unmark refused: the order's journal entry was posted (told)
-    NoMarcada,  // unmark: another workstation removed the mark meanwhile (told)
-    Fallida,    // a write failed: everything rolled back, no file left (told)
+    YaMarcada, // another workstation marked the order first: nothing written (told)
+    Pagada,    // unmark refused: an invoice of the order is paid (told)
+    Posteada,  // unmark refused: the order's journal entry was posted (told)
+    NoMarcada, // unmark: another workstation removed the mark meanwhile (told)
+    Fallida,   // a write failed: everything rolled back, no file left (told)
 };
 
 // Writes the mark in one transaction on `cnn`: the request row, the invoices (grid mode) with

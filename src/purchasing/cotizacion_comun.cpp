@@ -20,8 +20,8 @@ QString LlaveCotizacion::texto() const
 
 QString CondicionLlave(const QString& prefijo)
 {
-    return prefijo + QStringLiteral("SMSC_ConsecCOM = ? AND ") + prefijo +
-           QStringLiteral("SCOC_Grupo = ? AND ") + prefijo + QStringLiteral("SCOC_Numero = ?");
+    return prefijo + QStringLiteral("SMSC_ConsecCOM = ? AND ") + prefijo + QStringLiteral("SCOC_Grupo = ? AND ") +
+           prefijo + QStringLiteral("SCOC_Numero = ?");
 }
 
 QVariantList ValoresLlave(const LlaveCotizacion& llave)
@@ -53,12 +53,9 @@ bool EmpresaEs(const QString& texto)
 DatosProveedor LeeProveedor(qint32 clave)
 {
     DatosProveedor p;
-    const db::Recordset rs =
-        gCnn.execute(QStringLiteral("SELECT * FROM GEN_Proveedor WHERE PRO_Clave = ?"), {clave});
+    const db::Recordset rs = gCnn.execute(QStringLiteral("SELECT * FROM GEN_Proveedor WHERE PRO_Clave = ?"), {clave});
     if (rs.eof()) return p;
-    const auto texto = [&rs](const char* columna) {
-        return MenuModulo::NzTexto(rs.value(QLatin1String(columna)));
-    };
+    const auto texto = [&rs](const char* columna) { return MenuModulo::NzTexto(rs.value(QLatin1String(columna))); };
     p.existe = true;
     p.nombre = rs.value(QStringLiteral("PRO_Nombre")).toString();
     p.domicilio = QStringList{texto("PRO_Domicilio"), texto("PRO_NumExterior"), texto("PRO_NumInterior"),
@@ -73,8 +70,8 @@ DatosProveedor LeeProveedor(qint32 clave)
 QString DomicilioEmpresa()
 {
     return Parametros.EMP_CalleNumero.trimmed() + u' ' + Parametros.EMP_Referencia.trimmed() + u' ' +
-           Parametros.EMP_Colonia.trimmed() + QStringLiteral("  O VIA FAX AL:   ") +
-           Parametros.EMP_Fax.trimmed() + QStringLiteral(", ") + Parametros.EMP_Telefono.trimmed();
+           Parametros.EMP_Colonia.trimmed() + QStringLiteral("  O VIA FAX AL:   ") + Parametros.EMP_Fax.trimmed() +
+           QStringLiteral(", ") + Parametros.EMP_Telefono.trimmed();
 }
 
 QStringList PieDePagina()

@@ -35,16 +35,16 @@ void MarcoFormaPago::Limpia()
 
 void MarcoFormaPago::Carga(const Cotizaciones::LlaveCotizacion& llave)
 {
-    db::Recordset rs = gCnn.callProcedure(QStringLiteral("COM_ObtenerFormaPago"),
-                                          {1, llave.consecutivo, llave.grupo, llave.numero});
+    db::Recordset rs =
+        gCnn.callProcedure(QStringLiteral("COM_ObtenerFormaPago"), {1, llave.consecutivo, llave.grupo, llave.numero});
     if (rs.eof()) return;
     definida = true;
     const auto texto = [&rs](const char* c) { return MenuModulo::NzTexto(rs.value(QLatin1String(c))); };
     forma[0] = {texto("PAG_FormaPago"), true};
     nombreForma[0] = texto("PAG_Descripcion");
-    const db::Recordset banderas = gCnn.execute(
-        QStringLiteral("SELECT PAG_SinDefinicionDePago FROM COM_FormaPago WHERE PAG_FormaPago = ?"),
-        {MenuModulo::NzLargo(rs.value(QStringLiteral("PAG_FormaPago")))});
+    const db::Recordset banderas =
+        gCnn.execute(QStringLiteral("SELECT PAG_SinDefinicionDePago FROM COM_FormaPago WHERE PAG_FormaPago = ?"),
+                     {MenuModulo::NzLargo(rs.value(QStringLiteral("PAG_FormaPago")))});
     sinDefinicion = !banderas.eof() && MenuModulo::NzBooleano(banderas.value(0));
     if (!vacio(rs.value(QStringLiteral("PAG_PorcAnticipo"))) &&
         MenuModulo::NzDecimal(rs.value(QStringLiteral("PAG_ImporteAnticipo"))) > Decimal()) {
@@ -105,8 +105,7 @@ MarcoFormaPago::CambioForma MarcoFormaPago::CambiaForma(int parte)
         nombreForma[1].clear();
         saldoRestante = bandera("PAG_DefineRestante");
         forma[1].habilitada = saldoRestante;
-        restriccionSegunda =
-            saldoRestante ? QStringLiteral("PAG_FormaPago <> ") + QString::number(numero) : QString();
+        restriccionSegunda = saldoRestante ? QStringLiteral("PAG_FormaPago <> ") + QString::number(numero) : QString();
         sinDefinicion = bandera("PAG_SinDefinicionDePago");
         moneda.habilitada = !sinDefinicion;
     }
@@ -141,9 +140,8 @@ FocoFormaPago MarcoFormaPago::CambiaImporte(const Decimal& total)
     if (importe.texto.trimmed().isEmpty()) return FocoFormaPago::Ninguno;
     const Decimal valor = ValorCelda(importe.texto);
     // A quotation without a total has no share to show: the percentage stays 0.
-    const Decimal nuevo = valor > Decimal() && total > Decimal()
-                              ? rGenerales::Redondea4(valor * Decimal(100) / total)
-                              : Decimal();
+    const Decimal nuevo =
+        valor > Decimal() && total > Decimal() ? rGenerales::Redondea4(valor * Decimal(100) / total) : Decimal();
     if (!porcentaje.texto.isEmpty() && ValorCelda(porcentaje.texto) == nuevo) return FocoFormaPago::Ninguno;
     porcentaje.texto = nuevo.toString();
     return valor > Decimal() ? siguienteDespuesDeAnticipo() : FocoFormaPago::Ninguno;
@@ -176,8 +174,7 @@ FocoFormaPago MarcoFormaPago::Acepta()
         return FocoFormaPago::Dias1;
     }
     if (cero(moneda) && !sinDefinicion) {
-        MsgBox(QStringLiteral("Debe especificar el tipo de moneda de la forma de pago"), vbOKOnly,
-               kTituloDatos);
+        MsgBox(QStringLiteral("Debe especificar el tipo de moneda de la forma de pago"), vbOKOnly, kTituloDatos);
         return FocoFormaPago::Moneda;
     }
     definida = true;

@@ -75,8 +75,7 @@ public:
     FocoFormaPago Acepta();
 
     // The values of COM_GuardaFormaPago for part 1 or 2 (parte 0 or 1), by position.
-    QVariantList ParametrosGuardado(int parte, const Cotizaciones::LlaveCotizacion& llave,
-                                    const Decimal& total) const;
+    QVariantList ParametrosGuardado(int parte, const Cotizaciones::LlaveCotizacion& llave, const Decimal& total) const;
     // A part as the terms' text reads it.
     ParteFormaPago Parte(int parte) const;
     // The terms' text (empty lines when the terms are not defined).

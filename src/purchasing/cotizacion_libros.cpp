@@ -30,8 +30,7 @@ QString celda(char columna, int renglon)
 
 } // namespace
 
-void LlenaLibro(ExcelApp& x, const Generacion& g, qint32 numero, qint32 proveedor,
-                const QString& especificaciones)
+void LlenaLibro(ExcelApp& x, const Generacion& g, qint32 numero, qint32 proveedor, const QString& especificaciones)
 {
     const Solicitud& s = g.solicitud;
     x.WorkbooksAdd();
@@ -58,11 +57,9 @@ void LlenaLibro(ExcelApp& x, const Generacion& g, qint32 numero, qint32 proveedo
     texto(x, QStringLiteral("A7"), p.domicilio);
     texto(x, QStringLiteral("A8"), p.ciudad);
     texto(x, QStringLiteral("A9"), p.telefonos);
-    texto(x, QStringLiteral("A11"),
-          QStringLiteral("EL DEPARTAMENTO DE COMPRAS SOLICITA DE LA MANERA MAS ATENTA"));
+    texto(x, QStringLiteral("A11"), QStringLiteral("EL DEPARTAMENTO DE COMPRAS SOLICITA DE LA MANERA MAS ATENTA"));
     texto(x, QStringLiteral("A12"), QStringLiteral("LA COTIZACION DE LOS SIGUIENTES PRODUCTOS:"));
-    const char* titulos[] = {"P R O D U C T O", "CANTIDAD",   "UNID.",  "MARCA",
-                             "T.ENTREGA",       "P.UNITARIO", "IMPORTE"};
+    const char* titulos[] = {"P R O D U C T O", "CANTIDAD", "UNID.", "MARCA", "T.ENTREGA", "P.UNITARIO", "IMPORTE"};
     for (int i = 0; i < 7; ++i)
         texto(x, celda(char('B' + i), 14), QString::fromUtf8(titulos[i]));
     BordeLado(x, QStringLiteral("A14:H14"), xl::Continuous, xl::Thin, xl::EdgeBottom);
@@ -94,16 +91,14 @@ void LlenaLibro(ExcelApp& x, const Generacion& g, qint32 numero, qint32 proveedo
     const int m = velasmo ? l + 8 : l + 7;
     texto(x, celda('A', m + 1), QStringLiteral("OBSERVACIONES:"));
     texto(x, celda('A', m + 4),
-          QStringLiteral(
-              "LAS PROPUESTAS QUE NO CONTEMPLEN ALGUN REQUISITO SOLICITADO, NO SE TOMARAN EN CUENTA PARA "
-              "LA PRESENTE COMPRA."));
+          QStringLiteral("LAS PROPUESTAS QUE NO CONTEMPLEN ALGUN REQUISITO SOLICITADO, NO SE TOMARAN EN CUENTA PARA "
+                         "LA PRESENTE COMPRA."));
     int siguiente = m + 10;
     if (!velasmo) {
         texto(x, celda('A', m + 5), QStringLiteral("AGRADECEMOS SU ATENCION"));
         texto(x, celda('A', m + 6),
-              QStringLiteral(
-                  "SI LA COTIZACION SE ELABORA EN HOJA PROPIA MEMBRETADA FAVOR DE RESPONDER O COMPLETAR "
-                  "LA INFORMACION REQUERIDA EN ESTA SOLICITUD."));
+              QStringLiteral("SI LA COTIZACION SE ELABORA EN HOJA PROPIA MEMBRETADA FAVOR DE RESPONDER O COMPLETAR "
+                             "LA INFORMACION REQUERIDA EN ESTA SOLICITUD."));
         texto(x, celda('A', m + 7), QStringLiteral("SU COTIZACION LA PUEDE HACER LLEGAR A ESTA OFICINA:"));
         texto(x, celda('A', m + 8), DomicilioEmpresa());
     } else {
@@ -127,8 +122,7 @@ bool GenerarArchivos(const Generacion& g, const QString& especificaciones)
         ExcelApp libro;
         LlenaLibro(libro, g, numero, proveedor, especificaciones);
         const LlaveCotizacion llave{g.solicitud.consecutivoCompras, g.solicitud.grupo, numero};
-        const QString archivo =
-            carpeta + QStringLiteral("Cotizacion No. ") + llave.texto() + QStringLiteral(".xls");
+        const QString archivo = carpeta + QStringLiteral("Cotizacion No. ") + llave.texto() + QStringLiteral(".xls");
         if (!QDir(carpeta).exists()) {
             // A folder that cannot be made has been reported; the run ends there.
             GLOBALES::CreaRuta(GLOBALES::RutaDeArchivo(archivo, QStringLiteral("/")));

@@ -48,21 +48,19 @@ void encabezado(PrinterControl& p, const PaginaCotizacion& pg)
     p.ImprimeLinea(kCinco + QStringLiteral("LA COTIZACION DE LOS SIGUIENTES PRODUCTOS:"));
     p.Atributo(0);
     p.ImprimeLinea(kCinco + Repite(u'-', 130));
-    p.ImprimeLinea(kCinco + (pg.respuesta
-                                 ? QStringLiteral("      P R O D U C T O                                   "
-                                                  "CANTIDAD  UNID.     MARCA     T.ENTREGA      P.UNITARIO  "
-                                                  "       IMPORTE")
-                                 : QStringLiteral("      P R O D U C T O                                    "
-                                                  "CANTIDAD  UNID.    MARCA     T.ENTREGA    P.UNITARIO      "
-                                                  "IMPORTE")));
+    p.ImprimeLinea(kCinco + (pg.respuesta ? QStringLiteral("      P R O D U C T O                                   "
+                                                           "CANTIDAD  UNID.     MARCA     T.ENTREGA      P.UNITARIO  "
+                                                           "       IMPORTE")
+                                          : QStringLiteral("      P R O D U C T O                                    "
+                                                           "CANTIDAD  UNID.    MARCA     T.ENTREGA    P.UNITARIO      "
+                                                           "IMPORTE")));
     p.ImprimeLinea(kCinco + Repite(u'-', 130));
 }
 
 void renglones(PrinterControl& p, const PaginaCotizacion& pg)
 {
     const QString mascara = kCinco + CampoTexto(53) + QStringLiteral(" ###,##0.00 ") + CampoTexto(8) + u' ' +
-                            CampoTexto(11) + u' ' + CampoTexto(10) + u' ' + CampoTexto(15) + u' ' +
-                            CampoTexto(17);
+                            CampoTexto(11) + u' ' + CampoTexto(10) + u' ' + CampoTexto(15) + u' ' + CampoTexto(17);
     const QString continuacion = kCinco + CampoTexto(53) + (pg.respuesta ? QString() : QStringLiteral(" "));
     for (const RenglonPagina& r : pg.renglones) {
         p.SaltaLineas(1);
@@ -107,33 +105,30 @@ void datosRespuesta(PrinterControl& p, const PaginaCotizacion& pg)
     if (!pg.respuesta) {
         p.ImprimeLinea(kCinco + kCotizoEnBlanco);
         p.SaltaLineas(1);
-        p.ImprimeLinea(kCinco +
-                       QStringLiteral("Forma de Pago:________________________          Fecha y Hora de "
-                                      "Cotización: ________________________________"));
+        p.ImprimeLinea(kCinco + QStringLiteral("Forma de Pago:________________________          Fecha y Hora de "
+                                               "Cotización: ________________________________"));
         p.SaltaLineas(1);
     } else {
         if (!velasmo || pg.subtotal > Decimal())
-            p.ImprimeUsing(kCinco + CampoTexto(14) + u' ' + CampoTexto(56) + QStringLiteral("    ") +
-                               CampoTexto(12) + u' ' + CampoTexto(21),
+            p.ImprimeUsing(kCinco + CampoTexto(14) + u' ' + CampoTexto(56) + QStringLiteral("    ") + CampoTexto(12) +
+                               u' ' + CampoTexto(21),
                            QStringLiteral("Cotizó (Nombre y Firma)   :"),
                            pg.cotizo.isEmpty() ? Repite(u'_', 56) : pg.cotizo, QStringLiteral("Tipo Moneda:"),
                            pg.moneda);
         else
             p.ImprimeLinea(kCinco + kCotizoEnBlanco);
         p.SaltaLineas(1);
-        p.ImprimeUsing(kCinco + CampoTexto(14) + u' ' + CampoTexto(24) + QString(9, u' ') + CampoTexto(27) +
-                           u' ' + CampoTexto(32),
-                       QStringLiteral("Forma de Pago:"), pg.formaPago.value_or(Repite(u'_', 24)),
-                       QStringLiteral("Fecha y Hora de Cotización:"),
-                       pg.fechaHora.isEmpty() ? Repite(u'_', 32) : pg.fechaHora);
+        p.ImprimeUsing(
+            kCinco + CampoTexto(14) + u' ' + CampoTexto(24) + QString(9, u' ') + CampoTexto(27) + u' ' + CampoTexto(32),
+            QStringLiteral("Forma de Pago:"), pg.formaPago.value_or(Repite(u'_', 24)),
+            QStringLiteral("Fecha y Hora de Cotización:"), pg.fechaHora.isEmpty() ? Repite(u'_', 32) : pg.fechaHora);
         // The remaining balance of an advance goes on the next line, under the first payment.
         if (pg.formaPago && !pg.formaPagoRestante.isEmpty()) p.ImprimeLinea(kCinco + pg.formaPagoRestante);
         p.SaltaLineas(1);
     }
     if (velasmo) {
-        p.ImprimeLinea(
-            kCinco +
-            QStringLiteral("Vigencia de la cotización:_________________________________________________"));
+        p.ImprimeLinea(kCinco +
+                       QStringLiteral("Vigencia de la cotización:_________________________________________________"));
         p.SaltaLineas(1);
     }
     if (!pg.respuesta) {
@@ -166,9 +161,8 @@ void pie(PrinterControl& p, const PaginaCotizacion& pg)
     datosRespuesta(p, pg);
     p.ImprimeTexto(kCinco);
     p.Atributo(8);
-    p.ImprimeLinea(
-        QStringLiteral("LAS PROPUESTAS QUE NO CONTEMPLEN ALGUN REQUISITO SOLICITADO, NO SE TOMARAN EN "
-                       "CUENTA PARA LA PRESENTE COMPRA."));
+    p.ImprimeLinea(QStringLiteral("LAS PROPUESTAS QUE NO CONTEMPLEN ALGUN REQUISITO SOLICITADO, NO SE TOMARAN EN "
+                                  "CUENTA PARA LA PRESENTE COMPRA."));
     p.Atributo(9);
     p.ImprimeTexto(kCinco);
     p.SaltaLineas(1);
@@ -176,9 +170,8 @@ void pie(PrinterControl& p, const PaginaCotizacion& pg)
         p.ImprimeLinea(kCinco + QStringLiteral("AGRADECEMOS SU ATENCION") +
                        (pg.respuesta ? QStringLiteral("!!") : QString()));
         p.SaltaLineas(1);
-        p.ImprimeLinea(
-            kCinco + QStringLiteral("      SI LA COTIZACION SE ELABORA EN HOJA PROPIA MEMBRETADA FAVOR "
-                                    "DE RESPONDER O COMPLETAR LA INFORMACION REQUERIDA EN ESTA SOLICITUD."));
+        p.ImprimeLinea(kCinco + QStringLiteral("      SI LA COTIZACION SE ELABORA EN HOJA PROPIA MEMBRETADA FAVOR "
+                                               "DE RESPONDER O COMPLETAR LA INFORMACION REQUERIDA EN ESTA SOLICITUD."));
         p.SaltaLineas(1);
         p.Atributo(0);
         p.ImprimeLinea(kCinco + QStringLiteral("SU COTIZACION LA PUEDE HACER LLEGAR A ESTA OFICINA: "));

@@ -57,13 +57,13 @@ std::optional<Decimal> tasaDelProducto(const QString& codigo)
 // orders left out).
 Decimal ordenado(const Respuesta& r, const QString& centroCostos)
 {
-    const db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT SUM(OD.ORDC_Importe) AS Importe FROM COM_OrdenCOMPRAD OD "
-                       "INNER JOIN COM_OrdenCOMPRA OC ON OD.SMSC_FolioORC = OC.SMSC_FolioORC "
-                       "INNER JOIN COM_ContratosDet CD ON OC.SMSC_Consecutivo = CD.COD_FolioSMS "
-                       "WHERE OC.ORDC_EstatusC <> 'C' AND OC.PRO_Clave = ? AND OC.SMSC_Consecutivo = ? "
-                       "AND OD.SMSD_CCostos = ?"),
-        {r.proveedor, r.solicitud, centroCostos});
+    const db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT SUM(OD.ORDC_Importe) AS Importe FROM COM_OrdenCOMPRAD OD "
+                                    "INNER JOIN COM_OrdenCOMPRA OC ON OD.SMSC_FolioORC = OC.SMSC_FolioORC "
+                                    "INNER JOIN COM_ContratosDet CD ON OC.SMSC_Consecutivo = CD.COD_FolioSMS "
+                                    "WHERE OC.ORDC_EstatusC <> 'C' AND OC.PRO_Clave = ? AND OC.SMSC_Consecutivo = ? "
+                                    "AND OD.SMSD_CCostos = ?"),
+                     {r.proveedor, r.solicitud, centroCostos});
     return rs.eof() ? Decimal() : MenuModulo::NzDecimal(rs.value(0));
 }
 
@@ -122,8 +122,7 @@ void PrepararDocumento(cCuerpoDetalle& documento)
     documento.RelacionaFKDetalle(QStringLiteral("PRD_Codigo"), QStringLiteral("PRD_Descripcion"),
                                  QStringLiteral("GEN_Producto"));
     documento.INICIALIZA(gCnn);
-    documento.RelacionaFK(QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"),
-                          QStringLiteral("GEN_Proveedor"));
+    documento.RelacionaFK(QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), QStringLiteral("GEN_Proveedor"));
     documento.RelacionaFK(QStringLiteral("TIM_Clave"), QStringLiteral("TIM_Descripcion"),
                           QStringLiteral("GEN_TipoMoneda"));
     documento.CampoFOLIOCuerpo = QStringLiteral("SMSC_ConsecCOM");
@@ -138,8 +137,7 @@ bool ValidaConsecutivo(qint32 consecutivo)
     if (gCnn.execute(QStringLiteral("SELECT SMSC_Consecutivo FROM COM_SolicCOTC WHERE SMSC_ConsecCOM = ?"),
                      {consecutivo})
             .eof()) {
-        error(
-            QStringLiteral("NO EXISTE ese consecutivo de compras asignado a la solicitud de cotización..."));
+        error(QStringLiteral("NO EXISTE ese consecutivo de compras asignado a la solicitud de cotización..."));
         return false;
     }
     return true;
@@ -167,16 +165,14 @@ Numero ValidaNumero(const LlaveCotizacion& llave)
         error(QStringLiteral("Debe de especificar el NUMERO de la solicitud de cotización..."));
         return Numero::NoExiste;
     }
-    const db::Recordset cot =
-        gCnn.execute(QStringLiteral("SELECT SMSC_Consecutivo FROM COM_SolicCOTC WHERE ") + CondicionLlave(),
-                     ValoresLlave(llave));
+    const db::Recordset cot = gCnn.execute(
+        QStringLiteral("SELECT SMSC_Consecutivo FROM COM_SolicCOTC WHERE ") + CondicionLlave(), ValoresLlave(llave));
     if (cot.eof()) {
         error(QStringLiteral("NO EXISTE ese número de cotización para el grupo..."));
         return Numero::NoExiste;
     }
     const db::Recordset sol = gCnn.execute(
-        QStringLiteral(
-            "SELECT SMSC_Situacion, SMSC_ObsDirector FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
+        QStringLiteral("SELECT SMSC_Situacion, SMSC_ObsDirector FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
         {cot.value(0)});
     if (sol.eof()) {
         error(QStringLiteral("NO EXISTE esa Solicitud de materiales y servicios..."));
@@ -196,14 +192,12 @@ void Busca(cCuerpoDetalle& documento, const LlaveCotizacion& llave)
 
 std::optional<LlaveCotizacion> Vecina(const LlaveCotizacion& a, Movimiento m)
 {
-    const QString despues =
-        QStringLiteral("(SMSC_ConsecCOM > ? OR (SMSC_ConsecCOM = ? AND SCOC_Grupo > ?) OR "
-                       "(SMSC_ConsecCOM = ? AND SCOC_Grupo = ? AND SCOC_Numero > ?))");
+    const QString despues = QStringLiteral("(SMSC_ConsecCOM > ? OR (SMSC_ConsecCOM = ? AND SCOC_Grupo > ?) OR "
+                                           "(SMSC_ConsecCOM = ? AND SCOC_Grupo = ? AND SCOC_Numero > ?))");
     QString donde;
     QVariantList valores;
     QString orden = QStringLiteral(" ORDER BY SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero");
-    const QString descendente =
-        QStringLiteral(" ORDER BY SMSC_ConsecCOM DESC, SCOC_Grupo DESC, SCOC_Numero DESC");
+    const QString descendente = QStringLiteral(" ORDER BY SMSC_ConsecCOM DESC, SCOC_Grupo DESC, SCOC_Numero DESC");
     switch (m) {
     case Movimiento::Inicio:
         break;
@@ -221,8 +215,8 @@ std::optional<LlaveCotizacion> Vecina(const LlaveCotizacion& a, Movimiento m)
         break;
     }
     const db::Recordset rs =
-        gCnn.execute(QStringLiteral("SELECT SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero FROM COM_SolicCOTC") +
-                         donde + orden + QStringLiteral(" LIMIT 1"),
+        gCnn.execute(QStringLiteral("SELECT SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero FROM COM_SolicCOTC") + donde +
+                         orden + QStringLiteral(" LIMIT 1"),
                      valores);
     if (rs.eof()) return std::nullopt;
     return LlaveCotizacion{MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzLargo(rs.value(1)),
@@ -240,8 +234,7 @@ Totales CalculaTotales(QList<Renglon>& renglones, int decimalesRedondeo)
         r.impuesto.reset();
         if (r.tasa && *r.tasa > Decimal()) {
             const Decimal impuesto = r.importe * *r.tasa / Decimal(100);
-            r.impuesto =
-                decimalesRedondeo == 2 ? rGenerales::Redondea2(impuesto) : rGenerales::Redondea4(impuesto);
+            r.impuesto = decimalesRedondeo == 2 ? rGenerales::Redondea2(impuesto) : rGenerales::Redondea4(impuesto);
             impuestos += *r.impuesto;
         }
         r.total = r.importe + r.impuesto.value_or(Decimal());
@@ -283,9 +276,8 @@ void CargaCotizacion(cCuerpoDetalle& doc, Respuesta& r, MarcoFormaPago& marco)
     r.enCuadro = MenuModulo::NzBooleano(campo("SCOC_SenCuadro").ValorActual);
 
     const db::Recordset sol = gCnn.execute(
-        QStringLiteral(
-            "SELECT SMSC_Tipo1SolMA, SMSC_Observaciones, SMSC_Recibio FROM COM_SolicMaterialC WHERE "
-            "SMSC_Consecutivo = ?"),
+        QStringLiteral("SELECT SMSC_Tipo1SolMA, SMSC_Observaciones, SMSC_Recibio FROM COM_SolicMaterialC WHERE "
+                       "SMSC_Consecutivo = ?"),
         {r.solicitud});
     if (!sol.eof()) {
         r.urgente = MenuModulo::NzEntero(sol.value(0)) != 1;
@@ -353,7 +345,8 @@ std::optional<Fallo> ValidaCotizacion(const Respuesta& r, const MarcoFormaPago& 
     // A currency key the catalogue does not hold is no currency either (the order would carry
     // a currency without name).
     if (MenuModulo::NzLargo(r.moneda) < 1 ||
-        gCnn.execute(QStringLiteral("SELECT 1 FROM GEN_TipoMoneda WHERE TIM_Clave = ?"), {MenuModulo::NzLargo(r.moneda)})
+        gCnn.execute(QStringLiteral("SELECT 1 FROM GEN_TipoMoneda WHERE TIM_Clave = ?"),
+                     {MenuModulo::NzLargo(r.moneda)})
             .eof()) {
         error(QStringLiteral("Debe de especificar el tipo de moneda que se cotizó..."));
         return Fallo{Foco::Moneda};
@@ -380,9 +373,7 @@ std::optional<Fallo> ValidaCotizacion(const Respuesta& r, const MarcoFormaPago& 
 
 bool GuardaCotizacion(cCuerpoDetalle& doc, const Respuesta& r, const MarcoFormaPago& marco)
 {
-    const auto pon = [&doc](const char* c, const QVariant& v) {
-        doc.Campo(QLatin1String(c)).ValorActual = v;
-    };
+    const auto pon = [&doc](const char* c, const QVariant& v) { doc.Campo(QLatin1String(c)).ValorActual = v; };
     const QDateTime elaboracion(r.elaboracion.date(),
                                 QTime(r.elaboracion.time().hour(), r.elaboracion.time().minute()));
     const QDateTime cotizacion = momentoDe(r.fechaCotizacion, r.horaCotizacion);
@@ -450,9 +441,8 @@ bool GuardaCotizacion(cCuerpoDetalle& doc, const Respuesta& r, const MarcoFormaP
             int codigo = 0;
             GLOBALES::ManejaErrorADO(e, reintentar, codigo);
             if (reintentar && intento < GLOBALES::kIntentosComando) continue;
-            MsgBox(QStringLiteral(
-                       "Ocurrió un error en la transacción de guardado de información\nNo se llevó a cabo "
-                       "la inserción, favor de verificar"),
+            MsgBox(QStringLiteral("Ocurrió un error en la transacción de guardado de información\nNo se llevó a cabo "
+                                  "la inserción, favor de verificar"),
                    vbCritical, kTituloError);
             return false;
         }
@@ -463,14 +453,13 @@ QList<std::pair<int, int>> AplicaContrato(Respuesta& r)
 {
     QList<std::pair<int, int>> llenadas;
     db::Recordset rs = gCnn.execute(
-        QStringLiteral(
-            "SELECT CP.* FROM COM_Contratos C INNER JOIN COM_ContratosDet CD ON C.CON_Folio = CD.COD_Folio "
-            "INNER JOIN COM_ContratosProd CP ON C.CON_Folio = CP.COP_Folio "
-            "WHERE C.CON_Proveedor = ? AND CD.COD_FolioSMS = ? ORDER BY CP.COP_Folio, CP.COP_Producto"),
+        QStringLiteral("SELECT CP.* FROM COM_Contratos C INNER JOIN COM_ContratosDet CD ON C.CON_Folio = CD.COD_Folio "
+                       "INNER JOIN COM_ContratosProd CP ON C.CON_Folio = CP.COP_Folio "
+                       "WHERE C.CON_Proveedor = ? AND CD.COD_FolioSMS = ? ORDER BY CP.COP_Folio, CP.COP_Producto"),
         {r.proveedor, r.solicitud});
     if (rs.eof()) {
-        MsgBox(QStringLiteral("No se encontro información de Contrato para esta solicitud y proveedor."),
-               vbInformation, kTitulo);
+        MsgBox(QStringLiteral("No se encontro información de Contrato para esta solicitud y proveedor."), vbInformation,
+               kTitulo);
         return llenadas;
     }
     for (; !rs.eof(); rs.moveNext()) {

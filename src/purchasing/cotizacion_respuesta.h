@@ -86,8 +86,7 @@ void Busca(cCuerpoDetalle& documento, const Cotizaciones::LlaveCotizacion& llave
 // The quotation before or after one (by consecutive, group and number), or the first or last;
 // nullopt when there is none.
 enum class Movimiento { Inicio, Anterior, Siguiente, Fin };
-std::optional<Cotizaciones::LlaveCotizacion> Vecina(const Cotizaciones::LlaveCotizacion& actual,
-                                                    Movimiento m);
+std::optional<Cotizaciones::LlaveCotizacion> Vecina(const Cotizaciones::LlaveCotizacion& actual, Movimiento m);
 
 // ---- The answer -----------------------------------------------------------------------------
 // Amounts, taxes and totals of the rows; the total's cents .01 and .99 move the tax by one cent.

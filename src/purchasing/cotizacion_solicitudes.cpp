@@ -65,9 +65,8 @@ void cambiaDeGrupo(Solicitud& s)
 {
     const qint32 anterior = s.grupo;
     s.grupo = std::max(GrupoNuevo(s.consecutivoCompras), anterior + 1);
-    MsgBox(QStringLiteral(
-               "Las SOLICITUDES DE COTIZACION se registrarán con el grupo [ %1 ] debido a que el grupo "
-               "Anterior [ %2 ] ya fue utilizado por otro usuario")
+    MsgBox(QStringLiteral("Las SOLICITUDES DE COTIZACION se registrarán con el grupo [ %1 ] debido a que el grupo "
+                          "Anterior [ %2 ] ya fue utilizado por otro usuario")
                .arg(s.grupo)
                .arg(anterior),
            vbInformation, QStringLiteral("GRUPO"));
@@ -78,12 +77,11 @@ void insertaCotizacion(const Generacion& g, qint32 numero, qint32 proveedor)
     const Solicitud& s = g.solicitud;
     const QDateTime dia(g.ahora.date(), QTime(0, 0));
     const QDateTime momento(g.ahora.date(), QTime(g.ahora.time().hour(), g.ahora.time().minute()));
-    gCnn.execute(
-        QStringLiteral("INSERT INTO COM_SolicCOTC (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, SCOC_FechaELAB, "
-                       "SCOC_HoraELAB, PRO_Clave, SMSC_Consecutivo, SCOC_Cotizo, TIM_Clave, SCOC_FormaPAGO, "
-                       "SCOC_Observaciones, SCOC_FechaCOT, SCOC_HoraCOT, SMSC_FolioORC, SCOC_SenCuadro, "
-                       "SCOC_Estatus) VALUES (?, ?, ?, ?, ?, ?, ?, '', 1, '', '', ?, ?, 0, 0, '')"),
-        {s.consecutivoCompras, s.grupo, numero, dia, momento, proveedor, s.folio, noDate(), noDate()});
+    gCnn.execute(QStringLiteral("INSERT INTO COM_SolicCOTC (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, SCOC_FechaELAB, "
+                                "SCOC_HoraELAB, PRO_Clave, SMSC_Consecutivo, SCOC_Cotizo, TIM_Clave, SCOC_FormaPAGO, "
+                                "SCOC_Observaciones, SCOC_FechaCOT, SCOC_HoraCOT, SMSC_FolioORC, SCOC_SenCuadro, "
+                                "SCOC_Estatus) VALUES (?, ?, ?, ?, ?, ?, ?, '', 1, '', '', ?, ?, 0, 0, '')"),
+                 {s.consecutivoCompras, s.grupo, numero, dia, momento, proveedor, s.folio, noDate(), noDate()});
     const bool conPartida = Parametros.EMP_PttosNivelPartidaenCuenta >= 1;
     qint32 linea = 0;
     for (const Renglon& r : s.renglones) {
@@ -91,17 +89,16 @@ void insertaCotizacion(const Generacion& g, qint32 numero, qint32 proveedor)
         const Subcuentas sub = SeparaSubcuentas(r.subcuentas);
         const auto subcuenta = [](const QVariant& v) { return v.isValid() ? v : QVariant(qlonglong(0)); };
         gCnn.execute(
-            QStringLiteral(
-                "INSERT INTO COM_SolicCOTD (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, SCOC_Renglon, "
-                "SCOC_FechaELAB, PRD_Codigo, SMSD_Descripcion, SMSD_SubCta, SMSD_SSubCta, SMSD_SSSubCta, "
-                "SCOC_Cantidad, SCOC_UnidadM, SCOC_Marca, SCOC_TiempoENT, SCOC_PrecioUNITARIO, "
-                "SCOC_Importe, SCOC_Impuesto, SCOC_Total, SCOC_Estatus, SMSD_Cuenta, SMSD_CCostos, "
-                "SMSD_Partida) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, '', ?, ?, ?)"),
+            QStringLiteral("INSERT INTO COM_SolicCOTD (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, SCOC_Renglon, "
+                           "SCOC_FechaELAB, PRD_Codigo, SMSD_Descripcion, SMSD_SubCta, SMSD_SSubCta, SMSD_SSSubCta, "
+                           "SCOC_Cantidad, SCOC_UnidadM, SCOC_Marca, SCOC_TiempoENT, SCOC_PrecioUNITARIO, "
+                           "SCOC_Importe, SCOC_Impuesto, SCOC_Total, SCOC_Estatus, SMSD_Cuenta, SMSD_CCostos, "
+                           "SMSD_Partida) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, '', ?, ?, ?)"),
             {s.consecutivoCompras, s.grupo, numero, ++linea, dia, NoNulo(r.codigo.trimmed()),
-             NoNulo(r.descripcion.trimmed()), subcuenta(sub.subCta), subcuenta(sub.sSubCta),
-             subcuenta(sub.ssSubCta), QVariant::fromValue(ValorCelda(r.cantidad)), NoNulo(r.unidad.trimmed()),
-             NoNulo(r.marca.trimmed()), qlonglong(ValorCelda(r.tiempoEntrega).toLongLong()), NoNulo(r.cuenta),
-             NoNulo(r.centroCostos), NoNulo(conPartida ? r.partida : QString())});
+             NoNulo(r.descripcion.trimmed()), subcuenta(sub.subCta), subcuenta(sub.sSubCta), subcuenta(sub.ssSubCta),
+             QVariant::fromValue(ValorCelda(r.cantidad)), NoNulo(r.unidad.trimmed()), NoNulo(r.marca.trimmed()),
+             qlonglong(ValorCelda(r.tiempoEntrega).toLongLong()), NoNulo(r.cuenta), NoNulo(r.centroCostos),
+             NoNulo(conPartida ? r.partida : QString())});
     }
 }
 
@@ -138,9 +135,8 @@ bool guardaGrupo(Generacion& g, const QList<std::pair<qint32, qint32>>& numerado
             int codigo = 0;
             GLOBALES::ManejaErrorADO(e, reintentar, codigo);
             if (reintentar && intento++ < GLOBALES::kIntentosComando) continue;
-            MsgBox(QStringLiteral(
-                       "Ocurrió un error en la transacción de guardado de información\nNo se llevó a cabo "
-                       "la inserción, favor de verificar"),
+            MsgBox(QStringLiteral("Ocurrió un error en la transacción de guardado de información\nNo se llevó a cabo "
+                                  "la inserción, favor de verificar"),
                    vbCritical, kTituloError);
             return false;
         }
@@ -157,9 +153,9 @@ bool Renglon::seleccionado() const
 
 qint32 GrupoNuevo(qint32 consecutivoCompras)
 {
-    const db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT MAX(SCOC_Grupo) AS NGrupo FROM COM_SolicCOTC WHERE SMSC_ConsecCOM = ?"),
-        {consecutivoCompras});
+    const db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT MAX(SCOC_Grupo) AS NGrupo FROM COM_SolicCOTC WHERE SMSC_ConsecCOM = ?"),
+                     {consecutivoCompras});
     if (rs.eof() || rs.value(0).isNull()) return 1;
     return MenuModulo::NzLargo(rs.value(0)) + 1;
 }
@@ -184,9 +180,8 @@ Carga CargaSolicitud(qint32 folio, Solicitud& s)
     s.folio = folio;
     s.consecutivoCompras = MenuModulo::NzLargo(rs.value(QStringLiteral("SMSC_ConsecCOM")));
     if (s.consecutivoCompras < 1) {
-        MsgBox(QStringLiteral(
-                   "Esa SOLICITUD DE MATERIALES Y SERVICIOS no tiene asignado CONSECUTIVO DE COMPRAS, "
-                   "Verifique..."),
+        MsgBox(QStringLiteral("Esa SOLICITUD DE MATERIALES Y SERVICIOS no tiene asignado CONSECUTIVO DE COMPRAS, "
+                              "Verifique..."),
                vbCritical, kTituloError);
         return Carga::SinConsecutivo;
     }
@@ -216,21 +211,18 @@ void CargaRenglones(Solicitud& s)
 {
     s.renglones.clear();
     const db::Recordset rs = gCnn.execute(
-        QStringLiteral(
-            "SELECT D.PRD_Codigo, D.SMSD_Descripcion, D.SMSD_Cantidad, D.SMSD_SubCta, D.SMSD_SSubCta, "
-            "D.SMSD_SSSubCta, D.SMSD_Cuenta, D.SMSD_CCostos, D.SMSD_Partida, C.SMSC_Observaciones, "
-            "P.PRD_UnidadCompra, U.UNI_Descripcion FROM COM_SolicMaterialD D "
-            "INNER JOIN COM_SolicMaterialC C ON C.SMSC_Consecutivo = D.SMSC_Consecutivo "
-            "INNER JOIN GEN_Producto P ON D.PRD_Codigo = P.PRD_Codigo "
-            "LEFT JOIN GEN_Unidad U ON U.UNI_Clave = P.PRD_UnidadCompra "
-            "WHERE D.SMSC_Consecutivo = ? ORDER BY D.SMSD_Renglon"),
+        QStringLiteral("SELECT D.PRD_Codigo, D.SMSD_Descripcion, D.SMSD_Cantidad, D.SMSD_SubCta, D.SMSD_SSubCta, "
+                       "D.SMSD_SSSubCta, D.SMSD_Cuenta, D.SMSD_CCostos, D.SMSD_Partida, C.SMSC_Observaciones, "
+                       "P.PRD_UnidadCompra, U.UNI_Descripcion FROM COM_SolicMaterialD D "
+                       "INNER JOIN COM_SolicMaterialC C ON C.SMSC_Consecutivo = D.SMSC_Consecutivo "
+                       "INNER JOIN GEN_Producto P ON D.PRD_Codigo = P.PRD_Codigo "
+                       "LEFT JOIN GEN_Unidad U ON U.UNI_Clave = P.PRD_UnidadCompra "
+                       "WHERE D.SMSC_Consecutivo = ? ORDER BY D.SMSD_Renglon"),
         {s.folio});
     if (rs.eof()) MsgBox(kNoExiste, vbCritical, kTituloError);
     db::Recordset filas = rs;
     for (filas.moveFirst(); !filas.eof(); filas.moveNext()) {
-        const auto texto = [&filas](const char* c) {
-            return MenuModulo::NzTexto(filas.value(QLatin1String(c)));
-        };
+        const auto texto = [&filas](const char* c) { return MenuModulo::NzTexto(filas.value(QLatin1String(c))); };
         s.observaciones = texto("SMSC_Observaciones");
         Renglon r;
         r.codigo = texto("PRD_Codigo");
@@ -286,8 +278,7 @@ QList<std::pair<qint32, qint32>> ProveedoresNumerados(const Generacion& g)
 QString PideEspecificaciones(const Solicitud& s)
 {
     if (EmpresaEs(kZorumasDeVelasmo)) return s.observaciones;
-    return InputBox(QStringLiteral("Texto : "),
-                    QStringLiteral("Especificaciones a imprimirse en la cotización"))
+    return InputBox(QStringLiteral("Texto : "), QStringLiteral("Especificaciones a imprimirse en la cotización"))
         .value_or(QString());
 }
 

@@ -104,8 +104,7 @@ void ImprimeSolicitudes(const Generacion& g, const QString& especificaciones);
 // program once saved. A folder or file that cannot be written says so and ends the run.
 bool GenerarArchivos(const Generacion& g, const QString& especificaciones);
 // The sheet of one supplier's workbook (quotation number, supplier key), before it is saved.
-void LlenaLibro(ExcelApp& libro, const Generacion& g, qint32 numero, qint32 proveedor,
-                const QString& especificaciones);
+void LlenaLibro(ExcelApp& libro, const Generacion& g, qint32 numero, qint32 proveedor, const QString& especificaciones);
 inline const QString kCarpetaLibros = QStringLiteral("Solicitudes de Cotizacion");
 
 } // namespace talvero::SolicitudesCotizacion

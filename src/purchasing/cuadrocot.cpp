@@ -24,15 +24,13 @@ const QString kTituloMensaje = QStringLiteral("MENSAJE");
 db::Recordset lineas(const LlaveCotizacion& llave, const QString& columnasExtra, const QString& union_)
 {
     return gCnn.execute(
-        QStringLiteral(
-            "SELECT C.SCOC_SenCuadro, C.SCOC_ElabCuadro, C.SCOC_ObseCuadro, C.SCOC_HoraCuadro, "
-            "C.SCOC_Cotizo, C.SCOC_Observaciones, C.PRO_Clave, C.SMSC_Consecutivo, D.SCOC_Renglon, "
-            "D.PRD_Codigo, D.SMSD_Descripcion, D.SCOC_Cantidad, D.SCOC_Marca, D.SCOC_TiempoENT, "
-            "D.SCOC_PrecioUNITARIO, D.SCOC_Importe, D.SCOC_Impuesto, D.SCOC_Total, D.SMSD_Cuenta") +
+        QStringLiteral("SELECT C.SCOC_SenCuadro, C.SCOC_ElabCuadro, C.SCOC_ObseCuadro, C.SCOC_HoraCuadro, "
+                       "C.SCOC_Cotizo, C.SCOC_Observaciones, C.PRO_Clave, C.SMSC_Consecutivo, D.SCOC_Renglon, "
+                       "D.PRD_Codigo, D.SMSD_Descripcion, D.SCOC_Cantidad, D.SCOC_Marca, D.SCOC_TiempoENT, "
+                       "D.SCOC_PrecioUNITARIO, D.SCOC_Importe, D.SCOC_Impuesto, D.SCOC_Total, D.SMSD_Cuenta") +
             columnasExtra +
-            QStringLiteral(
-                " FROM COM_SolicCOTC C INNER JOIN COM_SolicCOTD D ON C.SMSC_ConsecCOM = D.SMSC_ConsecCOM "
-                "AND C.SCOC_Grupo = D.SCOC_Grupo AND C.SCOC_Numero = D.SCOC_Numero ") +
+            QStringLiteral(" FROM COM_SolicCOTC C INNER JOIN COM_SolicCOTD D ON C.SMSC_ConsecCOM = D.SMSC_ConsecCOM "
+                           "AND C.SCOC_Grupo = D.SCOC_Grupo AND C.SCOC_Numero = D.SCOC_Numero ") +
             union_ + QStringLiteral(" WHERE ") + CondicionLlave(QStringLiteral("D.")) +
             QStringLiteral(" ORDER BY D.SCOC_Renglon"),
         ValoresLlave(llave));
@@ -41,8 +39,7 @@ db::Recordset lineas(const LlaveCotizacion& llave, const QString& columnasExtra,
 QString nombreDireccion(qint32 direccion, qint64 departamento)
 {
     const db::Recordset rs = gCnn.execute(
-        QStringLiteral(
-            "SELECT DYD_NombreDD FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? AND DYD_ClaveDepa = ?"),
+        QStringLiteral("SELECT DYD_NombreDD FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? AND DYD_ClaveDepa = ?"),
         {direccion, departamento});
     return rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0));
 }
@@ -50,10 +47,9 @@ QString nombreDireccion(qint32 direccion, qint64 departamento)
 void cargaSolicitud(Grupo& g)
 {
     const db::Recordset rs = gCnn.execute(
-        QStringLiteral(
-            "SELECT DYD_ClaveDire, SMSC_TitularDire, DYD_ClaveDepa, SMSC_TitularDepa, SMSC_Tipo1SolMA, "
-            "SMSC_ParaUsoEn, SMSC_Consecutivo, SMSC_FechaSolMA, SMSC_CuentaMayor, SMSC_CentroCosto "
-            "FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
+        QStringLiteral("SELECT DYD_ClaveDire, SMSC_TitularDire, DYD_ClaveDepa, SMSC_TitularDepa, SMSC_Tipo1SolMA, "
+                       "SMSC_ParaUsoEn, SMSC_Consecutivo, SMSC_FechaSolMA, SMSC_CuentaMayor, SMSC_CentroCosto "
+                       "FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
         {g.solicitud});
     if (rs.eof()) return;
     const auto texto = [&rs](const char* c) { return MenuModulo::NzTexto(rs.value(QLatin1String(c))); };
@@ -64,8 +60,7 @@ void cargaSolicitud(Grupo& g)
     const qint32 direccion = MenuModulo::NzLargo(rs.value(QStringLiteral("DYD_ClaveDire")));
     const qint64 departamento = rs.value(QStringLiteral("DYD_ClaveDepa")).toLongLong();
     g.direccion = nombreDireccion(direccion, 0) + QStringLiteral(" / ") + texto("SMSC_TitularDire");
-    g.departamento =
-        nombreDireccion(direccion, departamento) + QStringLiteral(" / ") + texto("SMSC_TitularDepa");
+    g.departamento = nombreDireccion(direccion, departamento) + QStringLiteral(" / ") + texto("SMSC_TitularDepa");
 }
 
 QString textoImpresion(const QString& codigo, const QString& descripcion)
@@ -83,8 +78,8 @@ QString cuentaSinPrimerNivel(const QString& cuenta)
     return Medio(cuenta, primerNivel + 1).trimmed();
 }
 
-QString valorDeProcedimiento(const QString& procedimiento, const QVariantList& argumentos,
-                             const char* columna, QString* segundo = nullptr)
+QString valorDeProcedimiento(const QString& procedimiento, const QVariantList& argumentos, const char* columna,
+                             QString* segundo = nullptr)
 {
     const db::Recordset rs = gCnn.callProcedure(procedimiento, argumentos);
     if (rs.eof()) return {};
@@ -112,15 +107,14 @@ Carga CargaGrupo(qint32 consecutivo, qint32 grupo, const QDate& hoy, Grupo& g)
     g.grupo = grupo;
     g.fecha = hoy;
     // Quotations 1, 2, 3 ... as long as the numbers follow one another.
-    const db::Recordset cot = gCnn.execute(
-        QStringLiteral("SELECT SCOC_Numero, SCOC_SenCuadro, SMSC_FolioORC FROM COM_SolicCOTC WHERE "
-                       "SMSC_ConsecCOM = ? AND SCOC_Grupo = ? ORDER BY SCOC_Numero"),
-        {consecutivo, grupo});
+    const db::Recordset cot =
+        gCnn.execute(QStringLiteral("SELECT SCOC_Numero, SCOC_SenCuadro, SMSC_FolioORC FROM COM_SolicCOTC WHERE "
+                                    "SMSC_ConsecCOM = ? AND SCOC_Grupo = ? ORDER BY SCOC_Numero"),
+                     {consecutivo, grupo});
     qint32 esperado = 1;
     bool senalada = false;
     qint32 folioOrden = 0, numeroOrden = 0;
-    for (db::Recordset rs = cot; !rs.eof() && MenuModulo::NzLargo(rs.value(0)) == esperado;
-         rs.moveNext(), ++esperado) {
+    for (db::Recordset rs = cot; !rs.eof() && MenuModulo::NzLargo(rs.value(0)) == esperado; rs.moveNext(), ++esperado) {
         senalada = senalada || MenuModulo::NzBooleano(rs.value(1));
         if (MenuModulo::NzLargo(rs.value(2)) > 0) {
             folioOrden = MenuModulo::NzLargo(rs.value(2));
@@ -132,16 +126,14 @@ Carga CargaGrupo(qint32 consecutivo, qint32 grupo, const QDate& hoy, Grupo& g)
         return Carga::NoExiste;
     }
     if (!senalada) {
-        MsgBox(QStringLiteral(
-                   "No hay Solicitudes de Cotización señaladas para generar cuadro de cotizaciones para ese "
-                   "GRUPO..."),
+        MsgBox(QStringLiteral("No hay Solicitudes de Cotización señaladas para generar cuadro de cotizaciones para ese "
+                              "GRUPO..."),
                vbInformation, QStringLiteral("SEÑALAR COTIZACIONES"));
         return Carga::SinSenalar;
     }
-    db::Recordset rs =
-        lineas({consecutivo, grupo, 1}, QStringLiteral(", P.PRD_UnidadCompra, U.UNI_Descripcion"),
-               QStringLiteral("INNER JOIN GEN_Producto P ON D.PRD_Codigo = P.PRD_Codigo "
-                              "LEFT JOIN GEN_Unidad U ON U.UNI_Clave = P.PRD_UnidadCompra"));
+    db::Recordset rs = lineas({consecutivo, grupo, 1}, QStringLiteral(", P.PRD_UnidadCompra, U.UNI_Descripcion"),
+                              QStringLiteral("INNER JOIN GEN_Producto P ON D.PRD_Codigo = P.PRD_Codigo "
+                                             "LEFT JOIN GEN_Unidad U ON U.UNI_Clave = P.PRD_UnidadCompra"));
     if (rs.eof()) {
         MsgBox(kNoExisteGrupo, vbCritical, QStringLiteral("ERROR"));
         return Carga::NoExiste;
@@ -164,20 +156,19 @@ Carga CargaGrupo(qint32 consecutivo, qint32 grupo, const QDate& hoy, Grupo& g)
         g.renglones << r;
     }
     if (folioOrden > 0) {
-        MsgBox(
-            QStringLiteral("Ya se generó LA ORDEN DE COMPRA %1 para la cotización %2-%3-%4  de este grupo de "
-                           "cotizaciones....")
-                .arg(folioOrden)
-                .arg(consecutivo)
-                .arg(grupo)
-                .arg(numeroOrden),
-            vbInformation, kTituloMensaje);
+        MsgBox(QStringLiteral("Ya se generó LA ORDEN DE COMPRA %1 para la cotización %2-%3-%4  de este grupo de "
+                              "cotizaciones....")
+                   .arg(folioOrden)
+                   .arg(consecutivo)
+                   .arg(grupo)
+                   .arg(numeroOrden),
+               vbInformation, kTituloMensaje);
         g.yaHecho = true;
     }
     if (HayFecha(g.horaCuadro)) {
         MsgBox(QStringLiteral("Ya se imprimió el CUADRO DE COTIZACIONES con fecha ") +
-                   FechaReporte(g.horaCuadro.date()) + u' ' +
-                   g.horaCuadro.time().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"),
+                   FechaReporte(g.horaCuadro.date()) + u' ' + g.horaCuadro.time().toString(QStringLiteral("HH:mm")) +
+                   QStringLiteral(":00"),
                vbOKOnly, kTituloMensaje);
         g.yaHecho = true;
     }
@@ -195,8 +186,8 @@ QList<Columna> RecolectaColumnas(const Grupo& g)
         if (!MenuModulo::NzBooleano(rs.value(QStringLiteral("SCOC_SenCuadro")))) continue;
         Columna c;
         c.numero = numero;
-        c.proveedor = MenuModulo::NzTexto(rs.value(QStringLiteral("PRO_Nombre"))) + QString(35, u' ') +
-                      QStringLiteral("  -  ");
+        c.proveedor =
+            MenuModulo::NzTexto(rs.value(QStringLiteral("PRO_Nombre"))) + QString(35, u' ') + QStringLiteral("  -  ");
         c.textoCotizacion = QStringLiteral("Cotización No.: ") + llave.texto();
         c.cotizo = MenuModulo::NzTexto(rs.value(QStringLiteral("SCOC_Cotizo")));
         c.telefono = MenuModulo::NzTexto(rs.value(QStringLiteral("PRO_Telefono")));
@@ -204,8 +195,8 @@ QList<Columna> RecolectaColumnas(const Grupo& g)
         c.moneda = valorDeProcedimiento(QStringLiteral("COM_ObtenerTipoMonedaORDC_MulSolic"),
                                         {g.consecutivo, g.grupo, numero, 0}, "TIM_Descripcion");
         QString segundo;
-        c.pago1 = valorDeProcedimiento(QStringLiteral("COM_ObtenerTextoFormaPago"),
-                                       {g.consecutivo, g.grupo, numero}, "R1", &segundo);
+        c.pago1 = valorDeProcedimiento(QStringLiteral("COM_ObtenerTextoFormaPago"), {g.consecutivo, g.grupo, numero},
+                                       "R1", &segundo);
         if (!segundo.trimmed().isEmpty()) c.pago2 = segundo;
         c.valores.resize(g.renglones.size());
         for (; !rs.eof(); rs.moveNext()) {
@@ -255,25 +246,22 @@ bool GuardaMarcas(Grupo& g, const QList<Columna>& columnas, const Firmas& f, con
         db::Transaccion transaccion(gCnn);
         for (const Columna& c : columnas) {
             const QVariantList llave = ValoresLlave({g.consecutivo, g.grupo, c.numero});
-            gCnn.execute(
-                QStringLiteral("UPDATE COM_SolicCOTC SET SCOC_ElabCuadro = ?, SCOC_ObseCuadro = ? WHERE ") +
-                    CondicionLlave(),
-                QVariantList{NoNulo(f.elaboro.trimmed()), NoNulo(f.observaciones.trimmed())} + llave);
+            gCnn.execute(QStringLiteral("UPDATE COM_SolicCOTC SET SCOC_ElabCuadro = ?, SCOC_ObseCuadro = ? WHERE ") +
+                             CondicionLlave(),
+                         QVariantList{NoNulo(f.elaboro.trimmed()), NoNulo(f.observaciones.trimmed())} + llave);
             if (!g.yaHecho)
                 gCnn.execute(
-                    QStringLiteral(
-                        "UPDATE COM_SolicCOTC SET SCOC_FechaCuadro = ?, SCOC_HoraCuadro = ? WHERE ") +
+                    QStringLiteral("UPDATE COM_SolicCOTC SET SCOC_FechaCuadro = ?, SCOC_HoraCuadro = ? WHERE ") +
                         CondicionLlave(),
                     QVariantList{QDateTime(ahora.date(), QTime(0, 0)),
-                                 QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute(),
-                                                               ahora.time().second()))} +
+                                 QDateTime(ahora.date(),
+                                           QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second()))} +
                         llave);
         }
         transaccion.commit();
     } catch (const std::exception&) {
-        MsgBox(QStringLiteral(
-                   "Ocurrió un error en la transacción de guardado de información\nNo se llevó a cabo la "
-                   "inserción, favor de verificar"),
+        MsgBox(QStringLiteral("Ocurrió un error en la transacción de guardado de información\nNo se llevó a cabo la "
+                              "inserción, favor de verificar"),
                vbCritical, QStringLiteral("ERROR"));
         return false;
     }
@@ -298,8 +286,8 @@ std::optional<std::pair<qint32, QString>> PreparadorPorNombre(const QString& nom
 {
     const QString buscado = nombre.trimmed();
     if (buscado.isEmpty()) return std::nullopt;
-    db::Recordset rs = gCnn.execute(QStringLiteral(
-        "SELECT PCO_Clave, PCO_Nombre FROM COM_PersonalCOMPRAS WHERE PCO_Tipo = 1 ORDER BY PCO_Clave"));
+    db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT PCO_Clave, PCO_Nombre FROM COM_PersonalCOMPRAS WHERE PCO_Tipo = 1 ORDER BY PCO_Clave"));
     for (; !rs.eof(); rs.moveNext()) {
         const QString guardado = MenuModulo::NzTexto(rs.value(1));
         if (guardado.compare(buscado, Qt::CaseInsensitive) == 0)
@@ -310,9 +298,9 @@ std::optional<std::pair<qint32, QString>> PreparadorPorNombre(const QString& nom
 
 std::optional<QString> NombrePersona(qint32 clave, int tipo)
 {
-    const db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT PCO_Nombre FROM COM_PersonalCOMPRAS WHERE PCO_Clave = ? AND PCO_Tipo = ?"),
-        {clave, tipo});
+    const db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT PCO_Nombre FROM COM_PersonalCOMPRAS WHERE PCO_Clave = ? AND PCO_Tipo = ?"),
+                     {clave, tipo});
     if (rs.eof()) return std::nullopt;
     return MenuModulo::NzTexto(rs.value(0));
 }
@@ -321,14 +309,12 @@ bool GuardaAutorizador(qint32 clave, const QString& nombre)
 {
     try {
         if (NombrePersona(clave, 2))
-            gCnn.execute(
-                QStringLiteral("UPDATE COM_PersonalCOMPRAS SET PCO_Nombre = ? WHERE PCO_Clave = ? AND "
-                               "PCO_Tipo = 2"),
-                {NoNulo(nombre.trimmed().toUpper()), clave});
+            gCnn.execute(QStringLiteral("UPDATE COM_PersonalCOMPRAS SET PCO_Nombre = ? WHERE PCO_Clave = ? AND "
+                                        "PCO_Tipo = 2"),
+                         {NoNulo(nombre.trimmed().toUpper()), clave});
         else
             gCnn.execute(
-                QStringLiteral(
-                    "INSERT INTO COM_PersonalCOMPRAS (PCO_Clave, PCO_Nombre, PCO_Tipo) VALUES (?, ?, 2)"),
+                QStringLiteral("INSERT INTO COM_PersonalCOMPRAS (PCO_Clave, PCO_Nombre, PCO_Tipo) VALUES (?, ?, 2)"),
                 {clave, NoNulo(nombre.trimmed())});
         return true;
     } catch (const std::exception& e) {

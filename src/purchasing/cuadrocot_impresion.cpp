@@ -29,9 +29,8 @@ struct Bloque {
 
 QString encabezadoBloque(const Bloque& b)
 {
-    QString t = b.segundo
-                    ? QStringLiteral(" Cantidad           P r o d u c t o                      CUENTA    ")
-                    : QStringLiteral(" Cantidad           P r o d u c t o                    C u e n t a ");
+    QString t = b.segundo ? QStringLiteral(" Cantidad           P r o d u c t o                      CUENTA    ")
+                          : QStringLiteral(" Cantidad           P r o d u c t o                    C u e n t a ");
     t += kCierre;
     for (int c = b.desde; c <= b.hasta; ++c)
         t += QStringLiteral(" Marca   T.E.      Precio      Importe ") + kCierre;
@@ -47,8 +46,7 @@ QString mascaraTextos(const Bloque& b, const QString& izquierda, bool angosta)
     return m;
 }
 
-void lineaTextos(PrinterControl& p, const Bloque& b, const QString& izquierda, bool angosta,
-                 const PrintValues& valores)
+void lineaTextos(PrinterControl& p, const Bloque& b, const QString& izquierda, bool angosta, const PrintValues& valores)
 {
     p.ImprimeUsingValores(mascaraTextos(b, izquierda, angosta), valores);
 }
@@ -57,10 +55,8 @@ void imprimeBloque(PrinterControl& p, const Grupo& g, const QList<Columna>& colu
                    const Bloque& b)
 {
     const bool zorumas = EmpresaEs(kZorumas);
-    const QString mascaraPrecio =
-        zorumas ? QStringLiteral("##,###,##0.00 ") : QStringLiteral("#,###,##0.0000 ");
-    const QString mascaraImporte =
-        zorumas ? QStringLiteral("##,###,##0.00 ") : QStringLiteral("#,###,##0.00 ");
+    const QString mascaraPrecio = zorumas ? QStringLiteral("##,###,##0.00 ") : QStringLiteral("#,###,##0.0000 ");
+    const QString mascaraImporte = zorumas ? QStringLiteral("##,###,##0.00 ") : QStringLiteral("#,###,##0.00 ");
     const auto porColumna = [&](const std::function<PrintValue(const Columna&)>& valor) {
         PrintValues v;
         for (int c = b.desde; c <= b.hasta; ++c)
@@ -68,8 +64,7 @@ void imprimeBloque(PrinterControl& p, const Grupo& g, const QList<Columna>& colu
         return v;
     };
 
-    lineaTextos(p, b, kIzquierda, b.segundo,
-                porColumna([](const Columna& c) { return PrintValue(c.proveedor); }));
+    lineaTextos(p, b, kIzquierda, b.segundo, porColumna([](const Columna& c) { return PrintValue(c.proveedor); }));
     lineaTextos(p, b, kIzquierda, b.segundo,
                 porColumna([](const Columna& c) { return PrintValue(c.textoCotizacion); }));
     const QString encabezado = encabezadoBloque(b);
@@ -150,8 +145,7 @@ void imprimeEncabezado(PrinterControl& p, const Grupo& g)
     else
         p.AgregaEncabezado(QStringLiteral("Elaboración:") + FechaReporte(g.fecha) + QString(130, u' ') +
                            Parametros.PAR_IdDoctoCuadroCot.trimmed());
-    p.AgregaEncabezado(QStringLiteral("SOLICITUD : ") + QString::number(g.solicitud) +
-                       QStringLiteral("  FECHA :") +
+    p.AgregaEncabezado(QStringLiteral("SOLICITUD : ") + QString::number(g.solicitud) + QStringLiteral("  FECHA :") +
                        (g.fechaSolicitud.isValid() ? FechaReporte(g.fechaSolicitud.date()) : QString()));
     p.AgregaEncabezado(QStringLiteral("Cuenta-C.C: ") + g.textoCuenta);
     p.AgregaEncabezado(QStringLiteral("SOLICITO  : ") + g.departamento);
@@ -214,8 +208,7 @@ bool ImprimeCuadro(const Grupo& g, const QList<Columna>& columnas, const Adjudic
         return true;
     } catch (const std::exception& e) {
         const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
-        MsgBox(QStringLiteral("Error número: %1: %2").arg(error.numero).arg(error.descripcion), vbCritical,
-               kTitulo);
+        MsgBox(QStringLiteral("Error número: %1: %2").arg(error.numero).arg(error.descripcion), vbCritical, kTitulo);
         return false;
     }
 }

@@ -21,9 +21,9 @@ enum CampoFormato : int {
     ParaUsoEn = 8,
     Solicito = 9,
     Direccion = 10,
-    Subtotal = 11,        // "Continua..." until the last line
-    Impuesto = 12,        // nothing until the last line
-    Total = 13,           // nothing until the last line
+    Subtotal = 11, // "Continua..." until the last line
+    Impuesto = 12, // nothing until the last line
+    Total = 13,    // nothing until the last line
     FolioOC = 14,
     Formulo = 15,
     ControlPresupuestal = 16,
@@ -46,7 +46,7 @@ enum CampoFormato : int {
     NombreObra = 33,
     NumRequisicion = 34,
     NombreUnidad = 35,
-    TotalConLetra = 36,   // "Continua..." until the last line
+    TotalConLetra = 36,    // "Continua..." until the last line
     ObservacionesSol = 37, // characters 1 to 100; 63 to 71 the next hundreds
     ObservacionesCot = 38,
     NumRequisicion2 = 39,
@@ -55,10 +55,10 @@ enum CampoFormato : int {
     ProveedorDomicilio = 42,
     ProveedorCiudad = 43,
     ProveedorTelefono = 44,
-    CuentaContable = 45,  // also a line field
+    CuentaContable = 45, // also a line field
     ClaveDestino = 46,
     DescripcionDestino = 47,
-    CentroCostos = 48,    // also a line field
+    CentroCostos = 48, // also a line field
     NombreCentroCosto = 49,
     Logotipo = 61,
     Departamento = 62,

@@ -68,18 +68,18 @@ enum class Calculo { Orden, Simple, Redondeada, Remanente };
 
 // What the totals depend on besides the lines: the company's tax decimals and its name.
 struct Reglas {
-    int decimalesRedondeo = 2;   // Parametros.PAR_DecimalesRedondeo: 2, else four decimals
-    bool sinAjustePorRenglon = false; // "ZORUMAS DE VELASMO": the cent adjustment of the totals only
+    int decimalesRedondeo = 2;         // Parametros.PAR_DecimalesRedondeo: 2, else four decimals
+    bool sinAjustePorRenglon = false;  // "ZORUMAS DE VELASMO": the cent adjustment of the totals only
     bool lineasEnCeroImprimen = false; // "TECNOLOGICA DE TORVANEL": a direct order's zero lines print
     Calculo calculo = Calculo::Orden;
     static Reglas Sesion(Calculo calculo = Calculo::Orden);
 };
 
 struct Totales {
-    Decimal subtotal;    // lblSubTOTAL
-    Decimal impuesto;    // lblImpuesto
-    Decimal total;       // lblTotal
-    Decimal sumaTotales; // sum of the lines' totals (below 0.001: the quotation has no prices)
+    Decimal subtotal;           // lblSubTOTAL
+    Decimal impuesto;           // lblImpuesto
+    Decimal total;              // lblTotal
+    Decimal sumaTotales;        // sum of the lines' totals (below 0.001: the quotation has no prices)
     bool renglonEnCero = false; // some line's total is below 0.001
 };
 
@@ -127,15 +127,15 @@ struct Orden {
     Tipo tipo = Tipo::Cotizacion;
     // The quotation's keys (a direct order: the request's purchasing number, 0, 0).
     qint32 consecCOM = 0, grupo = 0, numero = 0;
-    qint32 solicitud = 0;  // SMSC_Consecutivo
-    qint32 folio = 0;      // SMSC_FolioORC: 0 before the issue
-    bool nueva = true;     // no order yet: the print button issues one
-    QString estatus;       // ORDC_EstatusC of an issued order
-    qint32 moneda = 0;     // TIM_Clave
+    qint32 solicitud = 0; // SMSC_Consecutivo
+    qint32 folio = 0;     // SMSC_FolioORC: 0 before the issue
+    bool nueva = true;    // no order yet: the print button issues one
+    QString estatus;      // ORDC_EstatusC of an issued order
+    qint32 moneda = 0;    // TIM_Clave
     QString monedaDescripcion;
     bool monedaExtranjera = false;
-    QString formaPago;     // the payment text printed and stored
-    QString obseCuadro;    // observations of the comparison table
+    QString formaPago;  // the payment text printed and stored
+    QString obseCuadro; // observations of the comparison table
     QString observacionesCot;
     QString observaciones; // of the request
     DatosProveedor proveedor;
@@ -147,11 +147,11 @@ struct Orden {
     QString usoEn, direccion, personaSol; // lblUsoEn, lblDireccion, lblPersonaSol
     DatosAdicionales adicionales;
     QString formulo, controlPresupuestal; // lblFirma1, lblFirma2
-    QString fechaElaboracion; // txtFechaElab / lblFechaELAB, "DD/MM/YYYY"
-    QString almacen;          // txtAlmacen as typed
-    bool almacenFijo = false; // the request's warehouse procedure fixed it
+    QString fechaElaboracion;             // txtFechaElab / lblFechaELAB, "DD/MM/YYYY"
+    QString almacen;                      // txtAlmacen as typed
+    bool almacenFijo = false;             // the request's warehouse procedure fixed it
     bool cargoDirecto = false;
-    int tipoOrden = 1;        // 1 "Compra", 2 "Trabajo", 0 neither
+    int tipoOrden = 1;          // 1 "Compra", 2 "Trabajo", 0 neither
     QString terminosAsignacion; // label10 of the direct order
     QList<Renglon> renglones;
     Totales totales;
@@ -239,12 +239,12 @@ bool FaltaProgramaUObra(const QString& programa, const QString& subprograma, con
 // What the window hands the dialog and what the dialog hands back.
 struct Dialogo {
     bool directa = false;
-    QString folio;           // txtFolioORDEN
-    QString fecha;           // txtFecha
-    QString formulo;         // txtDireccion
-    QString control;         // txtAutorizacion
+    QString folio;   // txtFolioORDEN
+    QString fecha;   // txtFecha
+    QString formulo; // txtDireccion
+    QString control; // txtAutorizacion
     qint32 solicitud = 0;
-    DatosAdicionales datos;  // results
+    DatosAdicionales datos; // results
 };
 
 // The signature file FolioORC.FOL of the program folder: the two names of its one line (both
@@ -285,14 +285,17 @@ Emision Reimprime(Orden& orden, const Interaccion& interaccion);
 
 // The checks of a new order, in the window's order; each tells the user why it refuses. A check
 // that cannot run (the database failed) refuses too.
-bool ValidaCantidadSolicitud(const Orden& orden);   // no line exceeds the request
+bool ValidaCantidadSolicitud(const Orden& orden); // no line exceeds the request
 // The direct order's name for the same check (SOrdenCOMPRAD.VerificarCantidadPedida): its
 // message ends without the period the order from a quotation puts.
-inline bool VerificarCantidadPedida(const Orden& orden) { return ValidaCantidadSolicitud(orden); }
+inline bool VerificarCantidadPedida(const Orden& orden)
+{
+    return ValidaCantidadSolicitud(orden);
+}
 bool ValidaImportesCero(const Orden& orden);      // no line has a quantity without a price
-bool ValidaHayProductos(const Orden& orden);     // some line carries a product code
+bool ValidaHayProductos(const Orden& orden);      // some line carries a product code
 bool ValidaPresupuestoCompra(const Orden& orden); // a stock purchase's accounts have budget
-bool ValidaContrato(const Orden& orden);         // no cost centre exceeds its contract
+bool ValidaContrato(const Orden& orden);          // no cost centre exceeds its contract
 
 // The proposed folio: the highest folio of every order, cancelled ones too, + 1.
 qint32 FolioPropuesto(db::Connection& cnn);

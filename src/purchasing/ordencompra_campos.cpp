@@ -113,12 +113,12 @@ void destino(Formato::RegistroImpresion& r, Tipo variante, const ValoresOrden& v
         QStringLiteral("SELECT TOD_Clave FROM COM_SolicMaterialC WHERE SMSC_ConsecCOM = ?"), {numero(v.consecutivo)});
     const qint32 clave = solicitud.eof() ? 0 : NzLargo(solicitud.value(0));
     if (clave <= 0) return;
-    const db::Recordset tipo = gCnn.execute(
-        QStringLiteral("SELECT TOD_Descripcion FROM INV_TipoOrigenDestino WHERE TOD_Clave = ?"), {clave});
+    const db::Recordset tipo =
+        gCnn.execute(QStringLiteral("SELECT TOD_Descripcion FROM INV_TipoOrigenDestino WHERE TOD_Clave = ?"), {clave});
     if (tipo.eof() && variante != Tipo::Directa) return;
     r.valores.insert(ClaveDestino, clave);
-    r.valores.insert(DescripcionDestino, tipo.eof() ? QStringLiteral("Clave de destino no registrada")
-                                                    : NzTexto(tipo.value(0)).trimmed());
+    r.valores.insert(DescripcionDestino,
+                     tipo.eof() ? QStringLiteral("Clave de destino no registrada") : NzTexto(tipo.value(0)).trimmed());
 }
 
 } // namespace

@@ -44,35 +44,34 @@ struct LineaImpresa {
 
 // What an order window shows, as the field routine reads it.
 struct ValoresOrden {
-    QString consecutivo, grupo, numero; // the quotation's keys as the boxes show them
-    QDate fechaElaboracion;             // the order's date
-    QString folioSolicitud;             // lblFolioSol
-    QDate fechaSolicitud;               // lblFechaSol
-    QString usoEn;                      // lblUsoEn, the destination's description
-    QString personaSol;                 // lblPersonaSol
-    QString direccion;                  // lblDIRECCION
-    QString subtotal, impuesto, total;  // lblSubTOTAL, lblImpuesto, lblTotal as shown
-    qint32 folio = 0;                   // the order's folio
+    QString consecutivo, grupo, numero;   // the quotation's keys as the boxes show them
+    QDate fechaElaboracion;               // the order's date
+    QString folioSolicitud;               // lblFolioSol
+    QDate fechaSolicitud;                 // lblFechaSol
+    QString usoEn;                        // lblUsoEn, the destination's description
+    QString personaSol;                   // lblPersonaSol
+    QString direccion;                    // lblDIRECCION
+    QString subtotal, impuesto, total;    // lblSubTOTAL, lblImpuesto, lblTotal as shown
+    qint32 folio = 0;                     // the order's folio
     QString formulo, controlPresupuestal; // the two signature names
-    QString autorizo, dependencia;      // lblAutorizo, lblDependencia
+    QString autorizo, dependencia;        // lblAutorizo, lblDependencia
     QString claveProg, nombreProg, claveSProg, nombreSProg, claveObra, nombreObra;
     QString numReq, nomUnidad, numReq1, nomUnidad1;
     QDate fechaCompromiso;
     QString tipoMaterial;
     bool laboratorio = false;
     bool chequeUrgente = false;
-    QString observaciones;              // the request's, up to 1,000 characters
-    QString cuenta;                     // the account text of the page's code 45
-    int tipoSolicitud = 0;              // the request's type, 1 to 5 (the reprint's code 45)
+    QString observaciones; // the request's, up to 1,000 characters
+    QString cuenta;        // the account text of the page's code 45
+    int tipoSolicitud = 0; // the request's type, 1 to 5 (the reprint's code 45)
     QString centroCosto, nombreCentroCosto;
-    QString formaPago;                  // the payment text
-    QString moneda;                     // the currency's description
+    QString formaPago; // the payment text
+    QString moneda;    // the currency's description
     bool monedaExtranjera = false;
-    QString proveedorNombre, proveedorDomicilio, proveedorCiudad, proveedorTelefono, proveedorRFC,
-        proveedorClabe;
-    int opcion1 = 0;                    // the window's chosen Option1, in its own numbering
-    int opcion2 = 0;                    // Option2: 1 "Compra", 2 "Trabajo", 0 none
-    QString almacen;                    // txtAlmacen as it stands
+    QString proveedorNombre, proveedorDomicilio, proveedorCiudad, proveedorTelefono, proveedorRFC, proveedorClabe;
+    int opcion1 = 0; // the window's chosen Option1, in its own numbering
+    int opcion2 = 0; // Option2: 1 "Compra", 2 "Trabajo", 0 none
+    QString almacen; // txtAlmacen as it stands
     QList<LineaImpresa> lineas;
 };
 

@@ -55,10 +55,10 @@ std::optional<Decimal> tasaDeProducto(const QString& codigo)
     QString formado = codigo;
     int modo = 0;
     GLOBALES::ValidaCodigoNiveles(formado, modo);
-    db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT T.TII_Porcentaje FROM GEN_Producto P INNER JOIN GEN_TipoImpuesto T ON "
-                       "T.TII_Clave = P.TII_Clave WHERE P.PRD_Codigo = ? OR P.PRD_Codigo = ?"),
-        {formado, codigo.trimmed()});
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT T.TII_Porcentaje FROM GEN_Producto P INNER JOIN GEN_TipoImpuesto T ON "
+                                    "T.TII_Clave = P.TII_Clave WHERE P.PRD_Codigo = ? OR P.PRD_Codigo = ?"),
+                     {formado, codigo.trimmed()});
     if (rs.eof()) return std::nullopt;
     return NzDecimal(rs.value(0));
 }
@@ -150,28 +150,27 @@ bool cargaDatosSolicitud(Orden& orden, bool conEntrega)
 // number first, and the assignment's reason for an assigned request).
 void cargaObservaciones(Orden& orden, bool conMotivo)
 {
-    db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT S.SMSC_Observaciones, C.CUAA_Motivo FROM COM_SolicMaterialC S "
-                       "LEFT JOIN COM_CuadroASIG C ON S.SMSC_Consecutivo = C.SMSC_Consecutivo "
-                       "WHERE S.SMSC_Consecutivo = ?"),
-        {orden.solicitud});
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT S.SMSC_Observaciones, C.CUAA_Motivo FROM COM_SolicMaterialC S "
+                                    "LEFT JOIN COM_CuadroASIG C ON S.SMSC_Consecutivo = C.SMSC_Consecutivo "
+                                    "WHERE S.SMSC_Consecutivo = ?"),
+                     {orden.solicitud});
     if (rs.eof()) return;
     const QString observaciones = NzTexto(rs.value(0));
     orden.observaciones = observaciones;
     if (empresaContiene("TECNOLOGICA DE TORVANEL")) {
         orden.observaciones = QString::number(orden.solicitud) + QStringLiteral(" // ") + observaciones;
-        if (conMotivo)
-            orden.observaciones += QStringLiteral(" // MOTIVO ASIGNACIÓN: ") + NzTexto(rs.value(1));
+        if (conMotivo) orden.observaciones += QStringLiteral(" // MOTIVO ASIGNACIÓN: ") + NzTexto(rs.value(1));
     }
 }
 
 // The issued order's kind and date.
 void cargaOrdenEmitida(Orden& orden, bool conEntrega)
 {
-    db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT ORDC_TipoORDEN, ORDC_FechaELAB, ORDC_EntregarEN FROM COM_OrdenCOMPRA WHERE "
-                       "SMSC_FolioORC = ?"),
-        {orden.folio});
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT ORDC_TipoORDEN, ORDC_FechaELAB, ORDC_EntregarEN FROM COM_OrdenCOMPRA WHERE "
+                                    "SMSC_FolioORC = ?"),
+                     {orden.folio});
     if (rs.eof()) return;
     const qint32 tipo = NzLargo(rs.value(0));
     if (tipo > 0) orden.tipoOrden = tipo;
@@ -208,11 +207,20 @@ QString textoCuenta(const QString& cuenta, const QString& ccosto)
 {
     int nivel = 0;
     switch (Parametros.EMP_PttosNivelPartidaenCuenta) {
-    case 1: nivel = Parametros.EMP_PttosNivelLineaenCuenta; break;
-    case 2: nivel = Parametros.EMP_PttosNivelSubLineaenCuenta; break;
-    case 3: nivel = Parametros.EMP_PttosNivelSubSubLineaenCuenta; break;
-    case 4: nivel = Parametros.EMP_PttosNivelSubSubSubLineaenCuenta; break;
-    default: break;
+    case 1:
+        nivel = Parametros.EMP_PttosNivelLineaenCuenta;
+        break;
+    case 2:
+        nivel = Parametros.EMP_PttosNivelSubLineaenCuenta;
+        break;
+    case 3:
+        nivel = Parametros.EMP_PttosNivelSubSubLineaenCuenta;
+        break;
+    case 4:
+        nivel = Parametros.EMP_PttosNivelSubSubSubLineaenCuenta;
+        break;
+    default:
+        break;
     }
     const QStringList segmentos = ModContabilidad::SegmentosDeCodigo(cuenta, 1);
     QString texto;
@@ -245,7 +253,6 @@ void aPendiente(Renglon& r, const Decimal& saldo, const Decimal& cancelada)
     else
         r.impuesto = redondea(rGenerales::Redondea2(r.cantidad * r.precio) * r.tasa.value_or(Decimal()) / Decimal(100));
 }
-
 
 } // namespace
 
@@ -293,177 +300,184 @@ Numero ValidaNumero(qint32 consecutivo, qint32 grupo, qint32 numero)
 
 Carga CargaCotizacion(Orden& destino, qint32 consecutivo, qint32 grupo, qint32 numero)
 {
-    return protegido([&]() -> Carga {
-        db::Recordset c = gCnn.execute(
-            QStringLiteral("SELECT * FROM COM_SolicCOTC WHERE SMSC_ConsecCOM = ? AND SCOC_Grupo = ? AND "
-                           "SCOC_Numero = ?"),
-            {consecutivo, grupo, numero});
-        if (c.eof()) return {};
-        Orden orden;
-        orden.tipo = Tipo::Cotizacion;
-        // The warehouse the request was generated for (reorder points), until the request says.
-        db::Recordset almacen = gCnn.callProcedure(QStringLiteral("PSR_AlmacenSolicSR"), {consecutivo});
-        if (!almacen.eof()) {
-            orden.almacen = NzTexto(almacen.value(QStringLiteral("ALM_Clave")));
-            orden.almacenFijo = true;
-        }
-        orden.consecCOM = consecutivo;
-        orden.grupo = grupo;
-        orden.numero = numero;
-        orden.fechaElaboracion = textoFecha(QDate::currentDate());
-        orden.solicitud = NzLargo(c.value(QStringLiteral("SMSC_Consecutivo")));
-        orden.moneda = NzLargo(c.value(QStringLiteral("TIM_Clave")));
-        orden.formaPago = NzTexto(c.value(QStringLiteral("SCOC_FormaPAGO")));
-        orden.folio = NzLargo(c.value(QStringLiteral("SMSC_FolioORC")));
-        orden.obseCuadro = NzTexto(c.value(QStringLiteral("SCOC_ObseCuadro")));
-        orden.observacionesCot = NzTexto(c.value(QStringLiteral("SCOC_Observaciones")));
-        orden.proveedor.clave = NzLargo(c.value(QStringLiteral("PRO_Clave")));
+    return protegido(
+        [&]() -> Carga {
+            db::Recordset c = gCnn.execute(
+                QStringLiteral("SELECT * FROM COM_SolicCOTC WHERE SMSC_ConsecCOM = ? AND SCOC_Grupo = ? AND "
+                               "SCOC_Numero = ?"),
+                {consecutivo, grupo, numero});
+            if (c.eof()) return {};
+            Orden orden;
+            orden.tipo = Tipo::Cotizacion;
+            // The warehouse the request was generated for (reorder points), until the request says.
+            db::Recordset almacen = gCnn.callProcedure(QStringLiteral("PSR_AlmacenSolicSR"), {consecutivo});
+            if (!almacen.eof()) {
+                orden.almacen = NzTexto(almacen.value(QStringLiteral("ALM_Clave")));
+                orden.almacenFijo = true;
+            }
+            orden.consecCOM = consecutivo;
+            orden.grupo = grupo;
+            orden.numero = numero;
+            orden.fechaElaboracion = textoFecha(QDate::currentDate());
+            orden.solicitud = NzLargo(c.value(QStringLiteral("SMSC_Consecutivo")));
+            orden.moneda = NzLargo(c.value(QStringLiteral("TIM_Clave")));
+            orden.formaPago = NzTexto(c.value(QStringLiteral("SCOC_FormaPAGO")));
+            orden.folio = NzLargo(c.value(QStringLiteral("SMSC_FolioORC")));
+            orden.obseCuadro = NzTexto(c.value(QStringLiteral("SCOC_ObseCuadro")));
+            orden.observacionesCot = NzTexto(c.value(QStringLiteral("SCOC_Observaciones")));
+            orden.proveedor.clave = NzLargo(c.value(QStringLiteral("PRO_Clave")));
 
-        cargaDatosSolicitud(orden, true);
-        if (orden.folio > 0) aplicaDatos(orden, DatosGuardados(orden.folio));
-        orden.nueva = orden.folio <= 0;
-        if (!orden.nueva) cargaOrdenEmitida(orden, false);
-        cargaProveedor(orden);
+            cargaDatosSolicitud(orden, true);
+            if (orden.folio > 0) aplicaDatos(orden, DatosGuardados(orden.folio));
+            orden.nueva = orden.folio <= 0;
+            if (!orden.nueva) cargaOrdenEmitida(orden, false);
+            cargaProveedor(orden);
 
-        db::Recordset lineas = gCnn.execute(
-            QStringLiteral("SELECT * FROM COM_SolicCOTD WHERE SMSC_ConsecCOM = ? AND SCOC_Grupo = ? AND "
-                           "SCOC_Numero = ? ORDER BY SCOC_Renglon"),
-            {consecutivo, grupo, numero});
-        for (; !lineas.eof(); lineas.moveNext()) {
-            const auto t = [&lineas](const char* columna) { return NzTexto(lineas.value(QString::fromLatin1(columna))); };
-            const auto d = [&lineas](const char* columna) {
-                return NzDecimal(lineas.value(QString::fromLatin1(columna)));
-            };
-            Renglon r;
-            r.cantidad = d("SCOC_Cantidad");
-            if (r.cantidad <= Decimal()) continue;
-            r.codigo = t("PRD_Codigo");
-            // An issued order shows the lines it was issued with.
-            if (orden.folio > 0 &&
-                gCnn.execute(QStringLiteral("SELECT 1 FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ? AND "
-                                            "TRIM(PRD_Codigo) = ? AND ORDC_Cantidad > 0 LIMIT 1"),
-                             {orden.folio, r.codigo})
-                    .eof())
-                continue;
-            r.cantidadCotizada = r.cantidad;
-            r.descripcion = t("SMSD_Descripcion");
-            r.unidad = t("SCOC_UnidadM");
-            r.marca = t("SCOC_Marca");
-            r.tiempoEntrega = d("SCOC_TiempoENT");
-            r.precio = d("SCOC_PrecioUNITARIO");
-            r.importe = d("SCOC_Importe");
-            r.impuesto = d("SCOC_Impuesto");
-            r.total = d("SCOC_Total");
-            r.estatus = t("SCOC_Estatus");
-            r.cuenta = t("SMSD_Cuenta");
-            r.ccosto = t("SMSD_CCostos");
-            r.partida = t("SMSD_Partida");
-            r.tasa = tasaDeRenglon(r.codigo, r.impuesto, r.importe, false);
-            orden.renglones.append(r);
-        }
-        orden.totales = CalculaTotales(orden.renglones, Reglas::Sesion());
-        Carga carga{Carga::Cargada};
-        if (orden.totales.sumaTotales < kMilesima) {
-            MsgBox(QStringLiteral("No se han registrado los PRECIOS en la solicitud de cotización, NO SE PUEDE "
-                                  "IMPRIMIR LA ORDEN DE COMPRA..."),
-                   vbCritical, QStringLiteral("ERROR"));
-            carga.estado = Carga::SinPrecios;
-        }
-        cargaObservaciones(orden, false);
-        if (!gDesdeSolicitudCheque && orden.folio > 0 && !preguntaReimpresion(orden.folio))
-            carga.estado = Carga::NoReimprimir;
-        gDesdeSolicitudCheque = false;
-        destino = std::move(orden);
-        return carga;
-    }, Carga{});
+            db::Recordset lineas = gCnn.execute(
+                QStringLiteral("SELECT * FROM COM_SolicCOTD WHERE SMSC_ConsecCOM = ? AND SCOC_Grupo = ? AND "
+                               "SCOC_Numero = ? ORDER BY SCOC_Renglon"),
+                {consecutivo, grupo, numero});
+            for (; !lineas.eof(); lineas.moveNext()) {
+                const auto t = [&lineas](const char* columna) {
+                    return NzTexto(lineas.value(QString::fromLatin1(columna)));
+                };
+                const auto d = [&lineas](const char* columna) {
+                    return NzDecimal(lineas.value(QString::fromLatin1(columna)));
+                };
+                Renglon r;
+                r.cantidad = d("SCOC_Cantidad");
+                if (r.cantidad <= Decimal()) continue;
+                r.codigo = t("PRD_Codigo");
+                // An issued order shows the lines it was issued with.
+                if (orden.folio > 0 &&
+                    gCnn.execute(QStringLiteral("SELECT 1 FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ? AND "
+                                                "TRIM(PRD_Codigo) = ? AND ORDC_Cantidad > 0 LIMIT 1"),
+                                 {orden.folio, r.codigo})
+                        .eof())
+                    continue;
+                r.cantidadCotizada = r.cantidad;
+                r.descripcion = t("SMSD_Descripcion");
+                r.unidad = t("SCOC_UnidadM");
+                r.marca = t("SCOC_Marca");
+                r.tiempoEntrega = d("SCOC_TiempoENT");
+                r.precio = d("SCOC_PrecioUNITARIO");
+                r.importe = d("SCOC_Importe");
+                r.impuesto = d("SCOC_Impuesto");
+                r.total = d("SCOC_Total");
+                r.estatus = t("SCOC_Estatus");
+                r.cuenta = t("SMSD_Cuenta");
+                r.ccosto = t("SMSD_CCostos");
+                r.partida = t("SMSD_Partida");
+                r.tasa = tasaDeRenglon(r.codigo, r.impuesto, r.importe, false);
+                orden.renglones.append(r);
+            }
+            orden.totales = CalculaTotales(orden.renglones, Reglas::Sesion());
+            Carga carga{Carga::Cargada};
+            if (orden.totales.sumaTotales < kMilesima) {
+                MsgBox(QStringLiteral("No se han registrado los PRECIOS en la solicitud de cotización, NO SE PUEDE "
+                                      "IMPRIMIR LA ORDEN DE COMPRA..."),
+                       vbCritical, QStringLiteral("ERROR"));
+                carga.estado = Carga::SinPrecios;
+            }
+            cargaObservaciones(orden, false);
+            if (!gDesdeSolicitudCheque && orden.folio > 0 && !preguntaReimpresion(orden.folio))
+                carga.estado = Carga::NoReimprimir;
+            gDesdeSolicitudCheque = false;
+            destino = std::move(orden);
+            return carga;
+        },
+        Carga{});
 }
 
 Carga CargaSolicitud(Orden& destino, qint32 solicitud)
 {
-    return protegido([&]() -> Carga {
-        db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT C.SMSC_Tipo1SolMA, C.SMSC_Tipo2SolMA, C.SMSC_FolioORC, C.SMSC_ConsecCOM, "
-                           "C.SMSC_FechaSolMA, C.SMSC_Observaciones, C.PRO_Clave, C.SMSC_CentroCosto, "
-                           "C.SMSC_CuentaMayor, D.PRD_Codigo, D.SMSD_Descripcion, D.SMSD_Cantidad, D.SMSD_UnidadM, "
-                           "D.SMSD_Marca, D.SMSD_TiempoENT, D.SMSD_PrecioUNITARIO, D.SMSD_Importe, "
-                           "D.SMSD_Impuesto, D.SMSD_Total, D.SMSD_Estatus, D.SMSD_Cuenta, D.SMSD_CCostos, "
-                           "D.SMSD_Partida FROM COM_SolicMaterialD D INNER JOIN COM_SolicMaterialC C ON "
-                           "C.SMSC_Consecutivo = D.SMSC_Consecutivo WHERE D.SMSC_Consecutivo = ? "
-                           "ORDER BY D.SMSD_Renglon"),
-            {solicitud});
-        if (rs.eof()) {
-            MsgBox(QStringLiteral("No existe la SOLICITUD DE MATERIALES Y SERVICIOS, Verifique..."), vbCritical,
-                   QStringLiteral("ERROR"));
-            return {};
-        }
-        const auto t = [&rs](const char* columna) { return NzTexto(rs.value(QString::fromLatin1(columna))); };
-        const auto d = [&rs](const char* columna) { return NzDecimal(rs.value(QString::fromLatin1(columna))); };
-        Orden orden;
-        orden.tipo = Tipo::Directa;
-        orden.tipoOrden = 2; // a direct order starts as "Trabajo"
-        orden.solicitud = solicitud;
-        orden.folio = NzLargo(rs.value(QStringLiteral("SMSC_FolioORC")));
-        orden.consecCOM = NzLargo(rs.value(QStringLiteral("SMSC_ConsecCOM")));
-        orden.fechaElaboracion = textoFecha(QDate::currentDate());
-        orden.observaciones = t("SMSC_Observaciones");
-        orden.proveedor.clave = NzLargo(rs.value(QStringLiteral("PRO_Clave")));
-        orden.terminosAsignacion = TerminosAsignacion(solicitud);
-        cargaDatosSolicitud(orden, true);
-        cargaProveedor(orden);
-        orden.nueva = orden.folio <= 0;
-        if (!orden.nueva) cargaOrdenEmitida(orden, true);
-        if (orden.folio > 0) aplicaDatos(orden, DatosGuardados(orden.folio));
-
-        for (; !rs.eof(); rs.moveNext()) {
-            Renglon r;
-            r.cantidad = d("SMSD_Cantidad");
-            r.precio = d("SMSD_PrecioUNITARIO");
-            if (r.cantidad * r.precio < kMilesima) continue;
-            r.codigo = t("PRD_Codigo");
-            r.descripcion = t("SMSD_Descripcion");
-            r.unidad = t("SMSD_UnidadM");
-            r.marca = t("SMSD_Marca");
-            r.tiempoEntrega = d("SMSD_TiempoENT");
-            r.importe = d("SMSD_Importe");
-            if (r.importe.isZero()) r.importe = r.precio * r.cantidad;
-            r.cuenta = t("SMSD_Cuenta");
-            r.ccosto = t("SMSD_CCostos");
-            r.partida = t("SMSD_Partida");
-            r.impuesto = d("SMSD_Impuesto");
-            r.total = d("SMSD_Total");
-            r.estatus = t("SMSD_Estatus");
-            r.tasa = tasaDeRenglon(r.codigo, r.impuesto, r.importe, true);
-            if (Parametros.EMP_EnlaceContable) orden.cuentaTexto = textoCuenta(r.cuenta, orden.ccosto);
-            orden.renglones.append(r);
-        }
-        orden.totales = CalculaTotales(orden.renglones, Reglas::Sesion());
-
-        Carga carga{Carga::Cargada};
-        if (!gDesdeSolicitudCheque) {
-            if (orden.folio > 0) {
-                if (!preguntaReimpresion(orden.folio)) carga.estado = Carga::NoReimprimir;
-            } else if (Parametros.EMP_EnlaceContable) {
-                db::Recordset valida =
-                    gCnn.callProcedure(QStringLiteral("COM_ValidaPresupuesto"), {solicitud, 0, 0});
-                if (!valida.eof() && MenuModulo::NzBooleano(valida.value(QStringLiteral("SMSC_ValidaPresupuesto"))) &&
-                    !ModContabilidad::ValidaPresupuestoOC(leeFecha(orden.fechaElaboracion), solicitud, 0, 0,
-                                                          orden.consecCOM))
-                    carga.estado = Carga::SinPresupuesto;
+    return protegido(
+        [&]() -> Carga {
+            db::Recordset rs = gCnn.execute(
+                QStringLiteral("SELECT C.SMSC_Tipo1SolMA, C.SMSC_Tipo2SolMA, C.SMSC_FolioORC, C.SMSC_ConsecCOM, "
+                               "C.SMSC_FechaSolMA, C.SMSC_Observaciones, C.PRO_Clave, C.SMSC_CentroCosto, "
+                               "C.SMSC_CuentaMayor, D.PRD_Codigo, D.SMSD_Descripcion, D.SMSD_Cantidad, D.SMSD_UnidadM, "
+                               "D.SMSD_Marca, D.SMSD_TiempoENT, D.SMSD_PrecioUNITARIO, D.SMSD_Importe, "
+                               "D.SMSD_Impuesto, D.SMSD_Total, D.SMSD_Estatus, D.SMSD_Cuenta, D.SMSD_CCostos, "
+                               "D.SMSD_Partida FROM COM_SolicMaterialD D INNER JOIN COM_SolicMaterialC C ON "
+                               "C.SMSC_Consecutivo = D.SMSC_Consecutivo WHERE D.SMSC_Consecutivo = ? "
+                               "ORDER BY D.SMSD_Renglon"),
+                {solicitud});
+            if (rs.eof()) {
+                MsgBox(QStringLiteral("No existe la SOLICITUD DE MATERIALES Y SERVICIOS, Verifique..."), vbCritical,
+                       QStringLiteral("ERROR"));
+                return {};
             }
-            if (carga.estado == Carga::Cargada) cargaObservaciones(orden, true);
-        }
-        gDesdeSolicitudCheque = false;
-        destino = std::move(orden);
-        return carga;
-    }, Carga{});
+            const auto t = [&rs](const char* columna) { return NzTexto(rs.value(QString::fromLatin1(columna))); };
+            const auto d = [&rs](const char* columna) { return NzDecimal(rs.value(QString::fromLatin1(columna))); };
+            Orden orden;
+            orden.tipo = Tipo::Directa;
+            orden.tipoOrden = 2; // a direct order starts as "Trabajo"
+            orden.solicitud = solicitud;
+            orden.folio = NzLargo(rs.value(QStringLiteral("SMSC_FolioORC")));
+            orden.consecCOM = NzLargo(rs.value(QStringLiteral("SMSC_ConsecCOM")));
+            orden.fechaElaboracion = textoFecha(QDate::currentDate());
+            orden.observaciones = t("SMSC_Observaciones");
+            orden.proveedor.clave = NzLargo(rs.value(QStringLiteral("PRO_Clave")));
+            orden.terminosAsignacion = TerminosAsignacion(solicitud);
+            cargaDatosSolicitud(orden, true);
+            cargaProveedor(orden);
+            orden.nueva = orden.folio <= 0;
+            if (!orden.nueva) cargaOrdenEmitida(orden, true);
+            if (orden.folio > 0) aplicaDatos(orden, DatosGuardados(orden.folio));
+
+            for (; !rs.eof(); rs.moveNext()) {
+                Renglon r;
+                r.cantidad = d("SMSD_Cantidad");
+                r.precio = d("SMSD_PrecioUNITARIO");
+                if (r.cantidad * r.precio < kMilesima) continue;
+                r.codigo = t("PRD_Codigo");
+                r.descripcion = t("SMSD_Descripcion");
+                r.unidad = t("SMSD_UnidadM");
+                r.marca = t("SMSD_Marca");
+                r.tiempoEntrega = d("SMSD_TiempoENT");
+                r.importe = d("SMSD_Importe");
+                if (r.importe.isZero()) r.importe = r.precio * r.cantidad;
+                r.cuenta = t("SMSD_Cuenta");
+                r.ccosto = t("SMSD_CCostos");
+                r.partida = t("SMSD_Partida");
+                r.impuesto = d("SMSD_Impuesto");
+                r.total = d("SMSD_Total");
+                r.estatus = t("SMSD_Estatus");
+                r.tasa = tasaDeRenglon(r.codigo, r.impuesto, r.importe, true);
+                if (Parametros.EMP_EnlaceContable) orden.cuentaTexto = textoCuenta(r.cuenta, orden.ccosto);
+                orden.renglones.append(r);
+            }
+            orden.totales = CalculaTotales(orden.renglones, Reglas::Sesion());
+
+            Carga carga{Carga::Cargada};
+            if (!gDesdeSolicitudCheque) {
+                if (orden.folio > 0) {
+                    if (!preguntaReimpresion(orden.folio)) carga.estado = Carga::NoReimprimir;
+                } else if (Parametros.EMP_EnlaceContable) {
+                    db::Recordset valida =
+                        gCnn.callProcedure(QStringLiteral("COM_ValidaPresupuesto"), {solicitud, 0, 0});
+                    if (!valida.eof() &&
+                        MenuModulo::NzBooleano(valida.value(QStringLiteral("SMSC_ValidaPresupuesto"))) &&
+                        !ModContabilidad::ValidaPresupuestoOC(leeFecha(orden.fechaElaboracion), solicitud, 0, 0,
+                                                              orden.consecCOM))
+                        carga.estado = Carga::SinPresupuesto;
+                }
+                if (carga.estado == Carga::Cargada) cargaObservaciones(orden, true);
+            }
+            gDesdeSolicitudCheque = false;
+            destino = std::move(orden);
+            return carga;
+        },
+        Carga{});
 }
 
 QString TerminosAsignacion(qint32 solicitud)
 {
-    std::optional<db::Recordset> rs = consulta(
-        QStringLiteral("SELECT CUAA_FormaPago, CUAA_DiasCredito, CUAA_PorcAnticipo, CUAA_ImpoAnticipo FROM "
-                       "COM_CuadroASIG WHERE SMSC_Consecutivo = ?"),
-        {solicitud});
+    std::optional<db::Recordset> rs =
+        consulta(QStringLiteral("SELECT CUAA_FormaPago, CUAA_DiasCredito, CUAA_PorcAnticipo, CUAA_ImpoAnticipo FROM "
+                                "COM_CuadroASIG WHERE SMSC_Consecutivo = ?"),
+                 {solicitud});
     if (!rs || rs->eof()) return {};
     switch (NzLargo(rs->value(0))) {
     case 1:
@@ -485,12 +499,12 @@ bool ValidaFolioOrden(Orden& orden, qint32 folio, QString* nombreAlmacen, const 
         return false;
     }
     // An order charged directly, or whose warehouse left the catalogue, is still an order.
-    std::optional<db::Recordset> rs = consulta(
-        QStringLiteral("SELECT O.ORDC_TipoORDEN, O.ORDC_EntregarEN, O.ORDC_FechaELAB, O.SMSC_ConsecCOM, "
-                       "O.SCOC_Grupo, O.SCOC_Numero, O.ORDC_EstatusC, A.ALM_Nombre FROM COM_OrdenCOMPRA O "
-                       "LEFT JOIN INV_Almacen A ON A.EMP_Clave = ? AND A.ALM_Clave = O.ORDC_EntregarEN "
-                       "WHERE O.SMSC_FolioORC = ?"),
-        {gEmpClave, folio});
+    std::optional<db::Recordset> rs =
+        consulta(QStringLiteral("SELECT O.ORDC_TipoORDEN, O.ORDC_EntregarEN, O.ORDC_FechaELAB, O.SMSC_ConsecCOM, "
+                                "O.SCOC_Grupo, O.SCOC_Numero, O.ORDC_EstatusC, A.ALM_Nombre FROM COM_OrdenCOMPRA O "
+                                "LEFT JOIN INV_Almacen A ON A.EMP_Clave = ? AND A.ALM_Clave = O.ORDC_EntregarEN "
+                                "WHERE O.SMSC_FolioORC = ?"),
+                 {gEmpClave, folio});
     if (!rs) return false;
     if (rs->eof()) {
         mensajeRefuso(textos.noExiste, vbCritical, "ERROR");
@@ -542,65 +556,67 @@ void MuestraOrden(Orden& orden, const ComoMostrar& como)
     limpia.numero = orden.numero;
     limpia.estatus = orden.estatus;
     orden = std::move(limpia);
-    protegido([&]() -> Carga {
-        db::Recordset c = gCnn.execute(
-            QStringLiteral("SELECT SMSC_Consecutivo, ORDC_FormaPago, PRO_Clave, ORDC_EstatusC, TIM_Clave FROM "
-                           "COM_OrdenCOMPRA WHERE SMSC_FolioORC = ?"),
-            {orden.folio});
-        if (c.eof()) return {};
-        orden.solicitud = NzLargo(c.value(0));
-        orden.formaPago = NzTexto(c.value(1));
-        orden.proveedor.clave = NzLargo(c.value(2));
-        orden.estatus = NzTexto(c.value(3));
-        orden.moneda = NzLargo(c.value(4));
-        aplicaDatos(orden, DatosGuardados(orden.folio));
-        cargaDatosSolicitud(orden, false);
-        if (!cargaProveedor(orden) && como.avisaProveedorBorrado)
-            MsgBox(QStringLiteral("Proveedor borrado: ") + QString::number(orden.proveedor.clave), vbInformation,
-                   como.titulo.isEmpty() ? orden.titulo() : como.titulo);
-        if (orden.grupo > 0) {
-            db::Recordset cot = gCnn.execute(
-                QStringLiteral("SELECT SCOC_Observaciones, SCOC_ObseCuadro FROM COM_SolicCOTC WHERE "
-                               "SMSC_ConsecCOM = ? AND SCOC_Grupo = ? AND SCOC_Numero = ?"),
-                {orden.consecCOM, orden.grupo, orden.numero});
-            if (!cot.eof()) {
-                orden.observacionesCot = NzTexto(cot.value(0));
-                orden.obseCuadro = NzTexto(cot.value(1));
+    protegido(
+        [&]() -> Carga {
+            db::Recordset c = gCnn.execute(
+                QStringLiteral("SELECT SMSC_Consecutivo, ORDC_FormaPago, PRO_Clave, ORDC_EstatusC, TIM_Clave FROM "
+                               "COM_OrdenCOMPRA WHERE SMSC_FolioORC = ?"),
+                {orden.folio});
+            if (c.eof()) return {};
+            orden.solicitud = NzLargo(c.value(0));
+            orden.formaPago = NzTexto(c.value(1));
+            orden.proveedor.clave = NzLargo(c.value(2));
+            orden.estatus = NzTexto(c.value(3));
+            orden.moneda = NzLargo(c.value(4));
+            aplicaDatos(orden, DatosGuardados(orden.folio));
+            cargaDatosSolicitud(orden, false);
+            if (!cargaProveedor(orden) && como.avisaProveedorBorrado)
+                MsgBox(QStringLiteral("Proveedor borrado: ") + QString::number(orden.proveedor.clave), vbInformation,
+                       como.titulo.isEmpty() ? orden.titulo() : como.titulo);
+            if (orden.grupo > 0) {
+                db::Recordset cot =
+                    gCnn.execute(QStringLiteral("SELECT SCOC_Observaciones, SCOC_ObseCuadro FROM COM_SolicCOTC WHERE "
+                                                "SMSC_ConsecCOM = ? AND SCOC_Grupo = ? AND SCOC_Numero = ?"),
+                                 {orden.consecCOM, orden.grupo, orden.numero});
+                if (!cot.eof()) {
+                    orden.observacionesCot = NzTexto(cot.value(0));
+                    orden.obseCuadro = NzTexto(cot.value(1));
+                }
             }
-        }
-        orden.renglones.clear();
-        db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT * FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ? ORDER BY ORDC_Renglon"),
-            {orden.folio});
-        for (; !rs.eof(); rs.moveNext()) {
-            const auto t = [&rs](const char* columna) { return NzTexto(rs.value(QString::fromLatin1(columna))); };
-            const auto d = [&rs](const char* columna) { return NzDecimal(rs.value(QString::fromLatin1(columna))); };
-            Renglon r;
-            r.cantidad = d("ORDC_Cantidad");
-            if (r.cantidad <= Decimal() && !como.todasLasLineas) continue;
-            r.numero = NzLargo(rs.value(QStringLiteral("ORDC_Renglon")));
-            r.codigo = t("PRD_Codigo");
-            r.descripcion = t("SMSD_Descripcion");
-            r.unidad = t("ORDC_UnidadM");
-            r.marca = t("ORDC_Marca");
-            r.tiempoEntrega = d("ORDC_TiempoENT");
-            r.precio = d("ORDC_PrecioUNITARIO");
-            r.importe = d("ORDC_Importe");
-            r.impuesto = d("ORDC_Impuesto");
-            r.total = d("ORDC_Total");
-            r.estatus = t("ORDC_EstatusD");
-            r.cantidadCotizada = r.cantidad;
-            r.cuenta = t("SMSD_Cuenta");
-            r.ccosto = t("SMSD_CCostos");
-            r.partida = t("SMSD_Partida");
-            r.tasa = tasaDeRenglon(r.codigo, r.impuesto, r.importe, !como.tasaExacta);
-            if (como.todasLasLineas) aPendiente(r, d("DOC_CantSaldo"), d("DOC_CantCancelada"));
-            orden.renglones.append(r);
-        }
-        orden.totales = CalculaTotales(orden.renglones, Reglas::Sesion(como.calculo));
-        cargaObservaciones(orden, orden.tipo1 == 4 || orden.tipo1 == 5);
-        return {Carga::Cargada};
-    }, Carga{});
+            orden.renglones.clear();
+            db::Recordset rs = gCnn.execute(
+                QStringLiteral("SELECT * FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ? ORDER BY ORDC_Renglon"),
+                {orden.folio});
+            for (; !rs.eof(); rs.moveNext()) {
+                const auto t = [&rs](const char* columna) { return NzTexto(rs.value(QString::fromLatin1(columna))); };
+                const auto d = [&rs](const char* columna) { return NzDecimal(rs.value(QString::fromLatin1(columna))); };
+                Renglon r;
+                r.cantidad = d("ORDC_Cantidad");
+                if (r.cantidad <= Decimal() && !como.todasLasLineas) continue;
+                r.numero = NzLargo(rs.value(QStringLiteral("ORDC_Renglon")));
+                r.codigo = t("PRD_Codigo");
+                r.descripcion = t("SMSD_Descripcion");
+                r.unidad = t("ORDC_UnidadM");
+                r.marca = t("ORDC_Marca");
+                r.tiempoEntrega = d("ORDC_TiempoENT");
+                r.precio = d("ORDC_PrecioUNITARIO");
+                r.importe = d("ORDC_Importe");
+                r.impuesto = d("ORDC_Impuesto");
+                r.total = d("ORDC_Total");
+                r.estatus = t("ORDC_EstatusD");
+                r.cantidadCotizada = r.cantidad;
+                r.cuenta = t("SMSD_Cuenta");
+                r.ccosto = t("SMSD_CCostos");
+                r.partida = t("SMSD_Partida");
+                r.tasa = tasaDeRenglon(r.codigo, r.impuesto, r.importe, !como.tasaExacta);
+                if (como.todasLasLineas) aPendiente(r, d("DOC_CantSaldo"), d("DOC_CantCancelada"));
+                orden.renglones.append(r);
+            }
+            orden.totales = CalculaTotales(orden.renglones, Reglas::Sesion(como.calculo));
+            cargaObservaciones(orden, orden.tipo1 == 4 || orden.tipo1 == 5);
+            return {Carga::Cargada};
+        },
+        Carga{});
 }
 
 } // namespace talvero::OrdenCompra

@@ -130,8 +130,7 @@ bool FaltaProgramaUObra(const QString& programa, const QString& subprograma, con
 
 std::optional<std::pair<QString, QString>> ProgramaDeSolicitud(qint32 solicitud)
 {
-    std::optional<db::Recordset> rs =
-        detalle::procedimiento(QStringLiteral("COM_ObtenerClavePrgSPrg"), {solicitud});
+    std::optional<db::Recordset> rs = detalle::procedimiento(QStringLiteral("COM_ObtenerClavePrgSPrg"), {solicitud});
     if (!rs || rs->eof()) return std::nullopt;
     return std::make_pair(textoClave(rs->value(QStringLiteral("PRG_Clave"))),
                           textoClave(rs->value(QStringLiteral("SPRG_Clave"))));

@@ -60,7 +60,6 @@ QVariantList llaves(const Orden& orden)
     return {orden.consecCOM, orden.grupo, orden.numero};
 }
 
-
 // The request's mark: bought for stock, its budget not checked at capture (only with the link).
 bool esCompraParaAlmacen(db::Connection& cnn, const Orden& orden)
 {
@@ -150,8 +149,14 @@ void aplicaDialogo(Orden& orden, const Dialogo& d)
     orden.adicionales = d.datos;
 }
 
-QVariant claveNumerica(const QString& clave) { return MenuModulo::ValLargo(clave); }
-QVariant fechaODefecto(const QDate& fecha) { return fecha.isValid() ? QVariant(QDateTime(fecha, QTime(0, 0))) : QVariant(); }
+QVariant claveNumerica(const QString& clave)
+{
+    return MenuModulo::ValLargo(clave);
+}
+QVariant fechaODefecto(const QDate& fecha)
+{
+    return fecha.isValid() ? QVariant(QDateTime(fecha, QTime(0, 0))) : QVariant();
+}
 
 void insertaDatosAdicionales(db::Connection& cnn, const Orden& orden)
 {
@@ -170,15 +175,15 @@ void insertaDatosAdicionales(db::Connection& cnn, const Orden& orden)
 void actualizaDatosAdicionales(db::Connection& cnn, const Orden& orden)
 {
     const DatosAdicionales& a = orden.adicionales;
-    const db::Recordset rs = cnn.execute(
-        QStringLiteral("UPDATE COM_OrdenCompra_Datos SET NombreProg = ?, NombreSprog = ?, NombreObra = ?, "
-                       "Solicito = ?, Dependencia = ?, Unidad = ?, NumReq = ?, Unidad1 = ?, NumReq1 = ?, "
-                       "FechaCompromiso = ?, TipoMaterial = ?, Laboratorio = ?, ChequeUrgente = ? "
-                       "WHERE SMSC_FolioORC = ?"),
-        {claveNumerica(a.claveProg), claveNumerica(a.claveSProg), claveNumerica(a.claveObra), texto(a.solicito, 100),
-         texto(a.dependencia, 100), texto(a.nomUnidad, 100), texto(a.numReq, 30), texto(a.nomUnidad1, 100),
-         texto(a.numReq1, 30), fechaODefecto(a.fechaCompromiso), texto(a.tipoMaterial, 100), a.laboratorio ? 1 : 0,
-         a.chequeUrgente ? 1 : 0, orden.folio});
+    const db::Recordset rs =
+        cnn.execute(QStringLiteral("UPDATE COM_OrdenCompra_Datos SET NombreProg = ?, NombreSprog = ?, NombreObra = ?, "
+                                   "Solicito = ?, Dependencia = ?, Unidad = ?, NumReq = ?, Unidad1 = ?, NumReq1 = ?, "
+                                   "FechaCompromiso = ?, TipoMaterial = ?, Laboratorio = ?, ChequeUrgente = ? "
+                                   "WHERE SMSC_FolioORC = ?"),
+                    {claveNumerica(a.claveProg), claveNumerica(a.claveSProg), claveNumerica(a.claveObra),
+                     texto(a.solicito, 100), texto(a.dependencia, 100), texto(a.nomUnidad, 100), texto(a.numReq, 30),
+                     texto(a.nomUnidad1, 100), texto(a.numReq1, 30), fechaODefecto(a.fechaCompromiso),
+                     texto(a.tipoMaterial, 100), a.laboratorio ? 1 : 0, a.chequeUrgente ? 1 : 0, orden.folio});
     if (rs.recordsAffected() == 0) insertaDatosAdicionales(cnn, orden);
 }
 
@@ -201,8 +206,7 @@ void reporteCompromiso(db::Connection& cnn, const Orden& orden)
     db::Recordset rs = cnn.callProcedure(QStringLiteral("COM_Corvi_ListaCuentasOC"), {orden.folio});
     for (; !rs.eof(); rs.moveNext()) {
         const QString ccosto = NzTexto(rs.value(QStringLiteral("CCosto")));
-        db::Recordset nombres =
-            cnn.callProcedure(QStringLiteral("COM_Corvi_NombreProgSProg"), {ccosto.mid(3, 2)});
+        db::Recordset nombres = cnn.callProcedure(QStringLiteral("COM_Corvi_NombreProgSProg"), {ccosto.mid(3, 2)});
         if (!nombres.eof()) {
             programa = NzTexto(nombres.value(QStringLiteral("Programa")));
             subprograma = NzTexto(nombres.value(QStringLiteral("SubPrograma")));
@@ -222,8 +226,8 @@ void reporteCompromiso(db::Connection& cnn, const Orden& orden)
             if (!alterna.eof()) partida = NzTexto(alterna.value(0));
         }
         const QDate fecha = MenuModulo::NzFecha(rs.value(QStringLiteral("Fecha"))).date();
-        db::Recordset acoplada = cnn.callProcedure(QStringLiteral("GEN_CuentaAcoplada"),
-                                                   {rs.value(QStringLiteral("CuentaMayor"))});
+        db::Recordset acoplada =
+            cnn.callProcedure(QStringLiteral("GEN_CuentaAcoplada"), {rs.value(QStringLiteral("CuentaMayor"))});
         const bool esAcoplada =
             !acoplada.eof() && MenuModulo::NzBooleano(acoplada.value(QStringLiteral("EsCuentaAcoplada")));
         escribe("COM_Corvi_ActualizaReporteCompromisoOC");
@@ -240,8 +244,9 @@ void reporteCompromiso(db::Connection& cnn, const Orden& orden)
 
 void insertaEncabezado(db::Connection& cnn, const Orden& orden, bool sinValidar)
 {
-    db::Recordset sub = cnn.execute(
-        QStringLiteral("SELECT SDD_ClaveSubDire FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"), {orden.solicitud});
+    db::Recordset sub =
+        cnn.execute(QStringLiteral("SELECT SDD_ClaveSubDire FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
+                    {orden.solicitud});
     const qint32 subdireccion = sub.eof() ? 0 : MenuModulo::NzEntero(sub.value(0));
     QDate fecha = leeFecha(orden.fechaElaboracion);
     if (!fecha.isValid()) fecha = QDate::currentDate();
@@ -296,20 +301,26 @@ bool insertaCalendario(db::Connection& cnn, const Orden& orden)
     if (rs.eof()) return false;
     const QDateTime fecha = MenuModulo::NzFecha(rs.value(1));
     escribe("COM_FormaPagoOC");
-    cnn.execute(QStringLiteral("INSERT INTO COM_FormaPagoOC (SMSC_FolioORC, SMSC_Consecutivo, SMSC_ConsecCOM, "
-                               "SCOC_Grupo, SCOC_Numero, PAG_FormaPago, PAG_Consecutivo, PAG_ImportePago, "
-                               "PAG_ImporteDcto, PAG_FechaEstimada, PAG_Generada, PAG_ImportePagado, "
-                               "PAG_PermiteActualizarPago, SCH_Folio) VALUES (?, ?, ?, ?, ?, ?, 1, ?, ?, ?, 0, 0, 0, 0)"),
-                {orden.folio, orden.solicitud, orden.consecCOM, orden.grupo, orden.numero, rs.value(0),
-                 valor(orden.totales.total), valor(orden.totales.total),
-                 fecha.isValid() ? QVariant(fecha) : QVariant()});
+    cnn.execute(
+        QStringLiteral("INSERT INTO COM_FormaPagoOC (SMSC_FolioORC, SMSC_Consecutivo, SMSC_ConsecCOM, "
+                       "SCOC_Grupo, SCOC_Numero, PAG_FormaPago, PAG_Consecutivo, PAG_ImportePago, "
+                       "PAG_ImporteDcto, PAG_FechaEstimada, PAG_Generada, PAG_ImportePagado, "
+                       "PAG_PermiteActualizarPago, SCH_Folio) VALUES (?, ?, ?, ?, ?, ?, 1, ?, ?, ?, 0, 0, 0, 0)"),
+        {orden.folio, orden.solicitud, orden.consecCOM, orden.grupo, orden.numero, rs.value(0),
+         valor(orden.totales.total), valor(orden.totales.total), fecha.isValid() ? QVariant(fecha) : QVariant()});
     return true;
 }
 
 } // namespace
 
-void FijaPuntoDeEscritura(std::function<void(const QString&)> punto) { puntoDeEscritura() = std::move(punto); }
-void FijaImpresion(Impresion hook) { impresion() = std::move(hook); }
+void FijaPuntoDeEscritura(std::function<void(const QString&)> punto)
+{
+    puntoDeEscritura() = std::move(punto);
+}
+void FijaImpresion(Impresion hook)
+{
+    impresion() = std::move(hook);
+}
 
 qint32 FolioPropuesto(db::Connection& cnn)
 {
@@ -382,22 +393,24 @@ bool ValidaImportesCero(const Orden& orden)
 bool ValidaCantidadSolicitud(const Orden& orden)
 {
     const bool directa = orden.tipo == Tipo::Directa;
-    return protegido([&] {
-        for (const Renglon& r : orden.renglones) {
-            if (r.codigo.isEmpty()) break;
-            if (r.cantidad <= Decimal()) continue;
-            db::Recordset rs = gCnn.callProcedure(QStringLiteral("COM_ValidaProductoNoIncluidoEnOC"),
-                                                  llaves(orden) + QVariantList{r.codigo, valor(r.cantidad)});
-            if (!rs.eof() && NzDecimal(rs.value(QStringLiteral("CantidadExcedida"))) > Decimal()) {
-                QString texto = QStringLiteral("Si se genera la orden de compra, se habrá excedido la cantidad de "
-                                               "articulos indicados en la solicitud de material");
-                if (!directa) texto += u'.';
-                MsgBox(texto, vbInformation);
-                return false;
+    return protegido(
+        [&] {
+            for (const Renglon& r : orden.renglones) {
+                if (r.codigo.isEmpty()) break;
+                if (r.cantidad <= Decimal()) continue;
+                db::Recordset rs = gCnn.callProcedure(QStringLiteral("COM_ValidaProductoNoIncluidoEnOC"),
+                                                      llaves(orden) + QVariantList{r.codigo, valor(r.cantidad)});
+                if (!rs.eof() && NzDecimal(rs.value(QStringLiteral("CantidadExcedida"))) > Decimal()) {
+                    QString texto = QStringLiteral("Si se genera la orden de compra, se habrá excedido la cantidad de "
+                                                   "articulos indicados en la solicitud de material");
+                    if (!directa) texto += u'.';
+                    MsgBox(texto, vbInformation);
+                    return false;
+                }
             }
-        }
-        return true;
-    }, false);
+            return true;
+        },
+        false);
 }
 
 bool ValidaHayProductos(const Orden& orden)
@@ -410,69 +423,74 @@ bool ValidaHayProductos(const Orden& orden)
 
 bool ValidaPresupuestoCompra(const Orden& orden)
 {
-    return protegido([&] {
-        if (!esCompraParaAlmacen(gCnn, orden)) return true;
-        const bool pravelia = orden.tipo == Tipo::Cotizacion && empresaContiene("DE PRAVELIA");
-        QList<ModContabilidad::RenglonPresupuesto> cuentas;
-        for (int i = 0; i < orden.renglones.size(); ++i) {
-            const Renglon& r = orden.renglones.at(i);
-            if (r.cantidad <= Decimal()) continue;
-            db::Recordset producto = gCnn.execute(
-                QStringLiteral("SELECT PRD_Esproducto FROM GEN_Producto WHERE PRD_Codigo = ?"), {r.codigo});
-            const bool esProducto = producto.eof() || MenuModulo::NzBooleano(producto.value(0));
-            QVariantList valores = llaves(orden) + QVariantList{r.codigo, valor(r.cantidad)};
-            if (pravelia || !esProducto) valores << i + 1;
-            db::Recordset rs = gCnn.callProcedure(QStringLiteral("COM_CuentasImportesOCXProducto"), valores);
-            if (rs.eof()) continue;
-            const QString cuenta = NzTexto(rs.value(QStringLiteral("Cuenta")));
-            const QString ccosto = NzTexto(rs.value(QStringLiteral("CCosto")));
-            const Decimal importe = rGenerales::Redondea2(NzDecimal(rs.value(QStringLiteral("Importe"))));
-            auto igual = std::find_if(cuentas.begin(), cuentas.end(), [&](const auto& c) {
-                return c.cuenta == cuenta && c.ccosto == ccosto;
-            });
-            if (igual != cuentas.end())
-                igual->importe += importe;
-            else
-                cuentas.append({cuenta, ccosto, importe});
-        }
-        const bool directa = orden.tipo == Tipo::Directa;
-        return ModContabilidad::ValidaPresupuestoSolicitud(
-            leeFecha(orden.fechaElaboracion), directa ? orden.solicitud : orden.consecCOM, directa ? 0 : orden.grupo,
-            directa ? 0 : orden.numero, orden.solicitud, cuentas);
-    }, false);
+    return protegido(
+        [&] {
+            if (!esCompraParaAlmacen(gCnn, orden)) return true;
+            const bool pravelia = orden.tipo == Tipo::Cotizacion && empresaContiene("DE PRAVELIA");
+            QList<ModContabilidad::RenglonPresupuesto> cuentas;
+            for (int i = 0; i < orden.renglones.size(); ++i) {
+                const Renglon& r = orden.renglones.at(i);
+                if (r.cantidad <= Decimal()) continue;
+                db::Recordset producto = gCnn.execute(
+                    QStringLiteral("SELECT PRD_Esproducto FROM GEN_Producto WHERE PRD_Codigo = ?"), {r.codigo});
+                const bool esProducto = producto.eof() || MenuModulo::NzBooleano(producto.value(0));
+                QVariantList valores = llaves(orden) + QVariantList{r.codigo, valor(r.cantidad)};
+                if (pravelia || !esProducto) valores << i + 1;
+                db::Recordset rs = gCnn.callProcedure(QStringLiteral("COM_CuentasImportesOCXProducto"), valores);
+                if (rs.eof()) continue;
+                const QString cuenta = NzTexto(rs.value(QStringLiteral("Cuenta")));
+                const QString ccosto = NzTexto(rs.value(QStringLiteral("CCosto")));
+                const Decimal importe = rGenerales::Redondea2(NzDecimal(rs.value(QStringLiteral("Importe"))));
+                auto igual = std::find_if(cuentas.begin(), cuentas.end(),
+                                          [&](const auto& c) { return c.cuenta == cuenta && c.ccosto == ccosto; });
+                if (igual != cuentas.end())
+                    igual->importe += importe;
+                else
+                    cuentas.append({cuenta, ccosto, importe});
+            }
+            const bool directa = orden.tipo == Tipo::Directa;
+            return ModContabilidad::ValidaPresupuestoSolicitud(
+                leeFecha(orden.fechaElaboracion), directa ? orden.solicitud : orden.consecCOM,
+                directa ? 0 : orden.grupo, directa ? 0 : orden.numero, orden.solicitud, cuentas);
+        },
+        false);
 }
 
 bool ValidaContrato(const Orden& orden)
 {
-    return protegido([&] {
-        // Each cost centre of the order against the amount its contract assigns it.
-        QMap<QString, Decimal> porCCosto;
-        for (const Renglon& r : orden.renglones)
-            if (!r.codigo.trimmed().isEmpty() && r.importe > Decimal()) porCCosto[r.ccosto.trimmed()] += r.importe;
-        for (auto c = porCCosto.cbegin(); c != porCCosto.cend(); ++c) {
-            db::Recordset contrato = gCnn.execute(
-                QStringLiteral("SELECT CC.CCC_Importe FROM COM_Contratos C INNER JOIN COM_ContratosDet CD ON "
-                               "C.CON_Folio = CD.COD_Folio INNER JOIN COM_ContratosCC CC ON C.CON_Folio = CC.CCC_Folio "
-                               "WHERE C.CON_Tipo = 0 AND C.CON_Proveedor = ? AND CD.COD_FolioSMS = ? AND "
-                               "CC.CCC_CentroCostos = ?"),
-                {orden.proveedor.clave, orden.solicitud, c.key()});
-            if (contrato.eof()) continue;
-            db::Recordset previas = gCnn.execute(
-                QStringLiteral("SELECT SUM(OD.ORDC_Importe) FROM COM_OrdenCOMPRAD OD INNER JOIN COM_OrdenCOMPRA OC "
-                               "ON OD.SMSC_FolioORC = OC.SMSC_FolioORC WHERE OC.ORDC_EstatusC <> 'C' AND "
-                               "OC.PRO_Clave = ? AND OC.SMSC_Consecutivo = ? AND TRIM(OD.SMSD_CCostos) = ? AND "
-                               "EXISTS (SELECT 1 FROM COM_ContratosDet CD WHERE CD.COD_FolioSMS = OC.SMSC_Consecutivo)"),
-                {orden.proveedor.clave, orden.solicitud, c.key()});
-            const Decimal anteriores = previas.eof() ? Decimal() : NzDecimal(previas.value(0));
-            if (NzDecimal(contrato.value(0)) < anteriores + c.value()) {
-                MsgBox(QStringLiteral("No se puede generar la Orden de Compra porque excede el importe asignado en "
-                                      "el contrato...."),
-                       vbInformation, orden.titulo());
-                return false;
+    return protegido(
+        [&] {
+            // Each cost centre of the order against the amount its contract assigns it.
+            QMap<QString, Decimal> porCCosto;
+            for (const Renglon& r : orden.renglones)
+                if (!r.codigo.trimmed().isEmpty() && r.importe > Decimal()) porCCosto[r.ccosto.trimmed()] += r.importe;
+            for (auto c = porCCosto.cbegin(); c != porCCosto.cend(); ++c) {
+                db::Recordset contrato = gCnn.execute(
+                    QStringLiteral(
+                        "SELECT CC.CCC_Importe FROM COM_Contratos C INNER JOIN COM_ContratosDet CD ON "
+                        "C.CON_Folio = CD.COD_Folio INNER JOIN COM_ContratosCC CC ON C.CON_Folio = CC.CCC_Folio "
+                        "WHERE C.CON_Tipo = 0 AND C.CON_Proveedor = ? AND CD.COD_FolioSMS = ? AND "
+                        "CC.CCC_CentroCostos = ?"),
+                    {orden.proveedor.clave, orden.solicitud, c.key()});
+                if (contrato.eof()) continue;
+                db::Recordset previas = gCnn.execute(
+                    QStringLiteral(
+                        "SELECT SUM(OD.ORDC_Importe) FROM COM_OrdenCOMPRAD OD INNER JOIN COM_OrdenCOMPRA OC "
+                        "ON OD.SMSC_FolioORC = OC.SMSC_FolioORC WHERE OC.ORDC_EstatusC <> 'C' AND "
+                        "OC.PRO_Clave = ? AND OC.SMSC_Consecutivo = ? AND TRIM(OD.SMSD_CCostos) = ? AND "
+                        "EXISTS (SELECT 1 FROM COM_ContratosDet CD WHERE CD.COD_FolioSMS = OC.SMSC_Consecutivo)"),
+                    {orden.proveedor.clave, orden.solicitud, c.key()});
+                const Decimal anteriores = previas.eof() ? Decimal() : NzDecimal(previas.value(0));
+                if (NzDecimal(contrato.value(0)) < anteriores + c.value()) {
+                    MsgBox(QStringLiteral("No se puede generar la Orden de Compra porque excede el importe asignado en "
+                                          "el contrato...."),
+                           vbInformation, orden.titulo());
+                    return false;
+                }
             }
-        }
-        return true;
-    }, false);
+            return true;
+        },
+        false);
 }
 
 Emision Emite(Orden& orden, const Interaccion& interaccion)
@@ -489,8 +507,9 @@ Emision Emite(Orden& orden, const Interaccion& interaccion)
             resultado.estado = Emision::Limpiar;
             return resultado;
         }
-        const bool pasa = directa ? VerificarCantidadPedida(orden) && ValidaImportesCero(orden) && ValidaHayProductos(orden)
-                                  : ValidaCantidadSolicitud(orden) && ValidaImportesCero(orden);
+        const bool pasa = directa
+                              ? VerificarCantidadPedida(orden) && ValidaImportesCero(orden) && ValidaHayProductos(orden)
+                              : ValidaCantidadSolicitud(orden) && ValidaImportesCero(orden);
         if (!pasa) return resultado;
     }
 
@@ -556,8 +575,7 @@ Emision Emite(Orden& orden, const Interaccion& interaccion)
             return resultado;
         }
         orden.nueva = false;
-        if (g.folioCambiado)
-            MsgBox(QString::fromUtf8(kFolioUtilizado) + QString::number(g.folio), vbInformation);
+        if (g.folioCambiado) MsgBox(QString::fromUtf8(kFolioUtilizado) + QString::number(g.folio), vbInformation);
         if (g.sinTerminos)
             MsgBox(QStringLiteral("No se definio la Forma de Pago de la Solicitud de Cotización"), vbInformation,
                    orden.titulo());
@@ -595,9 +613,9 @@ Emision Reimprime(Orden& orden, const Interaccion& interaccion)
     Emision resultado;
     try {
         // The delivery place is the request's as it stands now.
-        db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT SMSC_ParaUsoEn FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
-            {orden.solicitud});
+        db::Recordset rs =
+            gCnn.execute(QStringLiteral("SELECT SMSC_ParaUsoEn FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
+                         {orden.solicitud});
         if (!rs.eof()) {
             const qint32 uso = NzLargo(rs.value(0));
             orden.cargoDirecto = uso < 0;

@@ -13,7 +13,10 @@
 namespace talvero::OrdenCompra::detalle {
 
 // An exact amount ready to be bound.
-inline QVariant valor(const Decimal& d) { return QVariant::fromValue(d); }
+inline QVariant valor(const Decimal& d)
+{
+    return QVariant::fromValue(d);
+}
 // A text cut to its column's width, never Null (a text column without a value holds '').
 inline QString texto(const QString& s, int largo)
 {

@@ -128,7 +128,10 @@ void AjustaImpuesto(Totales& totales, int sentido)
     totales.total = totales.subtotal + totales.impuesto;
 }
 
-QString TextoTotal(Decimal importe) { return printmask::formatoNumero(importe, u"###,###.#0"); }
+QString TextoTotal(Decimal importe)
+{
+    return printmask::formatoNumero(importe, u"###,###.#0");
+}
 
 QString DatosBITdeOC(const QList<Renglon>& renglones)
 {

@@ -28,7 +28,10 @@ using MenuModulo::NzFecha;
 using MenuModulo::NzLargo;
 using MenuModulo::NzTexto;
 
-QVariant valor(const Decimal& d) { return QVariant::fromValue(d); }
+QVariant valor(const Decimal& d)
+{
+    return QVariant::fromValue(d);
+}
 
 struct Llaves {
     qint32 consecutivo = 0, grupo = 0, numero = 0;
@@ -99,9 +102,9 @@ QList<Cargo> cargosDe(db::Connection& cnn, const Llaves& k, const QString& codig
 db::Recordset validaPresupuesto(db::Connection& cnn, const QVariantList& args)
 {
     const QStringList campos{QStringLiteral("SMSC_ValidaPresupuesto")};
-    db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT SMSC_ValidaPresupuesto FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
-        {solicitudDe(cnn, llavesDe(args))});
+    db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT SMSC_ValidaPresupuesto FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
+                    {solicitudDe(cnn, llavesDe(args))});
     if (rs.eof()) return db::Recordset(campos, {});
     return db::Recordset(campos, {{NzLargo(rs.value(0)) == 0 ? 1 : 0}});
 }
@@ -129,8 +132,9 @@ db::Recordset cuentasImportesOC(db::Connection& cnn, const QVariantList& args)
 {
     Llaves k = llavesDe(args);
     if (!k.directa()) {
-        db::Recordset rs = cnn.execute(
-            QStringLiteral("SELECT SMSC_ConsecCOM FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"), {k.consecutivo});
+        db::Recordset rs =
+            cnn.execute(QStringLiteral("SELECT SMSC_ConsecCOM FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
+                        {k.consecutivo});
         k.consecutivo = rs.eof() ? 0 : NzLargo(rs.value(0));
     }
     QMap<std::pair<QString, QString>, Decimal> suma;
@@ -192,10 +196,10 @@ db::Recordset actualizaFormaPago(db::Connection& cnn, const QVariantList& args)
     if (!o.existe || o.llaves.directa()) return {};
     const QVariantList llave{o.llaves.consecutivo, o.llaves.grupo, o.llaves.numero};
     QList<std::pair<qint32, QVariant>> partes;
-    for (db::Recordset rs = cnn.execute(
-             QStringLiteral("SELECT PAG_Consecutivo, PAG_DiasCredito FROM COM_FormaPagoCotizacion WHERE "
-                            "SMSC_ConsecCOM = ? AND SCOC_Grupo = ? AND SCOC_Numero = ?"),
-             llave);
+    for (db::Recordset rs =
+             cnn.execute(QStringLiteral("SELECT PAG_Consecutivo, PAG_DiasCredito FROM COM_FormaPagoCotizacion WHERE "
+                                        "SMSC_ConsecCOM = ? AND SCOC_Grupo = ? AND SCOC_Numero = ?"),
+                         llave);
          !rs.eof(); rs.moveNext())
         partes.append({NzLargo(rs.value(0)), rs.value(1)});
     for (const auto& [parte, dias] : partes)
@@ -219,14 +223,14 @@ db::Recordset generaListaPagosOC(db::Connection& cnn, const QVariantList& args)
         QVariant dias;
     };
     QList<Parte> partes;
-    for (db::Recordset rs = cnn.execute(
-             QStringLiteral("SELECT PAG_Consecutivo, PAG_FormaPago, PAG_PorcAnticipo, PAG_ImporteAnticipo, "
-                            "PAG_DiasCredito FROM COM_FormaPagoCuadroAsignacion WHERE SMSC_Consecutivo = ? "
-                            "ORDER BY PAG_Consecutivo"),
-             {o.solicitud});
+    for (db::Recordset rs =
+             cnn.execute(QStringLiteral("SELECT PAG_Consecutivo, PAG_FormaPago, PAG_PorcAnticipo, PAG_ImporteAnticipo, "
+                                        "PAG_DiasCredito FROM COM_FormaPagoCuadroAsignacion WHERE SMSC_Consecutivo = ? "
+                                        "ORDER BY PAG_Consecutivo"),
+                         {o.solicitud});
          !rs.eof(); rs.moveNext())
-        partes.append({NzLargo(rs.value(0)), NzLargo(rs.value(1)), NzDecimal(rs.value(2)), NzDecimal(rs.value(3)),
-                       rs.value(4)});
+        partes.append(
+            {NzLargo(rs.value(0)), NzLargo(rs.value(1)), NzDecimal(rs.value(2)), NzDecimal(rs.value(3)), rs.value(4)});
     Decimal restante = o.total;
     for (int i = 0; i < partes.size(); ++i) {
         const Parte& p = partes.at(i);
@@ -239,12 +243,13 @@ db::Recordset generaListaPagosOC(db::Connection& cnn, const QVariantList& args)
             monto = std::min(monto, restante);
         }
         restante -= monto;
-        cnn.execute(QStringLiteral("INSERT INTO COM_FormaPagoOC (SMSC_FolioORC, PAG_Consecutivo, SMSC_Consecutivo, "
-                                   "SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, PAG_FormaPago, PAG_ImportePago, "
-                                   "PAG_ImporteDcto, PAG_FechaEstimada, PAG_Generada, PAG_ImportePagado, "
-                                   "PAG_PermiteActualizarPago, SCH_Folio) VALUES (?, ?, ?, ?, 0, 0, ?, ?, ?, ?, 0, 0, 0, 0)"),
-                    {folio, p.consecutivo, o.solicitud, o.llaves.consecutivo, p.forma, valor(monto), valor(monto),
-                     fechaMas(o.fecha, p.dias)});
+        cnn.execute(
+            QStringLiteral("INSERT INTO COM_FormaPagoOC (SMSC_FolioORC, PAG_Consecutivo, SMSC_Consecutivo, "
+                           "SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, PAG_FormaPago, PAG_ImportePago, "
+                           "PAG_ImporteDcto, PAG_FechaEstimada, PAG_Generada, PAG_ImportePagado, "
+                           "PAG_PermiteActualizarPago, SCH_Folio) VALUES (?, ?, ?, ?, 0, 0, ?, ?, ?, ?, 0, 0, 0, 0)"),
+            {folio, p.consecutivo, o.solicitud, o.llaves.consecutivo, p.forma, valor(monto), valor(monto),
+             fechaMas(o.fecha, p.dias)});
     }
     return {};
 }
@@ -271,8 +276,8 @@ db::Recordset comprometePresupuesto(db::Connection& cnn, const QVariantList& arg
              {folio});
          !rs.eof(); rs.moveNext()) {
         const QDate fecha = NzFecha(rs.value(2)).date();
-        renglones.append({NzTexto(rs.value(0)), NzTexto(rs.value(1)), fecha.year() * 100 + fecha.month(),
-                          NzDecimal(rs.value(3))});
+        renglones.append(
+            {NzTexto(rs.value(0)), NzTexto(rs.value(1)), fecha.year() * 100 + fecha.month(), NzDecimal(rs.value(3))});
     }
     for (const Renglon& r : renglones) {
         if (r.importe <= Decimal()) continue;
@@ -289,10 +294,10 @@ db::Recordset validaProductoNoIncluidoEnOC(db::Connection& cnn, const QVariantLi
     const qint32 solicitud = solicitudDe(cnn, llavesDe(args));
     const QString codigo = NzTexto(args.value(3));
     const Decimal cantidad = rGenerales::ValDecimal(args.value(4));
-    db::Recordset pedida = cnn.execute(
-        QStringLiteral("SELECT SUM(SMSD_Cantidad) FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = ? AND "
-                       "TRIM(PRD_Codigo) = ?"),
-        {solicitud, codigo});
+    db::Recordset pedida =
+        cnn.execute(QStringLiteral("SELECT SUM(SMSD_Cantidad) FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = ? AND "
+                                   "TRIM(PRD_Codigo) = ?"),
+                    {solicitud, codigo});
     db::Recordset ordenada = cnn.execute(
         QStringLiteral("SELECT SUM(D.ORDC_Cantidad - D.DOC_CantCancelada) FROM COM_OrdenCOMPRAD D INNER JOIN "
                        "COM_OrdenCOMPRA C ON C.SMSC_FolioORC = D.SMSC_FolioORC WHERE C.SMSC_Consecutivo = ? AND "
@@ -306,9 +311,9 @@ db::Recordset validaProductoNoIncluidoEnOC(db::Connection& cnn, const QVariantLi
 // cost centre's characters 4 and 5 against GEN_SubPrograma.SPRG_CCosto); no row when none.
 db::Recordset obtenerClavePrgSPrg(db::Connection& cnn, const QVariantList& args)
 {
-    db::Recordset s = cnn.execute(
-        QStringLiteral("SELECT SMSC_CentroCosto FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
-        {NzLargo(args.value(0))});
+    db::Recordset s =
+        cnn.execute(QStringLiteral("SELECT SMSC_CentroCosto FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
+                    {NzLargo(args.value(0))});
     const QString codigo = s.eof() ? QString() : NzTexto(s.value(0)).mid(3, 2);
     return cnn.execute(QStringLiteral("SELECT PRG_Clave, SPRG_Clave FROM GEN_SubPrograma WHERE SPRG_CCosto = ? AND "
                                       "SPRG_CCosto <> '' ORDER BY PRG_Clave, SPRG_Clave LIMIT 1"),
@@ -332,8 +337,8 @@ qint32 numero(const QVariantList& args, int posicion)
 
 db::Recordset monedaDe(db::Connection& cnn, qint32 clave)
 {
-    return cnn.execute(
-        QStringLiteral("SELECT TIM_Clave, TIM_Descripcion FROM GEN_TipoMoneda WHERE TIM_Clave = ?"), {clave});
+    return cnn.execute(QStringLiteral("SELECT TIM_Clave, TIM_Descripcion FROM GEN_TipoMoneda WHERE TIM_Clave = ?"),
+                       {clave});
 }
 
 // The first part's currency of stored terms, when they have one.
@@ -341,8 +346,7 @@ std::optional<qint32> monedaDeTerminos(db::Connection& cnn, const QString& tabla
                                        const QVariantList& llave)
 {
     const db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT TIM_Clave FROM %1 WHERE %2 ORDER BY PAG_Consecutivo").arg(tabla, condicion),
-        llave);
+        QStringLiteral("SELECT TIM_Clave FROM %1 WHERE %2 ORDER BY PAG_Consecutivo").arg(tabla, condicion), llave);
     if (rs.eof() || MenuModulo::NzLargo(rs.value(0)) < 1) return std::nullopt;
     return MenuModulo::NzLargo(rs.value(0));
 }
@@ -353,8 +357,7 @@ db::Recordset tipoMonedaOrden(db::Connection& cnn, const QVariantList& args)
     if (grupo != 0 || cotizacion != 0) {
         const QString llave = QStringLiteral("SMSC_ConsecCOM = ? AND SCOC_Grupo = ? AND SCOC_Numero = ?");
         const QVariantList valores{consecutivo, grupo, cotizacion};
-        if (const auto moneda =
-                monedaDeTerminos(cnn, QStringLiteral("COM_FormaPagoCotizacion"), llave, valores))
+        if (const auto moneda = monedaDeTerminos(cnn, QStringLiteral("COM_FormaPagoCotizacion"), llave, valores))
             return monedaDe(cnn, *moneda);
         const db::Recordset rs =
             cnn.execute(QStringLiteral("SELECT TIM_Clave FROM COM_SolicCOTC WHERE ") + llave, valores);
@@ -365,8 +368,8 @@ db::Recordset tipoMonedaOrden(db::Connection& cnn, const QVariantList& args)
     if (const auto moneda =
             monedaDeTerminos(cnn, QStringLiteral("COM_FormaPagoCuadroAsignacion"), condicion, {solicitud}))
         return monedaDe(cnn, *moneda);
-    const db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT CUAA_TipoMoneda FROM COM_CuadroASIG WHERE ") + condicion, {solicitud});
+    const db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT CUAA_TipoMoneda FROM COM_CuadroASIG WHERE ") + condicion, {solicitud});
     return monedaDe(cnn, rs.eof() ? 0 : MenuModulo::NzLargo(rs.value(0)));
 }
 
@@ -385,12 +388,11 @@ QVariantList rangoDias(const QVariantList& args)
 // how many suppliers there are (TotReg), with the supplier's tax id and address.
 db::Recordset srepPrincProveedores(db::Connection& cnn, const QVariantList& args)
 {
-    const QStringList campos{QStringLiteral("PRO_Clave"),        QStringLiteral("PRO_Nombre"),
-                             QStringLiteral("PRO_RFC"),          QStringLiteral("PRO_Domicilio"),
-                             QStringLiteral("PRO_NumExterior"),  QStringLiteral("PRO_Colonia"),
-                             QStringLiteral("PRO_CodigoPostal"), QStringLiteral("PRO_Ciudad"),
-                             QStringLiteral("PRO_Estado"),       QStringLiteral("TotalPROV"),
-                             QStringLiteral("TOTALGRAL"),        QStringLiteral("TotReg")};
+    const QStringList campos{
+        QStringLiteral("PRO_Clave"),        QStringLiteral("PRO_Nombre"),      QStringLiteral("PRO_RFC"),
+        QStringLiteral("PRO_Domicilio"),    QStringLiteral("PRO_NumExterior"), QStringLiteral("PRO_Colonia"),
+        QStringLiteral("PRO_CodigoPostal"), QStringLiteral("PRO_Ciudad"),      QStringLiteral("PRO_Estado"),
+        QStringLiteral("TotalPROV"),        QStringLiteral("TOTALGRAL"),       QStringLiteral("TotReg")};
     db::Recordset rs = cnn.execute(
         QStringLiteral("SELECT P.PRO_Clave, P.PRO_Nombre, P.PRO_RFC, P.PRO_Domicilio, P.PRO_NumExterior, "
                        "P.PRO_Colonia, P.PRO_CodigoPostal, P.PRO_Ciudad, P.PRO_Estado, SUM(D.ORDC_Total) AS TotalPROV "
@@ -404,7 +406,8 @@ db::Recordset srepPrincProveedores(db::Connection& cnn, const QVariantList& args
     Decimal total;
     for (; !rs.eof(); rs.moveNext()) {
         QVariantList fila;
-        for (int i = 0; i < 9; ++i) fila << rs.value(i);
+        for (int i = 0; i < 9; ++i)
+            fila << rs.value(i);
         const Decimal importe = NzDecimal(rs.value(9));
         fila << valor(importe);
         total += importe;
@@ -414,7 +417,8 @@ db::Recordset srepPrincProveedores(db::Connection& cnn, const QVariantList& args
         const Decimal x = NzDecimal(a.at(9)), y = NzDecimal(b.at(9));
         return x != y ? x > y : NzLargo(a.at(0)) < NzLargo(b.at(0));
     });
-    for (QVariantList& fila : filas) fila << valor(total) << qlonglong(filas.size());
+    for (QVariantList& fila : filas)
+        fila << valor(total) << qlonglong(filas.size());
     return db::Recordset(campos, filas);
 }
 

@@ -71,7 +71,7 @@ enum class Reporte {
 // other boxes, check boxes and option groups travel under their control names (txtProv,
 // Check2, opTramites, ...), so a window hands over what it shows without knowing the report.
 struct Filtros {
-    QString fechaIni, fechaFin; // txtFechaINI / txtFechaFIN (sText1(1) / sText1(2), txtFechadel / txtFechaal)
+    QString fechaIni, fechaFin;       // txtFechaINI / txtFechaFIN (sText1(1) / sText1(2), txtFechadel / txtFechaal)
     QString fechaIniCan, fechaFinCan; // frmRepOCCanceladas: txtFechaINICan / txtFechaFINCan
     QList<int> tipos;                 // the ticked request types, Check1(1) to Check1(5)
     qint32 direccion = 0;             // txtClaveDire / txtClaveDireccion(0)
@@ -145,13 +145,12 @@ bool CondicionTipos(QString& condicion, QVariantList& valores, const QString& co
 
 // How a window opens its date range when a box holds no date.
 enum class RangoFechas {
-    Abierto,        // before 01/01/2000 or none: from 01/01/1899, to 31/12/2099 (the SRep windows)
-    Desde1900,      // before 01/01/1900 or none: from 01/01/1900, to today
-    SoloConInicio,  // no start: no date condition at all; a start without end: up to today
+    Abierto,       // before 01/01/2000 or none: from 01/01/1899, to 31/12/2099 (the SRep windows)
+    Desde1900,     // before 01/01/1900 or none: from 01/01/1900, to today
+    SoloConInicio, // no start: no date condition at all; a start without end: up to today
 };
 // The range the window prints with: false (no condition) only for SoloConInicio without a start.
-bool Rango(RangoFechas regla, const QString& inicio, const QString& fin, const QDate& hoy, QDate& desde,
-           QDate& hasta);
+bool Rango(RangoFechas regla, const QString& inicio, const QString& fin, const QDate& hoy, QDate& desde, QDate& hasta);
 // A date condition on the column over a range: from the first day's start to the end of the last,
 // bound (a moment with its hour still counts on its day).
 void CondicionFechas(QString& condicion, QVariantList& valores, const QString& columna, const QDate& desde,

@@ -21,7 +21,10 @@ namespace {
 const char kTituloSolicitudes[] = "ORDENES DE COMPRA DIRECTA CON SOLICITUD DE PAGO ";
 const char kTituloSinSolicitud[] = "ORDENES DE COMPRA DIRECTA LIBERADAS SIN SOLICITUD DE PAGO ";
 
-QString margen() { return Blancos(3); }
+QString margen()
+{
+    return Blancos(3);
+}
 
 // The range of both reports: from 01/01/1900 at the earliest, to today for an end before it.
 void rango(const Filtros& f, QDate& desde, QDate& hasta)
@@ -114,16 +117,16 @@ Resultado OCDirectasLibSinSolPago(Contexto& c)
                                        "AND P.SPA_FolioOC IS NULL");
     QVariantList valores{QDateTime(QDate(1900, 1, 2), QTime(0, 0)), Parametros.PAR_AlmacenEntregaDirecta};
     CondicionFechas(condicion, valores, QStringLiteral("O.ORDC_FechaELAB"), desde, hasta);
-    db::Recordset rs = c.cnn.execute(
-        QStringLiteral("SELECT O.SMSC_FolioORC, O.ORDC_FechaELAB, O.ORDC_FechaLib, PR.PRO_Nombre, "
-                       "SUM(OCD.ORDC_Importe + OCD.ORDC_Impuesto) AS TotalOC FROM COM_OrdenCOMPRA O "
-                       "INNER JOIN COM_OrdenCOMPRAD OCD ON O.SMSC_FolioORC = OCD.SMSC_FolioORC "
-                       "INNER JOIN GEN_Proveedor PR ON O.PRO_Clave = PR.PRO_Clave "
-                       "LEFT JOIN COM_OrdenCompraSolPago P ON O.SMSC_FolioORC = P.SPA_FolioOC WHERE ") +
-            condicion +
-            QStringLiteral(" GROUP BY O.SMSC_FolioORC, O.ORDC_FechaELAB, O.ORDC_FechaLib, PR.PRO_Nombre "
-                           "ORDER BY O.SMSC_FolioORC"),
-        valores);
+    db::Recordset rs =
+        c.cnn.execute(QStringLiteral("SELECT O.SMSC_FolioORC, O.ORDC_FechaELAB, O.ORDC_FechaLib, PR.PRO_Nombre, "
+                                     "SUM(OCD.ORDC_Importe + OCD.ORDC_Impuesto) AS TotalOC FROM COM_OrdenCOMPRA O "
+                                     "INNER JOIN COM_OrdenCOMPRAD OCD ON O.SMSC_FolioORC = OCD.SMSC_FolioORC "
+                                     "INNER JOIN GEN_Proveedor PR ON O.PRO_Clave = PR.PRO_Clave "
+                                     "LEFT JOIN COM_OrdenCompraSolPago P ON O.SMSC_FolioORC = P.SPA_FolioOC WHERE ") +
+                          condicion +
+                          QStringLiteral(" GROUP BY O.SMSC_FolioORC, O.ORDC_FechaELAB, O.ORDC_FechaLib, PR.PRO_Nombre "
+                                         "ORDER BY O.SMSC_FolioORC"),
+                      valores);
     if (rs.eof()) return sinInformacion(T("OC Directas Liberadas SIN Solicitud de pago"));
     inicia(c.imp, c.f, kTituloSinSolicitud,
            T("Folio") + Blancos(6) + T("Fecha Elab.") + Blancos(2) + T("Fecha Lib. Proveedor") + Blancos(86) +

@@ -78,12 +78,13 @@ Resultado SolicitadosEntregados(Contexto& c)
         " GROUP BY SD.PRD_Codigo, SD.SMSD_CCostos, SD.SMSD_Cuenta, SD.SMSD_Partida, PR.PRD_Descripcion ORDER BY "
         "SD.PRD_Codigo, SD.SMSD_CCostos, SD.SMSD_Cuenta"};
     const QString sql =
-        (comprados ? QStringLiteral("SELECT SD.SMSD_Cuenta, SD.SMSD_CCostos, SD.SMSD_Partida, SD.PRD_Codigo, "
-                                    "PR.PRD_Descripcion, SUM(SD.ORDC_Cantidad) AS SMSD_Cantidad FROM COM_OrdenCOMPRAD SD "
-                                    "INNER JOIN COM_OrdenCOMPRA SC ON SC.SMSC_FolioORC = SD.SMSC_FolioORC")
-                   : QStringLiteral("SELECT SD.SMSD_Cuenta, SD.SMSD_CCostos, SD.SMSD_Partida, SD.PRD_Codigo, "
-                                    "PR.PRD_Descripcion, SUM(SD.SMSD_Cantidad) AS SMSD_Cantidad FROM COM_SolicMaterialD "
-                                    "SD INNER JOIN COM_SolicMaterialC SC ON SC.SMSC_Consecutivo = SD.SMSC_Consecutivo")) +
+        (comprados
+             ? QStringLiteral("SELECT SD.SMSD_Cuenta, SD.SMSD_CCostos, SD.SMSD_Partida, SD.PRD_Codigo, "
+                              "PR.PRD_Descripcion, SUM(SD.ORDC_Cantidad) AS SMSD_Cantidad FROM COM_OrdenCOMPRAD SD "
+                              "INNER JOIN COM_OrdenCOMPRA SC ON SC.SMSC_FolioORC = SD.SMSC_FolioORC")
+             : QStringLiteral("SELECT SD.SMSD_Cuenta, SD.SMSD_CCostos, SD.SMSD_Partida, SD.PRD_Codigo, "
+                              "PR.PRD_Descripcion, SUM(SD.SMSD_Cantidad) AS SMSD_Cantidad FROM COM_SolicMaterialD "
+                              "SD INNER JOIN COM_SolicMaterialC SC ON SC.SMSC_Consecutivo = SD.SMSC_Consecutivo")) +
         QStringLiteral(" INNER JOIN GEN_Producto PR ON PR.PRD_Codigo = SD.PRD_Codigo WHERE ") + condicion +
         T(agrupaciones[orden >= 0 && orden <= 2 ? orden : 0]);
     db::Recordset rs = c.cnn.execute(sql, valores);
@@ -123,17 +124,19 @@ Resultado SolicitadosEntregados(Contexto& c)
     // The heading: the job starts once rows are found.
     const QString margen = importes ? QString() : Blancos(5);
     Encabezado e;
-    e.titulo = detalle ? (comprados ? T("PRODUCTOS COMPRADOS / ENTREGAD0S  ") : T("PRODUCTOS SOLICITADOS / ENTREGAD0S  "))
-                       : T("PRODUCTOS SOLICITADOS / ENTREGAD0S DEL  ");
+    e.titulo = detalle
+                   ? (comprados ? T("PRODUCTOS COMPRADOS / ENTREGAD0S  ") : T("PRODUCTOS SOLICITADOS / ENTREGAD0S  "))
+                   : T("PRODUCTOS SOLICITADOS / ENTREGAD0S DEL  ");
     e.desde = desde;
     e.hasta = hasta;
     e.pagina = {12, 8, 2, 0};
     e.diaHora = false;
     IniciaTrabajo(c.imp, e);
     c.imp.AgregaEncabezado(detalle ? T("Reporte Tipo: DETALLE") : T("Reporte Tipo: RESUMEN"), 0);
-    c.imp.AgregaEncabezado(T("Impreso el:") + rGenerales::DiaSemana(c.f.hoy()).toUpper() + QStringLiteral(" - ") + FechaRep(c.f.hoy()), 0);
-    c.imp.AgregaEncabezado(T("A las") + Blancos(5) + T(":") + Blancos(11) + c.f.ahora.time().toString(QStringLiteral("HH:mm:ss")),
-                           0);
+    c.imp.AgregaEncabezado(
+        T("Impreso el:") + rGenerales::DiaSemana(c.f.hoy()).toUpper() + QStringLiteral(" - ") + FechaRep(c.f.hoy()), 0);
+    c.imp.AgregaEncabezado(
+        T("A las") + Blancos(5) + T(":") + Blancos(11) + c.f.ahora.time().toString(QStringLiteral("HH:mm:ss")), 0);
     c.imp.AgregaEncabezado(T("Filtro Cuenta : ") + ModContabilidad::CodigoDeSegmentos(c.f.cuentas, 1));
     c.imp.AgregaEncabezado(T("Filtro Centro de Costo:") + ModContabilidad::CodigoDeSegmentos(c.f.ccostos, 2));
     c.imp.AgregaEncabezado(QString());
@@ -153,8 +156,8 @@ Resultado SolicitadosEntregados(Contexto& c)
                                (comprados ? T("COMPRADA") + Blancos(7) : T("SOLICITADA") + Blancos(5)) +
                                T("ENTREGADA   FOLIO") + Blancos(7) + T("FECHA") + Blancos(5));
         c.imp.AgregaEncabezado(margen + QString(101, u'-'));
-        mascara = margen + Campo(17) + T("  ") + Campo(32) + T(" ###,###,###  ###,###,###  #######") + Blancos(4) +
-                  Campo(12);
+        mascara =
+            margen + Campo(17) + T("  ") + Campo(32) + T(" ###,###,###  ###,###,###  #######") + Blancos(4) + Campo(12);
     } else {
         c.imp.AgregaEncabezado(Blancos(10) + T("P R O D U C T O") + Blancos(19) + T("CANTIDAD") + Blancos(4) +
                                T("CANTIDAD   "));
@@ -162,8 +165,8 @@ Resultado SolicitadosEntregados(Contexto& c)
                                (comprados ? T("COMPRADA   ENTREGADA") : T("SOLICITADA ENTREGADA")) + Blancos(6) +
                                T("COSTO") + Blancos(8) + T("IMPORTE  FOLIO") + Blancos(7) + T("FECHA   "));
         c.imp.AgregaEncabezado(QString(112, u'-'));
-        mascara = Campo(17) + T("  ") + Campo(26) + T(" #,###,### #,###,### ###,###.#0 ###,###,###.#0 ####### ") +
-                  Campo(12);
+        mascara =
+            Campo(17) + T("  ") + Campo(26) + T(" #,###,### #,###,### ###,###.#0 ###,###,###.#0 ####### ") + Campo(12);
     }
 
     NombresContables contables;
@@ -219,11 +222,13 @@ Resultado SolicitadosEntregados(Contexto& c)
             const qint64 pedido = Entero(Num(fila.value(QStringLiteral("SMSD_Cantidad"))));
             pedidoProducto = Entero(Decimal(pedidoProducto) + Decimal(pedido));
             const QString primero = orden == 2 ? ccosto : producto;
-            const QString segundo = orden == 2 ? contables.CCosto(ccosto) : NzTexto(fila.value(QStringLiteral("PRD_Descripcion")));
+            const QString segundo =
+                orden == 2 ? contables.CCosto(ccosto) : NzTexto(fila.value(QStringLiteral("PRD_Descripcion")));
             const QList<Salida> lineas = salidasDe(producto, cuenta, ccosto);
             qint64 entregado = 0;
             if (!detalle) {
-                for (const Salida& s : lineas) entregado = Entero(Decimal(entregado) + s.cantidad);
+                for (const Salida& s : lineas)
+                    entregado = Entero(Decimal(entregado) + s.cantidad);
                 c.imp.ImprimeUsing(mascara, primero, segundo, pedido, entregado, pedido - entregado);
                 ++lineasProducto;
                 return;
@@ -241,19 +246,20 @@ Resultado SolicitadosEntregados(Contexto& c)
                                                         i == 0 ? PrintValue(pedido) : PrintValue(), s.cantidad, s.costo,
                                                         s.importe, s.folio, fecha});
                 else
-                    c.imp.ImprimeUsingValores(mascara, {i == 0 ? primero : QString(), i == 0 ? segundo : QString(),
-                                                        i == 0 ? PrintValue(pedido) : PrintValue(), s.cantidad, s.folio,
-                                                        fecha});
+                    c.imp.ImprimeUsingValores(mascara,
+                                              {i == 0 ? primero : QString(), i == 0 ? segundo : QString(),
+                                               i == 0 ? PrintValue(pedido) : PrintValue(), s.cantidad, s.folio, fecha});
                 entregado = Entero(Decimal(entregado) + s.cantidad);
                 costos += s.costo;
                 montos += s.importe;
                 totalImportes += s.importe;
             }
             if (lineas.size() < 2) return;
-            const QString etiqueta = (orden == 2 ? T("Total CCosto ") + ccosto : T("Total Código ") + producto) + T(" : ");
+            const QString etiqueta =
+                (orden == 2 ? T("Total CCosto ") + ccosto : T("Total Código ") + producto) + T(" : ");
             if (importes) {
-                c.imp.ImprimeUsing(Campo(54) + T("   ") + Campo(8) + T("  ") + Campo(10) + T(" ") + Campo(13), QString(),
-                                   T("-------------"), T("----------"), T("--------------"));
+                c.imp.ImprimeUsing(Campo(54) + T("   ") + Campo(8) + T("  ") + Campo(10) + T(" ") + Campo(13),
+                                   QString(), T("-------------"), T("----------"), T("--------------"));
                 c.imp.ImprimeUsingValores(mascara, {QString(), etiqueta, PrintValue(), entregado,
                                                     costos / Decimal(int(lineas.size())), montos});
             } else {
@@ -338,8 +344,17 @@ Resultado Entregado(Contexto& c)
     if (rs.eof()) return SinDatos(T(kSinOrdenes), vbCritical, QStringLiteral("ERROR"));
     // The statement's columns by position (each key is followed by its name), read once per line.
     enum Columna {
-        kOrden = 0, kFecha = 1, kDireccion = 2, kDepartamento = 4, kSubDireccion = 6, kAlmacen = 8, kProveedor = 10,
-        kProducto = 12, kCantidad = 14, kSolicitado = 15, kSalidas = 16
+        kOrden = 0,
+        kFecha = 1,
+        kDireccion = 2,
+        kDepartamento = 4,
+        kSubDireccion = 6,
+        kAlmacen = 8,
+        kProveedor = 10,
+        kProducto = 12,
+        kCantidad = 14,
+        kSolicitado = 15,
+        kSalidas = 16
     };
 
     Encabezado e;
@@ -360,40 +375,41 @@ Resultado Entregado(Contexto& c)
     c.imp.AgregaEncabezado(QString(137, u'-') + u'|');
 
     const int anchoCodigo = std::max(int(Parametros.EMP_SegmentoProducto.size()), 2);
-    const QString mascara = Campo(anchoCodigo) + T(" ") + Campo(42) +
-                            T(" ##,###,##0.000  ##,###,##0.000  ##,###,##0.000   ##,###,##0.000");
+    const QString mascara =
+        Campo(anchoCodigo) + T(" ") + Campo(42) + T(" ##,###,##0.000  ##,###,##0.000  ##,###,##0.000   ##,###,##0.000");
     const QString logo = Parametros.EMP_Logotipo.trimmed();
     const bool conLogo = !logo.isEmpty() && !GLOBALES::NombreEmpresa().contains(QStringLiteral("ZORUMAS DE VELASMO"));
     int paginaVista = 0;
     qint32 folioAnterior = 0;
-    return Recorre(
-        c.imp, rs,
-        [&](const db::Recordset& fila) {
-            if (c.imp.Pagina() != paginaVista) {
-                paginaVista = c.imp.Pagina();
-                if (conLogo) c.imp.Imagen(logo, 1.5f, 0.15f, 1.5f, 1.5f, true);
-            }
-            const qint32 folio = NzLargo(fila.value(kOrden));
-            if (folio != folioAnterior) {
-                if (folioAnterior != 0) c.imp.ImprimeLinea(QStringLiteral(" "));
-                const auto par = [&](int clave) {
-                    return NzTexto(fila.value(clave)) + QStringLiteral(" - ") + NzTexto(fila.value(clave + 1));
-                };
-                c.imp.ImprimeLinea(T("Orden Compra:  ") + QString::number(folio) + QStringLiteral(" - ") +
-                                   FechaCorta(fila.value(kFecha)));
-                c.imp.ImprimeLinea(T("Proveedor   :  ") + par(kProveedor));
-                c.imp.ImprimeLinea(T("Dirección   :  ") + par(kDireccion));
-                if (NzLargo(fila.value(kSubDireccion)) != 0) c.imp.ImprimeLinea(T("SubDirección:  ") + par(kSubDireccion));
-                c.imp.ImprimeLinea(T("Departamento:  ") + par(kDepartamento));
-                c.imp.ImprimeLinea(T("Almamén     :  ") + par(kAlmacen));
-            }
-            const Decimal cantidad = Num(fila.value(kCantidad));
-            const Decimal salidas = Num(fila.value(kSalidas));
-            c.imp.ImprimeUsing(mascara, NzTexto(fila.value(kProducto)), NzTexto(fila.value(kProducto + 1)), cantidad,
-                               Num(fila.value(kSolicitado)), salidas, cantidad - salidas);
-            folioAnterior = folio;
-        },
-        {});
+    return Recorre(c.imp, rs,
+                   [&](const db::Recordset& fila) {
+                       if (c.imp.Pagina() != paginaVista) {
+                           paginaVista = c.imp.Pagina();
+                           if (conLogo) c.imp.Imagen(logo, 1.5f, 0.15f, 1.5f, 1.5f, true);
+                       }
+                       const qint32 folio = NzLargo(fila.value(kOrden));
+                       if (folio != folioAnterior) {
+                           if (folioAnterior != 0) c.imp.ImprimeLinea(QStringLiteral(" "));
+                           const auto par = [&](int clave) {
+                               return NzTexto(fila.value(clave)) + QStringLiteral(" - ") +
+                                      NzTexto(fila.value(clave + 1));
+                           };
+                           c.imp.ImprimeLinea(T("Orden Compra:  ") + QString::number(folio) + QStringLiteral(" - ") +
+                                              FechaCorta(fila.value(kFecha)));
+                           c.imp.ImprimeLinea(T("Proveedor   :  ") + par(kProveedor));
+                           c.imp.ImprimeLinea(T("Dirección   :  ") + par(kDireccion));
+                           if (NzLargo(fila.value(kSubDireccion)) != 0)
+                               c.imp.ImprimeLinea(T("SubDirección:  ") + par(kSubDireccion));
+                           c.imp.ImprimeLinea(T("Departamento:  ") + par(kDepartamento));
+                           c.imp.ImprimeLinea(T("Almamén     :  ") + par(kAlmacen));
+                       }
+                       const Decimal cantidad = Num(fila.value(kCantidad));
+                       const Decimal salidas = Num(fila.value(kSalidas));
+                       c.imp.ImprimeUsing(mascara, NzTexto(fila.value(kProducto)), NzTexto(fila.value(kProducto + 1)),
+                                          cantidad, Num(fila.value(kSolicitado)), salidas, cantidad - salidas);
+                       folioAnterior = folio;
+                   },
+                   {});
 }
 
 // ---- Receipts in instalments ---------------------------------------------------------------------------
@@ -415,7 +431,8 @@ Resultado EntradasParciales(Contexto& c)
                        "OC.PRO_Clave = P.PRO_Clave WHERE ") +
             condicion + QStringLiteral(" ORDER BY OP.OCP_Folio, OP.OCP_Parcialidad"),
         valores);
-    if (rs.eof()) return SinDatos(T(kSinInformacion), vbCritical, QStringLiteral("Orden de Compra con Entradas Parciales"));
+    if (rs.eof())
+        return SinDatos(T(kSinInformacion), vbCritical, QStringLiteral("Orden de Compra con Entradas Parciales"));
 
     const QString margen = Blancos(3);
     Encabezado e;
@@ -452,7 +469,8 @@ Resultado EntradasParciales(Contexto& c)
             const Decimal importe = Num(fila.value(QStringLiteral("OCP_Total")));
             c.imp.ImprimeUsing(mascara, folioOrden, fila.value(QStringLiteral("OCP_Parcialidad")),
                                FechaCorta(fila.value(QStringLiteral("FechaOrden"))),
-                               NzTexto(fila.value(QStringLiteral("PRO_Nombre"))), fila.value(QStringLiteral("OCP_Entrada")),
+                               NzTexto(fila.value(QStringLiteral("PRO_Nombre"))),
+                               fila.value(QStringLiteral("OCP_Entrada")),
                                FechaCorta(fila.value(QStringLiteral("FechaEntrada"))), importe);
             orden += importe;
             total += importe;
@@ -503,8 +521,8 @@ Resultado ProductosCancelados(Contexto& c)
              << margen + QString(134, u'=');
     IniciaTrabajo(c.imp, e);
 
-    const QString mascaraOrden = margen + T("########   ") + Campo(11) + T("  ") + Campo(85) + T("   ") + Campo(15) +
-                                 Blancos(7);
+    const QString mascaraOrden =
+        margen + T("########   ") + Campo(11) + T("  ") + Campo(85) + T("   ") + Campo(15) + Blancos(7);
     const QString mascaraMotivo = margen + Campo(80) + T(" ") + Campo(11) + Blancos(42);
     const QString mascaraLinea = margen + Campo(14) + T(" ") + Campo(47) +
                                  T(" #,###,##0.00  #,###,##0.00 #,###,##0.00 #,###,##0.00 ###,###,##0.00") + Blancos(8);
@@ -532,12 +550,11 @@ Resultado ProductosCancelados(Contexto& c)
                 actual = folio;
             }
             const Decimal linea = Num(fila.value(QStringLiteral("DAT_Total")));
-            c.imp.ImprimeUsing(mascaraLinea, NzTexto(fila.value(QStringLiteral("PRD_Codigo"))),
-                               NzTexto(fila.value(QStringLiteral("SMSD_Descripcion"))),
-                               Num(fila.value(QStringLiteral("DAT_Pendiente"))),
-                               Num(fila.value(QStringLiteral("DAT_PUnitario"))),
-                               Num(fila.value(QStringLiteral("DAT_Importe"))),
-                               Num(fila.value(QStringLiteral("DAT_Impuesto"))), linea);
+            c.imp.ImprimeUsing(
+                mascaraLinea, NzTexto(fila.value(QStringLiteral("PRD_Codigo"))),
+                NzTexto(fila.value(QStringLiteral("SMSD_Descripcion"))),
+                Num(fila.value(QStringLiteral("DAT_Pendiente"))), Num(fila.value(QStringLiteral("DAT_PUnitario"))),
+                Num(fila.value(QStringLiteral("DAT_Importe"))), Num(fila.value(QStringLiteral("DAT_Impuesto"))), linea);
             orden += linea;
             total += linea;
         },

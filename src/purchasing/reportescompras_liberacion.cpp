@@ -59,10 +59,11 @@ Resultado NoLiberadas(Contexto& c)
     QVariantList valores{diaSiguienteANinguno()};
     CondicionFechas(condicion, valores, QStringLiteral("OC.ORDC_FechaELAB"), desde, hasta);
     db::Recordset rs = c.cnn.execute(
-        QStringLiteral("SELECT OC.SMSC_FolioORC, OC.ORDC_FechaELAB, PR.PRO_Nombre, SUM(OCD.ORDC_Importe + "
-                       "OCD.ORDC_Impuesto) AS TotalOC FROM COM_OrdenCOMPRA OC INNER JOIN COM_OrdenCOMPRAD OCD ON "
-                       "OC.SMSC_FolioORC = OCD.SMSC_FolioORC INNER JOIN GEN_Proveedor PR ON OC.PRO_Clave = PR.PRO_Clave "
-                       "WHERE ") +
+        QStringLiteral(
+            "SELECT OC.SMSC_FolioORC, OC.ORDC_FechaELAB, PR.PRO_Nombre, SUM(OCD.ORDC_Importe + "
+            "OCD.ORDC_Impuesto) AS TotalOC FROM COM_OrdenCOMPRA OC INNER JOIN COM_OrdenCOMPRAD OCD ON "
+            "OC.SMSC_FolioORC = OCD.SMSC_FolioORC INNER JOIN GEN_Proveedor PR ON OC.PRO_Clave = PR.PRO_Clave "
+            "WHERE ") +
             condicion +
             QStringLiteral(" GROUP BY OC.SMSC_FolioORC, OC.ORDC_FechaELAB, PR.PRO_Nombre ORDER BY OC.SMSC_FolioORC"),
         valores);
@@ -118,9 +119,14 @@ Resultado FechaLiberacion(Contexto& c)
         condicion += QStringLiteral(" AND ") + T(kLiberada);
         valores << diaSiguienteANinguno();
         break;
-    case 2: condicion += QStringLiteral(" AND OCP.PAG_FolioOC IS NULL"); break;
-    case 3: condicion += QStringLiteral(" AND OCP.PAG_FolioOC IS NOT NULL"); break;
-    default: break;
+    case 2:
+        condicion += QStringLiteral(" AND OCP.PAG_FolioOC IS NULL");
+        break;
+    case 3:
+        condicion += QStringLiteral(" AND OCP.PAG_FolioOC IS NOT NULL");
+        break;
+    default:
+        break;
     }
     const QString cuentas = c.f.texto(QStringLiteral("txtCuenta_0"));
     if (!cuentas.trimmed().isEmpty()) {
@@ -130,16 +136,18 @@ Resultado FechaLiberacion(Contexto& c)
         if (!lista.isEmpty()) condicion += QStringLiteral(" AND ") + lista;
     }
     db::Recordset rs = c.cnn.execute(
-        QStringLiteral("SELECT SC.SMSC_CuentaMayor, OC.SMSC_FolioORC, OC.ORDC_FechaELAB, OC.ORDC_FechaLib, "
-                       "DYD.DYD_NombreDD, PRO.PRO_Nombre, OCP.PAG_FolioOC, OCP.PAG_TipoPoliza, OCP.PAG_NoPoliza, "
-                       "OCP.PAG_ImportePagado, OCP.PAG_FechaPoliza FROM COM_SolicMaterialC SC INNER JOIN "
-                       "COM_OrdenCOMPRA OC ON SC.SMSC_Consecutivo = OC.SMSC_Consecutivo LEFT JOIN COM_OrdenCompraPagada "
-                       "OCP ON OC.SMSC_FolioORC = OCP.PAG_FolioOC INNER JOIN GEN_DirecDepa DYD ON OC.DYD_ClaveDire = "
-                       "DYD.DYD_ClaveDire AND DYD.DYD_ClaveDepa = 0 INNER JOIN GEN_Proveedor PRO ON PRO.PRO_Clave = "
-                       "OC.PRO_Clave WHERE ") +
+        QStringLiteral(
+            "SELECT SC.SMSC_CuentaMayor, OC.SMSC_FolioORC, OC.ORDC_FechaELAB, OC.ORDC_FechaLib, "
+            "DYD.DYD_NombreDD, PRO.PRO_Nombre, OCP.PAG_FolioOC, OCP.PAG_TipoPoliza, OCP.PAG_NoPoliza, "
+            "OCP.PAG_ImportePagado, OCP.PAG_FechaPoliza FROM COM_SolicMaterialC SC INNER JOIN "
+            "COM_OrdenCOMPRA OC ON SC.SMSC_Consecutivo = OC.SMSC_Consecutivo LEFT JOIN COM_OrdenCompraPagada "
+            "OCP ON OC.SMSC_FolioORC = OCP.PAG_FolioOC INNER JOIN GEN_DirecDepa DYD ON OC.DYD_ClaveDire = "
+            "DYD.DYD_ClaveDire AND DYD.DYD_ClaveDepa = 0 INNER JOIN GEN_Proveedor PRO ON PRO.PRO_Clave = "
+            "OC.PRO_Clave WHERE ") +
             condicion + QStringLiteral(" ORDER BY OC.SMSC_FolioORC"),
         valores);
-    if (rs.eof()) return SinDatos(T("No se encontraron coincidencias para mostrar"), vbInformation, QStringLiteral("REPORTE"));
+    if (rs.eof())
+        return SinDatos(T("No se encontraron coincidencias para mostrar"), vbInformation, QStringLiteral("REPORTE"));
 
     Encabezado e;
     e.titulo = T("RELACION DE O.C. POR FECHA  del ");
@@ -169,14 +177,14 @@ Resultado FechaLiberacion(Contexto& c)
             const QString pago = pagada ? FechaRep(fila.value(QStringLiteral("PAG_FechaPoliza"))) : QString();
             const Decimal importe = pagada ? Num(fila.value(QStringLiteral("PAG_ImportePagado"))) : Decimal();
             const QString tipo = pagada ? NzTexto(fila.value(QStringLiteral("PAG_TipoPoliza"))) : QString();
-            c.imp.ImprimeUsing(mascara, fila.value(QStringLiteral("SMSC_FolioORC")),
-                               NzTexto(fila.value(QStringLiteral("SMSC_CuentaMayor"))) + u'-' +
-                                   NzTexto(fila.value(QStringLiteral("DYD_NombreDD"))),
-                               FechaRep(fila.value(QStringLiteral("ORDC_FechaELAB"))),
-                               liberada.isEmpty() ? QStringLiteral("  ") : liberada,
-                               pago.isEmpty() ? QStringLiteral("  ") : pago,
-                               NzTexto(fila.value(QStringLiteral("PRO_Nombre"))), tipo.isEmpty() ? QStringLiteral(" ") : tipo,
-                               pagada ? NzLargo(fila.value(QStringLiteral("PAG_NoPoliza"))) : 0, importe);
+            c.imp.ImprimeUsing(
+                mascara, fila.value(QStringLiteral("SMSC_FolioORC")),
+                NzTexto(fila.value(QStringLiteral("SMSC_CuentaMayor"))) + u'-' +
+                    NzTexto(fila.value(QStringLiteral("DYD_NombreDD"))),
+                FechaRep(fila.value(QStringLiteral("ORDC_FechaELAB"))),
+                liberada.isEmpty() ? QStringLiteral("  ") : liberada, pago.isEmpty() ? QStringLiteral("  ") : pago,
+                NzTexto(fila.value(QStringLiteral("PRO_Nombre"))), tipo.isEmpty() ? QStringLiteral(" ") : tipo,
+                pagada ? NzLargo(fila.value(QStringLiteral("PAG_NoPoliza"))) : 0, importe);
             total += importe;
         },
         [&] {
@@ -327,15 +335,15 @@ Resultado EtapasCheque(Contexto& c)
                     dias = MenuModulo::NzFecha(ent).date().daysTo(MenuModulo::NzFecha(rea).date());
                 desfase = printmask::campoNumerico(Decimal(dias), u"##0");
             }
-            c.imp.ImprimeUsing(mascara, fila.value(QStringLiteral("SMSC_FolioORC")), sinNumero(factura) ? 0 : Num(factura),
-                               proveedorCheque(fila), monto, fila.value(QStringLiteral("CSC_SolCheque")),
-                               FechaRep(fila.value(QStringLiteral("CSC_FechaSol"))),
-                               QString::number(etapa) + u'-' + NzTexto(fila.value(QStringLiteral("CED_Descripcion"))),
-                               estimada, real, desfase,
-                               cheque && !sinNumero(folioCheque) ? Num(folioCheque) : Decimal(),
-                               cheque ? FechaRep(fila.value(QStringLiteral("CCH_FechaCheque"))) : QString(),
-                               cheque ? NzTexto(fila.value(QStringLiteral("CCH_Banco"))) : QString(),
-                               cheque ? NzTexto(fila.value(QStringLiteral("CCH_Recibio"))) : QString());
+            c.imp.ImprimeUsing(
+                mascara, fila.value(QStringLiteral("SMSC_FolioORC")), sinNumero(factura) ? 0 : Num(factura),
+                proveedorCheque(fila), monto, fila.value(QStringLiteral("CSC_SolCheque")),
+                FechaRep(fila.value(QStringLiteral("CSC_FechaSol"))),
+                QString::number(etapa) + u'-' + NzTexto(fila.value(QStringLiteral("CED_Descripcion"))), estimada, real,
+                desfase, cheque && !sinNumero(folioCheque) ? Num(folioCheque) : Decimal(),
+                cheque ? FechaRep(fila.value(QStringLiteral("CCH_FechaCheque"))) : QString(),
+                cheque ? NzTexto(fila.value(QStringLiteral("CCH_Banco"))) : QString(),
+                cheque ? NzTexto(fila.value(QStringLiteral("CCH_Recibio"))) : QString());
             ++registros;
             total += monto;
         },
@@ -393,16 +401,16 @@ Resultado SolicitudesCheque(Contexto& c)
         return SinDatos(T("Aviso: No existen registros con los criterios seleccionados"), vbInformation,
                         T("Reporte Estadístico"));
 
-    IniciaTrabajo(c.imp, encabezadoCheques(
-                             c, T("REPORTE DE SOLICITUDES DE CHEQUE POR ORDEN DE COMPRA"), opciones, 207,
-                             {T(" ORDEN  NUMERO NUMERO  --------------P R O V E E D O R------------- "
-                                "----------IMPORTES--------- ----------------------D A T O S   D E L   C H E Q U "
-                                "E---------------------") +
-                                  Blancos(37),
-                              T(" COMPRA SOLIC. FACTURA CLAVE NOMBRE") + Blancos(36) + T("SOLICITADO") + Blancos(7) +
-                                  T("PAGADO  NUMERO") + Blancos(7) + T("ENTREGA") + Blancos(5) + T("NO CUENTA_BANCO") +
-                                  Blancos(15) + T("RECIBIO") + Blancos(19) + T("DIR.") + Blancos(6) + T("SUBDIR.") +
-                                  Blancos(4) + T("C. COSTO ")}));
+    IniciaTrabajo(
+        c.imp, encabezadoCheques(c, T("REPORTE DE SOLICITUDES DE CHEQUE POR ORDEN DE COMPRA"), opciones, 207,
+                                 {T(" ORDEN  NUMERO NUMERO  --------------P R O V E E D O R------------- "
+                                    "----------IMPORTES--------- ----------------------D A T O S   D E L   C H E Q U "
+                                    "E---------------------") +
+                                      Blancos(37),
+                                  T(" COMPRA SOLIC. FACTURA CLAVE NOMBRE") + Blancos(36) + T("SOLICITADO") +
+                                      Blancos(7) + T("PAGADO  NUMERO") + Blancos(7) + T("ENTREGA") + Blancos(5) +
+                                      T("NO CUENTA_BANCO") + Blancos(15) + T("RECIBIO") + Blancos(19) + T("DIR.") +
+                                      Blancos(6) + T("SUBDIR.") + Blancos(4) + T("C. COSTO ")}));
 
     const QString mascara = T(" ###### ###### ######  ") + Campo(44) + T("  #,###,##0.00 #,###,##0.00  ############ ") +
                             Campo(11) + T(" ") + Campo(29) + T(" ") + Campo(20) + Blancos(4) + T("#####") + Blancos(8) +

@@ -24,9 +24,9 @@ bool esEntera(const Decimal& d)
 // The order heading of both listings.
 QString mascaraOrden(bool porProveedor)
 {
-    return porProveedor ? T("Fecha : ") + Campo(13) + T(" Folio: ") + Campo(7) + T("  Proveedor :") + Campo(72)
-                        : T("Fecha : ") + Campo(13) + T(" Folio: ") + Campo(7) + Blancos(4) + T("Proveedor : ") +
-                              Campo(79);
+    return porProveedor
+               ? T("Fecha : ") + Campo(13) + T(" Folio: ") + Campo(7) + T("  Proveedor :") + Campo(72)
+               : T("Fecha : ") + Campo(13) + T(" Folio: ") + Campo(7) + Blancos(4) + T("Proveedor : ") + Campo(79);
 }
 
 } // namespace
@@ -70,11 +70,12 @@ Resultado SurtidoOrdenes(Contexto& c)
         }
     }
     db::Recordset rs = c.cnn.execute(
-        QStringLiteral("SELECT O.SMSC_FolioORC, O.ORDC_FechaELAB, D.PRD_Codigo, D.ORDC_Cantidad, D.DOC_CantDevuelta, "
-                       "D.DOC_CantCancelada, D.DOC_CantEntrada, D.DOC_CantSaldo, D.ORDC_PrecioUNITARIO, D.ORDC_Importe, "
-                       "O.PRO_Clave, P.PRO_Nombre, G.PRD_Descripcion FROM COM_OrdenCOMPRA O INNER JOIN "
-                       "COM_OrdenCOMPRAD D ON O.SMSC_FolioORC = D.SMSC_FolioORC INNER JOIN GEN_Proveedor P ON "
-                       "O.PRO_Clave = P.PRO_Clave LEFT JOIN GEN_Producto G ON G.PRD_Codigo = D.PRD_Codigo WHERE ") +
+        QStringLiteral(
+            "SELECT O.SMSC_FolioORC, O.ORDC_FechaELAB, D.PRD_Codigo, D.ORDC_Cantidad, D.DOC_CantDevuelta, "
+            "D.DOC_CantCancelada, D.DOC_CantEntrada, D.DOC_CantSaldo, D.ORDC_PrecioUNITARIO, D.ORDC_Importe, "
+            "O.PRO_Clave, P.PRO_Nombre, G.PRD_Descripcion FROM COM_OrdenCOMPRA O INNER JOIN "
+            "COM_OrdenCOMPRAD D ON O.SMSC_FolioORC = D.SMSC_FolioORC INNER JOIN GEN_Proveedor P ON "
+            "O.PRO_Clave = P.PRO_Clave LEFT JOIN GEN_Producto G ON G.PRD_Codigo = D.PRD_Codigo WHERE ") +
             condicion + QStringLiteral(" ORDER BY O.ORDC_FechaELAB, O.SMSC_FolioORC, D.ORDC_Renglon"),
         valores);
     if (rs.eof()) {
@@ -83,8 +84,9 @@ Resultado SurtidoOrdenes(Contexto& c)
     }
 
     Encabezado e;
-    static const char* const titulos[] = {"Reporte de Surtido de Ordenes de Compra del ", "Ordenes Pendientes de Surtir del ",
-                                          "Ordenes Surtidas Parcialmente del ", "Ordenes Surtidas Totalmente del "};
+    static const char* const titulos[] = {"Reporte de Surtido de Ordenes de Compra del ",
+                                          "Ordenes Pendientes de Surtir del ", "Ordenes Surtidas Parcialmente del ",
+                                          "Ordenes Surtidas Totalmente del "};
     if (porLista) {
         e.titulo = T("Saldo de la Orden de compra No.") + c.f.texto(QStringLiteral("sText1_0"));
     } else {
@@ -100,13 +102,16 @@ Resultado SurtidoOrdenes(Contexto& c)
              << QString(132, u'-');
     IniciaTrabajo(c.imp, e);
 
-    const QString entera = T(" ") + Campo(61) + T(" #,###,### #,###,### #,###,### #,###,##0  #,###,##0.00  ###,###,##0.00");
-    const QString decimal = T(" ") + Campo(61) + T(" #,###.### #,###.### #,###.### #,###.##0  #,###,##0.00  ###,###,##0.00");
-    const QString totalEntero = Blancos(31) + Campo(31) + T(" #,###,### #,###,### #,###,### #,###,##0") + Blancos(16) +
-                                T("###,###,##0.00");
-    const QString totalDecimal = Blancos(31) + Campo(31) + T(" #,###.### #,###.### #,###.### #,###.##0") + Blancos(16) +
-                                 T("###,###,##0.00");
-    const QString regla = Blancos(63) + T("========= ========= ========= =========") + Blancos(16) + T("==============");
+    const QString entera =
+        T(" ") + Campo(61) + T(" #,###,### #,###,### #,###,### #,###,##0  #,###,##0.00  ###,###,##0.00");
+    const QString decimal =
+        T(" ") + Campo(61) + T(" #,###.### #,###.### #,###.### #,###.##0  #,###,##0.00  ###,###,##0.00");
+    const QString totalEntero =
+        Blancos(31) + Campo(31) + T(" #,###,### #,###,### #,###,### #,###,##0") + Blancos(16) + T("###,###,##0.00");
+    const QString totalDecimal =
+        Blancos(31) + Campo(31) + T(" #,###.### #,###.### #,###.### #,###.##0") + Blancos(16) + T("###,###,##0.00");
+    const QString regla =
+        Blancos(63) + T("========= ========= ========= =========") + Blancos(16) + T("==============");
     struct Sumas {
         Decimal pedida, devuelta, surtida, pendiente, valor;
     };
@@ -199,8 +204,7 @@ Resultado OrdenesPorProveedor(Contexto& c)
     IniciaTrabajo(c.imp, e);
 
     const bool dependencia = GLOBALES::NombreEmpresa().contains(QStringLiteral("ORQUILO"));
-    const QString entera =
-        T(" ") + Campo(61) + T(" #,###,##0   #,###,###.#0  ###,###,###.#0") + Blancos(4) + Campo(22);
+    const QString entera = T(" ") + Campo(61) + T(" #,###,##0   #,###,###.#0  ###,###,###.#0") + Blancos(4) + Campo(22);
     const QString decimal =
         T(" ") + Campo(61) + T(" #,###.##0   #,###,###.#0  ###,###,###.#0") + Blancos(4) + Campo(22);
     const QString totalEntero = Blancos(31) + Campo(31) + T(" #,###,##0") + Blancos(17) + T("###,###,###.#0");
@@ -285,7 +289,8 @@ Resultado Canceladas(Contexto& c)
 
     const auto rango = [](const QDate& a, const QDate& b) {
         const QString fin = b.toString(QStringLiteral("dd/MM/yyyy"));
-        return a == QDate(1900, 1, 1) ? T("Al ") + fin : T("Del ") + a.toString(QStringLiteral("dd/MM/yyyy")) + T(" Al ") + fin;
+        return a == QDate(1900, 1, 1) ? T("Al ") + fin
+                                      : T("Del ") + a.toString(QStringLiteral("dd/MM/yyyy")) + T(" Al ") + fin;
     };
     const QString margen = Blancos(3);
     Encabezado e;
@@ -294,27 +299,28 @@ Resultado Canceladas(Contexto& c)
     IniciaTrabajo(c.imp, e);
     c.imp.AgregaEncabezado(margen + T("EMISIÓN") + Blancos(4) + T(": ") + rango(emision1, emision2));
     c.imp.AgregaEncabezado(margen + T("CANCELADAS : ") + rango(cancelada1, cancelada2));
-    c.imp.AgregaEncabezado(LineaDia(c.f.hoy()) + QStringLiteral("  ") + c.f.ahora.time().toString(QStringLiteral("HH:mm:ss")),
-                           1);
+    c.imp.AgregaEncabezado(
+        LineaDia(c.f.hoy()) + QStringLiteral("  ") + c.f.ahora.time().toString(QStringLiteral("HH:mm:ss")), 1);
     c.imp.AgregaEncabezado(margen + T("Orden") + Blancos(7) + T("Fecha") + Blancos(22) + T("P r o v e e d o r") +
                            Blancos(38) + T("Importe") + Blancos(5) + T("Tipo") + Blancos(6) + T("Fecha Can."));
     c.imp.AgregaEncabezado(margen + QString(127, u'='));
 
-    const QString mascara = margen + T("######   ") + Campo(12) + T(" ") + Campo(63) + T("   #,###,###.#0") + Blancos(5) +
-                            Campo(7) + T("   ") + Campo(12);
-    return Recorre(
-        c.imp, rs,
-        [&](const db::Recordset& fila) {
-            c.imp.ImprimeUsing(mascara, fila.value(QStringLiteral("SMSC_FolioORC")),
-                               FechaCorta(fila.value(QStringLiteral("ORDC_FechaELAB"))),
-                               NzTexto(fila.value(QStringLiteral("PRO_Nombre"))), Num(fila.value(QStringLiteral("TotalOC"))),
-                               TextosSolicitud::TipoCorto(NzLargo(fila.value(QStringLiteral("SMSC_Tipo1SolMA")))),
-                               FechaCorta(fila.value(QStringLiteral("ORDC_FechaCan"))));
-            const QString motivo = NzTexto(fila.value(QStringLiteral("ORDC_MotivoCan"))).trimmed();
-            if (!motivo.isEmpty())
-                c.imp.ImprimeUsing(margen + Campo(14) + T("   ") + Campo(110), T("Observaciones:"), motivo);
-        },
-        {});
+    const QString mascara = margen + T("######   ") + Campo(12) + T(" ") + Campo(63) + T("   #,###,###.#0") +
+                            Blancos(5) + Campo(7) + T("   ") + Campo(12);
+    return Recorre(c.imp, rs,
+                   [&](const db::Recordset& fila) {
+                       c.imp.ImprimeUsing(
+                           mascara, fila.value(QStringLiteral("SMSC_FolioORC")),
+                           FechaCorta(fila.value(QStringLiteral("ORDC_FechaELAB"))),
+                           NzTexto(fila.value(QStringLiteral("PRO_Nombre"))),
+                           Num(fila.value(QStringLiteral("TotalOC"))),
+                           TextosSolicitud::TipoCorto(NzLargo(fila.value(QStringLiteral("SMSC_Tipo1SolMA")))),
+                           FechaCorta(fila.value(QStringLiteral("ORDC_FechaCan"))));
+                       const QString motivo = NzTexto(fila.value(QStringLiteral("ORDC_MotivoCan"))).trimmed();
+                       if (!motivo.isEmpty())
+                           c.imp.ImprimeUsing(margen + Campo(14) + T("   ") + Campo(110), T("Observaciones:"), motivo);
+                   },
+                   {});
 }
 
 } // namespace talvero::ReportesCompras::detalle

@@ -14,7 +14,6 @@
 #include "core/sesion/session.h"
 #include "requests/textos_solicitud.h"
 
-
 namespace talvero::ReportesCompras {
 
 using namespace detalle;
@@ -40,8 +39,7 @@ bool CondicionTipos(QString& condicion, QVariantList& valores, const QString& co
     return true;
 }
 
-bool Rango(RangoFechas regla, const QString& inicio, const QString& fin, const QDate& hoy, QDate& desde,
-           QDate& hasta)
+bool Rango(RangoFechas regla, const QString& inicio, const QString& fin, const QDate& hoy, QDate& desde, QDate& hasta)
 {
     const QDate a = TextosSolicitud::LeeFecha(inicio);
     const QDate b = TextosSolicitud::LeeFecha(fin);
@@ -85,7 +83,8 @@ QString RellenaSegmento(const QString& texto, int ancho)
         QStringList cotas;
         for (const QString& cota : item.split(u'-')) {
             const QString limpia = cota.trimmed();
-            cotas << (limpia.isEmpty() || limpia.size() >= ancho ? limpia : QString(ancho - limpia.size(), u'0') + limpia);
+            cotas << (limpia.isEmpty() || limpia.size() >= ancho ? limpia
+                                                                 : QString(ancho - limpia.size(), u'0') + limpia);
         }
         items << cotas.join(u'-');
     }
@@ -104,8 +103,7 @@ QString CondicionSegmentos(QVariantList& valores, const QString& columna, const 
         if (!texto.isEmpty()) {
             QString condicion;
             SQL::CondicionRangos(condicion, valores,
-                                 QStringLiteral("SUBSTR(%1, %2, %3)").arg(columna).arg(inicio).arg(largo), texto,
-                                 true);
+                                 QStringLiteral("SUBSTR(%1, %2, %3)").arg(columna).arg(inicio).arg(largo), texto, true);
             if (!condicion.isEmpty()) condiciones << condicion;
         }
         inicio += largo + 1;
@@ -210,8 +208,7 @@ void IniciaTrabajo(PrinterControl& imp, const Encabezado& e)
     imp.IniciaReporte(DBINSGRAL.CIANOM, e.rfc.isEmpty() ? DBINSGRAL.ERFC1 : e.rfc);
     imp.EncabezadoEstandar();
     if (!e.pagina.isEmpty())
-        imp.ConfiguraPagina(e.pagina.value(0, -1), e.pagina.value(1, -1), e.pagina.value(2, -1),
-                            e.pagina.value(3, -1));
+        imp.ConfiguraPagina(e.pagina.value(0, -1), e.pagina.value(1, -1), e.pagina.value(2, -1), e.pagina.value(3, -1));
     QString titulo = e.titulo;
     if (e.desde.isValid()) titulo += GLOBALES::PeriodoEnLetra(e.desde, e.hasta);
     imp.Titulo(titulo, e.alineacion);
@@ -228,7 +225,7 @@ namespace {
 
 // The walk of both forms: one row at a time while there is one, the cancel read after each.
 Resultado recorreFilas(PrinterControl& imp, const std::function<bool()>& hayOtra, const std::function<void()>& porFila,
-                  const std::function<void()>& alFinal)
+                       const std::function<void()>& alFinal)
 {
     while (hayOtra()) {
         porFila();
@@ -264,7 +261,8 @@ Resultado RecorreLista(PrinterControl& imp, int cuantos, const std::function<voi
                        const std::function<void()>& alFinal)
 {
     int i = -1;
-    return recorreFilas(imp, [&] { return ++i < cuantos; }, [&] { porFila(i); }, alFinal);
+    return recorreFilas(
+        imp, [&] { return ++i < cuantos; }, [&] { porFila(i); }, alFinal);
 }
 
 Encabezado EncabezadoPeriodo(const Contexto& c, const QString& titulo, const QDate& desde, const QDate& hasta)
@@ -277,8 +275,7 @@ Encabezado EncabezadoPeriodo(const Contexto& c, const QString& titulo, const QDa
     return e;
 }
 
-void CondicionLista(Contexto& c, const QString& caja, const QString& columna, QString& condicion,
-                    QVariantList& valores)
+void CondicionLista(Contexto& c, const QString& caja, const QString& columna, QString& condicion, QVariantList& valores)
 {
     const QString texto = c.f.texto(caja);
     if (texto.trimmed().isEmpty()) return;
@@ -319,7 +316,8 @@ Resultado SinDatos(const QString& mensaje, int estilo, const QString& titulo)
 
 NombresUnidades::NombresUnidades(db::Connection& cnn)
 {
-    db::Recordset rs = cnn.execute(QStringLiteral("SELECT DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD FROM GEN_DirecDepa"));
+    db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD FROM GEN_DirecDepa"));
     for (; !rs.eof(); rs.moveNext())
         nombres_.insert(MenuModulo::NzTexto(rs.value(0)) + u'|' + MenuModulo::NzTexto(rs.value(1)),
                         MenuModulo::NzTexto(rs.value(2)));
@@ -370,32 +368,58 @@ namespace {
 Resultado imprimeReporte(Reporte reporte, Contexto& c)
 {
     switch (reporte) {
-    case Reporte::OrdenesRealizadas: return OrdenesRealizadas(c);
-    case Reporte::TipoGlobal: return TipoGlobal(c);
-    case Reporte::GlobalTipoDireccion: return GlobalTipoDireccion(c);
-    case Reporte::GlobalDireccion: return GlobalDireccion(c);
-    case Reporte::OrdenesPorDepartamento: return OrdenesPorDepartamento(c);
-    case Reporte::AuxiliarProductos: return AuxiliarProductos(c);
-    case Reporte::PrincipalesProveedores: return PrincipalesProveedores(c);
-    case Reporte::BitacoraOrdenes: return BitacoraOrdenes(c);
-    case Reporte::SurtidoOrdenes: return SurtidoOrdenes(c);
-    case Reporte::SolicitudesRecibidas: return SolicitudesRecibidas(c);
-    case Reporte::SolicitudesRecibidasSinSC: return SolicitudesRecibidasSinSC(c);
-    case Reporte::SolicitudesGlobal: return SolicitudesGlobal(c);
-    case Reporte::CentroCosto: return CentroCosto(c);
-    case Reporte::OrdenesPorProveedor: return OrdenesPorProveedor(c);
-    case Reporte::CuentaCCosto: return CuentaCCosto(c);
-    case Reporte::FechaLiberacion: return FechaLiberacion(c);
-    case Reporte::SolicitadosEntregados: return SolicitadosEntregados(c);
-    case Reporte::NoLiberadas: return NoLiberadas(c);
-    case Reporte::EntradasParciales: return EntradasParciales(c);
-    case Reporte::ProductosCancelados: return ProductosCancelados(c);
-    case Reporte::Entregado: return Entregado(c);
-    case Reporte::Canceladas: return Canceladas(c);
-    case Reporte::EtapasCheque: return EtapasCheque(c);
-    case Reporte::SolicitudesCheque: return SolicitudesCheque(c);
-    case Reporte::OCDirectasSolicPago: return OCDirectasSolicPago(c);
-    case Reporte::OCDirectasLibSinSolPago: return OCDirectasLibSinSolPago(c);
+    case Reporte::OrdenesRealizadas:
+        return OrdenesRealizadas(c);
+    case Reporte::TipoGlobal:
+        return TipoGlobal(c);
+    case Reporte::GlobalTipoDireccion:
+        return GlobalTipoDireccion(c);
+    case Reporte::GlobalDireccion:
+        return GlobalDireccion(c);
+    case Reporte::OrdenesPorDepartamento:
+        return OrdenesPorDepartamento(c);
+    case Reporte::AuxiliarProductos:
+        return AuxiliarProductos(c);
+    case Reporte::PrincipalesProveedores:
+        return PrincipalesProveedores(c);
+    case Reporte::BitacoraOrdenes:
+        return BitacoraOrdenes(c);
+    case Reporte::SurtidoOrdenes:
+        return SurtidoOrdenes(c);
+    case Reporte::SolicitudesRecibidas:
+        return SolicitudesRecibidas(c);
+    case Reporte::SolicitudesRecibidasSinSC:
+        return SolicitudesRecibidasSinSC(c);
+    case Reporte::SolicitudesGlobal:
+        return SolicitudesGlobal(c);
+    case Reporte::CentroCosto:
+        return CentroCosto(c);
+    case Reporte::OrdenesPorProveedor:
+        return OrdenesPorProveedor(c);
+    case Reporte::CuentaCCosto:
+        return CuentaCCosto(c);
+    case Reporte::FechaLiberacion:
+        return FechaLiberacion(c);
+    case Reporte::SolicitadosEntregados:
+        return SolicitadosEntregados(c);
+    case Reporte::NoLiberadas:
+        return NoLiberadas(c);
+    case Reporte::EntradasParciales:
+        return EntradasParciales(c);
+    case Reporte::ProductosCancelados:
+        return ProductosCancelados(c);
+    case Reporte::Entregado:
+        return Entregado(c);
+    case Reporte::Canceladas:
+        return Canceladas(c);
+    case Reporte::EtapasCheque:
+        return EtapasCheque(c);
+    case Reporte::SolicitudesCheque:
+        return SolicitudesCheque(c);
+    case Reporte::OCDirectasSolicPago:
+        return OCDirectasSolicPago(c);
+    case Reporte::OCDirectasLibSinSolPago:
+        return OCDirectasLibSinSolPago(c);
     }
     return Resultado::Error;
 }
@@ -430,8 +454,8 @@ Resultado Marco::Imprime(Reporte reporte, db::Connection& cnn, Filtros& filtros,
     return r;
 }
 
-Resultado Marco::Imprime(const CuerpoReporte& cuerpo, db::Connection& cnn, Filtros& filtros,
-                         PrinterControl& impresora, bool trampaListado)
+Resultado Marco::Imprime(const CuerpoReporte& cuerpo, db::Connection& cnn, Filtros& filtros, PrinterControl& impresora,
+                         bool trampaListado)
 {
     if (ocupado_) return Resultado::Ocupado;
     Ocupacion ocupacion(ocupado_);

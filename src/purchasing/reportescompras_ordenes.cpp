@@ -37,15 +37,13 @@ struct OrdenEnCurso {
         tipo = NzLargo(rs.value(QStringLiteral("SMSC_Tipo1SolMA")));
         direccion = NzLargo(rs.value(QStringLiteral("DYD_ClaveDire")));
         proveedor = NzLargo(rs.value(QStringLiteral("PRO_Clave")));
-        if (rs.hasField(QStringLiteral("PRO_Nombre"))) nombreProveedor = NzTexto(rs.value(QStringLiteral("PRO_Nombre")));
+        if (rs.hasField(QStringLiteral("PRO_Nombre")))
+            nombreProveedor = NzTexto(rs.value(QStringLiteral("PRO_Nombre")));
         estatus = NzTexto(rs.value(QStringLiteral("ORDC_EstatusC")));
         importe += Num(rs.value(QStringLiteral("ORDC_Total")));
     }
     // The supplier as the listings print it: its key in four digits, a blank and its name.
-    QString proveedorConClave() const
-    {
-        return GLOBALES::RellenaCeros(proveedor, 4) + u' ' + nombreProveedor;
-    }
+    QString proveedorConClave() const { return GLOBALES::RellenaCeros(proveedor, 4) + u' ' + nombreProveedor; }
 };
 
 // The date range of the order reports, on the order's date.
@@ -81,9 +79,10 @@ Resultado OrdenesRealizadas(Contexto& c)
         valores << almacen;
     }
     db::Recordset rs = c.cnn.execute(
-        T(kColumnasOrden) + QStringLiteral(", P.PRO_Nombre FROM COM_OrdenCOMPRA O INNER JOIN COM_OrdenCOMPRAD D "
-                                           "ON O.SMSC_FolioORC = D.SMSC_FolioORC INNER JOIN GEN_Proveedor P ON "
-                                           "O.PRO_Clave = P.PRO_Clave WHERE ") +
+        T(kColumnasOrden) +
+            QStringLiteral(", P.PRO_Nombre FROM COM_OrdenCOMPRA O INNER JOIN COM_OrdenCOMPRAD D "
+                           "ON O.SMSC_FolioORC = D.SMSC_FolioORC INNER JOIN GEN_Proveedor P ON "
+                           "O.PRO_Clave = P.PRO_Clave WHERE ") +
             condicion + QStringLiteral(" AND O.SMSC_FolioORC > 0 ORDER BY D.SMSC_FolioORC, D.ORDC_Renglon"),
         valores);
     if (rs.eof()) return SinDatos(T(kSinOrdenes), vbCritical, QStringLiteral("ERROR"));
@@ -95,8 +94,8 @@ Resultado OrdenesRealizadas(Contexto& c)
     IniciaTrabajo(c.imp, e);
 
     static const char* const largos[] = {"ORDINARIAS", "URGENTES", "CONTRATOS", "ASIG.ORDINARIAS", "ASIG.URGENTES"};
-    const QString mascara = T("###### ") + Campo(12) + T(" ") + Campo(60) + T(" #,###,###.#0   ") + Campo(7) +
-                            T(" ") + Campo(6);
+    const QString mascara =
+        T("###### ") + Campo(12) + T(" ") + Campo(60) + T(" #,###,###.#0   ") + Campo(7) + T(" ") + Campo(6);
     const bool porCuenta = c.f.casilla(QStringLiteral("chkImprimeCuentas"));
     OrdenEnCurso orden;
     Decimal total, totalCanceladas;
@@ -143,7 +142,8 @@ Resultado OrdenesRealizadas(Contexto& c)
             }
             const QString margen = Blancos(15);
             c.imp.ImprimeLinea(margen + T("RESUMEN POR TIPO :"));
-            c.imp.ImprimeLinea(margen + Blancos(15) + T("-------ACTIVAS------- ------CANCELADAS----- ------T O T A L------"));
+            c.imp.ImprimeLinea(margen + Blancos(15) +
+                               T("-------ACTIVAS------- ------CANCELADAS----- ------T O T A L------"));
             c.imp.ImprimeLinea(margen + T("  T i p o") + Blancos(8) + T("Cant.") + Blancos(7) + T("Importe   Cant.") +
                                Blancos(7) + T("Importe   Cant.") + Blancos(7) + T("Importe"));
             c.imp.ImprimeLinea(margen + QString(80, u'='));
@@ -178,9 +178,10 @@ Resultado BitacoraOrdenes(Contexto& c)
     QDate desde, hasta;
     rangoOrden(c, condicion, valores, desde, hasta);
     db::Recordset rs = c.cnn.execute(
-        T(kColumnasOrden) + QStringLiteral(", P.PRO_Nombre FROM COM_OrdenCOMPRA O INNER JOIN COM_OrdenCOMPRAD D "
-                                           "ON O.SMSC_FolioORC = D.SMSC_FolioORC INNER JOIN GEN_Proveedor P ON "
-                                           "O.PRO_Clave = P.PRO_Clave WHERE ") +
+        T(kColumnasOrden) +
+            QStringLiteral(", P.PRO_Nombre FROM COM_OrdenCOMPRA O INNER JOIN COM_OrdenCOMPRAD D "
+                           "ON O.SMSC_FolioORC = D.SMSC_FolioORC INNER JOIN GEN_Proveedor P ON "
+                           "O.PRO_Clave = P.PRO_Clave WHERE ") +
             condicion +
             QStringLiteral(" AND O.ORDC_EstatusC <> 'C' AND O.SMSC_FolioORC > 0 ORDER BY O.ORDC_FechaELAB, "
                            "D.SMSC_FolioORC, D.ORDC_Renglon"),
@@ -223,7 +224,8 @@ Resultado BitacoraOrdenes(Contexto& c)
         [&] {
             cierraOrden();
             c.imp.ImprimeLinea(Blancos(74) + T("------------"));
-            c.imp.ImprimeUsing(Blancos(50) + Campo(16) + T(" #,###  #,###,###.#0"), T("TOTAL GENERAL:"), ordenes, total);
+            c.imp.ImprimeUsing(Blancos(50) + Campo(16) + T(" #,###  #,###,###.#0"), T("TOTAL GENERAL:"), ordenes,
+                               total);
             c.imp.SaltaLineas(1);
         });
 }
@@ -280,8 +282,8 @@ Resultado PrincipalesProveedores(Contexto& c)
     e.anchosColumnas = QStringLiteral("10,100,75,20,20,15");
     IniciaTrabajo(c.imp, e);
 
-    const QString mascara = Blancos(5) + T("####") + Blancos(4) + Campo(72) + T(" ") + Campo(83) + T("  ") +
-                            Campo(17) + T(" ###,###,###.#0  ###.##");
+    const QString mascara = Blancos(5) + T("####") + Blancos(4) + Campo(72) + T(" ") + Campo(83) + T("  ") + Campo(17) +
+                            T(" ###,###,###.#0  ###.##");
     Decimal listado;
     return RecorreLista(
         c.imp, int(lista.size()),
@@ -326,23 +328,25 @@ bool consultaPorTipo(Contexto& c, bool conProveedor, const QString& orden, qint3
     QVariantList valoresPeriodo;
     rangoOrden(c, periodo, valoresPeriodo, desde, hasta);
     valores << valoresPeriodo;
-    condicion += QStringLiteral(" AND ") + periodo + QStringLiteral(" AND O.ORDC_EstatusC <> 'C' AND O.SMSC_FolioORC > 0");
+    condicion +=
+        QStringLiteral(" AND ") + periodo + QStringLiteral(" AND O.ORDC_EstatusC <> 'C' AND O.SMSC_FolioORC > 0");
     if (direccion > 0) {
         condicion += QStringLiteral(" AND O.DYD_ClaveDire = ?");
         valores << direccion;
     }
-    rs = c.cnn.execute(T(kColumnasOrden) + (conProveedor ? QStringLiteral(", P.PRO_Nombre") : QString()) +
-                           QStringLiteral(" FROM COM_OrdenCOMPRA O INNER JOIN COM_OrdenCOMPRAD D ON O.SMSC_FolioORC = "
-                                          "D.SMSC_FolioORC") +
-                           (conProveedor ? QStringLiteral(" INNER JOIN GEN_Proveedor P ON O.PRO_Clave = P.PRO_Clave")
-                                         : QString()) +
-                           QStringLiteral(" WHERE ") + condicion + QStringLiteral(" ORDER BY ") + orden,
-                       valores);
+    rs = c.cnn.execute(
+        T(kColumnasOrden) + (conProveedor ? QStringLiteral(", P.PRO_Nombre") : QString()) +
+            QStringLiteral(" FROM COM_OrdenCOMPRA O INNER JOIN COM_OrdenCOMPRAD D ON O.SMSC_FolioORC = "
+                           "D.SMSC_FolioORC") +
+            (conProveedor ? QStringLiteral(" INNER JOIN GEN_Proveedor P ON O.PRO_Clave = P.PRO_Clave") : QString()) +
+            QStringLiteral(" WHERE ") + condicion + QStringLiteral(" ORDER BY ") + orden,
+        valores);
     if (rs.eof()) return true;
-    db::Recordset total = c.cnn.execute(QStringLiteral("SELECT SUM(D.ORDC_Total) FROM COM_OrdenCOMPRA O INNER JOIN "
-                                                       "COM_OrdenCOMPRAD D ON O.SMSC_FolioORC = D.SMSC_FolioORC WHERE ") +
-                                            periodo + QStringLiteral(" AND O.ORDC_EstatusC <> 'C' AND O.SMSC_FolioORC > 0"),
-                                        valoresPeriodo);
+    db::Recordset total =
+        c.cnn.execute(QStringLiteral("SELECT SUM(D.ORDC_Total) FROM COM_OrdenCOMPRA O INNER JOIN "
+                                     "COM_OrdenCOMPRAD D ON O.SMSC_FolioORC = D.SMSC_FolioORC WHERE ") +
+                          periodo + QStringLiteral(" AND O.ORDC_EstatusC <> 'C' AND O.SMSC_FolioORC > 0"),
+                      valoresPeriodo);
     totalPeriodo = total.eof() ? Decimal() : Num(total.value(0));
     return true;
 }
@@ -535,8 +539,7 @@ Resultado GlobalTipoDireccion(Contexto& c)
                 }
                 const QString nombre = direccion > 0 ? nombres.Direccion(direccion) : QString();
                 nombreDireccion = nombre.isEmpty() ? T("* NO EXISTE DIRECCION :") + QString::number(direccion) : nombre;
-                encabezadoDireccion =
-                    T("DIRECCION :") + QString::number(direccion) + u' ' + nombreDireccion.toUpper();
+                encabezadoDireccion = T("DIRECCION :") + QString::number(direccion) + u' ' + nombreDireccion.toUpper();
                 direccionActual = direccion;
                 if (!salto) imprimeDireccion();
             }
@@ -562,8 +565,9 @@ Resultado GlobalDireccion(Contexto& c)
     db::Recordset rs;
     Decimal totalPeriodo;
     QDate desde, hasta;
-    if (!consultaPorTipo(c, false, QStringLiteral("O.SMSC_Tipo1SolMA, O.DYD_ClaveDire, D.SMSC_FolioORC, D.ORDC_Renglon"),
-                         0, rs, totalPeriodo, desde, hasta))
+    if (!consultaPorTipo(c, false,
+                         QStringLiteral("O.SMSC_Tipo1SolMA, O.DYD_ClaveDire, D.SMSC_FolioORC, D.ORDC_Renglon"), 0, rs,
+                         totalPeriodo, desde, hasta))
         return Resultado::Rechazado;
     if (rs.eof()) return SinDatos(T(kSinOrdenes), vbCritical, QStringLiteral("ERROR"));
     const NombresUnidades nombres(c.cnn);

@@ -16,7 +16,10 @@ namespace talvero::ReportesCompras::detalle {
 // ---- Mask pieces -------------------------------------------------------------------------------
 
 // A text of the program's own (masks, headings, titles).
-inline QString T(const char* texto) { return QString::fromUtf8(texto); }
+inline QString T(const char* texto)
+{
+    return QString::fromUtf8(texto);
+}
 // A text field `ancho` characters wide, both backslashes counted.
 QString Campo(int ancho);
 QString Blancos(int n);
@@ -48,12 +51,12 @@ struct Encabezado {
     // The period in words after the title (GLOBALES::PeriodoEnLetra of the two dates); an
     // invalid first date leaves the title alone.
     QDate desde, hasta;
-    bool diaHora = true;                // the day line and the hour line, right-aligned
-    QDateTime ahora;                    // the clock of those lines
-    QString rfc;                        // empty: the company's tax id
-    QList<int> pagina;                  // ConfiguraPagina's numbers; empty: no call
-    QStringList lineas;                 // the report's own heading lines, left-aligned
-    QString anchosColumnas;             // AnchoColumnas, when given
+    bool diaHora = true;    // the day line and the hour line, right-aligned
+    QDateTime ahora;        // the clock of those lines
+    QString rfc;            // empty: the company's tax id
+    QList<int> pagina;      // ConfiguraPagina's numbers; empty: no call
+    QStringList lineas;     // the report's own heading lines, left-aligned
+    QString anchosColumnas; // AnchoColumnas, when given
 };
 // The usual heading: the title with the period in words, the day and hour lines of the print's clock.
 Encabezado EncabezadoPeriodo(const Contexto& c, const QString& titulo, const QDate& desde, const QDate& hasta);

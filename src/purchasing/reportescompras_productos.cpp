@@ -80,8 +80,7 @@ Resultado OrdenesPorDepartamento(Contexto& c)
     if (rs.eof()) return SinDatos(T(kSinOrdenes), vbCritical, QStringLiteral("ERROR"));
     const NombresUnidades nombres(c.cnn);
 
-    const QString nombreDireccion =
-        c.f.nombreDireccion.isEmpty() ? nombres.Direccion(direccion) : c.f.nombreDireccion;
+    const QString nombreDireccion = c.f.nombreDireccion.isEmpty() ? nombres.Direccion(direccion) : c.f.nombreDireccion;
     Encabezado e = EncabezadoPeriodo(c, T("RELACION DE ORDENES DE COMPRA POR DEPARTAMENTO del "), desde, hasta);
     e.lineas << T(" DIRECCION : ") + QString::number(direccion) + QStringLiteral(" - ") + nombreDireccion << T(" ");
     QString mascara, subrayado, mascaraTotal;
@@ -142,13 +141,12 @@ Resultado OrdenesPorDepartamento(Contexto& c)
                 for (Sumas* s : {&grupo, &general})
                     s->total += Num(fila.value(QStringLiteral("Total")));
             } else {
-                c.imp.ImprimeUsing(mascara, folio, FechaRep(fila.value(QStringLiteral("ORDC_FechaELAB"))),
-                                   NzTexto(fila.value(QStringLiteral("PRO_Nombre"))),
-                                   NzTexto(fila.value(QStringLiteral("SMSD_Descripcion"))),
-                                   Num(fila.value(QStringLiteral("ORDC_Cantidad"))),
-                                   Num(fila.value(QStringLiteral("ORDC_Importe"))),
-                                   Num(fila.value(QStringLiteral("ORDC_Impuesto"))),
-                                   Num(fila.value(QStringLiteral("ORDC_Total"))));
+                c.imp.ImprimeUsing(
+                    mascara, folio, FechaRep(fila.value(QStringLiteral("ORDC_FechaELAB"))),
+                    NzTexto(fila.value(QStringLiteral("PRO_Nombre"))),
+                    NzTexto(fila.value(QStringLiteral("SMSD_Descripcion"))),
+                    Num(fila.value(QStringLiteral("ORDC_Cantidad"))), Num(fila.value(QStringLiteral("ORDC_Importe"))),
+                    Num(fila.value(QStringLiteral("ORDC_Impuesto"))), Num(fila.value(QStringLiteral("ORDC_Total"))));
                 grupo.suma(fila);
                 general.suma(fila);
             }
@@ -218,13 +216,12 @@ Resultado CentroCosto(Contexto& c)
                 c.imp.ImprimeLinea(T("CENTRO DE COSTO :") + ccosto.trimmed() + u' ' + nombre.toUpper());
                 c.imp.Atributo(12);
             }
-            c.imp.ImprimeUsing(mascara, folio, FechaRep(fila.value(QStringLiteral("ORDC_FechaELAB"))),
-                               NzTexto(fila.value(QStringLiteral("PRO_Nombre"))),
-                               NzTexto(fila.value(QStringLiteral("SMSD_Descripcion"))),
-                               Num(fila.value(QStringLiteral("ORDC_Cantidad"))),
-                               Num(fila.value(QStringLiteral("ORDC_Importe"))),
-                               Num(fila.value(QStringLiteral("ORDC_Impuesto"))),
-                               Num(fila.value(QStringLiteral("ORDC_Total"))));
+            c.imp.ImprimeUsing(
+                mascara, folio, FechaRep(fila.value(QStringLiteral("ORDC_FechaELAB"))),
+                NzTexto(fila.value(QStringLiteral("PRO_Nombre"))),
+                NzTexto(fila.value(QStringLiteral("SMSD_Descripcion"))),
+                Num(fila.value(QStringLiteral("ORDC_Cantidad"))), Num(fila.value(QStringLiteral("ORDC_Importe"))),
+                Num(fila.value(QStringLiteral("ORDC_Impuesto"))), Num(fila.value(QStringLiteral("ORDC_Total"))));
             grupo.suma(fila);
             general.suma(fila);
             if (folio != folioAnterior) {
@@ -334,14 +331,12 @@ Resultado AuxiliarProductos(Contexto& c)
                                    NzTexto(fila.value(QStringLiteral("SMSD_Descripcion"))));
                 c.imp.Atributo(12);
             }
-            c.imp.ImprimeUsing(mascara, NzLargo(fila.value(QStringLiteral("SMSC_FolioORC"))),
-                               FechaRep(fila.value(QStringLiteral("ORDC_FechaELAB"))),
-                               NzTexto(fila.value(QStringLiteral("PRO_Nombre"))),
-                               Num(fila.value(QStringLiteral("ORDC_Cantidad"))),
-                               Num(fila.value(QStringLiteral("ORDC_PrecioUNITARIO"))),
-                               Num(fila.value(QStringLiteral("ORDC_Importe"))),
-                               Num(fila.value(QStringLiteral("ORDC_Impuesto"))),
-                               Num(fila.value(QStringLiteral("ORDC_Total"))));
+            c.imp.ImprimeUsing(
+                mascara, NzLargo(fila.value(QStringLiteral("SMSC_FolioORC"))),
+                FechaRep(fila.value(QStringLiteral("ORDC_FechaELAB"))),
+                NzTexto(fila.value(QStringLiteral("PRO_Nombre"))), Num(fila.value(QStringLiteral("ORDC_Cantidad"))),
+                Num(fila.value(QStringLiteral("ORDC_PrecioUNITARIO"))), Num(fila.value(QStringLiteral("ORDC_Importe"))),
+                Num(fila.value(QStringLiteral("ORDC_Impuesto"))), Num(fila.value(QStringLiteral("ORDC_Total"))));
             grupo.suma(fila);
             general.suma(fila);
             actual = producto;
@@ -383,7 +378,8 @@ Resultado CuentaCCosto(Contexto& c)
                        : QStringLiteral(" ORDER BY D.SMSD_CCostos, D.SMSD_Cuenta, O.ORDC_FechaELAB")) +
             QStringLiteral(", O.SMSC_FolioORC, D.ORDC_Renglon"),
         valores);
-    if (rs.eof()) return SinDatos(T("No se encontraron coincidencias para mostrar"), vbInformation, QStringLiteral("REPORTE"));
+    if (rs.eof())
+        return SinDatos(T("No se encontraron coincidencias para mostrar"), vbInformation, QStringLiteral("REPORTE"));
 
     Encabezado e = EncabezadoPeriodo(c, T("RELACION DE ORD. COMPRA X CUENTA/C. DE COSTO del "), desde, hasta);
     e.lineas << T(" ")
@@ -436,14 +432,13 @@ Resultado CuentaCCosto(Contexto& c)
                 c.imp.ImprimeLinea(Blancos(4) + T("CUENTA :") + cta);
                 c.imp.Atributo(12);
             }
-            c.imp.ImprimeUsing(mascara, NzLargo(fila.value(QStringLiteral("SMSC_FolioORC"))),
-                               FechaRep(fila.value(QStringLiteral("ORDC_FechaELAB"))),
-                               NzTexto(fila.value(QStringLiteral("PRO_Nombre"))),
-                               NzTexto(fila.value(QStringLiteral("SMSD_Descripcion"))),
-                               Num(fila.value(QStringLiteral("ORDC_Cantidad"))),
-                               Num(fila.value(QStringLiteral("ORDC_Importe"))),
-                               Num(fila.value(QStringLiteral("ORDC_Impuesto"))),
-                               Num(fila.value(QStringLiteral("ORDC_Total"))));
+            c.imp.ImprimeUsing(
+                mascara, NzLargo(fila.value(QStringLiteral("SMSC_FolioORC"))),
+                FechaRep(fila.value(QStringLiteral("ORDC_FechaELAB"))),
+                NzTexto(fila.value(QStringLiteral("PRO_Nombre"))),
+                NzTexto(fila.value(QStringLiteral("SMSD_Descripcion"))),
+                Num(fila.value(QStringLiteral("ORDC_Cantidad"))), Num(fila.value(QStringLiteral("ORDC_Importe"))),
+                Num(fila.value(QStringLiteral("ORDC_Impuesto"))), Num(fila.value(QStringLiteral("ORDC_Total"))));
             cuenta.suma(fila);
             ccosto.suma(fila);
             general.suma(fila);

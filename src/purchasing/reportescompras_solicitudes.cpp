@@ -112,9 +112,9 @@ public:
         if (primero_ || direccion != direccion_)
             imp_.ImprimeLinea(T("Direccion    : ") + GLOBALES::RellenaCeros(direccion, 4) + QStringLiteral(" - ") +
                               (direccion > 0 ? nombres_.Direccion(direccion) : QString()));
-        imp_.ImprimeLinea(T("Departamento : ") + GLOBALES::RellenaCeros(departamento, 4) + QStringLiteral(" - ") +
-                          (direccion > 0 && departamento > 0 ? nombres_.Departamento(direccion, departamento)
-                                                             : QString()));
+        imp_.ImprimeLinea(
+            T("Departamento : ") + GLOBALES::RellenaCeros(departamento, 4) + QStringLiteral(" - ") +
+            (direccion > 0 && departamento > 0 ? nombres_.Departamento(direccion, departamento) : QString()));
         imp_.Atributo(12);
         primero_ = false;
         direccion_ = direccion;
@@ -153,10 +153,10 @@ Resultado listaRenglones(Contexto& c, db::Recordset& rs, const QDate& desde, con
         e.lineas << T(" # SMS Consec. Fecha   Cuenta") + Blancos(19) + T("CCosto   Codigo") + Blancos(10) +
                         T("Descripción") + Blancos(12) + T("Cantidad Prec. Unit") + Blancos(5) + T("Importe Tipo")
                  << QString(132, u'=');
-        larga = T("###### ###### ") + Campo(8) + T(" ") + Campo(24) + T(" ") + Campo(10) + T(" ") + Campo(13) +
-                T(" ") + Campo(23) + T(" ###,###  ###,##0.0 #,###,##0.0 ") + Campo(4);
-        corta = T("###### ###### ") + Campo(8) + T(" ") + Campo(24) + T(" ") + Campo(10) + T(" ") + Campo(13) +
-                T(" ") + Campo(23) + T("  ") + Campo(6) + Blancos(28);
+        larga = T("###### ###### ") + Campo(8) + T(" ") + Campo(24) + T(" ") + Campo(10) + T(" ") + Campo(13) + T(" ") +
+                Campo(23) + T(" ###,###  ###,##0.0 #,###,##0.0 ") + Campo(4);
+        corta = T("###### ###### ") + Campo(8) + T(" ") + Campo(24) + T(" ") + Campo(10) + T(" ") + Campo(13) + T(" ") +
+                Campo(23) + T("  ") + Campo(6) + Blancos(28);
     } else {
         e.lineas << T(" # SMS  Consec. Fecha") + Blancos(5) + T("Codigo") + Blancos(10) + T("Descripción") +
                         Blancos(33) + T("Cantidad  Concentrado  O. Compra  Tipo")
@@ -207,12 +207,13 @@ Resultado listaRenglones(Contexto& c, db::Recordset& rs, const QDate& desde, con
                 const QString cuenta = NzTexto(fila.value(QStringLiteral("SMSD_Cuenta")));
                 const QString ccosto = NzTexto(fila.value(QStringLiteral("SMSD_CCostos")));
                 if (situacion < 3)
-                    c.imp.ImprimeUsing(larga, folio, consec, fecha, cuenta, ccosto, codigo, descripcion(fila, situacion),
-                                       Num(fila.value(QStringLiteral("SMSD_Cantidad"))),
+                    c.imp.ImprimeUsing(larga, folio, consec, fecha, cuenta, ccosto, codigo,
+                                       descripcion(fila, situacion), Num(fila.value(QStringLiteral("SMSD_Cantidad"))),
                                        Num(fila.value(QStringLiteral("SMSD_PrecioUNITARIO"))),
                                        Num(fila.value(QStringLiteral("SMSD_Importe"))), tipo);
                 else
-                    c.imp.ImprimeUsing(corta, folio, consec, fecha, cuenta, ccosto, codigo, descripcion(fila, situacion));
+                    c.imp.ImprimeUsing(corta, folio, consec, fecha, cuenta, ccosto, codigo,
+                                       descripcion(fila, situacion));
             } else {
                 if (situacion < 3)
                     c.imp.ImprimeUsing(larga, folio, consec, fecha, codigo, descripcion(fila, situacion),
@@ -303,8 +304,8 @@ Resultado SolicitudesRecibidas(Contexto& c)
     QDate desde, hasta;
     if (!verificaRecibidas(c, condicion, valores, true, desde, hasta)) return Resultado::Rechazado;
     const bool gestion = c.f.opcion(QStringLiteral("opTramites")) == 0;
-    CondicionFechas(condicion, valores, gestion ? QStringLiteral("SC.SMSC_FechaREC") : QStringLiteral("SC.SMSC_FechaSolMA"),
-                    desde, hasta);
+    CondicionFechas(condicion, valores,
+                    gestion ? QStringLiteral("SC.SMSC_FechaREC") : QStringLiteral("SC.SMSC_FechaSolMA"), desde, hasta);
     const QString cuentas = CondicionSegmentos(valores, QStringLiteral("SD.SMSD_Cuenta"), c.f.cuentas, gNivelesCuenta);
     if (!cuentas.isEmpty()) condicion += QStringLiteral(" AND ") + cuentas;
     CondicionLista(c, QStringLiteral("txtProductos"), QStringLiteral("SD.PRD_Codigo"), condicion, valores);
@@ -392,7 +393,8 @@ Resultado SolicitudesGlobal(Contexto& c)
     std::vector<std::pair<qint32, std::array<qint64, 8>>> lineas;
     for (const auto& [direccion, fila] : cuentas) {
         qint64 todos = 0;
-        for (int k = 1; k <= 7; ++k) todos += fila[k];
+        for (int k = 1; k <= 7; ++k)
+            todos += fila[k];
         if (todos > 0) lineas.emplace_back(direccion, fila);
     }
     return RecorreLista(
@@ -406,7 +408,8 @@ Resultado SolicitudesGlobal(Contexto& c)
                                nombre.isEmpty() ? T("NO EXISTE DIRECCION ") + QString::number(direccion) : nombre,
                                fila[1], fila[2], fila[3], fila[4], fila[5], validas, fila[6], fila[7], todas);
             const qint64 columnas[9] = {fila[1], fila[2], fila[3], fila[4], fila[5], validas, fila[6], fila[7], todas};
-            for (int k = 0; k < 9; ++k) totales[k] += columnas[k];
+            for (int k = 0; k < 9; ++k)
+                totales[k] += columnas[k];
         },
         [&] {
             c.imp.ImprimeLinea(margen + Blancos(34) + T("-----  -----  -----  ----- -----  -----   -----   -----") +

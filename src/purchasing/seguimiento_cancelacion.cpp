@@ -37,7 +37,8 @@ std::optional<Rechazo> rechazoDeCancelacion(db::Connection& cnn, const Vista& vi
     db::Recordset orden =
         cnn.execute(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = ?"), {folio});
     if (orden.eof())
-        return Rechazo{QStringLiteral("NO EXISTE esa ORDEN DE COMPRA, Verifique..."), vbCritical, QStringLiteral("ERROR")};
+        return Rechazo{QStringLiteral("NO EXISTE esa ORDEN DE COMPRA, Verifique..."), vbCritical,
+                       QStringLiteral("ERROR")};
     if (NzTexto(orden.value(0)) == QLatin1String("C"))
         return Rechazo{QStringLiteral("La ORDEN DE COMPRA fué CANCELADA anteriormente, Verifique..."), vbExclamation,
                        QStringLiteral("MENSAJE")};
@@ -110,10 +111,10 @@ std::optional<Rechazo> GrabaCancelacion(db::Connection& cnn, const Vista& vista,
                         {o.consecCOM, o.grupo, o.numero});
         }
         // A request that another live order serves stays with that order.
-        db::Recordset otra = cnn.execute(
-            QStringLiteral("SELECT SMSC_FolioORC FROM COM_OrdenCOMPRA WHERE SMSC_Consecutivo = ? AND "
-                           "ORDC_EstatusC <> 'C' ORDER BY SMSC_FolioORC LIMIT 1"),
-            {o.solicitud});
+        db::Recordset otra =
+            cnn.execute(QStringLiteral("SELECT SMSC_FolioORC FROM COM_OrdenCOMPRA WHERE SMSC_Consecutivo = ? AND "
+                                       "ORDC_EstatusC <> 'C' ORDER BY SMSC_FolioORC LIMIT 1"),
+                        {o.solicitud});
         if (!otra.eof()) {
             escribe("COM_SolicMaterialC otra orden");
             cnn.execute(QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_FolioORC = ?, SMSC_Estatus = '' WHERE "
@@ -145,8 +146,9 @@ Resultado CancelaOrden(const Vista& vista, const QString& motivo, const Interacc
                vbCritical + vbYesNo + vbDefaultButton2, QStringLiteral("CANCELAR")) != vbYes)
         return Resultado::Rechazado;
     if (motivo.trimmed().isEmpty() &&
-        MsgBox(QStringLiteral("No indico el motivo de la cancelación de la ORDEN DE COMPRA\r\n\r\n¿Desea continuar?...."),
-               vbQuestion + vbYesNo + vbDefaultButton2, QStringLiteral("CANCELAR")) != vbYes)
+        MsgBox(
+            QStringLiteral("No indico el motivo de la cancelación de la ORDEN DE COMPRA\r\n\r\n¿Desea continuar?...."),
+            vbQuestion + vbYesNo + vbDefaultButton2, QStringLiteral("CANCELAR")) != vbYes)
         return Resultado::SinMotivo;
     try {
         const Polizas::NombresCuentas nombres = Polizas::NombresCuentas::Lee(

@@ -75,8 +75,8 @@ std::optional<Rechazo> GrabaLiberacion(db::Connection& cnn, qint32 folio, const 
         escribe("COM_OrdenCOMPRA");
         cnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_FechaLib = ?, ORDC_HoraLib = ?, ORDC_Liberada = 1 "
                                    "WHERE SMSC_FolioORC = ?"),
-                    {dia, QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute(),
-                                                        ahora.time().second())),
+                    {dia,
+                     QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second())),
                      folio});
         return std::nullopt;
     });

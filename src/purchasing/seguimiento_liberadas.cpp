@@ -27,7 +27,8 @@ void condicionAlmacen(Autorizacion::Condicion& c, const FiltroLiberadas& f)
 {
     const int directa = Parametros.PAR_AlmacenEntregaDirecta;
     if (f.cargoDirecto) {
-        if (f.almacen > 0) c.Agrega(QStringLiteral("(S.ORDC_EntregarEN = ? OR S.ORDC_EntregarEN = ?)"), {f.almacen, directa});
+        if (f.almacen > 0)
+            c.Agrega(QStringLiteral("(S.ORDC_EntregarEN = ? OR S.ORDC_EntregarEN = ?)"), {f.almacen, directa});
     } else if (f.almacen > 0) {
         c.Agrega(QStringLiteral("(S.ORDC_EntregarEN = ? AND S.ORDC_EntregarEN <> ?)"), {f.almacen, directa});
     } else {
@@ -99,8 +100,8 @@ void ImprimeLiberadas(const QList<OrdenLiberada>& lista, const QString& opciones
     p.AgregaEncabezado(
         QStringLiteral("NUMERO FECHA LIB      HORA LIB            IMPORTE     CLAVE - NOMBRE").leftJustified(122));
     p.AgregaEncabezado(kRegla);
-    const QString mascara = QStringLiteral("#####  \\           \\ \\             \\ #,###,##0.00     \\") +
-                            QString(67, u' ') + u'\\';
+    const QString mascara =
+        QStringLiteral("#####  \\           \\ \\             \\ #,###,##0.00     \\") + QString(67, u' ') + u'\\';
     Decimal suma;
     for (const OrdenLiberada& o : lista) {
         p.ImprimeUsing(mascara, o.folio, TextosSolicitud::FechaMes(o.fechaLib),

@@ -17,16 +17,46 @@ using OrdenCompra::Calculo;
 namespace {
 
 const Perfil kPerfiles[] = {
-    {Ventana::Cancelacion, "SCancOrdenCOMPRA", "OrdenCOMPRA2", "Cancelación de Órdenes de COMPRA", 7150, {}, false,
-     Calculo::Simple, true, false},
-    {Ventana::CancelacionProductos, "SCancOrdenCOMPRAProd", "CANPRODUCTOS",
-     "Cancelación de Productos de una Orden de COMPRA", 8900,
+    {Ventana::Cancelacion,
+     "SCancOrdenCOMPRA",
+     "OrdenCOMPRA2",
+     "Cancelación de Órdenes de COMPRA",
+     7150,
+     {},
+     false,
+     Calculo::Simple,
+     true,
+     false},
+    {Ventana::CancelacionProductos,
+     "SCancOrdenCOMPRAProd",
+     "CANPRODUCTOS",
+     "Cancelación de Productos de una Orden de COMPRA",
+     8900,
      {"Debe de especificar el Folio de la Orden de Compra...", "NO EXISTE ese Folio de Orden de Compra...", false},
-     true, Calculo::Remanente, false, false},
-    {Ventana::Liberacion, "SFechaLiberacionOC", "OrdenCOMPRA3", "Fecha de Liberación de la ORDEN DE COMPRA", 7175, {},
-     false, Calculo::Redondeada, true, true},
-    {Ventana::Pagada, "SDefineOCPagada", "mnuPagarOC", "ESTABLECER ESTATUS DE UNA ORDEN DE COMPRA COMO PAGADA", 7200,
-     {}, false, Calculo::Redondeada, true, true},
+     true,
+     Calculo::Remanente,
+     false,
+     false},
+    {Ventana::Liberacion,
+     "SFechaLiberacionOC",
+     "OrdenCOMPRA3",
+     "Fecha de Liberación de la ORDEN DE COMPRA",
+     7175,
+     {},
+     false,
+     Calculo::Redondeada,
+     true,
+     true},
+    {Ventana::Pagada,
+     "SDefineOCPagada",
+     "mnuPagarOC",
+     "ESTABLECER ESTATUS DE UNA ORDEN DE COMPRA COMO PAGADA",
+     7200,
+     {},
+     false,
+     Calculo::Redondeada,
+     true,
+     true},
 };
 
 std::function<void(const QString&)>& puntoDeEscritura()
@@ -128,8 +158,8 @@ void MuestraOrden(Vista& vista)
 
 void CalculaTotales(Vista& vista)
 {
-    vista.orden.totales =
-        OrdenCompra::CalculaTotales(vista.orden.renglones, OrdenCompra::Reglas::Sesion(PerfilDe(vista.ventana).calculo));
+    vista.orden.totales = OrdenCompra::CalculaTotales(vista.orden.renglones,
+                                                      OrdenCompra::Reglas::Sesion(PerfilDe(vista.ventana).calculo));
 }
 
 bool AceptaOrden(const Vista& vista)

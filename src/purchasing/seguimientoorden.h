@@ -34,7 +34,7 @@ struct Perfil {
     const char* nombre; // the window, as the dispatcher names it
     const char* clave;  // its menu key
     const char* titulo;
-    int ayuda;          // help topic
+    int ayuda; // help topic
     OrdenCompra::TextosFolio textos;
     bool todasLasLineas;          // every line with its pending quantity, or those with a quantity
     OrdenCompra::Calculo calculo; // the totals' rule
@@ -163,11 +163,11 @@ Resultado RetiraPago(const Vista& vista);
 // ---- Released-orders list (seguimiento_liberadas.cpp) ----------------------------------------------
 
 struct FiltroLiberadas {
-    QDate desde, hasta;            // invalid or before 2000: open
-    QString horaDesde, horaHasta;  // as typed ("7", "23:59"); empty: open
-    qint32 proveedor = 0;          // 0: all
-    qint32 almacen = 0;            // 0: all
-    bool cargoDirecto = false;     // include the direct-delivery warehouse's orders
+    QDate desde, hasta;           // invalid or before 2000: open
+    QString horaDesde, horaHasta; // as typed ("7", "23:59"); empty: open
+    qint32 proveedor = 0;         // 0: all
+    qint32 almacen = 0;           // 0: all
+    bool cargoDirecto = false;    // include the direct-delivery warehouse's orders
 };
 struct OrdenLiberada {
     qint32 folio = 0;

@@ -169,8 +169,8 @@ void AsignacionSolicitud::CambiaPorcentaje()
 {
     const Decimal porcentaje = valor(Porcentaje);
     const Decimal anterior = valor(Importe);
-    const Decimal nuevo = porcentaje > Decimal(0) ? rGenerales::Redondea2(TotalSolicitud * porcentaje / Decimal(100))
-                                                  : Decimal(0);
+    const Decimal nuevo =
+        porcentaje > Decimal(0) ? rGenerales::Redondea2(TotalSolicitud * porcentaje / Decimal(100)) : Decimal(0);
     if (nuevo == anterior && !Importe.isEmpty()) return;
     Importe = nuevo.toString(2);
     Foco = FormaPago1Habilitada ? QStringLiteral("txtFormaPago(1)") : QStringLiteral("txtDetalleFormaPago");
@@ -181,9 +181,8 @@ void AsignacionSolicitud::CambiaImporte()
     const Decimal importe = valor(Importe);
     const Decimal anterior = valor(Porcentaje);
     // The percentage is of the amount without taxes; with no amount there is none to give.
-    const Decimal nuevo = importe > Decimal(0) && Monto > Decimal(0)
-                              ? rGenerales::Redondea2(importe * Decimal(100) / Monto)
-                              : Decimal(0);
+    const Decimal nuevo =
+        importe > Decimal(0) && Monto > Decimal(0) ? rGenerales::Redondea2(importe * Decimal(100) / Monto) : Decimal(0);
     if (nuevo == anterior && !Porcentaje.isEmpty()) return;
     Porcentaje = nuevo.toString(2);
     Foco = FormaPago1Habilitada ? QStringLiteral("txtFormaPago(1)") : QStringLiteral("txtDetalleFormaPago");
@@ -205,8 +204,8 @@ bool AsignacionSolicitud::ValidaProveedor()
         MsgBox(QStringLiteral("Debe de especificar la CLAVE de PROVEEDOR..."), vbCritical, kTituloError);
         return false;
     }
-    const db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT PRO_Nombre, PRO_Telefono FROM GEN_Proveedor WHERE PRO_Clave = ?"), {clave});
+    const db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT PRO_Nombre, PRO_Telefono FROM GEN_Proveedor WHERE PRO_Clave = ?"), {clave});
     if (rs.eof()) {
         NombreProveedor.clear();
         return true;

@@ -19,27 +19,27 @@ namespace talvero {
 class AsignacionSolicitud {
 public:
     // ---- The boxes ----
-    QString Motivo;            // txtMotivoASIGNACION, up to 120 characters
-    QString ClaveProveedor;    // txtClavePROVEEDOR
-    QString NombreProveedor;   // lblNombrePROVEEDOR
-    QString TelefonoProveedor; // lblTelPROVEEDOR
-    Decimal Monto;             // txtMONTO: the request's amount without taxes (set by the opener)
-    Decimal TotalSolicitud;    // the opener's total with taxes (lblTOTAL)
-    QString Autorizacion;      // lblAUTORIZACION
+    QString Motivo;                         // txtMotivoASIGNACION, up to 120 characters
+    QString ClaveProveedor;                 // txtClavePROVEEDOR
+    QString NombreProveedor;                // lblNombrePROVEEDOR
+    QString TelefonoProveedor;              // lblTelPROVEEDOR
+    Decimal Monto;                          // txtMONTO: the request's amount without taxes (set by the opener)
+    Decimal TotalSolicitud;                 // the opener's total with taxes (lblTOTAL)
+    QString Autorizacion;                   // lblAUTORIZACION
     std::array<QString, 2> FormaPago;       // txtFormaPago(0), (1)
     std::array<QString, 2> NombreFormaPago; // lblFormaPago0, lblFormaPago1
     std::array<QString, 2> Dias;            // txtDias(0), (1)
     std::array<QString, 2> Periodos;        // txtPeriodos(0), (1)
-    QString Porcentaje;        // txtPorc
-    QString Importe;           // txtImporte
-    QString Detalle;           // txtDetalleFormaPago, up to 200 characters
-    QString Moneda;            // txtMonedaFormaPago
-    QString NombreMoneda;      // lblMonedaFormaPago
+    QString Porcentaje;                     // txtPorc
+    QString Importe;                        // txtImporte
+    QString Detalle;                        // txtDetalleFormaPago, up to 200 characters
+    QString Moneda;                         // txtMonedaFormaPago
+    QString NombreMoneda;                   // lblMonedaFormaPago
 
     // Enabled states.
     bool PorcentajeHabilitado = false, ImporteHabilitado = false;
     std::array<bool, 2> DiasHabilitado{}, PeriodosHabilitado{};
-    bool FormaPago1Habilitada = false; // the remaining balance's payment form
+    bool FormaPago1Habilitada = false;   // the remaining balance's payment form
     bool SaldoRestanteHabilitado = true; // the frame fraSaldoRestante
     bool DetalleHabilitado = false, MonedaHabilitada = false;
     // The catalogue restriction of the remaining balance's form: every form but the first.

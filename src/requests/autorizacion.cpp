@@ -31,16 +31,14 @@ void Condicion::RangoFechas(const QString& columna, const QDate& desde, const QD
     // From the first day's start to the end of the last: a moment stored with its hour still
     // counts on its day.
     Agrega(u'(' + columna + QStringLiteral(" >= ? AND ") + columna + QStringLiteral(" < ?)"),
-           {QDateTime(DesdeAbierto(desde), QTime(0, 0)),
-            QDateTime(HastaAbierto(hasta).addDays(1), QTime(0, 0))});
+           {QDateTime(DesdeAbierto(desde), QTime(0, 0)), QDateTime(HastaAbierto(hasta).addDays(1), QTime(0, 0))});
 }
 
 void Condicion::RangoHoras(const db::Dialect& dialecto, const QString& columna, const QString& desde,
                            const QString& hasta)
 {
-    const QString hhmm = u'(' + dialecto.datePart(QStringLiteral("hour"), columna) +
-                         QStringLiteral(" * 100 + ") + dialecto.datePart(QStringLiteral("minute"), columna) +
-                         u')';
+    const QString hhmm = u'(' + dialecto.datePart(QStringLiteral("hour"), columna) + QStringLiteral(" * 100 + ") +
+                         dialecto.datePart(QStringLiteral("minute"), columna) + u')';
     Agrega(hhmm + QStringLiteral(" BETWEEN ? AND ?"), {HoraHHMM(desde, 0), HoraHHMM(hasta, 2359)});
 }
 
@@ -56,8 +54,7 @@ void Condicion::PersonaPrefijo(const QString& columna, const QString& nombre)
 {
     const QString limpio = nombre.trimmed();
     if (limpio.isEmpty()) return;
-    Agrega(QStringLiteral("UPPER(") + columna + QStringLiteral(") LIKE ? ESCAPE '\\'"),
-           {PatronComienza(limpio)});
+    Agrega(QStringLiteral("UPPER(") + columna + QStringLiteral(") LIKE ? ESCAPE '\\'"), {PatronComienza(limpio)});
 }
 
 QString Condicion::Texto() const
@@ -79,8 +76,8 @@ Falta ValidaFiltro(const FiltroLista& f)
 {
     if (f.lista == Lista::Compras) {
         if (f.sinAceptar || f.aceptadas) return Falta::Ninguna;
-        MsgBox(QStringLiteral("Debe de seleccionar \"SIN ACEPTAR\" y/o \"ACEPTADAS\", Verifique..."),
-               vbCritical, QStringLiteral("ERROR"));
+        MsgBox(QStringLiteral("Debe de seleccionar \"SIN ACEPTAR\" y/o \"ACEPTADAS\", Verifique..."), vbCritical,
+               QStringLiteral("ERROR"));
         return Falta::Aceptacion;
     }
     const QString titulo =
@@ -91,9 +88,8 @@ Falta ValidaFiltro(const FiltroLista& f)
         return Falta::Direccion;
     }
     if (f.lista == Lista::SubDireccion && f.subDireccion < 1) {
-        MsgBox(
-            QStringLiteral("Debe de especificar la CLAVE de la SUBDIRECCION para poder hacer consultas..."),
-            vbInformation, titulo);
+        MsgBox(QStringLiteral("Debe de especificar la CLAVE de la SUBDIRECCION para poder hacer consultas..."),
+               vbInformation, titulo);
         return Falta::SubDireccion;
     }
     if (f.situaciones.isEmpty()) {
@@ -144,8 +140,7 @@ QStringList TextosRenglon(const db::Recordset& rs, Lista lista)
         GLOBALES::RellenaCeros(NzLargo(rs.value(QStringLiteral("SMSC_Consecutivo"))), 6),
         FechaMes(MenuModulo::NzFecha(rs.value(QStringLiteral("SMSC_FechaSolMA"))).date()),
         conSituacion ? FechaMes(fechaSit.date()) : QStringLiteral(" "),
-        conSituacion ? Hora(MenuModulo::NzFecha(rs.value(QStringLiteral("SMSC_HoraSituac"))))
-                     : QStringLiteral(" "),
+        conSituacion ? Hora(MenuModulo::NzFecha(rs.value(QStringLiteral("SMSC_HoraSituac")))) : QStringLiteral(" "),
         TipoCorto(NzLargo(rs.value(QStringLiteral("SMSC_Tipo1SolMA")))),
         situacion,
         QString::number(NzLargo(rs.value(QStringLiteral("SMSC_ConsecCOM")))),
@@ -183,11 +178,9 @@ QList<int> Anchos(Lista lista)
 bool RechazaAutorizadaOCancelada(db::Connection& cnn, const QStringList& fila)
 {
     const QString situacion = fila.value(ColSituacion).toUpper();
-    if (situacion.contains(QStringLiteral("AUTO")) &&
-        (MenuModulo::ValLargo(fila.value(ColConsecCompras)) > 0 ||
-         MenuModulo::ValLargo(fila.value(ColOrdenCompra)) > 0)) {
-        MsgBox(QStringLiteral(
-                   "Esa solicitud YA está marcada como AUTORIZADA y se realizaron gestiones de compra..."),
+    if (situacion.contains(QStringLiteral("AUTO")) && (MenuModulo::ValLargo(fila.value(ColConsecCompras)) > 0 ||
+                                                       MenuModulo::ValLargo(fila.value(ColOrdenCompra)) > 0)) {
+        MsgBox(QStringLiteral("Esa solicitud YA está marcada como AUTORIZADA y se realizaron gestiones de compra..."),
                vbCritical, QStringLiteral("AUTORIZADA"));
         return true;
     }
@@ -195,9 +188,9 @@ bool RechazaAutorizadaOCancelada(db::Connection& cnn, const QStringList& fila)
     if (!cancelada) {
         // A request without sub-directorate shows "Aut.S." in the directorate list whatever its
         // situation: the stored situation decides.
-        const db::Recordset rs = cnn.execute(
-            QStringLiteral("SELECT SMSC_Situacion FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
-            {MenuModulo::ValLargo(fila.value(ColSolicitud))});
+        const db::Recordset rs =
+            cnn.execute(QStringLiteral("SELECT SMSC_Situacion FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
+                        {MenuModulo::ValLargo(fila.value(ColSolicitud))});
         cancelada = !rs.eof() && MenuModulo::NzLargo(rs.value(0)) == 4;
     }
     if (cancelada) {
@@ -210,17 +203,15 @@ bool RechazaAutorizadaOCancelada(db::Connection& cnn, const QStringList& fila)
 
 bool DireccionTieneSubdirecciones(db::Connection& cnn, qint32 folio)
 {
-    return !cnn.execute(QStringLiteral(
-                            "SELECT C.DYD_ClaveDire FROM COM_SolicMaterialC C INNER JOIN GEN_SubDirecDepa S "
-                            "ON C.DYD_ClaveDire = S.SDD_ClaveDire WHERE C.SMSC_Consecutivo = ? LIMIT 1"),
+    return !cnn.execute(QStringLiteral("SELECT C.DYD_ClaveDire FROM COM_SolicMaterialC C INNER JOIN GEN_SubDirecDepa S "
+                                       "ON C.DYD_ClaveDire = S.SDD_ClaveDire WHERE C.SMSC_Consecutivo = ? LIMIT 1"),
                         {folio})
                 .eof();
 }
 
 bool TieneSubdirecciones(db::Connection& cnn, qint32 direccion)
 {
-    return !cnn.execute(QStringLiteral(
-                            "SELECT SDD_ClaveSubDire FROM GEN_SubDirecDepa WHERE SDD_ClaveDire = ? LIMIT 1"),
+    return !cnn.execute(QStringLiteral("SELECT SDD_ClaveSubDire FROM GEN_SubDirecDepa WHERE SDD_ClaveDire = ? LIMIT 1"),
                         {direccion})
                 .eof();
 }
@@ -229,8 +220,7 @@ ClaveDeSolicitud DireccionDeClave(db::Connection& cnn, qint32 folio, const QStri
 {
     ClaveDeSolicitud r;
     const db::Recordset rs = cnn.execute(
-        QStringLiteral(
-            "SELECT DYD_ClaveDire, DYD_ClaveDepa FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
+        QStringLiteral("SELECT DYD_ClaveDire, DYD_ClaveDepa FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
         {folio});
     if (rs.eof()) return r;
     r.existe = true;

@@ -37,8 +37,7 @@ public:
     void RangoFechas(const QString& columna, const QDate& desde, const QDate& hasta);
     // The hour and minute of a moment column as hour × 100 + minute between the two hour boxes'
     // "HHMM" readings (empty boxes: 0000 and 2359).
-    void RangoHoras(const db::Dialect& dialecto, const QString& columna, const QString& desde,
-                    const QString& hasta);
+    void RangoHoras(const db::Dialect& dialecto, const QString& columna, const QString& desde, const QString& hasta);
     // The organisational unit, only when a directorate is given: its department when above 0,
     // and its sub-directorate when above 0. `prefijo` names the header's alias ("S.") or nothing.
     void Unidad(qint32 direccion, qint64 departamento, qint32 subDireccion, const QString& prefijo = {});

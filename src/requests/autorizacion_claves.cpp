@@ -27,8 +27,7 @@ const char* sufijoDe(ClaveLista lista)
 
 QString RutaClaveDireccion(ClaveLista lista, qint32 direccion)
 {
-    return archivoEnPrograma(QLatin1String(sufijoDe(lista)) + QString::number(direccion) +
-                             QStringLiteral(".PSW"));
+    return archivoEnPrograma(QLatin1String(sufijoDe(lista)) + QString::number(direccion) + QStringLiteral(".PSW"));
 }
 
 QString MaestraDireccion(ClaveLista lista, qint32 direccion)
@@ -54,17 +53,15 @@ bool ClaveDisponible(const QString& ruta, const QString& maestra, const QString&
     AseguraArchivoClave(ruta);
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly)) {
-        MsgBox(QStringLiteral("No se pudo crear ni leer el archivo de contraseña ") +
-                   QFileInfo(ruta).fileName() +
+        MsgBox(QStringLiteral("No se pudo crear ni leer el archivo de contraseña ") + QFileInfo(ruta).fileName() +
                    QStringLiteral(", verifique que se pueda escribir en la carpeta del programa."),
                vbCritical, titulo);
         return false;
     }
     archivo.close();
     if (!LeeArchivoClave(ruta).isEmpty() || !maestra.isEmpty()) return true;
-    MsgBox(QStringLiteral("No se ha establecido la contraseña") +
-               (quien.isEmpty() ? QString() : u' ' + quien) + QStringLiteral(" (archivo ") +
-               QFileInfo(ruta).fileName() +
+    MsgBox(QStringLiteral("No se ha establecido la contraseña") + (quien.isEmpty() ? QString() : u' ' + quien) +
+               QStringLiteral(" (archivo ") + QFileInfo(ruta).fileName() +
                QStringLiteral("), favor de solicitarla al administrador del sistema."),
            vbInformation, titulo);
     return false;

@@ -25,8 +25,7 @@ bool fallo(const std::exception& e)
 std::optional<Persona> PersonaPorClave(db::Connection& cnn, qint32 clave)
 {
     const db::Recordset rs = cnn.execute(
-        QStringLiteral(
-            "SELECT PCO_Clave, PCO_Nombre FROM COM_PersonalCOMPRAS WHERE PCO_Clave = ? AND PCO_Tipo = 1"),
+        QStringLiteral("SELECT PCO_Clave, PCO_Nombre FROM COM_PersonalCOMPRAS WHERE PCO_Clave = ? AND PCO_Tipo = 1"),
         {clave});
     if (rs.eof()) return std::nullopt;
     return Persona{MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzTexto(rs.value(1))};
@@ -52,18 +51,15 @@ bool AsignaPersona(db::Connection& cnn, qint32 folio, qint32 clave, const QStrin
     const QString limpio = nombre.trimmed();
     db::Transaccion transaccion(cnn);
     try {
-        cnn.execute(
-            QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_Recibio = ? WHERE SMSC_Consecutivo = ?"),
-            {limpio.toUpper(), folio});
+        cnn.execute(QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_Recibio = ? WHERE SMSC_Consecutivo = ?"),
+                    {limpio.toUpper(), folio});
         if (PersonaPorClave(cnn, clave))
             cnn.execute(
-                QStringLiteral(
-                    "UPDATE COM_PersonalCOMPRAS SET PCO_Nombre = ? WHERE PCO_Clave = ? AND PCO_Tipo = 1"),
+                QStringLiteral("UPDATE COM_PersonalCOMPRAS SET PCO_Nombre = ? WHERE PCO_Clave = ? AND PCO_Tipo = 1"),
                 {limpio.toUpper(), clave});
         else
             cnn.execute(
-                QStringLiteral(
-                    "INSERT INTO COM_PersonalCOMPRAS (PCO_Clave, PCO_Nombre, PCO_Tipo) VALUES (?, ?, 1)"),
+                QStringLiteral("INSERT INTO COM_PersonalCOMPRAS (PCO_Clave, PCO_Nombre, PCO_Tipo) VALUES (?, ?, 1)"),
                 {clave, limpio});
         transaccion.commit();
     } catch (const std::exception& e) {
@@ -78,16 +74,14 @@ bool GrabaNoPermiteSMS(db::Connection& cnn, int empresa, bool noPermitir, const 
     db::Transaccion transaccion(cnn);
     try {
         const db::Recordset hecho = cnn.execute(
-            QStringLiteral(
-                "UPDATE GEN_Empresa_Parametros SET PAR_NoPermiteSMS = ?, PAR_NoPermiteSMSMensaje = ? "
-                "WHERE PAR_ClaveEmpresa = ?"),
+            QStringLiteral("UPDATE GEN_Empresa_Parametros SET PAR_NoPermiteSMS = ?, PAR_NoPermiteSMSMensaje = ? "
+                           "WHERE PAR_ClaveEmpresa = ?"),
             {noPermitir ? 1 : 0, mensaje, empresa});
         // A company that still works with the program's defaults has no row: the switch makes it.
         if (hecho.recordsAffected() == 0)
-            cnn.execute(
-                QStringLiteral("INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_NoPermiteSMS, "
-                               "PAR_NoPermiteSMSMensaje) VALUES (?, ?, ?)"),
-                {empresa, noPermitir ? 1 : 0, mensaje});
+            cnn.execute(QStringLiteral("INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_NoPermiteSMS, "
+                                       "PAR_NoPermiteSMSMensaje) VALUES (?, ?, ?)"),
+                        {empresa, noPermitir ? 1 : 0, mensaje});
         transaccion.commit();
     } catch (const std::exception& e) {
         transaccion.rollback();

@@ -24,8 +24,7 @@ qlonglong cuenta(db::Connection& cnn, const QString& sql, qint32 folio)
 bool RevisaFolio(db::Connection& cnn, qint32 folio, const QString& titulo, Datos* datos)
 {
     const db::Recordset rs = cnn.execute(
-        QStringLiteral(
-            "SELECT SMSC_FechaSolMA, SMSC_Observaciones FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
+        QStringLiteral("SELECT SMSC_FechaSolMA, SMSC_Observaciones FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
         {folio});
     if (rs.eof()) {
         MsgBox(QStringLiteral("El folio de SMS ") + QString::number(folio) +
@@ -34,8 +33,8 @@ bool RevisaFolio(db::Connection& cnn, qint32 folio, const QString& titulo, Datos
         return false;
     }
     if (datos) *datos = {MenuModulo::NzFecha(rs.value(0)).date(), MenuModulo::NzTexto(rs.value(1))};
-    if (cuenta(cnn, QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC WHERE SMSC_FolioConcentra = ?"),
-               folio) == 0) {
+    if (cuenta(cnn, QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC WHERE SMSC_FolioConcentra = ?"), folio) ==
+        0) {
         MsgBox(QStringLiteral("El folio de SMS ") + QString::number(folio) +
                    QStringLiteral(", NO ES DE CONCENTRADO, Verifique...."),
                vbInformation, titulo);
@@ -48,19 +47,18 @@ bool Imprime(db::Connection& cnn, qint32 folio, PrinterControl& impresora, const
 {
     // What the sources asked for, with what the consolidation orders of each product beside it.
     db::Recordset rs = cnn.execute(
-        QStringLiteral(
-            "SELECT S.PRD_Codigo, S.PRD_Descripcion, S.UNI_Descripcion, S.Solicitado, COALESCE(P.Pedido, 0) "
-            "AS Pedido "
-            "FROM (SELECT D.PRD_Codigo, R.PRD_Descripcion, U.UNI_Descripcion, SUM(D.SMSD_Cantidad) AS "
-            "Solicitado "
-            "FROM COM_SolicMaterialD D INNER JOIN COM_SolicMaterialC C ON D.SMSC_Consecutivo = "
-            "C.SMSC_Consecutivo "
-            "INNER JOIN GEN_Producto R ON D.PRD_Codigo = R.PRD_Codigo "
-            "INNER JOIN GEN_Unidad U ON R.PRD_UnidadCompra = U.UNI_Clave "
-            "WHERE C.SMSC_FolioConcentra = ? GROUP BY D.PRD_Codigo, R.PRD_Descripcion, U.UNI_Descripcion) S "
-            "LEFT JOIN (SELECT PRD_Codigo, SUM(SMSD_Cantidad) AS Pedido FROM COM_SolicMaterialD "
-            "WHERE SMSC_Consecutivo = ? GROUP BY PRD_Codigo) P ON S.PRD_Codigo = P.PRD_Codigo "
-            "ORDER BY S.PRD_Codigo"),
+        QStringLiteral("SELECT S.PRD_Codigo, S.PRD_Descripcion, S.UNI_Descripcion, S.Solicitado, COALESCE(P.Pedido, 0) "
+                       "AS Pedido "
+                       "FROM (SELECT D.PRD_Codigo, R.PRD_Descripcion, U.UNI_Descripcion, SUM(D.SMSD_Cantidad) AS "
+                       "Solicitado "
+                       "FROM COM_SolicMaterialD D INNER JOIN COM_SolicMaterialC C ON D.SMSC_Consecutivo = "
+                       "C.SMSC_Consecutivo "
+                       "INNER JOIN GEN_Producto R ON D.PRD_Codigo = R.PRD_Codigo "
+                       "INNER JOIN GEN_Unidad U ON R.PRD_UnidadCompra = U.UNI_Clave "
+                       "WHERE C.SMSC_FolioConcentra = ? GROUP BY D.PRD_Codigo, R.PRD_Descripcion, U.UNI_Descripcion) S "
+                       "LEFT JOIN (SELECT PRD_Codigo, SUM(SMSD_Cantidad) AS Pedido FROM COM_SolicMaterialD "
+                       "WHERE SMSC_Consecutivo = ? GROUP BY PRD_Codigo) P ON S.PRD_Codigo = P.PRD_Codigo "
+                       "ORDER BY S.PRD_Codigo"),
         {folio, folio});
     if (rs.eof()) {
         MsgBox(QStringLiteral("No existe información para imprimir, Verifique...."), vbInformation, titulo);
@@ -72,9 +70,8 @@ bool Imprime(db::Connection& cnn, qint32 folio, PrinterControl& impresora, const
     impresora.Titulo(QStringLiteral("PRODUCTOS DEL CONCENTRADO A GENERAR"));
     impresora.AgregaEncabezado(margen + QString(99, u' ') + QStringLiteral("----- C A N T I D A D -----"));
     impresora.AgregaEncabezado(
-        margen + QStringLiteral(
-                     "Codigo      D e s c r i p c i ó n                                                     "
-                     "Unidad        Solicitados          Pedir"));
+        margen + QStringLiteral("Codigo      D e s c r i p c i ó n                                                     "
+                                "Unidad        Solicitados          Pedir"));
     impresora.AgregaEncabezado(margen + QString(126, u'-'));
     const QString mascara = margen + u'\\' + QString(10, u' ') + QStringLiteral("\\\\") + QString(71, u' ') +
                             QStringLiteral("\\ \\") + QString(11, u' ') +
@@ -83,8 +80,7 @@ bool Imprime(db::Connection& cnn, qint32 folio, PrinterControl& impresora, const
     for (; !rs.eof(); rs.moveNext(), ++productos)
         impresora.ImprimeUsing(mascara, rs.value(0), rs.value(1), rs.value(2), rs.value(3), rs.value(4));
     impresora.ImprimeLinea(QStringLiteral(" "));
-    impresora.ImprimeLinea(QString(15, u' ') + QStringLiteral("TOTAL DE REGISTROS: ") +
-                           QString::number(productos));
+    impresora.ImprimeLinea(QString(15, u' ') + QStringLiteral("TOTAL DE REGISTROS: ") + QString::number(productos));
     impresora.SaltoPagina();
     impresora.FinReporte();
     return true;
@@ -106,33 +102,29 @@ Cancelacion Cancela(db::Connection& cnn, qint32 folio, const QString& folioTecle
                       folio);
     };
     const auto cotizaciones = [&] {
-        return cuenta(cnn, QStringLiteral("SELECT COUNT(*) FROM COM_SolicCOTC WHERE SMSC_Consecutivo = ?"),
-                      folio);
+        return cuenta(cnn, QStringLiteral("SELECT COUNT(*) FROM COM_SolicCOTC WHERE SMSC_Consecutivo = ?"), folio);
     };
     db::Transaccion transaccion(cnn);
     try {
         if (ordenes() > 0) {
             transaccion.rollback();
-            MsgBox(QStringLiteral(
-                       "El Concentrado no se puede eliminar porque ya tiene ORDENES DE COMPRA generadas, "
-                       "Verifique...."),
+            MsgBox(QStringLiteral("El Concentrado no se puede eliminar porque ya tiene ORDENES DE COMPRA generadas, "
+                                  "Verifique...."),
                    vbInformation, titulo);
             return Cancelacion::ConOrdenes;
         }
         if (cotizaciones() > 0) {
             transaccion.rollback();
-            MsgBox(QStringLiteral(
-                       "El Concentrado no se puede eliminar porque ya tiene SOLICITUDES DE COTIZACIÓN "
-                       "generadas, Verifique...."),
+            MsgBox(QStringLiteral("El Concentrado no se puede eliminar porque ya tiene SOLICITUDES DE COTIZACIÓN "
+                                  "generadas, Verifique...."),
                    vbInformation, titulo);
             return Cancelacion::ConCotizaciones;
         }
         cnn.execute(QStringLiteral("DELETE FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = ?"), {folio});
         cnn.execute(QStringLiteral("DELETE FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"), {folio});
-        cnn.execute(
-            QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_Concentrado = 0, SMSC_FolioConcentra = 0 "
-                           "WHERE SMSC_FolioConcentra = ?"),
-            {folio});
+        cnn.execute(QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_Concentrado = 0, SMSC_FolioConcentra = 0 "
+                                   "WHERE SMSC_FolioConcentra = ?"),
+                    {folio});
         transaccion.commit();
     } catch (const std::exception& e) {
         transaccion.rollback();

@@ -121,19 +121,17 @@ QList<Producto> Productos(db::Connection& cnn, const QList<qint32>& fuentes)
         valores << f;
     // Period 999999 of warehouse 0 is the present stock of all warehouses.
     db::Recordset rs = cnn.execute(
-        QStringLiteral(
-            "SELECT S.PRD_Codigo, P.PRD_Descripcion, COALESCE(E.EXI_ExistenciaActual, 0) AS Existencia, "
-            "U.UNI_Descripcion, SUM(S.SMSD_Cantidad) AS Solicitado "
-            "FROM COM_SolicMaterialD S "
-            "INNER JOIN GEN_Producto P ON S.PRD_Codigo = P.PRD_Codigo "
-            "INNER JOIN GEN_Unidad U ON P.PRD_UnidadCompra = U.UNI_Clave "
-            "LEFT JOIN INV_Existencias E ON S.PRD_Codigo = E.PRD_Codigo AND E.EXI_AAAAMMProceso = 999999 "
-            "AND E.ALM_Clave = 0 AND E.EMP_Clave = ? "
-            "WHERE S.SMSC_Consecutivo IN (") +
+        QStringLiteral("SELECT S.PRD_Codigo, P.PRD_Descripcion, COALESCE(E.EXI_ExistenciaActual, 0) AS Existencia, "
+                       "U.UNI_Descripcion, SUM(S.SMSD_Cantidad) AS Solicitado "
+                       "FROM COM_SolicMaterialD S "
+                       "INNER JOIN GEN_Producto P ON S.PRD_Codigo = P.PRD_Codigo "
+                       "INNER JOIN GEN_Unidad U ON P.PRD_UnidadCompra = U.UNI_Clave "
+                       "LEFT JOIN INV_Existencias E ON S.PRD_Codigo = E.PRD_Codigo AND E.EXI_AAAAMMProceso = 999999 "
+                       "AND E.ALM_Clave = 0 AND E.EMP_Clave = ? "
+                       "WHERE S.SMSC_Consecutivo IN (") +
             marcas(fuentes.size()) +
-            QStringLiteral(
-                ") GROUP BY S.PRD_Codigo, P.PRD_Descripcion, E.EXI_ExistenciaActual, U.UNI_Descripcion "
-                "ORDER BY S.PRD_Codigo"),
+            QStringLiteral(") GROUP BY S.PRD_Codigo, P.PRD_Descripcion, E.EXI_ExistenciaActual, U.UNI_Descripcion "
+                           "ORDER BY S.PRD_Codigo"),
         valores);
     for (; !rs.eof(); rs.moveNext()) {
         Producto p;
@@ -169,16 +167,16 @@ bool ImprimeProductos(const QList<Producto>& productos, PrinterControl& impresor
     impresora.Titulo(QStringLiteral("PRODUCTOS DEL CONCENTRADO A GENERAR"));
     impresora.AgregaEncabezado(margen + QString(76, u' ') +
                                QStringLiteral("- - - - - -   C  A  N  T  I  D  A  D   - - - - - -"));
-    impresora.AgregaEncabezado(
-        margen + QStringLiteral("Codigo      D e s c r i p c i ó n                             "
-                                "Unidad        Solicitados   Existencia   Diferencia        Pedir"));
+    impresora.AgregaEncabezado(margen +
+                               QStringLiteral("Codigo      D e s c r i p c i ó n                             "
+                                              "Unidad        Solicitados   Existencia   Diferencia        Pedir"));
     impresora.AgregaEncabezado(margen + QString(126, u'-'));
     const QString mascara = margen + u'\\' + QString(10, u' ') + QStringLiteral("\\\\") + QString(47, u' ') +
                             QStringLiteral("\\ \\") + QString(11, u' ') +
                             QStringLiteral("\\ ###,##0.000  ###,##0.000  ###,##0.000  ###,##0.000");
     for (const Producto& p : productos)
-        impresora.ImprimeUsing(mascara, p.codigo, p.descripcion, p.unidad, p.solicitados, p.existencia,
-                               p.Diferencia(), p.pedir);
+        impresora.ImprimeUsing(mascara, p.codigo, p.descripcion, p.unidad, p.solicitados, p.existencia, p.Diferencia(),
+                               p.pedir);
     impresora.ImprimeLinea(QStringLiteral(" "));
     impresora.ImprimeLinea(QString(15, u' ') + QStringLiteral("TOTAL DE REGISTROS: ") +
                            QString::number(productos.size()));
@@ -190,10 +188,9 @@ bool ImprimeProductos(const QList<Producto>& productos, PrinterControl& impresor
 qint32 FolioPropuesto(db::Connection& cnn)
 {
     const qint32 inicial = Parametros.PAR_FolioInicialSMS;
-    const db::Recordset rs =
-        cnn.execute(QStringLiteral("SELECT COALESCE(MAX(SMSC_Consecutivo), 0) + 1 AS FOLIO FROM "
-                                   "COM_SolicMaterialC WHERE SMSC_Consecutivo >= ?"),
-                    {inicial});
+    const db::Recordset rs = cnn.execute(QStringLiteral("SELECT COALESCE(MAX(SMSC_Consecutivo), 0) + 1 AS FOLIO FROM "
+                                                        "COM_SolicMaterialC WHERE SMSC_Consecutivo >= ?"),
+                                         {inicial});
     return rs.eof() ? inicial : std::max<qint32>(inicial, qint32(rs.value(0).toLongLong()));
 }
 
@@ -211,8 +208,8 @@ Resultado Genera(db::Connection& cnn, const Generacion& g, qint32 folio,
     doc.RelacionaFKDetalle(QStringLiteral("PRD_Codigo"), QStringLiteral("PRD_Descripcion"),
                            QStringLiteral("GEN_Producto"));
     doc.INICIALIZA(cnn);
-    doc.RelacionaFK(QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"),
-                    QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_TitularDD"));
+    doc.RelacionaFK(QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"), QStringLiteral("GEN_DirecDepa"),
+                    QStringLiteral("DYD_TitularDD"));
     doc.CampoFOLIOCuerpo = QStringLiteral("SMSC_Consecutivo");
     doc.CampoORDENDetalle = QStringLiteral("SMSD_Renglon");
     doc.Restaura();
@@ -237,9 +234,8 @@ Resultado Genera(db::Connection& cnn, const Generacion& g, qint32 folio,
     // The warehouse the consolidation is delivered to: a warehouse key, as every request's.
     campo("SMSC_ParaUsoEn", Parametros.PAR_CONEntregarEn);
     campo("ALM_Clave", Parametros.PAR_CONEntregarEn);
-    for (const char* texto :
-         {"SMSC_TitularDire", "SMSC_TitularDepa", "SMSC_ObsDirector", "SMSC_NombreSD", "SMSC_TitularSD",
-          "SMSC_CuentaMayor", "SMSC_CentroCosto", "SMSC_Recibio", "SMSC_Estatus"})
+    for (const char* texto : {"SMSC_TitularDire", "SMSC_TitularDepa", "SMSC_ObsDirector", "SMSC_NombreSD",
+                              "SMSC_TitularSD", "SMSC_CuentaMayor", "SMSC_CentroCosto", "SMSC_Recibio", "SMSC_Estatus"})
         campo(texto, QString());
     campo("SMSC_Observaciones",
           (QStringLiteral("CONCENTRADO DE LAS SOLICITUDES: ") + ListaElegida(g.fuentes)).left(255));
@@ -321,9 +317,8 @@ Resultado GeneraConcentrado(const Generacion& g, qint32 folioPropuesto, const QS
         cabecera.CampoFOLIOCuerpo = QStringLiteral("SMSC_Consecutivo");
         const qint32 libre = DocumentoCaptura::FolioLibre(gCnn, cabecera, folio);
         if (libre != folio) {
-            MsgBox(QStringLiteral(
-                       "Este Documento se registrará con el folio [ %1 ] debido a que el folio Anterior "
-                       "[ %2 ] ya fue utilizado por otro usuario")
+            MsgBox(QStringLiteral("Este Documento se registrará con el folio [ %1 ] debido a que el folio Anterior "
+                                  "[ %2 ] ya fue utilizado por otro usuario")
                        .arg(libre)
                        .arg(folio));
             folio = libre;
@@ -336,17 +331,14 @@ Resultado GeneraConcentrado(const Generacion& g, qint32 folioPropuesto, const QS
     Resultado r;
     try {
         r = Genera(gCnn, g, folio, [](qint32 anterior, qint32 nuevo) {
-            MsgBox(QStringLiteral(
-                       "Este Documento se registrará con el folio [ %1 ] debido a que el folio Anterior "
-                       "[ %2 ] ya fue utilizado por otro usuario")
+            MsgBox(QStringLiteral("Este Documento se registrará con el folio [ %1 ] debido a que el folio Anterior "
+                                  "[ %2 ] ya fue utilizado por otro usuario")
                        .arg(nuevo)
                        .arg(anterior));
         });
     } catch (const std::exception& e) {
         const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
-        MsgBox(QStringLiteral("Proc: GuardaDATOS, Error número: %1: %2")
-                   .arg(error.numero)
-                   .arg(error.descripcion),
+        MsgBox(QStringLiteral("Proc: GuardaDATOS, Error número: %1: %2").arg(error.numero).arg(error.descripcion),
                vbInformation, titulo);
         bool reintentar = false;
         int codigo = 0;
@@ -362,11 +354,10 @@ Resultado GeneraConcentrado(const Generacion& g, qint32 folioPropuesto, const QS
                vbInformation, QStringLiteral("ADVERTENCIA"));
         break;
     case Resultado::FuenteTomada:
-        MsgBox(
-            QStringLiteral("La solicitud ") + GLOBALES::RellenaCeros(r.fuenteTomada, 6) +
-                QStringLiteral(" ya fue concentrada o atendida en otra estación mientras se preparaba este "
-                               "concentrado; no se generó nada. Vuelva a ver las solicitudes..."),
-            vbInformation, titulo);
+        MsgBox(QStringLiteral("La solicitud ") + GLOBALES::RellenaCeros(r.fuenteTomada, 6) +
+                   QStringLiteral(" ya fue concentrada o atendida en otra estación mientras se preparaba este "
+                                  "concentrado; no se generó nada. Vuelva a ver las solicitudes..."),
+               vbInformation, titulo);
         break;
     case Resultado::Fallo:
         break;

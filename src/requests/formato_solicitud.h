@@ -41,7 +41,7 @@ enum CampoFormato : int {
     CuentaMayor = 30,
     CentroCosto = 31,
     ParaUsoEn = 32,
-    Observaciones = 33,   // characters 1 to 100; 37 to 45 the next hundreds
+    Observaciones = 33, // characters 1 to 100; 37 to 45 the next hundreds
     NumeroUnidad = 34,
     DescripcionUnidad = 35,
     Logotipo = 36,

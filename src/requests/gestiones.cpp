@@ -104,8 +104,8 @@ QString ajusta(const QString& texto, int ancho)
 
 QString lineaTipoOrden(const Orden& o)
 {
-    QString t = o.tipo == 1 ? QStringLiteral("El tipo de orden fué COMPRA ")
-                            : QStringLiteral("El tipo de orden fué TRABAJO ");
+    QString t =
+        o.tipo == 1 ? QStringLiteral("El tipo de orden fué COMPRA ") : QStringLiteral("El tipo de orden fué TRABAJO ");
     switch (o.entregarEn) {
     case 1:
         t += QStringLiteral(" y la entrega sería en el ALMACEN.");
@@ -137,8 +137,8 @@ private:
     bool desenlace(const Solicitud& s);
     void cotizaciones(const Solicitud& s);
     void encabezadoCotizacion(qint32 consecCompras, const RenglonCotizacion& r);
-    void detalle(const QString& mascara, const QString& producto, const Decimal& cantidad,
-                 const Decimal& precio, const Decimal& importe);
+    void detalle(const QString& mascara, const QString& producto, const Decimal& cantidad, const Decimal& precio,
+                 const Decimal& importe);
     void cierraCotizacion();
     void oracionOrden(const QString& inicio, qint32 folio, const Orden& o);
     void pendientes(const Solicitud& propia);
@@ -164,8 +164,7 @@ Resultado Narracion::Narra(qint32 folio)
     const std::optional<Solicitud> propia = fuente_.LeeSolicitud(folio);
     if (!f_.lista) {
         salida_.Negrita(true);
-        salida_.Linea(QStringLiteral("Solicitud NO. ") + QString::number(folio) +
-                      QStringLiteral("  Fecha : ") +
+        salida_.Linea(QStringLiteral("Solicitud NO. ") + QString::number(folio) + QStringLiteral("  Fecha : ") +
                       FechaHora(propia ? propia->horaElab : fuente_.HoraElaboracion(folio)));
         salida_.Negrita(false);
     }
@@ -207,12 +206,10 @@ bool Narracion::desenlace(const Solicitud& s)
     };
     if (s.situacion == 1) {
         oraciones << noHaSido +
-                         QStringLiteral(
-                             "NO HA SIDO AUTORIZADA por la Dirección del Area, está señalada como en ") +
+                         QStringLiteral("NO HA SIDO AUTORIZADA por la Dirección del Area, está señalada como en ") +
                          dq("VALORACION") + u'.';
     } else if (s.situacion == 5 && f_.subDireccion) {
-        oraciones << noHaSido +
-                         QStringLiteral("NO HA SIDO AUTORIZADA por la SubDirección, está señalada como en ") +
+        oraciones << noHaSido + QStringLiteral("NO HA SIDO AUTORIZADA por la SubDirección, está señalada como en ") +
                          dq("VALORACION") + u'.';
     } else if (s.situacion == 3 && sinRecibir && sinOrden) {
         oraciones << QStringLiteral("La Solicitud está marcada como ") + dq("RECHAZADA") + u'.'
@@ -269,8 +266,7 @@ void Narracion::cotizaciones(const Solicitud& s)
             numero = r.numero;
         }
         if (f_.lista || opciones_.detalleCotizaciones) {
-            detalle(f_.mascaraCotizacion, textoProducto(r.codigo, r.descripcion), r.cantidad, r.precio,
-                    r.importe);
+            detalle(f_.mascaraCotizacion, textoProducto(r.codigo, r.descripcion), r.cantidad, r.precio, r.importe);
             importe_ += r.importe;
             impuesto_ += r.impuesto;
             total_ += r.total;
@@ -283,23 +279,21 @@ void Narracion::cotizaciones(const Solicitud& s)
 
 void Narracion::encabezadoCotizacion(qint32 consecCompras, const RenglonCotizacion& r)
 {
-    salida_.Linea(QStringLiteral("Cotización: ") + QString::number(consecCompras) + u'-' +
-                  QString::number(r.grupo) + u'-' + QString::number(r.numero) + QStringLiteral("    ") +
-                  FechaHora(r.horaElab));
+    salida_.Linea(QStringLiteral("Cotización: ") + QString::number(consecCompras) + u'-' + QString::number(r.grupo) +
+                  u'-' + QString::number(r.numero) + QStringLiteral("    ") + FechaHora(r.horaElab));
     salida_.Linea(QStringLiteral("Proveedor : ") + fuente_.NombreProveedor(r.proveedor).trimmed());
     if (r.senCuadro) {
         if (FechaPresente(r.fechaCuadro)) {
-            salida_.Linea(QStringLiteral("Se elaboró el CUADRO DE COTIZACIONES el ") +
-                          FechaMes(r.horaCuadro.date()) + QStringLiteral(" a las ") + Hora(r.horaCuadro));
+            salida_.Linea(QStringLiteral("Se elaboró el CUADRO DE COTIZACIONES el ") + FechaMes(r.horaCuadro.date()) +
+                          QStringLiteral(" a las ") + Hora(r.horaCuadro));
             if (!r.elabCuadro.trimmed().isEmpty())
                 salida_.Linea(r.elabCuadro.trimmed() + QStringLiteral(" elaboró el cuadro."));
         } else {
             salida_.Linea(QStringLiteral("No se ha elaborado el CUADRO DE COTIZACIONES."));
         }
         if (FechaPresente(r.fechaCot))
-            salida_.Linea(QStringLiteral("Por el Proveedor cotizó ") + r.cotizo.trimmed() +
-                          QStringLiteral(" el ") + FechaMes(r.horaCot.date()) + QStringLiteral(" a las ") +
-                          Hora(r.horaCot));
+            salida_.Linea(QStringLiteral("Por el Proveedor cotizó ") + r.cotizo.trimmed() + QStringLiteral(" el ") +
+                          FechaMes(r.horaCot.date()) + QStringLiteral(" a las ") + Hora(r.horaCot));
     } else {
         salida_.Linea(QStringLiteral("* Esta Cotización no se consideró para el CUADRO DE COTIZACIONES."));
     }
@@ -308,8 +302,8 @@ void Narracion::encabezadoCotizacion(qint32 consecCompras, const RenglonCotizaci
             salida_.Linea(l);
 }
 
-void Narracion::detalle(const QString& mascara, const QString& producto, const Decimal& cantidad,
-                        const Decimal& precio, const Decimal& importe)
+void Narracion::detalle(const QString& mascara, const QString& producto, const Decimal& cantidad, const Decimal& precio,
+                        const Decimal& importe)
 {
     PrintValues valores{ajusta(producto, f_.anchoProducto), cantidad};
     if (f_.compras) valores << precio << importe;
@@ -340,8 +334,7 @@ void Narracion::cierraCotizacion()
     if (folioOrden_ > 0) {
         if (const std::optional<Orden> o = fuente_.OrdenCompra(folioOrden_)) {
             salida_.Blanco();
-            oracionOrden(QStringLiteral("Para esta cotización se elaboró la ORDEN DE COMPRA No. "),
-                         folioOrden_, *o);
+            oracionOrden(QStringLiteral("Para esta cotización se elaboró la ORDEN DE COMPRA No. "), folioOrden_, *o);
             salida_.Blanco();
         }
     } else if (f_.compras && cuadroPropio_ && total_ > Decimal()) {
@@ -353,9 +346,8 @@ void Narracion::cierraCotizacion()
 
 void Narracion::oracionOrden(const QString& inicio, qint32 folio, const Orden& o)
 {
-    const QString oracion = inicio + QString::number(folio) + QStringLiteral(" el ") +
-                            FechaMes(o.horaElab.date()) + QStringLiteral(" a las ") + Hora(o.horaElab) +
-                            QStringLiteral(". ");
+    const QString oracion = inicio + QString::number(folio) + QStringLiteral(" el ") + FechaMes(o.horaElab.date()) +
+                            QStringLiteral(" a las ") + Hora(o.horaElab) + QStringLiteral(". ");
     if (f_.lista) {
         salida_.Linea(oracion + lineaTipoOrden(o));
     } else {
@@ -431,18 +423,18 @@ const QString kColumnasSolicitud =
                    "D.SMSD_Estatus FROM COM_SolicMaterialD D INNER JOIN COM_SolicMaterialC C "
                    "ON C.SMSC_Consecutivo = D.SMSC_Consecutivo ");
 
-const QString kColumnasCotizacion = QStringLiteral(
-    "D.SMSC_ConsecCOM, C.SCOC_Grupo, C.SCOC_Numero, C.PRO_Clave, C.SCOC_HoraELAB, C.SCOC_SenCuadro, "
-    "C.SCOC_FechaCuadro, C.SCOC_HoraCuadro, C.SCOC_ElabCuadro, C.SCOC_FechaCOT, C.SCOC_HoraCOT, "
-    "C.SCOC_Cotizo, "
-    "C.SMSC_FolioORC, D.PRD_Codigo, D.SMSD_Descripcion, D.SCOC_Cantidad, D.SCOC_PrecioUNITARIO, "
-    "D.SCOC_Importe, "
-    "D.SCOC_Impuesto, D.SCOC_Total FROM COM_SolicCOTD D INNER JOIN COM_SolicCOTC C "
-    "ON C.SMSC_ConsecCOM = D.SMSC_ConsecCOM AND C.SCOC_Grupo = D.SCOC_Grupo AND C.SCOC_Numero = "
-    "D.SCOC_Numero ");
+const QString kColumnasCotizacion =
+    QStringLiteral("D.SMSC_ConsecCOM, C.SCOC_Grupo, C.SCOC_Numero, C.PRO_Clave, C.SCOC_HoraELAB, C.SCOC_SenCuadro, "
+                   "C.SCOC_FechaCuadro, C.SCOC_HoraCuadro, C.SCOC_ElabCuadro, C.SCOC_FechaCOT, C.SCOC_HoraCOT, "
+                   "C.SCOC_Cotizo, "
+                   "C.SMSC_FolioORC, D.PRD_Codigo, D.SMSD_Descripcion, D.SCOC_Cantidad, D.SCOC_PrecioUNITARIO, "
+                   "D.SCOC_Importe, "
+                   "D.SCOC_Impuesto, D.SCOC_Total FROM COM_SolicCOTD D INNER JOIN COM_SolicCOTC C "
+                   "ON C.SMSC_ConsecCOM = D.SMSC_ConsecCOM AND C.SCOC_Grupo = D.SCOC_Grupo AND C.SCOC_Numero = "
+                   "D.SCOC_Numero ");
 
-const QString kColumnasOrden = QStringLiteral(
-    "SELECT SMSC_FolioORC, ORDC_HoraELAB, ORDC_TipoORDEN, ORDC_EntregarEN FROM COM_OrdenCOMPRA ");
+const QString kColumnasOrden =
+    QStringLiteral("SELECT SMSC_FolioORC, ORDC_HoraELAB, ORDC_TipoORDEN, ORDC_EntregarEN FROM COM_OrdenCOMPRA ");
 
 using MenuModulo::NzDecimal;
 using MenuModulo::NzFecha;
@@ -469,9 +461,9 @@ void agregaLineaSolicitud(QHash<qint32, Solicitud>& solicitudes, const db::Recor
         s.proveedor = NzLargo(rs.value(10));
         it = solicitudes.insert(folio, s);
     }
-    it->lineas.append({NzTexto(rs.value(11)), NzTexto(rs.value(12)), NzDecimal(rs.value(13)),
-                       NzDecimal(rs.value(14)), NzDecimal(rs.value(15)), NzDecimal(rs.value(16)),
-                       NzDecimal(rs.value(17)), NzTexto(rs.value(18))});
+    it->lineas.append({NzTexto(rs.value(11)), NzTexto(rs.value(12)), NzDecimal(rs.value(13)), NzDecimal(rs.value(14)),
+                       NzDecimal(rs.value(15)), NzDecimal(rs.value(16)), NzDecimal(rs.value(17)),
+                       NzTexto(rs.value(18))});
 }
 
 RenglonCotizacion renglonCotizacion(const db::Recordset& rs)
@@ -526,8 +518,7 @@ void Fuente::leeSolicitudes(const QString& condicion, const QVariantList& valore
 {
     db::Recordset rs = cnn_.execute(
         QStringLiteral("SELECT ") + kColumnasSolicitud +
-            QStringLiteral(
-                "WHERE D.SMSC_Consecutivo IN (SELECT SMSC_Consecutivo FROM COM_SolicMaterialC WHERE ") +
+            QStringLiteral("WHERE D.SMSC_Consecutivo IN (SELECT SMSC_Consecutivo FROM COM_SolicMaterialC WHERE ") +
             condicion + QStringLiteral(") ORDER BY D.SMSC_Consecutivo, D.SMSD_Renglon"),
         valores);
     for (; !rs.eof(); rs.moveNext())
@@ -538,8 +529,7 @@ void Fuente::leeCotizaciones(const QString& condicion, const QVariantList& valor
 {
     db::Recordset rs = cnn_.execute(
         QStringLiteral("SELECT ") + kColumnasCotizacion +
-            QStringLiteral(
-                "WHERE D.SMSC_ConsecCOM IN (SELECT SMSC_ConsecCOM FROM COM_SolicMaterialC WHERE ") +
+            QStringLiteral("WHERE D.SMSC_ConsecCOM IN (SELECT SMSC_ConsecCOM FROM COM_SolicMaterialC WHERE ") +
             condicion +
             QStringLiteral(" AND SMSC_ConsecCOM > 0) "
                            "ORDER BY D.SMSC_ConsecCOM, D.SCOC_Grupo, D.SCOC_Numero, D.SCOC_Renglon"),
@@ -554,8 +544,7 @@ void Fuente::leeCotizaciones(const QString& condicion, const QVariantList& valor
 void Fuente::leeOrdenes(const QString& condicion, const QVariantList& valores)
 {
     db::Recordset rs = cnn_.execute(
-        kColumnasOrden +
-            QStringLiteral("WHERE SMSC_FolioORC IN (SELECT SMSC_FolioORC FROM COM_SolicMaterialC WHERE ") +
+        kColumnasOrden + QStringLiteral("WHERE SMSC_FolioORC IN (SELECT SMSC_FolioORC FROM COM_SolicMaterialC WHERE ") +
             condicion +
             QStringLiteral(") OR SMSC_FolioORC IN (SELECT Q.SMSC_FolioORC FROM COM_SolicCOTC Q WHERE "
                            "Q.SMSC_ConsecCOM IN "
@@ -563,18 +552,16 @@ void Fuente::leeOrdenes(const QString& condicion, const QVariantList& valores)
             condicion + QStringLiteral(" AND SMSC_ConsecCOM > 0))"),
         valores + valores);
     for (; !rs.eof(); rs.moveNext())
-        ordenes_.insert(NzLargo(rs.value(0)),
-                        Orden{NzFecha(rs.value(1)), NzLargo(rs.value(2)), NzLargo(rs.value(3))});
+        ordenes_.insert(NzLargo(rs.value(0)), Orden{NzFecha(rs.value(1)), NzLargo(rs.value(2)), NzLargo(rs.value(3))});
 }
 
 std::optional<Solicitud> Fuente::LeeSolicitud(qint32 folio)
 {
     if (!solicitudesLeidas_.contains(folio)) {
         solicitudesLeidas_.insert(folio);
-        db::Recordset rs =
-            cnn_.execute(QStringLiteral("SELECT ") + kColumnasSolicitud +
-                             QStringLiteral("WHERE D.SMSC_Consecutivo = ? ORDER BY D.SMSD_Renglon"),
-                         {folio});
+        db::Recordset rs = cnn_.execute(QStringLiteral("SELECT ") + kColumnasSolicitud +
+                                            QStringLiteral("WHERE D.SMSC_Consecutivo = ? ORDER BY D.SMSD_Renglon"),
+                                        {folio});
         for (; !rs.eof(); rs.moveNext())
             agregaLineaSolicitud(solicitudes_, rs);
     }
@@ -599,8 +586,7 @@ QList<RenglonCotizacion> Fuente::Cotizaciones(qint32 consecCompras)
         consecutivosLeidos_.insert(consecCompras);
         db::Recordset rs = cnn_.execute(
             QStringLiteral("SELECT ") + kColumnasCotizacion +
-                QStringLiteral(
-                    "WHERE D.SMSC_ConsecCOM = ? ORDER BY D.SCOC_Grupo, D.SCOC_Numero, D.SCOC_Renglon"),
+                QStringLiteral("WHERE D.SMSC_ConsecCOM = ? ORDER BY D.SCOC_Grupo, D.SCOC_Numero, D.SCOC_Renglon"),
             {consecCompras});
         for (; !rs.eof(); rs.moveNext())
             cotizaciones_[consecCompras].append(renglonCotizacion(rs));
@@ -612,10 +598,8 @@ std::optional<Orden> Fuente::OrdenCompra(qint32 folio)
 {
     if (!ordenesLeidas_.contains(folio)) {
         ordenesLeidas_.insert(folio);
-        const db::Recordset rs =
-            cnn_.execute(kColumnasOrden + QStringLiteral("WHERE SMSC_FolioORC = ?"), {folio});
-        if (!rs.eof())
-            ordenes_.insert(folio, Orden{NzFecha(rs.value(1)), NzLargo(rs.value(2)), NzLargo(rs.value(3))});
+        const db::Recordset rs = cnn_.execute(kColumnasOrden + QStringLiteral("WHERE SMSC_FolioORC = ?"), {folio});
+        if (!rs.eof()) ordenes_.insert(folio, Orden{NzFecha(rs.value(1)), NzLargo(rs.value(2)), NzLargo(rs.value(3))});
     }
     const auto it = ordenes_.constFind(folio);
     if (it == ordenes_.constEnd()) return std::nullopt;
@@ -628,10 +612,9 @@ QString Fuente::NombreProveedor(qint32 clave)
     if (it == proveedores_.constEnd()) {
         const db::Recordset rs =
             cnn_.execute(QStringLiteral("SELECT PRO_Nombre FROM GEN_Proveedor WHERE PRO_Clave = ?"), {clave});
-        it = proveedores_.insert(clave, rs.eof()
-                                            ? QStringLiteral("** EL PROVEEDOR NO ESTA DADO DE ALTA ** = ") +
-                                                  QString::number(clave)
-                                            : NzTexto(rs.value(0)));
+        it = proveedores_.insert(clave, rs.eof() ? QStringLiteral("** EL PROVEEDOR NO ESTA DADO DE ALTA ** = ") +
+                                                       QString::number(clave)
+                                                 : NzTexto(rs.value(0)));
     }
     return *it;
 }

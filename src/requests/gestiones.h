@@ -174,7 +174,6 @@ Resultado Narra(qint32 folio, Productor productor, const Opciones& opciones, Fue
                 const QDate& hoy);
 
 // The lists' balloon text of a request (the lists' producers).
-QString TextoGestiones(qint32 folio, Productor productor, Fuente& fuente, const QDate& hoy,
-                       bool* amplio = nullptr);
+QString TextoGestiones(qint32 folio, Productor productor, Fuente& fuente, const QDate& hoy, bool* amplio = nullptr);
 
 } // namespace talvero::Gestiones

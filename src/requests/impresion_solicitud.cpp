@@ -68,8 +68,8 @@ void encabezado(Formato::RegistroImpresion& r, qlonglong folio)
     pon(SM::FolioOrdenCompra, NzLargo(valor("FolioORC")));
     if (const QDate f = fecha(valor("SMSC_FechaSolMA")); f.isValid()) r.fechas.insert(SM::FechaSolicitud, f);
     if (const QDate h = fecha(valor("SMSC_HoraSolMA")); h.isValid()) r.fechas.insert(SM::HoraSolicitud, h);
-    const db::Recordset u = gCnn.execute(
-        QStringLiteral("SELECT Usuario_Nombre FROM AU_Usuario WHERE Usuario_ID = ?"), {NzLargo(valor("Usuario_ID"))});
+    const db::Recordset u = gCnn.execute(QStringLiteral("SELECT Usuario_Nombre FROM AU_Usuario WHERE Usuario_ID = ?"),
+                                         {NzLargo(valor("Usuario_ID"))});
     pon(SM::NombreUsuario, u.eof() ? QString() : NzTexto(u.value(0)).trimmed());
 }
 
@@ -162,8 +162,9 @@ Formato::RegistroImpresion Registro(const Pantalla& p, const Asignacion& a)
     pon(SM::CuentaMayor, p.cuentaMayor);
     const QString centro = p.centroCosto.trimmed();
     pon(SM::CentroCosto, centro);
-    pon(SM::NombreCentroCosto,
-        Parametros.EMP_EnlaceContable && !centro.isEmpty() ? ModContabilidad::NombreCCosto(centro).trimmed() : QString());
+    pon(SM::NombreCentroCosto, Parametros.EMP_EnlaceContable && !centro.isEmpty()
+                                   ? ModContabilidad::NombreCCosto(centro).trimmed()
+                                   : QString());
     pon(SM::ParaUsoEn, p.nombreDestino);
     pon(SM::NumeroUnidad, numero(p.claveDestino));
     pon(SM::DescripcionUnidad, p.nombreDestino);
@@ -204,8 +205,8 @@ Resultado Imprime(const Pantalla& p, const std::function<void()>& eligeFormato)
         for (const Formato::EntradaFormato& e : layout.entradas)
             if (e.codigo == Formato::InicioDetalle) resultado.renglonesPorHoja = e.posicion;
         const Formato::RegistroImpresion registro = Registro(p, a);
-        resultado.impresion = Formato::Imprime(SM::TablaFormato(), layout, registro, DBINSGRAL.CIANOM,
-                                               DBINSGRAL.ERFC1, sPrinter());
+        resultado.impresion =
+            Formato::Imprime(SM::TablaFormato(), layout, registro, DBINSGRAL.CIANOM, DBINSGRAL.ERFC1, sPrinter());
     } catch (const std::exception& e) {
         Formato::AvisaError(e);
         resultado.impresion = Formato::Resultado::Rechazado;

@@ -23,31 +23,31 @@ namespace talvero::ImpresionSolicitud {
 
 // One row of the capture grid, as the grid shows it.
 struct RenglonPantalla {
-    QString codigo;       // column 0
+    QString codigo; // column 0
     QString unidad;
-    QString cantidad;     // "1,234.00"
+    QString cantidad; // "1,234.00"
     QString precio;
     QString importe;
     QString descripcion;
     QString subCuenta, subSubCuenta, subSubSubCuenta; // the account's second to fourth segment
-    QString aplicacion;   // the row's whole account (empty without the accounting link)
+    QString aplicacion;                               // the row's whole account (empty without the accounting link)
 };
 
 // What the window shows of the request.
 struct Pantalla {
-    QString folio;          // txtConsecutivo as typed
-    QString entregarEn;     // TxtSolicitud(1)
-    QString nombreAlmacen;  // its name label
+    QString folio;                               // txtConsecutivo as typed
+    QString entregarEn;                          // TxtSolicitud(1)
+    QString nombreAlmacen;                       // its name label
     QString nombreDireccion, nombreDepartamento; // lblNomTitDire, lblNomTitDepa
-    QString cuentaMayor;    // txtCuentaMAYOR
-    QString centroCosto;    // the header's cost-centre boxes joined
-    QString claveDestino, nombreDestino; // stxtCES(1), slblCES(1)
-    QString observaciones;  // TxtSolicitud(2)
+    QString cuentaMayor;                         // txtCuentaMAYOR
+    QString centroCosto;                         // the header's cost-centre boxes joined
+    QString claveDestino, nombreDestino;         // stxtCES(1), slblCES(1)
+    QString observaciones;                       // TxtSolicitud(2)
     QString fechaSituacion, horaSituacion;
     QString consecutivoCompras;
     QString subtotal, impuesto, total; // the total labels as shown
-    QString tipoSolicitud;  // "Ordinaria - Comprar"
-    QList<RenglonPantalla> renglones; // grid rows 1 to the last
+    QString tipoSolicitud;             // "Ordinaria - Comprar"
+    QList<RenglonPantalla> renglones;  // grid rows 1 to the last
     // The reprint window prints every grid row (a row without product is an empty line of
     // the block); the request window passes such rows over.
     bool todosLosRenglones = false;
@@ -58,10 +58,10 @@ struct Asignacion {
     QString motivo;
     qint32 proveedor = 0;
     Decimal monto;
-    QString montoTexto;  // "1,234.50/M.N. (antes de impuestos)."
-    QString formaPago;   // the payment terms' text
+    QString montoTexto; // "1,234.50/M.N. (antes de impuestos)."
+    QString formaPago;  // the payment terms' text
     QString proveedorNombre, proveedorTelefono;
-    QString firma;       // who signs by the amount
+    QString firma; // who signs by the amount
 };
 inline constexpr char kFirmaDireccion[] = "DIRECCION ADMINISTRATIVA.";
 inline constexpr char kFirmaComite[] = "COMITE DE COMPRAS.";

@@ -21,10 +21,9 @@ Autorizacion::Consulta Consulta(const Filtro& f, const db::Dialect& dialecto)
     // The whole day, always.
     c.RangoHoras(dialecto, QStringLiteral("S.SMSC_HoraSituac"), QString(), QString());
     c.Unidad(f.direccion, f.departamento, f.subDireccion, QStringLiteral("S."));
-    return {QStringLiteral(
-                "SELECT S.SMSC_Consecutivo, S.SMSC_FechaSolMA, S.SMSC_Observaciones, D.DYD_NombreDD "
-                "FROM COM_SolicMaterialC S INNER JOIN GEN_DirecDepa D ON S.DYD_ClaveDire = D.DYD_ClaveDire "
-                "AND D.DYD_ClaveDepa = 0 WHERE ") +
+    return {QStringLiteral("SELECT S.SMSC_Consecutivo, S.SMSC_FechaSolMA, S.SMSC_Observaciones, D.DYD_NombreDD "
+                           "FROM COM_SolicMaterialC S INNER JOIN GEN_DirecDepa D ON S.DYD_ClaveDire = D.DYD_ClaveDire "
+                           "AND D.DYD_ClaveDepa = 0 WHERE ") +
                 c.Texto() + QStringLiteral(" ORDER BY S.SMSC_Consecutivo"),
             c.Valores()};
 }
@@ -41,8 +40,7 @@ namespace {
 QString nombreUnidad(db::Connection& cnn, qint32 direccion, qint64 departamento)
 {
     const db::Recordset rs = cnn.execute(
-        QStringLiteral(
-            "SELECT DYD_NombreDD FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? AND DYD_ClaveDepa = ?"),
+        QStringLiteral("SELECT DYD_NombreDD FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? AND DYD_ClaveDepa = ?"),
         {direccion, departamento});
     return rs.eof() ? QString() : NzTexto(rs.value(0));
 }
@@ -60,11 +58,10 @@ QString producto(const QString& codigo, const QString& descripcion)
 QString TextoProductos(db::Connection& cnn, qint32 folio, Globo globo)
 {
     db::Recordset rs = cnn.execute(
-        QStringLiteral(
-            "SELECT C.DYD_ClaveDire, C.DYD_ClaveDepa, D.PRD_Codigo, D.SMSD_Descripcion, D.SMSD_Cantidad "
-            "FROM COM_SolicMaterialD D INNER JOIN COM_SolicMaterialC C ON C.SMSC_Consecutivo = "
-            "D.SMSC_Consecutivo "
-            "WHERE D.SMSC_Consecutivo = ? ORDER BY D.SMSD_Renglon"),
+        QStringLiteral("SELECT C.DYD_ClaveDire, C.DYD_ClaveDepa, D.PRD_Codigo, D.SMSD_Descripcion, D.SMSD_Cantidad "
+                       "FROM COM_SolicMaterialD D INNER JOIN COM_SolicMaterialC C ON C.SMSC_Consecutivo = "
+                       "D.SMSC_Consecutivo "
+                       "WHERE D.SMSC_Consecutivo = ? ORDER BY D.SMSD_Renglon"),
         {folio});
     if (rs.eof()) return {};
     const int ancho = globo == Globo::Listado ? 75 : 102;
@@ -85,10 +82,8 @@ QString TextoProductos(db::Connection& cnn, qint32 folio, Globo globo)
     }
     for (; !rs.eof(); rs.moveNext()) {
         if (globo == Globo::Listado)
-            texto +=
-                producto(NzTexto(rs.value(2)), NzTexto(rs.value(3)).left(65)).leftJustified(73, u' ', true) +
-                printmask::formatoNumero(MenuModulo::NzDecimal(rs.value(4)), u"#,##0.00") +
-                QStringLiteral("\r\n");
+            texto += producto(NzTexto(rs.value(2)), NzTexto(rs.value(3)).left(65)).leftJustified(73, u' ', true) +
+                     printmask::formatoNumero(MenuModulo::NzDecimal(rs.value(4)), u"#,##0.00") + QStringLiteral("\r\n");
         else
             texto += linea(producto(NzTexto(rs.value(2)), NzTexto(rs.value(3))));
     }

@@ -84,8 +84,7 @@ Destino destinoDe(qlonglong primero, qlonglong grupo, qlonglong numero)
 db::Recordset guardaFormaPago(db::Connection& cnn, const QVariantList& args)
 {
     const auto arg = [&](int n) { return argumento(args, n - 1); }; // positions from 1
-    const Destino d =
-        destinoDe(MenuModulo::NzLargo(arg(1)), MenuModulo::NzLargo(arg(2)), MenuModulo::NzLargo(arg(3)));
+    const Destino d = destinoDe(MenuModulo::NzLargo(arg(1)), MenuModulo::NzLargo(arg(2)), MenuModulo::NzLargo(arg(3)));
     const QVariant parte = qlonglong(MenuModulo::NzLargo(arg(4)));
     const QVariant dias = entero(arg(8));
     const QDate hoy = QDate::currentDate();
@@ -99,13 +98,12 @@ db::Recordset guardaFormaPago(db::Connection& cnn, const QVariantList& args)
                     .arg(d.tabla, condicion.join(QStringLiteral(" AND "))),
                 d.llave + QVariantList{parte});
     const QStringList columnas =
-        d.columnasLlave +
-        QStringList{QStringLiteral("PAG_Consecutivo"),  QStringLiteral("PAG_FormaPago"),
-                    QStringLiteral("PAG_PorcAnticipo"), QStringLiteral("PAG_ImporteAnticipo"),
-                    QStringLiteral("PAG_DiasCredito"),  QStringLiteral("PAG_Periodos"),
-                    QStringLiteral("PAG_ImportePago"),  QStringLiteral("PAG_Detalle"),
-                    QStringLiteral("TIM_Clave"),        QStringLiteral("PAG_ImporteTotal"),
-                    QStringLiteral("PAG_FechaEstimada")};
+        d.columnasLlave + QStringList{QStringLiteral("PAG_Consecutivo"),  QStringLiteral("PAG_FormaPago"),
+                                      QStringLiteral("PAG_PorcAnticipo"), QStringLiteral("PAG_ImporteAnticipo"),
+                                      QStringLiteral("PAG_DiasCredito"),  QStringLiteral("PAG_Periodos"),
+                                      QStringLiteral("PAG_ImportePago"),  QStringLiteral("PAG_Detalle"),
+                                      QStringLiteral("TIM_Clave"),        QStringLiteral("PAG_ImporteTotal"),
+                                      QStringLiteral("PAG_FechaEstimada")};
     const QVariantList valores = d.llave + QVariantList{parte,
                                                         qlonglong(MenuModulo::NzLargo(arg(5))),
                                                         importe(arg(6)),
@@ -127,12 +125,11 @@ db::Recordset guardaFormaPago(db::Connection& cnn, const QVariantList& args)
 db::Recordset leeFormaPago(db::Connection& cnn, const Destino& d)
 {
     return cnn.execute(
-        QStringLiteral(
-            "SELECT F.PAG_Consecutivo, F.PAG_FormaPago, F.PAG_PorcAnticipo, F.PAG_ImporteAnticipo, "
-            "F.PAG_DiasCredito, F.PAG_Periodos, F.PAG_Detalle, F.TIM_Clave, F.PAG_ImportePago, "
-            "F.PAG_ImporteTotal, F.PAG_FechaEstimada, P.PAG_Descripcion FROM %1 F "
-            "LEFT JOIN COM_FormaPago P ON P.PAG_FormaPago = F.PAG_FormaPago WHERE %2 "
-            "ORDER BY F.PAG_Consecutivo")
+        QStringLiteral("SELECT F.PAG_Consecutivo, F.PAG_FormaPago, F.PAG_PorcAnticipo, F.PAG_ImporteAnticipo, "
+                       "F.PAG_DiasCredito, F.PAG_Periodos, F.PAG_Detalle, F.TIM_Clave, F.PAG_ImportePago, "
+                       "F.PAG_ImporteTotal, F.PAG_FechaEstimada, P.PAG_Descripcion FROM %1 F "
+                       "LEFT JOIN COM_FormaPago P ON P.PAG_FormaPago = F.PAG_FormaPago WHERE %2 "
+                       "ORDER BY F.PAG_Consecutivo")
             .arg(d.tabla, d.condicion),
         d.llave);
 }
@@ -190,8 +187,7 @@ QString plazo(const ParteFormaPago& p)
 
 } // namespace
 
-TextoFormaPago ArmaTextoFormaPago(const ParteFormaPago& primera,
-                                  const std::optional<ParteFormaPago>& restante)
+TextoFormaPago ArmaTextoFormaPago(const ParteFormaPago& primera, const std::optional<ParteFormaPago>& restante)
 {
     TextoFormaPago t;
     t.R1 = primera.descripcion;

@@ -43,8 +43,7 @@ struct TextoFormaPago {
 // request: the first form's description; after an advance its percentage and amount, and on a
 // second line "Saldo Restante:" with the second form, whose days and periods follow; otherwise
 // the first form's days and periods.
-TextoFormaPago ArmaTextoFormaPago(const ParteFormaPago& primera,
-                                  const std::optional<ParteFormaPago>& restante);
+TextoFormaPago ArmaTextoFormaPago(const ParteFormaPago& primera, const std::optional<ParteFormaPago>& restante);
 
 void registerRequestsProcedures();
 

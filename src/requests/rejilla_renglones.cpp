@@ -142,8 +142,7 @@ void RejillaRenglones::TeclaEnRejilla(int& tecla)
     switch (tecla) {
     case vbKeyDelete:
         tecla = 0;
-        if (k != 0 || FG.TextMatrix(r, 0).trimmed().isEmpty() || !RenglonesCaptura::ConfirmaBorrarRenglon())
-            return;
+        if (k != 0 || FG.TextMatrix(r, 0).trimmed().isEmpty() || !RenglonesCaptura::ConfirmaBorrarRenglon()) return;
         a.quitaLinea(r);
         return;
     case vbKeyF3:
@@ -206,8 +205,8 @@ void RejillaRenglones::TeclaEnRejilla(int& tecla)
 
 // ---- The commit of an edit ------------------------------------------------------------------------
 
-RejillaRenglones::Revision RejillaRenglones::RevisaCelda(int renglon, int columna, const QString& texto,
-                                                         int capturados, QString* codigoAceptado)
+RejillaRenglones::Revision RejillaRenglones::RevisaCelda(int renglon, int columna, const QString& texto, int capturados,
+                                                         QString* codigoAceptado)
 {
     Rehusada = false;
     try {
@@ -219,8 +218,8 @@ RejillaRenglones::Revision RejillaRenglones::RevisaCelda(int renglon, int column
     }
 }
 
-RejillaRenglones::Revision RejillaRenglones::revisa(int renglon, int columna, const QString& texto,
-                                                    int capturados, QString* codigoAceptado)
+RejillaRenglones::Revision RejillaRenglones::revisa(int renglon, int columna, const QString& texto, int capturados,
+                                                    QString* codigoAceptado)
 {
     auto rehusa = [this] {
         Rehusada = true;
@@ -247,8 +246,8 @@ RejillaRenglones::Revision RejillaRenglones::revisa(int renglon, int columna, co
     const bool niveles = GLOBALES::ValidaCodigoNiveles(codigo, modo);
     if ((d.codigoEstricto && !niveles) || codigo.isEmpty() ||
         !RenglonesCaptura::MuestraProducto(FG, col, renglon, codigo)) {
-        MsgBox(QStringLiteral("No existe el producto con el código ") + texto + QStringLiteral("..."),
-               vbCritical, kError);
+        MsgBox(QStringLiteral("No existe el producto con el código ") + texto + QStringLiteral("..."), vbCritical,
+               kError);
         FG.setTextMatrix(renglon, columna, QString());
         return rehusa();
     }

@@ -71,8 +71,7 @@ public:
     // into the row's hidden cells), each refusal with its message; `capturados` is the number of
     // lines captured. Other columns pass untouched. A failed lookup is reported and refuses.
     enum class Revision { Otra, Cantidad, Precio, CodigoVacio, Producto, Rehusada };
-    Revision RevisaCelda(int renglon, int columna, const QString& texto, int capturados,
-                         QString* codigo = nullptr);
+    Revision RevisaCelda(int renglon, int columna, const QString& texto, int capturados, QString* codigo = nullptr);
 
 private:
     Revision revisa(int renglon, int columna, const QString& texto, int capturados, QString* codigo);

@@ -120,7 +120,8 @@ void PreparaRejilla(RejillaDocumento& FG, ColumnasSolicitud& col, const QString&
     }
 }
 
-bool LeeEstructuraContable(ColumnasSolicitud& col, int& cajasCentro, const std::function<int(const QString&)>& creaCajas)
+bool LeeEstructuraContable(ColumnasSolicitud& col, int& cajasCentro,
+                           const std::function<int(const QString&)>& creaCajas)
 {
     ModContabilidad::AbreConexionContable();
     if (!gCnnContable.isOpen()) {
@@ -180,8 +181,9 @@ void ExigeDatosContables(RejillaDocumento& FG, const ColumnasSolicitud& col, int
     if (!Parametros.EMP_EnlaceContable) return;
     try {
         if (DatosContablesCompletos(FG, col, renglon)) return;
-        MsgBox(QStringLiteral("Los datos contables capturados no corresponden a Cuenta o Centro de Costo de Ultimo Nivel"),
-               vbCritical, QStringLiteral("ERROR"));
+        MsgBox(
+            QStringLiteral("Los datos contables capturados no corresponden a Cuenta o Centro de Costo de Ultimo Nivel"),
+            vbCritical, QStringLiteral("ERROR"));
         cancelar = true;
         FG.Select(renglon, col.cuenta);
     } catch (const std::exception& e) {
@@ -376,9 +378,10 @@ Presupuesto RevisaPresupuesto(const QString& cuenta, const QString& centro, bool
                                {sms::PatronInicio(cuenta)});
     };
     auto deCuentaYCentro = [&] {
-        return hayFilaContable(QStringLiteral("SELECT PCTAS FROM \"Presupuestos Adicionales\" WHERE PCTAS LIKE ? ESCAPE "
-                                              "'\\' AND PCONTAD = ? AND PPREG = 'S'"),
-                               {sms::PatronInicio(cuenta), centro});
+        return hayFilaContable(
+            QStringLiteral("SELECT PCTAS FROM \"Presupuestos Adicionales\" WHERE PCTAS LIKE ? ESCAPE "
+                           "'\\' AND PCONTAD = ? AND PPREG = 'S'"),
+            {sms::PatronInicio(cuenta), centro});
     };
     const bool sinPresupuesto = Parametros.EMP_CapturarSolicitudesSinPresupuesto;
     auto faltaCuenta = [&] {
@@ -389,8 +392,8 @@ Presupuesto RevisaPresupuesto(const QString& cuenta, const QString& centro, bool
     };
     auto faltaCentro = [&] {
         if (sinPresupuesto) return Presupuesto::Hay;
-        MsgBox(QStringLiteral("No existe presupuesto para el CENTRO DE COSTO ") + centro + QStringLiteral(" y la CUENTA ") +
-                   cuenta + QStringLiteral(", Verifique..."),
+        MsgBox(QStringLiteral("No existe presupuesto para el CENTRO DE COSTO ") + centro +
+                   QStringLiteral(" y la CUENTA ") + cuenta + QStringLiteral(", Verifique..."),
                vbCritical, QStringLiteral("CENTRO DE COSTO"));
         return Presupuesto::FaltaCentro;
     };
@@ -489,7 +492,8 @@ QHash<QString, Decimal> TasasImpuesto(const QStringList& codigos)
         // The list filled up to a power of two with Nulls, which match no product: a few
         // statement texts serve every document and stay prepared.
         qsizetype marcasDeLista = 8;
-        while (marcasDeLista < n) marcasDeLista *= 2;
+        while (marcasDeLista < n)
+            marcasDeLista *= 2;
         QString marcas;
         marcas.reserve(marcasDeLista * 5);
         QVariantList valores;
@@ -498,11 +502,11 @@ QHash<QString, Decimal> TasasImpuesto(const QStringList& codigos)
             marcas += i > 0 ? QStringLiteral(", (?)") : QStringLiteral("(?)");
             valores << (i < n ? QVariant(unicos.at(desde + i)) : QVariant());
         }
-        const db::Recordset rs =
-            gCnn.execute(QStringLiteral("SELECT P.PRD_Codigo, P.TII_Clave FROM (VALUES %1) AS L CROSS JOIN GEN_Producto P "
-                                        "WHERE P.PRD_Codigo = L.column1")
-                             .arg(marcas),
-                         valores);
+        const db::Recordset rs = gCnn.execute(
+            QStringLiteral("SELECT P.PRD_Codigo, P.TII_Clave FROM (VALUES %1) AS L CROSS JOIN GEN_Producto P "
+                           "WHERE P.PRD_Codigo = L.column1")
+                .arg(marcas),
+            valores);
         for (const QVariantList& fila : rs.rows()) {
             if (fila.at(1).isNull()) continue; // no tax kind: no rate, as the join found none
             const auto tasa = porClave.constFind(fila.at(1).toLongLong());
@@ -543,8 +547,9 @@ Totales CalculaTotales(RejillaDocumento& FG, ControlesDocumento& c, const Column
         const Decimal importe = cantidad * precio;
         const std::optional<Decimal> fijo = impuestoFijo ? impuestoFijo(r) : std::nullopt;
         const Decimal tasa = fijo ? Decimal(0) : tasas.value(codigo);
-        Decimal impuesto = fijo ? *fijo
-                                : tasa > Decimal(0) ? rGenerales::Redondea2(importe * tasa / Decimal(100)) : Decimal(0);
+        Decimal impuesto = fijo                ? *fijo
+                           : tasa > Decimal(0) ? rGenerales::Redondea2(importe * tasa / Decimal(100))
+                                               : Decimal(0);
         FG.setTextMatrix(r, col.cantidad, sms::formato(cantidad, "#,##0.00"));
         FG.setTextMatrix(r, col.precio, sms::formato(precio, mascaraPrecio));
         Decimal base = importe;

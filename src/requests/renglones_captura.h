@@ -36,7 +36,10 @@ inline const QString lblNOMCTAS = QStringLiteral("lblNOMCTAS");
 inline const QString lblSUBTOTAL = QStringLiteral("lblSUBTOTAL");
 inline const QString lblIMPUESTO = QStringLiteral("lblIMPUESTO");
 inline const QString lblTOTAL = QStringLiteral("lblTOTAL");
-inline QString txtCentroCOSTO(int i) { return ControlDeArreglo(QStringLiteral("txtCentroCOSTO"), i); }
+inline QString txtCentroCOSTO(int i)
+{
+    return ControlDeArreglo(QStringLiteral("txtCentroCOSTO"), i);
+}
 } // namespace rcap
 
 // The column of each role of the lines grid, set when the grid is laid out.
@@ -78,7 +81,8 @@ void MuestraCodigoRenglon(RejillaDocumento& FG, const ColumnasSolicitud& col, in
 // mask) into `cajasCentro`, and the levels of account and cost centre into `col`. False after
 // its message when the accounting database cannot be opened (the window then closes); throws
 // when the account structure has no levels.
-bool LeeEstructuraContable(ColumnasSolicitud& col, int& cajasCentro, const std::function<int(const QString&)>& creaCajas);
+bool LeeEstructuraContable(ColumnasSolicitud& col, int& cajasCentro,
+                           const std::function<int(const QString&)>& creaCajas);
 
 // The product a code names into the row's hidden cells: its stock-or-service flag ("True" or
 // "False") and its purchase unit's name (8 characters, empty without one). False, nothing
@@ -176,8 +180,8 @@ struct Totales {
     Decimal subtotal, impuesto;
 };
 using ImpuestoFijo = std::function<std::optional<Decimal>(int renglon)>;
-Totales CalculaTotales(RejillaDocumento& FG, ControlesDocumento& c, const ColumnasSolicitud& col,
-                       bool ajustaRenglones, const char* mascaraPrecio, const ImpuestoFijo& impuestoFijo = {});
+Totales CalculaTotales(RejillaDocumento& FG, ControlesDocumento& c, const ColumnasSolicitud& col, bool ajustaRenglones,
+                       const char* mascaraPrecio, const ImpuestoFijo& impuestoFijo = {});
 
 // Lines of the same stock product charged alike (account, cost centre, goal, activity and
 // price) are one: their quantities go into the first and the others are removed. Services never

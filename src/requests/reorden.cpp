@@ -53,9 +53,8 @@ QList<TipoReporte> construyeReportes()
         QStringLiteral("Codigo                     Descripción                                 "
                        "             Cantidad    Solicitud");
     productos.guiones = 101;
-    productos.mascara =
-        QStringLiteral("\\                        \\ \\                                             "
-                       "     \\   ##########       ######");
+    productos.mascara = QStringLiteral("\\                        \\ \\                                             "
+                                       "     \\   ##########       ######");
     productos.columnasImpresas = {0, 1, 2, 3};
     productos.muestraSolicitud = true;
     productos.columnaFolio = 3;
@@ -69,16 +68,14 @@ QList<TipoReporte> construyeReportes()
                             {QStringLiteral("Descripción"), kIzquierda, 3795},
                             {QStringLiteral("Cantidad"), kDerecha, 900},
                             {QStringLiteral("Fecha"), kCentro, 2000}};
-    descartados.tituloImpreso =
-        QStringLiteral("Lista de Productos con existencia menor al punto de Reorden, que no se "
-                       "incluyeron en ninguna Solicitud de Material");
+    descartados.tituloImpreso = QStringLiteral("Lista de Productos con existencia menor al punto de Reorden, que no se "
+                                               "incluyeron en ninguna Solicitud de Material");
     descartados.encabezadoImpreso =
         QStringLiteral("Codigo                     Descripción                               "
                        "             Cantidad");
     descartados.guiones = 88;
-    descartados.mascara =
-        QStringLiteral("\\                        \\ \\                                            "
-                       "      \\ ##########");
+    descartados.mascara = QStringLiteral("\\                        \\ \\                                            "
+                                         "      \\ ##########");
     descartados.columnasImpresas = {0, 1, 2};
     return {solicitudes, productos, descartados};
 }
@@ -106,15 +103,12 @@ template <class Pasos> auto enTransaccion(db::Connection& cnn, Pasos pasos)
 QList<PreSolicitud> PreSolicitudes(db::Connection& cnn)
 {
     QList<PreSolicitud> lista;
-    for (db::Recordset rs = cnn.execute(QStringLiteral("PSR_ObtenerListaPreSolicitudes")); !rs.eof();
-         rs.moveNext())
-        lista.append(
-            {rs.value(0).toInt(), rs.value(1).toString(), rs.value(2).toString(), rs.value(3).toInt() != 0});
+    for (db::Recordset rs = cnn.execute(QStringLiteral("PSR_ObtenerListaPreSolicitudes")); !rs.eof(); rs.moveNext())
+        lista.append({rs.value(0).toInt(), rs.value(1).toString(), rs.value(2).toString(), rs.value(3).toInt() != 0});
     return lista;
 }
 
-QList<PreSolicitud> IniciaProceso(db::Connection& cnn, qint32 almacen, bool procesoIniciado,
-                                  bool huboGeneradas)
+QList<PreSolicitud> IniciaProceso(db::Connection& cnn, qint32 almacen, bool procesoIniciado, bool huboGeneradas)
 {
     enTransaccion(cnn, [&] {
         if (huboGeneradas) cnn.callProcedure(QStringLiteral("PSR_InsertaProdNoGeneradosGSR"), {almacen});
@@ -225,8 +219,7 @@ void ReportaErrores(db::Connection& cnn, const std::exception& falla, const QStr
     }
     if (alguno) return;
     const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(falla);
-    MsgBox(QStringLiteral("Error número: ") + QString::number(error.numero) + QStringLiteral(", ") +
-               error.descripcion,
+    MsgBox(QStringLiteral("Error número: ") + QString::number(error.numero) + QStringLiteral(", ") + error.descripcion,
            vbCritical, titulo);
 }
 

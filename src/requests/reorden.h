@@ -43,8 +43,7 @@ struct PreSolicitud {
 // "Generar": when requests were generated in the running process, the products that went into
 // none are recorded first; an earlier process of this window is dropped; the warehouse's
 // pre-requests are prepared for this workstation. Returns the new list.
-QList<PreSolicitud> IniciaProceso(db::Connection& cnn, qint32 almacen, bool procesoIniciado,
-                                  bool huboGeneradas);
+QList<PreSolicitud> IniciaProceso(db::Connection& cnn, qint32 almacen, bool procesoIniciado, bool huboGeneradas);
 // The pre-requests of this workstation's process.
 QList<PreSolicitud> PreSolicitudes(db::Connection& cnn);
 // The product window's "Procesar": every product's generate mark, all or none.
@@ -68,8 +67,7 @@ QString TextoCelda(const QVariant& valor);
 
 // A failed step told: each error the connection holds as "Error número: " + number + ", " +
 // text under "ERROR"; without any, the failure's own number and text under `titulo`.
-void ReportaErrores(db::Connection& cnn, const std::exception& falla,
-                    const QString& titulo = QStringLiteral("ERROR"));
+void ReportaErrores(db::Connection& cnn, const std::exception& falla, const QString& titulo = QStringLiteral("ERROR"));
 
 // ---- The three reports of the history ---------------------------------------------------------
 

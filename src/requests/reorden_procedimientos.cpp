@@ -29,10 +29,8 @@ qint32 entero(const QVariantList& args, int i)
 
 void eliminaTemporales(db::Connection& cnn)
 {
-    cnn.execute(QStringLiteral("DELETE FROM COM_ReordenPreSolicitudD WHERE RPS_Computadora = ?"),
-                {gNombreComputadora});
-    cnn.execute(QStringLiteral("DELETE FROM COM_ReordenPreSolicitud WHERE RPS_Computadora = ?"),
-                {gNombreComputadora});
+    cnn.execute(QStringLiteral("DELETE FROM COM_ReordenPreSolicitudD WHERE RPS_Computadora = ?"), {gNombreComputadora});
+    cnn.execute(QStringLiteral("DELETE FROM COM_ReordenPreSolicitud WHERE RPS_Computadora = ?"), {gNombreComputadora});
 }
 
 // The products of the warehouse's present stock at or below their reorder point, with something
@@ -50,28 +48,26 @@ db::Recordset procesoGSR(db::Connection& cnn, const QVariantList& args)
     return enTransaccion(cnn, [&] {
         eliminaTemporales(cnn);
         cnn.execute(
-            QStringLiteral(
-                "INSERT INTO COM_ReordenPreSolicitud (RPS_Computadora, RPS_Numero, ALM_Clave, LIN_Clave, "
-                "RPS_ParaUsoEn, RPS_Linea, RPS_Generar) "
-                "SELECT ?, ROW_NUMBER() OVER (ORDER BY L.LIN_Clave), ?, L.LIN_Clave, "
-                "COALESCE((SELECT A.ALM_Nombre FROM INV_Almacen A WHERE A.EMP_Clave = ? AND A.ALM_Clave = "
-                "?), ''), "
-                "L.LIN_Descripcion, 1 FROM GEN_Linea L WHERE L.LIN_Clave IN "
-                "(SELECT P.LIN_Clave FROM INV_Existencias E INNER JOIN GEN_Producto P "
-                "ON P.PRD_Codigo = E.PRD_Codigo WHERE ") +
+            QStringLiteral("INSERT INTO COM_ReordenPreSolicitud (RPS_Computadora, RPS_Numero, ALM_Clave, LIN_Clave, "
+                           "RPS_ParaUsoEn, RPS_Linea, RPS_Generar) "
+                           "SELECT ?, ROW_NUMBER() OVER (ORDER BY L.LIN_Clave), ?, L.LIN_Clave, "
+                           "COALESCE((SELECT A.ALM_Nombre FROM INV_Almacen A WHERE A.EMP_Clave = ? AND A.ALM_Clave = "
+                           "?), ''), "
+                           "L.LIN_Descripcion, 1 FROM GEN_Linea L WHERE L.LIN_Clave IN "
+                           "(SELECT P.LIN_Clave FROM INV_Existencias E INNER JOIN GEN_Producto P "
+                           "ON P.PRD_Codigo = E.PRD_Codigo WHERE ") +
                 kBajoReorden + u')',
             {gNombreComputadora, almacen, gEmpClave, almacen, gEmpClave, almacen});
-        cnn.execute(
-            QStringLiteral("INSERT INTO COM_ReordenPreSolicitudD (RPS_Computadora, PRD_Codigo, RPS_Numero, "
-                           "RPD_Cantidad, RPD_Existencia, RPD_Reorden, RPD_Minimo, RPD_Maximo, RPD_Generar) "
-                           "SELECT H.RPS_Computadora, P.PRD_Codigo, H.RPS_Numero, "
-                           "(CASE WHEN P.PRD_Maximo > 0 THEN P.PRD_Maximo ELSE P.PRD_Reorden END) "
-                           "- E.EXI_ExistenciaActual, E.EXI_ExistenciaActual, P.PRD_Reorden, P.PRD_Minimo, "
-                           "P.PRD_Maximo, 1 FROM INV_Existencias E INNER JOIN GEN_Producto P "
-                           "ON P.PRD_Codigo = E.PRD_Codigo INNER JOIN COM_ReordenPreSolicitud H "
-                           "ON H.RPS_Computadora = ? AND H.LIN_Clave = P.LIN_Clave WHERE ") +
-                kBajoReorden,
-            {gNombreComputadora, gEmpClave, almacen});
+        cnn.execute(QStringLiteral("INSERT INTO COM_ReordenPreSolicitudD (RPS_Computadora, PRD_Codigo, RPS_Numero, "
+                                   "RPD_Cantidad, RPD_Existencia, RPD_Reorden, RPD_Minimo, RPD_Maximo, RPD_Generar) "
+                                   "SELECT H.RPS_Computadora, P.PRD_Codigo, H.RPS_Numero, "
+                                   "(CASE WHEN P.PRD_Maximo > 0 THEN P.PRD_Maximo ELSE P.PRD_Reorden END) "
+                                   "- E.EXI_ExistenciaActual, E.EXI_ExistenciaActual, P.PRD_Reorden, P.PRD_Minimo, "
+                                   "P.PRD_Maximo, 1 FROM INV_Existencias E INNER JOIN GEN_Producto P "
+                                   "ON P.PRD_Codigo = E.PRD_Codigo INNER JOIN COM_ReordenPreSolicitud H "
+                                   "ON H.RPS_Computadora = ? AND H.LIN_Clave = P.LIN_Clave WHERE ") +
+                        kBajoReorden,
+                    {gNombreComputadora, gEmpClave, almacen});
         return db::Recordset();
     });
 }
@@ -79,10 +75,9 @@ db::Recordset procesoGSR(db::Connection& cnn, const QVariantList& args)
 // PSR_ObtenerListaPreSolicitudes(): number, use, line and generate mark of each pre-request.
 db::Recordset listaPreSolicitudes(db::Connection& cnn, const QVariantList&)
 {
-    return cnn.execute(
-        QStringLiteral("SELECT RPS_Numero, RPS_ParaUsoEn, RPS_Linea, RPS_Generar "
-                       "FROM COM_ReordenPreSolicitud WHERE RPS_Computadora = ? ORDER BY RPS_Numero"),
-        {gNombreComputadora});
+    return cnn.execute(QStringLiteral("SELECT RPS_Numero, RPS_ParaUsoEn, RPS_Linea, RPS_Generar "
+                                      "FROM COM_ReordenPreSolicitud WHERE RPS_Computadora = ? ORDER BY RPS_Numero"),
+                       {gNombreComputadora});
 }
 
 // PSR_ObtenerListaProductos_PreSolicitud(number): the nine columns of the product window;
@@ -91,13 +86,12 @@ db::Recordset listaProductos(db::Connection& cnn, const QVariantList& args)
 {
     const qint32 numero = entero(args, 0);
     if (entero(args, 1) == 1)
-        return cnn.execute(
-            QStringLiteral("SELECT H.ALM_Clave, D.PRD_Codigo, D.RPD_Cantidad AS PRD_Cantidad "
-                           "FROM COM_ReordenPreSolicitudD D INNER JOIN COM_ReordenPreSolicitud H "
-                           "ON H.RPS_Computadora = D.RPS_Computadora AND H.RPS_Numero = D.RPS_Numero "
-                           "WHERE D.RPS_Computadora = ? AND D.RPS_Numero = ? AND D.RPD_Generar = 1 "
-                           "ORDER BY D.PRD_Codigo"),
-            {gNombreComputadora, numero});
+        return cnn.execute(QStringLiteral("SELECT H.ALM_Clave, D.PRD_Codigo, D.RPD_Cantidad AS PRD_Cantidad "
+                                          "FROM COM_ReordenPreSolicitudD D INNER JOIN COM_ReordenPreSolicitud H "
+                                          "ON H.RPS_Computadora = D.RPS_Computadora AND H.RPS_Numero = D.RPS_Numero "
+                                          "WHERE D.RPS_Computadora = ? AND D.RPS_Numero = ? AND D.RPD_Generar = 1 "
+                                          "ORDER BY D.PRD_Codigo"),
+                           {gNombreComputadora, numero});
     return cnn.execute(
         QStringLiteral("SELECT D.PRD_Codigo, P.PRD_Descripcion, COALESCE(S.SLI_Descripcion, '') AS SubLinea, "
                        "D.RPD_Cantidad, D.RPD_Reorden, D.RPD_Minimo, D.RPD_Maximo, D.RPD_Generar, "
@@ -111,10 +105,9 @@ db::Recordset listaProductos(db::Connection& cnn, const QVariantList& args)
 // PSR_GenerarProd(code, mark): the product's generate mark.
 db::Recordset generarProd(db::Connection& cnn, const QVariantList& args)
 {
-    cnn.execute(
-        QStringLiteral("UPDATE COM_ReordenPreSolicitudD SET RPD_Generar = ? WHERE RPS_Computadora = ? "
-                       "AND PRD_Codigo = ? AND RPD_Generar <> 2"),
-        {entero(args, 1) != 0 ? 1 : 0, gNombreComputadora, MenuModulo::NzTexto(arg(args, 0))});
+    cnn.execute(QStringLiteral("UPDATE COM_ReordenPreSolicitudD SET RPD_Generar = ? WHERE RPS_Computadora = ? "
+                               "AND PRD_Codigo = ? AND RPD_Generar <> 2"),
+                {entero(args, 1) != 0 ? 1 : 0, gNombreComputadora, MenuModulo::NzTexto(arg(args, 0))});
     return {};
 }
 
@@ -122,8 +115,7 @@ db::Recordset generarProd(db::Connection& cnn, const QVariantList& args)
 qint32 almacenDe(db::Connection& cnn, qint32 numero)
 {
     const db::Recordset rs = cnn.execute(
-        QStringLiteral(
-            "SELECT ALM_Clave FROM COM_ReordenPreSolicitud WHERE RPS_Computadora = ? AND RPS_Numero = ?"),
+        QStringLiteral("SELECT ALM_Clave FROM COM_ReordenPreSolicitud WHERE RPS_Computadora = ? AND RPS_Numero = ?"),
         {gNombreComputadora, numero});
     return rs.eof() ? 0 : MenuModulo::NzLargo(rs.value(0));
 }
@@ -143,21 +135,18 @@ db::Recordset insertaGenerados(db::Connection& cnn, const QVariantList& args)
         const QString deLaPreSolicitud = QStringLiteral(
             "SELECT PRD_Codigo FROM COM_ReordenPreSolicitudD WHERE RPS_Computadora = ? AND RPS_Numero = ? "
             "AND RPD_Generar = 1");
-        cnn.execute(
-            QStringLiteral("INSERT INTO COM_ReordenHistorial (ALM_Clave, SMSC_Consecutivo, RHI_Computadora, "
-                           "RHI_Fecha) VALUES (?, ?, ?, ?)"),
-            {destino, folio, gNombreComputadora, ahora});
-        cnn.execute(
-            QStringLiteral("INSERT INTO COM_ReordenHistorialProd (ALM_Clave, SMSC_Consecutivo, PRD_Codigo, "
-                           "RHP_Cantidad, RHP_Fecha) SELECT ?, ?, S.PRD_Codigo, SUM(S.SMSD_Cantidad), ? "
-                           "FROM COM_SolicMaterialD S WHERE S.SMSC_Consecutivo = ? AND S.PRD_Codigo IN (") +
-                deLaPreSolicitud + QStringLiteral(") GROUP BY S.PRD_Codigo"),
-            {destino, folio, ahora, folio, gNombreComputadora, numero});
-        cnn.execute(
-            QStringLiteral("UPDATE COM_ReordenPreSolicitudD SET RPD_Generar = 2 WHERE RPS_Computadora = ? "
-                           "AND RPS_Numero = ? AND RPD_Generar = 1 AND PRD_Codigo IN "
-                           "(SELECT PRD_Codigo FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = ?)"),
-            {gNombreComputadora, numero, folio});
+        cnn.execute(QStringLiteral("INSERT INTO COM_ReordenHistorial (ALM_Clave, SMSC_Consecutivo, RHI_Computadora, "
+                                   "RHI_Fecha) VALUES (?, ?, ?, ?)"),
+                    {destino, folio, gNombreComputadora, ahora});
+        cnn.execute(QStringLiteral("INSERT INTO COM_ReordenHistorialProd (ALM_Clave, SMSC_Consecutivo, PRD_Codigo, "
+                                   "RHP_Cantidad, RHP_Fecha) SELECT ?, ?, S.PRD_Codigo, SUM(S.SMSD_Cantidad), ? "
+                                   "FROM COM_SolicMaterialD S WHERE S.SMSC_Consecutivo = ? AND S.PRD_Codigo IN (") +
+                        deLaPreSolicitud + QStringLiteral(") GROUP BY S.PRD_Codigo"),
+                    {destino, folio, ahora, folio, gNombreComputadora, numero});
+        cnn.execute(QStringLiteral("UPDATE COM_ReordenPreSolicitudD SET RPD_Generar = 2 WHERE RPS_Computadora = ? "
+                                   "AND RPS_Numero = ? AND RPD_Generar = 1 AND PRD_Codigo IN "
+                                   "(SELECT PRD_Codigo FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = ?)"),
+                    {gNombreComputadora, numero, folio});
         return db::Recordset();
     });
 }
@@ -168,19 +157,16 @@ db::Recordset remueveSR(db::Connection& cnn, const QVariantList& args)
 {
     const qint32 numero = entero(args, 0);
     return enTransaccion(cnn, [&] {
-        cnn.execute(QStringLiteral(
-                        "DELETE FROM COM_ReordenPreSolicitudD WHERE RPS_Computadora = ? AND RPS_Numero = ? "
-                        "AND RPD_Generar = 2"),
+        cnn.execute(QStringLiteral("DELETE FROM COM_ReordenPreSolicitudD WHERE RPS_Computadora = ? AND RPS_Numero = ? "
+                                   "AND RPD_Generar = 2"),
                     {gNombreComputadora, numero});
         db::Recordset quedan = cnn.execute(
-            QStringLiteral(
-                "SELECT PRD_Codigo, RPD_Cantidad FROM COM_ReordenPreSolicitudD WHERE RPS_Computadora = ? "
-                "AND RPS_Numero = ? ORDER BY PRD_Codigo"),
+            QStringLiteral("SELECT PRD_Codigo, RPD_Cantidad FROM COM_ReordenPreSolicitudD WHERE RPS_Computadora = ? "
+                           "AND RPS_Numero = ? ORDER BY PRD_Codigo"),
             {gNombreComputadora, numero});
         if (quedan.eof())
             cnn.execute(
-                QStringLiteral(
-                    "DELETE FROM COM_ReordenPreSolicitud WHERE RPS_Computadora = ? AND RPS_Numero = ?"),
+                QStringLiteral("DELETE FROM COM_ReordenPreSolicitud WHERE RPS_Computadora = ? AND RPS_Numero = ?"),
                 {gNombreComputadora, numero});
         return quedan;
     });
@@ -190,13 +176,12 @@ db::Recordset remueveSR(db::Connection& cnn, const QVariantList& args)
 // request, into the history with folio 0, under their process's warehouse.
 db::Recordset insertaNoGenerados(db::Connection& cnn, const QVariantList&)
 {
-    cnn.execute(
-        QStringLiteral("INSERT INTO COM_ReordenHistorialProd (ALM_Clave, SMSC_Consecutivo, PRD_Codigo, "
-                       "RHP_Cantidad, RHP_Fecha) SELECT H.ALM_Clave, 0, D.PRD_Codigo, D.RPD_Cantidad, ? "
-                       "FROM COM_ReordenPreSolicitudD D INNER JOIN COM_ReordenPreSolicitud H "
-                       "ON H.RPS_Computadora = D.RPS_Computadora AND H.RPS_Numero = D.RPS_Numero "
-                       "WHERE D.RPS_Computadora = ? AND D.RPD_Generar <> 2"),
-        {QDateTime::currentDateTime(), gNombreComputadora});
+    cnn.execute(QStringLiteral("INSERT INTO COM_ReordenHistorialProd (ALM_Clave, SMSC_Consecutivo, PRD_Codigo, "
+                               "RHP_Cantidad, RHP_Fecha) SELECT H.ALM_Clave, 0, D.PRD_Codigo, D.RPD_Cantidad, ? "
+                               "FROM COM_ReordenPreSolicitudD D INNER JOIN COM_ReordenPreSolicitud H "
+                               "ON H.RPS_Computadora = D.RPS_Computadora AND H.RPS_Numero = D.RPS_Numero "
+                               "WHERE D.RPS_Computadora = ? AND D.RPD_Generar <> 2"),
+                {QDateTime::currentDateTime(), gNombreComputadora});
     return {};
 }
 
@@ -231,8 +216,7 @@ db::Recordset reporteProductos(db::Connection& cnn, const QVariantList& args, bo
             (generados ? QStringLiteral("H.SMSC_Consecutivo, ") : QString()) +
             QStringLiteral("H.RHP_Fecha FROM COM_ReordenHistorialProd H LEFT JOIN GEN_Producto P "
                            "ON P.PRD_Codigo = H.PRD_Codigo WHERE H.ALM_Clave = ? AND ") +
-            (generados ? QStringLiteral("H.SMSC_Consecutivo > 0")
-                       : QStringLiteral("H.SMSC_Consecutivo = 0")) +
+            (generados ? QStringLiteral("H.SMSC_Consecutivo > 0") : QStringLiteral("H.SMSC_Consecutivo = 0")) +
             QStringLiteral(" ORDER BY H.SMSC_Consecutivo, H.PRD_Codigo, H.RHP_Id"),
         {entero(args, 0)});
 }
@@ -262,9 +246,9 @@ void RegistraProcedimientos()
     db::registerProcedure(QStringLiteral("PSR_InsertaProdNoGeneradosGSR"), insertaNoGenerados);
     db::registerProcedure(QStringLiteral("PSR_EliminaTemporalesGSR"), eliminaTemporalesGSR);
     db::registerProcedure(QStringLiteral("PSR_ReporteSR"), reporteSR);
-    db::registerProcedure(
-        QStringLiteral("PSR_ReporteProdSR"),
-        [](db::Connection& cnn, const QVariantList& args) { return reporteProductos(cnn, args, true); });
+    db::registerProcedure(QStringLiteral("PSR_ReporteProdSR"), [](db::Connection& cnn, const QVariantList& args) {
+        return reporteProductos(cnn, args, true);
+    });
     db::registerProcedure(
         QStringLiteral("PSR_ReporteProdDescartados"),
         [](db::Connection& cnn, const QVariantList& args) { return reporteProductos(cnn, args, false); });

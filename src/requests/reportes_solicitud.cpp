@@ -23,8 +23,7 @@ Autorizacion::Condicion CondicionSeleccion(const Filtro& f, Reporte reporte)
     }
     c.EnLista(QStringLiteral("SMSC_Tipo1SolMA"), f.tipos);
     c.EnLista(QStringLiteral("SMSC_Situacion"), f.situaciones);
-    c.RangoFechas(reporte == Reporte::Gestiones ? QStringLiteral("SMSC_FechaElab")
-                                                : QStringLiteral("SMSC_FechaSolMA"),
+    c.RangoFechas(reporte == Reporte::Gestiones ? QStringLiteral("SMSC_FechaElab") : QStringLiteral("SMSC_FechaSolMA"),
                   f.desde, f.hasta);
     c.Unidad(f.direccion, f.departamento, f.subDireccion);
     if (f.sinTramitar != f.conTramites) {
@@ -50,12 +49,11 @@ Autorizacion::Consulta Seleccion(const Filtro& f, Reporte reporte)
 namespace {
 
 // The refusals both reports share; true when the report may go on. The rows come in `rs`.
-bool selecciona(db::Connection& cnn, const Filtro& f, Reporte reporte, db::Recordset& rs,
-                Resultado& resultado)
+bool selecciona(db::Connection& cnn, const Filtro& f, Reporte reporte, db::Recordset& rs, Resultado& resultado)
 {
     if (!f.sinTramitar && !f.conTramites) {
-        MsgBox(QStringLiteral("Debe de seleccionar \"SIN TRAMITAR\" y/o \"CON TRAMITES\", Verifique..."),
-               vbCritical, QStringLiteral("ERROR"));
+        MsgBox(QStringLiteral("Debe de seleccionar \"SIN TRAMITAR\" y/o \"CON TRAMITES\", Verifique..."), vbCritical,
+               QStringLiteral("ERROR"));
         resultado = Resultado::SinTramite;
         return false;
     }
@@ -63,8 +61,7 @@ bool selecciona(db::Connection& cnn, const Filtro& f, Reporte reporte, db::Recor
     rs = cnn.execute(consulta.sql, consulta.valores);
     if (rs.eof()) {
         MsgBox(
-            QStringLiteral(
-                "No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con esos criterios, Verifique..."),
+            QStringLiteral("No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con esos criterios, Verifique..."),
             vbCritical, QStringLiteral("ERROR"));
         resultado = Resultado::SinSolicitudes;
         return false;
@@ -115,13 +112,12 @@ Resultado ImprimeGestiones(db::Connection& cnn, const Filtro& f, const Gestiones
     impresora.Titulo(QStringLiteral("RELACION DE GESTIONES DE SOLICITUDES DE MATERIALES Y SERVICIOS."));
     Gestiones::SalidaImpresion salida(impresora);
     int cuenta = 0;
-    const bool completo =
-        recorre(rs, impresora, QStringLiteral("Imprimiendo gestiones de solicitudes..."),
-                [&](const db::Recordset& fila) {
-                    ++cuenta;
-                    Gestiones::Narra(NzLargo(fila.value(QStringLiteral("SMSC_Consecutivo"))),
-                                     Gestiones::Productor::Reporte, opciones, fuente, salida, hoy);
-                });
+    const bool completo = recorre(rs, impresora, QStringLiteral("Imprimiendo gestiones de solicitudes..."),
+                                  [&](const db::Recordset& fila) {
+                                      ++cuenta;
+                                      Gestiones::Narra(NzLargo(fila.value(QStringLiteral("SMSC_Consecutivo"))),
+                                                       Gestiones::Productor::Reporte, opciones, fuente, salida, hoy);
+                                  });
     if (!completo) return Resultado::Cancelado;
     impresora.ImprimeLinea(u' ' + QString::number(cuenta) + QStringLiteral(" Solicitudes."));
     impresora.FinReporte();
@@ -140,14 +136,14 @@ QString campo(int n)
 // From column 92 on: quotation number, its request, table, answer, order folio and time, counts.
 QString mascaraCotizacion()
 {
-    return campo(12) + u' ' + campo(20) + u' ' + campo(17) + u' ' + campo(17) + QStringLiteral(" ###### ") +
-           campo(17) + QStringLiteral("  ####0 ####0");
+    return campo(12) + u' ' + campo(20) + u' ' + campo(17) + u' ' + campo(17) + QStringLiteral(" ###### ") + campo(17) +
+           QStringLiteral("  ####0 ####0");
 }
 
 QString mascaraCompleta()
 {
-    return QStringLiteral("###### ") + campo(7) + u' ' + campo(17) + u' ' + campo(5) + u' ' + campo(17) +
-           u' ' + campo(17) + u' ' + campo(15) + u' ' + mascaraCotizacion();
+    return QStringLiteral("###### ") + campo(7) + u' ' + campo(17) + u' ' + campo(5) + u' ' + campo(17) + u' ' +
+           campo(17) + u' ' + campo(15) + u' ' + mascaraCotizacion();
 }
 
 QString mascaraContinuacion()
@@ -183,8 +179,7 @@ Orden leeOrden(db::Connection& cnn, qint32 folio)
 {
     if (folio <= 0) return {};
     const db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT ORDC_HoraELAB, ORDC_FechaELAB FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = ?"),
-        {folio});
+        QStringLiteral("SELECT ORDC_HoraELAB, ORDC_FechaELAB FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = ?"), {folio});
     if (rs.eof()) return {};
     return {FechaHora(NzFecha(rs.value(0))), NzFecha(rs.value(1)).date()};
 }
@@ -212,9 +207,7 @@ QStringList LineasTiempos(db::Connection& cnn, const db::Recordset& sol, const Q
     };
     Fecha inicio = recepcion;
     Fecha ultima;
-    const auto dias = [](const Fecha& desde, const QDate& hasta) -> qint64 {
-        return desde ? desde->daysTo(hasta) : 0;
-    };
+    const auto dias = [](const Fecha& desde, const QDate& hasta) -> qint64 { return desde ? desde->daysTo(hasta) : 0; };
     QStringList lineas;
     const auto imprime = [&](const PrintValues& cotizacion) {
         lineas << (lineas.isEmpty() ? printmask::aplica(mascaraCompleta(), solicitud + cotizacion, true)
@@ -224,16 +217,15 @@ QStringList LineasTiempos(db::Connection& cnn, const db::Recordset& sol, const Q
     if (tipo == 1 || tipo == 2) {
         if (consec <= 0) return lineas;
         db::Recordset q = cnn.execute(
-            QStringLiteral(
-                "SELECT SCOC_Grupo, SCOC_Numero, SMSC_FolioORC, SCOC_HoraELAB, SCOC_FechaELAB, "
-                "SCOC_SenCuadro, "
-                "SCOC_FechaCuadro, SCOC_HoraCuadro, SCOC_FechaCOT, SCOC_HoraCOT FROM COM_SolicCOTC "
-                "WHERE SMSC_ConsecCOM = ? ORDER BY SCOC_Grupo, SCOC_Numero"),
+            QStringLiteral("SELECT SCOC_Grupo, SCOC_Numero, SMSC_FolioORC, SCOC_HoraELAB, SCOC_FechaELAB, "
+                           "SCOC_SenCuadro, "
+                           "SCOC_FechaCuadro, SCOC_HoraCuadro, SCOC_FechaCOT, SCOC_HoraCOT FROM COM_SolicCOTC "
+                           "WHERE SMSC_ConsecCOM = ? ORDER BY SCOC_Grupo, SCOC_Numero"),
             {consec});
         for (; !q.eof(); q.moveNext()) {
             const qint32 folioOrden = NzLargo(q.value(2));
-            const QString numero = QString::number(consec) + u'-' + QString::number(NzLargo(q.value(0))) +
-                                   u'-' + QString::number(NzLargo(q.value(1)));
+            const QString numero = QString::number(consec) + u'-' + QString::number(NzLargo(q.value(0))) + u'-' +
+                                   QString::number(NzLargo(q.value(1)));
             QString textoCot = FechaHora(NzFecha(q.value(3))) + QStringLiteral(" *");
             const Fecha fechaCot = fechaSiPresente(q.value(4));
             QString textoCuadro, textoRespuesta;
@@ -272,8 +264,8 @@ QStringList LineasTiempos(db::Connection& cnn, const db::Recordset& sol, const Q
     if (orden.fecha) ultima = orden.fecha;
     if (!ultima) ultima = hoy;
     if (!inicio) inicio = ultima;
-    imprime({QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
-             folioOrdenSolicitud, textoOBlanco(orden.texto), dias(inicio, *ultima), 0});
+    imprime({QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "), folioOrdenSolicitud,
+             textoOBlanco(orden.texto), dias(inicio, *ultima), 0});
     return lineas;
 }
 
@@ -286,40 +278,38 @@ Resultado ImprimeTiempos(db::Connection& cnn, const Filtro& f, PrinterControl& i
     impresora.IniciaReporte(DBINSGRAL.CIANOM, QStringLiteral(" "));
     impresora.EncabezadoEstandar();
     impresora.ConfiguraPagina(-1, -1, 2);
-    impresora.Titulo(
-        QStringLiteral("REPORTE DE TIEMPO DE GESTIONES DE LAS SOLICITUDES DE MATERIALES Y SERVICIOS.  ") +
-        FechaMes(hoy));
+    impresora.Titulo(QStringLiteral("REPORTE DE TIEMPO DE GESTIONES DE LAS SOLICITUDES DE MATERIALES Y SERVICIOS.  ") +
+                     FechaMes(hoy));
     const QString columnas = QStringLiteral(
         "Folio  Tipo      Fecha     Hora   Sit.    Fecha    Hora    Fecha     Hora  Responsable       Número "
         "      "
         "Fecha     Hora  Cu   Fecha     Hora    Fecha     Hora  Folio    Fecha     Hora  Durac. H.Hoy");
-    impresora.AgregaEncabezado(QStringLiteral(
-        "______Solicitud Materiales______ _______Situación_______ __________Inicio Compras_________ "
-        "___________Cotizaciónes__________ ___Cuadro Cotiz__ __Cot.Proveedor__ _______Ord.Compra_______ "
-        "___Tiempo___"));
+    impresora.AgregaEncabezado(
+        QStringLiteral("______Solicitud Materiales______ _______Situación_______ __________Inicio Compras_________ "
+                       "___________Cotizaciónes__________ ___Cuadro Cotiz__ __Cot.Proveedor__ _______Ord.Compra_______ "
+                       "___Tiempo___"));
     impresora.AgregaEncabezado(columnas);
     impresora.AgregaEncabezado(QString(columnas.size(), u'='));
     int cuenta = 0;
-    const bool completo = recorre(rs, impresora, QStringLiteral("Imprimiendo tiempos de gestiones..."),
-                                  [&](const db::Recordset& fila) {
-                                      ++cuenta;
-                                      for (const QString& l : LineasTiempos(cnn, fila, hoy))
-                                          impresora.ImprimeLinea(l);
-                                      impresora.SaltaLineas(1);
-                                  });
+    const bool completo =
+        recorre(rs, impresora, QStringLiteral("Imprimiendo tiempos de gestiones..."), [&](const db::Recordset& fila) {
+            ++cuenta;
+            for (const QString& l : LineasTiempos(cnn, fila, hoy))
+                impresora.ImprimeLinea(l);
+            impresora.SaltaLineas(1);
+        });
     if (!completo) return Resultado::Cancelado;
     impresora.SaltaLineas(1);
-    impresora.ImprimeLinea(
-        QStringLiteral("Cu(*) = Cotizacion no considerada para el cuadro de cotizaciones."));
+    impresora.ImprimeLinea(QStringLiteral("Cu(*) = Cotizacion no considerada para el cuadro de cotizaciones."));
     impresora.SaltaLineas(1);
     impresora.ImprimeLinea(QStringLiteral("Nota... Tiempo: Durac.= Dias transcurridos desde la elaboración "
                                           "de la Solicitud o Autorización por la "
                                           "Dirección del Area, hasta la fecha del último trámite."));
-    impresora.ImprimeLinea(
-        QString(16, u' ') + QStringLiteral("H.Hoy = Dias transcurridos desde la última gestión hasta el ") +
-        FechaMes(hoy) +
-        QStringLiteral(". Si trae 0 dias es que ya se elaboró la ORDEN DE COMPRA o NO SE CONSIDERO "
-                       "para el CUADRO DE COTIZACIONES."));
+    impresora.ImprimeLinea(QString(16, u' ') +
+                           QStringLiteral("H.Hoy = Dias transcurridos desde la última gestión hasta el ") +
+                           FechaMes(hoy) +
+                           QStringLiteral(". Si trae 0 dias es que ya se elaboró la ORDEN DE COMPRA o NO SE CONSIDERO "
+                                          "para el CUADRO DE COTIZACIONES."));
     impresora.SaltaLineas(1);
     impresora.ImprimeLinea(u' ' + QString::number(cuenta) + QStringLiteral(" Solicitudes."));
     impresora.FinReporte();

@@ -59,8 +59,8 @@ bool SolicitudMaterial::Carga()
                 return false;
             MuestraCajasCentroCosto();
         } else {
-            for (const QString& control : {txtCentroCOSTO(0), lblCCosto, txtCuentaMAYOR, lblCuentaMAYOR, lblAplicacion,
-                                           chkValidaPresupuesto}) {
+            for (const QString& control :
+                 {txtCentroCOSTO(0), lblCCosto, txtCuentaMAYOR, lblCuentaMAYOR, lblAplicacion, chkValidaPresupuesto}) {
                 c.Muestra(control, false);
                 c.Habilita(control, false);
             }

@@ -75,20 +75,38 @@ inline const QString lblDireccion = QStringLiteral("Label1(3)");
 inline const QString lblSubDireccion = QStringLiteral("Label1(2)");
 inline const QString lblDepartamento = QStringLiteral("Label1(8)");
 inline const QString lblEntregarEn = QStringLiteral("Label1(0)");
-inline QString Option1(int i) { return ControlDeArreglo(QStringLiteral("Option1"), i); }
-inline QString Option2(int i) { return ControlDeArreglo(QStringLiteral("Option2"), i); }
-inline QString Option3(int i) { return ControlDeArreglo(QStringLiteral("Option3"), i); }
-inline QString TxtSolicitud(int i) { return ControlDeArreglo(QStringLiteral("TxtSolicitud"), i); }
+inline QString Option1(int i)
+{
+    return ControlDeArreglo(QStringLiteral("Option1"), i);
+}
+inline QString Option2(int i)
+{
+    return ControlDeArreglo(QStringLiteral("Option2"), i);
+}
+inline QString Option3(int i)
+{
+    return ControlDeArreglo(QStringLiteral("Option3"), i);
+}
+inline QString TxtSolicitud(int i)
+{
+    return ControlDeArreglo(QStringLiteral("TxtSolicitud"), i);
+}
 } // namespace sms
 
 // Codes of the option arrays.
 namespace sms {
 enum Tipo : int { Ordinaria = 1, Urgente = 2, Contrato = 3, AsignadaOrdinaria = 4, AsignadaUrgente = 5 };
 enum Compra : int { Cotizar = 1, Comprar = 2, ActivoFijo = 3 };
-enum Situacion : int { EnValoracion = 1, AutorizadaDireccion = 2, Rechazada = 3, Cancelada = 4, AutorizadaSubdireccion = 5 };
-inline constexpr int kFolioCajaChica = 9999999; // concluded, paid from petty cash
+enum Situacion : int {
+    EnValoracion = 1,
+    AutorizadaDireccion = 2,
+    Rechazada = 3,
+    Cancelada = 4,
+    AutorizadaSubdireccion = 5
+};
+inline constexpr int kFolioCajaChica = 9999999;   // concluded, paid from petty cash
 inline constexpr int kFolioSoloCotizar = 8888888; // concluded, only a quotation
-inline constexpr int kFormaVentana = 6;            // folio kind of the request window
+inline constexpr int kFormaVentana = 6;           // folio kind of the request window
 } // namespace sms
 
 // What the request logic asks of its window besides what every document window does.
@@ -133,19 +151,19 @@ public:
     ColumnasSolicitud col;
 
     // ---- Window state ----
-    bool CargandoSolicitud = false;  // the window writes options and cells itself
-    bool OmiteEventosGrid = false;   // skip the next check (folio box, type options, grid edits)
-    bool IgnorarFocoFolio = false;   // navigating: the folio box's next focus change is ignored
-    bool OmiteActivacion = false;    // the next activation stops after its first steps
-    bool OmiteFocoFolio = false;     // the folio box's next got focus only clears this
-    bool OmiteProveedor = false;     // a loaded request has an order or quotations (or the
-                                     // supplier box just gave its message)
+    bool CargandoSolicitud = false; // the window writes options and cells itself
+    bool OmiteEventosGrid = false;  // skip the next check (folio box, type options, grid edits)
+    bool IgnorarFocoFolio = false;  // navigating: the folio box's next focus change is ignored
+    bool OmiteActivacion = false;   // the next activation stops after its first steps
+    bool OmiteFocoFolio = false;    // the folio box's next got focus only clears this
+    bool OmiteProveedor = false;    // a loaded request has an order or quotations (or the
+                                    // supplier box just gave its message)
     bool PreguntandoImpresion = false;
     bool Imprimiendo = false;
     bool Cerrando = false;
     bool PrimeraCargaFolio = true;
-    bool EscBarra = false;           // Esc on the grid
-    bool PrimerFocoRejilla = true;   // the grid's next got focus starts in column 0
+    bool EscBarra = false;         // Esc on the grid
+    bool PrimerFocoRejilla = true; // the grid's next got focus starts in column 0
     bool EnviaACompras = false;
     bool GeneradaPorReorden = false;
     int AlmacenReorden = 0;
@@ -157,16 +175,16 @@ public:
     qint32 FolioOrdenCompra = 0;
     QString EstatusSolicitud;
     QString TitularDireccion, TitularDepartamento, NombreSubdireccion, TitularSubdireccion;
-    QString CuentaMayorAnterior;     // as loaded, for the account check
-    QString CuentaMayorRellena;      // the major account padded to the first level
+    QString CuentaMayorAnterior; // as loaded, for the account check
+    QString CuentaMayorRellena;  // the major account padded to the first level
     bool CuentaAcoplada = false;
-    qint32 FolioTecleado = 0;        // the folio as typed or loaded
-    qint32 FolioEnPantalla = 0;      // the request the window shows (stored or begun), 0 none
+    qint32 FolioTecleado = 0;   // the folio as typed or loaded
+    qint32 FolioEnPantalla = 0; // the request the window shows (stored or begun), 0 none
     int SituacionCargada = 0;
     QString FechaSituacionCargada, HoraSituacionCargada;
-    qint32 SubDireccionGuardar = 0;  // the sub-directorate key the save writes (-1 none)
+    qint32 SubDireccionGuardar = 0; // the sub-directorate key the save writes (-1 none)
     Decimal SubtotalSolicitud;
-    bool TodoConPrecio = false;      // every row of a priced request has an amount
+    bool TodoConPrecio = false; // every row of a priced request has an amount
     int UltimaColumnaEditable = 0;
     QList<int> ColumnasSalto;        // columns the cursor is not left in
     bool Valida = false;             // the set-up finished (the window is usable)
@@ -352,17 +370,17 @@ public:
     bool Reimpresion = false;
 
     // ---- Small readers ----
-    int TipoElegido() const;     // Option1, 0 none
-    int CompraElegida() const;   // Option2
+    int TipoElegido() const;      // Option1, 0 none
+    int CompraElegida() const;    // Option2
     int SituacionElegida() const; // Option3
     void EligeTipo(int i);
     void EligeCompra(int i);
     void EligeSituacion(int i);
-    bool EsNueva() const;        // MensajeALTA visible
+    bool EsNueva() const;         // MensajeALTA visible
     bool EsTipoConPrecio() const; // Contrato, Asignada Ordinaria, Asignada Urgente
     bool EsAsignada() const;
     bool ModoAutorizacion() const { return gModoSubDireccion || gModoDireccion || gModoCompras; }
-    qint32 Folio() const;        // the folio box's number
+    qint32 Folio() const;                               // the folio box's number
     Decimal ValorCelda(int renglon, int columna) const; // a cell read as an amount
     QString NombreEmpresa() const;
 
@@ -414,7 +432,7 @@ private:
     std::unique_ptr<RejillaRenglones> creaRejilla();
     RejillaRenglones& rejillaRenglones() { return *rejilla_; }
     std::unique_ptr<RejillaRenglones> rejilla_;
-    int renglonPorQuitar_ = -1;    // a row to remove once the editor has closed
+    int renglonPorQuitar_ = -1; // a row to remove once the editor has closed
     int columnaPorQuitar_ = 0;
 };
 

@@ -168,8 +168,9 @@ void SolicitudMaterial::LimpiaPantalla()
     EligeTipo(Ordinaria);
     EligeCompra(Comprar);
     EligeSituacion(EnValoracion);
-    for (const auto& [arreglo, cuantas] : {std::pair{QStringLiteral("Option1"), 5}, std::pair{QStringLiteral("Option2"), 3},
-                                           std::pair{QStringLiteral("Option3"), 5}})
+    for (const auto& [arreglo, cuantas] :
+         {std::pair{QStringLiteral("Option1"), 5}, std::pair{QStringLiteral("Option2"), 3},
+          std::pair{QStringLiteral("Option3"), 5}})
         for (int i = 1; i <= cuantas; ++i)
             c.FijaColor(ControlDeArreglo(arreglo, i), kGrisClaro);
     for (const QString& etiqueta : {lblSUBTOTAL, lblIMPUESTO, lblTOTAL})
@@ -354,9 +355,10 @@ void SolicitudMaterial::btnOrdenCOMPRA_Click()
             ventana.FocoARejilla();
             return;
         }
-        if (!gCnn.execute(QStringLiteral("SELECT SMSC_Consecutivo FROM COM_SolicMaterialD WHERE SMSD_PrecioUNITARIO <= 0 "
-                                         "AND SMSC_Consecutivo = ?"),
-                          {Folio()})
+        if (!gCnn.execute(
+                     QStringLiteral("SELECT SMSC_Consecutivo FROM COM_SolicMaterialD WHERE SMSD_PrecioUNITARIO <= 0 "
+                                    "AND SMSC_Consecutivo = ?"),
+                     {Folio()})
                  .eof()) {
             MsgBox(QStringLiteral("Existen productos o servicios sin PRECIO UNITARIO asignado. Verifique..."),
                    vbInformation, kTitulo);
@@ -391,8 +393,9 @@ void SolicitudMaterial::chkValidaPresupuesto_Click()
 {
     if (c.Marcado(chkValidaPresupuesto)) {
         bool autorizada = false;
-        if (MsgBox(QStringLiteral("Desea marcar esta solicitud de materiales como compra para stock \n Esta Seguro ?? "),
-                   vbYesNo + vbDefaultButton2 + vbQuestion, QStringLiteral("Marcar Solicitud para Stock")) == vbYes)
+        if (MsgBox(
+                QStringLiteral("Desea marcar esta solicitud de materiales como compra para stock \n Esta Seguro ?? "),
+                vbYesNo + vbDefaultButton2 + vbQuestion, QStringLiteral("Marcar Solicitud para Stock")) == vbYes)
             autorizada = vs().AutorizaCompraStock(Folio());
         c.FijaTexto(lblPASSWORD, autorizada ? QStringLiteral("OK") : QString());
         if (!autorizada) c.Marca(chkValidaPresupuesto, false);

@@ -44,7 +44,8 @@ bool SolicitudMaterial::CargaSolicitud()
     const QVariant usuario = campo("Usuario_ID");
     const qlonglong dueno = texto(usuario).isEmpty() ? -1 : Numero(texto(usuario));
     if (gUsuarioID != 0 && dueno != gUsuarioID && !ModoAutorizacion()) {
-        MsgBox(QStringLiteral("La Solicitud Indicada no corresponde al Usuario, no esta autorizado para visualizarla y/o ") +
+        MsgBox(QStringLiteral(
+                   "La Solicitud Indicada no corresponde al Usuario, no esta autorizado para visualizarla y/o ") +
                    (Reimpresion ? QStringLiteral("imprimirla") : QStringLiteral("modificarla")),
                vbInformation, kTitulo);
         LimpiaPantalla();
@@ -100,11 +101,13 @@ bool SolicitudMaterial::CargaSolicitud()
     const qlonglong departamento = Numero(texto(campo("DYD_ClaveDepa")));
     c.FijaTexto(txtClaveDepa, QString::number(departamento));
     const db::Recordset depa = gCnn.execute(
-        QStringLiteral("SELECT DYD_NombreDD, DYD_TitularDD FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? AND DYD_ClaveDepa = ?"),
+        QStringLiteral(
+            "SELECT DYD_NombreDD, DYD_TitularDD FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? AND DYD_ClaveDepa = ?"),
         {direccion, departamento});
     TitularDepartamento = depa.eof() ? texto(campo("SMSC_TitularDepa")) : MenuModulo::NzTexto(depa.value(1));
-    c.FijaTexto(lblNomTitDepa,
-                depa.eof() ? QString() : TitularDepartamento + QStringLiteral(" - ") + MenuModulo::NzTexto(depa.value(0)));
+    c.FijaTexto(lblNomTitDepa, depa.eof()
+                                   ? QString()
+                                   : TitularDepartamento + QStringLiteral(" - ") + MenuModulo::NzTexto(depa.value(0)));
 
     c.FijaTexto(TxtSolicitud(1), texto(campo("SMSC_ParaUsoEn")));
     const db::Recordset almacen = gCnn.execute(QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen WHERE ALM_Clave = ?"),
@@ -204,7 +207,9 @@ void SolicitudMaterial::cargaRenglones()
     for (const QString& clave : claves) {
         ++r;
         if (r >= FG.Rows()) FG.AddItem();
-        auto linea = [&](const char* nombre) { return Documento.GetCampoDetalle(clave, QString::fromLatin1(nombre)).ValorActual; };
+        auto linea = [&](const char* nombre) {
+            return Documento.GetCampoDetalle(clave, QString::fromLatin1(nombre)).ValorActual;
+        };
         const Decimal cantidad = rGenerales::ValDecimal(linea("SMSD_Cantidad"));
         if (cantidad <= Decimal(0)) continue;
         const QString codigo = texto(linea("PRD_Codigo"));
@@ -212,7 +217,8 @@ void SolicitudMaterial::cargaRenglones()
         FG.setTextMatrix(r, 0, codigo);
         FG.setTextMatrix(r, col.descripcion, texto(linea("SMSD_Descripcion")));
         if (enlace) MuestraCodigoRenglon(r, texto(linea("SMSD_Cuenta")), ModContabilidad::tipoCuenta);
-        if (enlace && col.ccosto >= 0) MuestraCodigoRenglon(r, texto(linea("SMSD_CCostos")), ModContabilidad::tipoCCosto);
+        if (enlace && col.ccosto >= 0)
+            MuestraCodigoRenglon(r, texto(linea("SMSD_CCostos")), ModContabilidad::tipoCCosto);
         FG.setTextMatrix(r, col.unidad, texto(linea("SMSD_UnidadM")));
         const Decimal precio = rGenerales::ValDecimal(linea("SMSD_PrecioUNITARIO"));
         FG.setTextMatrix(r, col.precio, precio.toString());
@@ -238,7 +244,8 @@ void SolicitudMaterial::cargaRenglones()
             gCnn.execute(QStringLiteral("SELECT PRD_EsPRODUCTO FROM GEN_Producto WHERE PRD_Codigo = ?"), {codigo});
         if (!producto.eof() && sinPartidaAlterna)
             FG.setTextMatrix(r, col.esprse,
-                             MenuModulo::NzBooleano(producto.value(0)) ? QStringLiteral("True") : QStringLiteral("False"));
+                             MenuModulo::NzBooleano(producto.value(0)) ? QStringLiteral("True")
+                                                                       : QStringLiteral("False"));
     }
 }
 

@@ -67,10 +67,10 @@ void SolicitudMaterial::txtClaveDire_Cambio()
 
 std::optional<qlonglong> SolicitudMaterial::MuestraDireccion(qlonglong direccion)
 {
-    const db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT DYD_NombreDD, DYD_TitularDD, DYD_CuentaMayor FROM GEN_DirecDepa WHERE "
-                       "DYD_ClaveDire = ? AND DYD_ClaveDepa = 0"),
-        {direccion});
+    const db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT DYD_NombreDD, DYD_TitularDD, DYD_CuentaMayor FROM GEN_DirecDepa WHERE "
+                                    "DYD_ClaveDire = ? AND DYD_ClaveDepa = 0"),
+                     {direccion});
     if (rs.eof()) return std::nullopt;
     TitularDireccion = MenuModulo::NzTexto(rs.value(1));
     c.FijaTexto(lblNomTitDire, TitularDireccion + QStringLiteral(" - ") + MenuModulo::NzTexto(rs.value(0)));
@@ -100,8 +100,8 @@ void SolicitudMaterial::txtClaveDire_LostFocus(int ultimaTecla)
                 c.FijaTexto(txtCuentaMAYOR, QString::number(*mayor));
                 if (!NombreEmpresa().contains(QLatin1String("ZORUMAS DE VELASMO"), Qt::CaseInsensitive))
                     txtCuentaMAYOR_Cambio();
-                CuentaMayorRellena =
-                    GLOBALES::RellenaCeros(c.Texto(txtCuentaMAYOR), gNivelesCuenta.isEmpty() ? 0 : gNivelesCuenta.at(0));
+                CuentaMayorRellena = GLOBALES::RellenaCeros(c.Texto(txtCuentaMAYOR),
+                                                            gNivelesCuenta.isEmpty() ? 0 : gNivelesCuenta.at(0));
             }
             const bool conSubdirecciones =
                 !gCnn.execute(QStringLiteral("SELECT SDD_ClaveSubDire FROM GEN_SubDirecDepa WHERE SDD_ClaveDire = ?"),
@@ -192,13 +192,14 @@ void SolicitudMaterial::txtClaveDepa_LostFocus(int ultimaTeclaDireccion)
     try {
         const qlonglong departamento = Numero(c.Texto(txtClaveDepa));
         if (departamento > 0) {
-            const db::Recordset rs = gCnn.execute(
-                QStringLiteral("SELECT DYD_NombreDD, DYD_TitularDD, DYD_Funcion FROM GEN_DirecDepa WHERE "
-                               "DYD_ClaveDire = ? AND DYD_ClaveDepa = ?"),
-                {Numero(c.Texto(txtClaveDire)), departamento});
+            const db::Recordset rs =
+                gCnn.execute(QStringLiteral("SELECT DYD_NombreDD, DYD_TitularDD, DYD_Funcion FROM GEN_DirecDepa WHERE "
+                                            "DYD_ClaveDire = ? AND DYD_ClaveDepa = ?"),
+                             {Numero(c.Texto(txtClaveDire)), departamento});
             if (!rs.eof()) {
                 TitularDepartamento = MenuModulo::NzTexto(rs.value(1));
-                c.FijaTexto(lblNomTitDepa, TitularDepartamento + QStringLiteral(" - ") + MenuModulo::NzTexto(rs.value(0)));
+                c.FijaTexto(lblNomTitDepa,
+                            TitularDepartamento + QStringLiteral(" - ") + MenuModulo::NzTexto(rs.value(0)));
             }
             if (!FG.Habilitada() && !Reimpresion) {
                 FG.Habilita(true);
@@ -473,8 +474,8 @@ void SolicitudMaterial::TxtSolicitud_Cambio(int i)
     const QString texto = c.Texto(TxtSolicitud(1)).trimmed();
     FG.Habilita(!texto.isEmpty());
     try {
-        const db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen WHERE ALM_Clave = ?"), {Numero(texto)});
+        const db::Recordset rs =
+            gCnn.execute(QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen WHERE ALM_Clave = ?"), {Numero(texto)});
         if (!GeneradaPorReorden) c.FijaTexto(lblNombreAlmacen, rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0)));
     } catch (const std::exception& e) {
         ReportaError(e);
@@ -504,7 +505,8 @@ void SolicitudMaterial::stxtCES_Validar(bool& cancelar)
 {
     const qlonglong clave = Numero(c.Texto(stxtCES1));
     if (clave <= 0) {
-        MsgBox(QStringLiteral("Debe especificar [Para uso en:]  "), vbInformation, QStringLiteral("Valida para Uso en "));
+        MsgBox(QStringLiteral("Debe especificar [Para uso en:]  "), vbInformation,
+               QStringLiteral("Valida para Uso en "));
         c.Foco(stxtCES1);
         return;
     }

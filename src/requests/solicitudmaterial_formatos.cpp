@@ -54,7 +54,8 @@ QString fechaDocumento(const QString& texto)
 
 QString momentoDocumento(const QDateTime& momento)
 {
-    const QDateTime m = momento.isValid() && momento.date() > QDate(1900, 1, 1) ? momento : QDateTime::currentDateTime();
+    const QDateTime m =
+        momento.isValid() && momento.date() > QDate(1900, 1, 1) ? momento : QDateTime::currentDateTime();
     return m.toString(QStringLiteral("yyyyMMdd HH:mm:00"));
 }
 

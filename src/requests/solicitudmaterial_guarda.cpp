@@ -38,7 +38,8 @@ void SolicitudMaterial::SiguienteDOCTO()
             QStringLiteral("SELECT COALESCE(MAX(SMSC_Consecutivo), 0) + 1 AS FOLIO FROM COM_SolicMaterialC WHERE "
                            "SMSC_Consecutivo >= ?"),
             {inicial});
-        if (!rs.eof()) c.FijaTexto(txtConsecutivo, QString::number(std::max<qint64>(inicial, rs.value(0).toLongLong())));
+        if (!rs.eof())
+            c.FijaTexto(txtConsecutivo, QString::number(std::max<qint64>(inicial, rs.value(0).toLongLong())));
         ventana.Ocupado(false);
     } catch (const std::exception& e) {
         const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
@@ -172,8 +173,8 @@ bool SolicitudMaterial::preparaGuardado(bool& sigue)
                 valores << situacion;
             }
             sql += QStringLiteral(", SMSC_FechaSituac = ?, SMSC_HoraSituac = ? WHERE SMSC_Consecutivo = ?");
-            valores << QDateTime(ahora.date(), QTime(0, 0)) << QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute()))
-                    << folio;
+            valores << QDateTime(ahora.date(), QTime(0, 0))
+                    << QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute())) << folio;
             gCnn.execute(sql, valores);
         }
         return false;
@@ -209,7 +210,8 @@ bool SolicitudMaterial::preparaGuardado(bool& sigue)
                 confirmada = false;
                 continue;
             }
-            if (gCnn.execute(QStringLiteral("SELECT PRO_Clave FROM GEN_Proveedor WHERE PRO_Clave = ?"), {proveedor}).eof()) {
+            if (gCnn.execute(QStringLiteral("SELECT PRO_Clave FROM GEN_Proveedor WHERE PRO_Clave = ?"), {proveedor})
+                    .eof()) {
                 MsgBox(QStringLiteral("La clave del proveedor no es valida \r\n! Favor de corregir !"), vbInformation,
                        kTitulo);
                 confirmada = false;
@@ -284,16 +286,17 @@ void SolicitudMaterial::llenaDocumento()
     const QString fechaSituacion = fechaDocumento(c.Texto(lblFechaSituacion));
     campo("SMSC_FechaSituac", fechaSituacion);
     const QString hora = c.Texto(lblHoraSituacion).trimmed();
-    campo("SMSC_HoraSituac", fechaSituacion + u' ' + (hora.isEmpty() ? QStringLiteral("00:00") : hora) + QStringLiteral(":00"));
+    campo("SMSC_HoraSituac",
+          fechaSituacion + u' ' + (hora.isEmpty() ? QStringLiteral("00:00") : hora) + QStringLiteral(":00"));
     campo("SMSC_ConsecCOM", Numero(c.Texto(lblConsecutivoCompras)));
     const QDate recepcion = fechaDeTexto(c.Texto(TxtSolicitud(3)));
     if (recepcion.isValid() && recepcion > QDate(2000, 1, 1)) {
         const QString texto = recepcion.toString(QStringLiteral("yyyyMMdd"));
         const QString horaRecepcion = c.Texto(TxtSolicitud(4)).trimmed();
         campo("SMSC_FechaREC", texto);
-        campo("SMSC_HoraREC",
-              texto + u' ' + (horaRecepcion.isEmpty() ? QStringLiteral("00:00") : horaRecepcion.left(5)) +
-                  QStringLiteral(":00"));
+        campo("SMSC_HoraREC", texto + u' ' +
+                                  (horaRecepcion.isEmpty() ? QStringLiteral("00:00") : horaRecepcion.left(5)) +
+                                  QStringLiteral(":00"));
     }
     campo("SMSC_Recibio", c.Texto(TxtSolicitud(5)).left(40));
     campo("SMSC_FolioORC", FolioOrdenCompra);
@@ -366,11 +369,10 @@ void SolicitudMaterial::escribeMetas(db::Connection& cnn, qint32 folio)
                               col.actividad >= 0 ? Numero(FG.TextMatrix(r, col.actividad)) : 0};
     }
     db::InsertaFilas(cnn, QStringLiteral("COM_SolicMaterialDxMetas"),
-                     {QStringLiteral("SMSC_Consecutivo"), QStringLiteral("SMSD_Renglon"),
-                      QStringLiteral("PRD_Codigo"), QStringLiteral("SMSD_Descripcion"),
-                      QStringLiteral("SMSD_Cuenta"), QStringLiteral("SMSD_CCostos"),
-                      QStringLiteral("SMSD_UnidadM"), QStringLiteral("SMSD_Cantidad"),
-                      QStringLiteral("SMSD_Meta"), QStringLiteral("SMSD_Actividad")},
+                     {QStringLiteral("SMSC_Consecutivo"), QStringLiteral("SMSD_Renglon"), QStringLiteral("PRD_Codigo"),
+                      QStringLiteral("SMSD_Descripcion"), QStringLiteral("SMSD_Cuenta"), QStringLiteral("SMSD_CCostos"),
+                      QStringLiteral("SMSD_UnidadM"), QStringLiteral("SMSD_Cantidad"), QStringLiteral("SMSD_Meta"),
+                      QStringLiteral("SMSD_Actividad")},
                      filas);
 }
 
@@ -378,22 +380,23 @@ void SolicitudMaterial::ActualizaCotizacionDesdeSolicitud(db::Connection& cnn, q
 {
     // The quotation lines of the request's product follow its line, except in quotation groups
     // that already have a purchase order.
-    const QString linea = QStringLiteral(
-        "(SELECT SD.%1 FROM COM_SolicMaterialD SD WHERE SD.SMSC_Consecutivo = ? AND SD.PRD_Codigo = "
-        "COM_SolicCOTD.PRD_Codigo ORDER BY SD.SMSD_Renglon LIMIT 1)");
-    cnn.execute(QStringLiteral("UPDATE COM_SolicCOTD SET SMSD_Descripcion = ") + linea.arg(QStringLiteral("SMSD_Descripcion")) +
-                    QStringLiteral(", SMSD_SubCta = ") + linea.arg(QStringLiteral("SMSD_SubCta")) +
-                    QStringLiteral(", SMSD_SSubCta = ") + linea.arg(QStringLiteral("SMSD_SSubCta")) +
-                    QStringLiteral(", SMSD_SSSubCta = ") + linea.arg(QStringLiteral("SMSD_SSSubCta")) +
-                    QStringLiteral(", SCOC_Cantidad = ") + linea.arg(QStringLiteral("SMSD_Cantidad")) +
-                    QStringLiteral(
-                        " WHERE EXISTS (SELECT 1 FROM COM_SolicCOTC SCC WHERE SCC.SMSC_Consecutivo = ? AND "
-                        "SCC.SMSC_ConsecCOM = COM_SolicCOTD.SMSC_ConsecCOM AND SCC.SCOC_Grupo = COM_SolicCOTD.SCOC_Grupo "
-                        "AND SCC.SCOC_Numero = COM_SolicCOTD.SCOC_Numero) AND EXISTS (SELECT 1 FROM COM_SolicMaterialD "
-                        "SD WHERE SD.SMSC_Consecutivo = ? AND SD.PRD_Codigo = COM_SolicCOTD.PRD_Codigo) AND NOT EXISTS "
-                        "(SELECT 1 FROM COM_OrdenCOMPRA OC WHERE OC.SMSC_ConsecCOM = COM_SolicCOTD.SMSC_ConsecCOM AND "
-                        "OC.SCOC_Grupo = COM_SolicCOTD.SCOC_Grupo AND OC.SCOC_Numero = COM_SolicCOTD.SCOC_Numero)"),
-                {folio, folio, folio, folio, folio, folio, folio});
+    const QString linea =
+        QStringLiteral("(SELECT SD.%1 FROM COM_SolicMaterialD SD WHERE SD.SMSC_Consecutivo = ? AND SD.PRD_Codigo = "
+                       "COM_SolicCOTD.PRD_Codigo ORDER BY SD.SMSD_Renglon LIMIT 1)");
+    cnn.execute(
+        QStringLiteral("UPDATE COM_SolicCOTD SET SMSD_Descripcion = ") + linea.arg(QStringLiteral("SMSD_Descripcion")) +
+            QStringLiteral(", SMSD_SubCta = ") + linea.arg(QStringLiteral("SMSD_SubCta")) +
+            QStringLiteral(", SMSD_SSubCta = ") + linea.arg(QStringLiteral("SMSD_SSubCta")) +
+            QStringLiteral(", SMSD_SSSubCta = ") + linea.arg(QStringLiteral("SMSD_SSSubCta")) +
+            QStringLiteral(", SCOC_Cantidad = ") + linea.arg(QStringLiteral("SMSD_Cantidad")) +
+            QStringLiteral(
+                " WHERE EXISTS (SELECT 1 FROM COM_SolicCOTC SCC WHERE SCC.SMSC_Consecutivo = ? AND "
+                "SCC.SMSC_ConsecCOM = COM_SolicCOTD.SMSC_ConsecCOM AND SCC.SCOC_Grupo = COM_SolicCOTD.SCOC_Grupo "
+                "AND SCC.SCOC_Numero = COM_SolicCOTD.SCOC_Numero) AND EXISTS (SELECT 1 FROM COM_SolicMaterialD "
+                "SD WHERE SD.SMSC_Consecutivo = ? AND SD.PRD_Codigo = COM_SolicCOTD.PRD_Codigo) AND NOT EXISTS "
+                "(SELECT 1 FROM COM_OrdenCOMPRA OC WHERE OC.SMSC_ConsecCOM = COM_SolicCOTD.SMSC_ConsecCOM AND "
+                "OC.SCOC_Grupo = COM_SolicCOTD.SCOC_Grupo AND OC.SCOC_Numero = COM_SolicCOTD.SCOC_Numero)"),
+        {folio, folio, folio, folio, folio, folio, folio});
 }
 
 qint32 SolicitudMaterial::EntregaACompras(db::Connection& cnn, qint32 folio, qint32 consecutivoCompras)
@@ -457,9 +460,10 @@ bool SolicitudMaterial::GuardaCuadroAsignacion()
     if (!Asignacion.chAplicar) return false;
     const QString propio = c.Texto(txtClavePROVEEDOR).trimmed();
     if (!propio.isEmpty() && Numero(propio) != Numero(Asignacion.ClaveProveedor)) {
-        MsgBox(QStringLiteral("Aviso: el Proveedor de la asignación difiere del proveedor de la solicitud. Se tomará la "
-                              "clave definida en esta asignacion"),
-               vbInformation, QStringLiteral("ASIGNACIONES"));
+        MsgBox(
+            QStringLiteral("Aviso: el Proveedor de la asignación difiere del proveedor de la solicitud. Se tomará la "
+                           "clave definida en esta asignacion"),
+            vbInformation, QStringLiteral("ASIGNACIONES"));
         Barra().upGUARDAR = true;
         AplicaBarra();
     }
@@ -474,16 +478,18 @@ void SolicitudMaterial::EscribeCuadroAsignacion(db::Connection& cnn, qint32 foli
     if (a.Motivo.trimmed().isEmpty()) return;
     const qlonglong proveedor = Numero(a.ClaveProveedor);
     const qlonglong moneda = Numero(a.Moneda);
-    if (cnn.execute(QStringLiteral("SELECT SMSC_Consecutivo FROM COM_CuadroASIG WHERE SMSC_Consecutivo = ?"), {folio}).eof())
+    if (cnn.execute(QStringLiteral("SELECT SMSC_Consecutivo FROM COM_CuadroASIG WHERE SMSC_Consecutivo = ?"), {folio})
+            .eof())
         cnn.execute(QStringLiteral("INSERT INTO COM_CuadroASIG (SMSC_Consecutivo, CUAA_Motivo, PRO_Clave, CUAA_Monto, "
                                    "CUAA_FormaPago, CUAA_TipoMoneda, CUAA_DiasCredito, CUAA_PorcAnticipo, "
                                    "CUAA_ImpoAnticipo) VALUES (?, ?, ?, ?, 0, ?, 0, 0, 0)"),
                     {folio, a.Motivo.trimmed().left(255), proveedor, QVariant::fromValue(a.Monto), moneda});
     else
-        cnn.execute(QStringLiteral("UPDATE COM_CuadroASIG SET CUAA_Motivo = ?, PRO_Clave = ?, CUAA_Monto = ?, "
-                                   "CUAA_FormaPago = 0, CUAA_TipoMoneda = ?, CUAA_DiasCredito = 0, CUAA_PorcAnticipo = 0, "
-                                   "CUAA_ImpoAnticipo = 0 WHERE SMSC_Consecutivo = ?"),
-                    {a.Motivo.trimmed().left(255), proveedor, QVariant::fromValue(a.Monto), moneda, folio});
+        cnn.execute(
+            QStringLiteral("UPDATE COM_CuadroASIG SET CUAA_Motivo = ?, PRO_Clave = ?, CUAA_Monto = ?, "
+                           "CUAA_FormaPago = 0, CUAA_TipoMoneda = ?, CUAA_DiasCredito = 0, CUAA_PorcAnticipo = 0, "
+                           "CUAA_ImpoAnticipo = 0 WHERE SMSC_Consecutivo = ?"),
+            {a.Motivo.trimmed().left(255), proveedor, QVariant::fromValue(a.Monto), moneda, folio});
     cnn.execute(QStringLiteral("DELETE FROM COM_FormaPagoCuadroAsignacion WHERE SMSC_Consecutivo = ?"), {folio});
     cnn.callProcedure(QStringLiteral("COM_GuardaFormaPago"), a.ParametrosFormaPago(1, folio, total));
     if (a.FormaPago1Habilitada)

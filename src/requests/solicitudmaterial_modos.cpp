@@ -129,8 +129,7 @@ void SolicitudMaterial::cargaEncontrada()
         Imprimiendo = true;
         vs().ImprimeSolicitud();
         Imprimiendo = false;
-        if (NombreEmpresa().contains(QLatin1String("TECNOLOGICA DE TORVANEL"), Qt::CaseInsensitive))
-            ventana.Cierra();
+        if (NombreEmpresa().contains(QLatin1String("TECNOLOGICA DE TORVANEL"), Qt::CaseInsensitive)) ventana.Cierra();
         return;
     }
     CalculaTotales();
@@ -162,10 +161,10 @@ void SolicitudMaterial::abreProveedorDeContrato()
 // table made, or the quotations only, which also empties the folio box). False when it has none.
 bool SolicitudMaterial::avisaCotizaciones()
 {
-    const db::Recordset cotizacion = gCnn.execute(
-        QStringLiteral("SELECT SCOC_FechaCuadro, SCOC_HoraCuadro, SCOC_HoraELAB FROM COM_SolicCOTC WHERE "
-                       "SMSC_Consecutivo = ?"),
-        {Folio()});
+    const db::Recordset cotizacion =
+        gCnn.execute(QStringLiteral("SELECT SCOC_FechaCuadro, SCOC_HoraCuadro, SCOC_HoraELAB FROM COM_SolicCOTC WHERE "
+                                    "SMSC_Consecutivo = ?"),
+                     {Folio()});
     if (cotizacion.eof()) return false;
     OmiteProveedor = true;
     OmiteFocoFolio = false;
@@ -322,9 +321,10 @@ void SolicitudMaterial::txtConsecutivo_LostFocus(int ultimaTecla)
             PrimeraCargaFolio = false;
         } else {
             for (int i = 1; i <= 5; ++i) {
-                const bool habilita = ((i == Rechazada || i == Cancelada || i == AutorizadaSubdireccion) && gModoCompras) ||
-                                      ((i == EnValoracion || i == AutorizadaDireccion) && gModoDireccion) ||
-                                      (i == AutorizadaSubdireccion && gModoSubDireccion);
+                const bool habilita =
+                    ((i == Rechazada || i == Cancelada || i == AutorizadaSubdireccion) && gModoCompras) ||
+                    ((i == EnValoracion || i == AutorizadaDireccion) && gModoDireccion) ||
+                    (i == AutorizadaSubdireccion && gModoSubDireccion);
                 c.Habilita(Option3(i), habilita);
             }
         }

@@ -16,9 +16,9 @@ namespace talvero::sms {
 void ReportaError(const std::exception& e);
 
 // Colours of the option buttons and the grid (0xRRGGBB).
-inline constexpr quint32 kVerde = 0x90EE90;     // the option with the focus or just chosen
-inline constexpr quint32 kGrisClaro = 0xF5F5F5; // an option not chosen
-inline constexpr quint32 kAmarillo = 0xFFFF00;  // the chosen option
+inline constexpr quint32 kVerde = 0x90EE90;      // the option with the focus or just chosen
+inline constexpr quint32 kGrisClaro = 0xF5F5F5;  // an option not chosen
+inline constexpr quint32 kAmarillo = 0xFFFF00;   // the chosen option
 inline constexpr quint32 kAzulCambio = 0x0000C0; // a cell the user changed
 inline constexpr quint32 kAzulMarino = 0x000080; // the grid's headings
 inline constexpr quint32 kAzul = 0x0000FF;       // the row a reorder report points at

@@ -57,22 +57,22 @@ void SolicitudMaterial::fijaSalto()
 // The grid's keys and moves, and the commit checks it shares with the fuel order.
 std::unique_ptr<RejillaRenglones> SolicitudMaterial::creaRejilla()
 {
-    return std::make_unique<RejillaRenglones>(
-            FG, col, DiferenciasRejilla::Solicitud(),
-            AccionesRejilla{
-                .ultimaColumna = [this] { return UltimaColumnaEditable; },
-                .saltaColumna = [this](int k) { return esColumnaSalto(k); },
-                .fijaSalto = [this] { fijaSalto(); },
-                .buscaProducto = [this] { BuscaProducto(); },
-                .buscaCuenta = [this](int nivel) {
-                    // The reprint window looks up no account.
-                    if (!Reimpresion) BuscaCuenta(nivel, QString());
-                },
-                .quitaLinea = [this](int r) { quitaLinea(r); },
-                .finDeRenglon = [this](int r) { finDeRenglon(r); },
-                .alEncabezado = [this] { c.Foco(TxtSolicitud(2)); },
-                .reportaError = [](const std::exception& e) { ReportaError(e); },
-            });
+    return std::make_unique<RejillaRenglones>(FG, col, DiferenciasRejilla::Solicitud(),
+                                              AccionesRejilla{
+                                                  .ultimaColumna = [this] { return UltimaColumnaEditable; },
+                                                  .saltaColumna = [this](int k) { return esColumnaSalto(k); },
+                                                  .fijaSalto = [this] { fijaSalto(); },
+                                                  .buscaProducto = [this] { BuscaProducto(); },
+                                                  .buscaCuenta =
+                                                      [this](int nivel) {
+                                                          // The reprint window looks up no account.
+                                                          if (!Reimpresion) BuscaCuenta(nivel, QString());
+                                                      },
+                                                  .quitaLinea = [this](int r) { quitaLinea(r); },
+                                                  .finDeRenglon = [this](int r) { finDeRenglon(r); },
+                                                  .alEncabezado = [this] { c.Foco(TxtSolicitud(2)); },
+                                                  .reportaError = [](const std::exception& e) { ReportaError(e); },
+                                              });
 }
 
 void SolicitudMaterial::RejillaRecibeFoco()
@@ -165,7 +165,8 @@ void SolicitudMaterial::AntesDeEditar(int renglon, int columna, bool& cancelar)
         FG.Select(renglon - 1, 0);
         return;
     }
-    if ((renglon > UltimoRenglonCapturado + 1 && EsRenglonVacio(renglon)) || (columna != 0 && EsRenglonVacio(renglon))) {
+    if ((renglon > UltimoRenglonCapturado + 1 && EsRenglonVacio(renglon)) ||
+        (columna != 0 && EsRenglonVacio(renglon))) {
         cancelar = true;
         FG.Select(std::min(UltimoRenglonCapturado + 1, FG.Rows() - 1), 0);
         return;

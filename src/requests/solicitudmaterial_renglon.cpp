@@ -102,9 +102,8 @@ bool SolicitudMaterial::entradaDeProducto(int renglon, int columna, const QStrin
         columnaPorQuitar_ = columna;
         return false;
     }
-    if (!Reimpresion &&
-        RenglonesCaptura::AvanceTrimestralPendiente(fechaDeTexto(c.Texto(lblFechaCaptura)), c.Texto(txtCentroCOSTO(0)),
-                                                    kTitulo)) {
+    if (!Reimpresion && RenglonesCaptura::AvanceTrimestralPendiente(fechaDeTexto(c.Texto(lblFechaCaptura)),
+                                                                    c.Texto(txtCentroCOSTO(0)), kTitulo)) {
         FG.setTextMatrix(renglon, 0, QString());
         return false;
     }
@@ -122,8 +121,9 @@ bool SolicitudMaterial::entradaDeProducto(int renglon, int columna, const QStrin
     FG.setTextMatrix(renglon, 0, codigo);
     FG.setTextMatrix(renglon, col.descripcion, MenuModulo::NzTexto(producto.value(QStringLiteral("PRD_Descripcion"))));
     FG.setTextMatrix(renglon, col.esprse,
-                     MenuModulo::NzBooleano(producto.value(QStringLiteral("PRD_EsPRODUCTO"))) ? QStringLiteral("True")
-                                                                                          : QStringLiteral("False"));
+                     MenuModulo::NzBooleano(producto.value(QStringLiteral("PRD_EsPRODUCTO")))
+                         ? QStringLiteral("True")
+                         : QStringLiteral("False"));
     if (Parametros.EMP_EnlaceContable) proponeCuenta(renglon, producto);
     CargandoSolicitud = false;
     GLOBALES::LiberaRecordset();
@@ -178,7 +178,8 @@ bool SolicitudMaterial::columnaDeNivel(int renglon, int columna, const QString& 
     QString codigo;
     if (columna >= col.cuenta && columna <= col.ultimaCuenta()) {
         if (!completa(col.cuenta, gNivelesCuenta, ModContabilidad::tipoCuenta, ModContabilidad::NombreCuenta, codigo)) {
-            MsgBox(QStringLiteral("La CUENTA ") + codigo + QStringLiteral(" no está registrada en Contabilidad, Verifique..."),
+            MsgBox(QStringLiteral("La CUENTA ") + codigo +
+                       QStringLiteral(" no está registrada en Contabilidad, Verifique..."),
                    vbCritical, QStringLiteral("ERROR"));
             FG.Select(renglon, col.cuenta);
             return false;
@@ -248,9 +249,9 @@ QString SolicitudMaterial::centroDeMetas(int renglon) const
 bool SolicitudMaterial::revisaMeta(int renglon, const QString& texto)
 {
     const QString centro = centroDeMetas(renglon);
-    const db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT MET_Descripcion FROM PPT_Metas WHERE MET_CCostos = ? AND MET_Clave = ?"),
-        {centro, Numero(texto)});
+    const db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT MET_Descripcion FROM PPT_Metas WHERE MET_CCostos = ? AND MET_Clave = ?"),
+                     {centro, Numero(texto)});
     return nombreDeMeta(renglon, col.meta, rs,
                         QStringLiteral("No existe la Meta ") + texto + QStringLiteral(" para el Centro de costos ") +
                             centro + QStringLiteral(", Verifique..."));

@@ -29,8 +29,8 @@ bool SolicitudMaterial::RevisaSolicitud()
     try {
         const qlonglong direccion = Numero(c.Texto(txtClaveDire));
         const qlonglong subdireccion = Numero(c.Texto(txtClaveSubDire));
-        const bool conSubdirecciones =
-            existe(QStringLiteral("SELECT SDD_ClaveSubDire FROM GEN_SubDirecDepa WHERE SDD_ClaveDire = ?"), {direccion});
+        const bool conSubdirecciones = existe(
+            QStringLiteral("SELECT SDD_ClaveSubDire FROM GEN_SubDirecDepa WHERE SDD_ClaveDire = ?"), {direccion});
         SubDireccionGuardar = qint32(subdireccion);
         if (EsNueva() && subdireccion == 0 && conSubdirecciones) {
             if (MsgBox(QStringLiteral("AVISO: Se dará de alta la solicitud con la presente dirección que no se ha "
@@ -46,34 +46,42 @@ bool SolicitudMaterial::RevisaSolicitud()
             return false;
         };
         if (!existe(QStringLiteral("SELECT DYD_ClaveDire FROM GEN_DirecDepa WHERE DYD_ClaveDire = ?"), {direccion}))
-            return falla(QStringLiteral("La clave de la dirección no es valida \r\n! Favor de corregir !"), txtClaveDire);
-        if (!existe(QStringLiteral("SELECT DYD_ClaveDire FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? AND DYD_ClaveDepa = ?"),
-                    {direccion, Numero(c.Texto(txtClaveDepa))}))
+            return falla(QStringLiteral("La clave de la dirección no es valida \r\n! Favor de corregir !"),
+                         txtClaveDire);
+        if (!existe(
+                QStringLiteral("SELECT DYD_ClaveDire FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? AND DYD_ClaveDepa = ?"),
+                {direccion, Numero(c.Texto(txtClaveDepa))}))
             return falla(
                 QStringLiteral("La clave del departamento o centro de costo no es valida \r\n! Favor de corregir !"),
                 txtClaveDepa);
         const qlonglong almacen = Numero(c.Texto(TxtSolicitud(1)));
         if (!existe(QStringLiteral("SELECT ALM_Clave FROM INV_Almacen WHERE ALM_Clave = ?"), {almacen}))
-            return falla(QStringLiteral("La clave del Almacen no es valida \r\n! Favor de corregir !"), TxtSolicitud(1));
+            return falla(QStringLiteral("La clave del Almacen no es valida \r\n! Favor de corregir !"),
+                         TxtSolicitud(1));
         if (almacen < 1)
             return falla(QStringLiteral("Debe capturar el campo de [Entregar en ] = Almacen "), TxtSolicitud(1),
                          vbInformation, QString());
         const qlonglong destino = Numero(c.Texto(stxtCES1));
         if (destino < 1)
-            return falla(QStringLiteral("Debe capturar el campo de [ Para Usar en ] "), stxtCES1, vbInformation, QString());
+            return falla(QStringLiteral("Debe capturar el campo de [ Para Usar en ] "), stxtCES1, vbInformation,
+                         QString());
         const db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT TOD_Clave, TOD_Direccion FROM INV_TipoOrigenDestino WHERE TOD_Clave = ?"), {destino});
+            QStringLiteral("SELECT TOD_Clave, TOD_Direccion FROM INV_TipoOrigenDestino WHERE TOD_Clave = ?"),
+            {destino});
         if (rs.eof())
-            return falla(QStringLiteral("El valor capturado en el campo de [ Para Usar en ] no existe o es incorrecto!!  "
-                                        "favor de corregir "),
-                         stxtCES1, vbInformation, QString());
+            return falla(
+                QStringLiteral("El valor capturado en el campo de [ Para Usar en ] no existe o es incorrecto!!  "
+                               "favor de corregir "),
+                stxtCES1, vbInformation, QString());
         const qlonglong direccionDestino = rs.value(1).toLongLong();
         if (direccionDestino != 0 && direccionDestino != direccion)
-            return falla(QStringLiteral("El valor capturado en el campo de [ Para Usar en ] no pertenece a la Dirección "
-                                        "indicada, favor de corregir "),
-                         stxtCES1, vbInformation, QString());
+            return falla(
+                QStringLiteral("El valor capturado en el campo de [ Para Usar en ] no pertenece a la Dirección "
+                               "indicada, favor de corregir "),
+                stxtCES1, vbInformation, QString());
         const qlonglong proveedor = Numero(c.Texto(txtClavePROVEEDOR));
-        if (proveedor > 0 && !existe(QStringLiteral("SELECT PRO_Clave FROM GEN_Proveedor WHERE PRO_Clave = ?"), {proveedor}))
+        if (proveedor > 0 &&
+            !existe(QStringLiteral("SELECT PRO_Clave FROM GEN_Proveedor WHERE PRO_Clave = ?"), {proveedor}))
             return falla(QStringLiteral("La clave del proveedor no es valida \r\n! Favor de corregir !"),
                          txtClavePROVEEDOR);
         if (Parametros.EMP_EnlaceContable) {
@@ -101,22 +109,26 @@ bool SolicitudMaterial::RevisaSolicitud()
                 const qlonglong meta = Numero(FG.TextMatrix(r, col.meta));
                 if (!existe(QStringLiteral("SELECT MET_Clave FROM PPT_Metas WHERE MET_CCostos = ? AND MET_Clave = ?"),
                             {centro, meta}))
-                    return falla(QStringLiteral("La META del renglón %1 no existe para el Centro de costos %2, Verifique!! ")
-                                     .arg(r)
-                                     .arg(centro),
-                                 QString());
-                if (!existe(QStringLiteral("SELECT ACT_Clave FROM PPT_Actividades WHERE ACT_CCostos = ? AND ACT_Meta = ? "
-                                           "AND ACT_Clave = ?"),
-                            {centro, meta, Numero(FG.TextMatrix(r, col.actividad))}))
-                    return falla(QStringLiteral("La ACTIVIDAD del renglón %1 no existe para el Centro de costos %2 y META "
-                                                "%3, Verifique!! ")
-                                     .arg(r)
-                                     .arg(centro)
-                                     .arg(meta),
-                                 QString());
+                    return falla(
+                        QStringLiteral("La META del renglón %1 no existe para el Centro de costos %2, Verifique!! ")
+                            .arg(r)
+                            .arg(centro),
+                        QString());
+                if (!existe(
+                        QStringLiteral("SELECT ACT_Clave FROM PPT_Actividades WHERE ACT_CCostos = ? AND ACT_Meta = ? "
+                                       "AND ACT_Clave = ?"),
+                        {centro, meta, Numero(FG.TextMatrix(r, col.actividad))}))
+                    return falla(
+                        QStringLiteral("La ACTIVIDAD del renglón %1 no existe para el Centro de costos %2 y META "
+                                       "%3, Verifique!! ")
+                            .arg(r)
+                            .arg(centro)
+                            .arg(meta),
+                        QString());
             }
         }
-        if (SinRenglones()) return falla(QStringLiteral("Debe capturar al menos un producto con su cantidad"), QString());
+        if (SinRenglones())
+            return falla(QStringLiteral("Debe capturar al menos un producto con su cantidad"), QString());
         if (NombreEmpresa().contains(QLatin1String("ZORUMAS DE VELASMO"), Qt::CaseInsensitive) && EsAsignada()) {
             for (int r = 1; r < FG.Rows(); ++r) {
                 if (EsRenglonVacio(r) || ValorCelda(r, col.cantidad) <= Decimal(0)) continue;
@@ -151,7 +163,8 @@ bool SolicitudMaterial::VerificaCuentas()
 {
     for (int r = 1; r <= UltimoRenglonCapturado && r < FG.Rows(); ++r) {
         if (EsRenglonVacio(r) || VerificaCuentaExiste(r)) continue;
-        MsgBox(QStringLiteral("Los datos contables del renglon %1 estan incorrectos!! ").arg(r), vbInformation, kTitulo);
+        MsgBox(QStringLiteral("Los datos contables del renglon %1 estan incorrectos!! ").arg(r), vbInformation,
+               kTitulo);
         return false;
     }
     return true;
@@ -161,7 +174,8 @@ bool SolicitudMaterial::VerificaCuentasCC()
 {
     for (int r = 1; r <= UltimoRenglonCapturado && r < FG.Rows(); ++r) {
         if (EsRenglonVacio(r) || VerificaCuentaUsaCC(r)) continue;
-        MsgBox(QStringLiteral("Los datos contables del renglon %1 estan incorrectos!! ").arg(r), vbInformation, kTitulo);
+        MsgBox(QStringLiteral("Los datos contables del renglon %1 estan incorrectos!! ").arg(r), vbInformation,
+               kTitulo);
         return false;
     }
     return true;

@@ -16,8 +16,14 @@
 
 namespace talvero::test {
 
-inline Decimal dec(const char* texto) { return *Decimal::parse(QString::fromLatin1(texto)); }
-inline QVariant v(const char* texto) { return QVariant::fromValue(dec(texto)); }
+inline Decimal dec(const char* texto)
+{
+    return *Decimal::parse(QString::fromLatin1(texto));
+}
+inline QVariant v(const char* texto)
+{
+    return QVariant::fromValue(dec(texto));
+}
 
 class CuentasTest : public EnlaceContableTest {
 protected:
@@ -81,9 +87,10 @@ protected:
 
     void comprometido(const QString& cuenta, const QString& ccosto, const char* importe)
     {
-        gCnn.execute(QStringLiteral("INSERT INTO COM_CorviPresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe) "
-                                    "VALUES (?, ?, ?)"),
-                     {cuenta, ccosto.isNull() ? QStringLiteral("") : ccosto, v(importe)});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO COM_CorviPresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe) "
+                           "VALUES (?, ?, ?)"),
+            {cuenta, ccosto.isNull() ? QStringLiteral("") : ccosto, v(importe)});
     }
 
 private:

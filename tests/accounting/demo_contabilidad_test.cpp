@@ -43,8 +43,8 @@ TEST_F(DemoContabilidadTest, TheDemoHasBudgetsBalancesEntryTypesABankAndBenefici
     EXPECT_EQ(NombreCuenta(QStringLiteral("1112 001 001")), QStringLiteral("BANCO DEL BAJÍO CTA. 0123"));
     EXPECT_EQ(FolioBanco(QStringLiteral("1112 001 001"), false), 1001);
     EXPECT_EQ(ClaveDirectorioPorRFC(QStringLiteral("PSC980312KL8")), 1);
-    const QString tipos =
-        MenuModulo::NzTexto(conta->ejecuta(QStringLiteral("SELECT VALOR FROM REGISTRO WHERE CLAVE = 'TPOL1'")).value(0));
+    const QString tipos = MenuModulo::NzTexto(
+        conta->ejecuta(QStringLiteral("SELECT VALOR FROM REGISTRO WHERE CLAVE = 'TPOL1'")).value(0));
     EXPECT_EQ(tipos.mid(15, 15).trimmed(), QStringLiteral("IINGRESOS"));
     EXPECT_EQ(SiguienteNumeroPoliza(QStringLiteral("D"), QDate(2022, 3, 1)), 1);
     EXPECT_TRUE(ui.messages().isEmpty());

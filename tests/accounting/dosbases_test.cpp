@@ -173,8 +173,7 @@ TEST_F(ProtocoloDosBasesTest, ANumberTakenMeanwhileIsWrittenUnderTheNextWithTheC
                 linea.cnc2 = 1;
                 AsientoPendiente pendiente = asiento;
                 pendiente.numero = n;
-                QList<db::Connection::Sentencia> lineas{LineasDiario({linea}),
-                                                        protocolo.RegistraPendiente(pendiente)};
+                QList<db::Connection::Sentencia> lineas{LineasDiario({linea}), protocolo.RegistraPendiente(pendiente)};
                 if (intentos.size() == 1) lineas.prepend(LineasDiario({linea}));
                 gCnnContable.executeBatchNoWait(lineas);
             },

@@ -14,8 +14,8 @@ using namespace ModContabilidad;
 class NumerosPolizaTest : public test::CuentasTest {
 protected:
     // One line of an entry in "Polizas Diario" (or "Polizas Ejercicio"), on the given connection.
-    static void linea(db::Connection& cnn, const QString& tabla, const QString& tipo, int numero, const QDateTime& fecha,
-                      int usuario = 1, int pcnc1 = 0, int pcnc2 = 1)
+    static void linea(db::Connection& cnn, const QString& tabla, const QString& tipo, int numero,
+                      const QDateTime& fecha, int usuario = 1, int pcnc1 = 0, int pcnc2 = 1)
     {
         cnn.execute(QStringLiteral("INSERT INTO %1 (PCUENTA, PMES, PTPOL, PNPOL, PFEC, PCONC, PCNC1, PCNC2, PMUSUARIO, "
                                    "PMFECHA) VALUES ('', ?, ?, ?, ?, 'PRUEBA', ?, ?, ?, ?)")
@@ -101,10 +101,9 @@ TEST_F(NumerosPolizaTest, TakenNumbersOfTheTypeAndUserAreSkippedInAnyMonth)
     EXPECT_EQ(NumeroPolizaLibreEnConexion(QStringLiteral("D"), 5, 1), 9);
     EXPECT_EQ(NumeroPolizaLibreEnConexion(QStringLiteral("D"), 7, 2), 8);
     CierraConexionContable();
-    EXPECT_EQ(conta->ejecuta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas Diario\" WHERE PMUSUARIO = 1"))
-                  .value(0)
-                  .toInt(),
-              4);
+    EXPECT_EQ(
+        conta->ejecuta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas Diario\" WHERE PMUSUARIO = 1")).value(0).toInt(),
+        4);
 }
 
 TEST_F(NumerosPolizaTest, TheJournalRefusesTheSameLineTwice)
@@ -113,7 +112,7 @@ TEST_F(NumerosPolizaTest, TheJournalRefusesTheSameLineTwice)
     cnn.open(conta->info());
     const QDateTime dia(QDate(2022, 3, 7), QTime(0, 0));
     linea(cnn, diario(), QStringLiteral("D"), 3, dia);
-    linea(cnn, diario(), QStringLiteral("D"), 3, dia, 1, 1, 0); // the entry's next line
+    linea(cnn, diario(), QStringLiteral("D"), 3, dia, 1, 1, 0);     // the entry's next line
     linea(cnn, diario(), QStringLiteral("D"), 3, dia.addMonths(1)); // the number again in another month
     try {
         linea(cnn, diario(), QStringLiteral("D"), 3, dia);
@@ -130,7 +129,8 @@ TEST_F(NumerosPolizaTest, AFailureOfTheEntryWritesNothing)
                                         [](qint32 numero) {
                                             linea(gCnnContable, diario(), QStringLiteral("D"), numero,
                                                   QDateTime(QDate(2022, 3, 7), QTime(0, 0)));
-                                            throw db::DbError(db::native::Other, QStringLiteral("falla a media póliza"));
+                                            throw db::DbError(db::native::Other,
+                                                              QStringLiteral("falla a media póliza"));
                                         }),
                  db::DbError);
     EXPECT_EQ(gCnnContable.transactionLevel(), 0);
@@ -190,8 +190,7 @@ TEST_F(NumerosPolizaTest, AFailureOfTheWorkBeforeTheCommitEndsTheEntryWithoutAno
         EscribePolizaConNumero(
             QStringLiteral("D"), 1, 1,
             [](qint32 numero) {
-                linea(gCnnContable, diario(), QStringLiteral("D"), numero,
-                      QDateTime(QDate(2022, 3, 7), QTime(0, 0)));
+                linea(gCnnContable, diario(), QStringLiteral("D"), numero, QDateTime(QDate(2022, 3, 7), QTime(0, 0)));
             },
             [&](qint32 numero) {
                 hechos << numero;
@@ -227,9 +226,8 @@ TEST_F(NumerosPolizaTest, ANumberTakenMeanwhileToldByTheCommitDoesTheWorkAgainUn
         [&](qint32 n) {
             if (hechos.isEmpty()) linea(otra, diario(), QStringLiteral("D"), n, dia); // commits first
             gCnnContable.executeBatchNoWait(
-                {{QStringLiteral(
-                      "INSERT INTO \"Polizas Diario\" (PCUENTA, PMES, PTPOL, PNPOL, PFEC, PCONC, PCNC1, "
-                      "PCNC2, PMUSUARIO) VALUES ('', 3, 'D', ?, ?, 'PRUEBA', 0, 1, 1)"),
+                {{QStringLiteral("INSERT INTO \"Polizas Diario\" (PCUENTA, PMES, PTPOL, PNPOL, PFEC, PCONC, PCNC1, "
+                                 "PCNC2, PMUSUARIO) VALUES ('', 3, 'D', ?, ?, 'PRUEBA', 0, 1, 1)"),
                   {n, dia}}});
         },
         [&](qint32 n) {

@@ -37,8 +37,7 @@ TEST_F(MuestraPoliza, MuestraVentana)
     entrada(10, QDate(2024, 3, 4), 100, {{"P1", 1, "1000", "1160"}});
     entrada(11, QDate(2024, 3, 5), std::nullopt, {{"P2", 7, "250", "290"}});
     requisicion(61, QDate(2024, 3, 6), 1, 100, {{"P1", "5121 001 001", "01 001", "500"}});
-    requisicion(62, QDate(2024, 3, 7), 7, std::nullopt, {{"P2", "5121 001 002", "01 002", "80"}},
-                QStringLiteral(""));
+    requisicion(62, QDate(2024, 3, 7), 7, std::nullopt, {{"P2", "5121 001 002", "01 002", "80"}}, QStringLiteral(""));
     entrada(12, QDate(2024, 3, 8), std::nullopt, {{"P2", 7, "80", "92.80"}}, QStringLiteral(""));
     gBaseContableDisponible = true;
 

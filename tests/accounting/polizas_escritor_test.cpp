@@ -33,8 +33,8 @@ protected:
                 QList<QVariantList> filas;
                 for (const L& l : fuentes.value(n).value(dia))
                     filas.append({l.cuenta, l.ccosto, l.concepto, l.tipo, l.total, l.senal, l.datosSAT});
-                return db::Recordset(
-                    {"Cuenta", "CentroCosto", "Concepto", "tipo", "TOTAL", "Senal", "DatosSAT"}, filas);
+                return db::Recordset({"Cuenta", "CentroCosto", "Concepto", "tipo", "TOTAL", "Senal", "DatosSAT"},
+                                     filas);
             });
         }
         prueba.operacion = QStringLiteral("GenerarPoliza");
@@ -48,14 +48,8 @@ protected:
     {
         fuentes[QString::fromLatin1(fuente)][dia] = l;
     }
-    static L cargo(const char* cuenta, const char* total)
-    {
-        return {cuenta, "", "MOV", "C", v(total), "", ""};
-    }
-    static L abono(const char* cuenta, const char* total)
-    {
-        return {cuenta, "", "MOV", "A", v(total), "", ""};
-    }
+    static L cargo(const char* cuenta, const char* total) { return {cuenta, "", "MOV", "C", v(total), "", ""}; }
+    static L abono(const char* cuenta, const char* total) { return {cuenta, "", "MOV", "A", v(total), "", ""}; }
 
     // A journal line taken by another workstation (or an earlier run), on its own connection.
     void ocupada(int numero, const QDate& dia, int usuario = 1, const QString& tipo = QStringLiteral("D"))
@@ -79,22 +73,20 @@ TEST_F(EscritorPolizasTest, TakenNumbersAreSkippedAndDaysWithoutLinesTakeNone)
     lineas(QDate(2024, 3, 4), {cargo("5121 001 001", "100"), abono("2112 001 001", "100")});
     lineas(QDate(2024, 3, 6), {cargo("5121 001 001", "40"), abono("2112 001 001", "40")});
 
-    const ResultadoPoliza r = GeneraPolizasDiarias(
-        prueba, entradaPoliza(QStringLiteral("5"), QDate(2024, 3, 4), QDate(2024, 3, 6)));
+    const ResultadoPoliza r =
+        GeneraPolizasDiarias(prueba, entradaPoliza(QStringLiteral("5"), QDate(2024, 3, 4), QDate(2024, 3, 6)));
 
     EXPECT_TRUE(r.terminada);
     EXPECT_EQ(r.numeros, (QList<qint32>{7, 8}));
     EXPECT_EQ(llamadas, (QList<QDate>{QDate(2024, 3, 4), QDate(2024, 3, 5), QDate(2024, 3, 6)}));
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("2 Pólizas de entrada generada correctamente")});
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("Prueba de pólizas"));
-    EXPECT_EQ(
-        cuentaConta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas Diario\" WHERE PNPOL = 8 AND PFEC = ?"),
-                    {dt(QDate(2024, 3, 6))}),
-        3);
+    EXPECT_EQ(cuentaConta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas Diario\" WHERE PNPOL = 8 AND PFEC = ?"),
+                          {dt(QDate(2024, 3, 6))}),
+              3);
     // The company knows each entry; nothing is left pending.
-    EXPECT_EQ(cuenta(QStringLiteral(
-                  "SELECT COUNT(*) FROM CON_PolizasGeneradas WHERE CPG_Ventana = 'Cont_PolizaPrueba' "
-                  "AND CPG_TipoDocumento = 0")),
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CON_PolizasGeneradas WHERE CPG_Ventana = 'Cont_PolizaPrueba' "
+                                    "AND CPG_TipoDocumento = 0")),
               2);
     EXPECT_EQ(cuentaConta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas En Proceso\"")), 0);
     EXPECT_FALSE(gCnnContable.isOpen());
@@ -146,8 +138,8 @@ TEST_F(EscritorPolizasTest, AmountLinesRoundSideAndCountAsTheSourceSays)
                     {"5121 001 002", "", "CERO", "C", v("0"), "", "UUID-4"}, // passed over whole
                     {"2112 001 001", "", "PROVEEDOR", "A", v("10"), "S5", ""},
                 });
-    const ResultadoPoliza r = GeneraPolizasDiarias(
-        prueba, entradaPoliza(QStringLiteral("3"), dia, dia, QStringLiteral("COMPRAS DE MARZO")));
+    const ResultadoPoliza r =
+        GeneraPolizasDiarias(prueba, entradaPoliza(QStringLiteral("3"), dia, dia, QStringLiteral("COMPRAS DE MARZO")));
     ASSERT_EQ(r.numeros, QList<qint32>{3});
     EXPECT_EQ(diario(), (QStringList{
                             QStringLiteral("3 0,1 |||0.00|COMPRAS DE MARZO"),
@@ -155,9 +147,9 @@ TEST_F(EscritorPolizasTest, AmountLinesRoundSideAndCountAsTheSourceSays)
                             QStringLiteral("3 2,0 H|||2.68|PROVEEDOR"),
                             QStringLiteral("3 4,0 H|2112 001 001||10.00|PROVEEDOR"),
                         }));
-    db::Recordset rs = conta->ejecuta(
-        QStringLiteral("SELECT PBCU, PMES, PTPOL, PMUSUARIO, PFEC, PMFECHA, FECPAGO, PCONCILIA "
-                       "FROM \"Polizas Diario\" WHERE PCNC1 = 1"));
+    db::Recordset rs =
+        conta->ejecuta(QStringLiteral("SELECT PBCU, PMES, PTPOL, PMUSUARIO, PFEC, PMFECHA, FECPAGO, PCONCILIA "
+                                      "FROM \"Polizas Diario\" WHERE PCNC1 = 1"));
     EXPECT_EQ(rs.value(0).toString(), QStringLiteral("S1"));
     EXPECT_EQ(rs.value(1).toInt(), 3);
     EXPECT_EQ(rs.value(2).toString(), QStringLiteral("D"));
@@ -168,9 +160,9 @@ TEST_F(EscritorPolizasTest, AmountLinesRoundSideAndCountAsTheSourceSays)
     EXPECT_EQ(rs.value(7).toString(), QString());
     // Fiscal rows follow every counted line whose data does not begin with "||".
     QStringList fiscales;
-    for (db::Recordset f = conta->ejecuta(
-             QStringLiteral("SELECT DTP_PCNC1, DTP_Datos, DTP_TipoTransaccion, DTP_Consecutivo, "
-                            "DTP_MES, DTP_PNPOL FROM \"Polizas Diario DatosSAT\" ORDER BY DTP_PCNC1"));
+    for (db::Recordset f =
+             conta->ejecuta(QStringLiteral("SELECT DTP_PCNC1, DTP_Datos, DTP_TipoTransaccion, DTP_Consecutivo, "
+                                           "DTP_MES, DTP_PNPOL FROM \"Polizas Diario DatosSAT\" ORDER BY DTP_PCNC1"));
          !f.eof(); f.moveNext())
         fiscales << QStringLiteral("%1 %2 %3%4 %5/%6")
                         .arg(f.value(0).toInt())
@@ -178,8 +170,7 @@ TEST_F(EscritorPolizasTest, AmountLinesRoundSideAndCountAsTheSourceSays)
                         .arg(f.value(3).toInt())
                         .arg(f.value(4).toInt())
                         .arg(f.value(5).toInt());
-    EXPECT_EQ(fiscales,
-              (QStringList{QStringLiteral("1 UUID-1|RFC|10.00 X1 3/3"), QStringLiteral("3 UUID-3 X1 3/3")}));
+    EXPECT_EQ(fiscales, (QStringList{QStringLiteral("1 UUID-1|RFC|10.00 X1 3/3"), QStringLiteral("3 UUID-3 X1 3/3")}));
 
     // Without the mark column PBCU stays empty, and no fiscal rows are written.
     prueba.conSenal = false;
@@ -187,12 +178,9 @@ TEST_F(EscritorPolizasTest, AmountLinesRoundSideAndCountAsTheSourceSays)
     lineas(dia.addDays(1), {{"1", "", "", "C", v("1"), "S9", "UUID-9"}});
     GeneraPolizasDiarias(prueba, entradaPoliza(QStringLiteral("4"), dia.addDays(1), dia.addDays(1)));
     EXPECT_EQ(
-        conta->ejecuta(QStringLiteral("SELECT PBCU FROM \"Polizas Diario\" WHERE PNPOL = 4 AND PCNC1 = 1"))
-            .value(0),
+        conta->ejecuta(QStringLiteral("SELECT PBCU FROM \"Polizas Diario\" WHERE PNPOL = 4 AND PCNC1 = 1")).value(0),
         QStringLiteral(""));
-    EXPECT_EQ(
-        cuentaConta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas Diario DatosSAT\" WHERE DTP_PNPOL = 4")),
-        0);
+    EXPECT_EQ(cuentaConta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas Diario DatosSAT\" WHERE DTP_PNPOL = 4")), 0);
 }
 
 // An entry's lines and fiscal rows go in few statements of many rows: 300 lines cross the
@@ -209,8 +197,7 @@ TEST_F(EscritorPolizasTest, AnEntryOfManyLinesArrivesWholeAcrossItsStatements)
                        v(QByteArray::number(i).constData()), "",
                        i % 3 ? QVariant() : QVariant(QStringLiteral("UUID-%1").arg(i))});
     lineas(dia, muchas);
-    ASSERT_EQ(GeneraPolizasDiarias(prueba, entradaPoliza(QStringLiteral("9"), dia, dia)).numeros,
-              QList<qint32>{9});
+    ASSERT_EQ(GeneraPolizasDiarias(prueba, entradaPoliza(QStringLiteral("9"), dia, dia)).numeros, QList<qint32>{9});
     QStringList esperadas{QStringLiteral("9 0,1 |||0.00|POLIZA DEL DIA")}, fiscales;
     for (int i = 1; i <= kLineas; ++i) {
         esperadas << QStringLiteral("9 %1,0 %2|5121 001 001||%1.00|LINEA %1")
@@ -220,9 +207,8 @@ TEST_F(EscritorPolizasTest, AnEntryOfManyLinesArrivesWholeAcrossItsStatements)
     }
     EXPECT_EQ(diario(), esperadas);
     QStringList escritas;
-    for (db::Recordset f =
-             conta->ejecuta(QStringLiteral("SELECT DTP_PCNC1, DTP_Datos FROM \"Polizas Diario DatosSAT\" "
-                                           "WHERE DTP_PNPOL = 9 ORDER BY DTP_PCNC1"));
+    for (db::Recordset f = conta->ejecuta(QStringLiteral("SELECT DTP_PCNC1, DTP_Datos FROM \"Polizas Diario DatosSAT\" "
+                                                         "WHERE DTP_PNPOL = 9 ORDER BY DTP_PCNC1"));
          !f.eof(); f.moveNext())
         escritas << QStringLiteral("%1 %2").arg(f.value(0).toInt()).arg(f.value(1).toString());
     EXPECT_EQ(escritas, fiscales);
@@ -248,8 +234,7 @@ TEST_F(EscritorPolizasTest, TwoSourcePostingsDebitTheFirstAndCreditTheSecond)
     lineas(dia, {{"5121 001 001", "01 001", "SALIDA D'ARTE", "", v("50"), "", ""},
                  {"5121 001 002", "01 002", "  ", "", v("25"), "", ""}});
     lineas(dia, {{"1115 001 001", "01 001", "ALMACEN", "", v("75"), "", ""}}, "PRU_Abonos");
-    GeneraPolizasDiarias(prueba,
-                         entradaPoliza(QStringLiteral("1"), dia, dia, QStringLiteral("SALIDAS D'ALMACEN")));
+    GeneraPolizasDiarias(prueba, entradaPoliza(QStringLiteral("1"), dia, dia, QStringLiteral("SALIDAS D'ALMACEN")));
     EXPECT_EQ(diario(), (QStringList{
                             QStringLiteral("1 0,1 |||0.00|SALIDAS D'ALMACEN"),
                             QStringLiteral("1 1,1 D|5121 001 001|01 001|50.00|SALIDA DARTE"),
@@ -273,12 +258,11 @@ TEST_F(EscritorPolizasTest, BoxesAreCheckedBeforeAnythingIsWritten)
         {"05/03/2024", "04/03/2024", "1", "1", "La fecha inicial debe de ser menor a la fecha final",
          "Prueba de pólizas", "txtFechaINI"},
         {"04/03/2024", "04/03/2024", "", "1", "Debe especificar el número de poliza", kAppTitle, "txtNUMERO"},
-        {"04/03/2024", "04/03/2024", "ABC", "1", "Debe especificar el número de poliza", kAppTitle,
-         "txtNUMERO"},
-        {"04/03/2024", "04/03/2024", "1", "I", "Debe indicar el número de usuario en Brelith.",
-         "Prueba de pólizas", "txtUsuario"},
-        {"04/03/2024", "04/03/2024", "1", "", "Debe indicar el número de usuario en Brelith.",
-         "Prueba de pólizas", "txtUsuario"},
+        {"04/03/2024", "04/03/2024", "ABC", "1", "Debe especificar el número de poliza", kAppTitle, "txtNUMERO"},
+        {"04/03/2024", "04/03/2024", "1", "I", "Debe indicar el número de usuario en Brelith.", "Prueba de pólizas",
+         "txtUsuario"},
+        {"04/03/2024", "04/03/2024", "1", "", "Debe indicar el número de usuario en Brelith.", "Prueba de pólizas",
+         "txtUsuario"},
     };
     for (const Caso& c : casos) {
         ui.clear();
@@ -302,8 +286,8 @@ TEST_F(EscritorPolizasTest, TheUserMayCancelBetweenDays)
     for (int d = 4; d <= 6; ++d)
         lineas(QDate(2024, 3, d), {cargo("5121", "1"), abono("2112", "1")});
     ui.cancelProgressAt(1);
-    const ResultadoPoliza r = GeneraPolizasDiarias(
-        prueba, entradaPoliza(QStringLiteral("1"), QDate(2024, 3, 4), QDate(2024, 3, 6)));
+    const ResultadoPoliza r =
+        GeneraPolizasDiarias(prueba, entradaPoliza(QStringLiteral("1"), QDate(2024, 3, 4), QDate(2024, 3, 6)));
     EXPECT_TRUE(r.terminada);
     EXPECT_EQ(r.numeros, QList<qint32>{1});
     EXPECT_EQ(llamadas, QList<QDate>{QDate(2024, 3, 4)});
@@ -314,12 +298,12 @@ TEST_F(EscritorPolizasTest, WithoutALinkNothingIsWrittenAndTheUserIsTold)
 {
     Parametros.EMP_DBaseContableCta.clear();
     lineas(QDate(2024, 3, 4), {cargo("5121", "1")});
-    const ResultadoPoliza r = GeneraPolizasDiarias(
-        prueba, entradaPoliza(QStringLiteral("1"), QDate(2024, 3, 4), QDate(2024, 3, 4)));
+    const ResultadoPoliza r =
+        GeneraPolizasDiarias(prueba, entradaPoliza(QStringLiteral("1"), QDate(2024, 3, 4), QDate(2024, 3, 4)));
     EXPECT_FALSE(r.terminada);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
-                                 "No se ha definido la base de datos de Brelith\no se perdio la "
-                                 "conexión, favor de verificar los datos en: Datos Generales -Empresa")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("No se ha definido la base de datos de Brelith\no se perdio la "
+                                         "conexión, favor de verificar los datos en: Datos Generales -Empresa")});
     EXPECT_TRUE(llamadas.isEmpty());
 }
 
@@ -351,9 +335,8 @@ protected:
         db::Connection otra;
         otra.open(conta_);
         otra.execute(
-            QStringLiteral(
-                "INSERT INTO \"Polizas Diario\" (PCUENTA, PMES, PTPOL, PNPOL, PFEC, PCONC, PCNC1, PCNC2, "
-                "PMUSUARIO) VALUES ('', 3, 'D', ?, ?, 'OTRA ESTACION', 0, 1, 1)"),
+            QStringLiteral("INSERT INTO \"Polizas Diario\" (PCUENTA, PMES, PTPOL, PNPOL, PFEC, PCONC, PCNC1, PCNC2, "
+                           "PMUSUARIO) VALUES ('', 3, 'D', ?, ?, 'OTRA ESTACION', 0, 1, 1)"),
             {numero, dt(QDate(2024, 3, 4))});
     }
 

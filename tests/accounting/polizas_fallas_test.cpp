@@ -48,15 +48,13 @@ protected:
     }
     bool posteada(int folio)
     {
-        return cuenta(QStringLiteral(
-                          "SELECT CEC_PolizaGenerada FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ?"),
+        return cuenta(QStringLiteral("SELECT CEC_PolizaGenerada FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ?"),
                       {folio}) == 1;
     }
     int pendientes() { return cuentaConta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas En Proceso\"")); }
     int lineasDe(int numero)
     {
-        return cuentaConta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas Diario\" WHERE PNPOL = ?"),
-                           {numero});
+        return cuentaConta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas Diario\" WHERE PNPOL = ?"), {numero});
     }
     // Each receipt's rows in CON_PolizasGeneradas, and the entries that name it.
     QStringList publicados()
@@ -95,11 +93,10 @@ protected:
     void coherente()
     {
         for (int numero : polizas())
-            EXPECT_EQ(
-                cuenta(QStringLiteral("SELECT COUNT(*) FROM CON_PolizasGeneradas WHERE CPG_NoPoliza = ? AND "
-                                      "CPG_TipoDocumento = 0"),
-                       {numero}),
-                1)
+            EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CON_PolizasGeneradas WHERE CPG_NoPoliza = ? AND "
+                                            "CPG_TipoDocumento = 0"),
+                             {numero}),
+                      1)
                 << "entry " << numero << " has no company rows";
         for (const QString& p : publicados())
             EXPECT_TRUE(polizas().contains(p.section(u':', 1).toInt())) << p.toStdString() << " has no entry";
@@ -142,22 +139,19 @@ TEST_F(PolizasFallasTest, AFallaAtTheCompanyCommitDeletesTheEntryAgain)
     // A reference that only the commit checks: the company database refuses the whole day.
     envuelve("COM_Corvi_ActualizaReporteCompromisoOC", [](db::Connection& cnn, const QVariantList& a) {
         if (MenuModulo::NzLargo(a.value(7)) == 101)
-            cnn.execute(QStringLiteral(
-                            "INSERT INTO COM_OrdenCompraSolPago (SPA_FolioOC, SPA_Fecha) VALUES (99999, ?)"),
+            cnn.execute(QStringLiteral("INSERT INTO COM_OrdenCompraSolPago (SPA_FolioOC, SPA_Fecha) VALUES (99999, ?)"),
                         {dt(QDate(2024, 3, 5))});
     });
     const ResultadoPoliza r = postea(lunes, martes);
     EXPECT_FALSE(r.terminada);
     EXPECT_EQ(r.numeros, QList<qint32>{1});
     ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_TRUE(ui.messages().first().endsWith(QStringLiteral(" - 547")))
-        << ui.messages().first().toStdString();
+    EXPECT_TRUE(ui.messages().first().endsWith(QStringLiteral(" - 547"))) << ui.messages().first().toStdString();
     EXPECT_EQ(polizas(), QList<int>{1});
     EXPECT_EQ(lineasDe(2), 0);
     EXPECT_FALSE(posteada(11));
     EXPECT_EQ(pagada(101), QString());
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 101")),
-              0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 101")), 0);
     coherente();
 }
 
@@ -203,10 +197,9 @@ TEST_F(PolizasFallasTest, AnotherWorkstationsRecentPendingEntryIsLeftAlone)
                            "PMUSUARIO) VALUES ('', 3, 'D', ?, ?, 0, 1, 1)"),
             {numero, dt(QDate(2024, 3, 1))});
         conta->ejecuta(
-            QStringLiteral(
-                "INSERT INTO \"Polizas En Proceso\" (PTPOL, PNPOL, PMUSUARIO, PMES, PFEC, BASEEMPRESA, "
-                "EMPRESA, VENTANA, ESTACION, PMFECHA) VALUES ('D', ?, 1, 3, ?, ?, 1, "
-                "'Cont_GenPoliza', ?, ?)"),
+            QStringLiteral("INSERT INTO \"Polizas En Proceso\" (PTPOL, PNPOL, PMUSUARIO, PMES, PFEC, BASEEMPRESA, "
+                           "EMPRESA, VENTANA, ESTACION, PMFECHA) VALUES ('D', ?, 1, 3, ?, ?, 1, "
+                           "'Cont_GenPoliza', ?, ?)"),
             {numero, dt(QDate(2024, 3, 1)), IdentidadBaseEmpresa(), estacion, escrito});
     };
     // Another workstation may be between its two commits right now; one a day old has stopped.
@@ -272,11 +265,11 @@ TEST_F(PolizasFallasTest, APendingRowIsSettledByItsOwnerOrOnceItsOwnerIsGone)
         bool saldada;
     };
     const QList<Caso> casos = {
-        {50, gFichaSesion, ahora, true},                      // this session's own
-        {51, fichaViva, ahora.addDays(-7), false},            // a session still running
-        {52, db::newSessionToken(), ahora, true},             // a session gone
-        {53, QString(), ahora, false},                        // no token, recent
-        {54, QString(), ahora.addDays(-2), true},             // no token, two days old
+        {50, gFichaSesion, ahora, true},           // this session's own
+        {51, fichaViva, ahora.addDays(-7), false}, // a session still running
+        {52, db::newSessionToken(), ahora, true},  // a session gone
+        {53, QString(), ahora, false},             // no token, recent
+        {54, QString(), ahora.addDays(-2), true},  // no token, two days old
     };
     for (const Caso& c : casos) {
         conta->ejecuta(
@@ -292,7 +285,8 @@ TEST_F(PolizasFallasTest, APendingRowIsSettledByItsOwnerOrOnceItsOwnerIsGone)
     ModContabilidad::AbreConexionContable();
     SaldaPolizasEnProceso();
     ModContabilidad::CierraConexionContable();
-    for (const Caso& c : casos) EXPECT_EQ(lineasDe(c.numero), c.saldada ? 0 : 1) << c.numero;
+    for (const Caso& c : casos)
+        EXPECT_EQ(lineasDe(c.numero), c.saldada ? 0 : 1) << c.numero;
     EXPECT_EQ(pendientes(), 2);
     viva.release();
     otraSesion.close();

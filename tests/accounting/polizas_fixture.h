@@ -27,21 +27,19 @@ protected:
         CuentasTest::SetUp();
         gUsuarioConta = 1;
         gNombreComputadora = QStringLiteral("ESTACION-1");
-        gCnn.execute(QStringLiteral(
-            "INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre, ALM_CuentaContab) VALUES "
-            "(1, 1, 'ALMACÉN GENERAL', '1115 001 001'), (1, 7, 'REFACCIONES', '1115 001 002')"));
-        gCnn.execute(QStringLiteral(
-            "INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_CuentaContab) VALUES "
-            "(1, 'PAPELERÍA DEL CENTRO', '2112 001 001'), (2, 'QUÍMICOS DEL NORTE', '2112 001 002')"));
         gCnn.execute(
-            QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES "
-                           "(1, 'P1', 'HOJAS BLANCAS'), (2, 'P2', 'TÓNER NEGRO')"));
-        gCnn.execute(QStringLiteral(
-            "INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_CuentaIVA, "
-            "PAR_CtaCajaPagadora, PAR_SepararIVA) VALUES (1, '1119 001 001', '1111 001 001', 0)"));
+            QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre, ALM_CuentaContab) VALUES "
+                           "(1, 1, 'ALMACÉN GENERAL', '1115 001 001'), (1, 7, 'REFACCIONES', '1115 001 002')"));
         gCnn.execute(
-            QStringLiteral("INSERT INTO INV_TipoEntradaSalida (TES_Tipo, TES_Clave, TES_Descripcion) VALUES "
-                           "('S', 1, 'CONSUMO')"));
+            QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_CuentaContab) VALUES "
+                           "(1, 'PAPELERÍA DEL CENTRO', '2112 001 001'), (2, 'QUÍMICOS DEL NORTE', '2112 001 002')"));
+        gCnn.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES "
+                                    "(1, 'P1', 'HOJAS BLANCAS'), (2, 'P2', 'TÓNER NEGRO')"));
+        gCnn.execute(
+            QStringLiteral("INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_CuentaIVA, "
+                           "PAR_CtaCajaPagadora, PAR_SepararIVA) VALUES (1, '1119 001 001', '1111 001 001', 0)"));
+        gCnn.execute(QStringLiteral("INSERT INTO INV_TipoEntradaSalida (TES_Tipo, TES_Clave, TES_Descripcion) VALUES "
+                                    "('S', 1, 'CONSUMO')"));
         gCnn.execute(QStringLiteral("INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion) VALUES "
                                     "(1, 'PLANTA NORTE')"));
         conta->ejecuta(QStringLiteral("INSERT INTO REGISTRO (CLAVE, VALOR) VALUES ('TPOL1', ?)"),
@@ -61,17 +59,15 @@ protected:
                int proveedor = 1, int solicitud = 0)
     {
         gCnn.execute(
-            QStringLiteral(
-                "INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, ORDC_EstatusC, "
-                "SMSC_Consecutivo) VALUES (?, ?, ?, ?, ?)"),
+            QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, ORDC_EstatusC, "
+                           "SMSC_Consecutivo) VALUES (?, ?, ?, ?, ?)"),
             {folio, dt(fecha), proveedor, estatus.isNull() ? QStringLiteral("") : estatus, solicitud});
         int renglon = 0;
         for (const LineaOrden& l : lineas)
             gCnn.execute(
-                QStringLiteral(
-                    "INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, SMSD_Cuenta, "
-                    "SMSD_CCostos, SMSD_Partida, ORDC_Importe, ORDC_Impuesto, ORDC_Total) "
-                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, SMSD_Cuenta, "
+                               "SMSD_CCostos, SMSD_Partida, ORDC_Importe, ORDC_Impuesto, ORDC_Total) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {folio, ++renglon, QString::fromLatin1(l.producto), QString::fromLatin1(l.cuenta),
                  QString::fromLatin1(l.ccosto), QString::fromLatin1(l.partida), v(l.importe),
                  QVariant::fromValue(dec(l.total) - dec(l.importe)), v(l.total)});
@@ -86,9 +82,8 @@ protected:
                  const QString& estatus = QStringLiteral("A"), int proveedor = 1)
     {
         gCnn.execute(
-            QStringLiteral(
-                "INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, "
-                "COC_Folio, PRO_Clave, CEC_Estatus) VALUES (1, 1, ?, ?, ?, ?, ?)"),
+            QStringLiteral("INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, "
+                           "COC_Folio, PRO_Clave, CEC_Estatus) VALUES (1, 1, ?, ?, ?, ?, ?)"),
             {folio, dt(fecha), orden ? QVariant(*orden) : QVariant(), proveedor, estatus});
         int renglon = 0;
         Decimal productos, impuesto;
@@ -97,8 +92,7 @@ protected:
                 QStringLiteral("INSERT INTO INV_DetalleEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, "
                                "CEC_Fecha, DEC_Consecutivo, PRD_Codigo, ALM_Clave, DEC_Subtotal, DEC_Total) "
                                "VALUES (1, 1, ?, ?, ?, ?, ?, ?, ?)"),
-                {folio, dt(fecha), renglon++, QString::fromLatin1(l.producto), l.almacen, v(l.subtotal),
-                 v(l.total)});
+                {folio, dt(fecha), renglon++, QString::fromLatin1(l.producto), l.almacen, v(l.subtotal), v(l.total)});
             productos += dec(l.subtotal);
             impuesto += dec(l.total) - dec(l.subtotal);
         }
@@ -116,19 +110,17 @@ protected:
     void requisicion(int folio, const QDate& fecha, int almacen, std::optional<int> orden,
                      const QList<LineaRequisicion>& lineas, const QString& estatus = QStringLiteral("A"))
     {
-        gCnn.execute(
-            QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, "
-                           "TES_Tipo, TES_Clave, TOD_Clave, ALM_Clave, CRQ_OrdenCompra, CRQ_Estatus) "
-                           "VALUES (1, 1, ?, ?, 'S', 1, 1, ?, ?, ?)"),
-            {folio, dt(fecha), almacen, orden ? QVariant(*orden) : QVariant(), estatus});
+        gCnn.execute(QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, "
+                                    "TES_Tipo, TES_Clave, TOD_Clave, ALM_Clave, CRQ_OrdenCompra, CRQ_Estatus) "
+                                    "VALUES (1, 1, ?, ?, 'S', 1, 1, ?, ?, ?)"),
+                     {folio, dt(fecha), almacen, orden ? QVariant(*orden) : QVariant(), estatus});
         int renglon = 0;
         for (const LineaRequisicion& l : lineas)
-            gCnn.execute(
-                QStringLiteral("INSERT INTO INV_DetalleRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, "
-                               "DRQ_Consecutivo, CRQ_Fecha, ALM_Clave, PRD_Codigo, DRQ_Importe, DRQ_Cuenta, "
-                               "DRQ_CCosto) VALUES (1, 1, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {folio, renglon++, dt(fecha), almacen, QString::fromLatin1(l.producto), v(l.importe),
-                 QString::fromLatin1(l.cuenta), QString::fromLatin1(l.ccosto)});
+            gCnn.execute(QStringLiteral("INSERT INTO INV_DetalleRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, "
+                                        "DRQ_Consecutivo, CRQ_Fecha, ALM_Clave, PRD_Codigo, DRQ_Importe, DRQ_Cuenta, "
+                                        "DRQ_CCosto) VALUES (1, 1, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                         {folio, renglon++, dt(fecha), almacen, QString::fromLatin1(l.producto), v(l.importe),
+                          QString::fromLatin1(l.cuenta), QString::fromLatin1(l.ccosto)});
     }
     void factura(int tipo, int folio, const char* numero, bool pagada = false, const QString& uuid = {})
     {
@@ -141,10 +133,9 @@ protected:
     }
     void comprometidoMes(const QString& cuenta, const QString& ccosto, int aaaamm, const char* importe)
     {
-        gCnn.execute(
-            QStringLiteral("INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, "
-                           "PRE_Importe) VALUES (?, ?, ?, ?)"),
-            {cuenta, ccosto, aaaamm, v(importe)});
+        gCnn.execute(QStringLiteral("INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, "
+                                    "PRE_Importe) VALUES (?, ?, ?, ?)"),
+                     {cuenta, ccosto, aaaamm, v(importe)});
     }
     Decimal comprometidoDe(const QString& tabla, const QString& cuenta, const QString& ccosto)
     {
@@ -201,17 +192,16 @@ protected:
                           .arg(rs.value(0).toInt())
                           .arg(rs.value(1).toInt())
                           .arg(rs.value(2).toInt())
-                          .arg(MenuModulo::NzTexto(rs.value(3)), rs.value(4).toString(),
-                               rs.value(5).toString(), MenuModulo::NzDecimal(rs.value(6)).toString(2),
-                               rs.value(7).toString());
+                          .arg(MenuModulo::NzTexto(rs.value(3)), rs.value(4).toString(), rs.value(5).toString(),
+                               MenuModulo::NzDecimal(rs.value(6)).toString(2), rs.value(7).toString());
         return lineas;
     }
     // The entries written: their distinct numbers.
     QList<int> polizas()
     {
         QList<int> numeros;
-        for (db::Recordset rs = conta->ejecuta(
-                 QStringLiteral("SELECT DISTINCT PNPOL FROM \"Polizas Diario\" ORDER BY PNPOL"));
+        for (db::Recordset rs =
+                 conta->ejecuta(QStringLiteral("SELECT DISTINCT PNPOL FROM \"Polizas Diario\" ORDER BY PNPOL"));
              !rs.eof(); rs.moveNext())
             numeros << rs.value(0).toInt();
         return numeros;

@@ -39,22 +39,19 @@ protected:
     }
     bool entradaPosteada(int folio)
     {
-        return cuenta(QStringLiteral(
-                          "SELECT CEC_PolizaGenerada FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ?"),
+        return cuenta(QStringLiteral("SELECT CEC_PolizaGenerada FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ?"),
                       {folio}) == 1;
     }
     bool requisicionPosteada(int folio)
     {
-        return cuenta(
-                   QStringLiteral("SELECT CRQ_PolizaGenerada FROM INV_CuerpoRequisicion WHERE CRQ_Folio = ?"),
-                   {folio}) == 1;
+        return cuenta(QStringLiteral("SELECT CRQ_PolizaGenerada FROM INV_CuerpoRequisicion WHERE CRQ_Folio = ?"),
+                      {folio}) == 1;
     }
     int reportes(int orden)
     {
-        return cuenta(
-            QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Origen = 'OC' AND "
-                           "RCO_Folio = ?"),
-            {orden});
+        return cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Origen = 'OC' AND "
+                                     "RCO_Folio = ?"),
+                      {orden});
     }
     void comprometida(const char* importe)
     {
@@ -77,13 +74,18 @@ protected:
             for (int i = 0; tipos[i]; ++i) {
                 const QVariant v = rs.value(i);
                 switch (tipos[i]) {
-                case 'n': valores << QString::number(MenuModulo::NzLargo(v)); break;
-                case 'd': valores << MenuModulo::NzDecimal(v).toString(4); break;
+                case 'n':
+                    valores << QString::number(MenuModulo::NzLargo(v));
+                    break;
+                case 'd':
+                    valores << MenuModulo::NzDecimal(v).toString(4);
+                    break;
                 case 'f':
                     valores << (v.isNull() ? QStringLiteral("-")
                                            : MenuModulo::NzFecha(v).toString(QStringLiteral("yyyy-MM-dd")));
                     break;
-                default: valores << MenuModulo::NzTexto(v);
+                default:
+                    valores << MenuModulo::NzTexto(v);
                 }
             }
             texto += valores.join(u'|') + u'\n';
@@ -102,34 +104,39 @@ protected:
                filas(QStringLiteral("Pendientes"),
                      conta->ejecuta(QStringLiteral("SELECT PTPOL, PNPOL FROM \"Polizas En Proceso\" ORDER BY PNPOL")),
                      "tn") +
-               filas(QStringLiteral("Generadas"),
-                     gCnn.execute(QStringLiteral("SELECT CPG_Ventana, CPG_TipoPoliza, CPG_NoPoliza, CPG_UsuarioConta, "
-                                    "CPG_MesPoliza, CPG_FechaPoliza, CPG_TipoDocumento, CPG_Documento FROM "
-                                    "CON_PolizasGeneradas ORDER BY CPG_Id")),
-                     "ttnnnfnn") +
+               filas(
+                   QStringLiteral("Generadas"),
+                   gCnn.execute(QStringLiteral("SELECT CPG_Ventana, CPG_TipoPoliza, CPG_NoPoliza, CPG_UsuarioConta, "
+                                               "CPG_MesPoliza, CPG_FechaPoliza, CPG_TipoDocumento, CPG_Documento FROM "
+                                               "CON_PolizasGeneradas ORDER BY CPG_Id")),
+                   "ttnnnfnn") +
                filas(QStringLiteral("Entradas"),
-                     gCnn.execute(QStringLiteral("SELECT CEC_Folio, CEC_PolizaGenerada FROM INV_CuerpoEntradaCompra ORDER BY "
-                                    "CEC_Folio")),
+                     gCnn.execute(
+                         QStringLiteral("SELECT CEC_Folio, CEC_PolizaGenerada FROM INV_CuerpoEntradaCompra ORDER BY "
+                                        "CEC_Folio")),
                      "nn") +
                filas(QStringLiteral("Pagadas"),
                      gCnn.execute(QStringLiteral("SELECT PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, PAG_ImportePagado, "
-                                    "PAG_ImportePago, PAG_NoPoliza, PAG_TipoPoliza, PAG_FechaPoliza, "
-                                    "PAG_FolioEntrada FROM COM_OrdenCompraPagada ORDER BY PAG_FolioOC")),
+                                                 "PAG_ImportePago, PAG_NoPoliza, PAG_TipoPoliza, PAG_FechaPoliza, "
+                                                 "PAG_FolioEntrada FROM COM_OrdenCompraPagada ORDER BY PAG_FolioOC")),
                      "ntdddntfn") +
                filas(QStringLiteral("Reporte"),
-                     gCnn.execute(QStringLiteral("SELECT RCO_Origen, RCO_Programa, RCO_SubPrograma, RCO_NombreCuenta, RCO_Cuenta, "
-                                    "RCO_CCosto, RCO_FechaDocumento, RCO_FechaPoliza, RCO_Folio, RCO_Poliza, "
-                                    "RCO_Partida, RCO_Beneficiario, RCO_Importe, RCO_ImporteEjercido, RCO_Mes, "
-                                    "RCO_PresupuestoAnual, RCO_ConPoliza, RCO_CuentaAcoplada FROM "
-                                    "COM_CorviReporteCompromiso ORDER BY RCO_Id")),
+                     gCnn.execute(QStringLiteral(
+                         "SELECT RCO_Origen, RCO_Programa, RCO_SubPrograma, RCO_NombreCuenta, RCO_Cuenta, "
+                         "RCO_CCosto, RCO_FechaDocumento, RCO_FechaPoliza, RCO_Folio, RCO_Poliza, "
+                         "RCO_Partida, RCO_Beneficiario, RCO_Importe, RCO_ImporteEjercido, RCO_Mes, "
+                         "RCO_PresupuestoAnual, RCO_ConPoliza, RCO_CuentaAcoplada FROM "
+                         "COM_CorviReporteCompromiso ORDER BY RCO_Id")),
                      "ttttttffntttddtdnn") +
                filas(QStringLiteral("Comprometido"),
-                     gCnn.execute(QStringLiteral("SELECT PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, PRE_Importe FROM "
-                                    "COM_PresupuestoComprometido ORDER BY PRE_Cuenta, PRE_CCosto, PRE_AAAAMM")),
+                     gCnn.execute(
+                         QStringLiteral("SELECT PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, PRE_Importe FROM "
+                                        "COM_PresupuestoComprometido ORDER BY PRE_Cuenta, PRE_CCosto, PRE_AAAAMM")),
                      "ttnd") +
                filas(QStringLiteral("Comprometido Corvi"),
-                     gCnn.execute(QStringLiteral("SELECT PRE_Cuenta, PRE_CCosto, PRE_Importe FROM COM_CorviPresupuestoComprometido "
-                                    "ORDER BY PRE_Cuenta, PRE_CCosto")),
+                     gCnn.execute(QStringLiteral(
+                         "SELECT PRE_Cuenta, PRE_CCosto, PRE_Importe FROM COM_CorviPresupuestoComprometido "
+                         "ORDER BY PRE_Cuenta, PRE_CCosto")),
                      "ttd");
     }
     Decimal comprometidoMesActual()
@@ -139,8 +146,8 @@ protected:
     }
     Decimal comprometidoCorvi()
     {
-        return comprometidoDe(QStringLiteral("COM_CorviPresupuestoComprometido"),
-                              QStringLiteral("5121 001 001"), QStringLiteral("01 001"));
+        return comprometidoDe(QStringLiteral("COM_CorviPresupuestoComprometido"), QStringLiteral("5121 001 001"),
+                              QStringLiteral("01 001"));
     }
 };
 
@@ -161,18 +168,15 @@ TEST_F(PolizasInventarioTest, AReceiptChargesItsWarehousesAndVATAgainstItsSuppli
                         }));
     EXPECT_EQ(conta->ejecuta(QStringLiteral("SELECT PBCU FROM \"Polizas Diario\" WHERE PCNC1 = 4")).value(0),
               QStringLiteral("E10"));
-    EXPECT_EQ(
-        conta
-            ->ejecuta(QStringLiteral("SELECT DTP_Datos FROM \"Polizas Diario DatosSAT\" WHERE DTP_PCNC1 = 4"))
-            .value(0),
-        QStringLiteral("UUID-10|PCE980312KL4|116.00"));
+    EXPECT_EQ(conta->ejecuta(QStringLiteral("SELECT DTP_Datos FROM \"Polizas Diario DatosSAT\" WHERE DTP_PCNC1 = 4"))
+                  .value(0),
+              QStringLiteral("UUID-10|PCE980312KL4|116.00"));
     EXPECT_TRUE(entradaPosteada(10));
     EXPECT_FALSE(entradaPosteada(11));
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("1 Pólizas de entrada generada correctamente")});
-    EXPECT_EQ(
-        cuenta(QStringLiteral("SELECT COUNT(*) FROM CON_PolizasGeneradas WHERE CPG_TipoDocumento = 1 AND "
-                              "CPG_Documento = 10 AND CPG_NoPoliza = 1")),
-        1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CON_PolizasGeneradas WHERE CPG_TipoDocumento = 1 AND "
+                                    "CPG_Documento = 10 AND CPG_NoPoliza = 1")),
+              1);
 
     // Run again over the same day: nothing is posted twice.
     ui.clear();
@@ -188,8 +192,8 @@ TEST_F(PolizasInventarioTest, TheReceiptLinesOutsideAPostingCarryTheInvoiceData)
     entrada(10, lunes, std::nullopt, {{"P1", 1, "100", "116"}});
     factura(1, 10, "A-1", false, QStringLiteral("UUID-10"));
     QStringList datos;
-    for (db::Recordset rs = gCnn.callProcedure(QStringLiteral("CON_SP_PolizaEntradas"),
-                                               {QDateTime(lunes, QTime(0, 0)), 0, 999});
+    for (db::Recordset rs =
+             gCnn.callProcedure(QStringLiteral("CON_SP_PolizaEntradas"), {QDateTime(lunes, QTime(0, 0)), 0, 999});
          !rs.eof(); rs.moveNext())
         if (!MenuModulo::NzTexto(rs.value(6)).isEmpty()) datos << MenuModulo::NzTexto(rs.value(6));
     EXPECT_EQ(datos, QStringList{QStringLiteral("UUID-10|PCE980312KL4|116.00")});
@@ -219,9 +223,10 @@ TEST_F(PolizasInventarioTest, AReceiptKeepingVATInTheCostChargesTheWholeTotalToI
 TEST_F(PolizasInventarioTest, AReceiptsFiguresAreReadWithOrWithoutLines)
 {
     gCnn.execute(QStringLiteral("UPDATE GEN_Empresa_Parametros SET PAR_SepararIVA = 1"));
-    orden(300, QDate(2024, 2, 20), {{"P1", "5121 001 001", "01 001", "100", "116"},
-                                    {"P2", "5121 001 002", "01 002", "50", "58", "2110"},
-                                    {"P1", "5121 009 009", "09 009", "1", "1"}});
+    orden(300, QDate(2024, 2, 20),
+          {{"P1", "5121 001 001", "01 001", "100", "116"},
+           {"P2", "5121 001 002", "01 002", "50", "58", "2110"},
+           {"P1", "5121 009 009", "09 009", "1", "1"}});
     orden(301, QDate(2024, 2, 21), {});
     entrada(30, lunes, 300, {{"P1", 1, "100", "116"}, {"P2", 7, "50", "58"}});
     entrada(31, lunes, 301, {});
@@ -266,7 +271,8 @@ TEST_F(PolizasInventarioTest, ADaysReceiptFiguresAreReadOnceWhileItIsPosted)
     {
         const RecuerdaImportesEntrada recuerda;
         EXPECT_EQ(LeeImportesEntrada(gCnn, 40)->total, dec("116"));
-        gCnn.execute(QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_ImporteProductos = 200 WHERE CEC_Folio = 40"));
+        gCnn.execute(
+            QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_ImporteProductos = 200 WHERE CEC_Folio = 40"));
         EXPECT_EQ(LeeImportesEntrada(gCnn, 40)->total, dec("116"));
         EXPECT_FALSE(LeeImportesEntrada(gCnn, 41).has_value());
     }
@@ -299,10 +305,9 @@ TEST_F(PolizasInventarioTest, AReceiptWithinOnePesoOfItsOrderReleasesItWholeOthe
         ++folio;
     }
     // Each release reports the receipt's own amount: what the supplier is owed.
-    db::Recordset rs =
-        gCnn.execute(QStringLiteral("SELECT RCO_Importe, RCO_Poliza, RCO_FechaPoliza, RCO_Mes, "
-                                    "RCO_Beneficiario, RCO_ConPoliza FROM COM_CorviReporteCompromiso "
-                                    "ORDER BY RCO_Folio"));
+    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT RCO_Importe, RCO_Poliza, RCO_FechaPoliza, RCO_Mes, "
+                                                   "RCO_Beneficiario, RCO_ConPoliza FROM COM_CorviReporteCompromiso "
+                                                   "ORDER BY RCO_Folio"));
     EXPECT_EQ(MenuModulo::NzDecimal(rs.value(0)), dec("1000"));
     EXPECT_EQ(rs.value(1).toString(), QStringLiteral("100"));
     EXPECT_EQ(MenuModulo::NzFecha(rs.value(2)), dt(lunes));
@@ -317,8 +322,7 @@ TEST_F(PolizasInventarioTest, AReceiptWithoutAnOpenOrderIsMarkedAndReleasesNothi
 {
     orden(200, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 001", "500", "500"}}, QStringLiteral("C"));
     orden(201, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 001", "500", "500"}});
-    gCnn.execute(
-        QStringLiteral("INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus) VALUES (201, 'T')"));
+    gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus) VALUES (201, 'T')"));
     comprometida("500");
     entrada(20, lunes, 200, {{"P1", 1, "500", "500"}});      // cancelled order
     entrada(21, lunes, 201, {{"P1", 1, "500", "500"}});      // paid in total
@@ -372,11 +376,10 @@ TEST_F(PolizasInventarioTest, AnOrderReleasedInPartThenWholeReleasesOnlyWhatItSt
     EXPECT_EQ(pagada(500), QStringLiteral("T"));
     EXPECT_EQ(comprometidoMesActual(), dec("50"));
     EXPECT_EQ(comprometidoCorvi(), dec("50"));
-    EXPECT_EQ(
-        gCnn.execute(QStringLiteral("SELECT PAG_ImportePagado, PAG_NoPoliza FROM COM_OrdenCompraPagada"))
-            .value(1)
-            .toInt(),
-        2);
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT PAG_ImportePagado, PAG_NoPoliza FROM COM_OrdenCompraPagada"))
+                  .value(1)
+                  .toInt(),
+              2);
 }
 
 // Another workstation commits 50 more on the account while an order's 1,000 is released: the
@@ -391,8 +394,9 @@ TEST_F(PolizasInventarioTest, AReleaseKeepsACommitmentAddedMeanwhileByAnotherWor
         if (n == 1) {
             cnn.BeginTrans();
             for (const char* tabla : {"COM_PresupuestoComprometido", "COM_CorviPresupuestoComprometido"})
-                cnn.execute(QStringLiteral("UPDATE %1 SET PRE_Importe = PRE_Importe + 50 WHERE PRE_Cuenta = '5121 001 001'")
-                                .arg(QLatin1String(tabla)));
+                cnn.execute(
+                    QStringLiteral("UPDATE %1 SET PRE_Importe = PRE_Importe + 50 WHERE PRE_Cuenta = '5121 001 001'")
+                        .arg(QLatin1String(tabla)));
             sumado = true;
             // The release reads and writes while this commitment is open: on a server, until it
             // waits for this one's locks; a database file shows no waiting session, and this
@@ -404,7 +408,8 @@ TEST_F(PolizasInventarioTest, AReleaseKeepsACommitmentAddedMeanwhileByAnotherWor
             cnn.CommitTrans();
             return;
         }
-        while (!sumado) QThread::msleep(5);
+        while (!sumado)
+            QThread::msleep(5);
         cnn.callProcedure(QStringLiteral("COM_DesComprometePresupuesto"), {600});
     });
     EXPECT_EQ(comprometidoMesActual(), dec("550"));
@@ -441,7 +446,8 @@ TEST_F(PolizasInventarioTest, ThreeDaysOfReceiptsLeaveTheRowsOfTheirFile)
         presupuesto(QStringLiteral("5121 001 001"), {}, QStringLiteral("R"), cadaMes(QStringLiteral("10")));
         presupuesto(QStringLiteral("5121 001 002"), QStringLiteral("02 203"), QStringLiteral("P"),
                     cadaMes(QStringLiteral("500")));
-        gCnn.execute(QStringLiteral("INSERT INTO GEN_Programa (PRG_Clave, PRG_Descripcion) VALUES (1, 'PROGRAMA UNO')"));
+        gCnn.execute(
+            QStringLiteral("INSERT INTO GEN_Programa (PRG_Clave, PRG_Descripcion) VALUES (1, 'PROGRAMA UNO')"));
         gCnn.execute(QStringLiteral("INSERT INTO GEN_SubPrograma (PRG_Clave, SPRG_Clave, SPRG_Descripcion, "
                                     "SPRG_CCosto) VALUES (1, 1, 'SUBPROGRAMA A', '10')"));
         gCnn.execute(QStringLiteral("INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, PRO_Clave, TOD_Clave, "
@@ -450,7 +456,8 @@ TEST_F(PolizasInventarioTest, ThreeDaysOfReceiptsLeaveTheRowsOfTheirFile)
                                     "INV_DestinoPartidaAlterna) VALUES (1, 1, '2999')"));
 
         orden(700, QDate(2024, 3, 1),
-              {{"P1", "5121 001 001", "01 101", "300", "348", "2110"}, {"P2", "5121 001 002", "02 203", "200", "232", "2140"}});
+              {{"P1", "5121 001 001", "01 101", "300", "348", "2110"},
+               {"P2", "5121 001 002", "02 203", "200", "232", "2140"}});
         orden(701, QDate(2024, 2, 20), {{"P1", "5121 001 001", "01 101", "100", "116"}}, {}, 1, 5);
         orden(702, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 101", "1000", "1160"}});
         orden(703, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 101", "50", "58"}}, QStringLiteral("C"));
@@ -511,7 +518,8 @@ TEST_F(PolizasInventarioTest, ADayOfReceiptsCostsTheCompanyAFewRoundTripsOnAServ
     // rows sent with the commit.
     EXPECT_EQ(dos - uno, 7u);
     for (int d = 0; d < 4; ++d)
-        for (int i = 0; i < 3; ++i) EXPECT_TRUE(entradaPosteada(800 + d * 10 + i));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(entradaPosteada(800 + d * 10 + i));
     EXPECT_EQ(pagada(800), QStringLiteral("T"));
 }
 
@@ -603,18 +611,16 @@ TEST_F(PolizasInventarioTest, ExitsChargeTheRequisitionsAccountsAgainstTheWareho
 {
     orden(600, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 001", "80", "80"}});
     comprometida("80");
-    requisicion(61, lunes, 1, 600,
-                {{"P1", "5121 001 001", "01 001", "50"}, {"P2", "5121 001 002", "01 002", "30"}});
+    requisicion(61, lunes, 1, 600, {{"P1", "5121 001 001", "01 001", "50"}, {"P2", "5121 001 002", "01 002", "30"}});
     requisicion(62, lunes, 7, std::nullopt, {{"P2", "5121 001 002", "01 002", "10"}});
     ASSERT_EQ(postea(salidas, lunes, lunes).numeros, QList<qint32>{1});
-    EXPECT_EQ(diario(QStringLiteral("PCNC1 > 0")),
-              (QStringList{
-                  QStringLiteral("1 1,1 D|5121 001 001|01 001|50.00|SALIDA 61"),
-                  QStringLiteral("1 1,2 D|5121 001 002|01 002|30.00|SALIDA 61"),
-                  QStringLiteral("1 1,3 D|5121 001 002|01 002|10.00|SALIDA 62"),
-                  QStringLiteral("1 1,4 H|1115 001 001||80.00|SALIDA 61"),
-                  QStringLiteral("1 1,5 H|1115 001 002||10.00|SALIDA 62"),
-              }));
+    EXPECT_EQ(diario(QStringLiteral("PCNC1 > 0")), (QStringList{
+                                                       QStringLiteral("1 1,1 D|5121 001 001|01 001|50.00|SALIDA 61"),
+                                                       QStringLiteral("1 1,2 D|5121 001 002|01 002|30.00|SALIDA 61"),
+                                                       QStringLiteral("1 1,3 D|5121 001 002|01 002|10.00|SALIDA 62"),
+                                                       QStringLiteral("1 1,4 H|1115 001 001||80.00|SALIDA 61"),
+                                                       QStringLiteral("1 1,5 H|1115 001 002||10.00|SALIDA 62"),
+                                                   }));
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("1 Pólizas de salida generada correctamente.")});
     EXPECT_TRUE(requisicionPosteada(61));
     EXPECT_TRUE(requisicionPosteada(62));
@@ -655,17 +661,15 @@ TEST_F(PolizasInventarioTest, ACustomerNamedVelasmoSeesTheDestinationInTheExitsC
 TEST_F(PolizasInventarioTest, CapturedDocumentsRefuseTheExitsAndArePrinted)
 {
     requisicion(91, lunes, 1, std::nullopt, {{"P1", "5121 001 001", "01 001", "5"}});
-    requisicion(92, lunes.addDays(1), 7, std::nullopt, {{"P1", "5121 001 001", "01 001", "5"}},
-                QStringLiteral(""));
+    requisicion(92, lunes.addDays(1), 7, std::nullopt, {{"P1", "5121 001 001", "01 001", "5"}}, QStringLiteral(""));
     entrada(93, lunes, std::nullopt, {{"P1", 1, "5", "5"}}, QStringLiteral(""));
     entrada(94, lunes.addDays(9), std::nullopt, {{"P1", 1, "5", "5"}},
             QStringLiteral("")); // outside the range
     // Captured requisitions stop the exits even with another warehouse chosen.
     const ResultadoPoliza r = postea(salidas, lunes, lunes.addDays(1), 1);
     EXPECT_FALSE(r.terminada);
-    EXPECT_EQ(ui.messages(),
-              QStringList{QStringLiteral("Existen documentos sin procesar. la generación de pólizas no "
-                                         "puede continuar. Verifique...")});
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Existen documentos sin procesar. la generación de pólizas no "
+                                                        "puede continuar. Verifique...")});
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("Póliza para Brelith"));
     EXPECT_TRUE(polizas().isEmpty());
     EXPECT_FALSE(requisicionPosteada(91));
@@ -684,8 +688,7 @@ TEST_F(PolizasInventarioTest, CapturedDocumentsRefuseTheExitsAndArePrinted)
         QStringLiteral("     TOTAL DE DOCUMENTOS SIN PROCESAR: 2"),
     };
     for (const QString& linea : esperadas)
-        EXPECT_TRUE(pagina.contains(linea)) << linea.toStdString() << "\n"
-                                            << pagina.join(u'\n').toStdString();
+        EXPECT_TRUE(pagina.contains(linea)) << linea.toStdString() << "\n" << pagina.join(u'\n').toStdString();
     // Captured receipts do not stop the entries.
     ui.clear();
     EXPECT_TRUE(postea(entradas, lunes, lunes.addDays(1)).terminada);

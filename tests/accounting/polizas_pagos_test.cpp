@@ -25,31 +25,27 @@ protected:
     }
     void pagoCaja(int tipo, int folio, const char* total, const QString& estatus = QStringLiteral(""))
     {
-        gCnn.execute(
-            QStringLiteral("INSERT INTO CXP_CajaPagadoraPagoDet (CPD_Fecha, CPD_TipoDoc, CPD_FolioDoc, "
-                           "CPD_Beneficiario, CPD_CtaProveedor, CPD_Total, CPD_Estatus) VALUES (?, ?, ?, "
-                           "'PAPELERÍA DEL CENTRO', '2112 001 001', ?, ?)"),
-            {dt(dia), tipo, folio, v(total), estatus});
+        gCnn.execute(QStringLiteral("INSERT INTO CXP_CajaPagadoraPagoDet (CPD_Fecha, CPD_TipoDoc, CPD_FolioDoc, "
+                                    "CPD_Beneficiario, CPD_CtaProveedor, CPD_Total, CPD_Estatus) VALUES (?, ?, ?, "
+                                    "'PAPELERÍA DEL CENTRO', '2112 001 001', ?, ?)"),
+                     {dt(dia), tipo, folio, v(total), estatus});
     }
     void solicitudPago(int orden, const QDate& fecha)
     {
-        gCnn.execute(
-            QStringLiteral("INSERT INTO COM_OrdenCompraSolPago (SPA_FolioOC, SPA_Fecha) VALUES (?, ?)"),
-            {orden, dt(fecha)});
+        gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCompraSolPago (SPA_FolioOC, SPA_Fecha) VALUES (?, ?)"),
+                     {orden, dt(fecha)});
     }
     void recibo(int folio, const QDate& comprometido, const QList<QPair<const char*, const char*>>& lineas,
                 const QString& estatus = QStringLiteral(""), int tipo = 1)
     {
-        gCnn.execute(
-            QStringLiteral("INSERT INTO COM_CorviReciboSolicPago (SPA_Folio, SPA_Beneficiario, "
-                           "SPA_FechaComprometido, SPA_Tipo, SPA_CuentaProv, SPA_Estatus) VALUES (?, "
-                           "'MARTHA RÍOS', ?, ?, '2112 001 009', ?)"),
-            {folio, dt(comprometido), tipo, estatus});
+        gCnn.execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPago (SPA_Folio, SPA_Beneficiario, "
+                                    "SPA_FechaComprometido, SPA_Tipo, SPA_CuentaProv, SPA_Estatus) VALUES (?, "
+                                    "'MARTHA RÍOS', ?, ?, '2112 001 009', ?)"),
+                     {folio, dt(comprometido), tipo, estatus});
         for (const auto& [cuenta, importe] : lineas)
-            gCnn.execute(
-                QStringLiteral("INSERT INTO COM_CorviReciboSolicPagoD (SPA_Folio, SPD_Cuenta, SPD_CCosto, "
-                               "SPD_Partida, SPD_ImporteActual) VALUES (?, ?, '02 01', '2111', ?)"),
-                {folio, QString::fromLatin1(cuenta), v(importe)});
+            gCnn.execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPagoD (SPA_Folio, SPD_Cuenta, SPD_CCosto, "
+                                        "SPD_Partida, SPD_ImporteActual) VALUES (?, ?, '02 01', '2111', ?)"),
+                         {folio, QString::fromLatin1(cuenta), v(importe)});
     }
     QString marcaFactura(int tipo, int folio)
     {
@@ -120,21 +116,19 @@ TEST_F(PolizasPagosTest, OfficialReceiptsAreExercisedAndReportedLineByLine)
                            QStringLiteral("7 4,0 D|5121 001 001|02 01|10.00|R.O. 301 MARTHA RÍOS"),
                            QStringLiteral("7 5,0 H|2112 001 009||10.00|R.O. 301 MARTHA RÍOS")}));
     QStringList marcas;
-    for (db::Recordset rs = gCnn.execute(
-             QStringLiteral("SELECT SPA_Folio, SPA_Estatus, SPA_Poliza, SPA_TipoPol, "
-                            "SPA_FechaEjercido FROM COM_CorviReciboSolicPago ORDER BY SPA_Folio"));
+    for (db::Recordset rs =
+             gCnn.execute(QStringLiteral("SELECT SPA_Folio, SPA_Estatus, SPA_Poliza, SPA_TipoPol, "
+                                         "SPA_FechaEjercido FROM COM_CorviReciboSolicPago ORDER BY SPA_Folio"));
          !rs.eof(); rs.moveNext())
         marcas << QStringLiteral("%1 %2 %3 %4 %5")
                       .arg(rs.value(0).toInt())
                       .arg(rs.value(1).toString(), rs.value(2).toString(), rs.value(3).toString(),
                            MenuModulo::NzFecha(rs.value(4)).date().toString(QStringLiteral("yyyyMMdd")));
     EXPECT_EQ(marcas, (QStringList{QStringLiteral("300 A 7 D 20240916"), QStringLiteral("301 A 7 D 20240916"),
-                                   QStringLiteral("302 B   "), QStringLiteral("303    "),
-                                   QStringLiteral("304    ")}));
-    db::Recordset rs =
-        gCnn.execute(QStringLiteral("SELECT RCO_Origen, RCO_Cuenta, RCO_Mes, RCO_Importe, RCO_Poliza, "
-                                    "RCO_Partida, RCO_Beneficiario FROM COM_CorviReporteCompromiso "
-                                    "ORDER BY RCO_Id"));
+                                   QStringLiteral("302 B   "), QStringLiteral("303    "), QStringLiteral("304    ")}));
+    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT RCO_Origen, RCO_Cuenta, RCO_Mes, RCO_Importe, RCO_Poliza, "
+                                                   "RCO_Partida, RCO_Beneficiario FROM COM_CorviReporteCompromiso "
+                                                   "ORDER BY RCO_Id"));
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs.value(0).toString(), QStringLiteral("RO"));
     EXPECT_EQ(rs.value(1).toString(), QStringLiteral("5121 001 001"));
@@ -153,11 +147,9 @@ TEST_F(PolizasPagosTest, OneOfficialReceiptMayBePostedAlone)
     recibo(310, dia, {{"5121 001 001", "100"}});
     recibo(311, dia, {{"5121 001 001", "20"}});
     ASSERT_EQ(postea("Cont_PolizaRO", QStringLiteral("1"), QStringLiteral("311")).numeros, QList<qint32>{1});
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReciboSolicPago WHERE SPA_Estatus = 'A'")),
-              1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReciboSolicPago WHERE SPA_Estatus = 'A'")), 1);
     EXPECT_EQ(
-        gCnn.execute(QStringLiteral("SELECT SPA_Poliza FROM COM_CorviReciboSolicPago WHERE SPA_Folio = 311"))
-            .value(0),
+        gCnn.execute(QStringLiteral("SELECT SPA_Poliza FROM COM_CorviReciboSolicPago WHERE SPA_Folio = 311")).value(0),
         QStringLiteral("1"));
 }
 
@@ -188,13 +180,11 @@ TEST_F(PolizasPagosTest, DirectOrdersWithAPaymentRequestOfTheDayArePaidInFolioOr
               folio == 502 ? QStringLiteral("C") : QString());
         solicitudPago(folio, folio == 504 ? dia.addDays(1) : dia);
     }
-    gCnn.execute(
-        QStringLiteral("INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus) VALUES (503, 'T')"));
+    gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus) VALUES (503, 'T')"));
     ASSERT_EQ(postea("Cont_PolizaOCDirecta", QStringLiteral("3")).numeros, QList<qint32>{3});
     QStringList pagadas;
-    for (db::Recordset rs =
-             gCnn.execute(QStringLiteral("SELECT PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, PAG_NoPoliza "
-                                         "FROM COM_OrdenCompraPagada ORDER BY PAG_FolioOC"));
+    for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, PAG_NoPoliza "
+                                                        "FROM COM_OrdenCompraPagada ORDER BY PAG_FolioOC"));
          !rs.eof(); rs.moveNext())
         pagadas << QStringLiteral("%1 %2 %3 %4")
                        .arg(rs.value(0).toInt())
@@ -219,11 +209,9 @@ TEST_F(PolizasPagosTest, DirectOrdersWithAPaymentRequestOfTheDayArePaidInFolioOr
 
 TEST_F(PolizasPagosTest, TheCommitmentReportNamesTheBudgetItemAndProgramOfEachAccount)
 {
-    gCnn.execute(
-        QStringLiteral("INSERT INTO GEN_Programa (PRG_Clave, PRG_Descripcion) VALUES (1, 'AGUA POTABLE')"));
-    gCnn.execute(
-        QStringLiteral("INSERT INTO GEN_SubPrograma (PRG_Clave, SPRG_Clave, SPRG_Descripcion, SPRG_CCosto) "
-                       "VALUES (1, 1, 'DISTRIBUCIÓN', '01')"));
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_Programa (PRG_Clave, PRG_Descripcion) VALUES (1, 'AGUA POTABLE')"));
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_SubPrograma (PRG_Clave, SPRG_Clave, SPRG_Descripcion, SPRG_CCosto) "
+                                "VALUES (1, 1, 'DISTRIBUCIÓN', '01')"));
     conta->cuenta(QStringLiteral("5121 001 001"), QStringLiteral("PAPELERÍA"));
     presupuesto(QStringLiteral("5121 001 001"), {}, QStringLiteral("P"), cadaMes(QStringLiteral("100")));
     Parametros.EMP_PttosValidarSoloCuenta = true;
@@ -235,50 +223,45 @@ TEST_F(PolizasPagosTest, TheCommitmentReportNamesTheBudgetItemAndProgramOfEachAc
     solicitudPago(600, dia);
     ASSERT_EQ(postea("Cont_PolizaOCDirecta").numeros, QList<qint32>{1});
     QStringList filas;
-    for (db::Recordset rs = gCnn.execute(
-             QStringLiteral("SELECT RCO_Programa, RCO_SubPrograma, RCO_NombreCuenta, RCO_Cuenta, "
-                            "RCO_CCosto, RCO_Partida, RCO_PresupuestoAnual, RCO_Mes, "
-                            "RCO_FechaDocumento FROM COM_CorviReporteCompromiso ORDER BY RCO_Id"));
+    for (db::Recordset rs =
+             gCnn.execute(QStringLiteral("SELECT RCO_Programa, RCO_SubPrograma, RCO_NombreCuenta, RCO_Cuenta, "
+                                         "RCO_CCosto, RCO_Partida, RCO_PresupuestoAnual, RCO_Mes, "
+                                         "RCO_FechaDocumento FROM COM_CorviReporteCompromiso ORDER BY RCO_Id"));
          !rs.eof(); rs.moveNext())
         filas << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
                      .arg(rs.value(0).toString(), rs.value(1).toString(), rs.value(2).toString(),
                           rs.value(3).toString(), rs.value(4).toString(), rs.value(5).toString(),
                           MenuModulo::NzDecimal(rs.value(6)).toString(2), rs.value(7).toString(),
                           MenuModulo::NzFecha(rs.value(8)).date().toString(QStringLiteral("yyyyMMdd")));
-    EXPECT_EQ(
-        filas,
-        (QStringList{
-            QStringLiteral("AGUA POTABLE|DISTRIBUCIÓN|PAPELERÍA|5121 001 001||2111|1200.00|09|20240902"),
-            QStringLiteral("AGUA POTABLE|DISTRIBUCIÓN||5121 002 001||2112|0.00|09|20240902")}));
+    EXPECT_EQ(filas,
+              (QStringList{QStringLiteral("AGUA POTABLE|DISTRIBUCIÓN|PAPELERÍA|5121 001 001||2111|1200.00|09|20240902"),
+                           QStringLiteral("AGUA POTABLE|DISTRIBUCIÓN||5121 002 001||2112|0.00|09|20240902")}));
 
     // An order whose request goes to a destination with an alternate budget item reports it.
-    gCnn.execute(
-        QStringLiteral("INSERT INTO INV_DestinosPartidas (EMP_Clave, INV_DestinoClave, INV_DestinoNombre, "
-                       "INV_DestinoPartidaAlterna) VALUES (1, 1, 'PLANTA NORTE', '5101')"));
+    gCnn.execute(QStringLiteral("INSERT INTO INV_DestinosPartidas (EMP_Clave, INV_DestinoClave, INV_DestinoNombre, "
+                                "INV_DestinoPartidaAlterna) VALUES (1, 1, 'PLANTA NORTE', '5101')"));
     gCnn.execute(QStringLiteral("INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, TOD_Clave, SMSC_FolioORC) "
                                 "VALUES (9001, 1, 601)"));
     orden(601, QDate(2024, 9, 2), {{"P1", "5121 001 001", "01 01 001", "10", "10", "2111"}}, {}, 1, 9001);
     solicitudPago(601, dia);
     ASSERT_EQ(postea("Cont_PolizaOCDirecta", QStringLiteral("2")).numeros, QList<qint32>{2});
-    EXPECT_EQ(gCnn.execute(QStringLiteral(
-                               "SELECT RCO_Partida FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 601"))
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT RCO_Partida FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 601"))
                   .value(0),
               QStringLiteral("5101"));
 }
 
 TEST_F(PolizasPagosTest, BudgetMomentsPostTheirDocumentsOnceWithTheMomentsAccounts)
 {
-    orden(700, dia,
-          {{"P1", "5121 001 001", "01 001", "100", "116"}, {"P2", "5121 002 001", "02 01", "50", "58"}});
+    orden(700, dia, {{"P1", "5121 001 001", "01 001", "100", "116"}, {"P2", "5121 002 001", "02 01", "50", "58"}});
     orden(701, dia, {{"P1", "5121 001 001", "01 001", "10", "10"}}, QStringLiteral("C"));
     // Without the moment's accounts there is nothing to post.
     EXPECT_TRUE(postea("Cont_PolizaCompromiso").numeros.isEmpty());
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("No se encontro información que procesar.")});
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("Generación de póliza de Compromiso"));
 
-    gCnn.execute(QStringLiteral(
-        "INSERT INTO CON_CuentasMomento (EMP_Clave, CMO_Momento, CMO_CuentaCargo, CMO_CuentaAbono) "
-        "VALUES (1, 'COMPROMETIDO', '8251 001', '8241 001'), (1, 'CTASORDEN', '7111', '7211')"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO CON_CuentasMomento (EMP_Clave, CMO_Momento, CMO_CuentaCargo, CMO_CuentaAbono) "
+                       "VALUES (1, 'COMPROMETIDO', '8251 001', '8241 001'), (1, 'CTASORDEN', '7111', '7211')"));
     ASSERT_EQ(postea("Cont_PolizaCompromiso").numeros, QList<qint32>{1});
     EXPECT_EQ(diario(QStringLiteral("PCNC1 > 0")),
               (QStringList{
@@ -297,28 +280,24 @@ TEST_F(PolizasPagosTest, BudgetMomentsPostTheirDocumentsOnceWithTheMomentsAccoun
 
 TEST_F(PolizasPagosTest, TheExercisedAndPaidMomentsFollowReceiptsAndPaidOrders)
 {
-    gCnn.execute(QStringLiteral(
-        "INSERT INTO CON_CuentasMomento (EMP_Clave, CMO_Momento, CMO_CuentaCargo, CMO_CuentaAbono) "
-        "VALUES (1, 'EJERCIDO', '8271', '8261'), (1, 'PAGADO', '8281', '8271')"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO CON_CuentasMomento (EMP_Clave, CMO_Momento, CMO_CuentaCargo, CMO_CuentaAbono) "
+                       "VALUES (1, 'EJERCIDO', '8271', '8261'), (1, 'PAGADO', '8281', '8271')"));
     entrada(80, dia, std::nullopt, {{"P1", 1, "100", "116"}});
     entrada(81, dia, std::nullopt, {{"P1", 1, "100", "116"}}, QStringLiteral(""));
-    gCnn.execute(
-        QStringLiteral("INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus, PAG_ImportePagado, "
-                       "PAG_FechaPoliza) VALUES (810, 'T', 300, ?), (811, 'P', 50, ?)"),
-        {dt(dia), dt(dia)});
+    gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus, PAG_ImportePagado, "
+                                "PAG_FechaPoliza) VALUES (810, 'T', 300, ?), (811, 'P', 50, ?)"),
+                 {dt(dia), dt(dia)});
     ASSERT_EQ(postea("Cont_PolizaCtasOrdenEjercido").numeros, QList<qint32>{1});
     ASSERT_EQ(postea("Cont_PolizaPagado", QStringLiteral("2")).numeros, QList<qint32>{2});
-    EXPECT_EQ(diario(QStringLiteral("PCNC1 > 0")),
-              (QStringList{
-                  QStringLiteral("1 1,0 D|8271||116.00|EJERCIDO ENTRADA 80"),
-                  QStringLiteral("1 2,0 H|8261||116.00|EJERCIDO ENTRADA 80"),
-                  QStringLiteral("2 1,0 D|8281||300.00|PAGADO O.C. 810"),
-                  QStringLiteral("2 2,0 H|8271||300.00|PAGADO O.C. 810"),
-              }));
+    EXPECT_EQ(diario(QStringLiteral("PCNC1 > 0")), (QStringList{
+                                                       QStringLiteral("1 1,0 D|8271||116.00|EJERCIDO ENTRADA 80"),
+                                                       QStringLiteral("1 2,0 H|8261||116.00|EJERCIDO ENTRADA 80"),
+                                                       QStringLiteral("2 1,0 D|8281||300.00|PAGADO O.C. 810"),
+                                                       QStringLiteral("2 2,0 H|8271||300.00|PAGADO O.C. 810"),
+                                                   }));
     // The exercised moment marks nothing: the entries posting still posts the receipt.
-    EXPECT_EQ(
-        cuenta(QStringLiteral("SELECT CEC_PolizaGenerada FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = 80")),
-        0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT CEC_PolizaGenerada FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = 80")), 0);
     EXPECT_TRUE(postea("Cont_PolizaCtasOrdenEjercido", QStringLiteral("3")).numeros.isEmpty());
 }
 
@@ -326,13 +305,13 @@ TEST_F(PolizasPagosTest, ThePaidMarkAddsUpPaymentsInPartAndIsWithdrawn)
 {
     auto define = [&](int modo, const char* estado, const char* importe, int poliza, int entrada) {
         gCnn.callProcedure(QStringLiteral("COM_DefineOCPagada"),
-                           {modo, 900, QString::fromLatin1(estado), v(importe), v(importe), v(importe),
-                            poliza, QStringLiteral("D"), dt(dia), entrada});
+                           {modo, 900, QString::fromLatin1(estado), v(importe), v(importe), v(importe), poliza,
+                            QStringLiteral("D"), dt(dia), entrada});
     };
     auto marca = [&] {
-        db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT PAG_Estatus, PAG_ImportePagado, PAG_ImportePago, PAG_NoPoliza, "
-                           "PAG_FolioEntrada FROM COM_OrdenCompraPagada WHERE PAG_FolioOC = 900"));
+        db::Recordset rs =
+            gCnn.execute(QStringLiteral("SELECT PAG_Estatus, PAG_ImportePagado, PAG_ImportePago, PAG_NoPoliza, "
+                                        "PAG_FolioEntrada FROM COM_OrdenCompraPagada WHERE PAG_FolioOC = 900"));
         if (rs.eof()) return QString();
         return QStringLiteral("%1 %2 %3 %4 %5")
             .arg(rs.value(0).toString(), MenuModulo::NzDecimal(rs.value(1)).toString(2),

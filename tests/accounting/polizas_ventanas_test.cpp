@@ -73,9 +73,7 @@ TEST_F(VentanasPolizasTest, GenPolizaPostsTheChosenWarehouseAndResetsItsBoxes)
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("Póliza para Brelith"));
     EXPECT_EQ(ventana.UltimoResultado().numeros, QList<qint32>{12});
     EXPECT_EQ(polizas(), QList<int>{12});
-    EXPECT_EQ(
-        cuenta(QStringLiteral("SELECT CEC_PolizaGenerada FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = 11")),
-        0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT CEC_PolizaGenerada FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = 11")), 0);
     // Nuevo after the run: today's dates, the user's number, empty number and concept; the
     // warehouse and the options stay.
     EXPECT_EQ(ventana.txtFechaINI->text(), hoy());
@@ -108,8 +106,7 @@ TEST_F(VentanasPolizasTest, GenPolizaExitsShowTheReleaseChoiceAndTheUserMayCance
     ventana.herramientaGenerar->trigger();
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("1 Pólizas de salida generada correctamente.")});
     EXPECT_EQ(polizas(), QList<int>{1});
-    EXPECT_EQ(
-        cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoRequisicion WHERE CRQ_PolizaGenerada = 1")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoRequisicion WHERE CRQ_PolizaGenerada = 1")), 1);
     EXPECT_TRUE(ventana.optTipoPolizaSalida->isChecked());
 }
 
@@ -175,9 +172,9 @@ TEST_F(VentanasPolizasTest, EachPostingOptionOpensItsWindow)
         EXPECT_EQ(poliza->findChild<sText*>(QStringLiteral("txtFolioRO")) != nullptr,
                   QString::fromLatin1(c.ventana) == QStringLiteral("Cont_PolizaRO"));
     }
-    EXPECT_EQ(qobject_cast<Cont_PolizaRO*>(Despachador::VentanaAbierta(QStringLiteral("Cont_PolizaRO")))
-                  ->txtFolioRO->text(),
-              QStringLiteral("0"));
+    EXPECT_EQ(
+        qobject_cast<Cont_PolizaRO*>(Despachador::VentanaAbierta(QStringLiteral("Cont_PolizaRO")))->txtFolioRO->text(),
+        QStringLiteral("0"));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     mdi->closeAllSubWindows();
     QApplication::processEvents();

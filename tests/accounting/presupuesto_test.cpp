@@ -25,7 +25,8 @@ protected:
         conta->cuenta(QStringLiteral("5121"), QStringLiteral("MATERIALES Y SUMINISTROS"), false);
         conta->cuenta(QStringLiteral("5121 001"), QStringLiteral("MATERIALES DE ADMINISTRACIÓN"), false);
         conta->cuenta(kPapeleria, QStringLiteral("PAPELERÍA"));
-        conta->cuenta(kIngresos, QStringLiteral("DERECHOS DE AGUA"), true, QStringLiteral("A"), false, QStringLiteral("A"));
+        conta->cuenta(kIngresos, QStringLiteral("DERECHOS DE AGUA"), true, QStringLiteral("A"), false,
+                      QStringLiteral("A"));
         conta->ccosto(QStringLiteral("01"), QStringLiteral("DIRECCIÓN GENERAL"), false);
         conta->ccosto(kCompras, QStringLiteral("DEPARTAMENTO DE COMPRAS"));
         // Budget 100 a month (P), 10 a month more (R); a second 'P' row that only the sums see.
@@ -42,13 +43,15 @@ TEST_F(PresupuestoTest, ModifiedBudgetTakesTheFirstRowsOfTheComparedMonths)
         const char* modificado;
         const char* total; // every 'P' and 'R' row
     } casos[] = {
-        {0, 3, "110", "1110"},   {1, 3, "330", "3330"},     {2, 3, "1320", "13320"},
-        {0, 0, "110", "1110"},   {1, 0, "1320", "13320"},   {0, -1, "110", "1110"},
+        {0, 3, "110", "1110"}, {1, 3, "330", "3330"},   {2, 3, "1320", "13320"},
+        {0, 0, "110", "1110"}, {1, 0, "1320", "13320"}, {0, -1, "110", "1110"},
     };
     for (const Caso& c : casos) {
         Parametros.EMP_ComparaPresupuestoAcumulado = c.acumulado;
-        EXPECT_EQ(PresupuestoModificado(kPapeleria, QString(), c.mes), dec(c.modificado)) << c.acumulado << " " << c.mes;
-        EXPECT_EQ(PresupuestoModificadoTotal(kPapeleria, QString(), c.mes), dec(c.total)) << c.acumulado << " " << c.mes;
+        EXPECT_EQ(PresupuestoModificado(kPapeleria, QString(), c.mes), dec(c.modificado))
+            << c.acumulado << " " << c.mes;
+        EXPECT_EQ(PresupuestoModificadoTotal(kPapeleria, QString(), c.mes), dec(c.total))
+            << c.acumulado << " " << c.mes;
     }
     Parametros.EMP_ComparaPresupuestoAcumulado = 0;
     gCnnContable.close();
@@ -127,11 +130,11 @@ TEST_F(PresupuestoTest, CustomerRulesOfTheExercisedAmount)
         const char* empresa;
         const char* ejercido;
     } casos[] = {
-        {"ORGANISMO DE AGUA", "90"},           // credits minus debits
-        {"ORQUILO SISTEMA DE AGUA", "100"},    // credits only
-        {"COMISION ZORUMAS", "100"},           // credits only
-        {"ORQUILO Y ZORUMAS", "100"},          // the first rule found decides
-        {"comision zorumas", "90"},            // the names are matched with their capitals
+        {"ORGANISMO DE AGUA", "90"},        // credits minus debits
+        {"ORQUILO SISTEMA DE AGUA", "100"}, // credits only
+        {"COMISION ZORUMAS", "100"},        // credits only
+        {"ORQUILO Y ZORUMAS", "100"},       // the first rule found decides
+        {"comision zorumas", "90"},         // the names are matched with their capitals
     };
     AbreConexionContable();
     for (const Caso& c : casos) {
@@ -165,7 +168,8 @@ TEST_F(PresupuestoTest, AnAccountOfNoNatureIsAFailureOfTheLookup)
 TEST_F(PresupuestoTest, TwelveMonthTable)
 {
     presupuesto(kPapeleria, kCompras, QStringLiteral("P"), meses({"1", "2"}));
-    saldos(kPapeleria, {}, meses({"10", "20", "", "", "", "", "", "", "", "", "", "3"}), meses({"1"}), QStringLiteral("S"));
+    saldos(kPapeleria, {}, meses({"10", "20", "", "", "", "", "", "", "", "", "", "3"}), meses({"1"}),
+           QStringLiteral("S"));
     AbreConexionContable();
     gConexionContablePermanente = false;
     const PresupuestoMensualCuenta r = PresupuestoMensual(kPapeleria, QString());

@@ -38,12 +38,10 @@ protected:
     // The order's charged accounts that COM_CuentasImportesOC answers in these tests.
     static void cuentasDeOrden(QList<QVariantList> filas)
     {
-        db::registerProcedure(QStringLiteral("COM_CuentasImportesOC"),
-                              [filas](db::Connection&, const QVariantList&) {
-                                  return db::Recordset({QStringLiteral("Cuenta"), QStringLiteral("CCosto"),
-                                                        QStringLiteral("Importe")},
-                                                       filas);
-                              });
+        db::registerProcedure(QStringLiteral("COM_CuentasImportesOC"), [filas](db::Connection&, const QVariantList&) {
+            return db::Recordset({QStringLiteral("Cuenta"), QStringLiteral("CCosto"), QStringLiteral("Importe")},
+                                 filas);
+        });
     }
 
     // The last printed page with its date and time put as "<fecha>".
@@ -95,7 +93,8 @@ TEST_F(ValidaPresupuestoTest, WithoutAuthorisedBudgetTheWholeRequestedAmountFall
         ui.clear();
         EXPECT_EQ(ValidaImporteCuenta(kMarzo, cuenta, dec("250.50"), QString()), QStringLiteral("NO,250.5"));
         ASSERT_EQ(ui.messages().size(), 1);
-        EXPECT_EQ(ui.lastMessage().text, QStringLiteral("No existe un registro de presupuesto para la cuenta especificada"));
+        EXPECT_EQ(ui.lastMessage().text,
+                  QStringLiteral("No existe un registro de presupuesto para la cuenta especificada"));
         EXPECT_EQ(ui.lastMessage().title, QStringLiteral("PRESUPUESTOS"));
         EXPECT_EQ(ui.lastMessage().style, vbInformation);
     }
@@ -116,7 +115,8 @@ TEST_F(ValidaPresupuestoTest, TheComparisonSettingChoosesTheMonthsCounted)
     };
     for (const Caso& c : casos) {
         Parametros.EMP_ComparaPresupuestoAcumulado = c.acumulado;
-        EXPECT_EQ(ValidaImporteCuenta(kMarzo, kCuentaPapeleria, dec("100"), QString()), QString::fromLatin1(c.resultado))
+        EXPECT_EQ(ValidaImporteCuenta(kMarzo, kCuentaPapeleria, dec("100"), QString()),
+                  QString::fromLatin1(c.resultado))
             << c.acumulado;
     }
 }
@@ -226,8 +226,8 @@ TEST_F(ValidaPresupuestoTest, RequestLinesNoticeOfTheReclassifyingCustomer)
     DBINSGRAL.CIANOM = QStringLiteral("COMISION ZORUMAS DE AGUA");
     presupuesto(kCuentaPapeleria, {}, QStringLiteral("P"), meses({"", "", "100"}));
     presupuesto(kQuimicos, {}, QStringLiteral("P"), meses({"", "", "100"}));
-    const QList<RenglonPresupuesto> renglones{{u'\'' + kCuentaPapeleria + u'\'', QStringLiteral("'01 002'"), dec("130")},
-                                              {kQuimicos, QString(), dec("100")}};
+    const QList<RenglonPresupuesto> renglones{
+        {u'\'' + kCuentaPapeleria + u'\'', QStringLiteral("'01 002'"), dec("130")}, {kQuimicos, QString(), dec("100")}};
     QList<CuentaSinPresupuesto> faltantes;
     EXPECT_FALSE(ValidaPresupuestoSolicitud(kMarzo, 12, 3, 4, 250, renglones, &faltantes));
     ASSERT_EQ(faltantes.size(), 1);
@@ -252,11 +252,12 @@ TEST_F(ValidaPresupuestoTest, AccountsWithoutAnyBudgetRowStopTheOlderOrderCheck)
     cuentasDeOrden({{kCuentaPapeleria, kCentroCompras, test::v("10")}, {kQuimicos, kCentroCompras, test::v("10")}});
     EXPECT_FALSE(ValidaRegistroPresupuestoOC(7, 1, 2));
     EXPECT_EQ(ui.lastMessage().text, QStringLiteral("Una o mas de las cuentas no esta registrada en Presupuestos. La "
-                                                     "orden de compra no puede ser generada."));
+                                                    "orden de compra no puede ser generada."));
     const QStringList pagina = paginaImpresa().split(u'\n');
     EXPECT_TRUE(pagina.contains(QStringLiteral("Cuentas sin Registro en Presupuesto 7, grupo 1 y numero 2")))
         << paginaImpresa().toStdString();
-    const auto linea = std::find_if(pagina.begin(), pagina.end(), [](const QString& l) { return l.startsWith(kQuimicos); });
+    const auto linea =
+        std::find_if(pagina.begin(), pagina.end(), [](const QString& l) { return l.startsWith(kQuimicos); });
     ASSERT_NE(linea, pagina.end());
     EXPECT_FALSE(linea->contains(QStringLiteral("0.00")));
     EXPECT_EQ(std::count_if(pagina.begin(), pagina.end(), [](const QString& l) { return l.startsWith(u'5'); }), 1);
@@ -264,9 +265,10 @@ TEST_F(ValidaPresupuestoTest, AccountsWithoutAnyBudgetRowStopTheOlderOrderCheck)
 
 TEST_F(ValidaPresupuestoTest, FailuresOfTheCheckRefuseTheDocument)
 {
-    db::registerProcedure(QStringLiteral("COM_CuentasImportesOC"), [](db::Connection&, const QVariantList&) -> db::Recordset {
-        throw db::DbError(db::native::Other, QStringLiteral("La orden no se pudo leer"));
-    });
+    db::registerProcedure(QStringLiteral("COM_CuentasImportesOC"),
+                          [](db::Connection&, const QVariantList&) -> db::Recordset {
+                              throw db::DbError(db::native::Other, QStringLiteral("La orden no se pudo leer"));
+                          });
     EXPECT_FALSE(ValidaPresupuestoOC(kMarzo, 41, 0, 0, 17));
     EXPECT_EQ(ui.lastMessage().text, QStringLiteral("Error: La orden no se pudo leer"));
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("VALIDAR PRESUPUESTO"));

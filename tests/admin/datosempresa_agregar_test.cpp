@@ -115,7 +115,8 @@ TEST_F(AgregarEmpresaTest, ANewCompanyLogsInAndHoldsItsFirstRows)
         {"SELECT COUNT(*) FROM INV_Clasificacion WHERE CLS_Restaurable = 1", "2"},
     };
     for (const Renglon& r : renglones)
-        EXPECT_EQ(valor(gCnn, QString::fromLatin1(r.consulta)).toString(), QString::fromLatin1(r.esperado)) << r.consulta;
+        EXPECT_EQ(valor(gCnn, QString::fromLatin1(r.consulta)).toString(), QString::fromLatin1(r.esperado))
+            << r.consulta;
     // The first supervisor passcode is the one the window asked for; there is no built-in one.
     EXPECT_TRUE(ComparaClaveSupervisor(QStringLiteral("Bodega22")));
     EXPECT_FALSE(ComparaClaveSupervisor(QString::fromLatin1(kLlaveSupervisor)));
@@ -130,7 +131,8 @@ TEST_F(AgregarEmpresaTest, AnExistingCompanyOnlyHasItsNameServerAndLinkBroughtUp
     empresa->abre(cnn);
     EXPECT_EQ(valor(cnn, QStringLiteral("SELECT EMP_Nombre FROM GEN_Empresa WHERE EMP_Clave = 1")).toString(),
               QStringLiteral("Organismo de Agua de Prueba"));
-    EXPECT_EQ(valor(cnn, QStringLiteral("SELECT EMP_DBaseContable FROM GEN_Empresa WHERE EMP_Clave = 1")).toString(), conta.enlace());
+    EXPECT_EQ(valor(cnn, QStringLiteral("SELECT EMP_DBaseContable FROM GEN_Empresa WHERE EMP_Clave = 1")).toString(),
+              conta.enlace());
     EXPECT_EQ(valor(cnn, QStringLiteral("SELECT EMP_EnlaceContable FROM GEN_Empresa WHERE EMP_Clave = 1")).toInt(), 1);
     EXPECT_EQ(valor(cnn, QStringLiteral("SELECT EMP_Nombre FROM GEN_Empresa WHERE EMP_Clave = 2")).toString(),
               QStringLiteral("SEGUNDA EMPRESA"));
@@ -147,18 +149,22 @@ TEST_F(AgregarEmpresaTest, AnExistingDatabaseWithoutItsCompanyGetsTheFirstRowsKe
         db::Connection cnn;
         empresa->abre(cnn);
         cnn.executeScript(EmpresaPrueba::leeFuente(QStringLiteral("sql/Instalacion.SQL")));
-        cnn.execute(QStringLiteral("INSERT INTO INV_Clasificacion (CLS_Clave, CLS_Descripcion) VALUES (2, 'VENDIDO A TERCEROS')"));
-        cnn.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre) VALUES (1, 'PROVEEDOR DE SIEMPRE')"));
+        cnn.execute(QStringLiteral(
+            "INSERT INTO INV_Clasificacion (CLS_Clave, CLS_Descripcion) VALUES (2, 'VENDIDO A TERCEROS')"));
+        cnn.execute(
+            QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre) VALUES (1, 'PROVEEDOR DE SIEMPRE')"));
     }
     ASSERT_EQ(AgregarEmpresa::Crea(datos, empresa->carpeta()), AgregarEmpresa::Camino::ExistenteSinEmpresa);
     db::Connection cnn;
     empresa->abre(cnn);
-    EXPECT_EQ(valor(cnn, QStringLiteral("SELECT CLS_Descripcion FROM INV_Clasificacion WHERE CLS_Clave = 2")).toString(),
-              QStringLiteral("VENDIDO A TERCEROS"));
+    EXPECT_EQ(
+        valor(cnn, QStringLiteral("SELECT CLS_Descripcion FROM INV_Clasificacion WHERE CLS_Clave = 2")).toString(),
+        QStringLiteral("VENDIDO A TERCEROS"));
     EXPECT_EQ(empresa->cuenta(QStringLiteral("INV_Clasificacion")), 6);
     EXPECT_EQ(valor(cnn, QStringLiteral("SELECT PRO_Nombre FROM GEN_Proveedor WHERE PRO_Clave = 1")).toString(),
               QStringLiteral("PROVEEDOR DE SIEMPRE"));
-    EXPECT_EQ(valor(cnn, QStringLiteral("SELECT EMP_Nombre FROM GEN_Empresa")).toString(), QStringLiteral("Organismo de Agua de Prueba"));
+    EXPECT_EQ(valor(cnn, QStringLiteral("SELECT EMP_Nombre FROM GEN_Empresa")).toString(),
+              QStringLiteral("Organismo de Agua de Prueba"));
 }
 
 TEST_F(AgregarEmpresaTest, AFailureDropsTheNewDatabaseAndChangesNoFile)
@@ -175,9 +181,10 @@ TEST_F(AgregarEmpresaTest, AFailureDropsTheNewDatabaseAndChangesNoFile)
 
     // A script that builds the tables but not every one the first rows need: the rows roll back
     // and the database goes too.
-    empresa->escribeScript(QStringLiteral("Instalacion.SQL"),
-                           QStringLiteral("CREATE TABLE GEN_TipoImpuesto (TII_Clave INTEGER NOT NULL PRIMARY KEY, "
-                                          "TII_Descripcion VARCHAR(50), TII_Porcentaje NUMERIC(18,4), TII_Activo SMALLINT);\nGO\n"));
+    empresa->escribeScript(
+        QStringLiteral("Instalacion.SQL"),
+        QStringLiteral("CREATE TABLE GEN_TipoImpuesto (TII_Clave INTEGER NOT NULL PRIMARY KEY, "
+                       "TII_Descripcion VARCHAR(50), TII_Porcentaje NUMERIC(18,4), TII_Activo SMALLINT);\nGO\n"));
     EXPECT_THROW(AgregarEmpresa::Crea(datos, empresa->carpeta()), db::DbError);
     EXPECT_FALSE(db::databaseExists(empresa->info()));
     EXPECT_FALSE(QFile::exists(archivoEmpresas()));
@@ -199,8 +206,8 @@ TEST_F(AgregarEmpresaTest, TheChecksRefuseBeforeAnythingIsMade)
         {[](AgregarEmpresa::Datos& d) { d.servidor = QStringLiteral("  "); },
          "Favor de especificar el nombre del servidor de datos SQL para generar la instalación de la empresa",
          "RTxtServerNAME"},
-        {[](AgregarEmpresa::Datos& d) { d.baseDatos.clear(); }, "Favor de especificar el nombre de la base de datos a generar",
-         "CmBBD"},
+        {[](AgregarEmpresa::Datos& d) { d.baseDatos.clear(); },
+         "Favor de especificar el nombre de la base de datos a generar", "CmBBD"},
         {[](AgregarEmpresa::Datos& d) { d.claveSupervisor = QStringLiteral("1234"); },
          "La contraseña debe tener un mínimo de 5 caracteres y un máximo de 15", "txtClaveSupervisor"},
     };

@@ -90,7 +90,8 @@ protected:
     }
     static std::string foco()
     {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string("(nada)");
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                           : std::string("(nada)");
     }
 
     ScriptedUi ui;
@@ -131,14 +132,16 @@ TEST_F(AgregarEmpresaVentanaTest, ANewCompanyIsInstalledByKeyboardAndListed)
     FrmEmpresas* lista = arranque.empresas();
     EXPECT_EQ(lista->cuenta(), 2);
     QStringList textos;
-    for (int i = 0; i < lista->cuenta(); ++i) textos << lista->textoElemento(i) + u'|' + lista->subElemento(i);
+    for (int i = 0; i < lista->cuenta(); ++i)
+        textos << lista->textoElemento(i) + u'|' + lista->subElemento(i);
     EXPECT_TRUE(textos.join(u'\n').contains(QStringLiteral("VALLE"))) << textos.join(u'\n').toStdString();
     ASSERT_TRUE(gEmpresas.Item(QStringLiteral("VALLE")));
     EXPECT_EQ(gEmpresas.Item(QStringLiteral("VALLE"))->NombreBD, nueva.database);
     ASSERT_TRUE(db::databaseExists(nueva));
     db::Connection cnn;
     cnn.open(nueva);
-    db::Recordset rs = cnn.execute(QStringLiteral("SELECT EMP_Nombre, EMP_DBaseContable FROM GEN_Empresa WHERE EMP_Clave = 1"));
+    db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT EMP_Nombre, EMP_DBaseContable FROM GEN_Empresa WHERE EMP_Clave = 1"));
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs.value(0).toString(), QStringLiteral("Agua del Valle"));
     EXPECT_EQ(rs.value(1).toString(), QStringLiteral("1 ") + archivoConta());
@@ -164,8 +167,10 @@ TEST_F(AgregarEmpresaVentanaTest, AShortNameAlreadyListedIsRefusedAndNothingIsMa
         pulsaTecla(Qt::Key_C, Qt::AltModifier);
         EXPECT_FALSE(w->isVisible());
     });
-    EXPECT_EQ(ui.messages(),
-              QStringList{QStringLiteral("Ya existe una empresa registrada bajo el nombre prueba en el menú de empresas.  Favor de verificar")});
+    EXPECT_EQ(
+        ui.messages(),
+        QStringList{QStringLiteral(
+            "Ya existe una empresa registrada bajo el nombre prueba en el menú de empresas.  Favor de verificar")});
     EXPECT_FALSE(db::databaseExists(nueva));
     EXPECT_EQ(arranque.empresas()->cuenta(), 1);
 }
@@ -198,7 +203,8 @@ TEST_F(AgregarEmpresaVentanaTest, TheLeaveChecksGiveWayToTheChooserAndToCancelar
         const QString lejano = QStringLiteral("127.0.0.1:1");
         llenaConTab(lejano);
         ASSERT_EQ(ui.messages().size(), 1);
-        EXPECT_TRUE(ui.messages().at(0).startsWith(QStringLiteral("El servidor con nombre 127.0.0.1:1 no fué localizado")))
+        EXPECT_TRUE(
+            ui.messages().at(0).startsWith(QStringLiteral("El servidor con nombre 127.0.0.1:1 no fué localizado")))
             << ui.messages().at(0).toStdString();
         // Not listed: the empty database box no longer holds the clerk.
         pulsaTecla(Qt::Key_Tab);
@@ -245,7 +251,8 @@ TEST_F(AgregarEmpresaVentanaTest, ALinkFileThatIsNotThereIsToldAndKeepsThePathBo
     const QString aviso = QString(33, u' ') + QStringLiteral("\n \nNO EXISTE La BASE de DATOS, Verifique...");
     agrega([this, &aviso](frmAgregarEmpresa* w) {
         const QDir carpeta(empresa->carpeta());
-        for (const QString& ruta : {carpeta.filePath(QStringLiteral("no_esta.db")), carpeta.filePath(QStringLiteral("no_hay/conta.db"))}) {
+        for (const QString& ruta :
+             {carpeta.filePath(QStringLiteral("no_esta.db")), carpeta.filePath(QStringLiteral("no_hay/conta.db"))}) {
             ui.clear();
             w->enlace->txtRuta->setFocus();
             llenaConTab(ruta);

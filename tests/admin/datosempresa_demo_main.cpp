@@ -40,7 +40,8 @@ TEST_F(MuestraDatosEmpresa, MuestraVentana)
     gUsuarioID = 1;
     // The demo's chart of accounts in a stand-in accounting database of its own.
     conta->ejecutaGuion(QStringLiteral("dist/demo/contabilidad.SQL"));
-    gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_EnlaceContable = 1, EMP_DBaseContable = ?"), {conta->enlace()});
+    gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_EnlaceContable = 1, EMP_DBaseContable = ?"),
+                 {conta->enlace()});
     DBINSGRAL.Leer();
     Parametros = CParametros{};
     Parametros.LeerParametros(gCnn, gEmpClave);

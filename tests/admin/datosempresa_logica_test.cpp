@@ -29,7 +29,8 @@ protected:
         registerAdminProcedures();
         addCompany(gCnn, 1, QStringLiteral("AGUA POTABLE"));
         // The company links to the test's accounting database, as the settings object says.
-        gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_EnlaceContable = 1, EMP_DBaseContable = ?"), {conta->enlace()});
+        gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_EnlaceContable = 1, EMP_DBaseContable = ?"),
+                     {conta->enlace()});
         gEmpClave = 1;
         gRutaApp = QStringLiteral("/opt/talvero");
         conta->mascaras(QStringLiteral("XXXX XXX XXX"), QStringLiteral("XX XX XXX"));
@@ -55,7 +56,10 @@ protected:
         db::Recordset rs = gCnn.execute(sql);
         return rs.eof() ? QVariant() : rs.value(0);
     }
-    qlonglong cuenta(const QString& tabla) { return valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabla).toLongLong(); }
+    qlonglong cuenta(const QString& tabla)
+    {
+        return valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabla).toLongLong();
+    }
     QVariant parametro(const QString& columna)
     {
         return valor(QStringLiteral("SELECT %1 FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = 1").arg(columna));
@@ -111,12 +115,13 @@ TEST_F(DatosEmpresaTest, OddStoredValuesLoadAsTheirOptionAndSaveBackAsShown)
         int mostrado;
     };
     const Caso casos[] = {
-        {"PAR_DecimalesRedondeo", 3, 4},   {"PAR_DecimalesRedondeo", QVariant(), 4},
-        {"PAR_DecimalesRedondeo", 2, 2},   {"PAR_TrimCapturaAvance", 7, 0},
-        {"PAR_TrimBlock", 3, 3},           {"PAR_CONClaveDire", QVariant(), 0},
+        {"PAR_DecimalesRedondeo", 3, 4}, {"PAR_DecimalesRedondeo", QVariant(), 4},
+        {"PAR_DecimalesRedondeo", 2, 2}, {"PAR_TrimCapturaAvance", 7, 0},
+        {"PAR_TrimBlock", 3, 3},         {"PAR_CONClaveDire", QVariant(), 0},
     };
     gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa) VALUES (1)"));
-    gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_PttosValidarMixto = 1, EMP_ComparaPresupuestoAcumulado = -2"));
+    gCnn.execute(
+        QStringLiteral("UPDATE GEN_Empresa SET EMP_PttosValidarMixto = 1, EMP_ComparaPresupuestoAcumulado = -2"));
     for (const Caso& c : casos) {
         const QString columna = QString::fromLatin1(c.columna);
         gCnn.execute(QStringLiteral("UPDATE GEN_Empresa_Parametros SET %1 = ?").arg(columna), {c.guardado});
@@ -154,19 +159,25 @@ TEST_F(DatosEmpresaTest, ARefusedSaveWritesNothing)
         {"no validation mode", [](Registro&) {},
          "Debe seleccionar el metodo de validación del presupuesto. En la pestaña PRESUPUESTOS", 3},
         {"withholding account that does not exist",
-         [](Registro& r) { r.retenciones = {QStringLiteral("2117 001 001"), QStringLiteral("2117 009 001")}; },
+         [](Registro& r) {
+             r.retenciones = {QStringLiteral("2117 001 001"), QStringLiteral("2117 009 001")};
+         },
          "Los datos contables del renglon 3 estan incorrectos!!, \n Si el renglon es un error, favor de eliminarlo, sino "
          "favor de corregir",
          5},
         {"withholding account not of the last level", [](Registro& r) { r.retenciones = {QStringLiteral("2117 001")}; },
          "El renglon 1 Tiene los datos de Cuenta incompletos ó incorrectos ", 5},
         {"transfer whose credit does not exist",
-         [](Registro& r) { r.traspasos = {{QStringLiteral("2117 001 001"), QStringLiteral("2117 001 009")}}; },
+         [](Registro& r) {
+             r.traspasos = {{QStringLiteral("2117 001 001"), QStringLiteral("2117 001 009")}};
+         },
          "Los datos contables del abono en el renglon 2 estan incorrectos!!, \n Si el renglon es un error, favor de "
          "eliminarlo, sino favor de corregir",
          2},
         {"transfer whose charge is not of the last level",
-         [](Registro& r) { r.traspasos = {{QStringLiteral("2117"), QStringLiteral("2117 001 001")}}; },
+         [](Registro& r) {
+             r.traspasos = {{QStringLiteral("2117"), QStringLiteral("2117 001 001")}};
+         },
          "El renglon 1 en la cuenta del cargo tiene los datos de Cuenta incompletos ó incorrectos ", 2},
     };
     for (const Caso& c : casos) {
@@ -181,7 +192,8 @@ TEST_F(DatosEmpresaTest, ARefusedSaveWritesNothing)
         ASSERT_TRUE(rechazo.has_value()) << c.que;
         EXPECT_EQ(rechazo->pestana, c.pestana) << c.que;
         EXPECT_EQ(ui.messages(), QStringList{QString::fromUtf8(c.mensaje)}) << c.que;
-        EXPECT_EQ(valor(QStringLiteral("SELECT EMP_Nombre FROM GEN_Empresa")).toString(), QStringLiteral("AGUA POTABLE"))
+        EXPECT_EQ(valor(QStringLiteral("SELECT EMP_Nombre FROM GEN_Empresa")).toString(),
+                  QStringLiteral("AGUA POTABLE"))
             << c.que;
         EXPECT_EQ(cuenta(QStringLiteral("GEN_Empresa_Parametros")), 0) << c.que;
         EXPECT_EQ(cuenta(QStringLiteral("GEN_Empresa_CuentasRetenciones")), 0) << c.que;
@@ -195,7 +207,8 @@ TEST_F(DatosEmpresaTest, TheListsAreRewrittenWholeAndWithholdingsOnlyWithTheAcco
     EXPECT_EQ(r.noValidar, QStringList{QStringLiteral("5111")});
     r.empresa[QStringLiteral("EMP_PttosValidarCuentayCCosto")] = 1;
     // The free lists stop at their first blank row and keep each account once.
-    r.acopladas = {QStringLiteral(" 5121 "), QStringLiteral("5122"), QStringLiteral("5121"), QString(), QStringLiteral("5999")};
+    r.acopladas = {QStringLiteral(" 5121 "), QStringLiteral("5122"), QStringLiteral("5121"), QString(),
+                   QStringLiteral("5999")};
     r.noValidar = {};
     r.retenciones = {QStringLiteral("2117 001 001"), QString(), QStringLiteral("2117 001 002")};
     r.traspasos = {{QStringLiteral("2117 001 001"), QStringLiteral("2117 001 002")},
@@ -229,9 +242,10 @@ TEST_F(DatosEmpresaTest, AFallaMidSaveLeavesEveryTable)
     r.acopladas = {QStringLiteral("5999")};
     r.retenciones = {QStringLiteral("2117 001 002")};
     pon(r, QStringLiteral("PAR_NombreAlmacenista"), QStringLiteral("JUAN"));
-    db::registerProcedure(QStringLiteral("GEN_ActualizaNombresLabels"), [](db::Connection&, const QVariantList&) -> db::Recordset {
-        throw db::DbError(db::native::Other, QStringLiteral("falla de prueba"));
-    });
+    db::registerProcedure(QStringLiteral("GEN_ActualizaNombresLabels"),
+                          [](db::Connection&, const QVariantList&) -> db::Recordset {
+                              throw db::DbError(db::native::Other, QStringLiteral("falla de prueba"));
+                          });
     EXPECT_FALSE(DatosEmpresa::GuardaYRelee(gCnn, 1, r, true));
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Error número: 50000: falla de prueba")});
     EXPECT_EQ(gCnn.transactionLevel(), 0);
@@ -255,7 +269,8 @@ TEST_F(DatosEmpresaTest, ParametersTakeTheirKindsAndTheProceduresRefuseAWrongCou
     ASSERT_TRUE(DatosEmpresa::GuardaYRelee(gCnn, 1, r, false));
     EXPECT_EQ(parametro(QStringLiteral("PAR_CtaGastosPorPagar")).toString(), QStringLiteral("2119 001 001"));
     EXPECT_EQ(parametro(QStringLiteral("PAR_MaxRenCapturaSMS")).toInt(), 12);
-    EXPECT_EQ(parametro(QStringLiteral("PAR_LimiteCajaPagadora")).value<Decimal>(), Decimal::parse(QStringLiteral("12500.50")).value());
+    EXPECT_EQ(parametro(QStringLiteral("PAR_LimiteCajaPagadora")).value<Decimal>(),
+              Decimal::parse(QStringLiteral("12500.50")).value());
     EXPECT_EQ(parametro(QStringLiteral("PAR_XMLFactura")).toInt(), 1);
     EXPECT_EQ(Parametros.PAR_RutaXML, QStringLiteral("/srv/facturas"));
     EXPECT_EQ(DatosEmpresa::PosicionParametro(QStringLiteral("PAR_XMLFactura")), 63);
@@ -334,8 +349,8 @@ TEST_F(DatosEmpresaTest, TheLinkIsAvailableAfterASaveOnlyWithANonBlankAccountMas
     conta->ejecuta(QStringLiteral("UPDATE \"Configuracion de Empresa\" SET VALOR = ' ' WHERE ID = 'RCTA'"));
     ASSERT_TRUE(DatosEmpresa::GuardaYRelee(gCnn, 1, r, false));
     EXPECT_FALSE(gBaseContableDisponible);
-    EXPECT_EQ(ui.messages(),
-              QStringList{QStringLiteral("La base de datos de contabilidad no contiene los datos requeridos por el sistema")});
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
+                                 "La base de datos de contabilidad no contiene los datos requeridos por el sistema")});
 
     // A link of one word names nothing: the setting is emptied and the link is not available.
     ui.clear();

@@ -42,7 +42,8 @@ namespace {
 
 std::string foco()
 {
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string("(nada)");
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                       : std::string("(nada)");
 }
 
 class VentanaDatosEmpresaTest : public EnlaceContableTest {
@@ -58,7 +59,8 @@ protected:
         conta->cuenta(QStringLiteral("2117 001"), QStringLiteral("ISR"), false);
         conta->cuenta(QStringLiteral("2117 001 001"), QStringLiteral("ISR HONORARIOS"));
         conta->cuenta(QStringLiteral("2117 001 002"), QStringLiteral("ISR ARRENDAMIENTOS"));
-        gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_EnlaceContable = 1, EMP_DBaseContable = ?"), {conta->enlace()});
+        gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_EnlaceContable = 1, EMP_DBaseContable = ?"),
+                     {conta->enlace()});
         ASSERT_TRUE(Parametros.LeerParametros(gCnn, 1));
         gNivelesCuenta = {4, 3, 3};
         gNivelesCCosto = {2, 2, 3};
@@ -128,7 +130,8 @@ TEST_F(VentanaDatosEmpresaTest, TheClerkTypesAndSavesTheSettingsByKeyboard)
     llenaConTab(QStringLiteral("1"));
     llenaConTab(QStringLiteral("1"));
     EXPECT_EQ(caja(w, "txtCtaISRHonorarios(1)")->text(), QStringLiteral("001"));
-    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblCuentaISRHonorarios"))->text(), QStringLiteral("ISR HONORARIOS"));
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblCuentaISRHonorarios"))->text(),
+              QStringLiteral("ISR HONORARIOS"));
     // A withholding row of the grid, one segment per column.
     celda(w->fgRetenciones, 0, 0, QStringLiteral("2117"));
     celda(w->fgRetenciones, 0, 1, QStringLiteral("1"));
@@ -139,7 +142,8 @@ TEST_F(VentanaDatosEmpresaTest, TheClerkTypesAndSavesTheSettingsByKeyboard)
     pulsaTecla(Qt::Key_G, Qt::AltModifier);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
     EXPECT_FALSE(w->Modificado());
-    EXPECT_EQ(valor(QStringLiteral("SELECT EMP_CalleNumero FROM GEN_Empresa")).toString(), QStringLiteral("AV. MADERO 100"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT EMP_CalleNumero FROM GEN_Empresa")).toString(),
+              QStringLiteral("AV. MADERO 100"));
     EXPECT_EQ(valor(QStringLiteral("SELECT EMP_PttosValidarSoloCuenta FROM GEN_Empresa")).toInt(), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT PAR_CtaISRHonorarios FROM GEN_Empresa_Parametros")).toString(),
               QStringLiteral("2117 001 001"));
@@ -200,7 +204,8 @@ TEST_F(VentanaDatosEmpresaTest, ABadWithholdingRowIsRefusedOnItsTabAndAFailedSav
     w->RtxtDatosEMPRESA[1]->setFocus();
 
     pulsaTecla(Qt::Key_G, Qt::AltModifier);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El renglon 1 Tiene los datos de Cuenta incompletos ó incorrectos ")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("El renglon 1 Tiene los datos de Cuenta incompletos ó incorrectos ")});
     EXPECT_EQ(w->sTabStrip1->currentIndex(), 5);
     EXPECT_EQ(foco(), "fgRetenciones");
     EXPECT_EQ(valor(QStringLiteral("SELECT EMP_Nombre FROM GEN_Empresa")).toString(), QStringLiteral("AGUA POTABLE"));
@@ -244,7 +249,8 @@ TEST_F(VentanaDatosEmpresaTest, WithoutTheLinkTheAccountsAreSingleBoxesAndTheLin
     teclea(QStringLiteral(" 1190 "));
     pulsaTecla(Qt::Key_G, Qt::AltModifier);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
-    EXPECT_EQ(valor(QStringLiteral("SELECT PAR_CuentaIVA FROM GEN_Empresa_Parametros")).toString(), QStringLiteral("1190"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT PAR_CuentaIVA FROM GEN_Empresa_Parametros")).toString(),
+              QStringLiteral("1190"));
     EXPECT_EQ(valor(QStringLiteral("SELECT EMP_DBaseContable FROM GEN_Empresa")).toString(), conta->enlace());
     EXPECT_EQ(valor(QStringLiteral("SELECT EMP_EnlaceContable FROM GEN_Empresa")).toInt(), 0);
 }
@@ -364,8 +370,9 @@ TEST_F(VentanaDatosEmpresaTest, ASegmentTypedOverTheShownOneIsCompletedAndChecke
     conta->ccosto(QStringLiteral("01"), QStringLiteral("DIRECCION GENERAL"), false);
     conta->ccosto(QStringLiteral("01 01"), QStringLiteral("OFICINAS"), false);
     conta->ccosto(QStringLiteral("01 01 001"), QStringLiteral("OFICINAS CENTRALES"));
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_CtaISRHonorarios, PAR_CCGastoADEFAS) "
-                                "VALUES (1, '2117 001 001', '01 01 001')"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_CtaISRHonorarios, PAR_CCGastoADEFAS) "
+                       "VALUES (1, '2117 001 001', '01 01 001')"));
     const struct {
         const char* campo;
         const char* etiqueta;
@@ -450,11 +457,13 @@ TEST_F(VentanaDatosEmpresaTest, ALevelBoxLeftUntickedSendsTheClerkBackToTheFirst
 TEST_F(VentanaDatosEmpresaTest, TheKeysLeadOneToTheNextAndAreOfferedNextTime)
 {
     for (const auto& [dire, depa, nombre] : {std::tuple{1, 0, "DIRECCION GENERAL"}, std::tuple{1, 10, "CONTABILIDAD"},
-                                            std::tuple{2, 0, "OBRAS"}, std::tuple{2, 20, "TALLER"}})
-        gCnn.execute(QStringLiteral("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (?, ?, ?)"),
-                     {dire, depa, QString::fromLatin1(nombre)});
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_SubDirecDepa (SDD_ClaveDire, SDD_ClaveSubDire, SDD_NombreSD) VALUES (1, 3, ?)"),
-                 {QStringLiteral("SUBDIRECCION ADMINISTRATIVA")});
+                                             std::tuple{2, 0, "OBRAS"}, std::tuple{2, 20, "TALLER"}})
+        gCnn.execute(
+            QStringLiteral("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (?, ?, ?)"),
+            {dire, depa, QString::fromLatin1(nombre)});
+    gCnn.execute(
+        QStringLiteral("INSERT INTO GEN_SubDirecDepa (SDD_ClaveDire, SDD_ClaveSubDire, SDD_NombreSD) VALUES (1, 3, ?)"),
+        {QStringLiteral("SUBDIRECCION ADMINISTRATIVA")});
     gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_PttosValidarSoloCuenta = 1"));
     gUsuarioID = 7;
     gRecordarUltimaCaptura = true;
@@ -560,8 +569,10 @@ TEST_F(VentanaDatosEmpresaTest, TheWithholdingGridIsWalkedByKeyboard)
         teclea(QString::fromLatin1(segmento));
         pulsaTecla(Qt::Key_Return);
     }
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
-                                 "Los datos contables estan incorrectos!!, \n Si es un error, favor de eliminarlo, sino favor de corregir")});
+    EXPECT_EQ(
+        ui.messages(),
+        QStringList{QStringLiteral(
+            "Los datos contables estan incorrectos!!, \n Si es un error, favor de eliminarlo, sino favor de corregir")});
     EXPECT_EQ(t->currentColumn(), 0);
     ui.answer(vbNo);
 }
@@ -625,7 +636,8 @@ TEST_F(VentanaDatosEmpresaTest, TheFirstWithholdingRowIsNeverRefusedAsADuplicate
         SCOPED_TRACE(g->objectName().toStdString());
         const auto fila = [&](int f) {
             int c = 0;
-            for (const char* segmento : {"2117", "1", "1"}) celda(g, f, c++, QString::fromLatin1(segmento));
+            for (const char* segmento : {"2117", "1", "1"})
+                celda(g, f, c++, QString::fromLatin1(segmento));
         };
         ui.clear();
         fila(1);
@@ -653,13 +665,15 @@ TEST_F(VentanaDatosEmpresaTest, TheFirstWithholdingRowIsNeverRefusedAsADuplicate
 // key that does not belong to the directorate finds nothing and leaves the name shown.
 TEST_F(VentanaDatosEmpresaTest, ADepartmentOfAnotherDirectorateLeavesTheNameShown)
 {
-    for (const auto& [dire, depa, nombre] : {std::tuple{1, 0, "DIRECCION GENERAL"}, std::tuple{1, 10, "CONTABILIDAD"},
-                                            std::tuple{1, 11, "NOMINA"}, std::tuple{2, 0, "OBRAS"},
-                                            std::tuple{2, 10, "ALMACEN DE OBRAS"}, std::tuple{2, 20, "TALLER"}})
-        gCnn.execute(QStringLiteral("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (?, ?, ?)"),
-                     {dire, depa, QString::fromLatin1(nombre)});
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_CONClaveDire, PAR_CONClaveDepa) "
-                                "VALUES (1, 2, 10)"));
+    for (const auto& [dire, depa, nombre] :
+         {std::tuple{1, 0, "DIRECCION GENERAL"}, std::tuple{1, 10, "CONTABILIDAD"}, std::tuple{1, 11, "NOMINA"},
+          std::tuple{2, 0, "OBRAS"}, std::tuple{2, 10, "ALMACEN DE OBRAS"}, std::tuple{2, 20, "TALLER"}})
+        gCnn.execute(
+            QStringLiteral("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (?, ?, ?)"),
+            {dire, depa, QString::fromLatin1(nombre)});
+    gCnn.execute(
+        QStringLiteral("INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_CONClaveDire, PAR_CONClaveDepa) "
+                       "VALUES (1, 2, 10)"));
     frmDatosEMPRESA* w = abre();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->lblNomTitDire->text(), QStringLiteral("OBRAS"));

@@ -31,18 +31,22 @@ TEST_F(InicializaTest, TheDemoCompanyKeepsItsCatalogsAndLosesItsDocumentsAfterAB
     const QStringList catalogos{QStringLiteral("GEN_Producto"), QStringLiteral("GEN_Proveedor"),
                                 QStringLiteral("GEN_Empresa"), QStringLiteral("AU_Usuario")};
     int antes = 0;
-    for (const QString& t : documentos) antes += cuenta(t);
+    for (const QString& t : documentos)
+        antes += cuenta(t);
     ASSERT_GT(antes, 0) << "the demo holds documents";
     QList<int> enCatalogos;
-    for (const QString& t : catalogos) enCatalogos << cuenta(t);
+    for (const QString& t : catalogos)
+        enCatalogos << cuenta(t);
 
     QStringList grupos;
     ASSERT_TRUE(InicializaBase::Ejecuta(gCnn, [&](int, const QString& texto) {
         if (grupos.isEmpty() || grupos.last() != texto) grupos << texto;
     })) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(ui.messages().last(), QStringLiteral("Proceso concluido satisfactoriamente"));
-    for (const QString& t : documentos) EXPECT_EQ(cuenta(t), 0) << t.toStdString();
-    for (int i = 0; i < catalogos.size(); ++i) EXPECT_EQ(cuenta(catalogos[i]), enCatalogos[i]) << catalogos[i].toStdString();
+    for (const QString& t : documentos)
+        EXPECT_EQ(cuenta(t), 0) << t.toStdString();
+    for (int i = 0; i < catalogos.size(); ++i)
+        EXPECT_EQ(cuenta(catalogos[i]), enCatalogos[i]) << catalogos[i].toStdString();
     EXPECT_TRUE(grupos.contains(QStringLiteral("Proceso: Borrando ordenes de compra")));
     EXPECT_EQ(grupos.last(), QStringLiteral("Proceso: completo"));
     // The backup came first and holds what was deleted.
@@ -58,7 +62,8 @@ TEST_F(InicializaTest, TheDemoCompanyKeepsItsCatalogsAndLosesItsDocumentsAfterAB
 
 TEST_F(InicializaTest, RefusedWhileAnotherWorkstationIsConnected)
 {
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_Bitacora (BIT_Documento, BIT_FechaHora, BIT_UsuarioID, BIT_Accion) VALUES (1, CURRENT_TIMESTAMP, 0, 1)"));
+    gCnn.execute(QStringLiteral(
+        "INSERT INTO GEN_Bitacora (BIT_Documento, BIT_FechaHora, BIT_UsuarioID, BIT_Accion) VALUES (1, CURRENT_TIMESTAMP, 0, 1)"));
     otraEstacion(gCnn, QStringLiteral("ALMACEN"));
     ui.answer(vbNo);
     EXPECT_FALSE(InicializaBase::Ejecuta(gCnn));
@@ -71,7 +76,8 @@ TEST_F(InicializaTest, RefusedWhileAnotherWorkstationIsConnected)
 // told only by its lock on the database: the initialisation waits for it to end.
 TEST_F(InicializaTest, RefusedWhileAnotherSessionOfThisWorkstationHoldsTheDatabase)
 {
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_Bitacora (BIT_Documento, BIT_FechaHora, BIT_UsuarioID, BIT_Accion) VALUES (1, CURRENT_TIMESTAMP, 0, 1)"));
+    gCnn.execute(QStringLiteral(
+        "INSERT INTO GEN_Bitacora (BIT_Documento, BIT_FechaHora, BIT_UsuarioID, BIT_Accion) VALUES (1, CURRENT_TIMESTAMP, 0, 1)"));
     AseguraCandadoSesion(); // this session's own lock, as the login takes it
     db::ConnectionInfo info = gCnn.info();
     info.reuseSession = false;
@@ -98,11 +104,12 @@ TEST_F(InicializaTest, PriorYearDebtsGoOnlyWhenPaid)
     for (const auto& [cheque, estatus] : {std::pair{1, "G"}, std::pair{2, "B"}})
         gCnn.execute(QStringLiteral("INSERT INTO CXP_Cheques (CHE_Folio, CHE_Fecha, CHE_Estatus) VALUES (?, ?, ?)"),
                      {cheque, QDateTime(QDate(2024, 1, 15), QTime(0, 0)), QString::fromLatin1(estatus)});
-    for (const auto& [cheque, tipo, anio, folio] : {std::tuple{1, 3, 2023, 10}, std::tuple{2, 3, 2023, 11},
-                                                   std::tuple{1, 4, 2023, 20}, std::tuple{1, 3, 0, 12}})
-        gCnn.execute(QStringLiteral("INSERT INTO CXP_ChequesDet (CHD_Folio, CHD_Tipo, CHD_Anio, CHD_Referencia, CHD_FolioDoc) "
-                                    "VALUES (?, ?, ?, ?, ?)"),
-                     {cheque, tipo, anio, QString::number(folio), folio});
+    for (const auto& [cheque, tipo, anio, folio] :
+         {std::tuple{1, 3, 2023, 10}, std::tuple{2, 3, 2023, 11}, std::tuple{1, 4, 2023, 20}, std::tuple{1, 3, 0, 12}})
+        gCnn.execute(
+            QStringLiteral("INSERT INTO CXP_ChequesDet (CHD_Folio, CHD_Tipo, CHD_Anio, CHD_Referencia, CHD_FolioDoc) "
+                           "VALUES (?, ?, ?, ?, ?)"),
+            {cheque, tipo, anio, QString::number(folio), folio});
     const struct {
         const char* caso;
         int anio;
@@ -116,14 +123,19 @@ TEST_F(InicializaTest, PriorYearDebtsGoOnlyWhenPaid)
         {"folio of a receipt paid, not of an order", 2023, 20, true},
     };
     for (const auto& o : ordenes) {
-        gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASOrdenes (OCE_Anio, OCE_Folio) VALUES (?, ?)"), {o.anio, o.folio});
-        gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASOrdenesD (OCD_Anio, OCD_Folio) VALUES (?, ?)"), {o.anio, o.folio});
-        gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASDetalleFacturas (FAC_TipoDoc, FAC_Anio, FAC_FolioDoc) VALUES (1, ?, ?)"),
+        gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASOrdenes (OCE_Anio, OCE_Folio) VALUES (?, ?)"),
                      {o.anio, o.folio});
+        gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASOrdenesD (OCD_Anio, OCD_Folio) VALUES (?, ?)"),
+                     {o.anio, o.folio});
+        gCnn.execute(
+            QStringLiteral(
+                "INSERT INTO CXP_ADEFASDetalleFacturas (FAC_TipoDoc, FAC_Anio, FAC_FolioDoc) VALUES (1, ?, ?)"),
+            {o.anio, o.folio});
     }
     gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASRecibos (ROE_Anio, ROE_Folio) VALUES (2023, 20)"));
     gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASRecibos (ROE_Anio, ROE_Folio) VALUES (2023, 10)"));
-    gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASDetalleFacturas (FAC_TipoDoc, FAC_Anio, FAC_FolioDoc) VALUES (2, 2023, 20)"));
+    gCnn.execute(QStringLiteral(
+        "INSERT INTO CXP_ADEFASDetalleFacturas (FAC_TipoDoc, FAC_Anio, FAC_FolioDoc) VALUES (2, 2023, 20)"));
 
     ASSERT_TRUE(InicializaBase::Ejecuta(gCnn));
     for (const auto& o : ordenes) {
@@ -132,7 +144,8 @@ TEST_F(InicializaTest, PriorYearDebtsGoOnlyWhenPaid)
                                 "SELECT COUNT(*) FROM CXP_ADEFASOrdenesD WHERE OCD_Anio = ? AND OCD_Folio = ?",
                                 "SELECT COUNT(*) FROM CXP_ADEFASDetalleFacturas WHERE FAC_TipoDoc = 1 AND FAC_Anio = ? "
                                 "AND FAC_FolioDoc = ?"})
-            EXPECT_EQ(gCnn.execute(QString::fromLatin1(sql), {o.anio, o.folio}).value(0).toInt(), o.queda ? 1 : 0) << sql;
+            EXPECT_EQ(gCnn.execute(QString::fromLatin1(sql), {o.anio, o.folio}).value(0).toInt(), o.queda ? 1 : 0)
+                << sql;
     }
     // The receipt 2023/20 was paid (kind 4), the receipt 2023/10 was not.
     EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT ROE_Folio FROM CXP_ADEFASRecibos")).value(0).toInt(), 10);
@@ -147,7 +160,8 @@ TEST_F(InicializaTest, PriorYearDebtsGoOnlyWhenPaid)
 
 TEST_F(InicializaTest, TheWindowRefusesAnAccessWordThatIsNotExactlyTheSetOne)
 {
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_Bitacora (BIT_Documento, BIT_FechaHora, BIT_UsuarioID, BIT_Accion) VALUES (1, CURRENT_TIMESTAMP, 0, 1)"));
+    gCnn.execute(QStringLiteral(
+        "INSERT INTO GEN_Bitacora (BIT_Documento, BIT_FechaHora, BIT_UsuarioID, BIT_Accion) VALUES (1, CURRENT_TIMESTAMP, 0, 1)"));
     frmInicializaBase w;
     muestraActiva(w);
     ASSERT_EQ(QApplication::focusWidget(), w.txtContrasena);

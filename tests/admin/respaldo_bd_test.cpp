@@ -102,7 +102,8 @@ TEST_F(RespaldoTest, AnUnusableBackupFileIsRefusedAndMakesNoDatabase)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        const QString archivo = carpeta.filePath(QString::fromLatin1(c.caso).replace(u' ', u'_') + QStringLiteral(".bak"));
+        const QString archivo =
+            carpeta.filePath(QString::fromLatin1(c.caso).replace(u' ', u'_') + QStringLiteral(".bak"));
         QFile f(archivo);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(c.contenido);
@@ -213,7 +214,8 @@ TEST_F(RespaldoTest, ASecondSessionOfThisWorkstationRefusesTheRestoreAndTheDelet
     } casos[] = {
         {"restore over the session's database", [&] { return servidor.RestaurarBD(propia, archivo, true); }, propia},
         {"deletion of the session's database", [&] { return servidor.BorrarBD(propia); }, propia},
-        {"restore over another database", [&] { return servidor.RestaurarBD(copiaNombre, archivo, true); }, copiaNombre},
+        {"restore over another database", [&] { return servidor.RestaurarBD(copiaNombre, archivo, true); },
+         copiaNombre},
         {"deletion of another database", [&] { return servidor.BorrarBD(copiaNombre); }, copiaNombre},
     };
     for (const auto& c : casos) {
@@ -229,7 +231,8 @@ TEST_F(RespaldoTest, ASecondSessionOfThisWorkstationRefusesTheRestoreAndTheDelet
         EXPECT_FALSE(db::databaseExists(otra(c.base + QStringLiteral("_restaurada"))));
     }
     // The second session's save lands where this one reads it.
-    enLaPropia.cnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (2, 'SEGUNDA', 'X')"));
+    enLaPropia.cnn.execute(
+        QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (2, 'SEGUNDA', 'X')"));
     EXPECT_EQ(renglones(gCnn, QStringLiteral("GEN_Empresa")), 2);
 
     // Once the other sessions end, both go through.
@@ -280,9 +283,10 @@ TEST_F(RespaldoTest, ABackupThatIsNoCompanyDatabaseRestoresNothing)
             ui.clear();
             EXPECT_FALSE(servidor.RestaurarBD(destino, carpeta.filePath(QString::fromLatin1(archivo)), reemplazar));
             EXPECT_EQ(servidor.ErrorNumber, db::kBadBackupFile);
-            EXPECT_EQ(servidor.ErrorDescription, QStringLiteral("El archivo ") + QString::fromLatin1(archivo) +
-                                                     QStringLiteral(" no es un respaldo de una base de datos de empresa "
-                                                                    "del Talvero; no se restauró nada."));
+            EXPECT_EQ(servidor.ErrorDescription,
+                      QStringLiteral("El archivo ") + QString::fromLatin1(archivo) +
+                          QStringLiteral(" no es un respaldo de una base de datos de empresa "
+                                         "del Talvero; no se restauró nada."));
             EXPECT_FALSE(db::databaseExists(otra(nueva)));
             EXPECT_FALSE(db::databaseExists(otra(propia + QStringLiteral("_restaurada"))));
             ASSERT_TRUE(gCnn.isOpen());
@@ -339,8 +343,10 @@ TEST_F(RespaldoTest, MessagesNameTheProgramsFilesWithoutTheirFolder)
         QString nombrado;
     } casos[] = {
         {carpeta.filePath(QStringLiteral("notas.bak")), QStringLiteral("notas.bak")},
-        {carpeta.filePath(QStringLiteral("Respaldos/notas.bak")), QDir::toNativeSeparators(QStringLiteral("Respaldos/notas.bak"))},
-        {fuera.filePath(QStringLiteral("notas.bak")), QDir::toNativeSeparators(fuera.filePath(QStringLiteral("notas.bak")))},
+        {carpeta.filePath(QStringLiteral("Respaldos/notas.bak")),
+         QDir::toNativeSeparators(QStringLiteral("Respaldos/notas.bak"))},
+        {fuera.filePath(QStringLiteral("notas.bak")),
+         QDir::toNativeSeparators(fuera.filePath(QStringLiteral("notas.bak")))},
     };
     QDir(carpeta.path()).mkdir(QStringLiteral("Respaldos"));
     for (const auto& c : casos) {
@@ -414,7 +420,8 @@ TEST(GlobalesRespTest, ConnectedWorkstationsListAndComboItems)
     cnn.execute(QStringLiteral("INSERT INTO AU_Usuario_Hostname (Usuario_ID, HostName) VALUES (2, 'CAJA1 ')"));
     const QString lista = GlobalesResp::EquiposConectados(QStringLiteral("X"), cnn, false);
     EXPECT_EQ(lista.split(QStringLiteral(", ")).size(), 2);
-    EXPECT_TRUE(lista == QStringLiteral("CAJA1, ALMACEN") || lista == QStringLiteral("ALMACEN, CAJA1")) << lista.toStdString();
+    EXPECT_TRUE(lista == QStringLiteral("CAJA1, ALMACEN") || lista == QStringLiteral("ALMACEN, CAJA1"))
+        << lista.toStdString();
     EXPECT_EQ(GlobalesResp::EquiposConectados(QStringLiteral("X"), cnn, true).count(QStringLiteral("\r\n ")), 1);
     const db::ConnectionInfo info = cnn.info();
     cnn.close();
@@ -422,7 +429,8 @@ TEST(GlobalesRespTest, ConnectedWorkstationsListAndComboItems)
 
     EXPECT_FALSE(GlobalesResp::ExisteEnCombo(QStringLiteral("empresa"), {QStringLiteral("EMPRESA")}));
     EXPECT_FALSE(GlobalesResp::ExisteEnCombo(QStringLiteral("EMPRESA "), {QStringLiteral("EMPRESA")}));
-    EXPECT_TRUE(GlobalesResp::ExisteEnCombo(QStringLiteral("EMPRESA"), {QStringLiteral("A"), QStringLiteral("EMPRESA")}));
+    EXPECT_TRUE(
+        GlobalesResp::ExisteEnCombo(QStringLiteral("EMPRESA"), {QStringLiteral("A"), QStringLiteral("EMPRESA")}));
 }
 
 TEST(GlobalesRespTest, TheServersOwnAndSampleDatabasesAreNotListed)
@@ -434,7 +442,8 @@ TEST(GlobalesRespTest, TheServersOwnAndSampleDatabasesAreNotListed)
     }
     QFile(carpeta.filePath(QStringLiteral("notas.txt"))).open(QIODevice::WriteOnly);
     const db::ConnectionInfo servidor = db::ConnectionInfo::fromDataSource(carpeta.path(), QStringLiteral("EMPRESA"));
-    EXPECT_EQ(GlobalesResp::ListaBasesDatos(servidor), (QStringList{QStringLiteral("EMPRESA"), QStringLiteral("Master2")}));
+    EXPECT_EQ(GlobalesResp::ListaBasesDatos(servidor),
+              (QStringList{QStringLiteral("EMPRESA"), QStringLiteral("Master2")}));
     EXPECT_EQ(GlobalesResp::ListaBasesDatos(servidor, true).size(), 5);
 }
 

@@ -33,7 +33,8 @@ public:
         if (habilita && (falla || fallaEn == u"enable")) {
             const QString unidades = ProgramadorRespaldos::CarpetaUnidades();
             QDir().mkpath(unidades + QStringLiteral("/timers.target.wants"));
-            QFile::link(unidades + u'/' + argumentos.last(), unidades + QStringLiteral("/timers.target.wants/") + argumentos.last());
+            QFile::link(unidades + u'/' + argumentos.last(),
+                        unidades + QStringLiteral("/timers.target.wants/") + argumentos.last());
         }
         if ((falla && habilita) || (!fallaEn.isEmpty() && argumentos.contains(fallaEn))) {
             if (salida) *salida = QStringLiteral("Failed to connect to bus");
@@ -53,7 +54,8 @@ public:
     int msgBox(const QString& text, int style, const QString& title) override
     {
         QDirIterator it(carpeta_, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDirIterator::Subdirectories);
-        while (it.hasNext()) alMostrar << it.next();
+        while (it.hasNext())
+            alMostrar << it.next();
         return ScriptedUi::msgBox(text, style, title);
     }
     QStringList alMostrar;
@@ -138,8 +140,9 @@ TEST_F(ProgramadorTest, SavingWritesTheRowAndTheUnitsAndEnablesTheTimer)
                          "\n"
                          "[Install]\n"
                          "WantedBy=timers.target\n"));
-    EXPECT_EQ(ejecutor.llamadas, (QStringList{QStringLiteral("systemctl --user daemon-reload"),
-                                              QStringLiteral("systemctl --user enable --now talvero-respaldo-EMPRESA.timer")}));
+    EXPECT_EQ(ejecutor.llamadas,
+              (QStringList{QStringLiteral("systemctl --user daemon-reload"),
+                           QStringLiteral("systemctl --user enable --now talvero-respaldo-EMPRESA.timer")}));
     const std::optional<Programacion> leida = ProgramadorRespaldos::LeerProgramacion(gCnn, QStringLiteral("EMPRESA"));
     ASSERT_TRUE(leida);
     EXPECT_EQ(leida->tipo, 8);
@@ -162,13 +165,15 @@ TEST_F(ProgramadorTest, SavingWritesTheRowAndTheUnitsAndEnablesTheTimer)
                                                  programa, QStringLiteral("/opt/talvero")));
     EXPECT_TRUE(QFile::exists(unidad(QStringLiteral("EMPRESA"), ".timer")));
     EXPECT_TRUE(lee(unidad(QStringLiteral("OTRA.2025"), ".timer")).contains("OnCalendar=*-*-15 00:00:00\n"));
-    EXPECT_EQ(ProgramadorRespaldos::NombreUnidad(QStringLiteral("OTRA.2025")), QStringLiteral("talvero-respaldo-OTRA\\x2e2025"));
+    EXPECT_EQ(ProgramadorRespaldos::NombreUnidad(QStringLiteral("OTRA.2025")),
+              QStringLiteral("talvero-respaldo-OTRA\\x2e2025"));
     EXPECT_TRUE(ProgramadorRespaldos::LeerProgramacion(gCnn, QStringLiteral("EMPRESA")));
 
     // Deleting removes the timer, its files and the row; with nothing left it runs nothing.
     ejecutor.llamadas.clear();
     ASSERT_TRUE(ProgramadorRespaldos::EliminarTarea(gCnn, QStringLiteral("EMPRESA")));
-    EXPECT_EQ(ejecutor.llamadas.first(), QStringLiteral("systemctl --user disable --now talvero-respaldo-EMPRESA.timer"));
+    EXPECT_EQ(ejecutor.llamadas.first(),
+              QStringLiteral("systemctl --user disable --now talvero-respaldo-EMPRESA.timer"));
     EXPECT_FALSE(QFile::exists(unidad(QStringLiteral("EMPRESA"), ".timer")));
     EXPECT_FALSE(QFile::exists(unidad(QStringLiteral("EMPRESA"), ".service")));
     EXPECT_FALSE(ProgramadorRespaldos::LeerProgramacion(gCnn, QStringLiteral("EMPRESA")));
@@ -181,7 +186,8 @@ TEST_F(ProgramadorTest, SavingWritesTheRowAndTheUnitsAndEnablesTheTimer)
 TEST_F(ProgramadorTest, AFailingSystemctlKeepsNothingOfTheNewSchedule)
 {
     ASSERT_TRUE(ProgramadorRespaldos::CrearTarea(gCnn, QStringLiteral("EMPRESA"), QStringLiteral("EMP"), semanal(),
-                                                 QStringLiteral("/opt/talvero/talvero"), QStringLiteral("/opt/talvero")));
+                                                 QStringLiteral("/opt/talvero/talvero"),
+                                                 QStringLiteral("/opt/talvero")));
     const QByteArray temporizador = lee(unidad(QStringLiteral("EMPRESA"), ".timer"));
     ejecutor.falla = true;
     Programacion diario;
@@ -190,15 +196,18 @@ TEST_F(ProgramadorTest, AFailingSystemctlKeepsNothingOfTheNewSchedule)
     diario.inicio = QDate(2025, 4, 1);
     diario.equipo = QStringLiteral("SERVIDOR");
     EXPECT_FALSE(ProgramadorRespaldos::CrearTarea(gCnn, QStringLiteral("EMPRESA"), QStringLiteral("EMP"), diario,
-                                                  QStringLiteral("/opt/talvero/talvero"), QStringLiteral("/opt/talvero")));
+                                                  QStringLiteral("/opt/talvero/talvero"),
+                                                  QStringLiteral("/opt/talvero")));
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages().first().contains(QStringLiteral("Failed to connect to bus")));
     EXPECT_EQ(lee(unidad(QStringLiteral("EMPRESA"), ".timer")), temporizador);
-    EXPECT_EQ(ProgramadorRespaldos::LeerProgramacion(gCnn, QStringLiteral("EMPRESA"))->tipo, ProgramadorRespaldos::kSemanal);
+    EXPECT_EQ(ProgramadorRespaldos::LeerProgramacion(gCnn, QStringLiteral("EMPRESA"))->tipo,
+              ProgramadorRespaldos::kSemanal);
 
     // A first schedule that fails leaves neither row nor files.
     EXPECT_FALSE(ProgramadorRespaldos::CrearTarea(gCnn, QStringLiteral("NUEVA"), QStringLiteral("N"), diario,
-                                                  QStringLiteral("/opt/talvero/talvero"), QStringLiteral("/opt/talvero")));
+                                                  QStringLiteral("/opt/talvero/talvero"),
+                                                  QStringLiteral("/opt/talvero")));
     EXPECT_FALSE(QFile::exists(unidad(QStringLiteral("NUEVA"), ".timer")));
     EXPECT_FALSE(ProgramadorRespaldos::LeerProgramacion(gCnn, QStringLiteral("NUEVA")));
 }
@@ -218,10 +227,12 @@ TEST_F(ProgramadorTest, AScheduleThatFailsLeavesNoUnitLinkOrFolderBehind)
         UiQueMiraArchivos mira(configuracion.path());
         ScopedUi instalada(&mira);
         EXPECT_FALSE(ProgramadorRespaldos::CrearTarea(gCnn, QStringLiteral("EMPRESA"), QStringLiteral("EMP"), diario,
-                                                      QStringLiteral("/opt/talvero/talvero"), QStringLiteral("/opt/talvero")));
+                                                      QStringLiteral("/opt/talvero/talvero"),
+                                                      QStringLiteral("/opt/talvero")));
         ASSERT_EQ(mira.messages().size(), 1);
-        EXPECT_TRUE(mira.messages().first().startsWith(QStringLiteral("No se pudo programar el respaldo en este equipo (systemctl --user ") +
-                                                       QString::fromLatin1(orden)));
+        EXPECT_TRUE(mira.messages().first().startsWith(
+            QStringLiteral("No se pudo programar el respaldo en este equipo (systemctl --user ") +
+            QString::fromLatin1(orden)));
         EXPECT_EQ(mira.alMostrar, QStringList());
         EXPECT_TRUE(QDir(configuracion.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System));
         EXPECT_FALSE(ProgramadorRespaldos::LeerProgramacion(gCnn, QStringLiteral("EMPRESA")));
@@ -232,27 +243,32 @@ TEST_F(ProgramadorTest, AScheduleThatFailsLeavesNoUnitLinkOrFolderBehind)
 // and a control character would break the file's line (a line end would add a directive).
 TEST_F(ProgramadorTest, DollarsAreKeptAndControlCharactersRefused)
 {
-    const QString servicio = ProgramadorRespaldos::UnidadServicio(QStringLiteral("/opt/t$x/talvero"), QStringLiteral("/opt/t$x"),
-                                                                  QStringLiteral("EMP$HOME"), QStringLiteral("EMPRESA"));
-    EXPECT_TRUE(servicio.contains(QStringLiteral("\nExecStart=\"/opt/t$$x/talvero\" --respaldo-programado \"EMP$$HOME\"\n")))
+    const QString servicio =
+        ProgramadorRespaldos::UnidadServicio(QStringLiteral("/opt/t$x/talvero"), QStringLiteral("/opt/t$x"),
+                                             QStringLiteral("EMP$HOME"), QStringLiteral("EMPRESA"));
+    EXPECT_TRUE(
+        servicio.contains(QStringLiteral("\nExecStart=\"/opt/t$$x/talvero\" --respaldo-programado \"EMP$$HOME\"\n")))
         << servicio.toStdString();
     // An assignment expands no variable: there "$" is itself.
-    EXPECT_TRUE(servicio.contains(QStringLiteral("\nEnvironment=\"TALVERO_DIR=/opt/t$x\"\n"))) << servicio.toStdString();
+    EXPECT_TRUE(servicio.contains(QStringLiteral("\nEnvironment=\"TALVERO_DIR=/opt/t$x\"\n")))
+        << servicio.toStdString();
 
     const struct {
         const char* caso;
         QString nombreCorto, baseDatos, carpeta;
     } casos[] = {
-        {"a line end in the short name", QStringLiteral("EMP\nExecStartPre=/bin/sh"), QStringLiteral("EMPRESA"), QStringLiteral("/opt/talvero")},
+        {"a line end in the short name", QStringLiteral("EMP\nExecStartPre=/bin/sh"), QStringLiteral("EMPRESA"),
+         QStringLiteral("/opt/talvero")},
         {"a tab in the database", QStringLiteral("EMP"), QStringLiteral("EMP\tRESA"), QStringLiteral("/opt/talvero")},
-        {"an escape in the folder", QStringLiteral("EMP"), QStringLiteral("EMPRESA"), QStringLiteral("/opt/\x1btalvero")},
+        {"an escape in the folder", QStringLiteral("EMP"), QStringLiteral("EMPRESA"),
+         QStringLiteral("/opt/\x1btalvero")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         ui.clear();
         ejecutor.llamadas.clear();
-        EXPECT_FALSE(ProgramadorRespaldos::CrearTarea(gCnn, c.baseDatos, c.nombreCorto, semanal(), QStringLiteral("/opt/talvero/talvero"),
-                                                      c.carpeta));
+        EXPECT_FALSE(ProgramadorRespaldos::CrearTarea(gCnn, c.baseDatos, c.nombreCorto, semanal(),
+                                                      QStringLiteral("/opt/talvero/talvero"), c.carpeta));
         ASSERT_EQ(ui.messages().size(), 1);
         EXPECT_TRUE(ui.messages().first().contains(QStringLiteral("caracteres de control")));
         EXPECT_TRUE(ejecutor.llamadas.isEmpty());
@@ -295,14 +311,14 @@ TEST(ProgramacionTest, TheRecurrenceFallsOnTheDaysOfItsCycle)
         QDate dia;
         bool toca;
     } casos[] = {
-        {&cadaTresDias, QDate(2025, 3, 1), true},   {&cadaTresDias, QDate(2025, 3, 2), false},
-        {&cadaTresDias, QDate(2025, 3, 4), true},   {&cadaTresDias, QDate(2025, 2, 26), false},
-        {&lunesYViernesCadaDos, QDate(2025, 3, 3), false},  // the week after the first: off cycle
+        {&cadaTresDias, QDate(2025, 3, 1), true},           {&cadaTresDias, QDate(2025, 3, 2), false},
+        {&cadaTresDias, QDate(2025, 3, 4), true},           {&cadaTresDias, QDate(2025, 2, 26), false},
+        {&lunesYViernesCadaDos, QDate(2025, 3, 3), false}, // the week after the first: off cycle
         {&lunesYViernesCadaDos, QDate(2025, 3, 10), true},  {&lunesYViernesCadaDos, QDate(2025, 3, 14), true},
         {&lunesYViernesCadaDos, QDate(2025, 3, 11), false}, // a Tuesday
         {&dia15CadaDosMeses, QDate(2025, 3, 15), true},     {&dia15CadaDosMeses, QDate(2025, 4, 15), false},
         {&dia15CadaDosMeses, QDate(2025, 5, 15), true},     {&dia15CadaDosMeses, QDate(2025, 5, 16), false},
-        {&dia15CadaDosMeses, QDate(2026, 1, 15), true},     // months counted across the year
+        {&dia15CadaDosMeses, QDate(2026, 1, 15), true}, // months counted across the year
         {&domingoYSabado, QDate(2025, 3, 1), true},         {&domingoYSabado, QDate(2025, 3, 2), true},
         {&domingoYSabado, QDate(2025, 3, 3), false},
     };
@@ -319,7 +335,8 @@ TEST(ProgramacionTest, CaptionAndTimeAsShown)
                  {"0930", "09:30 Horas "},   {"", "24:00 Horas "},     {"0", "24:00 Horas "}};
     for (const auto& h : horas)
         EXPECT_EQ(ProgramadorRespaldos::FormatoHora(QString::fromLatin1(h.hora)), QString::fromLatin1(h.texto));
-    EXPECT_EQ(ProgramadorRespaldos::MostrarProgramacion(QStringLiteral("01/03/2025"), ProgramadorRespaldos::FormatoHora(QStringLiteral("2230")), 8, 34, 2),
+    EXPECT_EQ(ProgramadorRespaldos::MostrarProgramacion(
+                  QStringLiteral("01/03/2025"), ProgramadorRespaldos::FormatoHora(QStringLiteral("2230")), 8, 34, 2),
               QStringLiteral("Fecha y hora de la programación: 01/03/2025 a las 22:30 Horas  cada 2 semana(s)"));
     EXPECT_EQ(ProgramadorRespaldos::MostrarProgramacion(QStringLiteral("1/1/2025"), QStringLiteral("x "), 4, 3, 1),
               QStringLiteral("Fecha y hora de la programación: 1/1/2025 a las x  cada 3 dia(s)"));
@@ -356,7 +373,8 @@ TEST_F(ProgramadorTest, TheHeadlessModeBacksUpOnlyInCycleOnItsWorkstation)
     }
     ASSERT_TRUE(ProgramadorRespaldos::CrearTarea(gCnn, empresa.NombreBD, QStringLiteral("EMP"), semanal(),
                                                  QStringLiteral("/opt/talvero/talvero"), gRutaApp));
-    const QString archivo = QDir(gRutaApp).filePath(QStringLiteral("RespaldoAutomatico_") + empresa.NombreBD + QStringLiteral(".Bak"));
+    const QString archivo =
+        QDir(gRutaApp).filePath(QStringLiteral("RespaldoAutomatico_") + empresa.NombreBD + QStringLiteral(".Bak"));
     const struct {
         QDate dia;
         const char* equipo;
@@ -391,11 +409,13 @@ TEST_F(ProgramadorTest, TheWindowShowsTheStoredScheduleInItsControls)
     Programacion p = semanal();
     p.intervalo = 65;
     ASSERT_TRUE(ProgramadorRespaldos::CrearTarea(gCnn, SQLServer().BaseDeSesion(), QStringLiteral("EMP"), p,
-                                                 QStringLiteral("/opt/talvero/talvero"), QStringLiteral("/opt/talvero")));
+                                                 QStringLiteral("/opt/talvero/talvero"),
+                                                 QStringLiteral("/opt/talvero")));
     frmProgramadorRespaldos w;
     EXPECT_EQ(w.cmbProgramarRespaldo->currentIndex(), 1);
     EXPECT_TRUE(w.fmSemanal->isVisibleTo(&w));
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(w.chDia[i]->isChecked(), i == 0 || i == 6) << i;
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(w.chDia[i]->isChecked(), i == 0 || i == 6) << i;
     EXPECT_EQ(w.lblFechayHora->text(),
               QStringLiteral("Fecha y hora de la programación: 01/03/2025 a las 22:30 Horas  cada 2 semana(s)"));
 }

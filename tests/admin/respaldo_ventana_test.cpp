@@ -59,8 +59,9 @@ TEST_F(VentanaRespaldoTest, AClerkBacksUpRestoresAndDeletesByKeyboard)
     teclea(QStringLiteral("2024COPIA"));
     EXPECT_EQ(w.stBaseDeDatosNueva->text(), QStringLiteral("2024COPIA"));
     pulsaTecla(Qt::Key_T, Qt::AltModifier);
-    EXPECT_EQ(ui.messages().last(), QStringLiteral("El nombre de la base de datos no puede ser sólo numérico ni empezar "
-                                                   "con un número.\r\nFavor de verificar."));
+    EXPECT_EQ(ui.messages().last(),
+              QStringLiteral("El nombre de la base de datos no puede ser sólo numérico ni empezar "
+                             "con un número.\r\nFavor de verificar."));
     ASSERT_EQ(QApplication::focusWidget(), w.stBaseDeDatosNueva);
     EXPECT_FALSE(db::databaseExists(otra(QStringLiteral("COPIA"))));
     EXPECT_FALSE(db::databaseExists(otra(QStringLiteral("2024COPIA"))));
@@ -116,7 +117,8 @@ TEST_F(VentanaRespaldoTest, TheButtonsCheckTheirBoxesBeforeAnyWork)
     } casos[] = {
         {"", QString(), "Especifique el archivo de respaldo origen."},
         {"COPIA", carpeta.filePath(QStringLiteral("no_existe.bak")), "No se ha encontrado el archivo\r\n"},
-        {"2024EMPRESA", QString(), "El nombre de la base de datos no puede ser sólo numérico ni empezar con un número."},
+        {"2024EMPRESA", QString(),
+         "El nombre de la base de datos no puede ser sólo numérico ni empezar con un número."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.mensaje);

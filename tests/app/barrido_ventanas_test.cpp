@@ -77,13 +77,20 @@ enum class Revision { Abre, Cabe, Foco, Tab, Teclas, Esc, Regreso };
 const char* nombreDe(Revision r)
 {
     switch (r) {
-    case Revision::Abre: return "abre";
-    case Revision::Cabe: return "cabe";
-    case Revision::Foco: return "foco";
-    case Revision::Tab: return "tab";
-    case Revision::Teclas: return "teclas";
-    case Revision::Esc: return "esc";
-    case Revision::Regreso: return "regreso";
+    case Revision::Abre:
+        return "abre";
+    case Revision::Cabe:
+        return "cabe";
+    case Revision::Foco:
+        return "foco";
+    case Revision::Tab:
+        return "tab";
+    case Revision::Teclas:
+        return "teclas";
+    case Revision::Esc:
+        return "esc";
+    case Revision::Regreso:
+        return "regreso";
     }
     return "";
 }
@@ -338,10 +345,7 @@ protected:
         return ventanas;
     }
 
-    void anota(const QString& ventana, Revision r, const QString& detalle)
-    {
-        hallazgos.append({ventana, r, detalle});
-    }
+    void anota(const QString& ventana, Revision r, const QString& detalle) { hallazgos.append({ventana, r, detalle}); }
 
     // A modal dialog a window runs on its own (a lookup, a passcode) is closed at once and noted:
     // the sweep never waits on a clerk.
@@ -451,7 +455,8 @@ void BarridoVentanasTest::revisaTeclas(QWidget* forma, const QString& ventana)
     QStringList alMenu;
     QWidget* foco = QApplication::focusWidget();
     for (QChar t : teclas.uniqueKeys())
-        if (foco && forma->window() == principal && !principal->Menu->TeclaDeVentana(foco, QKeySequence(QStringLiteral("Alt+") + t)))
+        if (foco && forma->window() == principal &&
+            !principal->Menu->TeclaDeVentana(foco, QKeySequence(QStringLiteral("Alt+") + t)))
             alMenu << QStringLiteral("Alt+%1 (%2)").arg(t, teclas.value(t));
     if (!alMenu.isEmpty())
         anota(ventana, Revision::Teclas, QStringLiteral("el menú se queda con ") + alMenu.join(QStringLiteral(", ")));
@@ -492,16 +497,19 @@ void BarridoVentanasTest::revisa(QAction* accion, const QString& ventana)
     // On a 1366x768 screen the whole window shows with nothing squeezed, or the work area
     // scrolls to its foot.
     QWidget* marco = qobject_cast<QMdiSubWindow*>(forma->parentWidget());
-    const QRect area = marco ? principal->mdiArea()->viewport()->rect()
-                             : principal->screen()->availableGeometry();
+    const QRect area = marco ? principal->mdiArea()->viewport()->rect() : principal->screen()->availableGeometry();
     const QRect ocupa = marco ? marco->geometry() : forma->frameGeometry();
     const bool desplaza = marco && ocupa.top() >= 0 && ocupa.left() >= 0 &&
                           principal->mdiArea()->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
-    const bool apretada = forma->minimumSizeHint().height() > forma->height() ||
-                          forma->minimumSizeHint().width() > forma->width();
+    const bool apretada =
+        forma->minimumSizeHint().height() > forma->height() || forma->minimumSizeHint().width() > forma->width();
     if (apretada || ((ocupa.height() > area.height() || ocupa.width() > area.width()) && !desplaza))
         anota(ventana, Revision::Cabe,
-              QStringLiteral("%1x%2 en %3x%4").arg(ocupa.width()).arg(ocupa.height()).arg(area.width()).arg(area.height()));
+              QStringLiteral("%1x%2 en %3x%4")
+                  .arg(ocupa.width())
+                  .arg(ocupa.height())
+                  .arg(area.width())
+                  .arg(area.height()));
 
     // In front, with the focus on a field.
     if (marco && principal->mdiArea()->activeSubWindow() != marco)
@@ -618,12 +626,14 @@ TEST_F(BarridoVentanasTest, EveryWindowOfTheMenuAnswersTheKeyboardAlike)
     for (const Hallazgo& h : hallazgos) {
         halladas.insert({h.ventana.toUpper(), int(h.revision)});
         if (!declaradas.contains(h.ventana.toUpper(), h.revision))
-            nuevas << QStringLiteral("%1 [%2]: %3").arg(h.ventana, QString::fromLatin1(nombreDe(h.revision)), h.detalle);
+            nuevas
+                << QStringLiteral("%1 [%2]: %3").arg(h.ventana, QString::fromLatin1(nombreDe(h.revision)), h.detalle);
     }
     QStringList cumplen;
     for (const Excepcion& e : kExcepciones)
         if (!halladas.contains({QString::fromLatin1(e.ventana).toUpper(), int(e.revision)}))
-            cumplen << QStringLiteral("%1 [%2]").arg(QString::fromLatin1(e.ventana), QString::fromLatin1(nombreDe(e.revision)));
+            cumplen << QStringLiteral("%1 [%2]").arg(QString::fromLatin1(e.ventana),
+                                                     QString::fromLatin1(nombreDe(e.revision)));
     std::cout << "Tab detenido por una caja que no puede quedar vacía:\n  "
               << detenidos.join(QStringLiteral("\n  ")).toStdString() << std::endl;
     EXPECT_TRUE(nuevas.isEmpty()) << barridas << " ventanas; " << nuevas.size() << " hallazgos:\n"
@@ -708,22 +718,24 @@ TEST_F(BarridoVentanasTest, TheReceiptItsPostingAndTheChequeSearchStayWhereTheCl
     asienta();
     EXPECT_FALSE(ui.messages().isEmpty());
     EXPECT_EQ(activa(), recibo) << ui.messages().join(u'|').toStdString();
-    EXPECT_TRUE(recibo->isAncestorOf(QApplication::focusWidget())) << describe(QApplication::focusWidget()).toStdString();
+    EXPECT_TRUE(recibo->isAncestorOf(QApplication::focusWidget()))
+        << describe(QApplication::focusWidget()).toStdString();
 
     // The posting window asked for again comes over the receipt as it stands.
     EXPECT_EQ(abreDelMenu("POLRECIBOSOFICIALES"), poliza);
     EXPECT_EQ(activa(), poliza);
 
     // The cheque search of a direct order: the request window comes to the front.
-    db::Recordset rs = gCnn.execute(QStringLiteral(
-        "SELECT SMSC_FolioORC FROM COM_OrdenCOMPRA WHERE COALESCE(SCOC_Grupo, 0) = 0 AND "
-        "COALESCE(ORDC_EstatusC, '') <> 'C' ORDER BY SMSC_FolioORC LIMIT 1"));
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT SMSC_FolioORC FROM COM_OrdenCOMPRA WHERE COALESCE(SCOC_Grupo, 0) = 0 AND "
+                                    "COALESCE(ORDC_EstatusC, '') <> 'C' ORDER BY SMSC_FolioORC LIMIT 1"));
     ASSERT_FALSE(rs.eof()) << "the demo holds a direct order";
     const QString folio = rs.value(0).toString();
     QPointer<QWidget> busca = abreDelMenu("mnusolcheque");
     ASSERT_NE(busca, nullptr);
     QWidget* caja2 = QApplication::focusWidget();
-    ASSERT_TRUE(busca->isAncestorOf(caja2)) << describe(caja2).toStdString() << " en " << describe(activa()).toStdString();
+    ASSERT_TRUE(busca->isAncestorOf(caja2))
+        << describe(caja2).toStdString() << " en " << describe(activa()).toStdString();
     QTest::keyClicks(caja2, folio);
     // One Enter on the folio presses Aceptar, the window's default button.
     QTest::keyClick(caja2, Qt::Key_Return);

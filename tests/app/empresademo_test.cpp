@@ -38,11 +38,14 @@ protected:
     // A postable code of the accounting database: an account (CUENTAS) or a cost centre.
     bool postable(const QString& tabla, const QString& columna, const QString& codigo)
     {
-        db::Recordset rs = conta.execute(
-            QStringLiteral("SELECT NIVELA FROM %1 WHERE %2 = ?").arg(tabla, columna), {codigo});
+        db::Recordset rs =
+            conta.execute(QStringLiteral("SELECT NIVELA FROM %1 WHERE %2 = ?").arg(tabla, columna), {codigo});
         return !rs.eof() && rs.value(0).toInt() == 1;
     }
-    bool cuentaPostable(const QString& codigo) { return postable(QStringLiteral("CUENTAS"), QStringLiteral("CCTAS"), codigo); }
+    bool cuentaPostable(const QString& codigo)
+    {
+        return postable(QStringLiteral("CUENTAS"), QStringLiteral("CCTAS"), codigo);
+    }
     bool centroPostable(const QString& codigo)
     {
         return postable(QStringLiteral("\"Centros de Costo\""), QStringLiteral("CCTO_CVE"), codigo);
@@ -63,8 +66,8 @@ TEST_F(EmpresaDemoTest, ItsUserWritesRequestsUnderCentresItMayUse)
     // The header of a request builds its centre from the department: function, directorate and
     // department (each padded to its segment of "XX XX XXX"); the budget is checked by account
     // and cost centre, so the header shows and checks that centre.
-    EXPECT_EQ(MenuModulo::NzLargo(cnn.execute(QStringLiteral("SELECT EMP_PttosValidarCuentayCCosto FROM GEN_Empresa"))
-                                      .value(0)),
+    EXPECT_EQ(MenuModulo::NzLargo(
+                  cnn.execute(QStringLiteral("SELECT EMP_PttosValidarCuentayCCosto FROM GEN_Empresa")).value(0)),
               1);
     int departamentos = 0;
     for (db::Recordset rs = cnn.execute(QStringLiteral(
@@ -109,8 +112,8 @@ TEST_F(EmpresaDemoTest, DestinationsNamePostableAccountsWithABudget)
          !rs.eof(); rs.moveNext(), ++destinos) {
         const QString cuenta = MenuModulo::NzTexto(rs.value(0)).trimmed();
         EXPECT_TRUE(cuentaPostable(cuenta)) << cuenta.toStdString();
-        EXPECT_FALSE(conta.execute(QStringLiteral("SELECT 1 FROM \"Presupuestos Adicionales\" WHERE PCTAS = ?"), {cuenta})
-                         .eof())
+        EXPECT_FALSE(
+            conta.execute(QStringLiteral("SELECT 1 FROM \"Presupuestos Adicionales\" WHERE PCTAS = ?"), {cuenta}).eof())
             << cuenta.toStdString();
     }
     EXPECT_GE(destinos, 3);
@@ -118,16 +121,17 @@ TEST_F(EmpresaDemoTest, DestinationsNamePostableAccountsWithABudget)
 
 TEST_F(EmpresaDemoTest, InvoicesAreCapturedAndEverySupplierHasATaxId)
 {
-    db::Recordset p = cnn.execute(
-        QStringLiteral("SELECT PAR_CapturaFacturas, PAR_RFCProveedor FROM GEN_Empresa_Parametros WHERE "
-                       "PAR_ClaveEmpresa = 1"));
+    db::Recordset p =
+        cnn.execute(QStringLiteral("SELECT PAR_CapturaFacturas, PAR_RFCProveedor FROM GEN_Empresa_Parametros WHERE "
+                                   "PAR_ClaveEmpresa = 1"));
     ASSERT_FALSE(p.eof());
     EXPECT_EQ(p.value(0).toInt(), 1);
     EXPECT_EQ(p.value(1).toInt(), 1);
     // Each tax id passes the check the supplier window makes (its check digit included).
     ScriptedUi ui;
     ScopedUi instalada(&ui);
-    for (db::Recordset rs = cnn.execute(QStringLiteral("SELECT PRO_Clave, PRO_RFC FROM GEN_Proveedor WHERE PRO_Clave > 0"));
+    for (db::Recordset rs =
+             cnn.execute(QStringLiteral("SELECT PRO_Clave, PRO_RFC FROM GEN_Proveedor WHERE PRO_Clave > 0"));
          !rs.eof(); rs.moveNext()) {
         QString rfc = MenuModulo::NzTexto(rs.value(1)).trimmed();
         EXPECT_GE(rfc.size(), 12) << rs.value(0).toInt();
@@ -135,20 +139,21 @@ TEST_F(EmpresaDemoTest, InvoicesAreCapturedAndEverySupplierHasATaxId)
     }
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     // The receipts carry their invoices.
-    EXPECT_EQ(cnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoEntradaCompra C WHERE NOT EXISTS (SELECT 1 FROM "
-                                         "CXP_DetalleFacturas F WHERE F.CXP_Tipo = 1 AND F.CXP_Folio = C.CEC_Folio)"))
-                  .value(0)
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        cnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoEntradaCompra C WHERE NOT EXISTS (SELECT 1 FROM "
+                                   "CXP_DetalleFacturas F WHERE F.CXP_Tipo = 1 AND F.CXP_Folio = C.CEC_Folio)"))
+            .value(0)
+            .toInt(),
+        0);
 }
 
 TEST_F(EmpresaDemoTest, CapturedRequisitionsCarryAccountsTheirProcessingAccepts)
 {
     int lineas = 0;
-    for (db::Recordset rs = cnn.execute(QStringLiteral(
-             "SELECT D.CRQ_Folio, D.DRQ_Cuenta, D.DRQ_CCosto FROM INV_DetalleRequisicion D INNER JOIN "
-             "INV_CuerpoRequisicion C ON C.EMP_Clave = D.EMP_Clave AND C.FOR_Clave = D.FOR_Clave AND "
-             "C.CRQ_Folio = D.CRQ_Folio WHERE C.CRQ_Estatus = ''"));
+    for (db::Recordset rs = cnn.execute(
+             QStringLiteral("SELECT D.CRQ_Folio, D.DRQ_Cuenta, D.DRQ_CCosto FROM INV_DetalleRequisicion D INNER JOIN "
+                            "INV_CuerpoRequisicion C ON C.EMP_Clave = D.EMP_Clave AND C.FOR_Clave = D.FOR_Clave AND "
+                            "C.CRQ_Folio = D.CRQ_Folio WHERE C.CRQ_Estatus = ''"));
          !rs.eof(); rs.moveNext(), ++lineas) {
         EXPECT_TRUE(cuentaPostable(MenuModulo::NzTexto(rs.value(1)))) << rs.value(0).toInt();
         EXPECT_TRUE(centroPostable(MenuModulo::NzTexto(rs.value(2)))) << rs.value(0).toInt();
@@ -174,9 +179,10 @@ TEST_F(EmpresaDemoTest, ItsSupplierContractShowsWhatTheStationersOrdersBought)
     ASSERT_EQ(detalle.size(), 3);
     EXPECT_EQ(detalle[0].descripcion, QStringLiteral("HOJAS BLANCAS TAMAÑO CARTA, PAQUETE DE 500"));
     // Requests 1 and 2 are free for a new contract.
-    EXPECT_EQ(MenuModulo::NzLargo(cnn.execute(QStringLiteral("SELECT COUNT(*) FROM COM_ContratosDet WHERE COD_FolioSMS IN (1, 2)"))
-                                      .value(0)),
-              0);
+    EXPECT_EQ(
+        MenuModulo::NzLargo(
+            cnn.execute(QStringLiteral("SELECT COUNT(*) FROM COM_ContratosDet WHERE COD_FolioSMS IN (1, 2)")).value(0)),
+        0);
 }
 
 // What a clerk reopens and saves again passes the goals' checks: each line of a request on its
@@ -188,14 +194,17 @@ TEST_F(EmpresaDemoTest, DocumentsAClerkReopensNameAnActivityOfTheirCentre)
         const char* documento;
         const char* lineas;
     } casos[] = {
-        {"solicitud", "SELECT D.SMSC_Consecutivo, D.SMSD_CCostos, X.SMSD_Meta, X.SMSD_Actividad FROM COM_SolicMaterialD D "
-                      "INNER JOIN COM_SolicMaterialC C ON C.SMSC_Consecutivo = D.SMSC_Consecutivo LEFT JOIN "
-                      "COM_SolicMaterialDxMetas X ON X.SMSC_Consecutivo = D.SMSC_Consecutivo AND X.SMSD_Renglon = "
-                      "D.SMSD_Renglon WHERE C.SMSC_Situacion IN (1, 2) AND C.SMSC_FolioORC = 0"},
-        {"recibo", "SELECT D.SPA_Folio, D.SPD_CCosto, D.SPD_Meta, D.SPD_Actividad FROM COM_CorviReciboSolicPagoD D INNER JOIN "
-                   "COM_CorviReciboSolicPago R ON R.SPA_Folio = D.SPA_Folio WHERE R.SPA_Estatus = ''"},
-        {"orden de energéticos", "SELECT D.OED_Folio, D.OED_CCostos, D.OED_Meta, D.OED_Actividad FROM COM_OrdenEnergeticosDet D "
-                                 "INNER JOIN COM_OrdenEnergeticos O ON O.OEN_Folio = D.OED_Folio WHERE O.OEN_Estatus = 'G'"},
+        {"solicitud",
+         "SELECT D.SMSC_Consecutivo, D.SMSD_CCostos, X.SMSD_Meta, X.SMSD_Actividad FROM COM_SolicMaterialD D "
+         "INNER JOIN COM_SolicMaterialC C ON C.SMSC_Consecutivo = D.SMSC_Consecutivo LEFT JOIN "
+         "COM_SolicMaterialDxMetas X ON X.SMSC_Consecutivo = D.SMSC_Consecutivo AND X.SMSD_Renglon = "
+         "D.SMSD_Renglon WHERE C.SMSC_Situacion IN (1, 2) AND C.SMSC_FolioORC = 0"},
+        {"recibo",
+         "SELECT D.SPA_Folio, D.SPD_CCosto, D.SPD_Meta, D.SPD_Actividad FROM COM_CorviReciboSolicPagoD D INNER JOIN "
+         "COM_CorviReciboSolicPago R ON R.SPA_Folio = D.SPA_Folio WHERE R.SPA_Estatus = ''"},
+        {"orden de energéticos",
+         "SELECT D.OED_Folio, D.OED_CCostos, D.OED_Meta, D.OED_Actividad FROM COM_OrdenEnergeticosDet D "
+         "INNER JOIN COM_OrdenEnergeticos O ON O.OEN_Folio = D.OED_Folio WHERE O.OEN_Estatus = 'G'"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.documento);
@@ -203,10 +212,11 @@ TEST_F(EmpresaDemoTest, DocumentsAClerkReopensNameAnActivityOfTheirCentre)
         for (db::Recordset rs = cnn.execute(QString::fromUtf8(c.lineas)); !rs.eof(); rs.moveNext()) {
             ++lineas;
             const QString centro = MenuModulo::NzTexto(rs.value(1)).trimmed().section(u' ', 0, 0);
-            EXPECT_FALSE(cnn.execute(QStringLiteral("SELECT 1 FROM PPT_Actividades WHERE ACT_CCostos = ? AND ACT_Meta = ? AND "
-                                                    "ACT_Clave = ?"),
-                                     {centro, MenuModulo::NzLargo(rs.value(2)), MenuModulo::NzLargo(rs.value(3))})
-                             .eof())
+            EXPECT_FALSE(
+                cnn.execute(QStringLiteral("SELECT 1 FROM PPT_Actividades WHERE ACT_CCostos = ? AND ACT_Meta = ? AND "
+                                           "ACT_Clave = ?"),
+                            {centro, MenuModulo::NzLargo(rs.value(2)), MenuModulo::NzLargo(rs.value(3))})
+                    .eof())
                 << MenuModulo::NzLargo(rs.value(0)) << " " << centro.toStdString();
         }
         EXPECT_GT(lineas, 0);
@@ -221,7 +231,10 @@ TEST(EmpresaDemoMetas, TheLockShowsInTheQuarterTheDemoIsMadeIn)
     const struct {
         QDate hoy;
         int captura, bloqueo;
-    } casos[] = {{QDate(2026, 2, 10), 1, 0}, {QDate(2026, 5, 10), 1, 2}, {QDate(2026, 8, 10), 2, 3}, {QDate(2026, 11, 10), 3, 4}};
+    } casos[] = {{QDate(2026, 2, 10), 1, 0},
+                 {QDate(2026, 5, 10), 1, 2},
+                 {QDate(2026, 8, 10), 2, 3},
+                 {QDate(2026, 11, 10), 3, 4}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.hoy.toString(Qt::ISODate).toStdString());
         resetSession();
@@ -230,15 +243,18 @@ TEST(EmpresaDemoMetas, TheLockShowsInTheQuarterTheDemoIsMadeIn)
         cnn.open(demo.info());
         const auto entero = [&cnn](const QString& sql) { return MenuModulo::NzLargo(cnn.execute(sql).value(0)); };
         EXPECT_EQ(entero(QStringLiteral("SELECT EMP_UsaMetas FROM GEN_Empresa WHERE EMP_Clave = 1")), 1);
-        EXPECT_EQ(entero(QStringLiteral("SELECT PAR_TrimCapturaAvance FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = 1")),
+        EXPECT_EQ(entero(QStringLiteral(
+                      "SELECT PAR_TrimCapturaAvance FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = 1")),
                   c.captura);
-        EXPECT_EQ(entero(QStringLiteral("SELECT PAR_TrimBlock FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = 1")), c.bloqueo);
+        EXPECT_EQ(entero(QStringLiteral("SELECT PAR_TrimBlock FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = 1")),
+                  c.bloqueo);
         const int trimestre = (c.hoy.month() + 2) / 3;
         for (int t = 1; t <= 4; ++t) {
             SCOPED_TRACE(t);
-            const QString conAvance = QStringLiteral("SELECT COUNT(*) FROM PPT_Metas WHERE MET_CCostos = '%1' AND MET_AvanceTrim%2 > 0");
-            const QString actividades =
-                QStringLiteral("SELECT COUNT(*) FROM PPT_Actividades WHERE ACT_CCostos = '%1' AND ACT_AvanceTrim%2 > 0");
+            const QString conAvance =
+                QStringLiteral("SELECT COUNT(*) FROM PPT_Metas WHERE MET_CCostos = '%1' AND MET_AvanceTrim%2 > 0");
+            const QString actividades = QStringLiteral(
+                "SELECT COUNT(*) FROM PPT_Actividades WHERE ACT_CCostos = '%1' AND ACT_AvanceTrim%2 > 0");
             // The purchasing department has every closed quarter; the plant all but the last.
             EXPECT_EQ(entero(conAvance.arg(u"01").arg(t)) > 0, t < trimestre);
             EXPECT_EQ(entero(actividades.arg(u"01").arg(t)) > 0, t < trimestre);

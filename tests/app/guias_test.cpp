@@ -29,7 +29,8 @@ QStringList documentos()
         rutas << f.filePath();
     for (const QString& carpeta : {QStringLiteral("docs"), QStringLiteral("bench")}) {
         QDirIterator it(sourcePath(carpeta), {QStringLiteral("*.md")}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) rutas << it.next();
+        while (it.hasNext())
+            rutas << it.next();
     }
     return rutas;
 }
@@ -56,11 +57,13 @@ QHash<QString, QString> rutasDelMenu()
         items.insert(rs.value(QStringLiteral("Menu_ID")).toLongLong(),
                      {rs.value(QStringLiteral("Menu_Nombre")).toString().trimmed(),
                       rs.value(QStringLiteral("Menu_NombreInterno")).toString().trimmed(),
-                      rs.value(QStringLiteral("Menu_Padre")).toLongLong(), rs.value(QStringLiteral("Menu_Nivel")).toLongLong()});
+                      rs.value(QStringLiteral("Menu_Padre")).toLongLong(),
+                      rs.value(QStringLiteral("Menu_Nivel")).toLongLong()});
     QHash<QString, QString> rutas;
     for (auto it = items.cbegin(); it != items.cend(); ++it) {
         QStringList camino;
-        for (const Item* item = &it.value(); item && item->nivel >= 1; item = items.contains(item->padre) ? &items[item->padre] : nullptr)
+        for (const Item* item = &it.value(); item && item->nivel >= 1;
+             item = items.contains(item->padre) ? &items[item->padre] : nullptr)
             camino.prepend(item->nombre);
         rutas.insert(camino.join(QStringLiteral(" › ")), it.value().clave);
     }
@@ -77,7 +80,8 @@ TEST(Guias, EveryRelativeLinkOfTheDocumentsResolves)
         auto it = enlace.globalMatch(lee(ruta));
         while (it.hasNext()) {
             QString destino = it.next().captured(1);
-            if (destino.contains(QStringLiteral("://")) || destino.startsWith(u'#') || destino.startsWith(QStringLiteral("mailto:")))
+            if (destino.contains(QStringLiteral("://")) || destino.startsWith(u'#') ||
+                destino.startsWith(QStringLiteral("mailto:")))
                 continue;
             destino = destino.section(u'#', 0, 0);
             if (!QFileInfo::exists(QFileInfo(ruta).dir().filePath(destino)))

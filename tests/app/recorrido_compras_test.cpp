@@ -73,7 +73,10 @@
 namespace talvero {
 void RegistraAreas();
 // Failed assertions on amounts print the amount.
-inline void PrintTo(const Decimal& d, std::ostream* os) { *os << d.toString().toStdString(); }
+inline void PrintTo(const Decimal& d, std::ostream* os)
+{
+    *os << d.toString().toStdString();
+}
 } // namespace talvero
 
 namespace talvero::test {
@@ -222,17 +225,17 @@ protected:
     void inventarioFisico();
 
     QList<PrintJob> trabajos;
-    QString sublinea;       // the sub-line the road adds
+    QString sublinea;                                    // the sub-line the road adds
     QString producto = QStringLiteral("01 05 001 0001"); // the product it adds in it
-    qint32 proveedor = 0;   // the supplier it adds
-    qint32 solicitud = 0; // the request the road follows
-    qint32 compras = 0;   // its purchasing number
-    qint32 orden = 0;     // the purchase order
-    qint32 entrada = 0;   // its receipt
-    Decimal totalEntrada; // the receipt's TOTAL ENTRADA as the window shows it
-    qint32 requisicionRecorrido = 0; // the requisition of part of it
-    Decimal comprometidoAntesDePoliza;   // the order's commitment before the journal run
-    db::Connection conta;                // the demo's accounting database
+    qint32 proveedor = 0;                                // the supplier it adds
+    qint32 solicitud = 0;                                // the request the road follows
+    qint32 compras = 0;                                  // its purchasing number
+    qint32 orden = 0;                                    // the purchase order
+    qint32 entrada = 0;                                  // its receipt
+    Decimal totalEntrada;                                // the receipt's TOTAL ENTRADA as the window shows it
+    qint32 requisicionRecorrido = 0;                     // the requisition of part of it
+    Decimal comprometidoAntesDePoliza;                   // the order's commitment before the journal run
+    db::Connection conta;                                // the demo's accounting database
     Decimal existencia(const char* producto, int almacen = 1)
     {
         return importe(QStringLiteral("SELECT EXI_ExistenciaActual FROM INV_Existencias WHERE PRD_Codigo = ? AND "
@@ -357,14 +360,13 @@ void RecorridoComprasTest::catalogos()
     if (!v->MensajeALTA->isVisible()) pulsa(v->BtnBarra1->boton(barra::Alta));
     proveedor = v->rtxtbox1[cajaProveedor::Clave]->text().toInt();
     // In the order Tab takes on screen.
-    const QList<std::pair<int, const char*>> campos{
-        {cajaProveedor::Nombre, "SENALES Y SEGURIDAD DEL BAJIO SA DE CV"},
-        {cajaProveedor::Calle, "Av. 5 de Febrero"},
-        {cajaProveedor::NumExterior, "1420"},
-        {cajaProveedor::Ciudad, "QUERETARO"},
-        {cajaProveedor::Telefono, "442 216 7700"},
-        {cajaProveedor::Fax, "442 216 7701"},
-        {cajaProveedor::RFC, "SSB060315AB7"}};
+    const QList<std::pair<int, const char*>> campos{{cajaProveedor::Nombre, "SENALES Y SEGURIDAD DEL BAJIO SA DE CV"},
+                                                    {cajaProveedor::Calle, "Av. 5 de Febrero"},
+                                                    {cajaProveedor::NumExterior, "1420"},
+                                                    {cajaProveedor::Ciudad, "QUERETARO"},
+                                                    {cajaProveedor::Telefono, "442 216 7700"},
+                                                    {cajaProveedor::Fax, "442 216 7701"},
+                                                    {cajaProveedor::RFC, "SSB060315AB7"}};
     ui.clear();
     pulsa(v->Option1[1]); // Nacional
     for (const auto& [caja, valor] : campos)
@@ -374,7 +376,8 @@ void RecorridoComprasTest::catalogos()
     for (const auto& [lista, pasos] : {std::pair{2, 22}, std::pair{0, 2}, std::pair{1, 1}}) {
         sText* l = v->combo1[lista];
         l->setFocus(Qt::TabFocusReason);
-        for (int i = 0; i < pasos; ++i) QTest::keyClick(l, Qt::Key_Down);
+        for (int i = 0; i < pasos; ++i)
+            QTest::keyClick(l, Qt::Key_Down);
         QTest::keyClick(l, Qt::Key_Tab);
         asienta();
     }
@@ -397,7 +400,8 @@ void RecorridoComprasTest::catalogos()
     const int almacen = a->dtb->TextMatrix(a->dtb->Row(), 0).toInt();
     QTest::keyClick(a->dtb, Qt::Key_Return);
     nombre(QStringLiteral("ALMACEN DE OBRA"));
-    for (int i = 0; i < 3; ++i) enter();
+    for (int i = 0; i < 3; ++i)
+        enter();
     ui.responde(QStringLiteral("El nombre de la cuenta seleccionada es"), vbYes);
     nombre(QStringLiteral("1115 001 003"));
     EXPECT_EQ(texto(QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen WHERE ALM_Clave = ?"), {almacen}),
@@ -473,9 +477,9 @@ void RecorridoComprasTest::capturaSolicitud()
     }
     ui.responde(QStringLiteral("Deseas Imprimir la Solicitud"), vbNo);
     pulsa(w->BtnBarra1->boton(barra::Guardar));
-    EXPECT_EQ(entero(QStringLiteral("SELECT SMSC_Situacion FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
-                     {solicitud}),
-              1)
+    EXPECT_EQ(
+        entero(QStringLiteral("SELECT SMSC_Situacion FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"), {solicitud}),
+        1)
         << mensajes().toStdString();
     EXPECT_EQ(texto(QStringLiteral("SELECT SMSC_CentroCosto FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
                     {solicitud}),
@@ -552,11 +556,11 @@ void RecorridoComprasTest::autorizaSolicitud()
         asienta();
     }
     // Received by purchasing: the next purchasing number.
-    EXPECT_EQ(entero(QStringLiteral("SELECT SMSC_ConsecCOM FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
-                     {solicitud}),
-              entero(QStringLiteral("SELECT MAX(SMSC_ConsecCOM) FROM COM_SolicMaterialC WHERE SMSC_Consecutivo <> ?"),
-                     {solicitud}) +
-                  1);
+    EXPECT_EQ(
+        entero(QStringLiteral("SELECT SMSC_ConsecCOM FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"), {solicitud}),
+        entero(QStringLiteral("SELECT MAX(SMSC_ConsecCOM) FROM COM_SolicMaterialC WHERE SMSC_Consecutivo <> ?"),
+               {solicitud}) +
+            1);
 }
 
 // Purchasing takes the request: its person assigned in the purchasing list (its passcode), and
@@ -564,8 +568,8 @@ void RecorridoComprasTest::autorizaSolicitud()
 // requests.
 void RecorridoComprasTest::cotiza()
 {
-    compras = entero(QStringLiteral("SELECT SMSC_ConsecCOM FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
-                     {solicitud});
+    compras =
+        entero(QStringLiteral("SELECT SMSC_ConsecCOM FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"), {solicitud});
     auto* w = opcion<SolicAutCOMPRASSub>("Compras1", "SolicAutCOMPRASSub");
     ASSERT_NE(w, nullptr) << mensajes().toStdString();
     todoElDia(w);
@@ -586,8 +590,9 @@ void RecorridoComprasTest::cotiza()
     QTest::keyClicks(d->txtClavePERSONA, QStringLiteral("1"));
     QTest::keyClick(d->txtClavePERSONA, Qt::Key_Tab);
     pulsa(d->btnACEPTAR);
-    EXPECT_EQ(texto(QStringLiteral("SELECT SMSC_Recibio FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"), {solicitud}),
-              QStringLiteral("JUAN CARLOS PÉREZ LUNA"));
+    EXPECT_EQ(
+        texto(QStringLiteral("SELECT SMSC_Recibio FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"), {solicitud}),
+        QStringLiteral("JUAN CARLOS PÉREZ LUNA"));
 
     w->activateWindow();
     QApplication::setActiveWindow(w);
@@ -637,9 +642,12 @@ void RecorridoComprasTest::contestaCotizaciones()
             celda(w->FG, fila, SolCotizacion::ColMarca, QStringLiteral("GENERICA"));
             celda(w->FG, fila, SolCotizacion::ColPrecio, QString::fromLatin1(r.precios[fila - 1]));
         }
-        const QStringList datos{QStringLiteral("VENTAS MOSTRADOR"), QStringLiteral("1"), QStringLiteral("CONTADO"),
+        const QStringList datos{QStringLiteral("VENTAS MOSTRADOR"),
+                                QStringLiteral("1"),
+                                QStringLiteral("CONTADO"),
                                 QStringLiteral("PRECIOS NETOS"),
-                                QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("10:30")};
+                                QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
+                                QStringLiteral("10:30")};
         for (int i = 0; i < datos.size(); ++i)
             teclea(w->txtDatos[size_t(i)], datos.at(i));
         pulsa(w->btnFormaPago);
@@ -676,9 +684,10 @@ void RecorridoComprasTest::comparaCotizaciones()
     trabajos.clear();
     pulsa(w->btnIMPRIMIR);
     ASSERT_EQ(trabajos.size(), 1) << mensajes().toStdString();
-    EXPECT_EQ(texto(QStringLiteral("SELECT SCOC_ElabCuadro FROM COM_SolicCOTC WHERE SMSC_ConsecCOM = ? AND SCOC_Numero = 1"),
-                    {compras}),
-              QStringLiteral("JUAN CARLOS PÉREZ LUNA"));
+    EXPECT_EQ(
+        texto(QStringLiteral("SELECT SCOC_ElabCuadro FROM COM_SolicCOTC WHERE SMSC_ConsecCOM = ? AND SCOC_Numero = 1"),
+              {compras}),
+        QStringLiteral("JUAN CARLOS PÉREZ LUNA"));
     sal(w);
 }
 
@@ -714,9 +723,9 @@ void RecorridoComprasTest::emiteOrden()
     EXPECT_EQ(trabajos.size(), 1);
     EXPECT_EQ(importe(QStringLiteral("SELECT SUM(ORDC_Total) FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ?"), {orden}),
               total);
-    EXPECT_EQ(entero(QStringLiteral("SELECT SMSC_FolioORC FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
-                     {solicitud}),
-              orden);
+    EXPECT_EQ(
+        entero(QStringLiteral("SELECT SMSC_FolioORC FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"), {solicitud}),
+        orden);
     // The budget committed: the whole order, in the account and cost centre of its lines.
     EXPECT_EQ(importe(QStringLiteral("SELECT SUM(PRE_Importe) FROM COM_CorviPresupuestoComprometido WHERE "
                                      "PRE_Cuenta = '5121 001 001' AND PRE_CCosto = '01 01 001'")) -
@@ -840,8 +849,7 @@ void RecorridoComprasTest::devolucion()
     ASSERT_NE(w, nullptr) << mensajes().toStdString();
     if (w->BtnBarra1->boton(barra::Alta)->isEnabled()) pulsa(w->BtnBarra1->boton(barra::Alta));
     // The return's folio: the next one of its book.
-    const qint32 folio =
-        entero(QStringLiteral("SELECT COALESCE(MAX(CRQ_Folio), 0) + 1 FROM INV_CuerpoDEVREQUISICION"));
+    const qint32 folio = entero(QStringLiteral("SELECT COALESCE(MAX(CRQ_Folio), 0) + 1 FROM INV_CuerpoDEVREQUISICION"));
     teclea(w->stxtCES.at(mva::kTipo), QStringLiteral("2"));
     teclea(w->stxtCES.at(mva::kFolio), QString::number(folio));
     teclea(w->txtFolREQUISICION, QString::number(requisicionRecorrido));
@@ -892,7 +900,8 @@ void RecorridoComprasTest::reportesDeExistencias()
     ASSERT_EQ(trabajos.size(), 1) << mensajes().toStdString();
     EXPECT_TRUE(trabajos.first().pageText(1).contains(QStringLiteral("Relación de Existencias al")));
     QString paginas;
-    for (int i = 1; i <= trabajos.first().pages.size(); ++i) paginas += trabajos.first().pageText(i);
+    for (int i = 1; i <= trabajos.first().pages.size(); ++i)
+        paginas += trabajos.first().pageText(i);
     EXPECT_TRUE(paginas.contains(QStringLiteral("HOJAS BLANCAS TAMAÑO CARTA"))) << paginas.left(2000).toStdString();
     sal(e);
 
@@ -902,7 +911,8 @@ void RecorridoComprasTest::reportesDeExistencias()
     pulsa(k->IMPRIMIR);
     ASSERT_EQ(trabajos.size(), 1) << mensajes().toStdString();
     paginas.clear();
-    for (int i = 1; i <= trabajos.first().pages.size(); ++i) paginas += trabajos.first().pageText(i);
+    for (int i = 1; i <= trabajos.first().pages.size(); ++i)
+        paginas += trabajos.first().pageText(i);
     EXPECT_TRUE(paginas.contains(QStringLiteral("Entrada por Compra"))) << paginas.left(2000).toStdString();
     sal(k);
 }
@@ -989,26 +999,30 @@ void RecorridoComprasTest::polizaDeEntradas()
     pulsa(generar);
     EXPECT_TRUE(ui.messages().contains(QStringLiteral("1 Pólizas de entrada generada correctamente")))
         << mensajes().toStdString();
-    EXPECT_EQ(entero(QStringLiteral("SELECT CEC_PolizaGenerada FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ?"),
-                     {entrada}),
-              1);
+    EXPECT_EQ(
+        entero(QStringLiteral("SELECT CEC_PolizaGenerada FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ?"), {entrada}),
+        1);
     conta.open(demo->infoContable());
     const auto suma = [this](const char* lado) {
-        return MenuModulo::NzDecimal(conta.execute(QStringLiteral("SELECT SUM(PIMP) FROM \"Polizas Diario\" WHERE PNPOL = "
-                                                                  "501 AND PDH = ?"),
-                                                   {QString::fromLatin1(lado)})
-                                         .value(0));
+        return MenuModulo::NzDecimal(
+            conta
+                .execute(QStringLiteral("SELECT SUM(PIMP) FROM \"Polizas Diario\" WHERE PNPOL = "
+                                        "501 AND PDH = ?"),
+                         {QString::fromLatin1(lado)})
+                .value(0));
     };
     EXPECT_EQ(suma("D"), suma("H"));
     const Decimal abono = MenuModulo::NzDecimal(
-        conta.execute(QStringLiteral("SELECT PIMP FROM \"Polizas Diario\" WHERE PNPOL = 501 AND PDH = 'H' AND PBCU = ?"),
-                      {QStringLiteral("E%1").arg(entrada)})
+        conta
+            .execute(QStringLiteral("SELECT PIMP FROM \"Polizas Diario\" WHERE PNPOL = 501 AND PDH = 'H' AND PBCU = ?"),
+                     {QStringLiteral("E%1").arg(entrada)})
             .value(0));
     EXPECT_EQ(abono, totalEntrada);
     const Decimal cargo = MenuModulo::NzDecimal(
-        conta.execute(QStringLiteral("SELECT SUM(PIMP) FROM \"Polizas Diario\" WHERE PNPOL = 501 AND PDH = 'D' AND "
-                                     "PBCU = ? AND PCUENTA = '1115 001 001'"),
-                      {QStringLiteral("E%1").arg(entrada)})
+        conta
+            .execute(QStringLiteral("SELECT SUM(PIMP) FROM \"Polizas Diario\" WHERE PNPOL = 501 AND PDH = 'D' AND "
+                                    "PBCU = ? AND PCUENTA = '1115 001 001'"),
+                     {QStringLiteral("E%1").arg(entrada)})
             .value(0));
     EXPECT_EQ(cargo, totalEntrada); // the demo keeps VAT in its stock's cost
     // The order: recorded paid in total with what the receipt is owed, its commitment gone.
@@ -1039,7 +1053,8 @@ void RecorridoComprasTest::inventarioFisico()
     QTest::keyClicks(c->FG, QStringLiteral("0"));
     escribe(QStringLiteral("1 01 001 0001"));
     enter();
-    for (int paso = 0; paso < 4 && c->FG->Col() != Inventario::CapInvFisico::Fisica; ++paso) enter();
+    for (int paso = 0; paso < 4 && c->FG->Col() != Inventario::CapInvFisico::Fisica; ++paso)
+        enter();
     ASSERT_EQ(c->FG->Col(), int(Inventario::CapInvFisico::Fisica)) << mensajes().toStdString();
     EXPECT_EQ(GLOBALES::ValorMoneda(c->FG->TextMatrix(1, Inventario::CapInvFisico::Teorica)), teorica);
     escribe((teorica - Decimal(1)).toString());
@@ -1060,8 +1075,7 @@ void RecorridoComprasTest::inventarioFisico()
     EXPECT_EQ(trabajos.size(), 1) << mensajes().toStdString();
     sal(d);
 
-    QPointer<Inventario::AjustesInvFisico> a =
-        opcion<Inventario::AjustesInvFisico>("APLInvfisico", "AjustesInvFisico");
+    QPointer<Inventario::AjustesInvFisico> a = opcion<Inventario::AjustesInvFisico>("APLInvfisico", "AjustesInvFisico");
     ASSERT_NE(a, nullptr) << mensajes().toStdString();
     ui.clear();
     ui.responde(QStringLiteral("¿Desea Ajustar el INVENTARIO TEÓRICO?"), vbYes);
@@ -1101,8 +1115,9 @@ TEST_F(RecorridoComprasTest, ElCaminoDeLaCompra)
                                      "RCO_Origen = 'OC' AND RCO_Poliza = '501'"),
                       {orden}),
               totalEntrada);
-    EXPECT_EQ(importe(QStringLiteral("SELECT PAG_ImportePagado FROM COM_OrdenCompraPagada WHERE PAG_FolioOC = ?"), {orden}),
-              totalEntrada);
+    EXPECT_EQ(
+        importe(QStringLiteral("SELECT PAG_ImportePagado FROM COM_OrdenCompraPagada WHERE PAG_FolioOC = ?"), {orden}),
+        totalEntrada);
     EXPECT_EQ(comprometidoAntesDePoliza -
                   importe(QStringLiteral("SELECT PRE_Importe FROM COM_CorviPresupuestoComprometido WHERE PRE_Cuenta = "
                                          "'5121 001 001' AND PRE_CCosto = '01 01 001'")),

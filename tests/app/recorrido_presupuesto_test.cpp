@@ -70,7 +70,8 @@ protected:
     // Keys typed where the focus is (a cell's editor once the first opens it), then Enter.
     static void celda(const QString& texto)
     {
-        for (QChar c : texto) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        for (QChar c : texto)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QApplication::processEvents();
     }
@@ -93,8 +94,10 @@ protected:
     static void cierra(QWidget* w)
     {
         QPointer<QWidget> ventana = w;
-        if (auto* marco = qobject_cast<QMdiSubWindow*>(ventana->parentWidget())) marco->close();
-        else ventana->close();
+        if (auto* marco = qobject_cast<QMdiSubWindow*>(ventana->parentWidget()))
+            marco->close();
+        else
+            ventana->close();
         EXPECT_TRUE(QTest::qWaitFor([&] { return ventana.isNull(); }));
     }
     int entero(const QString& sql, const QVariantList& v = {})
@@ -127,8 +130,9 @@ protected:
     PrintJob ultimo; // the last job printed
 };
 
-const QString kBloqueo = QStringLiteral("Es necesario capturar el avance trimestral de las metas de este centro de costos para "
-                                        "poder continuar con el proceso de requisiciones.");
+const QString kBloqueo =
+    QStringLiteral("Es necesario capturar el avance trimestral de las metas de este centro de costos para "
+                   "poder continuar con el proceso de requisiciones.");
 
 TEST_F(RecorridoPresupuestoTest, AGoalsProgressLetsTheBlockedRequestGoThrough)
 {
@@ -138,8 +142,12 @@ TEST_F(RecorridoPresupuestoTest, AGoalsProgressLetsTheBlockedRequestGoThrough)
     if (trimestre == 1) GTEST_SKIP() << "the first quarter has no previous quarter to block on";
     const int previo = trimestre - 1;
     ASSERT_NO_FATAL_FAILURE(entra());
-    ASSERT_GT(entero(QStringLiteral("SELECT COUNT(*) FROM PPT_Metas WHERE MET_CCostos = '02' AND MET_AvanceTrim%1 = 0").arg(previo)), 0);
-    EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM PPT_Metas WHERE MET_CCostos = '01' AND MET_AvanceTrim%1 = 0").arg(previo)), 0);
+    ASSERT_GT(entero(QStringLiteral("SELECT COUNT(*) FROM PPT_Metas WHERE MET_CCostos = '02' AND MET_AvanceTrim%1 = 0")
+                         .arg(previo)),
+              0);
+    EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM PPT_Metas WHERE MET_CCostos = '01' AND MET_AvanceTrim%1 = 0")
+                         .arg(previo)),
+              0);
 
     // The request stops at its first product.
     Solmaterial* w = solicitud();
@@ -157,7 +165,8 @@ TEST_F(RecorridoPresupuestoTest, AGoalsProgressLetsTheBlockedRequestGoThrough)
     ASSERT_NE(metas, nullptr) << mensajes().toStdString();
     centro(metas->txtCentroCOSTO, QStringLiteral("02"));
     ASSERT_TRUE(metas->fg->hasFocus());
-    for (int i = 0; i < 3; ++i) teclaEn(Qt::Key_Down);
+    for (int i = 0; i < 3; ++i)
+        teclaEn(Qt::Key_Down);
     ASSERT_EQ(metas->fg->Row(), 4);
     celda(QStringLiteral("2"));
     celda({});
@@ -169,8 +178,9 @@ TEST_F(RecorridoPresupuestoTest, AGoalsProgressLetsTheBlockedRequestGoThrough)
     ui.clear();
     teclaEn(Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(mensajes(), QStringLiteral("Las metas y actividades del centro de costos 02 se guardaron."));
-    EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM PPT_Actividades WHERE ACT_CCostos = '02' AND ACT_Meta = 2 AND ACT_Clave = 1 "
-                                    "AND ACT_Unidad = 'CURSO'")),
+    EXPECT_EQ(entero(QStringLiteral(
+                  "SELECT COUNT(*) FROM PPT_Actividades WHERE ACT_CCostos = '02' AND ACT_Meta = 2 AND ACT_Clave = 1 "
+                  "AND ACT_Unidad = 'CURSO'")),
               1);
     cierra(metas);
 
@@ -181,13 +191,18 @@ TEST_F(RecorridoPresupuestoTest, AGoalsProgressLetsTheBlockedRequestGoThrough)
     centro(avance->txtCentroCOSTO, QStringLiteral("02"));
     ASSERT_EQ(avance->fg->Rows(), 6);
     ASSERT_EQ(avance->fg->Col(), 2 + previo);
-    for (int r = 1; r <= 5; ++r) celda(QString::number(10 * r));
+    for (int r = 1; r <= 5; ++r)
+        celda(QString::number(10 * r));
     ui.clear();
     teclaEn(Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(mensajes(), QStringLiteral("El avance del trimestre %1 se guardó.").arg(previo));
-    EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM PPT_Metas WHERE MET_CCostos = '02' AND MET_AvanceTrim%1 = 0").arg(previo)), 0);
-    EXPECT_EQ(entero(QStringLiteral("SELECT ACT_AvanceTrim%1 FROM PPT_Actividades WHERE ACT_CCostos = '02' AND ACT_Meta = 2").arg(previo)),
-              50);
+    EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM PPT_Metas WHERE MET_CCostos = '02' AND MET_AvanceTrim%1 = 0")
+                         .arg(previo)),
+              0);
+    EXPECT_EQ(
+        entero(QStringLiteral("SELECT ACT_AvanceTrim%1 FROM PPT_Actividades WHERE ACT_CCostos = '02' AND ACT_Meta = 2")
+                   .arg(previo)),
+        50);
     cierra(avance);
 
     // The request now goes through, its line charged to the new goal and activity.
@@ -202,21 +217,27 @@ TEST_F(RecorridoPresupuestoTest, AGoalsProgressLetsTheBlockedRequestGoThrough)
     const SolicitudMaterial& s = w->Logica();
     ASSERT_GE(s.col.meta, 0);
     for (int paso = 0; paso < 10 && w->FG->Col() != s.col.cantidad; ++paso) {
-        if (w->FG->Col() == s.col.meta) celda(QStringLiteral("2"));
-        else if (w->FG->Col() == s.col.actividad) celda(QStringLiteral("1"));
-        else celda({});
+        if (w->FG->Col() == s.col.meta)
+            celda(QStringLiteral("2"));
+        else if (w->FG->Col() == s.col.actividad)
+            celda(QStringLiteral("1"));
+        else
+            celda({});
     }
     ASSERT_EQ(w->FG->Col(), s.col.cantidad) << mensajes().toStdString();
     celda(QStringLiteral("5"));
     ui.responde(QStringLiteral("Deseas Imprimir la Solicitud"), vbNo);
     QTest::mouseClick(w->BtnBarra1->boton(barra::Guardar), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(entero(QStringLiteral("SELECT SMSC_Situacion FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"), {folio}), 1)
+    EXPECT_EQ(
+        entero(QStringLiteral("SELECT SMSC_Situacion FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"), {folio}), 1)
         << mensajes().toStdString();
-    EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialDxMetas WHERE SMSC_Consecutivo = ? AND SMSD_Meta = 2 AND "
-                                    "SMSD_Actividad = 1"),
-                     {folio}),
-              1);
+    EXPECT_EQ(
+        entero(QStringLiteral(
+                   "SELECT COUNT(*) FROM COM_SolicMaterialDxMetas WHERE SMSC_Consecutivo = ? AND SMSD_Meta = 2 AND "
+                   "SMSD_Actividad = 1"),
+               {folio}),
+        1);
     QTest::mouseClick(w->BtnBarra1->boton(barra::Cerrar), Qt::LeftButton);
     QApplication::processEvents();
 
@@ -228,11 +249,13 @@ TEST_F(RecorridoPresupuestoTest, AGoalsProgressLetsTheBlockedRequestGoThrough)
     teclaEn(Qt::Key_Delete);
     ui.clear();
     teclaEn(Qt::Key_G, Qt::AltModifier);
-    EXPECT_TRUE(mensajes().startsWith(QStringLiteral("La actividad 1 de la meta 2 no puede ser eliminada ya que la utiliza la "
-                                                     "solicitud %1")
-                                          .arg(folio)))
+    EXPECT_TRUE(
+        mensajes().startsWith(QStringLiteral("La actividad 1 de la meta 2 no puede ser eliminada ya que la utiliza la "
+                                             "solicitud %1")
+                                  .arg(folio)))
         << mensajes().toStdString();
-    EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM PPT_Actividades WHERE ACT_CCostos = '02' AND ACT_Meta = 2")), 1);
+    EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM PPT_Actividades WHERE ACT_CCostos = '02' AND ACT_Meta = 2")),
+              1);
 }
 
 TEST_F(RecorridoPresupuestoTest, AProgramTypedInTheCatalogIsStoredWithAnOrder)
@@ -242,15 +265,21 @@ TEST_F(RecorridoPresupuestoTest, AProgramTypedInTheCatalogIsStoredWithAnOrder)
     ASSERT_NE(w, nullptr) << mensajes().toStdString();
     // After the demo's programs: a program, its sub-program of cost-centre code 09 and a work.
     int ultimo = 1;
-    while (ultimo < w->fg->Rows() && !w->fg->TextMatrix(ultimo, 0).isEmpty()) ++ultimo;
+    while (ultimo < w->fg->Rows() && !w->fg->TextMatrix(ultimo, 0).isEmpty())
+        ++ultimo;
     w->fg->setFocus(Qt::TabFocusReason);
     w->fg->Select(1, 0);
-    for (int r = 1; r < ultimo; ++r) teclaEn(Qt::Key_Down);
+    for (int r = 1; r < ultimo; ++r)
+        teclaEn(Qt::Key_Down);
     ASSERT_EQ(w->fg->Row(), ultimo);
-    for (const QString& t : {QStringLiteral("5"), QString(), QString(), QStringLiteral("MANTENIMIENTO URBANO")}) celda(t);
-    for (const QString& t : {QStringLiteral("5"), QStringLiteral("1"), QString(), QStringLiteral("BACHEO"), QStringLiteral("09")})
+    for (const QString& t : {QStringLiteral("5"), QString(), QString(), QStringLiteral("MANTENIMIENTO URBANO")})
         celda(t);
-    for (const QString& t : {QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("CALLE HIDALGO")}) celda(t);
+    for (const QString& t :
+         {QStringLiteral("5"), QStringLiteral("1"), QString(), QStringLiteral("BACHEO"), QStringLiteral("09")})
+        celda(t);
+    for (const QString& t :
+         {QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("CALLE HIDALGO")})
+        celda(t);
     ui.clear();
     teclaEn(Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(mensajes(), QStringLiteral("El catálogo de programas se guardó."));
@@ -279,11 +308,13 @@ TEST_F(RecorridoPresupuestoTest, AProgramTypedInTheCatalogIsStoredWithAnOrder)
     });
     QTest::mouseClick(oc->btnIMPRIMIR, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(nombres, (QStringList{QStringLiteral("MANTENIMIENTO URBANO"), QStringLiteral("BACHEO"), QStringLiteral("CALLE HIDALGO")}));
+    EXPECT_EQ(nombres, (QStringList{QStringLiteral("MANTENIMIENTO URBANO"), QStringLiteral("BACHEO"),
+                                    QStringLiteral("CALLE HIDALGO")}));
     const int orden = oc->lblFolioORDEN->text().toInt();
     ASSERT_GT(orden, 0) << mensajes().toStdString();
-    EXPECT_EQ(entero(QStringLiteral("SELECT NombreProg * 10000 + NombreSprog * 100 + NombreObra FROM COM_OrdenCompra_Datos WHERE "
-                                    "SMSC_FolioORC = ?"),
+    EXPECT_EQ(entero(QStringLiteral(
+                         "SELECT NombreProg * 10000 + NombreSprog * 100 + NombreObra FROM COM_OrdenCompra_Datos WHERE "
+                         "SMSC_FolioORC = ?"),
                      {orden}),
               50103);
     EXPECT_EQ(impresiones, 1);
@@ -297,8 +328,9 @@ TEST_F(RecorridoPresupuestoTest, TheGoalsReportsPrintFromTheMenu)
         const char* opcion;
         const char* ventana;
         const char* titulo;
-    } casos[] = {{"REPMETASYACT", "frmMetasYActividadesReporte", "REPORTE DE METAS Y ACTIVIDADES"},
-                 {"AVANCEMETASYACTREP", "frmMetasYActividadesAvanceRep", "REPORTE DE AVANCE DE METAS Y ACTIVIDADES del "}};
+    } casos[] = {
+        {"REPMETASYACT", "frmMetasYActividadesReporte", "REPORTE DE METAS Y ACTIVIDADES"},
+        {"AVANCEMETASYACTREP", "frmMetasYActividadesAvanceRep", "REPORTE DE AVANCE DE METAS Y ACTIVIDADES del "}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.opcion);
         auto* w = opcion<VentanaReporteCompras>(c.opcion, c.ventana);

@@ -1,6 +1,6 @@
 // Not a test: a program (activo_demo) that shows the asset record window inside a main window on
-// the demo company (dist/demo) with its chart of accounts, so a person can look at it. It reuses the tests' fixtures, hence
-// the test form. Run with
+// the demo company (dist/demo) with its chart of accounts, so a person can look at it. It reuses the tests' fixtures,
+// hence the test form. Run with
 //
 //     [TALVERO_CLAVE=5] [TALVERO_OPCION=Act4] [TALVERO_SEGUNDOS=20] build/tests/activo_demo
 //
@@ -67,7 +67,8 @@ TEST_F(MuestraActivo, MuestraVentana)
             w->AbreBusqueda();
             asienta();
             gClaveActivoBuscado = clave;
-            if (QWidget* b = Despachador::VentanaAbierta(QStringLiteral("frmActivo_Buscar"))) b->parentWidget()->close();
+            if (QWidget* b = Despachador::VentanaAbierta(QStringLiteral("frmActivo_Buscar")))
+                b->parentWidget()->close();
         }
     }
     PrincipalDemo::Espera();

@@ -38,9 +38,10 @@ TEST_F(ActivosTest, GuardaResguardoDejaElAlmacenOAsignaALosQueFaltan)
 {
     ejecuta("INSERT INTO INV_Activo (ACT_Clave, ACT_Descripcion) VALUES (7, 'SILLA')");
     const auto estado = [this] {
-        return QStringList{QString::number(cuenta("SELECT COUNT(*) FROM INV_ActivoAlmacen WHERE ACT_Clave = 7")),
-                           QString::number(cuenta("SELECT COUNT(*) FROM INV_Asigna WHERE INV_Clave = 7")),
-                           QString::number(cuenta("SELECT COUNT(*) FROM INV_Resguardo WHERE INV_Clave = 7 AND INV_Resguardo = 40"))};
+        return QStringList{
+            QString::number(cuenta("SELECT COUNT(*) FROM INV_ActivoAlmacen WHERE ACT_Clave = 7")),
+            QString::number(cuenta("SELECT COUNT(*) FROM INV_Asigna WHERE INV_Clave = 7")),
+            QString::number(cuenta("SELECT COUNT(*) FROM INV_Resguardo WHERE INV_Clave = 7 AND INV_Resguardo = 40"))};
     };
     struct Paso {
         QList<qint32> titulares;
@@ -54,7 +55,8 @@ TEST_F(ActivosTest, GuardaResguardoDejaElAlmacenOAsignaALosQueFaltan)
     for (const Paso& p : pasos) {
         SCOPED_TRACE(p.titulares.size());
         QList<Activos::Responsable> lista;
-        for (qint32 t : p.titulares) lista << Activos::Responsable{t, {}, {}, {}};
+        for (qint32 t : p.titulares)
+            lista << Activos::Responsable{t, {}, {}, {}};
         EXPECT_EQ(Activos::ActualizaAlmacen(7, !lista.isEmpty()), p.enAlmacen);
         Activos::GuardaResguardo(7, 40, lista);
         EXPECT_EQ(estado(), p.despues);
@@ -74,11 +76,28 @@ TEST_F(ActivosTest, LasNegativasVanEnOrdenYNoEscribenNada)
     const std::vector<Caso> casos = {
         {"responsables sin resguardo y sin descripción", [](auto& a) { a.descripcion.clear(); }, responsables({1}),
          QStringLiteral("Debe indicar el numero de resguardo"), Campo::Resguardo},
-        {"sin fecha ni descripción", [](auto& a) { a.fecha = {}; a.descripcion.clear(); }, {}, completar, Campo::Fecha},
+        {"sin fecha ni descripción",
+         [](auto& a) {
+             a.fecha = {};
+             a.descripcion.clear();
+         },
+         {},
+         completar,
+         Campo::Fecha},
         {"sin descripción", [](auto& a) { a.descripcion = QStringLiteral("   "); }, {}, completar, Campo::Descripcion},
-        {"sin grupo", [](auto& a) { a.grupo = 0; a.subgrupo = 0; }, {}, completar, Campo::Grupo},
+        {"sin grupo",
+         [](auto& a) {
+             a.grupo = 0;
+             a.subgrupo = 0;
+         },
+         {},
+         completar,
+         Campo::Grupo},
         {"sin subgrupo", [](auto& a) { a.subgrupo = 0; }, {}, completar, Campo::SubGrupo},
-        {"garantía sin vigencia", [](auto& a) { a.garantia = true; }, {}, QStringLiteral("Debe indicar la Vigencia de la Garantía."),
+        {"garantía sin vigencia",
+         [](auto& a) { a.garantia = true; },
+         {},
+         QStringLiteral("Debe indicar la Vigencia de la Garantía."),
          Campo::Vigencia},
     };
     for (const bool cambio : {false, true}) {
@@ -109,7 +128,8 @@ TEST_F(ActivosTest, ElNuevoSinResponsablesQuedaEnElAlmacenUnaSolaVez)
     EXPECT_EQ(MenuModulo::NzDecimal(valor("SELECT ACT_Importe FROM INV_Activo WHERE ACT_Clave = 1")),
               *Decimal::parse(QStringLiteral("18500.50")));
     EXPECT_EQ(valor("SELECT ACT_Vigencia FROM INV_Activo WHERE ACT_Clave = 1").toDateTime().date(), QDate(1900, 1, 1));
-    EXPECT_TRUE(valor("SELECT ACT_Unidad FROM INV_Activo WHERE ACT_Clave = 1").isNull()) << "an empty key box stores Null";
+    EXPECT_TRUE(valor("SELECT ACT_Unidad FROM INV_Activo WHERE ACT_Clave = 1").isNull())
+        << "an empty key box stores Null";
     EXPECT_TRUE(valor("SELECT ACT_Proveedor FROM INV_Activo WHERE ACT_Clave = 1").isNull());
     EXPECT_EQ(valor("SELECT ACT_Observacion FROM INV_Activo WHERE ACT_Clave = 1").toString(),
               QStringLiteral("CON TECLADO Y RATÓN D´ORIGEN"));
@@ -151,7 +171,8 @@ TEST_F(ActivosTest, LaSerieRepetidaPreguntaSoloConLaMismaDescripcion)
         int respuesta; // 0: no question expected
         bool guardado;
     };
-    const Caso casos[] = {{"MONITOR DE 24 PULGADAS", 0, true}, {"COMPUTADORA DE ESCRITORIO", vbNo, false},
+    const Caso casos[] = {{"MONITOR DE 24 PULGADAS", 0, true},
+                          {"COMPUTADORA DE ESCRITORIO", vbNo, false},
                           {"COMPUTADORA DE ESCRITORIO", vbYes, true}};
     qint32 clave = 2;
     for (const Caso& c : casos) {
@@ -164,8 +185,9 @@ TEST_F(ActivosTest, LaSerieRepetidaPreguntaSoloConLaMismaDescripcion)
         EXPECT_EQ(r.guardado, c.guardado);
         EXPECT_EQ(ui.messages().size(), c.respuesta ? 1 : 0);
         if (c.respuesta) {
-            EXPECT_EQ(ui.messages().first(), QStringLiteral(" El Activo con descripción: COMPUTADORA DE ESCRITORIO, y Serie: SN-100 ya "
-                                                            "se encuentra registrado con la clave: 1 ¿Desea continuar? "));
+            EXPECT_EQ(ui.messages().first(),
+                      QStringLiteral(" El Activo con descripción: COMPUTADORA DE ESCRITORIO, y Serie: SN-100 ya "
+                                     "se encuentra registrado con la clave: 1 ¿Desea continuar? "));
         }
         if (!c.guardado) {
             EXPECT_EQ(r.foco, Campo::Serie);
@@ -181,10 +203,13 @@ TEST_F(ActivosTest, UnInsertRechazadoNoEscribeNadaYLoDice)
     a.subgrupo = 9; // no such sub-group: the foreign key refuses at the commit
     const auto r = Activos::Guarda(a, responsables({}), {}, false);
     EXPECT_FALSE(r.guardado);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El activo no se guardó: el grupo, subgrupo, clasificación, ubicación, "
-                                                        "proveedor o unidad que indica no existe.")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("El activo no se guardó: el grupo, subgrupo, clasificación, ubicación, "
+                                         "proveedor o unidad que indica no existe.")});
     for (const char* tabla : {"INV_Activo", "INV_ActivoAlmacen", "GEN_Bitacora"})
-        EXPECT_EQ(cuenta((QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(tabla)).toUtf8().constData()), 0) << tabla;
+        EXPECT_EQ(cuenta((QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(tabla)).toUtf8().constData()),
+                  0)
+            << tabla;
 }
 
 TEST_F(ActivosTest, UnaClaveTomadaEntretantoPasaALaSiguienteLibre)
@@ -202,10 +227,14 @@ TEST_F(ActivosTest, UnaClaveTomadaEntretantoPasaALaSiguienteLibre)
 TEST_F(ActivosTest, LaExtensionGuardaLetrasDigitosYPuntosInteriores)
 {
     const std::pair<const char*, const char*> casos[] = {
-        {"C:\\fotos\\equipo.jpg", "jpg"},         {"/tmp/foto.final.jpeg", "final.jpeg"},
-        {"foto.muy.larga.extension", "muy.larga"}, {"sin_extension", ""},
-        {"foto...png", "png"},                     {"foto.bmp;rm -rf", "bmprmrf"},
-        {"C:\\a.b\\foto", ""},                    {"foto.JPG ", "JPG"},
+        {"C:\\fotos\\equipo.jpg", "jpg"},
+        {"/tmp/foto.final.jpeg", "final.jpeg"},
+        {"foto.muy.larga.extension", "muy.larga"},
+        {"sin_extension", ""},
+        {"foto...png", "png"},
+        {"foto.bmp;rm -rf", "bmprmrf"},
+        {"C:\\a.b\\foto", ""},
+        {"foto.JPG ", "JPG"},
     };
     for (const auto& [archivo, esperada] : casos)
         EXPECT_EQ(Activos::ExtensionImagen(QString::fromUtf8(archivo)), QString::fromUtf8(esperada)) << archivo;
@@ -220,7 +249,8 @@ TEST_F(ActivosTest, LaImagenSeGuardaYSeExtraeSoloEnLaCarpetaDelPrograma)
     f.write(QByteArray("\xFF\xD8\xFF imagen de prueba", 20));
     f.close();
     ASSERT_TRUE(Activos::Guarda(activo(1), {}, foto, false).guardado);
-    EXPECT_EQ(valor("SELECT ACT_ExtensionImagen FROM INV_Activo WHERE ACT_Clave = 1").toString(), QStringLiteral("final.jpeg"));
+    EXPECT_EQ(valor("SELECT ACT_ExtensionImagen FROM INV_Activo WHERE ACT_Clave = 1").toString(),
+              QStringLiteral("final.jpeg"));
 
     const auto carga = Activos::CargaActivo(1, {}, 2);
     ASSERT_EQ(carga.estado, EstadoCarga::Cargado);
@@ -234,7 +264,8 @@ TEST_F(ActivosTest, LaImagenSeGuardaYSeExtraeSoloEnLaCarpetaDelPrograma)
     const auto r = Activos::Guarda(activo(2), {}, carpeta.filePath(QStringLiteral("no-existe.png")), false);
     EXPECT_FALSE(r.guardado);
     EXPECT_EQ(r.foco, Campo::Imagen);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("No se pudo leer la imagen \"no-existe.png\". El activo no se guardó.")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("No se pudo leer la imagen \"no-existe.png\". El activo no se guardó.")});
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Activo WHERE ACT_Clave = 2"), 0);
 
     // A stored extension crafted to leave the folder writes nothing at all.
@@ -313,7 +344,8 @@ TEST_F(ActivosTest, UnInventarioNuevoSobreUnActivoPreguntaSiSeCambia)
 TEST_F(ActivosTest, LasRamasDeEmpresaDeLaCarga)
 {
     guardaNuevo(activo(1));
-    ejecuta("UPDATE INV_Activo SET ACT_FechaCaptura = ? WHERE ACT_Clave = 1", {QDateTime(QDate(2020, 1, 2), QTime(0, 0))});
+    ejecuta("UPDATE INV_Activo SET ACT_FechaCaptura = ? WHERE ACT_Clave = 1",
+            {QDateTime(QDate(2020, 1, 2), QTime(0, 0))});
     auto a = activo(2);
     a.resguardo = 3;
     guardaNuevo(a, responsables({1})); // held: its classification stays unless the company allows it
@@ -338,7 +370,8 @@ TEST_F(ActivosTest, LasRamasDeEmpresaDeLaCarga)
         EXPECT_EQ(Activos::CargaActivo(1, {}, 3).edicionLimitada, c.limitadaAyer);
         EXPECT_EQ(Activos::CargaActivo(2, {}, 3).edicionLimitada, c.limitadaHoy);
         EXPECT_EQ(Activos::CargaActivo(2, {}, 3).clasificacionHabilitada, c.clasificacionRetenido);
-        EXPECT_TRUE(Activos::CargaActivo(1, {}, 3).clasificacionHabilitada) << "an asset in the warehouse may be reclassified";
+        EXPECT_TRUE(Activos::CargaActivo(1, {}, 3).clasificacionHabilitada)
+            << "an asset in the warehouse may be reclassified";
     }
 }
 
@@ -383,7 +416,8 @@ TEST_F(ActivosTest, LaEtiquetaLlevaSieteLineasConElMargen)
     auto a = activo(1);
     a.serie = QStringLiteral("SN1");
     EXPECT_EQ(Activos::LineasEtiqueta(a),
-              (QStringList{"  INV-ACT", "  MUNICIPIO", "  PATRIMONIO", "  COMPUTADORA D,DELL", "  OPTIPLEX 7010", "  S/N: SN1", "  INV-1"}));
+              (QStringList{"  INV-ACT", "  MUNICIPIO", "  PATRIMONIO", "  COMPUTADORA D,DELL", "  OPTIPLEX 7010",
+                           "  S/N: SN1", "  INV-1"}));
     a.descripcion = QStringLiteral("SILLA");
     EXPECT_EQ(Activos::LineasEtiqueta(a).at(3), QStringLiteral("  SILLA,DELL"));
 }

@@ -46,7 +46,8 @@ protected:
     QList<int> claves(const char* sql)
     {
         QList<int> lista;
-        for (db::Recordset rs = gCnn.execute(QString::fromLatin1(sql)); !rs.eof(); rs.moveNext()) lista << rs.value(0).toInt();
+        for (db::Recordset rs = gCnn.execute(QString::fromLatin1(sql)); !rs.eof(); rs.moveNext())
+            lista << rs.value(0).toInt();
         return lista;
     }
 };
@@ -90,8 +91,10 @@ TEST_F(CatalogosActivosTest, ElCambioDeClaveDeUnGrupoUsadoPreguntaYLoLlevaATodo)
         e.cambiaClave(0, QStringLiteral("10"));
         ASSERT_EQ(ui.messages().size(), 1);
         EXPECT_EQ(ui.lastMessage().title, QStringLiteral("CAMBIO"));
-        EXPECT_EQ(ui.messages().first(), QStringLiteral("La clave 1 sera cambiada por la clave 10 y todos los datos que se relacionen "
-                                                        "con dicha clave (Sublíneas, Familias, Subfamilias y Productos). ¿DESEA REALIZAR EL CAMBIO? "));
+        EXPECT_EQ(ui.messages().first(),
+                  QStringLiteral(
+                      "La clave 1 sera cambiada por la clave 10 y todos los datos que se relacionen "
+                      "con dicha clave (Sublíneas, Familias, Subfamilias y Productos). ¿DESEA REALIZAR EL CAMBIO? "));
         EXPECT_EQ(cuenta("SELECT LIN_Clave FROM INV_Activo WHERE ACT_Clave = 1"), 1);
         EXPECT_EQ(e.celda(0, 0), QStringLiteral("1"));
     }
@@ -102,7 +105,8 @@ TEST_F(CatalogosActivosTest, ElCambioDeClaveDeUnGrupoUsadoPreguntaYLoLlevaATodo)
         ui.answer(vbYes);
         e.cambiaClave(0, QStringLiteral("10"));
         EXPECT_EQ(cuenta("SELECT LIN_Clave FROM INV_Activo WHERE ACT_Clave = 1"), 10);
-        EXPECT_EQ(claves("SELECT SLI_Clave FROM GEN_SubGrupo WHERE LIN_Clave = 10 ORDER BY SLI_Clave"), (QList<int>{1, 2}));
+        EXPECT_EQ(claves("SELECT SLI_Clave FROM GEN_SubGrupo WHERE LIN_Clave = 10 ORDER BY SLI_Clave"),
+                  (QList<int>{1, 2}));
         // A group nobody uses changes without a question.
         ui.clear();
         e.cambiaClave(2, QStringLiteral("30"));
@@ -119,9 +123,10 @@ TEST_F(CatalogosActivosTest, UnGrupoConActivosNoSeBorraYUnoLibreSeVaConSusSubgru
     ui.answer(vbYes);
     e.cat.Baja();
     ASSERT_EQ(ui.messages().size(), 2);
-    EXPECT_EQ(ui.messages().at(1), QStringLiteral("El Grupo seleccionado no puede ser eliminado ya que existen productos registrados en "
-                                                  "este grupo. Si desea eliminarlo, tendra que cambiar o quitar el Grupo de los "
-                                                  "productos relacionados."));
+    EXPECT_EQ(ui.messages().at(1),
+              QStringLiteral("El Grupo seleccionado no puede ser eliminado ya que existen productos registrados en "
+                             "este grupo. Si desea eliminarlo, tendra que cambiar o quitar el Grupo de los "
+                             "productos relacionados."));
     EXPECT_EQ(claves("SELECT LIN_Clave FROM GEN_Grupo ORDER BY LIN_Clave"), (QList<int>{1, 2}));
 
     ui.clear();
@@ -130,8 +135,9 @@ TEST_F(CatalogosActivosTest, UnGrupoConActivosNoSeBorraYUnoLibreSeVaConSusSubgru
     ui.answer(vbYes);
     e.cat.Baja();
     ASSERT_EQ(ui.messages().size(), 2);
-    EXPECT_EQ(ui.messages().at(1), QStringLiteral("La clave 2 va a ser eliminada incluyendo los datos de Sub Grupos que se relacionan "
-                                                  "con dicha clave. ¿DESEA ELIMINAR EL REGISTRO? "));
+    EXPECT_EQ(ui.messages().at(1),
+              QStringLiteral("La clave 2 va a ser eliminada incluyendo los datos de Sub Grupos que se relacionan "
+                             "con dicha clave. ¿DESEA ELIMINAR EL REGISTRO? "));
     EXPECT_EQ(claves("SELECT LIN_Clave FROM GEN_Grupo ORDER BY LIN_Clave"), QList<int>{1});
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM GEN_SubGrupo WHERE LIN_Clave = 2"), 0);
 }
@@ -142,13 +148,16 @@ TEST_F(CatalogosActivosTest, LosSubgruposVivenBajoSuGrupo)
     EXPECT_EQ(e.ventana.total, 2);
     EXPECT_EQ(e.celda(1, 1), QStringLiteral("MONITOR"));
     e.alta({QStringLiteral("TECLADO")});
-    EXPECT_EQ(valor("SELECT SLI_Descripcion FROM GEN_SubGrupo WHERE LIN_Clave = 1 AND SLI_Clave = 3").toString(), QStringLiteral("TECLADO"));
+    EXPECT_EQ(valor("SELECT SLI_Descripcion FROM GEN_SubGrupo WHERE LIN_Clave = 1 AND SLI_Clave = 3").toString(),
+              QStringLiteral("TECLADO"));
     // Key 1 exists under group 2 too: only this group's keys count as duplicates.
     ui.clear();
     e.cat.Alta();
     e.usuario.teclea(QStringLiteral("2"));
     e.usuario.enter();
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("YA CAPTURO el registro de SubGrupos de Activos con clave 2 anteriormente, Verifique...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral(
+                  "YA CAPTURO el registro de SubGrupos de Activos con clave 2 anteriormente, Verifique...")});
 
     ejecuta("INSERT INTO INV_Activo (ACT_Clave, ACT_Descripcion, LIN_Clave, SLI_Clave) VALUES (1, 'CPU', 1, 1)");
     Escena otra(CatalogosActivos::SubGrupo(), {1});
@@ -164,21 +173,24 @@ TEST_F(CatalogosActivosTest, LasUbicacionesPidenAmbosTextosYRespetanASusActivos)
 {
     Escena e(CatalogosActivos::Ubicaciones());
     e.alta({QStringLiteral("ALMACÉN GENERAL"), QStringLiteral("C.P. MARÍA RUIZ")});
-    EXPECT_EQ(valor("SELECT UBI_Responsable FROM INV_Ubicaciones WHERE UBI_Clave = 2").toString(), QStringLiteral("C.P. MARÍA RUIZ"));
+    EXPECT_EQ(valor("SELECT UBI_Responsable FROM INV_Ubicaciones WHERE UBI_Clave = 2").toString(),
+              QStringLiteral("C.P. MARÍA RUIZ"));
     e.cat.Alta();
     e.usuario.enter();
     e.usuario.teclea(QStringLiteral("SIN RESPONSABLE"));
     e.usuario.enter();
     e.rejilla.CancelaEdicion();
-    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Ubicaciones"), 2) << "a row without its responsible person is not written";
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Ubicaciones"), 2)
+        << "a row without its responsible person is not written";
 
     ejecuta("INSERT INTO INV_Activo (ACT_Clave, ACT_Descripcion, ACT_Ubicacion) VALUES (1, 'SILLA', 1)");
     Escena otra(CatalogosActivos::Ubicaciones());
     ui.clear();
     otra.cambiaClave(0, QStringLiteral("7"));
     ASSERT_FALSE(ui.messages().isEmpty());
-    EXPECT_EQ(ui.messages().first(), QStringLiteral("LA Ubicación NO PUEDE  ser\r\nmodificado o eliminado  ya  que \r\n algun documento "
-                                                    "hace referencia a ella."));
+    EXPECT_EQ(ui.messages().first(),
+              QStringLiteral("LA Ubicación NO PUEDE  ser\r\nmodificado o eliminado  ya  que \r\n algun documento "
+                             "hace referencia a ella."));
     EXPECT_EQ(claves("SELECT UBI_Clave FROM INV_Ubicaciones ORDER BY UBI_Clave"), (QList<int>{1, 2}));
 }
 

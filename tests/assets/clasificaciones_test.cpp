@@ -57,7 +57,8 @@ TEST_F(ActivosTest, LaCapturaDeClasificacionesSigueSusReglas)
     EXPECT_TRUE(cap.Edita(7, C::Nombre, QStringLiteral("sin banderas")));
 
     ASSERT_TRUE(cap.Guarda());
-    EXPECT_EQ(valor("SELECT CLS_Descripcion FROM INV_Clasificacion WHERE CLS_Clave = 7").toString(), QStringLiteral("EN TALLER"));
+    EXPECT_EQ(valor("SELECT CLS_Descripcion FROM INV_Clasificacion WHERE CLS_Clave = 7").toString(),
+              QStringLiteral("EN TALLER"));
     EXPECT_EQ(cuenta("SELECT CLS_Restaurable FROM INV_Clasificacion WHERE CLS_Clave = 7"), 1);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Clasificacion WHERE CLS_Clave = 8"), 0) << "the last row is never saved";
 }
@@ -70,15 +71,17 @@ TEST_F(ActivosTest, OrdenarPorUnEncabezadoDejaElRenglonNuevoAlFinal)
     cap.Lista();
     ASSERT_EQ(cap.Renglones().size(), 7);
     ASSERT_TRUE(cap.Edita(6, C::Clave, QStringLiteral("9")));
-    ASSERT_TRUE(cap.Edita(6, C::Nombre, QStringLiteral("a medias")));   // no flag: stays the new row
+    ASSERT_TRUE(cap.Edita(6, C::Nombre, QStringLiteral("a medias"))); // no flag: stays the new row
     const auto claves = [&cap] {
         QStringList r;
-        for (const C::Renglon& f : cap.Renglones()) r << f.clave;
+        for (const C::Renglon& f : cap.Renglones())
+            r << f.clave;
         return r;
     };
     const auto nombres = [&cap] {
         QStringList r;
-        for (int i = 0; i < cap.Renglones().size() - 1; ++i) r << cap.Renglones().at(i).nombre;
+        for (int i = 0; i < cap.Renglones().size() - 1; ++i)
+            r << cap.Renglones().at(i).nombre;
         return r;
     };
 
@@ -112,7 +115,8 @@ TEST_F(ActivosTest, ElBorradoDeUnaClasificacionEnUsoSeNiegaConMensaje)
     ui.answer(vbYes);
     EXPECT_FALSE(cap.Elimina(6));
     EXPECT_EQ(ui.messages().first(), QStringLiteral("Esta seguro de que desea eliminar la clasificaciónEN TALLER?"));
-    EXPECT_EQ(ui.messages().last(), QStringLiteral("La clasificación no puede eliminarse: hay activos registrados con ella."));
+    EXPECT_EQ(ui.messages().last(),
+              QStringLiteral("La clasificación no puede eliminarse: hay activos registrados con ella."));
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Clasificacion WHERE CLS_Clave = 7"), 1);
     ui.answer(vbYes);
     EXPECT_TRUE(cap.Elimina(7));

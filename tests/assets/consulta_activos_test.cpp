@@ -50,7 +50,9 @@ TEST_F(ConsultaActivosTest, CadaAlcanceYFiltroListaSusActivos)
         {"cuenta", {.cuenta = true, .textoCuenta = QStringLiteral("51")}, {2, 5}},
         {"garantía", {.garantia = true}, {1, 1}},
         {"dirección 3", {.direccion = true, .claveDireccion = 3}, {1, 1}},
-        {"departamento 12", {.direccion = true, .claveDireccion = 5, .departamento = true, .claveDepartamento = 12}, {5}},
+        {"departamento 12",
+         {.direccion = true, .claveDireccion = 5, .departamento = true, .claveDepartamento = 12},
+         {5}},
         {"usuario 2", {.usuario = true, .claveUsuario = 2}, {1}},
         {"marca", {.buscado = TextoBuscado::Marca, .textoBuscado = QStringLiteral("off")}, {2, 3}},
         {"serie", {.buscado = TextoBuscado::Serie, .textoBuscado = QStringLiteral("SN")}, {1, 1}},
@@ -110,8 +112,9 @@ TEST_F(ConsultaActivosTest, LaImpresionEnSusDosFormas)
     ComparaConGolden(QStringLiteral("consulta_normal"), QStringLiteral("assets"));
     // The printed total agrees with the label's.
     const QStringList lineas = ImpresoActual().split(u'\n');
-    const auto total = std::find_if(lineas.cbegin(), lineas.cend(),
-                                    [](const QString& l) { return l.startsWith(QString(108, u' ') + QStringLiteral("Total")); });
+    const auto total = std::find_if(lineas.cbegin(), lineas.cend(), [](const QString& l) {
+        return l.startsWith(QString(108, u' ') + QStringLiteral("Total"));
+    });
     ASSERT_NE(total, lineas.cend());
     EXPECT_EQ(total->simplified(), QStringLiteral("Total 1,650.50"));
 

@@ -37,7 +37,8 @@ TEST_F(DemoConsultaActivosTest, LaDemoEnLaConsultaElResguardoYElLibro)
 {
     const auto r = ConsultaActivos::Genera({.asignados = true});
     QList<int> claves;
-    for (const auto& x : r.renglones) claves << x.clave;
+    for (const auto& x : r.renglones)
+        claves << x.clave;
     EXPECT_EQ(claves, (QList<int>{1, 4, 5, 6}));
     EXPECT_EQ(r.renglones[2].responsable, QStringLiteral("PATRICIA GÓMEZ RÍOS"));
 

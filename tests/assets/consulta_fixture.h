@@ -39,35 +39,73 @@ protected:
 
     void alta(const Alta& a)
     {
-        ejecuta("INSERT INTO INV_Activo (ACT_Clave, ACT_Inventario, ACT_Descripcion, ACT_Fecha, LIN_Clave, SLI_Clave, CLS_Clave, "
-                "ACT_Marca, ACT_Modelo, ACT_Serie, ACT_NResguardo, ACT_Cantidad, ACT_Importe, ACT_Cuenta, ACT_Eliminado, "
-                "ACT_Ubicacion, ACT_FechaCaptura, ACT_Garantia, ACT_Vigencia, ACT_Observacion, ACT_Aseguradora, ACT_Uso) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'MOD-1', ?, ?, 0, ?, ?, ?, 1, ?, ?, ?, ?, ?, 'PERSONAL')",
-                {a.clave, QString::fromUtf8(a.inventario), QString::fromUtf8(a.descripcion), a.fecha, a.grupo, a.subgrupo,
-                 a.clasificacion, QString::fromUtf8(a.marca), QString::fromUtf8(a.serie),
-                 a.resguardo ? QVariant(a.resguardo) : QVariant(), QVariant::fromValue(*Decimal::parse(QString::fromUtf8(a.importe))),
-                 QString::fromUtf8(a.cuenta), a.eliminado, QDate(2026, 3, 16), a.garantia, a.vigencia,
-                 QString::fromUtf8(a.observacion), QString::fromUtf8(a.aseguradora)});
+        ejecuta(
+            "INSERT INTO INV_Activo (ACT_Clave, ACT_Inventario, ACT_Descripcion, ACT_Fecha, LIN_Clave, SLI_Clave, CLS_Clave, "
+            "ACT_Marca, ACT_Modelo, ACT_Serie, ACT_NResguardo, ACT_Cantidad, ACT_Importe, ACT_Cuenta, ACT_Eliminado, "
+            "ACT_Ubicacion, ACT_FechaCaptura, ACT_Garantia, ACT_Vigencia, ACT_Observacion, ACT_Aseguradora, ACT_Uso) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'MOD-1', ?, ?, 0, ?, ?, ?, 1, ?, ?, ?, ?, ?, 'PERSONAL')",
+            {a.clave, QString::fromUtf8(a.inventario), QString::fromUtf8(a.descripcion), a.fecha, a.grupo, a.subgrupo,
+             a.clasificacion, QString::fromUtf8(a.marca), QString::fromUtf8(a.serie),
+             a.resguardo ? QVariant(a.resguardo) : QVariant(),
+             QVariant::fromValue(*Decimal::parse(QString::fromUtf8(a.importe))), QString::fromUtf8(a.cuenta),
+             a.eliminado, QDate(2026, 3, 16), a.garantia, a.vigencia, QString::fromUtf8(a.observacion),
+             QString::fromUtf8(a.aseguradora)});
     }
-    void asigna(int activo, int persona) { ejecuta("INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) VALUES (?, ?)", {activo, persona}); }
+    void asigna(int activo, int persona)
+    {
+        ejecuta("INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) VALUES (?, ?)", {activo, persona});
+    }
 
     void SetUp() override
     {
         ActivosTest::SetUp();
-        ejecuta("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (5, 0, 'OBRAS PUBLICAS'), "
-                "(5, 12, 'DEPTO. DE PROYECTOS')");
+        ejecuta(
+            "INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (5, 0, 'OBRAS PUBLICAS'), "
+            "(5, 12, 'DEPTO. DE PROYECTOS')");
         ejecuta("INSERT INTO GEN_Personal (CAT_Clave, CAT_Nombre) VALUES (4, 'RAMOS, \"EL GÜERO\" JUAN')");
         ejecuta("INSERT INTO GEN_PersonalDpto (CAT_Clave, DYD_ClaveDire, DYD_ClaveDepa) VALUES (4, 5, '000012')");
-        alta({.clave = 1, .descripcion = "COMPUTADORA DE ESCRITORIO", .importe = "1000", .resguardo = 10, .garantia = 1,
-              .vigencia = QDate(2027, 6, 30), .serie = "SN-001", .inventario = "000123"});
-        alta({.clave = 2, .descripcion = "SILLA EJECUTIVA", .importe = "200.50", .grupo = 2, .resguardo = 11,
-              .vigencia = QDate(2027, 1, 1), .marca = "OFFICE", .cuenta = "5101", .inventario = "S-2"});
-        alta({.clave = 3, .descripcion = "ESCRITORIO EN L", .importe = "50", .grupo = 2, .marca = "OFFICE",
-              .observacion = "CAJON \"IZQUIERDO\"\r\nROTO", .aseguradora = "SEGUROS, S.A."});
-        alta({.clave = 4, .descripcion = "MONITOR 24", .importe = "300", .subgrupo = 2, .eliminado = 1, .fecha = QDate(2026, 1, 10)});
-        alta({.clave = 5, .descripcion = "IMPRESORA LASER", .importe = "400", .subgrupo = 2, .resguardo = 12, .marca = "HP",
+        alta({.clave = 1,
+              .descripcion = "COMPUTADORA DE ESCRITORIO",
+              .importe = "1000",
+              .resguardo = 10,
+              .garantia = 1,
+              .vigencia = QDate(2027, 6, 30),
+              .serie = "SN-001",
+              .inventario = "000123"});
+        alta({.clave = 2,
+              .descripcion = "SILLA EJECUTIVA",
+              .importe = "200.50",
+              .grupo = 2,
+              .resguardo = 11,
+              .vigencia = QDate(2027, 1, 1),
+              .marca = "OFFICE",
+              .cuenta = "5101",
+              .inventario = "S-2"});
+        alta({.clave = 3,
+              .descripcion = "ESCRITORIO EN L",
+              .importe = "50",
+              .grupo = 2,
+              .marca = "OFFICE",
+              .observacion = "CAJON \"IZQUIERDO\"\r\nROTO",
+              .aseguradora = "SEGUROS, S.A."});
+        alta({.clave = 4,
+              .descripcion = "MONITOR 24",
+              .importe = "300",
+              .subgrupo = 2,
+              .eliminado = 1,
+              .fecha = QDate(2026, 1, 10)});
+        alta({.clave = 5,
+              .descripcion = "IMPRESORA LASER",
+              .importe = "400",
+              .subgrupo = 2,
+              .resguardo = 12,
+              .marca = "HP",
               .cuenta = "5102"});
-        alta({.clave = 6, .descripcion = "PROYECTOR", .importe = "75", .grupo = QVariant(), .subgrupo = QVariant(),
+        alta({.clave = 6,
+              .descripcion = "PROYECTOR",
+              .importe = "75",
+              .grupo = QVariant(),
+              .subgrupo = QVariant(),
               .clasificacion = QVariant()});
         asigna(1, 1);
         asigna(1, 2);
@@ -82,7 +120,8 @@ protected:
     static QList<int> claves(const QList<ConsultaActivos::Renglon>& renglones)
     {
         QList<int> lista;
-        for (const auto& r : renglones) lista << r.clave;
+        for (const auto& r : renglones)
+            lista << r.clave;
         return lista;
     }
 };

@@ -37,7 +37,8 @@ TEST_F(LibroActivosTest, ElLibroEnTextoPorGrupoYSubgrupo)
 
     const QList<LibroActivos::Renglon> r = LibroActivos::Consulta();
     QList<int> claves;
-    for (const auto& x : r) claves << x.clave;
+    for (const auto& x : r)
+        claves << x.clave;
     EXPECT_EQ(claves, (QList<int>{6, 1, 5, 2, 3}));
     EXPECT_EQ(r[0].descGrupo, QString::fromLatin1(LibroActivos::kNoRegistrado));
     EXPECT_EQ(r[0].descSubgrupo, QString::fromLatin1(LibroActivos::kNoRegistrado));
@@ -52,7 +53,8 @@ TEST_F(LibroActivosTest, LaEmpresaQueDejaFueraLasCuentasDeCinco)
     DBINSGRAL.CIANOM = QStringLiteral("MUNICIPIO ZORUMAS DE VELASMO");
     const QList<LibroActivos::Renglon> r = LibroActivos::Consulta();
     QList<int> claves;
-    for (const auto& x : r) claves << x.clave;
+    for (const auto& x : r)
+        claves << x.clave;
     // 2 and 5 have accounts of "5"; 3 has none and stays.
     EXPECT_EQ(claves, (QList<int>{6, 1, 3}));
     EXPECT_EQ(r[1].totalGrupo, Decimal(1000));
@@ -70,8 +72,9 @@ TEST_F(LibroActivosTest, ElLibroDeExcelConSuLogotipo)
     ExcelApp x;
     const QString ruta = LibroActivos::ArchivoExcel(2026, x, kAhora);
     ASSERT_FALSE(ruta.isEmpty());
-    EXPECT_EQ(QFileInfo(ruta).fileName(),
-              QStringLiteral("Libro de Inventarios de Bienes Muebles e Inmuebles - Generado el 18 Dic 2026 100507.xlsx"));
+    EXPECT_EQ(
+        QFileInfo(ruta).fileName(),
+        QStringLiteral("Libro de Inventarios de Bienes Muebles e Inmuebles - Generado el 18 Dic 2026 100507.xlsx"));
     EXPECT_EQ(ui.openedFiles(), QStringList{ruta});
     ASSERT_EQ(x.pictures().size(), 1);
     EXPECT_EQ(x.pictures().first().row, 0);

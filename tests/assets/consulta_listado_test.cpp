@@ -79,11 +79,13 @@ TEST_F(ListadoActivosTest, ElArchivoSeLeeConSusTreintaYCincoCampos)
     EXPECT_EQ(r[3], QStringList{QStringLiteral("FECHA: Vie 18/12/2026")});
     EXPECT_EQ(r[4].size(), 35);
     EXPECT_EQ(r[4].first(), QStringLiteral("Clave"));
-    for (int i = 5; i < r.size(); ++i) EXPECT_EQ(r[i].size(), 35) << "renglón " << i;
+    for (int i = 5; i < r.size(); ++i)
+        EXPECT_EQ(r[i].size(), 35) << "renglón " << i;
 
     const QStringList ana = r[5], luis = r[6], eva = r[7], libre = r[8], ramos = r[9];
     EXPECT_EQ(ana.mid(0, 4), (QStringList{"1", "'000123", "2026-03-15", "COMPUTADORA DE ESCRITORIO"}));
-    EXPECT_EQ(ana.mid(7, 6), (QStringList{"1", "ANA PÉREZ", "DIRECCION DE FINANZAS", "DEPTO. DE CONTABILIDAD", "10", "PERSONAL"}));
+    EXPECT_EQ(ana.mid(7, 6),
+              (QStringList{"1", "ANA PÉREZ", "DIRECCION DE FINANZAS", "DEPTO. DE CONTABILIDAD", "10", "PERSONAL"}));
     EXPECT_EQ(ana.at(27), QStringLiteral("1000"));
     EXPECT_EQ(ana.mid(28, 2), (QStringList{"SI", "2027-06-30"}));
     // The second holder of one asset: amount 0, so the column sums each asset once.

@@ -91,10 +91,8 @@ TEST_F(ResguardoImpTest, LasRamasPorEmpresa)
         bool tqlb, inventario, autorizo;
     };
     const Caso casos[] = {
-        {"Municipio de Prueba", false, true, true},
-        {"Organismo Corval", true, true, false},
-        {"Pravas del Norte", false, true, false},
-        {"Zorumas", false, false, false},
+        {"Municipio de Prueba", false, true, true},    {"Organismo Corval", true, true, false},
+        {"Pravas del Norte", false, true, false},      {"Zorumas", false, false, false},
         {"Municipio de Velasmo", false, false, false},
     };
     const auto r = ImpresionResguardo::CargaResguardo(10);
@@ -121,7 +119,8 @@ TEST_F(ResguardoImpTest, SinHistorialSeAvisaYSeImprime)
     const auto r = ImpresionResguardo::CargaResguardo(11);
     ASSERT_TRUE(ImpresionResguardo::Imprime(r, opciones(false, true), impresora, kHoy));
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("No existe un historial de ese resguardo")});
-    EXPECT_TRUE(ImpresoActual().contains(QStringLiteral("LOS BIENES QUE HAN SIDO ENLISTADOS ANTERIORMENTE SE ASIGNAN PARA SU RESGUARDO A  EVA RUIZ")));
+    EXPECT_TRUE(ImpresoActual().contains(
+        QStringLiteral("LOS BIENES QUE HAN SIDO ENLISTADOS ANTERIORMENTE SE ASIGNAN PARA SU RESGUARDO A  EVA RUIZ")));
     // No warranty: nothing under "Garantía".
     EXPECT_FALSE(ImpresoActual().contains(QStringLiteral("01/01/2027")));
 }
@@ -137,16 +136,22 @@ TEST_F(ResguardoImpTest, LasObservacionesEnRenglones)
     const Caso casos[] = {
         {"un carácter", QStringLiteral("A"), {QStringLiteral("A")}},
         {"101 caracteres", QString(101, u'B'), {QString(100, u'B'), QStringLiteral("B")}},
-        {"salto en la posición 30", QString(29, u'C') + QStringLiteral("\r\nSEGUNDO"), {QString(29, u'C'), QStringLiteral("SEGUNDO")}},
+        {"salto en la posición 30",
+         QString(29, u'C') + QStringLiteral("\r\nSEGUNDO"),
+         {QString(29, u'C'), QStringLiteral("SEGUNDO")}},
         {"palabra larga", palabra, {QString(100, u'X'), QString(50, u'X')}},
-        {"palabra que cruza", QString(95, u'D') + QStringLiteral(" EFGHIJ"), {QString(95, u'D') + u' ', QStringLiteral("EFGHIJ")}},
+        {"palabra que cruza",
+         QString(95, u'D') + QStringLiteral(" EFGHIJ"),
+         {QString(95, u'D') + u' ', QStringLiteral("EFGHIJ")}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         QStringList piezas = ImpresionResguardo::PiezasObservacion(c.texto);
-        for (QString& p : piezas) p = p.trimmed();
+        for (QString& p : piezas)
+            p = p.trimmed();
         QStringList esperadas = c.piezas;
-        for (QString& p : esperadas) p = p.trimmed();
+        for (QString& p : esperadas)
+            p = p.trimmed();
         EXPECT_EQ(piezas, esperadas);
     }
 }
@@ -164,10 +169,12 @@ TEST_F(ResguardoImpTest, ElLogotipoUnaVezPorPagina)
     const PrintJob& job = impresora.trabajo();
     ASSERT_GT(job.pages.size(), 1);
     // The asset lines fill the first pages: each shows the logo once at its top.
-    for (const PrintPage& p : job.pages) EXPECT_LE(p.pictures.size(), 1) << "página " << p.number;
+    for (const PrintPage& p : job.pages)
+        EXPECT_LE(p.pictures.size(), 1) << "página " << p.number;
     EXPECT_EQ(job.pages[0].pictures.size(), 1);
     EXPECT_EQ(job.pages[1].pictures.size(), 1);
-    EXPECT_TRUE(ImpresoActual().contains(QRegularExpression(QStringLiteral("NO\\. ACTIVOS +61 +TOTAL DOCUMENTO +1,600\\.00"))));
+    EXPECT_TRUE(
+        ImpresoActual().contains(QRegularExpression(QStringLiteral("NO\\. ACTIVOS +61 +TOTAL DOCUMENTO +1,600\\.00"))));
 }
 
 } // namespace

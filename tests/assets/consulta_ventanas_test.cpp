@@ -91,8 +91,9 @@ TEST_F(ConsultaVentanasTest, LaConsultaPorTeclado)
     EXPECT_FALSE(v->btnExcel->isEnabled());
     ASSERT_EQ(QApplication::focusWidget(), v->Check1[5]);
     // Tab walks the screen's order to "Asignados" (the disabled boxes are passed over).
-    const QList<QWidget*> camino = {v->Check1[2], v->Check1[10], v->Check1[11], v->Check1[13], v->Check1[14], v->Check1[18],
-                                    v->Check1[19], v->Check1[17], v->Check1[4], v->Check1[3], v->Check1[12], v->Check1[1]};
+    const QList<QWidget*> camino = {v->Check1[2],  v->Check1[10], v->Check1[11], v->Check1[13],
+                                    v->Check1[14], v->Check1[18], v->Check1[19], v->Check1[17],
+                                    v->Check1[4],  v->Check1[3],  v->Check1[12], v->Check1[1]};
     for (QWidget* siguiente : camino) {
         pulsaTecla(Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), siguiente) << siguiente->objectName().toStdString();

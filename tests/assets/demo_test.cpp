@@ -49,7 +49,8 @@ TEST_F(DemoActivosTest, ElRegistroDeLaDemoSeCargaYRecibeUnActivoNuevo)
     nuevo.proveedor = 21;
     nuevo.unidad = 1;
     nuevo.resguardo = 2;
-    ASSERT_TRUE(Activos::Guarda(nuevo, responsables({4}), {}, false).guardado) << ui.messages().join(u'|').toStdString();
+    ASSERT_TRUE(Activos::Guarda(nuevo, responsables({4}), {}, false).guardado)
+        << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Asigna WHERE INV_Usuario = 4"), 3);
     EXPECT_EQ(Activos::ResponsablesDelResguardo(2, 11).size(), 1);
     EXPECT_EQ(Activos::BuscaActivos(QStringLiteral("CMP")).renglones.size(), 2);

@@ -36,8 +36,9 @@ protected:
                 "(10, 1, 1, ?), (10, 2, 2, ?), (11, 1, 2, ?), (11, 1, 3, NULL), (12, 1, 3, NULL)",
                 {cambio10, cambio10, cambio11});
         // The chain: 12 replaced 11, which replaced 10 (12 also carries 10, as a moved chain does).
-        ejecuta("INSERT INTO INV_ResguardoHistorial (INV_Resguardo, INV_Indice, INV_Anterior) VALUES (11, 1, 10), (12, 1, 11), "
-                "(12, 2, 10), (10, 1, 0)");
+        ejecuta(
+            "INSERT INTO INV_ResguardoHistorial (INV_Resguardo, INV_Indice, INV_Anterior) VALUES (11, 1, 10), (12, 1, 11), "
+            "(12, 2, 10), (10, 1, 0)");
     }
 };
 
@@ -77,7 +78,8 @@ TEST_F(HistorialTest, UnActivoSinResguardoODesconocido)
     EXPECT_FALSE(CargaActivoHistorial(99).encontrado);
 
     // The use in any case; a text that is none of the three shows nothing.
-    for (const auto& [guardado, visto] : {std::pair{"compartido", "Compartido"}, std::pair{"Colectivo ", "Colectivo"}, std::pair{"OTRO", ""}}) {
+    for (const auto& [guardado, visto] :
+         {std::pair{"compartido", "Compartido"}, std::pair{"Colectivo ", "Colectivo"}, std::pair{"OTRO", ""}}) {
         ejecuta("UPDATE INV_Activo SET ACT_Uso = ? WHERE ACT_Clave = 2", {QString::fromUtf8(guardado)});
         EXPECT_EQ(CargaActivoHistorial(2).uso, QString::fromUtf8(visto));
     }

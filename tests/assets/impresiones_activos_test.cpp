@@ -19,15 +19,19 @@ protected:
     void SetUp() override
     {
         ActivosTest::SetUp();
-        ejecuta("INSERT INTO INV_Ubicaciones (UBI_Clave, UBI_Descripcion, UBI_Responsable) VALUES (2, 'ALMACEN GENERAL', "
-                "'SR. ZENON RUIZ'), (3, 'BODEGA NORTE', 'ARQ. CARLA MENA')");
-        ejecuta("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (5, 0, 'DIRECCION DE OBRAS'), "
-                "(5, 12, 'DEPTO. DE PROYECTOS')");
+        ejecuta(
+            "INSERT INTO INV_Ubicaciones (UBI_Clave, UBI_Descripcion, UBI_Responsable) VALUES (2, 'ALMACEN GENERAL', "
+            "'SR. ZENON RUIZ'), (3, 'BODEGA NORTE', 'ARQ. CARLA MENA')");
+        ejecuta(
+            "INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (5, 0, 'DIRECCION DE OBRAS'), "
+            "(5, 12, 'DEPTO. DE PROYECTOS')");
         // Juan's directorate has no row of its own; Pedro is discharged.
-        ejecuta("INSERT INTO GEN_Personal (CAT_Clave, CAT_Nombre, CAT_Eliminado) VALUES (4, 'JUAN LARA', 0), (5, 'PEDRO GIL', 1), "
-                "(6, 'MARIA LUNA', 0)");
-        ejecuta("INSERT INTO GEN_PersonalDpto (CAT_Clave, DYD_ClaveDire, DYD_ClaveDepa) VALUES (4, 9, '000001'), (5, 3, '000007'), "
-                "(6, 5, '000012')");
+        ejecuta(
+            "INSERT INTO GEN_Personal (CAT_Clave, CAT_Nombre, CAT_Eliminado) VALUES (4, 'JUAN LARA', 0), (5, 'PEDRO GIL', 1), "
+            "(6, 'MARIA LUNA', 0)");
+        ejecuta(
+            "INSERT INTO GEN_PersonalDpto (CAT_Clave, DYD_ClaveDire, DYD_ClaveDepa) VALUES (4, 9, '000001'), (5, 3, '000007'), "
+            "(6, 5, '000012')");
     }
 
     // The keys printed on the rows of the last job (the first field of each row after the headings).
@@ -89,8 +93,9 @@ TEST_F(ImpresionesActivosTest, SinUbicacionesSeAvisaYNoHayTrabajo)
 TEST_F(ImpresionesActivosTest, UnaCancelacionTerminaConElTotalImpreso)
 {
     for (int k = 10; k < 150; ++k)
-        ejecuta("INSERT INTO INV_Ubicaciones (UBI_Clave, UBI_Descripcion, UBI_Responsable) VALUES (?, ?, 'RESPONSABLE')",
-                {k, QStringLiteral("LUGAR %1").arg(k)});
+        ejecuta(
+            "INSERT INTO INV_Ubicaciones (UBI_Clave, UBI_Descripcion, UBI_Responsable) VALUES (?, ?, 'RESPONSABLE')",
+            {k, QStringLiteral("LUGAR %1").arg(k)});
     ui.cancelProgressAt(2);
     const auto r = CatalogosActivos::ImprimeUbicaciones(0, impresora, kDiaImpresion);
     EXPECT_TRUE(r.cancelado);
@@ -117,12 +122,9 @@ TEST_F(ImpresionesActivosTest, LosFiltrosDelCatalogoDePersonal)
         QList<int> claves;
     };
     const Caso casos[] = {
-        {"sin dirección", {true, false, 0, 0}, {3}},
-        {"sin departamento", {false, true, 0, 0}, {3}},
-        {"una dirección", {false, false, 3, 0}, {1, 2}},
-        {"departamento 7", {false, false, 3, 7}, {1, 2}},
-        {"otra dirección", {false, false, 5, 12}, {6}},
-        {"nadie", {false, false, 8, 0}, {}},
+        {"sin dirección", {true, false, 0, 0}, {3}},     {"sin departamento", {false, true, 0, 0}, {3}},
+        {"una dirección", {false, false, 3, 0}, {1, 2}}, {"departamento 7", {false, false, 3, 7}, {1, 2}},
+        {"otra dirección", {false, false, 5, 12}, {6}},  {"nadie", {false, false, 8, 0}, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

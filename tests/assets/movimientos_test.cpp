@@ -55,7 +55,8 @@ TEST_F(MovimientosTest, SoloSeMueveLoQueEstaEnElAlmacenOTodaviaNoSeMueve)
     EXPECT_TRUE(nuevo.ubicacion.isEmpty());
     EXPECT_TRUE(nuevo.almacenHabilitado);
 
-    gCnn.execute(QStringLiteral("{CALL ACT_InsertaMovimiento(?, ?, ?, ?)}"), {2, QStringLiteral("ALMACEN"), QVariant(), QStringLiteral("X")});
+    gCnn.execute(QStringLiteral("{CALL ACT_InsertaMovimiento(?, ?, ?, ?)}"),
+                 {2, QStringLiteral("ALMACEN"), QVariant(), QStringLiteral("X")});
     const ActivoMovible enAlmacen = CargaActivoMovible(2);
     EXPECT_TRUE(enAlmacen.cargado);
     EXPECT_EQ(enAlmacen.ubicacion, QStringLiteral("ALMACEN"));
@@ -63,13 +64,15 @@ TEST_F(MovimientosTest, SoloSeMueveLoQueEstaEnElAlmacenOTodaviaNoSeMueve)
     EXPECT_TRUE(ui.messages().isEmpty());
 
     // Assigned, unknown, or without a classification row: refused with the window's message.
-    gCnn.execute(QStringLiteral("{CALL ACT_InsertaMovimiento(?, ?, ?, ?)}"), {1, 3, QStringLiteral("7"), QStringLiteral("ASIGNACION")});
+    gCnn.execute(QStringLiteral("{CALL ACT_InsertaMovimiento(?, ?, ?, ?)}"),
+                 {1, 3, QStringLiteral("7"), QStringLiteral("ASIGNACION")});
     ejecuta("UPDATE INV_Activo SET CLS_Clave = NULL WHERE ACT_Clave = 4");
     for (qint32 clave : {1, 99, 4}) {
         SCOPED_TRACE(clave);
         ui.clear();
         EXPECT_FALSE(CargaActivoMovible(clave).cargado);
-        EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El activo especificado no puede ser enviado a otra ubicacion")});
+        EXPECT_EQ(ui.messages(),
+                  QStringList{QStringLiteral("El activo especificado no puede ser enviado a otra ubicacion")});
     }
     // By inventory number any asset is found (the load by key then decides).
     EXPECT_EQ(ClavePorInventario(QStringLiteral(" INV-1 ")), 1);
@@ -148,9 +151,11 @@ TEST_F(MovimientosTest, LaClasificacionDecideSiHayQueCambiarla)
     m.clasificacion = 5;
     ASSERT_TRUE(GuardaMovimiento(m).guardado);
     EXPECT_EQ(cuenta("SELECT CLS_Clave FROM INV_Activo WHERE ACT_Clave = 1"), 5);
-    EXPECT_EQ(valor("SELECT MOV_UbicacionActual FROM INV_Movimiento WHERE ACT_Clave = 1").toString(), QStringLiteral("ALMACEN"));
+    EXPECT_EQ(valor("SELECT MOV_UbicacionActual FROM INV_Movimiento WHERE ACT_Clave = 1").toString(),
+              QStringLiteral("ALMACEN"));
     // Another location is stored as typed; the asset keeps its warehouse row.
-    EXPECT_EQ(valor("SELECT MOV_UbicacionActual FROM INV_Movimiento WHERE ACT_Clave = 2").toString(), QStringLiteral("TALLER EXTERNO"));
+    EXPECT_EQ(valor("SELECT MOV_UbicacionActual FROM INV_Movimiento WHERE ACT_Clave = 2").toString(),
+              QStringLiteral("TALLER EXTERNO"));
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_ActivoAlmacen WHERE ACT_Clave = 2"), 1);
 }
 
@@ -173,7 +178,8 @@ TEST_F(MovimientosTest, ABodegaRetiraElActivoYUnaFallaFinalNoDejaNada)
     EXPECT_EQ(cuenta("SELECT BOD_Sirve FROM INV_Bodega WHERE ACT_Clave = 1"), 0);
     EXPECT_EQ(cuenta("SELECT ACT_Eliminado FROM INV_Activo WHERE ACT_Clave = 1"), 1);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_ActivoAlmacen WHERE ACT_Clave = 1"), 0);
-    EXPECT_EQ(valor("SELECT MOV_UbicacionActual FROM INV_Movimiento WHERE ACT_Clave = 1").toString(), QStringLiteral("BODEGA"));
+    EXPECT_EQ(valor("SELECT MOV_UbicacionActual FROM INV_Movimiento WHERE ACT_Clave = 1").toString(),
+              QStringLiteral("BODEGA"));
     // From then on the movement window refuses it and the asset window says where it is.
     EXPECT_FALSE(CargaActivoMovible(1).cargado);
     ui.clear();
@@ -212,14 +218,17 @@ TEST_F(MovimientosTest, ElRegresoDeBodegaSegunLaClasificacion)
     ui.answer(vbYes);
     EXPECT_EQ(RegresaDeBodega(3), ResultadoRegreso::Regresado);
 
-    for (const auto& [clave, motivo] : {std::pair{4, "REACTIVADO PARA REASIGNACION"}, std::pair{3, "SALIDA DE BODEGA"}}) {
+    for (const auto& [clave, motivo] :
+         {std::pair{4, "REACTIVADO PARA REASIGNACION"}, std::pair{3, "SALIDA DE BODEGA"}}) {
         SCOPED_TRACE(clave);
         EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Bodega WHERE ACT_Clave = ?", {clave}), 0);
         EXPECT_EQ(cuenta("SELECT ACT_Eliminado FROM INV_Activo WHERE ACT_Clave = ?", {clave}), 0);
-        EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_ActivoAlmacen WHERE ACT_Clave = ? AND DYD_ClaveDire IS NULL", {clave}), 1);
-        db::Recordset rs = gCnn.execute(QStringLiteral("SELECT MOV_UbicacionAnterior, MOV_UbicacionActual, MOV_Motivo FROM INV_Movimiento "
-                                                       "WHERE ACT_Clave = ? ORDER BY MOV_Serie DESC"),
-                                        {clave});
+        EXPECT_EQ(
+            cuenta("SELECT COUNT(*) FROM INV_ActivoAlmacen WHERE ACT_Clave = ? AND DYD_ClaveDire IS NULL", {clave}), 1);
+        db::Recordset rs = gCnn.execute(
+            QStringLiteral("SELECT MOV_UbicacionAnterior, MOV_UbicacionActual, MOV_Motivo FROM INV_Movimiento "
+                           "WHERE ACT_Clave = ? ORDER BY MOV_Serie DESC"),
+            {clave});
         EXPECT_EQ(rs.value(0).toString(), QStringLiteral("BODEGA"));
         EXPECT_EQ(rs.value(1).toString(), QStringLiteral("ALMACEN"));
         EXPECT_EQ(rs.value(2).toString(), QString::fromUtf8(motivo));

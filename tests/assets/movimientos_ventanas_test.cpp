@@ -90,7 +90,8 @@ TEST_F(MovimientosVentanasTest, UnActivoABodegaYDeRegresoConElTeclado)
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Bodega WHERE ACT_Clave = 1 AND BOD_Motivo = 'SIN USO'"), 1);
     EXPECT_EQ(cuenta("SELECT ACT_Eliminado FROM INV_Activo WHERE ACT_Clave = 1"), 1);
-    EXPECT_EQ(valor("SELECT MOV_UbicacionActual FROM INV_Movimiento WHERE ACT_Clave = 1").toString(), QStringLiteral("BODEGA"));
+    EXPECT_EQ(valor("SELECT MOV_UbicacionActual FROM INV_Movimiento WHERE ACT_Clave = 1").toString(),
+              QStringLiteral("BODEGA"));
     // The window starts over, the focus on the key.
     EXPECT_TRUE(mov->txtClave->text().isEmpty());
     EXPECT_TRUE(mov->lblDescripcion->text().isEmpty());
@@ -100,7 +101,8 @@ TEST_F(MovimientosVentanasTest, UnActivoABodegaYDeRegresoConElTeclado)
     teclea(QStringLiteral("1"));
     pulsaTecla(Qt::Key_Return);
     espera();
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El activo especificado no puede ser enviado a otra ubicacion")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("El activo especificado no puede ser enviado a otra ubicacion")});
     EXPECT_TRUE(mov->txtClave->text().isEmpty());
     ui.clear();
 
@@ -127,7 +129,8 @@ TEST_F(MovimientosVentanasTest, UnActivoABodegaYDeRegresoConElTeclado)
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Bodega"), 0);
     EXPECT_EQ(cuenta("SELECT ACT_Eliminado FROM INV_Activo WHERE ACT_Clave = 1"), 0);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_ActivoAlmacen WHERE ACT_Clave = 1"), 1);
-    EXPECT_EQ(valor("SELECT MOV_Motivo FROM INV_Movimiento WHERE ACT_Clave = 1 AND MOV_UbicacionActual = 'ALMACEN'").toString(),
+    EXPECT_EQ(valor("SELECT MOV_Motivo FROM INV_Movimiento WHERE ACT_Clave = 1 AND MOV_UbicacionActual = 'ALMACEN'")
+                  .toString(),
               QStringLiteral("REACTIVADO PARA REASIGNACION"));
     EXPECT_EQ(bodega->FG->Rows(), 1);
     EXPECT_TRUE(bodega->txtClave->text().isEmpty());
@@ -166,10 +169,12 @@ TEST_F(MovimientosVentanasTest, OtroLugarBodegaSinMotivoYFechas)
     pulsaTecla(Qt::Key_G, Qt::AltModifier);
     espera();
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
-    EXPECT_EQ(valor("SELECT MOV_UbicacionActual FROM INV_Movimiento WHERE ACT_Clave = 2").toString(), QStringLiteral("TALLER"));
+    EXPECT_EQ(valor("SELECT MOV_UbicacionActual FROM INV_Movimiento WHERE ACT_Clave = 2").toString(),
+              QStringLiteral("TALLER"));
     EXPECT_EQ(cuenta("SELECT CLS_Clave FROM INV_Activo WHERE ACT_Clave = 2"), 6);
 
-    gCnn.execute(QStringLiteral("{CALL ACT_InsertaMovimiento(?, ?, ?, ?)}"), {1, QStringLiteral("BODEGA"), QVariant(), QStringLiteral("X")});
+    gCnn.execute(QStringLiteral("{CALL ACT_InsertaMovimiento(?, ?, ?, ?)}"),
+                 {1, QStringLiteral("BODEGA"), QVariant(), QStringLiteral("X")});
     ejecuta("INSERT INTO INV_Bodega (ACT_Clave, BOD_FechaIngreso, BOD_Motivo, BOD_Sirve) VALUES (1, ?, '', 0)",
             {QDateTime::currentDateTime()});
     auto* bodega = abre<frmActivo_Bodega>("Act7", "frmActivo_Bodega");
@@ -237,7 +242,8 @@ TEST_F(MovimientosVentanasTest, HistorialBuscaPorClaveYPorInventario)
 
 TEST_F(MovimientosVentanasTest, HistorialYReportesAbrenDesdeSusOpciones)
 {
-    gCnn.execute(QStringLiteral("{CALL ACT_InsertaMovimiento(?, ?, ?, ?)}"), {2, QStringLiteral("BODEGA"), QVariant(), QStringLiteral("BAJA")});
+    gCnn.execute(QStringLiteral("{CALL ACT_InsertaMovimiento(?, ?, ?, ?)}"),
+                 {2, QStringLiteral("BODEGA"), QVariant(), QStringLiteral("BAJA")});
     ejecuta("UPDATE INV_Activo SET ACT_NResguardo = 5 WHERE ACT_Clave = 1");
     ejecuta("INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) VALUES (1, 2)");
 
@@ -259,8 +265,9 @@ TEST_F(MovimientosVentanasTest, HistorialYReportesAbrenDesdeSusOpciones)
     EXPECT_FALSE(reporte->btnImprimir->isEnabled());
     // Tab goes through the frames as they stand on screen: the asset, the origin, the dates.
     EXPECT_EQ(QApplication::focusWidget(), reporte->txtClave);
-    for (QWidget* siguiente : std::initializer_list<QWidget*>{reporte->txtInven, reporte->txtClaveDire[0], reporte->txtClaveDepa[0],
-                                                               reporte->txtFecha[0], reporte->txtFecha[1]}) {
+    for (QWidget* siguiente :
+         std::initializer_list<QWidget*>{reporte->txtInven, reporte->txtClaveDire[0], reporte->txtClaveDepa[0],
+                                         reporte->txtFecha[0], reporte->txtFecha[1]}) {
         pulsaTecla(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), siguiente) << QApplication::focusWidget()->objectName().toStdString();
     }

@@ -25,7 +25,8 @@ TEST_F(ActivosTest, ElAltaGuardaElDepartamentoConSeisDigitos)
     EXPECT_EQ(PersonalActivos::ClaveNueva(), 4);
     EXPECT_EQ(PersonalActivos::Agrega(empleado(4, "maría luisa o'neill", 3, "7")), 4);
     EXPECT_EQ(ui.messages().last(), QStringLiteral("Se ha registrado el Usuario MARÍA LUISA O'NEILL"));
-    EXPECT_EQ(valor("SELECT DYD_ClaveDepa FROM GEN_PersonalDpto WHERE CAT_Clave = 4").toString(), QStringLiteral("000007"));
+    EXPECT_EQ(valor("SELECT DYD_ClaveDepa FROM GEN_PersonalDpto WHERE CAT_Clave = 4").toString(),
+              QStringLiteral("000007"));
     EXPECT_EQ(cuenta("SELECT DYD_ClaveDire FROM GEN_PersonalDpto WHERE CAT_Clave = 4"), 3);
     const Empleado cargado = PersonalActivos::CargaEmpleado(4);
     EXPECT_TRUE(cargado.existe);
@@ -61,8 +62,10 @@ TEST_F(ActivosTest, UnHomonimoDadoDeBajaSeReactivaYUnaClaveTomadaPasaALaSiguient
     ejecuta("INSERT INTO GEN_Personal (CAT_Clave, CAT_Nombre) VALUES (4, 'OTRA ESTACION')");
     ui.clear();
     EXPECT_EQ(PersonalActivos::Agrega(empleado(4, "NUEVO EMPLEADO", 3, "7")), 5);
-    EXPECT_EQ(ui.messages().first(), QStringLiteral("La clave 4 fue registrada por otra estación; el empleado se registró con la clave 5."));
-    EXPECT_EQ(valor("SELECT CAT_Nombre FROM GEN_Personal WHERE CAT_Clave = 4").toString(), QStringLiteral("OTRA ESTACION"));
+    EXPECT_EQ(ui.messages().first(),
+              QStringLiteral("La clave 4 fue registrada por otra estación; el empleado se registró con la clave 5."));
+    EXPECT_EQ(valor("SELECT CAT_Nombre FROM GEN_Personal WHERE CAT_Clave = 4").toString(),
+              QStringLiteral("OTRA ESTACION"));
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM GEN_PersonalDpto WHERE CAT_Clave = 5"), 1);
 }
 
@@ -71,12 +74,14 @@ TEST_F(ActivosTest, LaBajaSeNiegaConActivosYElCambioDeDepartamentoPregunta)
     ejecuta("INSERT INTO INV_Activo (ACT_Clave, ACT_Descripcion) VALUES (1, 'SILLA')");
     ejecuta("INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) VALUES (1, 1)");
     EXPECT_FALSE(PersonalActivos::DaDeBaja(1));
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("No se puede eliminar el registro del empleado porque tiene activos asignados")});
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
+                                 "No se puede eliminar el registro del empleado porque tiene activos asignados")});
     ui.answer(vbYes);
     EXPECT_TRUE(PersonalActivos::DaDeBaja(2));
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("CONFIRMAR BAJA"));
     QList<qint32> activos;
-    for (const auto& [clave, nombre] : PersonalActivos::CargaPersonal()) activos << clave;
+    for (const auto& [clave, nombre] : PersonalActivos::CargaPersonal())
+        activos << clave;
     EXPECT_EQ(activos, (QList<qint32>{1, 3}));
 
     ui.answer(vbNo);
@@ -86,17 +91,21 @@ TEST_F(ActivosTest, LaBajaSeNiegaConActivosYElCambioDeDepartamentoPregunta)
     EXPECT_TRUE(PersonalActivos::CambiaDepartamento(3, 3, 7)); // no link yet: one is written
     ui.answer(vbYes);
     EXPECT_TRUE(PersonalActivos::CambiaDepartamento(1, 3, 12)); // a link: it moves
-    EXPECT_EQ(valor("SELECT DYD_ClaveDepa FROM GEN_PersonalDpto WHERE CAT_Clave = 1").toString(), QStringLiteral("000012"));
+    EXPECT_EQ(valor("SELECT DYD_ClaveDepa FROM GEN_PersonalDpto WHERE CAT_Clave = 1").toString(),
+              QStringLiteral("000012"));
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM GEN_PersonalDpto"), 3);
     EXPECT_TRUE(PersonalActivos::CambiaNombre(1, QStringLiteral("ana pérez lópez")));
-    EXPECT_EQ(valor("SELECT CAT_Nombre FROM GEN_Personal WHERE CAT_Clave = 1").toString(), QStringLiteral("ANA PÉREZ LÓPEZ"));
+    EXPECT_EQ(valor("SELECT CAT_Nombre FROM GEN_Personal WHERE CAT_Clave = 1").toString(),
+              QStringLiteral("ANA PÉREZ LÓPEZ"));
 }
 
 TEST_F(ActivosTest, LaImpresionDelPersonalFiltraYDejaFueraLasBajas)
 {
     ejecuta("INSERT INTO GEN_Personal (CAT_Clave, CAT_Nombre, CAT_Eliminado) VALUES (9, 'ZOE BAJA', 1)");
     ejecuta("INSERT INTO GEN_Personal (CAT_Clave, CAT_Nombre) VALUES (8, 'BETO SIN DIRECCION')");
-    ejecuta("INSERT INTO GEN_PersonalDpto (CAT_Clave, DYD_ClaveDire, DYD_ClaveDepa) VALUES (3, 5, '000001')"); // no such directorate
+    ejecuta(
+        "INSERT INTO GEN_PersonalDpto (CAT_Clave, DYD_ClaveDire, DYD_ClaveDepa) VALUES (3, 5, '000001')"); // no such
+                                                                                                           // directorate
     struct Caso {
         const char* nombre;
         PersonalActivos::FiltroImpresion filtro;
@@ -111,12 +120,15 @@ TEST_F(ActivosTest, LaImpresionDelPersonalFiltraYDejaFueraLasBajas)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         QStringList claves;
-        for (const QStringList& r : PersonalActivos::RenglonesImpresion(c.filtro)) claves << r.first();
+        for (const QStringList& r : PersonalActivos::RenglonesImpresion(c.filtro))
+            claves << r.first();
         EXPECT_EQ(claves, c.claves);
     }
     const auto renglones = PersonalActivos::RenglonesImpresion({});
-    EXPECT_EQ(renglones.first(), (QStringList{"1", "ANA PÉREZ", "3-DIRECCION DE FINANZAS", "000007-DEPTO. DE CONTABILIDAD"}));
-    EXPECT_EQ(renglones.at(2), (QStringList{"3", "EVA RUIZ", "", ""})) << "a directorate without its row prints key and name only";
+    EXPECT_EQ(renglones.first(),
+              (QStringList{"1", "ANA PÉREZ", "3-DIRECCION DE FINANZAS", "000007-DEPTO. DE CONTABILIDAD"}));
+    EXPECT_EQ(renglones.at(2), (QStringList{"3", "EVA RUIZ", "", ""}))
+        << "a directorate without its row prints key and name only";
 }
 
 } // namespace

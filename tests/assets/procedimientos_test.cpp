@@ -14,11 +14,16 @@ TEST_F(ActivosTest, LasClasificacionesSeListanYSeActualizanRespetandoLasDelSiste
     ASSERT_EQ(rs.recordCount(), 6);
     EXPECT_EQ(rs.fieldCount(), 6);
     EXPECT_EQ(rs.value(1).toString(), QStringLiteral("ACTIVO"));
-    gCnn.callProcedure(QStringLiteral("ACT_ActualizaClasificaciones"), {7, QStringLiteral("EN REPARACION"), false, false, true});
-    gCnn.callProcedure(QStringLiteral("ACT_ActualizaClasificaciones"), {7, QStringLiteral("EN TALLER"), false, false, true});
-    gCnn.callProcedure(QStringLiteral("ACT_ActualizaClasificaciones"), {1, QStringLiteral("CAMBIADO"), false, false, true});
-    EXPECT_EQ(valor("SELECT CLS_Descripcion FROM INV_Clasificacion WHERE CLS_Clave = 7").toString(), QStringLiteral("EN TALLER"));
-    EXPECT_EQ(valor("SELECT CLS_Descripcion FROM INV_Clasificacion WHERE CLS_Clave = 1").toString(), QStringLiteral("ACTIVO"))
+    gCnn.callProcedure(QStringLiteral("ACT_ActualizaClasificaciones"),
+                       {7, QStringLiteral("EN REPARACION"), false, false, true});
+    gCnn.callProcedure(QStringLiteral("ACT_ActualizaClasificaciones"),
+                       {7, QStringLiteral("EN TALLER"), false, false, true});
+    gCnn.callProcedure(QStringLiteral("ACT_ActualizaClasificaciones"),
+                       {1, QStringLiteral("CAMBIADO"), false, false, true});
+    EXPECT_EQ(valor("SELECT CLS_Descripcion FROM INV_Clasificacion WHERE CLS_Clave = 7").toString(),
+              QStringLiteral("EN TALLER"));
+    EXPECT_EQ(valor("SELECT CLS_Descripcion FROM INV_Clasificacion WHERE CLS_Clave = 1").toString(),
+              QStringLiteral("ACTIVO"))
         << "a system row is never changed";
 
     struct Caso {
@@ -27,7 +32,10 @@ TEST_F(ActivosTest, LasClasificacionesSeListanYSeActualizanRespetandoLasDelSiste
     };
     const Caso rechazos[] = {
         {"usable and restorable at once",
-         [] { gCnn.callProcedure(QStringLiteral("ACT_ActualizaClasificaciones"), {8, QStringLiteral("X"), false, true, true}); }},
+         [] {
+             gCnn.callProcedure(QStringLiteral("ACT_ActualizaClasificaciones"),
+                                {8, QStringLiteral("X"), false, true, true});
+         }},
         {"a classification assets carry",
          [this] {
              ejecuta("INSERT INTO INV_Activo (ACT_Clave, ACT_Descripcion, CLS_Clave) VALUES (1, 'SILLA', 7)");
@@ -65,7 +73,9 @@ TEST_F(ActivosTest, LaReclasificacionSigueLaClasificacionActual)
         SCOPED_TRACE(activo);
         EXPECT_EQ(!gCnn.execute(QStringLiteral("EXEC ACT_HabilitarReclasificacion ?"), {activo}).eof(), habilitada);
         if (restriccion) {
-            EXPECT_EQ(gCnn.callProcedure(QStringLiteral("ACT_ClasificacionesPermitidas"), {activo}).value(QStringLiteral("Restriccion")).toString(),
+            EXPECT_EQ(gCnn.callProcedure(QStringLiteral("ACT_ClasificacionesPermitidas"), {activo})
+                          .value(QStringLiteral("Restriccion"))
+                          .toString(),
                       QString::fromUtf8(restriccion));
         }
     }
@@ -79,7 +89,8 @@ TEST_F(ActivosTest, ElCambioDeClaveDeGrupoLlegaASubgruposYActivos)
     gCnn.CommitTrans();
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM GEN_SubGrupo WHERE LIN_Clave = 10"), 2);
     EXPECT_EQ(cuenta("SELECT LIN_Clave FROM INV_Activo WHERE ACT_Clave = 1"), 10);
-    EXPECT_EQ(valor("SELECT LIN_Descripcion FROM GEN_Grupo WHERE LIN_Clave = 10").toString(), QStringLiteral("EQUIPO DE CÓMPUTO"));
+    EXPECT_EQ(valor("SELECT LIN_Descripcion FROM GEN_Grupo WHERE LIN_Clave = 10").toString(),
+              QStringLiteral("EQUIPO DE CÓMPUTO"));
 
     // A sub-group's key change under its group reaches the assets too.
     gCnn.BeginTrans();
@@ -107,12 +118,14 @@ TEST_F(ActivosTest, ElCambioDeClaveDeGrupoLlegaASubgruposYActivos)
 
 TEST_F(ActivosTest, LaBusquedaVaPorClaveLuegoInventarioLuegoDescripcion)
 {
-    const std::tuple<int, const char*, const char*> activos[] = {
-        {12, "A-0500", "ESCRITORIO 100% MADERA"}, {13, "B-1200", "SILLA GIRATORIA"}, {14, "C-1201", "MESA DE JUNTAS 12 PERSONAS"},
-        {15, "D_77", "ARCHIVERO"}};
+    const std::tuple<int, const char*, const char*> activos[] = {{12, "A-0500", "ESCRITORIO 100% MADERA"},
+                                                                 {13, "B-1200", "SILLA GIRATORIA"},
+                                                                 {14, "C-1201", "MESA DE JUNTAS 12 PERSONAS"},
+                                                                 {15, "D_77", "ARCHIVERO"}};
     for (const auto& [clave, inventario, descripcion] : activos)
-        ejecuta("INSERT INTO INV_Activo (ACT_Clave, ACT_Inventario, ACT_Descripcion, ACT_NResguardo) VALUES (?, ?, ?, 3)",
-                {clave, QString::fromUtf8(inventario), QString::fromUtf8(descripcion)});
+        ejecuta(
+            "INSERT INTO INV_Activo (ACT_Clave, ACT_Inventario, ACT_Descripcion, ACT_NResguardo) VALUES (?, ?, ?, 3)",
+            {clave, QString::fromUtf8(inventario), QString::fromUtf8(descripcion)});
     ejecuta("UPDATE INV_Activo SET ACT_Eliminado = 1 WHERE ACT_Clave = 13");
     struct Caso {
         const char* texto;
@@ -120,20 +133,21 @@ TEST_F(ActivosTest, LaBusquedaVaPorClaveLuegoInventarioLuegoDescripcion)
         const char* caja;
     };
     const Caso casos[] = {
-        {"12", {"12"}, "12"},                            // the key
-        {"120", {"13", "14"}, "120"},                    // no key 120: the inventory numbers, deleted ones too
-        {"juntas", {"14"}, "juntas"},                    // the descriptions
+        {"12", {"12"}, "12"},         // the key
+        {"120", {"13", "14"}, "120"}, // no key 120: the inventory numbers, deleted ones too
+        {"juntas", {"14"}, "juntas"}, // the descriptions
         {"b-1200", {"13"}, "b-1200"},
-        {"silla giratoria", {"13"}, "silla giratoria"},  // cut to 9 for key and inventory, whole for descriptions
-        {"100%", {"12"}, "100%"},                        // "%" taken literally
-        {"_", {"15"}, "_"},                              // "_" taken literally
+        {"silla giratoria", {"13"}, "silla giratoria"}, // cut to 9 for key and inventory, whole for descriptions
+        {"100%", {"12"}, "100%"},                       // "%" taken literally
+        {"_", {"15"}, "_"},                             // "_" taken literally
         {"", {}, ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
         const auto r = Activos::BuscaActivos(QString::fromUtf8(c.texto));
         QStringList claves;
-        for (const QStringList& renglon : r.renglones) claves << renglon.first();
+        for (const QStringList& renglon : r.renglones)
+            claves << renglon.first();
         EXPECT_EQ(claves, c.claves);
         EXPECT_EQ(r.textoCaja, QString::fromUtf8(c.caja));
     }

@@ -23,8 +23,9 @@ protected:
     void SetUp() override
     {
         ActivosTest::SetUp();
-        ejecuta("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (5, 0, 'DIRECCION DE OBRAS'), "
-                "(5, 12, 'DEPTO. DE PROYECTOS')");
+        ejecuta(
+            "INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (5, 0, 'DIRECCION DE OBRAS'), "
+            "(5, 12, 'DEPTO. DE PROYECTOS')");
         Activos::DatosActivo compartido = activo(1);
         compartido.resguardo = 8;
         guardaNuevo(compartido, responsables({1, 2}));
@@ -46,7 +47,8 @@ protected:
     static QList<int> claves(const QList<QStringList>& renglones)
     {
         QList<int> c;
-        for (const QStringList& r : renglones) c << r.first().toInt();
+        for (const QStringList& r : renglones)
+            c << r.first().toInt();
         return c;
     }
 };
@@ -55,15 +57,18 @@ TEST_F(ReportesMovimientosTest, LaSituacionListaCadaActivoConSuUnidad)
 {
     const QList<QStringList> todos = ConsultaSituacion({});
     EXPECT_EQ(claves(todos), (QList<int>{1, 1, 2, 3, 4}));
-    EXPECT_EQ(todos.at(0), (QStringList{QStringLiteral("1"), QStringLiteral("INV-1"), QStringLiteral("COMPUTADORA DE ESCRITORIO"),
-                                        QStringLiteral("DELL"), QStringLiteral("OPTIPLEX 7010"), QString(), QStringLiteral("1"),
-                                        QStringLiteral("ANA PÉREZ"), QStringLiteral("DIRECCION DE FINANZAS"),
-                                        QStringLiteral("DEPTO. DE CONTABILIDAD"), QStringLiteral("8"), QString()}));
+    EXPECT_EQ(todos.at(0),
+              (QStringList{QStringLiteral("1"), QStringLiteral("INV-1"), QStringLiteral("COMPUTADORA DE ESCRITORIO"),
+                           QStringLiteral("DELL"), QStringLiteral("OPTIPLEX 7010"), QString(), QStringLiteral("1"),
+                           QStringLiteral("ANA PÉREZ"), QStringLiteral("DIRECCION DE FINANZAS"),
+                           QStringLiteral("DEPTO. DE CONTABILIDAD"), QStringLiteral("8"), QString()}));
     // Its own unit and location; a holder without a department link and an asset without holder
     // are listed with empty names.
-    EXPECT_EQ(todos.at(2).mid(8), (QStringList{QStringLiteral("DIRECCION DE OBRAS"), QStringLiteral("DEPTO. DE PROYECTOS"), QString(),
-                                               QStringLiteral("OFICINAS CENTRALES")}));
-    EXPECT_EQ(todos.at(3).mid(6, 4), (QStringList{QStringLiteral("3"), QStringLiteral("EVA RUIZ"), QString(), QString()}));
+    EXPECT_EQ(todos.at(2).mid(8),
+              (QStringList{QStringLiteral("DIRECCION DE OBRAS"), QStringLiteral("DEPTO. DE PROYECTOS"), QString(),
+                           QStringLiteral("OFICINAS CENTRALES")}));
+    EXPECT_EQ(todos.at(3).mid(6, 4),
+              (QStringList{QStringLiteral("3"), QStringLiteral("EVA RUIZ"), QString(), QString()}));
     EXPECT_EQ(todos.at(4).mid(6, 6), QStringList(6));
 
     struct Caso {
@@ -72,10 +77,8 @@ TEST_F(ReportesMovimientosTest, LaSituacionListaCadaActivoConSuUnidad)
         QList<int> claves;
     };
     const Caso casos[] = {
-        {"dirección 3", {3, 0, 0, 0, false}, {1, 1}},
-        {"departamento 12", {5, 12, 0, 0, false}, {2}},
-        {"empleado 2", {0, 0, 2, 0, false}, {1}},
-        {"activo 3", {0, 0, 0, 3, false}, {3}},
+        {"dirección 3", {3, 0, 0, 0, false}, {1, 1}}, {"departamento 12", {5, 12, 0, 0, false}, {2}},
+        {"empleado 2", {0, 0, 2, 0, false}, {1}},     {"activo 3", {0, 0, 0, 3, false}, {3}},
         {"con ubicación", {0, 0, 0, 0, true}, {2}},
     };
     for (const Caso& c : casos) {
@@ -100,8 +103,10 @@ TEST_F(ReportesMovimientosTest, LasPaginasDeSituacionMovimientosYBodega)
          QStringLiteral("02/04/2026 09:30"), QStringLiteral("ASIGNACION")},
         {QStringLiteral("INV-4"), QStringLiteral("SILLA"), QStringLiteral("ALMACEN"), QStringLiteral("BODEGA"),
          QStringLiteral("03/04/2026 12:00"), QStringLiteral("RESPALDO ROTO, SIN REPARACION POSIBLE")}};
-    EXPECT_EQ(ImprimeMovimientos(movimientos, QStringLiteral("01/04/2026"), QStringLiteral("07/04/2026"), impresora), 2);
-    EXPECT_EQ(impresora.trabajo().title, QStringLiteral("REPORTE DE MOVIMIENTOS DE ACTIVOS DEL 01/04/2026 AL 07/04/2026"));
+    EXPECT_EQ(ImprimeMovimientos(movimientos, QStringLiteral("01/04/2026"), QStringLiteral("07/04/2026"), impresora),
+              2);
+    EXPECT_EQ(impresora.trabajo().title,
+              QStringLiteral("REPORTE DE MOVIMIENTOS DE ACTIVOS DEL 01/04/2026 AL 07/04/2026"));
     ComparaConGolden(QStringLiteral("movimientos_activos"), QStringLiteral("assets"));
 
     MovimientosActivos::RenglonBodega b;
@@ -122,7 +127,8 @@ TEST_F(ReportesMovimientosTest, LasPaginasDeSituacionMovimientosYBodega)
 
     // An empty list still prints its headings and a total of 0.
     EXPECT_EQ(MovimientosActivos::ImprimeBodega({}, impresora, kHoy), 0);
-    EXPECT_EQ(impresora.trabajo().pages.last().text().last(), QString(13, u' ') + QStringLiteral("TOTAL DE REGISTROS: 0"));
+    EXPECT_EQ(impresora.trabajo().pages.last().text().last(),
+              QString(13, u' ') + QStringLiteral("TOTAL DE REGISTROS: 0"));
 }
 
 } // namespace

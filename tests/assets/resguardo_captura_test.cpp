@@ -19,35 +19,42 @@ class CapturaResguardoTest : public ResguardoTest {};
 
 TEST_F(CapturaResguardoTest, UnResguardoNuevoConDosTitularesYTresActivos)
 {
-    for (qint32 a : {10, 11, 12}) activoLibre(a);
+    for (qint32 a : {10, 11, 12})
+        activoLibre(a);
     CapturaResguardo c;
     ASSERT_TRUE(c.Abre());
     EXPECT_TRUE(c.nuevo);
     EXPECT_EQ(c.numero, 1) << "the first record of the company";
-    for (qint32 a : {10, 11, 12}) ASSERT_TRUE(c.AgregaActivo(a, QStringLiteral("ACTIVO"))) << mensajes().toStdString();
-    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_ActivosEnAsignacion WHERE RTM_Resguardo = 1 AND RTM_Equipo = 'ESTACION-A' "
-                     "AND RTM_Usuario = 1"),
-              3);
+    for (qint32 a : {10, 11, 12})
+        ASSERT_TRUE(c.AgregaActivo(a, QStringLiteral("ACTIVO"))) << mensajes().toStdString();
+    EXPECT_EQ(
+        cuenta("SELECT COUNT(*) FROM INV_ActivosEnAsignacion WHERE RTM_Resguardo = 1 AND RTM_Equipo = 'ESTACION-A' "
+               "AND RTM_Usuario = 1"),
+        3);
     ASSERT_TRUE(c.AgregaResponsable(2, QStringLiteral("LUIS SOTO")));
     ASSERT_TRUE(c.AgregaResponsable(4, QStringLiteral("RAÚL DÍAZ")));
     EXPECT_EQ(c.responsables.at(1).nombreDepartamento, QStringLiteral("DEPTO. DE COMPRAS")) << "his own department row";
 
     ASSERT_TRUE(c.Graba(true).guardado) << mensajes().toStdString();
-    EXPECT_EQ(pares("SELECT INV_Clave, INV_Usuario FROM INV_Resguardo WHERE INV_Resguardo = 1 ORDER BY INV_Clave, INV_Usuario"),
-              (QStringList{"10:2", "10:4", "11:2", "11:4", "12:2", "12:4"}));
+    EXPECT_EQ(
+        pares(
+            "SELECT INV_Clave, INV_Usuario FROM INV_Resguardo WHERE INV_Resguardo = 1 ORDER BY INV_Clave, INV_Usuario"),
+        (QStringList{"10:2", "10:4", "11:2", "11:4", "12:2", "12:4"}));
     EXPECT_EQ(pares("SELECT INV_Clave, INV_Usuario FROM INV_Asigna ORDER BY INV_Clave, INV_Usuario"),
               (QStringList{"10:2", "10:4", "11:2", "11:4", "12:2", "12:4"}));
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Activo WHERE ACT_NResguardo = 1"), 3);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_ActivoAlmacen"), 0);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_ActivosEnAsignacion"), 0);
     // One assignment per asset, to the unit of the first holder of the grid.
-    EXPECT_EQ(llamados, (QList<MovimientoLlamado>{{10, "3", "7", "ASIGNACION"}, {11, "3", "7", "ASIGNACION"},
-                                                  {12, "3", "7", "ASIGNACION"}}));
-    db::Recordset log = gCnn.execute(QStringLiteral("SELECT BIT_Documento, BIT_Accion, BIT_Descripcion FROM GEN_Bitacora"));
+    EXPECT_EQ(llamados, (QList<MovimientoLlamado>{
+                            {10, "3", "7", "ASIGNACION"}, {11, "3", "7", "ASIGNACION"}, {12, "3", "7", "ASIGNACION"}}));
+    db::Recordset log =
+        gCnn.execute(QStringLiteral("SELECT BIT_Documento, BIT_Accion, BIT_Descripcion FROM GEN_Bitacora"));
     ASSERT_FALSE(log.eof());
     EXPECT_EQ(MenuModulo::NzLargo(log.value(0)), 16);
     EXPECT_EQ(MenuModulo::NzLargo(log.value(1)), 1);
-    EXPECT_EQ(log.value(2).toString(), QStringLiteral("Resguardo: 1 Responsables: 3 con Activos = 3 Anterior = 0 Nuevos 3"));
+    EXPECT_EQ(log.value(2).toString(),
+              QStringLiteral("Resguardo: 1 Responsables: 3 con Activos = 3 Anterior = 0 Nuevos 3"));
     // The window is on a new record again.
     EXPECT_TRUE(c.nuevo);
     EXPECT_EQ(c.numero, 2);
@@ -71,13 +78,17 @@ TEST_F(CapturaResguardoTest, UnTitularAgregadoAUnResguardoExistente)
     ASSERT_TRUE(c.AgregaResponsable(2, QStringLiteral("LUIS SOTO")));
     ASSERT_TRUE(c.Graba(true).guardado) << mensajes().toStdString();
 
-    EXPECT_EQ(pares("SELECT INV_Clave, INV_Usuario FROM INV_Resguardo WHERE INV_Resguardo = 5 ORDER BY INV_Clave, INV_Usuario"),
-              (QStringList{"20:1", "20:2", "21:1", "21:2", "22:1", "22:2"}));
+    EXPECT_EQ(
+        pares(
+            "SELECT INV_Clave, INV_Usuario FROM INV_Resguardo WHERE INV_Resguardo = 5 ORDER BY INV_Clave, INV_Usuario"),
+        (QStringList{"20:1", "20:2", "21:1", "21:2", "22:1", "22:2"}));
     EXPECT_EQ(pares("SELECT INV_Clave, INV_Usuario FROM INV_Asigna ORDER BY INV_Clave, INV_Usuario"),
               (QStringList{"20:1", "20:2", "21:1", "21:2", "22:1", "22:2"}));
-    EXPECT_EQ(pares("SELECT INV_Clave, INV_Usuario FROM INV_Resguardo WHERE INV_Resguardo = 5 AND INV_FechaCambio IS NOT NULL "
-                    "ORDER BY INV_Clave"),
-              (QStringList{"20:1", "21:1"}))
+    EXPECT_EQ(
+        pares(
+            "SELECT INV_Clave, INV_Usuario FROM INV_Resguardo WHERE INV_Resguardo = 5 AND INV_FechaCambio IS NOT NULL "
+            "ORDER BY INV_Clave"),
+        (QStringList{"20:1", "21:1"}))
         << "the lines the record had are marked with the time of the save; the new ones stay open";
     EXPECT_EQ(llamados, (QList<MovimientoLlamado>{{22, "3", "7", "ASIGNACION"}})) << "only the added asset moves";
     EXPECT_EQ(MenuModulo::NzLargo(valor("SELECT BIT_Accion FROM GEN_Bitacora")), 3);
@@ -126,8 +137,10 @@ TEST_F(CapturaResguardoTest, LosRechazosDeAgregarUnActivo)
     ASSERT_TRUE(c.AgregaActivo(30, QStringLiteral("ACTIVO 30")));
     ui.clear();
     EXPECT_FALSE(c.AgregaActivo(30, QStringLiteral("ACTIVO 30")));
-    EXPECT_EQ(mensajes(), QStringLiteral("El Activo se está asignando en el Resguardo: %1\rComputadora: ESTACION-A\rUsuario: 1 - ADMIN")
-                              .arg(c.numero));
+    EXPECT_EQ(
+        mensajes(),
+        QStringLiteral("El Activo se está asignando en el Resguardo: %1\rComputadora: ESTACION-A\rUsuario: 1 - ADMIN")
+            .arg(c.numero));
     EXPECT_EQ(c.activos.size(), 1);
 }
 
@@ -158,14 +171,16 @@ TEST_F(CapturaResguardoTest, LosRechazosDelGuardado)
     ui.clear();
     EXPECT_FALSE(c.AgregaResponsable(1, QStringLiteral("ANA PÉREZ")));
     EXPECT_FALSE(c.AgregaResponsable(2, QString()));
-    EXPECT_EQ(ui.messages(), (QStringList{"Este empleado ya se encuentra agregado a este Resguardo.", "Debe indicar el No. Responsable."}));
+    EXPECT_EQ(ui.messages(), (QStringList{"Este empleado ya se encuentra agregado a este Resguardo.",
+                                          "Debe indicar el No. Responsable."}));
 }
 
 // Staging rows go with a new record, a change of number and the exit, but only this
 // workstation's; the leftovers of this workstation go when the window opens.
 TEST_F(CapturaResguardoTest, LasFilasEnAsignacionSonDeCadaEstacion)
 {
-    for (qint32 a : {30, 31, 32, 33}) activoLibre(a);
+    for (qint32 a : {30, 31, 32, 33})
+        activoLibre(a);
     CapturaResguardo c;
     c.Nuevo();
     const qint32 numero = c.numero;
@@ -209,11 +224,14 @@ TEST_F(CapturaResguardoTest, UnNumeroTomadoEntretantoPasaAlSiguiente)
     ASSERT_TRUE(c.AgregaResponsable(1, QStringLiteral("ANA PÉREZ")));
     ejecuta("UPDATE INV_Activo SET ACT_NResguardo = 1 WHERE ACT_Clave = 31");
     ASSERT_TRUE(c.Graba(true).guardado) << mensajes().toStdString();
-    EXPECT_EQ(mensajes(), QStringLiteral("Este Resguardo se registrará con el número [ 2 ] debido a que el número Anterior [ 1 ] ya "
-                                         "fue utilizado por otro usuario"));
+    EXPECT_EQ(
+        mensajes(),
+        QStringLiteral("Este Resguardo se registrará con el número [ 2 ] debido a que el número Anterior [ 1 ] ya "
+                       "fue utilizado por otro usuario"));
     EXPECT_EQ(MenuModulo::NzLargo(valor("SELECT ACT_NResguardo FROM INV_Activo WHERE ACT_Clave = 30")), 2);
     EXPECT_EQ(pares("SELECT INV_Resguardo, INV_Clave FROM INV_Resguardo"), QStringList{"2:30"});
-    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_ActivosEnAsignacion"), 0) << "staged under the number shown, released all the same";
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_ActivosEnAsignacion"), 0)
+        << "staged under the number shown, released all the same";
     EXPECT_EQ(c.numero, 3);
 }
 
@@ -221,7 +239,8 @@ TEST_F(CapturaResguardoTest, UnNumeroTomadoEntretantoPasaAlSiguiente)
 // was, staged assets included.
 TEST_F(CapturaResguardoTest, UnaFallaAlFinalNoCambiaNada)
 {
-    for (qint32 a : {30, 31}) activoLibre(a);
+    for (qint32 a : {30, 31})
+        activoLibre(a);
     CapturaResguardo c;
     c.Nuevo();
     ASSERT_TRUE(c.AgregaActivo(30, QStringLiteral("A")));
@@ -272,7 +291,8 @@ TEST_F(CapturaResguardoTest, LaFormaPersonalConservaSuTitular)
 // numbers; the same asset added by both at once is staged by one only.
 TEST_F(CapturaResguardoTest, DosEstacionesALaVez)
 {
-    for (qint32 a : {30, 31, 32}) activoLibre(a);
+    for (qint32 a : {30, 31, 32})
+        activoLibre(a);
     QMutex mutex;
     QList<qint32> numeros;
     DosEstacionesALaVez([&](int n, db::Connection& cnn) {
@@ -284,7 +304,8 @@ TEST_F(CapturaResguardoTest, DosEstacionesALaVez)
         ASSERT_TRUE(c.Graba(true).guardado);
         QMutexLocker l(&mutex);
         numeros << MenuModulo::NzLargo(
-            cnn.execute(QStringLiteral("SELECT ACT_NResguardo FROM INV_Activo WHERE ACT_Clave = ?"), {30 + n}).value(0));
+            cnn.execute(QStringLiteral("SELECT ACT_NResguardo FROM INV_Activo WHERE ACT_Clave = ?"), {30 + n})
+                .value(0));
     });
     std::sort(numeros.begin(), numeros.end());
     // The loser moves past 1, and past the number the winner's next record already holds.
@@ -292,9 +313,11 @@ TEST_F(CapturaResguardoTest, DosEstacionesALaVez)
     EXPECT_EQ(numeros.at(0), 1);
     EXPECT_GT(numeros.at(1), 1);
     // Each number's line is that of the asset stored under it.
-    EXPECT_EQ(pares("SELECT R.INV_Resguardo, A.ACT_NResguardo FROM INV_Resguardo R JOIN INV_Activo A ON A.ACT_Clave = R.INV_Clave "
-                    "ORDER BY R.INV_Resguardo"),
-              (QStringList{QStringLiteral("1:1"), QStringLiteral("%1:%1").arg(numeros.at(1))}));
+    EXPECT_EQ(
+        pares(
+            "SELECT R.INV_Resguardo, A.ACT_NResguardo FROM INV_Resguardo R JOIN INV_Activo A ON A.ACT_Clave = R.INV_Clave "
+            "ORDER BY R.INV_Resguardo"),
+        (QStringList{QStringLiteral("1:1"), QStringLiteral("%1:%1").arg(numeros.at(1))}));
 
     std::atomic<int> ganados{0};
     DosEstacionesALaVez([&](int n, db::Connection& cnn) {

@@ -33,7 +33,8 @@ protected:
         gNombreComputadora = QStringLiteral("ESTACION-A");
         gUsuarioID = 1;
         ejecuta("INSERT INTO AU_Usuario (Usuario_ID, Usuario_Nombre) VALUES (1, 'ADMIN'), (2, 'CLAUDIA')");
-        ejecuta("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (3, 9, 'DEPTO. DE COMPRAS')");
+        ejecuta(
+            "INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (3, 9, 'DEPTO. DE COMPRAS')");
         ejecuta("INSERT INTO GEN_Personal (CAT_Clave, CAT_Nombre) VALUES (4, 'RAÚL DÍAZ')");
         ejecuta("INSERT INTO GEN_PersonalDpto (CAT_Clave, DYD_ClaveDire, DYD_ClaveDepa) VALUES (4, 3, '9')");
         registraMovimientoDePrueba();
@@ -46,17 +47,18 @@ protected:
         llamados.clear();
         fallaEnLlamado = 0;
         db::registerProcedure(QStringLiteral("ACT_InsertaMovimiento"), [](db::Connection& cnn, const QVariantList& a) {
-            MovimientoLlamado m{MenuModulo::NzLargo(a.value(0)), MenuModulo::NzTexto(a.value(1)), MenuModulo::NzTexto(a.value(2)),
-                                MenuModulo::NzTexto(a.value(3))};
+            MovimientoLlamado m{MenuModulo::NzLargo(a.value(0)), MenuModulo::NzTexto(a.value(1)),
+                                MenuModulo::NzTexto(a.value(2)), MenuModulo::NzTexto(a.value(3))};
             {
                 QMutexLocker l(&candado);
                 llamados << m;
                 if (fallaEnLlamado > 0 && llamados.size() == fallaEnLlamado)
                     throw db::DbError(db::native::Other, QStringLiteral("movimiento rechazado"));
             }
-            cnn.execute(QStringLiteral("INSERT INTO INV_Movimiento (ACT_Clave, MOV_Fecha, MOV_UbicacionActual, MOV_Motivo) "
-                                       "VALUES (?, ?, ?, ?)"),
-                        {m.activo, QDateTime::currentDateTime(), m.lugar, m.motivo});
+            cnn.execute(
+                QStringLiteral("INSERT INTO INV_Movimiento (ACT_Clave, MOV_Fecha, MOV_UbicacionActual, MOV_Motivo) "
+                               "VALUES (?, ?, ?, ?)"),
+                {m.activo, QDateTime::currentDateTime(), m.lugar, m.motivo});
             return db::Recordset();
         });
     }
@@ -64,9 +66,12 @@ protected:
     // An asset in the warehouse.
     void activoLibre(qint32 clave, const char* uso = "")
     {
-        ejecuta("INSERT INTO INV_Activo (ACT_Clave, ACT_Inventario, ACT_Descripcion, ACT_Marca, ACT_Uso) VALUES (?, ?, ?, 'HP', ?)",
-                {clave, QStringLiteral("INV-%1").arg(clave), QStringLiteral("ACTIVO %1").arg(clave), QString::fromUtf8(uso)});
-        ejecuta("INSERT INTO INV_ActivoAlmacen (ACT_Clave, ALM_FechaIngreso) VALUES (?, ?)", {clave, QDateTime::currentDateTime()});
+        ejecuta(
+            "INSERT INTO INV_Activo (ACT_Clave, ACT_Inventario, ACT_Descripcion, ACT_Marca, ACT_Uso) VALUES (?, ?, ?, 'HP', ?)",
+            {clave, QStringLiteral("INV-%1").arg(clave), QStringLiteral("ACTIVO %1").arg(clave),
+             QString::fromUtf8(uso)});
+        ejecuta("INSERT INTO INV_ActivoAlmacen (ACT_Clave, ALM_FechaIngreso) VALUES (?, ?)",
+                {clave, QDateTime::currentDateTime()});
     }
     // A record as a capture leaves it: its assets held by its holders, one line each.
     void resguardo(qint32 numero, std::initializer_list<qint32> activos, std::initializer_list<qint32> titulares,
@@ -78,7 +83,8 @@ protected:
             ejecuta("DELETE FROM INV_ActivoAlmacen WHERE ACT_Clave = ?", {a});
             for (qint32 t : titulares) {
                 ejecuta("INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) VALUES (?, ?)", {a, t});
-                ejecuta("INSERT INTO INV_Resguardo (INV_Resguardo, INV_Clave, INV_Usuario) VALUES (?, ?, ?)", {numero, a, t});
+                ejecuta("INSERT INTO INV_Resguardo (INV_Resguardo, INV_Clave, INV_Usuario) VALUES (?, ?, ?)",
+                        {numero, a, t});
             }
         }
     }
@@ -87,7 +93,8 @@ protected:
     {
         QStringList lista;
         for (db::Recordset rs = gCnn.execute(QString::fromUtf8(sql), valores); !rs.eof(); rs.moveNext())
-            lista << QStringLiteral("%1:%2").arg(MenuModulo::NzLargo(rs.value(0))).arg(MenuModulo::NzLargo(rs.value(1)));
+            lista
+                << QStringLiteral("%1:%2").arg(MenuModulo::NzLargo(rs.value(0))).arg(MenuModulo::NzLargo(rs.value(1)));
         return lista;
     }
     QString mensajes() const { return ui.messages().join(QStringLiteral(" | ")); }

@@ -18,15 +18,20 @@ protected:
     // The chain of a number: "index:earlier" in index order.
     QStringList cadena(qint32 numero)
     {
-        return pares("SELECT INV_Indice, INV_Anterior FROM INV_ResguardoHistorial WHERE INV_Resguardo = ? ORDER BY INV_Indice",
-                     {numero});
+        return pares(
+            "SELECT INV_Indice, INV_Anterior FROM INV_ResguardoHistorial WHERE INV_Resguardo = ? ORDER BY INV_Indice",
+            {numero});
     }
     QStringList lineas(qint32 numero)
     {
-        return pares("SELECT INV_Clave, INV_Usuario FROM INV_Resguardo WHERE INV_Resguardo = ? ORDER BY INV_Clave, INV_Usuario",
-                     {numero});
+        return pares(
+            "SELECT INV_Clave, INV_Usuario FROM INV_Resguardo WHERE INV_Resguardo = ? ORDER BY INV_Clave, INV_Usuario",
+            {numero});
     }
-    QStringList asignaciones() { return pares("SELECT INV_Clave, INV_Usuario FROM INV_Asigna ORDER BY INV_Clave, INV_Usuario"); }
+    QStringList asignaciones()
+    {
+        return pares("SELECT INV_Clave, INV_Usuario FROM INV_Asigna ORDER BY INV_Clave, INV_Usuario");
+    }
     qint32 numeroDe(qint32 activo)
     {
         return MenuModulo::NzLargo(valor("SELECT ACT_NResguardo FROM INV_Activo WHERE ACT_Clave = ?", {activo}));
@@ -91,7 +96,8 @@ TEST_F(TransferenciaResguardoTest, UnaTransferenciaParcialDaOtroNumeroALosDemas)
     ui.answer(vbYes);
     ui.clear();
     EXPECT_EQ(t.PreguntaSegundoResguardo(), 12);
-    EXPECT_EQ(mensajes(), QStringLiteral("Los activos no seleccionados han generado un nuevo resguardo¿Desea ver el registro? "));
+    EXPECT_EQ(mensajes(),
+              QStringLiteral("Los activos no seleccionados han generado un nuevo resguardo¿Desea ver el registro? "));
 }
 
 TEST_F(TransferenciaResguardoTest, UnTitularQuitadoDejaALosDemas)
@@ -121,7 +127,8 @@ TEST_F(TransferenciaResguardoTest, SinTitularesVuelvenAlAlmacenConSuUnidad)
     ASSERT_TRUE(t.Guarda()) << mensajes().toStdString();
     EXPECT_TRUE(asignaciones().isEmpty());
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Activo WHERE ACT_NResguardo IS NULL"), 2);
-    EXPECT_EQ(pares("SELECT ACT_Clave, DYD_ClaveDire FROM INV_ActivoAlmacen ORDER BY ACT_Clave"), (QStringList{"20:3", "21:3"}));
+    EXPECT_EQ(pares("SELECT ACT_Clave, DYD_ClaveDire FROM INV_ActivoAlmacen ORDER BY ACT_Clave"),
+              (QStringList{"20:3", "21:3"}));
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_ActivoAlmacen WHERE DYD_ClaveDepa = '000007'"), 2);
     EXPECT_EQ(llamados, (QList<MovimientoLlamado>{{20, "ALMACEN", "", "ELIMINACION DE ASIGNACIONES"},
                                                   {21, "ALMACEN", "", "ELIMINACION DE ASIGNACIONES"}}));
@@ -207,7 +214,8 @@ TEST_F(TransferenciaResguardoTest, LasReglasDeNombrarTitulares)
     t.nuevos = {Resguardos::Titular{2, QStringLiteral("LUIS SOTO")}};
     ui.clear();
     EXPECT_FALSE(t.ValidaNumeroNuevo(30));
-    EXPECT_EQ(mensajes(), QStringLiteral("El resguardo que eligió ya existe, pero no pertenece a responsable indicado"));
+    EXPECT_EQ(mensajes(),
+              QStringLiteral("El resguardo que eligió ya existe, pero no pertenece a responsable indicado"));
     EXPECT_TRUE(t.ValidaNumeroNuevo(99));
 }
 
@@ -297,17 +305,19 @@ TEST_F(TransferenciaResguardoTest, UnaVentanaViejaNoTransfiereLoQueOtraEstacionY
             otraCnn.close();
         }
         const auto estado = [this] {
-            return QStringList{asignaciones().join(u','),
-                               pares("SELECT INV_Resguardo, INV_Clave FROM INV_Resguardo ORDER BY 1, 2").join(u','),
-                               pares("SELECT INV_Resguardo, INV_Anterior FROM INV_ResguardoHistorial ORDER BY 1, 2").join(u','),
-                               pares("SELECT ACT_Clave, ACT_NResguardo FROM INV_Activo ORDER BY 1").join(u','),
-                               QString::number(cuenta("SELECT COUNT(*) FROM INV_Movimiento"))};
+            return QStringList{
+                asignaciones().join(u','),
+                pares("SELECT INV_Resguardo, INV_Clave FROM INV_Resguardo ORDER BY 1, 2").join(u','),
+                pares("SELECT INV_Resguardo, INV_Anterior FROM INV_ResguardoHistorial ORDER BY 1, 2").join(u','),
+                pares("SELECT ACT_Clave, ACT_NResguardo FROM INV_Activo ORDER BY 1").join(u','),
+                QString::number(cuenta("SELECT COUNT(*) FROM INV_Movimiento"))};
         };
         const QStringList antes = estado();
         EXPECT_EQ(pares("SELECT INV_Clave, INV_Usuario FROM INV_Asigna WHERE INV_Clave >= ? ORDER BY 1, 2", {c.activo}),
                   (QStringList{QStringLiteral("%1:2").arg(c.activo), QStringLiteral("%1:2").arg(c.activo + 1)}));
         const QString aviso =
-            QStringLiteral("El resguardo %1 fue modificado por otro usuario; vuelva a cargarlo, Verifique...").arg(c.numero);
+            QStringLiteral("El resguardo %1 fue modificado por otro usuario; vuelva a cargarlo, Verifique...")
+                .arg(c.numero);
         ui.clear();
         if (!c.asignaAntes) {
             EXPECT_FALSE(ventana.Asigna(4, QStringLiteral("RAÚL DÍAZ")));
@@ -336,13 +346,16 @@ TEST_F(TransferenciaResguardoTest, DosEstacionesALaVez)
         ASSERT_TRUE(t.Guarda());
         QMutexLocker l(&mutex);
         numeros << MenuModulo::NzLargo(
-            cnn.execute(QStringLiteral("SELECT ACT_NResguardo FROM INV_Activo WHERE ACT_Clave = ?"), {20 + n}).value(0));
+            cnn.execute(QStringLiteral("SELECT ACT_NResguardo FROM INV_Activo WHERE ACT_Clave = ?"), {20 + n})
+                .value(0));
     });
     std::sort(numeros.begin(), numeros.end());
     EXPECT_EQ(numeros, (QList<qint32>{12, 13}));
-    EXPECT_EQ(pares("SELECT R.INV_Resguardo, A.ACT_NResguardo FROM INV_Resguardo R JOIN INV_Activo A ON A.ACT_Clave = R.INV_Clave "
-                    "WHERE R.INV_Resguardo > 11 ORDER BY R.INV_Resguardo"),
-              (QStringList{"12:12", "13:13"}));
+    EXPECT_EQ(
+        pares(
+            "SELECT R.INV_Resguardo, A.ACT_NResguardo FROM INV_Resguardo R JOIN INV_Activo A ON A.ACT_Clave = R.INV_Clave "
+            "WHERE R.INV_Resguardo > 11 ORDER BY R.INV_Resguardo"),
+        (QStringList{"12:12", "13:13"}));
     // Each new number links to the record its asset came from.
     EXPECT_EQ(pares("SELECT H.INV_Anterior, A.ACT_Clave FROM INV_ResguardoHistorial H JOIN INV_Activo A "
                     "ON A.ACT_NResguardo = H.INV_Resguardo ORDER BY H.INV_Anterior"),

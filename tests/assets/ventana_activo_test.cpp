@@ -43,7 +43,8 @@ namespace {
 
 std::string nombreDelFoco()
 {
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string("(nada)");
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                       : std::string("(nada)");
 }
 
 class VentanaActivoTest : public ActivosTest {
@@ -158,9 +159,12 @@ TEST_F(VentanaActivoTest, NuevoConImagenCargaCambioBusquedaYBorradoConElTeclado)
 
     pulsaTecla(Qt::Key_G, Qt::AltModifier);
     ASSERT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
-    EXPECT_EQ(valor("SELECT ACT_Descripcion FROM INV_Activo WHERE ACT_Clave = 1").toString(), QStringLiteral("IMPRESORA LASER D´OFICINA"));
-    EXPECT_EQ(valor("SELECT ACT_Inventario FROM INV_Activo WHERE ACT_Clave = 1").toString(), QStringLiteral("IMP-0001"));
-    EXPECT_EQ(valor("SELECT ACT_ExtensionImagen FROM INV_Activo WHERE ACT_Clave = 1").toString(), QStringLiteral("frente.png"));
+    EXPECT_EQ(valor("SELECT ACT_Descripcion FROM INV_Activo WHERE ACT_Clave = 1").toString(),
+              QStringLiteral("IMPRESORA LASER D´OFICINA"));
+    EXPECT_EQ(valor("SELECT ACT_Inventario FROM INV_Activo WHERE ACT_Clave = 1").toString(),
+              QStringLiteral("IMP-0001"));
+    EXPECT_EQ(valor("SELECT ACT_ExtensionImagen FROM INV_Activo WHERE ACT_Clave = 1").toString(),
+              QStringLiteral("frente.png"));
     EXPECT_EQ(valor("SELECT ACT_Imagen FROM INV_Activo WHERE ACT_Clave = 1").toByteArray().size(),
               QFile(fotos.filePath(QStringLiteral("impresora.frente.png"))).size());
     EXPECT_EQ(cuenta("SELECT ACT_Cantidad FROM INV_Activo WHERE ACT_Clave = 1"), 2);
@@ -206,7 +210,8 @@ TEST_F(VentanaActivoTest, NuevoConImagenCargaCambioBusquedaYBorradoConElTeclado)
     EXPECT_EQ(valor("SELECT ACT_Marca FROM INV_Activo WHERE ACT_Clave = 1").toString(), QStringLiteral("HP INC"));
     EXPECT_EQ(cuenta("SELECT ACT_Cantidad FROM INV_Activo WHERE ACT_Clave = 1"), 0);
     EXPECT_EQ(valor("SELECT ACT_Uso FROM INV_Activo WHERE ACT_Clave = 1").toString(), QStringLiteral("PERSONAL"));
-    EXPECT_EQ(valor("SELECT ACT_ExtensionImagen FROM INV_Activo WHERE ACT_Clave = 1").toString(), QStringLiteral("frente.png"));
+    EXPECT_EQ(valor("SELECT ACT_ExtensionImagen FROM INV_Activo WHERE ACT_Clave = 1").toString(),
+              QStringLiteral("frente.png"));
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM GEN_Bitacora"), 2);
     EXPECT_EQ(w->txtClave->text(), QStringLiteral("2"));
 
@@ -218,7 +223,8 @@ TEST_F(VentanaActivoTest, NuevoConImagenCargaCambioBusquedaYBorradoConElTeclado)
     ASSERT_NE(busqueda, nullptr);
     EXPECT_EQ(busqueda->windowTitle(), QStringLiteral("Búsqueda de  Activos"));
     ASSERT_EQ(QApplication::focusWidget(), busqueda->txtBuscar) << nombreDelFoco();
-    for (QChar c : QStringLiteral("LASER")) QTest::keyClick(busqueda->txtBuscar, c.toLatin1());
+    for (QChar c : QStringLiteral("LASER"))
+        QTest::keyClick(busqueda->txtBuscar, c.toLatin1());
     ASSERT_EQ(busqueda->FG->Rows(), 2);
     EXPECT_EQ(busqueda->FG->TextMatrix(1, 1), QStringLiteral("IMP-0001"));
     pulsaTecla(Qt::Key_Down);
@@ -324,8 +330,10 @@ TEST_F(VentanaActivoTest, ElNumeroDeResguardoOfreceSusResponsablesYLosGuarda)
     ui.answer(vbYes);
     w->btnGrabar->setFocus();
     pulsaTecla(Qt::Key_G, Qt::AltModifier);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El activo ha generado un nuevo resguardo. ¿Desea verificarlo?")});
-    auto* transferencia = qobject_cast<frmActivo_Resguardo*>(Despachador::VentanaAbierta(QStringLiteral("frmActivo_Resguardo")));
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("El activo ha generado un nuevo resguardo. ¿Desea verificarlo?")});
+    auto* transferencia =
+        qobject_cast<frmActivo_Resguardo*>(Despachador::VentanaAbierta(QStringLiteral("frmActivo_Resguardo")));
     ASSERT_NE(transferencia, nullptr);
     EXPECT_EQ(transferencia->Logica().numero, 4);
     EXPECT_EQ(transferencia->FGActivos->Rows(), 3) << "both assets of the record";
@@ -426,7 +434,8 @@ TEST_F(VentanaActivoTest, LaCuentaVaPorSegmentosDeLaMascara)
     w->btnGrabar->setFocus();
     pulsaTecla(Qt::Key_G, Qt::AltModifier);
     ASSERT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
-    EXPECT_EQ(valor("SELECT ACT_Cuenta FROM INV_Activo WHERE ACT_Clave = 1").toString(), QStringLiteral("1241 001 003"));
+    EXPECT_EQ(valor("SELECT ACT_Cuenta FROM INV_Activo WHERE ACT_Clave = 1").toString(),
+              QStringLiteral("1241 001 003"));
 
     w->txtCuenta[0]->setFocus();
     QApplication::processEvents();
@@ -515,14 +524,16 @@ TEST_F(VentanaActivoTest, LaBusquedaCortaElTextoYSinRenglonNoEntregaNada)
     b->txtBuscar->setFocus();
     QApplication::processEvents();
 
-    for (QChar c : QStringLiteral("ABC-123456789")) QTest::keyClick(b->txtBuscar, c.toLatin1());
+    for (QChar c : QStringLiteral("ABC-123456789"))
+        QTest::keyClick(b->txtBuscar, c.toLatin1());
     EXPECT_EQ(b->txtBuscar->text(), QStringLiteral("ABC-12345"));
     ASSERT_EQ(b->FG->Rows(), 2);
     EXPECT_EQ(b->FG->TextMatrix(1, 0), QStringLiteral("1"));
     EXPECT_FALSE(b->lblNoEncontrado->isVisible());
 
     b->txtBuscar->selectAll();
-    for (QChar c : QStringLiteral("NADA ASI")) QTest::keyClick(b->txtBuscar, c.toLatin1());
+    for (QChar c : QStringLiteral("NADA ASI"))
+        QTest::keyClick(b->txtBuscar, c.toLatin1());
     EXPECT_EQ(b->txtBuscar->text(), QStringLiteral("NADA ASI"));
     EXPECT_EQ(b->FG->Rows(), 1);
     EXPECT_TRUE(b->lblNoEncontrado->isVisible());

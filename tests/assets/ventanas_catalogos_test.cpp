@@ -33,7 +33,8 @@ TEST_F(ActivosTest, DelGrupoASusSubgruposConElTeclado)
     tecla(Qt::Key_Return);
     teclea(QStringLiteral("HERRAMIENTA"));
     tecla(Qt::Key_Return);
-    EXPECT_EQ(valor("SELECT LIN_Descripcion FROM GEN_Grupo WHERE LIN_Clave = 3").toString(), QStringLiteral("HERRAMIENTA"));
+    EXPECT_EQ(valor("SELECT LIN_Descripcion FROM GEN_Grupo WHERE LIN_Clave = 3").toString(),
+              QStringLiteral("HERRAMIENTA"));
 
     // Down to the sub-groups of the new group: the button takes the focus by Tab and Space presses it.
     grupos.dtb->Select(2, 0);

@@ -68,12 +68,13 @@ TEST_F(VentanasPersonalTest, UnaClasificacionNuevaPorTeclado)
 
     alt('g');
     QApplication::processEvents();
-    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT CLS_Descripcion, CLS_Base, CLS_Utilizable, CLS_Restaurable, CLS_Default "
-                                                   "FROM INV_Clasificacion WHERE CLS_Clave = 7"));
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT CLS_Descripcion, CLS_Base, CLS_Utilizable, CLS_Restaurable, CLS_Default "
+                                    "FROM INV_Clasificacion WHERE CLS_Clave = 7"));
     ASSERT_FALSE(rs.eof()) << mensajes().toStdString();
     EXPECT_EQ(rs.value(0).toString(), QStringLiteral("EN REPARACION"));
-    EXPECT_EQ((QList<int>{MenuModulo::NzLargo(rs.value(1)), MenuModulo::NzLargo(rs.value(2)), MenuModulo::NzLargo(rs.value(3)),
-                          MenuModulo::NzLargo(rs.value(4))}),
+    EXPECT_EQ((QList<int>{MenuModulo::NzLargo(rs.value(1)), MenuModulo::NzLargo(rs.value(2)),
+                          MenuModulo::NzLargo(rs.value(3)), MenuModulo::NzLargo(rs.value(4))}),
               (QList<int>{0, 0, 1, 0}));
 
     // Supr on it asks and deletes it at once; on a system row it does nothing.
@@ -91,8 +92,10 @@ TEST_F(VentanasPersonalTest, UnaClasificacionNuevaPorTeclado)
 
 TEST_F(VentanasPersonalTest, ElCaminoDeUnCustodioPorTeclado)
 {
-    ejecuta("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (3, 8, 'DEPTO. DE TESORERIA')");
-    ejecuta("INSERT INTO INV_Activo (ACT_Clave, ACT_Descripcion, LIN_Clave, SLI_Clave, CLS_Clave) VALUES (1, 'CPU', 1, 1, 1)");
+    ejecuta(
+        "INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (3, 8, 'DEPTO. DE TESORERIA')");
+    ejecuta(
+        "INSERT INTO INV_Activo (ACT_Clave, ACT_Descripcion, LIN_Clave, SLI_Clave, CLS_Clave) VALUES (1, 'CPU', 1, 1, 1)");
     ejecuta("INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) VALUES (1, 1)");
     auto* v = abre<frmActivo_Personal>("Act1", "frmActivo_Personal");
     ASSERT_NE(v, nullptr);
@@ -135,7 +138,8 @@ TEST_F(VentanasPersonalTest, ElCaminoDeUnCustodioPorTeclado)
     EXPECT_EQ(QApplication::focusWidget(), v->txtNombre);
     todoYTeclea(QStringLiteral("luis soto ramos"));
     tecla(Qt::Key_Return);
-    EXPECT_EQ(valor("SELECT CAT_Nombre FROM GEN_Personal WHERE CAT_Clave = 2").toString(), QStringLiteral("LUIS SOTO RAMOS"));
+    EXPECT_EQ(valor("SELECT CAT_Nombre FROM GEN_Personal WHERE CAT_Clave = 2").toString(),
+              QStringLiteral("LUIS SOTO RAMOS"));
     tecla(Qt::Key_Tab);
     tecla(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), v->txtClaveDepa);
@@ -144,7 +148,8 @@ TEST_F(VentanasPersonalTest, ElCaminoDeUnCustodioPorTeclado)
     EXPECT_EQ(QApplication::focusWidget(), v->btnMODIFICAR);
     ui.answer(vbYes);
     tecla(Qt::Key_Return);
-    EXPECT_EQ(valor("SELECT DYD_ClaveDepa FROM GEN_PersonalDpto WHERE CAT_Clave = 2").toString(), QStringLiteral("000008"))
+    EXPECT_EQ(valor("SELECT DYD_ClaveDepa FROM GEN_PersonalDpto WHERE CAT_Clave = 2").toString(),
+              QStringLiteral("000008"))
         << mensajes().toStdString();
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("¿Desea modificar el departamento del empleado?")});
 
@@ -155,7 +160,8 @@ TEST_F(VentanasPersonalTest, ElCaminoDeUnCustodioPorTeclado)
     tecla(Qt::Key_Return);
     EXPECT_TRUE(v->btnBorrar->isEnabled());
     alt('b');
-    EXPECT_EQ(mensajes(), QStringLiteral("No se puede eliminar el registro del empleado porque tiene activos asignados"));
+    EXPECT_EQ(mensajes(),
+              QStringLiteral("No se puede eliminar el registro del empleado porque tiene activos asignados"));
     EXPECT_EQ(cuenta("SELECT CAT_Eliminado FROM GEN_Personal WHERE CAT_Clave = 1"), 0);
 
     // The printout of directorate 3 from the print button, sent to the preview.
@@ -163,10 +169,12 @@ TEST_F(VentanasPersonalTest, ElCaminoDeUnCustodioPorTeclado)
     sPrinter().setSalida([&](const PrintJob& t) { trabajos << t; });
     alt('i');
     asienta();
-    auto* imp = qobject_cast<frmActivo_PersonalImp*>(Despachador::VentanaAbierta(QStringLiteral("frmActivo_PersonalImp")));
+    auto* imp =
+        qobject_cast<frmActivo_PersonalImp*>(Despachador::VentanaAbierta(QStringLiteral("frmActivo_PersonalImp")));
     ASSERT_NE(imp, nullptr);
-    EXPECT_EQ(QApplication::focusWidget(), imp->chkDireccion) << QApplication::focusWidget()->objectName().toStdString() << " in "
-                                                              << QApplication::focusWidget()->window()->objectName().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), imp->chkDireccion)
+        << QApplication::focusWidget()->objectName().toStdString() << " in "
+        << QApplication::focusWidget()->window()->objectName().toStdString();
     tecla(Qt::Key_Tab);
     tecla(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), imp->txtClaveDire);
@@ -176,7 +184,8 @@ TEST_F(VentanasPersonalTest, ElCaminoDeUnCustodioPorTeclado)
     sPrinter().setSalida({});
     ASSERT_EQ(trabajos.size(), 1);
     const QString pagina = trabajos.first().pageText(1);
-    for (const char* nombre : {"ANA PÉREZ", "LUIS SOTO RAMOS", "ROSA VEGA"}) EXPECT_TRUE(pagina.contains(QString::fromUtf8(nombre))) << nombre;
+    for (const char* nombre : {"ANA PÉREZ", "LUIS SOTO RAMOS", "ROSA VEGA"})
+        EXPECT_TRUE(pagina.contains(QString::fromUtf8(nombre))) << nombre;
     EXPECT_FALSE(pagina.contains(QStringLiteral("EVA RUIZ")));
     EXPECT_TRUE(pagina.contains(QString(20, u' ') + QStringLiteral("TOTAL DE REGISTROS: 3")));
 }

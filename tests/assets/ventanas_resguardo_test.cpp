@@ -47,7 +47,8 @@ protected:
 
 TEST_F(VentanasResguardoTest, UnResguardoCompartidoNuevoPorTeclado)
 {
-    for (qint32 a : {30, 31}) activoLibre(a);
+    for (qint32 a : {30, 31})
+        activoLibre(a);
     auto* v = abre<frmActivo_ResguardoMttoCompartidos>("Act54", "frmActivo_ResguardoMttoCompartidos");
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(QApplication::focusWidget(), v->txtResguardo);
@@ -126,8 +127,10 @@ TEST_F(VentanasResguardoTest, UnaTransferenciaParcialPorTeclado)
 
     ui.answer(vbYes);
     alt('g');
-    EXPECT_EQ(mensajes(), QStringLiteral("Los activos no seleccionados han generado un nuevo resguardo¿Desea ver el registro? "));
-    EXPECT_EQ(pares("SELECT INV_Clave, INV_Usuario FROM INV_Asigna ORDER BY INV_Clave"), (QStringList{"20:2", "21:1", "22:1"}));
+    EXPECT_EQ(mensajes(),
+              QStringLiteral("Los activos no seleccionados han generado un nuevo resguardo¿Desea ver el registro? "));
+    EXPECT_EQ(pares("SELECT INV_Clave, INV_Usuario FROM INV_Asigna ORDER BY INV_Clave"),
+              (QStringList{"20:2", "21:1", "22:1"}));
     EXPECT_EQ(MenuModulo::NzLargo(valor("SELECT ACT_NResguardo FROM INV_Activo WHERE ACT_Clave = 20")), 11);
     // Yes showed the record of the other two assets.
     EXPECT_EQ(v->txtDato0->text(), QStringLiteral("12"));
@@ -150,8 +153,8 @@ TEST_F(VentanasResguardoTest, UnaTransferenciaParcialPorTeclado)
 // row, Enter; the record of the highlighted row is the one that loads.
 TEST_F(VentanasResguardoTest, LaBusquedaCargaElResguardoResaltado)
 {
-    resguardo(10, {20}, {1}); // ANA PÉREZ
-    resguardo(11, {21}, {2}); // LUIS SOTO
+    resguardo(10, {20}, {1});     // ANA PÉREZ
+    resguardo(11, {21}, {2});     // LUIS SOTO
     resguardo(12, {22, 23}, {3}); // EVA RUIZ
     auto* v = abre<frmActivo_Resguardo>("Act51", "frmActivo_Resguardo");
     ASSERT_NE(v, nullptr);
@@ -217,7 +220,8 @@ TEST_F(VentanasResguardoTest, LaFormaPersonalAbrePorSuNombre)
     resguardo(5, {20}, {1});
     ASSERT_TRUE(Despachador::AbreVentana(QStringLiteral("frmActivo_ResguardoMtto")));
     asienta();
-    auto* v = qobject_cast<frmActivo_ResguardoMtto*>(Despachador::VentanaAbierta(QStringLiteral("frmActivo_ResguardoMtto")));
+    auto* v =
+        qobject_cast<frmActivo_ResguardoMtto*>(Despachador::VentanaAbierta(QStringLiteral("frmActivo_ResguardoMtto")));
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->FG, nullptr);
     EXPECT_EQ(v->txtResguardo->text(), QStringLiteral("5")) << "the most recent record";

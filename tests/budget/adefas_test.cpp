@@ -40,41 +40,46 @@ protected:
                      const QString& estatus = QStringLiteral(""))
     {
         fuente->execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, "
-                                      "ORDC_EstatusC) VALUES (?, ?, ?, ?)"),
-                       {folio, dt(fecha), proveedor, estatus});
+                                       "ORDC_EstatusC) VALUES (?, ?, ?, ?)"),
+                        {folio, dt(fecha), proveedor, estatus});
         int renglon = 0;
         for (const char* t : totales)
             fuente->execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, "
-                                          "ORDC_Total) VALUES (?, ?, 'P1', ?)"),
-                           {folio, ++renglon, v(t)});
+                                           "ORDC_Total) VALUES (?, ?, 'P1', ?)"),
+                            {folio, ++renglon, v(t)});
     }
     void reciboOrigen(int folio, const QDate& fecha, const char* referencia, const char* linea, const char* iva,
                       const char* retencion, const QString& estatus = QStringLiteral(""))
     {
-        fuente->execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPago (SPA_Folio, SPA_ReferenciaAlt, SPA_Nombre, "
-                                      "SPA_FechaComprometido, SPA_CuentaProv, SPA_ImporteIVA, SPA_Estatus) VALUES "
-                                      "(?, ?, 'JUAN PÉREZ MORALES', ?, '2112 001 002', ?, ?)"),
-                       {folio, QString::fromLatin1(referencia), dt(fecha), v(iva), estatus});
-        fuente->execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPagoD (SPA_Folio, SPD_ImporteActual) VALUES (?, ?)"),
-                       {folio, v(linea)});
+        fuente->execute(
+            QStringLiteral("INSERT INTO COM_CorviReciboSolicPago (SPA_Folio, SPA_ReferenciaAlt, SPA_Nombre, "
+                           "SPA_FechaComprometido, SPA_CuentaProv, SPA_ImporteIVA, SPA_Estatus) VALUES "
+                           "(?, ?, 'JUAN PÉREZ MORALES', ?, '2112 001 002', ?, ?)"),
+            {folio, QString::fromLatin1(referencia), dt(fecha), v(iva), estatus});
+        fuente->execute(
+            QStringLiteral("INSERT INTO COM_CorviReciboSolicPagoD (SPA_Folio, SPD_ImporteActual) VALUES (?, ?)"),
+            {folio, v(linea)});
         if (retencion)
-            fuente->execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPagoRet (SPA_Folio, SPA_Importe) VALUES (?, ?)"),
-                           {folio, v(retencion)});
+            fuente->execute(
+                QStringLiteral("INSERT INTO COM_CorviReciboSolicPagoRet (SPA_Folio, SPA_Importe) VALUES (?, ?)"),
+                {folio, v(retencion)});
     }
     void facturaOrigen(int tipo, int folio, const char* numero, const char* importe, int pagado = 0,
                        const char* estatus = "")
     {
-        fuente->execute(QStringLiteral("INSERT INTO CXP_DetalleFacturas (CXP_Tipo, CXP_Folio, CXP_Factura, CXP_Importe, "
-                                      "CXP_Pagado, CXP_Estatus) VALUES (?, ?, ?, ?, ?, ?)"),
-                       {tipo, folio, QString::fromLatin1(numero), v(importe), pagado, QString::fromLatin1(estatus)});
+        fuente->execute(
+            QStringLiteral("INSERT INTO CXP_DetalleFacturas (CXP_Tipo, CXP_Folio, CXP_Factura, CXP_Importe, "
+                           "CXP_Pagado, CXP_Estatus) VALUES (?, ?, ?, ?, ?, ?)"),
+            {tipo, folio, QString::fromLatin1(numero), v(importe), pagado, QString::fromLatin1(estatus)});
     }
 
     // A delivery of an order, by the purchase receipt `entrada`.
     void entregaOrigen(int orden, int parcialidad, int entrada, const char* total)
     {
-        fuente->execute(QStringLiteral("INSERT INTO COM_OrdenCompraParcialidades (OCP_Folio, OCP_Parcialidad, OCP_Entrada, "
-                                      "OCP_Total) VALUES (?, ?, ?, ?)"),
-                       {orden, parcialidad, entrada, v(total)});
+        fuente->execute(
+            QStringLiteral("INSERT INTO COM_OrdenCompraParcialidades (OCP_Folio, OCP_Parcialidad, OCP_Entrada, "
+                           "OCP_Total) VALUES (?, ?, ?, ?)"),
+            {orden, parcialidad, entrada, v(total)});
     }
     // Order 520 of 2023 delivered in three parts, invoiced by their receipts: the first unpaid, the
     // second paid, the third's invoice cancelled; the order itself has no invoice of its own.
@@ -90,9 +95,10 @@ protected:
     }
     QString entregas()
     {
-        return filas(gCnn, QStringLiteral("SELECT OCP_Anio, OCP_Folio, OCP_Parcialidad, OCP_Entrada, OCP_ProvNombre, "
-                                          "OCP_CtaProv, OCP_Total FROM CXP_ADEFASOrdenesParcialidades ORDER BY "
-                                          "OCP_Parcialidad"),
+        return filas(gCnn,
+                     QStringLiteral("SELECT OCP_Anio, OCP_Folio, OCP_Parcialidad, OCP_Entrada, OCP_ProvNombre, "
+                                    "OCP_CtaProv, OCP_Total FROM CXP_ADEFASOrdenesParcialidades ORDER BY "
+                                    "OCP_Parcialidad"),
                      {6});
     }
 
@@ -105,16 +111,17 @@ protected:
         facturaOrigen(3, 502, "B-502", "300.00");
         ordenOrigen(503, QDate(2023, 6, 2), 1, {"99.00"}, QStringLiteral("C")); // cancelled
         facturaOrigen(3, 503, "C-503", "99.00");
-        ordenOrigen(504, QDate(2023, 6, 3), 1, {"50.00"});                      // its invoice paid
+        ordenOrigen(504, QDate(2023, 6, 3), 1, {"50.00"}); // its invoice paid
         facturaOrigen(3, 504, "D-504", "50.00", 1);
-        ordenOrigen(505, QDate(2023, 6, 4), 1, {"60.00"});                      // its invoice cancelled
+        ordenOrigen(505, QDate(2023, 6, 4), 1, {"60.00"}); // its invoice cancelled
         facturaOrigen(3, 505, "E-505", "60.00", 0, "B");
-        ordenOrigen(506, QDate(2023, 6, 5), 1, {"70.00"});                      // paid in total
+        ordenOrigen(506, QDate(2023, 6, 5), 1, {"70.00"}); // paid in total
         facturaOrigen(3, 506, "F-506", "70.00");
-        fuente->execute(QStringLiteral("INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus) VALUES (506, 'T')"));
-        ordenOrigen(507, QDate(2022, 12, 31), 1, {"80.00"});                    // another year
+        fuente->execute(
+            QStringLiteral("INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus) VALUES (506, 'T')"));
+        ordenOrigen(507, QDate(2022, 12, 31), 1, {"80.00"}); // another year
         facturaOrigen(3, 507, "G-507", "80.00");
-        ordenOrigen(508, QDate(2023, 7, 1), 1, {"90.00"});                      // no invoice yet
+        ordenOrigen(508, QDate(2023, 7, 1), 1, {"90.00"}); // no invoice yet
         reciboOrigen(701, QDate(2023, 8, 9), "R-701", "3000.00", "480.00", "300.00");
         facturaOrigen(2, 701, "H-701", "3180.00");
         reciboOrigen(702, QDate(2023, 8, 10), "R-702", "10.00", "0", nullptr, QStringLiteral("B")); // cancelled
@@ -148,22 +155,29 @@ protected:
     }
     QString copias()
     {
-        return filas(gCnn, QStringLiteral("SELECT O.OCE_Anio, O.OCE_Folio, O.OCE_ProvNombre, O.OCE_CtaProv, "
-                                          "(SELECT SUM(D.OCD_Total) FROM CXP_ADEFASOrdenesD D WHERE D.OCD_Anio = "
-                                          "O.OCE_Anio AND D.OCD_Folio = O.OCE_Folio) FROM CXP_ADEFASOrdenes O ORDER BY "
-                                          "O.OCE_Folio"), {4}) +
+        return filas(gCnn,
+                     QStringLiteral("SELECT O.OCE_Anio, O.OCE_Folio, O.OCE_ProvNombre, O.OCE_CtaProv, "
+                                    "(SELECT SUM(D.OCD_Total) FROM CXP_ADEFASOrdenesD D WHERE D.OCD_Anio = "
+                                    "O.OCE_Anio AND D.OCD_Folio = O.OCE_Folio) FROM CXP_ADEFASOrdenes O ORDER BY "
+                                    "O.OCE_Folio"),
+                     {4}) +
                QStringLiteral(" / ") +
-               filas(gCnn, QStringLiteral("SELECT ROE_Folio, ROE_Referencia, ROE_CtaProv, ROE_ImporteIVA, (SELECT "
-                                          "SUM(ROR_Importe) FROM CXP_ADEFASRecibosRet WHERE ROR_Folio = ROE_Folio) FROM "
-                                          "CXP_ADEFASRecibos ORDER BY ROE_Folio"), {3, 4}) +
+               filas(gCnn,
+                     QStringLiteral("SELECT ROE_Folio, ROE_Referencia, ROE_CtaProv, ROE_ImporteIVA, (SELECT "
+                                    "SUM(ROR_Importe) FROM CXP_ADEFASRecibosRet WHERE ROR_Folio = ROE_Folio) FROM "
+                                    "CXP_ADEFASRecibos ORDER BY ROE_Folio"),
+                     {3, 4}) +
                QStringLiteral(" / ") +
-               filas(gCnn, QStringLiteral("SELECT FAC_TipoDoc, FAC_FolioDoc, FAC_Factura, FAC_Importe, FAC_Pagado FROM "
-                                          "CXP_ADEFASDetalleFacturas ORDER BY FAC_TipoDoc, FAC_FolioDoc"), {3});
+               filas(gCnn,
+                     QStringLiteral("SELECT FAC_TipoDoc, FAC_FolioDoc, FAC_Factura, FAC_Importe, FAC_Pagado FROM "
+                                    "CXP_ADEFASDetalleFacturas ORDER BY FAC_TipoDoc, FAC_FolioDoc"),
+                     {3});
     }
     QString marcas()
     {
-        return filas(origen, QStringLiteral("SELECT TRA_TipoDoc, TRA_Folio, TRA_Estatus FROM CXP_ADEFASTraspasos ORDER BY "
-                                            "TRA_TipoDoc, TRA_Folio"));
+        return filas(origen,
+                     QStringLiteral("SELECT TRA_TipoDoc, TRA_Folio, TRA_Estatus FROM CXP_ADEFASTraspasos ORDER BY "
+                                    "TRA_TipoDoc, TRA_Folio"));
     }
 
     db::ConnectionInfo infoOrigen;
@@ -188,9 +202,10 @@ TEST_F(AdefasTest, ATransferCopiesTheDocumentsWithTheMappedAccountAndASecondRunM
     const ADEFAS::Resultado r = ADEFAS::Traspasa(gCnn, origen, 2023, listados, gFichaSesion);
     EXPECT_EQ(r.traspasados, 3);
     EXPECT_EQ(r.yaEstaban, 0);
-    EXPECT_EQ(copias(), u"2023|501|PAPELERÍA DEL CENTRO|2112 001 001|1740.00; 2023|502|QUÍMICOS DEL NORTE|2119 001 001|300.00"
-                        u" / 701|R-701|2119 001 001|480.00|300.00"
-                        u" / 1|501|A-501|1740.00|0; 1|502|B-502|300.00|0; 2|701|H-701|3180.00|0");
+    EXPECT_EQ(copias(),
+              u"2023|501|PAPELERÍA DEL CENTRO|2112 001 001|1740.00; 2023|502|QUÍMICOS DEL NORTE|2119 001 001|300.00"
+              u" / 701|R-701|2119 001 001|480.00|300.00"
+              u" / 1|501|A-501|1740.00|0; 1|502|B-502|300.00|0; 2|701|H-701|3180.00|0");
     EXPECT_EQ(marcas(), u"1|501|T; 1|502|T; 2|701|T");
     // Nothing is listed again, and the same listing carried over once more is refused whole.
     EXPECT_EQ(lista(ADEFAS::PorTraspasar(origen, 2023)), u"");
@@ -319,7 +334,8 @@ TEST_F(AdefasTest, AFailureOnTheEarlierYearsSideWritesNothingAndAPendingMarkIsSe
         return origen.execute(QStringLiteral("SELECT COUNT(*) FROM CXP_ADEFASOrdenes")).value(0).toInt();
     };
     const auto marca = [] {
-        db::Recordset rs = gCnn.execute(QStringLiteral("SELECT TRA_Estatus FROM CXP_ADEFASTraspasos WHERE TRA_Folio = 601"));
+        db::Recordset rs =
+            gCnn.execute(QStringLiteral("SELECT TRA_Estatus FROM CXP_ADEFASTraspasos WHERE TRA_Folio = 601"));
         return rs.eof() ? QString() : rs.value(0).toString();
     };
     fallaEn(QStringLiteral("CXP_ADEFASTraspasos"), QStringLiteral("INSERT"));
@@ -362,8 +378,9 @@ TEST_F(AdefasTest, PendingMarksAreSettledByWhatThisDatabaseHolds)
 TEST_F(AdefasTest, ADocumentAlreadyHereIsOnlyMarkedThere)
 {
     documentos();
-    gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASOrdenes (OCE_Anio, OCE_Folio, OCE_ProvNombre) VALUES (2023, 502, "
-                                "'CAPTURADA ANTES')"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO CXP_ADEFASOrdenes (OCE_Anio, OCE_Folio, OCE_ProvNombre) VALUES (2023, 502, "
+                       "'CAPTURADA ANTES')"));
     QList<ADEFAS::Documento> listados = ADEFAS::PorTraspasar(origen, 2023);
     listados.removeIf([](const ADEFAS::Documento& d) { return d.folio != 502; });
     const ADEFAS::Resultado r = ADEFAS::Traspasa(gCnn, origen, 2023, listados, gFichaSesion);
@@ -384,7 +401,8 @@ TEST_F(AdefasTest, ThePasswordIsStoredEncipheredAndKeptWhenLeftEmpty)
     EXPECT_FALSE(ADEFAS::RevisaConfiguracion(c));
     ADEFAS::GuardaConfiguracion(gCnn, c);
     const QString guardada =
-        gCnn.execute(QStringLiteral("SELECT ADC_Password FROM CXP_ADEFASConfiguracion WHERE EMP_Clave = ?"), {gEmpClave})
+        gCnn.execute(QStringLiteral("SELECT ADC_Password FROM CXP_ADEFASConfiguracion WHERE EMP_Clave = ?"),
+                     {gEmpClave})
             .value(0)
             .toString();
     EXPECT_FALSE(guardada.contains(u"s3creta"));
@@ -425,7 +443,8 @@ TEST_F(AdefasTest, TheAccountListIsSavedWholeOrNotAtAll)
         QList<ADEFAS::Cuenta> cuentas;
         const char* mensaje;
     } casos[] = {
-        {{{"2112 001 001", "2119 001 001"}, {"2112 001 001", "2119 001 003"}}, "La cuenta 2112 001 001 está dos veces."},
+        {{{"2112 001 001", "2119 001 001"}, {"2112 001 001", "2119 001 003"}},
+         "La cuenta 2112 001 001 está dos veces."},
         {{{"2112 001 003", ""}}, "Debe indicar las dos cuentas de cada renglón."},
     };
     for (const Caso& k : casos) {

@@ -92,7 +92,10 @@ protected:
                                                        "CXP_ADEFASDetalleFacturas WHERE FAC_Factura = ?"),
                                         {QString::fromLatin1(numero)});
         if (rs.eof()) return QStringLiteral("sin factura");
-        return QStringLiteral("%1 %2 '%3'").arg(rs.value(0).toInt()).arg(rs.value(1).toInt()).arg(rs.value(2).toString().trimmed());
+        return QStringLiteral("%1 %2 '%3'")
+            .arg(rs.value(0).toInt())
+            .arg(rs.value(1).toInt())
+            .arg(rs.value(2).toString().trimmed());
     }
     QString factura6801() { return factura("FB-6801"); }
     // The cheque window with the bank, the supplier's account and the concept typed, the focus in
@@ -206,8 +209,8 @@ TEST_F(VentanasAdefas, AnOrderOfTheEarlierYearIsCarriedOverAndPaidByChequeAsOCAn
     ASSERT_TRUE(RevisaCelda(c, filas, 0, ColumnaRevision::Tipo, QStringLiteral("Orden de Compra")).acepta);
     filas[0].tipo = QStringLiteral("Orden de Compra");
     EXPECT_FALSE(RevisaCelda(c, filas, 0, ColumnaRevision::Folio, QStringLiteral("6801")).acepta);
-    EXPECT_EQ(ui.messages(),
-              QStringList{QStringLiteral("La Orden de Compra fue traspasada a ADEFAS, páguela como OC Ant., Verifique...")});
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
+                                 "La Orden de Compra fue traspasada a ADEFAS, páguela como OC Ant., Verifique...")});
 }
 
 // Order 6802 of 2023 was delivered in two parts by purchase receipts 8201 and 8202; the first is
@@ -215,15 +218,16 @@ TEST_F(VentanasAdefas, AnOrderOfTheEarlierYearIsCarriedOverAndPaidByChequeAsOCAn
 // the cheque pays that delivery as "OC Ant." 2023/6802-2, marking its receipt's invoice.
 TEST_F(VentanasAdefas, AnOrderDeliveredInPartsIsCarriedOverAndItsDeliveryPaidByCheque)
 {
-    for (const char* sql :
-         {"INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, ORDC_EstatusC) VALUES (6802, "
-          "'2023-10-02 00:00:00', 1, 'T')",
-          "INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, ORDC_Cantidad, ORDC_Total) VALUES "
-          "(6802, 1, '01 01 001 0001', 10, 1160)",
-          "INSERT INTO COM_OrdenCompraParcialidades (OCP_Folio, OCP_Parcialidad, OCP_Entrada, OCP_Total) VALUES "
-          "(6802, 1, 8201, 464), (6802, 2, 8202, 696)",
-          "INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura, CXP_Importe, CXP_Pagado) VALUES "
-          "(1, 1, 8201, 'FB-8201', 464, 1), (1, 1, 8202, 'FB-8202', 696, 0)"})
+    for (
+        const char* sql :
+        {"INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, ORDC_EstatusC) VALUES (6802, "
+         "'2023-10-02 00:00:00', 1, 'T')",
+         "INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, ORDC_Cantidad, ORDC_Total) VALUES "
+         "(6802, 1, '01 01 001 0001', 10, 1160)",
+         "INSERT INTO COM_OrdenCompraParcialidades (OCP_Folio, OCP_Parcialidad, OCP_Entrada, OCP_Total) VALUES "
+         "(6802, 1, 8201, 464), (6802, 2, 8202, 696)",
+         "INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura, CXP_Importe, CXP_Pagado) VALUES "
+         "(1, 1, 8201, 'FB-8201', 464, 1), (1, 1, 8202, 'FB-8202', 696, 0)"})
         gCnn.execute(QString::fromLatin1(sql));
 
     auto* d = abreOpcion<frmADEFAS_Documentos>("ADEFASDOCS", "frmADEFAS_Documentos");
@@ -237,9 +241,11 @@ TEST_F(VentanasAdefas, AnOrderDeliveredInPartsIsCarriedOverAndItsDeliveryPaidByC
     EXPECT_EQ(d->fg->TextMatrix(1, 0), u"0");
     ui.answer(vbYes);
     pulsaTecla(Qt::Key_T, Qt::AltModifier);
-    EXPECT_TRUE(ui.messages().contains(QStringLiteral("Se traspasaron 1 documento(s) a ADEFAS."))) << ui.messages().join(u'|').toStdString();
-    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT OCP_Parcialidad, OCP_Entrada, OCP_CtaProv FROM CXP_ADEFASOrdenesParcialidades "
-                                          "WHERE OCP_Anio = 2023 AND OCP_Folio = 6802"))
+    EXPECT_TRUE(ui.messages().contains(QStringLiteral("Se traspasaron 1 documento(s) a ADEFAS.")))
+        << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(gCnn.execute(QStringLiteral(
+                               "SELECT OCP_Parcialidad, OCP_Entrada, OCP_CtaProv FROM CXP_ADEFASOrdenesParcialidades "
+                               "WHERE OCP_Anio = 2023 AND OCP_Folio = 6802"))
                   .rows(),
               (QList<QVariantList>{{2, 8202, QStringLiteral("2112 001 001")}}));
     EXPECT_EQ(factura("FB-8202"), u"0 0 ''");
@@ -252,7 +258,8 @@ TEST_F(VentanasAdefas, AnOrderDeliveredInPartsIsCarriedOverAndItsDeliveryPaidByC
     auto* w = chequeAlGrid();
     ASSERT_NE(w, nullptr) << focoPago().toStdString();
     ordenAnterior(w, QStringLiteral("6802"));
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("La Orden de Compra indicada tiene parcialidades, Verifique...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("La Orden de Compra indicada tiene parcialidades, Verifique...")});
     ui.clear();
     // Back on the row's folio, the delivery typed after the order.
     w->fg->setFocus();
@@ -265,7 +272,8 @@ TEST_F(VentanasAdefas, AnOrderDeliveredInPartsIsCarriedOverAndItsDeliveryPaidByC
     ASSERT_EQ(ui.messages(), QStringList{QStringLiteral("Póliza de cheques generada con éxito.")});
     const int cheque = gCnn.execute(QStringLiteral("SELECT MAX(CHE_Folio) FROM CXP_Cheques")).value(0).toInt();
     EXPECT_EQ(factura("FB-8202"), QStringLiteral("1 %1 'P'").arg(cheque));
-    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT CHD_Tipo, CHD_Anio, CHD_Referencia FROM CXP_ChequesDet WHERE CHD_Folio = ?"),
+    EXPECT_EQ(gCnn.execute(QStringLiteral(
+                               "SELECT CHD_Tipo, CHD_Anio, CHD_Referencia FROM CXP_ChequesDet WHERE CHD_Folio = ?"),
                            {cheque})
                   .rows(),
               (QList<QVariantList>{{3, 2023, QStringLiteral("6802-2")}}));

@@ -26,15 +26,16 @@ TEST_F(MetasTest, GoalsAndActivitiesAreWrittenKeyedUnderTheCentre)
                                        M(2, 0, QStringLiteral("AHORRAR"), QStringLiteral("PESOS"))};
     EXPECT_EQ(Metas::Guarda(gCnn, QStringLiteral("01"), leidos, nuevos), QString());
     EXPECT_EQ(metas(QStringLiteral("01")),
-              (QStringList{QStringLiteral("1/0 ABASTECER A TIEMPO"), QStringLiteral("1/1 SURTIR"), QStringLiteral("2/0 AHORRAR"),
-                           QStringLiteral("2/3 COTIZAR PIEZA")}));
+              (QStringList{QStringLiteral("1/0 ABASTECER A TIEMPO"), QStringLiteral("1/1 SURTIR"),
+                           QStringLiteral("2/0 AHORRAR"), QStringLiteral("2/3 COTIZAR PIEZA")}));
     EXPECT_EQ(metas(QStringLiteral("02")), QStringList{QStringLiteral("1/0 OTRO CENTRO")});
 
     // Rows left out of the list are deleted, activities with their goal.
     EXPECT_EQ(Metas::Guarda(gCnn, QStringLiteral("01"), Metas::Lista(gCnn, QStringLiteral("01")),
                             {M(1, 0, QStringLiteral("ABASTECER A TIEMPO")), M(1, 1, QStringLiteral("SURTIR"))}),
               QString());
-    EXPECT_EQ(metas(QStringLiteral("01")), (QStringList{QStringLiteral("1/0 ABASTECER A TIEMPO"), QStringLiteral("1/1 SURTIR")}));
+    EXPECT_EQ(metas(QStringLiteral("01")),
+              (QStringList{QStringLiteral("1/0 ABASTECER A TIEMPO"), QStringLiteral("1/1 SURTIR")}));
 }
 
 TEST_F(MetasTest, AWrongListIsRefusedWholeWithItsReason)
@@ -46,13 +47,17 @@ TEST_F(MetasTest, AWrongListIsRefusedWholeWithItsReason)
     } casos[] = {
         {{M(1, 0, QStringLiteral("ABASTECER")), M(0, 2, QStringLiteral("SIN META"))}, "La meta debe ser de 1 a 9999"},
         {{M(1, 0, QStringLiteral("ABASTECER")), M(10000, 0, QStringLiteral("GRANDE"))}, "La meta debe ser de 1 a 9999"},
-        {{M(1, 0, QStringLiteral("ABASTECER")), M(1, 1, QStringLiteral("  "))}, "La actividad 1 de la meta 1 no tiene descripción"},
-        {{M(1, 0, QStringLiteral("ABASTECER")), M(1, 0, QStringLiteral("OTRA VEZ"))}, "La meta 1 está capturada dos veces"},
-        {{M(1, 0, QStringLiteral("ABASTECER")), M(3, 1, QStringLiteral("HUÉRFANA"))}, "La actividad 1 de la meta 3 no tiene su meta"},
+        {{M(1, 0, QStringLiteral("ABASTECER")), M(1, 1, QStringLiteral("  "))},
+         "La actividad 1 de la meta 1 no tiene descripción"},
+        {{M(1, 0, QStringLiteral("ABASTECER")), M(1, 0, QStringLiteral("OTRA VEZ"))},
+         "La meta 1 está capturada dos veces"},
+        {{M(1, 0, QStringLiteral("ABASTECER")), M(3, 1, QStringLiteral("HUÉRFANA"))},
+         "La actividad 1 de la meta 3 no tiene su meta"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.mensaje);
-        const QString r = Metas::Guarda(gCnn, QStringLiteral("01"), Metas::Lista(gCnn, QStringLiteral("01")), caso.lista);
+        const QString r =
+            Metas::Guarda(gCnn, QStringLiteral("01"), Metas::Lista(gCnn, QStringLiteral("01")), caso.lista);
         EXPECT_TRUE(r.startsWith(QString::fromUtf8(caso.mensaje))) << r.toStdString();
         EXPECT_EQ(metas(QStringLiteral("01")), QStringList{QStringLiteral("1/0 ABASTECER")});
     }
@@ -68,11 +73,13 @@ TEST_F(MetasTest, AGoalADocumentNamesIsNotDeleted)
     meta(QStringLiteral("01"), 2, QStringLiteral("AHORRAR"));
     ejecuta(QStringLiteral("INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo) VALUES (7)"));
     // The request's line keeps the whole cost centre; the goals, its first segment.
-    ejecuta(QStringLiteral("INSERT INTO COM_SolicMaterialDxMetas (SMSC_Consecutivo, SMSD_Renglon, SMSD_CCostos, SMSD_Meta, "
-                           "SMSD_Actividad) VALUES (7, 1, '01 01 001', 1, 2)"));
+    ejecuta(
+        QStringLiteral("INSERT INTO COM_SolicMaterialDxMetas (SMSC_Consecutivo, SMSD_Renglon, SMSD_CCostos, SMSD_Meta, "
+                       "SMSD_Actividad) VALUES (7, 1, '01 01 001', 1, 2)"));
     // The same goal number of another centre names nothing here.
-    ejecuta(QStringLiteral("INSERT INTO COM_SolicMaterialDxMetas (SMSC_Consecutivo, SMSD_Renglon, SMSD_CCostos, SMSD_Meta, "
-                           "SMSD_Actividad) VALUES (7, 2, '011 01 001', 2, 1)"));
+    ejecuta(
+        QStringLiteral("INSERT INTO COM_SolicMaterialDxMetas (SMSC_Consecutivo, SMSD_Renglon, SMSD_CCostos, SMSD_Meta, "
+                       "SMSD_Actividad) VALUES (7, 2, '011 01 001', 2, 1)"));
     const QStringList antes = metas(QStringLiteral("01"));
     const QList<Metas::Renglon> leidos = Metas::Lista(gCnn, QStringLiteral("01"));
     const struct {
@@ -82,7 +89,8 @@ TEST_F(MetasTest, AGoalADocumentNamesIsNotDeleted)
         // The activity itself, and its goal with every activity.
         {{M(1, 0, QStringLiteral("ABASTECER")), M(1, 1, QStringLiteral("SURTIR")), M(2, 0, QStringLiteral("AHORRO"))},
          "La actividad 2 de la meta 1 no puede ser eliminada ya que la utiliza la solicitud 7."},
-        {{M(2, 0, QStringLiteral("AHORRO"))}, "La actividad 2 de la meta 1 no puede ser eliminada ya que la utiliza la solicitud 7."},
+        {{M(2, 0, QStringLiteral("AHORRO"))},
+         "La actividad 2 de la meta 1 no puede ser eliminada ya que la utiliza la solicitud 7."},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.mensaje);
@@ -103,8 +111,10 @@ TEST_F(MetasTest, ASaveOverRowsChangedMeanwhileWritesNothing)
     // Another session adds an activity after the window read the list.
     actividad(QStringLiteral("01"), 1, 1, QStringLiteral("DE OTRA SESIÓN"));
     const QString r = Metas::Guarda(gCnn, QStringLiteral("01"), leidos, {M(1, 0, QStringLiteral("NUEVO NOMBRE"))});
-    EXPECT_TRUE(r.startsWith(QStringLiteral("Las metas de este centro de costos fueron modificadas en otra sesión"))) << r.toStdString();
-    EXPECT_EQ(metas(QStringLiteral("01")), (QStringList{QStringLiteral("1/0 ABASTECER"), QStringLiteral("1/1 DE OTRA SESIÓN")}));
+    EXPECT_TRUE(r.startsWith(QStringLiteral("Las metas de este centro de costos fueron modificadas en otra sesión")))
+        << r.toStdString();
+    EXPECT_EQ(metas(QStringLiteral("01")),
+              (QStringList{QStringLiteral("1/0 ABASTECER"), QStringLiteral("1/1 DE OTRA SESIÓN")}));
     // Progress captured meanwhile counts as a change too.
     ejecuta(QStringLiteral("UPDATE PPT_Metas SET MET_AvanceTrim1 = 10"));
     const QList<Metas::Renglon> otra = Metas::Lista(gCnn, QStringLiteral("01"));
@@ -147,8 +157,10 @@ TEST_F(MetasTest, TheOpenQuartersProgressReleasesTheBlockedQuarter)
     nuevos[1].avance[2] = Decimal(30);
     nuevos[0].avance[0] = Decimal(99); // another quarter's figure is not written
     EXPECT_EQ(Metas::GuardaAvance(gCnn, QStringLiteral("01"), 3, leidos, nuevos), QString());
-    EXPECT_EQ(avances(QStringLiteral("01"), 3), (QStringList{QStringLiteral("75.50"), QStringLiteral("30.00"), QStringLiteral("0.00")}));
-    EXPECT_EQ(avances(QStringLiteral("01"), 1), (QStringList{QStringLiteral("5.00"), QStringLiteral("0.00"), QStringLiteral("5.00")}));
+    EXPECT_EQ(avances(QStringLiteral("01"), 3),
+              (QStringList{QStringLiteral("75.50"), QStringLiteral("30.00"), QStringLiteral("0.00")}));
+    EXPECT_EQ(avances(QStringLiteral("01"), 1),
+              (QStringList{QStringLiteral("5.00"), QStringLiteral("0.00"), QStringLiteral("5.00")}));
     EXPECT_EQ(Metas::MetasSinAvance(gCnn, QStringLiteral("01"), 3), QList<int>{2});
     EXPECT_TRUE(RenglonesCaptura::AvanceTrimestralPendiente(noviembre, QStringLiteral("01"), QStringLiteral("T")));
 
@@ -188,7 +200,8 @@ TEST_F(MetasTest, ProgressIsRefusedNegativeStaleOrWithNoQuarterOpen)
     // A goal added by another session since the read.
     meta(QStringLiteral("01"), 2, QStringLiteral("AHORRAR"));
     const QString r = Metas::GuardaAvance(gCnn, QStringLiteral("01"), 2, leidos, bueno);
-    EXPECT_TRUE(r.startsWith(QStringLiteral("Las metas de este centro de costos fueron modificadas"))) << r.toStdString();
+    EXPECT_TRUE(r.startsWith(QStringLiteral("Las metas de este centro de costos fueron modificadas")))
+        << r.toStdString();
     EXPECT_EQ(avances(QStringLiteral("01"), 2), (QStringList{QStringLiteral("0.00"), QStringLiteral("0.00")}));
     for (int q : {-1, 0, 5}) {
         Parametros.PAR_TrimCapturaAvance = q;

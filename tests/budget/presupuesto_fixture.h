@@ -38,31 +38,39 @@ protected:
     }
     static void actividad(const QString& centro, int m, int clave, const QString& descripcion)
     {
-        ejecuta(QStringLiteral("INSERT INTO PPT_Actividades (ACT_CCostos, ACT_Meta, ACT_Clave, ACT_Descripcion) VALUES (?, ?, ?, ?)"),
-                {centro, m, clave, descripcion});
+        ejecuta(
+            QStringLiteral(
+                "INSERT INTO PPT_Actividades (ACT_CCostos, ACT_Meta, ACT_Clave, ACT_Descripcion) VALUES (?, ?, ?, ?)"),
+            {centro, m, clave, descripcion});
     }
     // The goals and activities of a centre as "meta/actividad DESCRIPCION unidad", in key order.
     static QStringList metas(const QString& centro)
     {
         QStringList l;
         for (const Metas::Renglon& r : Metas::Lista(gCnn, centro))
-            l << QStringLiteral("%1/%2 %3%4").arg(r.meta).arg(r.actividad).arg(r.descripcion,
-                                                                            r.unidad.isEmpty() ? QString() : u' ' + r.unidad);
+            l << QStringLiteral("%1/%2 %3%4")
+                     .arg(r.meta)
+                     .arg(r.actividad)
+                     .arg(r.descripcion, r.unidad.isEmpty() ? QString() : u' ' + r.unidad);
         return l;
     }
     // The progress of quarter q of each row of a centre, in key order.
     static QStringList avances(const QString& centro, int q)
     {
         QStringList l;
-        for (const Metas::Renglon& r : Metas::Lista(gCnn, centro)) l << r.avance[q - 1].toString(2);
+        for (const Metas::Renglon& r : Metas::Lista(gCnn, centro))
+            l << r.avance[q - 1].toString(2);
         return l;
     }
     static QStringList programas()
     {
         QStringList l;
         for (const Programas::Renglon& r : Programas::Lista(gCnn))
-            l << QStringLiteral("%1-%2-%3 %4%5").arg(r.programa).arg(r.subprograma).arg(r.obra).arg(r.descripcion,
-                                                                                             r.centro.isEmpty() ? QString() : u' ' + r.centro);
+            l << QStringLiteral("%1-%2-%3 %4%5")
+                     .arg(r.programa)
+                     .arg(r.subprograma)
+                     .arg(r.obra)
+                     .arg(r.descripcion, r.centro.isEmpty() ? QString() : u' ' + r.centro);
         return l;
     }
 };

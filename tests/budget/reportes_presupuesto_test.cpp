@@ -55,14 +55,17 @@ protected:
     // Receipts and orders of March 2024 in every state, with one of February outside the range.
     void documentos()
     {
-        recibo(1, QDate(2024, 3, 4), "", {{{"5121 001 001", "01 001", "1000.00"}}, {{"5122 001 001", "01 001", "50.50"}}});
+        recibo(1, QDate(2024, 3, 4), "",
+               {{{"5121 001 001", "01 001", "1000.00"}}, {{"5122 001 001", "01 001", "50.50"}}});
         recibo(2, QDate(2024, 3, 5), "A", {{{"5121 001 001", "01 001", "300.00"}}});
-        recibo(3, QDate(2024, 3, 6), "B", {{{"5121 001 001", "01 001", "9999.00"}}});  // cancelled
+        recibo(3, QDate(2024, 3, 6), "B", {{{"5121 001 001", "01 001", "9999.00"}}}); // cancelled
         recibo(4, QDate(2024, 2, 28), "", {{{"5121 001 001", "01 001", "7777.00"}}}); // before the range
-        orden(10, QDate(2024, 3, 10), {{"P1", "5121 001 001", "01 001", "500", "580"}, {"P2", "5261 001 001", "02 001", "100", "116"}});
+        orden(10, QDate(2024, 3, 10),
+              {{"P1", "5121 001 001", "01 001", "500", "580"}, {"P2", "5261 001 001", "02 001", "100", "116"}});
         orden(11, QDate(2024, 3, 11), {{"P1", "5121 001 001", "01 001", "200", "232"}});
         orden(12, QDate(2024, 3, 12), {{"P1", "5121 001 001", "01 001", "150", "174"}});
-        orden(13, QDate(2024, 3, 13), {{"P1", "5121 001 001", "01 001", "800", "928"}}, QStringLiteral("C")); // cancelled
+        orden(13, QDate(2024, 3, 13), {{"P1", "5121 001 001", "01 001", "800", "928"}},
+              QStringLiteral("C")); // cancelled
         pagada(11, "T");
         pagada(12, "P"); // paid in part: still committed
     }
@@ -81,7 +84,8 @@ protected:
         QStringList l;
         for (const RP::FilaCuenta& f : filas) {
             QStringList importes;
-            for (const Decimal& d : f.importes) importes << d.toString(2);
+            for (const Decimal& d : f.importes)
+                importes << d.toString(2);
             l << f.cuenta + u'|' + f.ccosto + u'|' + importes.join(u' ');
         }
         return l.join(QStringLiteral("; "));
@@ -95,7 +99,8 @@ TEST_F(ReportesPresupuestoTest, TheCommittedReportCountsLiveDocumentsOfTheRangeI
         QStringList cuentas, ccostos;
         const char* esperado;
     } casos[] = {
-        {{}, {},
+        {{},
+         {},
          "5121 001 001|01 001|1754.00 532.00 2286.00; 5122 001 001|01 001|50.50 0.00 50.50; "
          "5261 001 001|02 001|116.00 0.00 116.00"},
         {{"5121-5122"}, {}, "5121 001 001|01 001|1754.00 532.00 2286.00; 5122 001 001|01 001|50.50 0.00 50.50"},
@@ -110,9 +115,11 @@ TEST_F(ReportesPresupuestoTest, TheCommittedReportCountsLiveDocumentsOfTheRangeI
 
 TEST_F(ReportesPresupuestoTest, TheRequisitionsCountByAccountWithoutCancelledOnesOrOtherDates)
 {
-    requisicion(1, QDate(2024, 3, 2), 1, std::nullopt, {{"P1", "5121 001 001", "01 001", "120.25"}, {"P2", "5121 001 001", "01 001", "79.75"}});
+    requisicion(1, QDate(2024, 3, 2), 1, std::nullopt,
+                {{"P1", "5121 001 001", "01 001", "120.25"}, {"P2", "5121 001 001", "01 001", "79.75"}});
     requisicion(2, QDate(2024, 3, 3), 1, std::nullopt, {{"P1", "5261 001 001", "02 001", "45.00"}}, QStringLiteral(""));
-    requisicion(3, QDate(2024, 3, 4), 1, std::nullopt, {{"P1", "5121 001 001", "01 001", "1000.00"}}, QStringLiteral("B"));
+    requisicion(3, QDate(2024, 3, 4), 1, std::nullopt, {{"P1", "5121 001 001", "01 001", "1000.00"}},
+                QStringLiteral("B"));
     requisicion(4, QDate(2024, 4, 1), 1, std::nullopt, {{"P1", "5121 001 001", "01 001", "1000.00"}});
     EXPECT_EQ(texto(RP::RequisicionesPorCuenta(gCnn, QDate(2024, 3, 1), QDate(2024, 3, 31), {}, {})),
               u"5121 001 001|01 001|200.00; 5261 001 001|02 001|45.00");
@@ -124,9 +131,12 @@ TEST_F(ReportesPresupuestoTest, TheRequisitionsCountByAccountWithoutCancelledOne
 
 TEST_F(ReportesPresupuestoTest, TheAvailableBudgetTakesTheAccountingFiguresOfEveryCommittedAccount)
 {
-    presupuesto(QStringLiteral("5121 001 001"), QStringLiteral("01 001"), QStringLiteral("P"), cadaMes(QStringLiteral("1000")));
-    saldos(QStringLiteral("5121 001 001"), QStringLiteral("01 001"), cadaMes(QStringLiteral("150")), cadaMes(QStringLiteral("25")));
-    presupuesto(QStringLiteral("5261 001 001"), QStringLiteral("02 001"), QStringLiteral("P"), cadaMes(QStringLiteral("400")));
+    presupuesto(QStringLiteral("5121 001 001"), QStringLiteral("01 001"), QStringLiteral("P"),
+                cadaMes(QStringLiteral("1000")));
+    saldos(QStringLiteral("5121 001 001"), QStringLiteral("01 001"), cadaMes(QStringLiteral("150")),
+           cadaMes(QStringLiteral("25")));
+    presupuesto(QStringLiteral("5261 001 001"), QStringLiteral("02 001"), QStringLiteral("P"),
+                cadaMes(QStringLiteral("400")));
     comprometidoMes(QStringLiteral("5121 001 001"), QStringLiteral("01 001"), 202403, "300.00");
     comprometidoMes(QStringLiteral("5121 001 001"), QStringLiteral("01 001"), 202404, "20.00");
     comprometidoMes(QStringLiteral("5261 001 001"), QStringLiteral("02 001"), 202403, "450.00");
@@ -209,8 +219,10 @@ TEST_F(ReportesPresupuestoTest, TheRoadBoardBalancesGroupTheLiveRowsByAccountCen
 
 TEST_F(ReportesPresupuestoTest, TheBudgetWorkbookComputesItsDifferencesAndTotalsInASpreadsheetProgram)
 {
-    presupuesto(QStringLiteral("5121 001 001"), QStringLiteral("01 001"), QStringLiteral("P"), cadaMes(QStringLiteral("1000")));
-    presupuesto(QStringLiteral("5261 001 001"), QStringLiteral("02 001"), QStringLiteral("P"), meses({"400", "400", "400"}));
+    presupuesto(QStringLiteral("5121 001 001"), QStringLiteral("01 001"), QStringLiteral("P"),
+                cadaMes(QStringLiteral("1000")));
+    presupuesto(QStringLiteral("5261 001 001"), QStringLiteral("02 001"), QStringLiteral("P"),
+                meses({"400", "400", "400"}));
     comprometidoMes(QStringLiteral("5121 001 001"), QStringLiteral("01 001"), 202403, "300.00");
     comprometidoMes(QStringLiteral("5121 001 001"), QStringLiteral("01 001"), 202412, "1200.50");
     comprometidoMes(QStringLiteral("5261 001 001"), QStringLiteral("02 001"), 202401, "450.00");
@@ -294,8 +306,10 @@ TEST_F(ReportesPresupuestoTest, TheCommittedWindowPrintsWhatItsBoxesNarrowByKeyb
 // the filters closes the whole window.
 TEST_F(ReportesPresupuestoTest, TheAvailableBudgetShowsOnScreenWhatItsBoxesNarrow)
 {
-    presupuesto(QStringLiteral("5121 001 001"), QStringLiteral("01 001"), QStringLiteral("P"), cadaMes(QStringLiteral("1000")));
-    presupuesto(QStringLiteral("5261 001 001"), QStringLiteral("02 001"), QStringLiteral("P"), cadaMes(QStringLiteral("400")));
+    presupuesto(QStringLiteral("5121 001 001"), QStringLiteral("01 001"), QStringLiteral("P"),
+                cadaMes(QStringLiteral("1000")));
+    presupuesto(QStringLiteral("5261 001 001"), QStringLiteral("02 001"), QStringLiteral("P"),
+                cadaMes(QStringLiteral("400")));
     comprometidoMes(QStringLiteral("5121 001 001"), QStringLiteral("01 001"), 202403, "300.00");
     comprometidoMes(QStringLiteral("5261 001 001"), QStringLiteral("02 001"), 202403, "450.00");
     Parametros.EMP_PttosValidarCuentayCCosto = true;

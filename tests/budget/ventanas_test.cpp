@@ -55,8 +55,10 @@ TEST_F(VentanasPresupuestoTest, AGoalAndItsActivityTypedAreSaved)
     tecla(Qt::Key_Delete);
     EXPECT_TRUE(w.fg->TextMatrix(3, 0).isEmpty());
     pulsaTecla(Qt::Key_G, Qt::AltModifier);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Las metas y actividades del centro de costos 03 se guardaron.")});
-    EXPECT_EQ(metas(QStringLiteral("03")), (QStringList{QStringLiteral("1/0 ATENDER LAS FUGAS"), QStringLiteral("1/1 REPARAR TOMAS TOMA")}));
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("Las metas y actividades del centro de costos 03 se guardaron.")});
+    EXPECT_EQ(metas(QStringLiteral("03")),
+              (QStringList{QStringLiteral("1/0 ATENDER LAS FUGAS"), QStringLiteral("1/1 REPARAR TOMAS TOMA")}));
     EXPECT_EQ(metas(QStringLiteral("02")), QStringList{QStringLiteral("1/0 OTRO CENTRO")});
     EXPECT_FALSE(w.Modificada());
 }
@@ -73,7 +75,8 @@ TEST_F(VentanasPresupuestoTest, ClosingWithTypedChangesAsksFirst)
     ui.answer(vbNo);
     tecla(Qt::Key_Escape);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("No se han guardado los cambios. ¿Desea SALIR sin guardarlos?")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("No se han guardado los cambios. ¿Desea SALIR sin guardarlos?")});
     EXPECT_EQ(metas(QStringLiteral("03")), QStringList{QStringLiteral("1/0 ATENDER")});
 }
 

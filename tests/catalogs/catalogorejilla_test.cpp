@@ -12,9 +12,9 @@ namespace talvero::test {
 namespace {
 
 const QString kErrorTitulo = QStringLiteral("ERROR");
-const QString kMensaje547 = QStringLiteral(
-    "El Género de Producto NO PUEDE  ser\r\nmodificada o eliminada  ya  que los\r\n"
-    "o alguno de los PRODUCTOS hacen referencia a él.");
+const QString kMensaje547 =
+    QStringLiteral("El Género de Producto NO PUEDE  ser\r\nmodificada o eliminada  ya  que los\r\n"
+                   "o alguno de los PRODUCTOS hacen referencia a él.");
 
 // One genre window over the test company.
 struct Escena {
@@ -37,10 +37,10 @@ struct Escena {
 
 struct Caso {
     const char* nombre;
-    QList<Genero> tabla;   // stored before the window opens
-    QList<int> referidos;  // genres that products refer to
+    QList<Genero> tabla;  // stored before the window opens
+    QList<int> referidos; // genres that products refer to
     std::function<void(Escena&, ScriptedUi&)> pasos;
-    QStringList mensajes;  // every message shown, in order
+    QStringList mensajes; // every message shown, in order
     QList<Genero> tablaFinal;
     std::function<void(Escena&)> verifica = [](Escena&) {};
 };
@@ -48,7 +48,8 @@ struct Caso {
 QList<Genero> hasta(int n)
 {
     QList<Genero> lista;
-    for (int k = 1; k <= n; ++k) lista << Genero{k, QStringLiteral("GENERO %1").arg(k), true};
+    for (int k = 1; k <= n; ++k)
+        lista << Genero{k, QStringLiteral("GENERO %1").arg(k), true};
     return lista;
 }
 
@@ -90,8 +91,7 @@ const QList<Caso>& casos()
          [](Escena& e) {
              // A new row's active cell is empty: the row is stored not in use, as the window sends it.
              ASSERT_EQ(e.escrituras().size(), 1);
-             EXPECT_EQ(e.escrituras().first().valores,
-                       (QVariantList{3, 1, 1, QStringLiteral("ABARROTES"), false, 0}));
+             EXPECT_EQ(e.escrituras().first().valores, (QVariantList{3, 1, 1, QStringLiteral("ABARROTES"), false, 0}));
          }},
 
         {"clave mas alta 98: propone 99",
@@ -156,9 +156,7 @@ const QList<Caso>& casos()
         {"cambio de clave 7 a 8 envia la anterior 7",
          {{7, QStringLiteral("SIETE"), true}},
          {},
-         [](Escena& e, ScriptedUi&) {
-             e.usuario.captura(0, 0, QStringLiteral("8"));
-         },
+         [](Escena& e, ScriptedUi&) { e.usuario.captura(0, 0, QStringLiteral("8")); },
          {},
          {{8, QStringLiteral("SIETE"), true}},
          [](Escena& e) {
@@ -171,9 +169,7 @@ const QList<Caso>& casos()
         {"un 547 al cambiar la clave devuelve la clave guardada",
          {{7, QStringLiteral("SIETE"), true}},
          {7},
-         [](Escena& e, ScriptedUi&) {
-             e.usuario.captura(0, 0, QStringLiteral("8"));
-         },
+         [](Escena& e, ScriptedUi&) { e.usuario.captura(0, 0, QStringLiteral("8")); },
          {kMensaje547},
          {{7, QStringLiteral("SIETE"), true}},
          [](Escena& e) {
@@ -209,8 +205,9 @@ const QList<Caso>& casos()
              e.cat.Baja();
              EXPECT_EQ(e.celda(1, 0), QStringLiteral("2"));
          },
-         {QStringLiteral("¿Desea ELIMINAR el Género de Producto 2 ?\r\n    \r\nUna vez eliminado el registro no se podrá "
-                         "recuperar "),
+         {QStringLiteral(
+              "¿Desea ELIMINAR el Género de Producto 2 ?\r\n    \r\nUna vez eliminado el registro no se podrá "
+              "recuperar "),
           kMensaje547},
          hasta(2)},
 
@@ -224,8 +221,9 @@ const QList<Caso>& casos()
              EXPECT_EQ(e.celda(1, 0), QStringLiteral("3"));
              EXPECT_EQ(e.ventana.total, 2);
          },
-         {QStringLiteral("¿Desea ELIMINAR el Género de Producto 2 ?\r\n    \r\nUna vez eliminado el registro no se podrá "
-                         "recuperar ")},
+         {QStringLiteral(
+             "¿Desea ELIMINAR el Género de Producto 2 ?\r\n    \r\nUna vez eliminado el registro no se podrá "
+             "recuperar ")},
          {{1, QStringLiteral("GENERO 1"), true}, {3, QStringLiteral("GENERO 3"), true}}},
 
         {"Baja de un renglon sin clave ni descripcion lo quita sin pregunta ni llamada",
@@ -345,8 +343,10 @@ TEST_P(CatalogoRejillaTest, Generos)
 {
     const Caso& caso = casos().at(GetParam());
     SCOPED_TRACE(caso.nombre);
-    for (const Genero& g : caso.tabla) genero(g.clave, g.descripcion, g.activo);
-    for (int clave : caso.referidos) productoDeGenero(clave);
+    for (const Genero& g : caso.tabla)
+        genero(g.clave, g.descripcion, g.activo);
+    for (int clave : caso.referidos)
+        productoDeGenero(clave);
     auto escena = std::make_unique<Escena>();
     caso.pasos(*escena, ui);
     EXPECT_EQ(ui.messages(), caso.mensajes);

@@ -45,8 +45,9 @@ protected:
 
     static void genero(int clave, const QString& descripcion, bool activo = true)
     {
-        gCnn.execute(QStringLiteral("INSERT INTO GEN_TipoProducto (TIP_Clave, TIP_Descripcion, TIP_Activo) VALUES (?, ?, ?)"),
-                     {clave, descripcion, activo ? 1 : 0});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO GEN_TipoProducto (TIP_Clave, TIP_Descripcion, TIP_Activo) VALUES (?, ?, ?)"),
+            {clave, descripcion, activo ? 1 : 0});
     }
     // A product that refers to the genre, so the genre cannot change its key or go.
     static void productoDeGenero(int clave)

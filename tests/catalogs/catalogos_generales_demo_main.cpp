@@ -59,7 +59,8 @@ TEST_F(MuestraCatalogoGeneral, MuestraVentana)
     if (qEnvironmentVariableIsSet("TALVERO_IMPRIME")) {
         asienta();
         for (QWidget* w : QApplication::allWidgets())
-            if (auto* b = qobject_cast<chameleonButton*>(w); b && b->objectName().compare(QStringLiteral("Imprimir"), Qt::CaseInsensitive) == 0) {
+            if (auto* b = qobject_cast<chameleonButton*>(w);
+                b && b->objectName().compare(QStringLiteral("Imprimir"), Qt::CaseInsensitive) == 0) {
                 emit b->Click();
                 break;
             }

@@ -95,7 +95,8 @@ protected:
         db::Recordset rs = gCnn.execute(sql, valores);
         for (; !rs.eof(); rs.moveNext()) {
             QStringList campos;
-            for (int i = 0; i < rs.fieldCount(); ++i) campos << MenuModulo::NzTexto(rs.value(i));
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                campos << MenuModulo::NzTexto(rs.value(i));
             lista << campos.join(u'|');
         }
         return lista;

@@ -12,7 +12,8 @@ namespace {
 using CatalogosGenerales = CatalogosGeneralesTest;
 
 const QString kSinCuenta = QStringLiteral("La cuenta no esta registrada");
-const QString kPreguntaCuenta = QStringLiteral("El nombre de la cuenta seleccionada es ALMACEN GENERAL\r\n ¿Está correcto?");
+const QString kPreguntaCuenta =
+    QStringLiteral("El nombre de la cuenta seleccionada es ALMACEN GENERAL\r\n ¿Está correcto?");
 
 // ---- Warehouses ---------------------------------------------------------------------------
 
@@ -37,9 +38,8 @@ TEST_F(CatalogosGenerales, WarehouseIsWrittenOnceItHasKeyNameAndConfirmedAccount
     ui.answer(vbYes);
     e.escribe(0, 5, QStringLiteral("1150 001 "));
     ASSERT_EQ(e.escrituras().size(), 1);
-    EXPECT_EQ(e.escrituras().first().valores,
-              (QVariantList{3, 1, 1, QStringLiteral("CENTRAL"), QString(), QString(), QString(), false, 1, 0,
-                            QStringLiteral("1150 001")}));
+    EXPECT_EQ(e.escrituras().first().valores, (QVariantList{3, 1, 1, QStringLiteral("CENTRAL"), QString(), QString(),
+                                                            QString(), false, 1, 0, QStringLiteral("1150 001")}));
     EXPECT_EQ(ui.messages(), (QStringList{kSinCuenta, kPreguntaCuenta, kPreguntaCuenta}));
     EXPECT_EQ(filas(QStringLiteral("SELECT EMP_Clave, ALM_Clave, ALM_Nombre, ALM_CuentaContab FROM INV_Almacen")),
               QStringList{QStringLiteral("1|1|CENTRAL|1150 001")});
@@ -52,14 +52,16 @@ TEST_F(CatalogosGenerales, WarehouseIsWrittenOnceItHasKeyNameAndConfirmedAccount
     EXPECT_FALSE(e.cat.Tecleo());
     EXPECT_TRUE(e.ventana.barra);
     e.usuario.enter();
-    EXPECT_EQ(filas(QStringLiteral("SELECT ALM_NombreControlInventarios FROM INV_Almacen")), QStringList{QStringLiteral("ANA")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT ALM_NombreControlInventarios FROM INV_Almacen")),
+              QStringList{QStringLiteral("ANA")});
 }
 
 // F3 on the account column picks an account of the chart and commits it as if typed: the same
 // confirmation, and the cell shows it once written.
 TEST_F(CatalogosGenerales, WarehouseAccountPickedWithF3IsConfirmedAndWritten)
 {
-    ejecuta(QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre, ALM_CuentaContab) VALUES (1, 4, 'NORTE', '')"));
+    ejecuta(QStringLiteral(
+        "INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre, ALM_CuentaContab) VALUES (1, 4, 'NORTE', '')"));
     EscenaRejilla e(Catalogos::Almacen());
     e.rejilla.Coloca(0, 5);
     e.ventana.cuenta = QStringLiteral("1150 001");
@@ -70,7 +72,8 @@ TEST_F(CatalogosGenerales, WarehouseAccountPickedWithF3IsConfirmedAndWritten)
     EXPECT_EQ(e.ventana.camposLocaliza.DabaseName, QStringLiteral("CUENTAS"));
     EXPECT_EQ(e.ventana.camposLocaliza.BDConta, 1);
     EXPECT_EQ(e.celda(0, 5), QStringLiteral("1150 001"));
-    EXPECT_EQ(filas(QStringLiteral("SELECT ALM_CuentaContab FROM INV_Almacen")), QStringList{QStringLiteral("1150 001")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT ALM_CuentaContab FROM INV_Almacen")),
+              QStringList{QStringLiteral("1150 001")});
     EXPECT_EQ(ui.messages(), QStringList{kPreguntaCuenta});
 }
 
@@ -82,7 +85,8 @@ TEST_F(CatalogosGenerales, WarehouseAccountWithoutTheLinkIsTakenAsTyped)
     e.cat.Alta();
     e.escribe(0, 1, QStringLiteral("SUR"));
     e.escribe(0, 5, QStringLiteral("1150 009"));
-    EXPECT_EQ(filas(QStringLiteral("SELECT ALM_CuentaContab FROM INV_Almacen")), QStringList{QStringLiteral("1150 009")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT ALM_CuentaContab FROM INV_Almacen")),
+              QStringList{QStringLiteral("1150 009")});
     EXPECT_TRUE(ui.messages().isEmpty());
 }
 
@@ -90,12 +94,15 @@ TEST_F(CatalogosGenerales, WarehouseAccountWithoutTheLinkIsTakenAsTyped)
 // a duplicate key in the grid is refused with the plain message.
 TEST_F(CatalogosGenerales, WarehouseReferencedCannotGoNorChangeItsKey)
 {
-    ejecuta(QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre, ALM_CuentaContab) VALUES (1, 1, 'CENTRAL', '1150 001')"));
-    ejecuta(QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre, ALM_CuentaContab) VALUES (1, 2, 'NORTE', '1150 001')"));
+    ejecuta(QStringLiteral(
+        "INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre, ALM_CuentaContab) VALUES (1, 1, 'CENTRAL', '1150 001')"));
+    ejecuta(QStringLiteral(
+        "INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre, ALM_CuentaContab) VALUES (1, 2, 'NORTE', '1150 001')"));
     uso({QStringLiteral("EMP_Clave"), QStringLiteral("ALM_Clave")}, {1, 1});
     EscenaRejilla e(Catalogos::Almacen());
-    const QString k547 = QStringLiteral("El Almacen  NO PUEDE  ser\r\nmodificado o eliminado  ya  que \r\n alguno de los "
-                                        "PRODUCTOS hacen referencia a él.");
+    const QString k547 =
+        QStringLiteral("El Almacen  NO PUEDE  ser\r\nmodificado o eliminado  ya  que \r\n alguno de los "
+                       "PRODUCTOS hacen referencia a él.");
     e.rejilla.Coloca(0, 0);
     ui.answer(vbYes);
     e.cat.Baja();
@@ -103,9 +110,11 @@ TEST_F(CatalogosGenerales, WarehouseReferencedCannotGoNorChangeItsKey)
     e.escribe(0, 0, QStringLiteral("7"));
     EXPECT_EQ(e.celda(0, 0), QStringLiteral("1")); // the stored key is back
     e.escribe(1, 0, QStringLiteral("1"));
-    EXPECT_EQ(ui.messages(), (QStringList{QStringLiteral("¿Desea ELIMINAR el Almacen 1 ?\r\n    \r\nUna vez eliminado el "
-                                                         "registro no se podrá recuperar "),
-                                          k547, k547, QStringLiteral("YA CAPTURO el almacén con clave 1 anteriormente, Verifique...")}));
+    EXPECT_EQ(
+        ui.messages(),
+        (QStringList{QStringLiteral("¿Desea ELIMINAR el Almacen 1 ?\r\n    \r\nUna vez eliminado el "
+                                    "registro no se podrá recuperar "),
+                     k547, k547, QStringLiteral("YA CAPTURO el almacén con clave 1 anteriormente, Verifique...")}));
     EXPECT_EQ(ui.shown().at(1).style, vbOKOnly);
     EXPECT_EQ(filas(QStringLiteral("SELECT ALM_Clave FROM INV_Almacen ORDER BY ALM_Clave")),
               (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
@@ -125,15 +134,17 @@ TEST_F(CatalogosGenerales, OriginDestinationTakesAKeyAbove999AndItsDirectorateAs
     e.escribe(0, 0, QStringLiteral("1500"));
     e.escribe(0, 1, QStringLiteral("TALLER"));
     e.escribe(0, 3, QStringLiteral("07"));
-    EXPECT_EQ(filas(QStringLiteral("SELECT TOD_Clave, TOD_Descripcion, TOD_Direccion FROM INV_TipoOrigenDestino WHERE TOD_Clave <> 0")),
+    EXPECT_EQ(filas(QStringLiteral(
+                  "SELECT TOD_Clave, TOD_Descripcion, TOD_Direccion FROM INV_TipoOrigenDestino WHERE TOD_Clave <> 0")),
               QStringList{QStringLiteral("1500|TALLER|7")});
     EXPECT_EQ(e.celda(0, 3), QStringLiteral("7"));
     uso({QStringLiteral("TOD_Clave")}, {1500});
     ui.answer(vbYes);
     e.rejilla.Coloca(0, 0);
     e.cat.Baja();
-    EXPECT_EQ(ui.messages().last(), QStringLiteral("El Origen/Destino  NO PUEDE  ser modificado o eliminado ya que alguno "
-                                                   "de los movimientos de inventario hacen referencia a él."));
+    EXPECT_EQ(ui.messages().last(),
+              QStringLiteral("El Origen/Destino  NO PUEDE  ser modificado o eliminado ya que alguno "
+                             "de los movimientos de inventario hacen referencia a él."));
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("ERROR"));
 }
 
@@ -143,7 +154,8 @@ TEST_F(CatalogosGenerales, OriginDestinationTakesAKeyAbove999AndItsDirectorateAs
 // write sends format 1.
 TEST_F(CatalogosGenerales, MovementTypesOfBothKindsShareKeys)
 {
-    ejecuta(QStringLiteral("INSERT INTO INV_TipoEntradaSalida (TES_Tipo, TES_Clave, TES_Descripcion, FOR_Clave) VALUES ('S', 5, 'MERMA', 7)"));
+    ejecuta(QStringLiteral(
+        "INSERT INTO INV_TipoEntradaSalida (TES_Tipo, TES_Clave, TES_Descripcion, FOR_Clave) VALUES ('S', 5, 'MERMA', 7)"));
     EscenaRejilla e(Catalogos::TipoEntradaSalida(u'S'));
     EXPECT_EQ(e.celda(0, 2), QStringLiteral("Otras Salidas"));
     Catalogos::AplicaTipoEntradaSalida(e.cat.definicionVariable(), u'E');
@@ -165,7 +177,8 @@ TEST_F(CatalogosGenerales, MovementTypesOfBothKindsShareKeys)
     ui.answer(vbYes);
     e.rejilla.Coloca(0, 0);
     e.cat.Baja();
-    EXPECT_EQ(ui.messages().first(), QStringLiteral("YA CAPTURO el  tipo de ENTRADA con clave 5 anteriormente, Verifique..."));
+    EXPECT_EQ(ui.messages().first(),
+              QStringLiteral("YA CAPTURO el  tipo de ENTRADA con clave 5 anteriormente, Verifique..."));
     EXPECT_EQ(filas(QStringLiteral("SELECT TES_Tipo, TES_Clave, FOR_Clave FROM INV_TipoEntradaSalida")),
               QStringList{QStringLiteral("S|5|7")});
 
@@ -182,8 +195,9 @@ TEST_F(CatalogosGenerales, MovementTypesOfBothKindsShareKeys)
     e.cat.Baja();
     EXPECT_EQ(filas(QStringLiteral("SELECT TES_Descripcion, FOR_Clave FROM INV_TipoEntradaSalida")),
               QStringList{QStringLiteral("MERMAS|1")});
-    EXPECT_EQ(ui.messages().last(), QStringLiteral("El Tipo de SALIDA NO PUEDE  ser\r\nmodificado o eliminado  ya  que \r\n "
-                                                   "algun documento de SALIDA hace referencia a él."));
+    EXPECT_EQ(ui.messages().last(),
+              QStringLiteral("El Tipo de SALIDA NO PUEDE  ser\r\nmodificado o eliminado  ya  que \r\n "
+                             "algun documento de SALIDA hace referencia a él."));
     // The cost flags of exits cannot change; the count is of the kind listed.
     EXPECT_TRUE(e.cat.definicion().columnas.at(3).soloLectura);
     EXPECT_EQ(e.ventana.total, 1);
@@ -192,7 +206,8 @@ TEST_F(CatalogosGenerales, MovementTypesOfBothKindsShareKeys)
 // Changing the key of a written type moves its row within its kind.
 TEST_F(CatalogosGenerales, MovementTypeKeyChangeUpdatesTheRowOfTheOldKey)
 {
-    ejecuta(QStringLiteral("INSERT INTO INV_TipoEntradaSalida (TES_Tipo, TES_Clave, TES_Descripcion) VALUES ('S', 2, 'CONSUMO')"));
+    ejecuta(QStringLiteral(
+        "INSERT INTO INV_TipoEntradaSalida (TES_Tipo, TES_Clave, TES_Descripcion) VALUES ('S', 2, 'CONSUMO')"));
     EscenaRejilla e(Catalogos::TipoEntradaSalida(u'S'));
     e.escribe(0, 0, QStringLiteral("9"));
     EXPECT_EQ(filas(QStringLiteral("SELECT TES_Tipo, TES_Clave, TES_Descripcion FROM INV_TipoEntradaSalida")),
@@ -207,13 +222,16 @@ protected:
     void SetUp() override
     {
         CatalogosGeneralesTest::SetUp();
-        ejecuta(QStringLiteral("INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, 'PESOS', 1, 1)"));
-        ejecuta(QStringLiteral("INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (2, 'DOLARES', 17.5, 0)"));
+        ejecuta(QStringLiteral(
+            "INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, 'PESOS', 1, 1)"));
+        ejecuta(QStringLiteral(
+            "INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (2, 'DOLARES', 17.5, 0)"));
     }
     static QStringList monedas()
     {
-        return filas(QStringLiteral("SELECT TIM_Clave, TIM_Paridad, TIM_Activo FROM GEN_TipoMoneda WHERE TIM_Clave <> 0 "
-                                    "ORDER BY TIM_Clave"));
+        return filas(
+            QStringLiteral("SELECT TIM_Clave, TIM_Paridad, TIM_Activo FROM GEN_TipoMoneda WHERE TIM_Clave <> 0 "
+                           "ORDER BY TIM_Clave"));
     }
 };
 
@@ -232,8 +250,9 @@ TEST_F(Monedas, SecondBaseCurrencyIsRefusedAndTheWindowNeedsOne)
     ui.clear();
     e.rejilla.Coloca(5, 1);
     EXPECT_FALSE(e.cat.PuedeCerrar());
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
-                                 "No se ha señalado el tipo de MONEDA BASE para las operaciones del sistema, favor de hacerlo.")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral(
+                  "No se ha señalado el tipo de MONEDA BASE para las operaciones del sistema, favor de hacerlo.")});
     EXPECT_EQ(e.rejilla.Renglon(), 0);
     EXPECT_EQ(e.rejilla.Columna(), 3);
     e.usuario.marca(1, 3);
@@ -254,7 +273,8 @@ TEST_F(Monedas, BaseMarkFollowsOnlyASuccessfulSave)
     EXPECT_TRUE(e.cat.ErrorGuardar());
     EXPECT_FALSE(Catalogos::HayMonedaBase(e.cat));
     ASSERT_EQ(ui.messages().size(), 2);
-    EXPECT_TRUE(ui.messages().first().startsWith(QStringLiteral("Error número: 2627, "))) << ui.messages().first().toStdString();
+    EXPECT_TRUE(ui.messages().first().startsWith(QStringLiteral("Error número: 2627, ")))
+        << ui.messages().first().toStdString();
     EXPECT_EQ(ui.messages().last(), QStringLiteral("Operación cancelada, el registro NO SERA ACTUALIZADO..."));
     EXPECT_EQ(monedas(), (QStringList{QStringLiteral("1|1|1"), QStringLiteral("2|17.5|0")}));
 }
@@ -268,7 +288,8 @@ TEST_F(Monedas, RateLimitFormatAndIncompleteRows)
     e.usuario.teclea(QStringLiteral("1a,0000"));
     EXPECT_EQ(e.rejilla.edicion, QStringLiteral("10000"));
     e.usuario.enter();
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El tipo de cambio no debe de ser mayor a 9,999.99, verifique...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("El tipo de cambio no debe de ser mayor a 9,999.99, verifique...")});
     e.usuario.tecla(27);
     e.escribe(1, 2, QStringLiteral("9999.99"));
     EXPECT_EQ(e.celda(1, 2), QStringLiteral("9,999.99"));
@@ -291,12 +312,13 @@ TEST_F(CatalogosGenerales, TaxPercentageUpTo9999HundredthsShownWithTwoDecimals)
     e.cat.Alta();
     e.escribe(0, 1, QStringLiteral("IVA"));
     e.escribe(0, 2, QStringLiteral("100"));
-    EXPECT_EQ(ui.messages(),
-              QStringList{QStringLiteral("El porcentaje del impuesto aplicado no debe de ser mayor a 99.99, verifique...")});
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
+                                 "El porcentaje del impuesto aplicado no debe de ser mayor a 99.99, verifique...")});
     e.usuario.tecla(27);
     e.escribe(0, 2, QStringLiteral("16"));
     EXPECT_EQ(e.celda(0, 2), QStringLiteral("16.00"));
-    EXPECT_EQ(filas(QStringLiteral("SELECT TII_Clave, TII_Descripcion, TII_Porcentaje FROM GEN_TipoImpuesto WHERE TII_Clave <> 0")),
+    EXPECT_EQ(filas(QStringLiteral(
+                  "SELECT TII_Clave, TII_Descripcion, TII_Porcentaje FROM GEN_TipoImpuesto WHERE TII_Clave <> 0")),
               QStringList{QStringLiteral("1|IVA|16")});
 }
 
@@ -312,12 +334,12 @@ TEST_F(CatalogosGenerales, DestinationIsWrittenWithItsItemAndTheFixedValues)
     e.ventana.cuenta = QStringLiteral("5121 002");
     e.cat.BuscaEnColumna();
     ASSERT_EQ(e.escrituras().size(), 1);
-    EXPECT_EQ(e.escrituras().first().valores,
-              (QVariantList{3, 1, QStringLiteral("PLANTA NORTE"), QStringLiteral(" "), QStringLiteral("5121 002"),
-                            QStringLiteral("A"), 1}));
-    EXPECT_EQ(filas(QStringLiteral("SELECT EMP_Clave, INV_DestinoClave, INV_DestinoCuentaMayor, INV_DestinoPartidaAlterna, "
-                                   "INV_DestinoTipo FROM INV_DestinosPartidas")),
-              QStringList{QStringLiteral("1|1||5121 002|A")});
+    EXPECT_EQ(e.escrituras().first().valores, (QVariantList{3, 1, QStringLiteral("PLANTA NORTE"), QStringLiteral(" "),
+                                                            QStringLiteral("5121 002"), QStringLiteral("A"), 1}));
+    EXPECT_EQ(
+        filas(QStringLiteral("SELECT EMP_Clave, INV_DestinoClave, INV_DestinoCuentaMayor, INV_DestinoPartidaAlterna, "
+                             "INV_DestinoTipo FROM INV_DestinosPartidas")),
+        QStringList{QStringLiteral("1|1||5121 002|A")});
     EXPECT_EQ(e.ventana.camposLocaliza.FldCveMaxLen, 15);
     EXPECT_TRUE(ui.messages().isEmpty());
 }

@@ -30,15 +30,17 @@ protected:
                      const char* calle, const char* exterior, const char* colonia, const char* telefono,
                      const char* correo)
     {
-        gCnn.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_Ciudad, PRO_Municipio, "
-                                    "PRO_EntidadFed, PRO_Estado, PRO_Pais, PRO_CodigoPostal, PRO_FechaAlta, PRO_Tipo, "
-                                    "PRO_Grupo, PRO_TipoProveedor, PRO_Domicilio, PRO_NumExterior, PRO_Colonia, "
-                                    "PRO_Telefono, PRO_Correo, PRO_RFC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {clave, QString::fromUtf8(nombre), QString::fromUtf8(ciudad), QString::fromUtf8(municipio), estado,
-                      estado == 22 ? QStringLiteral("QUERÉTARO") : QStringLiteral(""), QString::fromUtf8(pais),
-                      QString::fromUtf8(cp), QDateTime(fecha, QTime(0, 0)), tipo, grupo, origen, QString::fromUtf8(calle),
-                      QString::fromUtf8(exterior), QString::fromUtf8(colonia), QString::fromUtf8(telefono),
-                      QString::fromUtf8(correo), QStringLiteral("FDC990101AB1")});
+        gCnn.execute(
+            QStringLiteral(
+                "INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_Ciudad, PRO_Municipio, "
+                "PRO_EntidadFed, PRO_Estado, PRO_Pais, PRO_CodigoPostal, PRO_FechaAlta, PRO_Tipo, "
+                "PRO_Grupo, PRO_TipoProveedor, PRO_Domicilio, PRO_NumExterior, PRO_Colonia, "
+                "PRO_Telefono, PRO_Correo, PRO_RFC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {clave, QString::fromUtf8(nombre), QString::fromUtf8(ciudad), QString::fromUtf8(municipio), estado,
+             estado == 22 ? QStringLiteral("QUERÉTARO") : QStringLiteral(""), QString::fromUtf8(pais),
+             QString::fromUtf8(cp), QDateTime(fecha, QTime(0, 0)), tipo, grupo, origen, QString::fromUtf8(calle),
+             QString::fromUtf8(exterior), QString::fromUtf8(colonia), QString::fromUtf8(telefono),
+             QString::fromUtf8(correo), QStringLiteral("FDC990101AB1")});
     }
     // The keys a filter selects, in the listing's order.
     static QList<int> claves(FiltrosProveedores f)
@@ -87,13 +89,11 @@ TEST_F(CatProveedorTest, EachFilterSelectsItsSuppliers)
              f.nombre = QStringLiteral("LUZ");
          },
          {4}},
-        {"local y extranjero",
-         [](FiltrosProveedores& f) { f.nacional = false; },
-         {1, 3, 4}},
-        {"ningun origen marcado: todos", [](FiltrosProveedores& f) { f.local = f.nacional = f.extranjero = false; }, {1, 2, 3, 4}},
-        {"alfabetico",
-         [](FiltrosProveedores& f) { f.numerico = false; },
-         {4, 1, 3, 2}},
+        {"local y extranjero", [](FiltrosProveedores& f) { f.nacional = false; }, {1, 3, 4}},
+        {"ningun origen marcado: todos",
+         [](FiltrosProveedores& f) { f.local = f.nacional = f.extranjero = false; },
+         {1, 2, 3, 4}},
+        {"alfabetico", [](FiltrosProveedores& f) { f.numerico = false; }, {4, 1, 3, 2}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -113,8 +113,9 @@ TEST_F(CatProveedorTest, TypedListsComeBackCleaned)
     const auto c = CatalogoProveedores::ConsultaDe(f);
     EXPECT_EQ(f.claves, QStringLiteral("1-5,9"));
     EXPECT_EQ(f.codigosPostales, QStringLiteral("01000"));
-    EXPECT_EQ(c.sql, QStringLiteral(" SELECT * FROM GEN_Proveedor  WHERE (PRO_Clave BETWEEN 1 AND 5 OR PRO_Clave = 9) AND "
-                                    "(PRO_CodigoPostal = '01000') AND (PRO_TipoProveedor = 1) ORDER BY PRO_Clave"));
+    EXPECT_EQ(c.sql,
+              QStringLiteral(" SELECT * FROM GEN_Proveedor  WHERE (PRO_Clave BETWEEN 1 AND 5 OR PRO_Clave = 9) AND "
+                             "(PRO_CodigoPostal = '01000') AND (PRO_TipoProveedor = 1) ORDER BY PRO_Clave"));
 }
 
 // The two layouts as golden pages; the total counts the suppliers printed.
@@ -142,8 +143,8 @@ TEST_F(CatProveedorTest, NothingMatchesBeginsNoJob)
     f.nombre = QStringLiteral("NO EXISTE");
     EXPECT_FALSE(CatalogoProveedores::Imprime(f, impresora, kHoy).impreso);
     EXPECT_EQ(salidas, 0);
-    EXPECT_EQ(ui.messages(),
-              QStringList{QStringLiteral("No se encontraron REGISTROS con los criterios seleccionados, verifique....")});
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
+                                 "No se encontraron REGISTROS con los criterios seleccionados, verifique....")});
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("ERROR FACTURAS"));
 }
 

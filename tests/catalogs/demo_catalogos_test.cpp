@@ -24,7 +24,8 @@ protected:
     static QStringList columna(const QString& sql)
     {
         QStringList lista;
-        for (db::Recordset rs = gCnn.execute(sql); !rs.eof(); rs.moveNext()) lista << MenuModulo::NzTexto(rs.value(0));
+        for (db::Recordset rs = gCnn.execute(sql); !rs.eof(); rs.moveNext())
+            lista << MenuModulo::NzTexto(rs.value(0));
         return lista;
     }
     bool existe(const QString& sql, const QString& codigo) { return !conta->ejecuta(sql, {codigo}).eof(); }
@@ -32,15 +33,19 @@ protected:
 
 TEST_F(DemoCatalogos, EveryCatalogHasRowsThatTheAccountingDatabaseKnows)
 {
-    for (const char* tabla : {"INV_Almacen", "INV_TipoOrigenDestino", "INV_TipoEntradaSalida", "GEN_TipoMoneda", "GEN_TipoImpuesto",
-                              "GEN_Proveedor", "GEN_SubDirecDepa", "INV_DestinosPartidas"})
-        EXPECT_GE(columna(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(tabla))).value(0).toInt(), 2) << tabla;
-    EXPECT_EQ(columna(QStringLiteral("SELECT TIM_Clave FROM GEN_TipoMoneda WHERE TIM_Activo = 1")), QStringList{QStringLiteral("1")});
+    for (const char* tabla : {"INV_Almacen", "INV_TipoOrigenDestino", "INV_TipoEntradaSalida", "GEN_TipoMoneda",
+                              "GEN_TipoImpuesto", "GEN_Proveedor", "GEN_SubDirecDepa", "INV_DestinosPartidas"})
+        EXPECT_GE(columna(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(tabla))).value(0).toInt(),
+                  2)
+            << tabla;
+    EXPECT_EQ(columna(QStringLiteral("SELECT TIM_Clave FROM GEN_TipoMoneda WHERE TIM_Activo = 1")),
+              QStringList{QStringLiteral("1")});
 
     const QString cuenta = QStringLiteral("SELECT CCTAS FROM CUENTAS WHERE CCTAS = ?");
-    for (const QString& c : columna(QStringLiteral("SELECT ALM_CuentaContab FROM INV_Almacen")) +
-                                columna(QStringLiteral("SELECT PRO_CuentaContab FROM GEN_Proveedor WHERE PRO_Clave <> 0")) +
-                                columna(QStringLiteral("SELECT INV_DestinoPartidaAlterna FROM INV_DestinosPartidas")))
+    for (const QString& c :
+         columna(QStringLiteral("SELECT ALM_CuentaContab FROM INV_Almacen")) +
+             columna(QStringLiteral("SELECT PRO_CuentaContab FROM GEN_Proveedor WHERE PRO_Clave <> 0")) +
+             columna(QStringLiteral("SELECT INV_DestinoPartidaAlterna FROM INV_DestinosPartidas")))
         EXPECT_TRUE(existe(cuenta, c)) << c.toStdString();
 
     // Departments: a cost centre of the last level made of the department's function, its
@@ -55,16 +60,19 @@ TEST_F(DemoCatalogos, EveryCatalogHasRowsThatTheAccountingDatabaseKnows)
                              .arg(rs.value(2).toInt(), 3, 10, QChar(u'0'));
     EXPECT_EQ(departamentos.size(), 3);
     for (const QString& codigo : departamentos) {
-        EXPECT_TRUE(existe(QStringLiteral("SELECT CCTO_CVE FROM \"Centros de Costo\" WHERE CCTO_CVE = ? AND NIVELA = 1"), codigo))
+        EXPECT_TRUE(existe(
+            QStringLiteral("SELECT CCTO_CVE FROM \"Centros de Costo\" WHERE CCTO_CVE = ? AND NIVELA = 1"), codigo))
             << codigo.toStdString();
     }
     // Every directorate with departments exists as a directorate, and so do the sub-directorates'.
-    EXPECT_TRUE(columna(QStringLiteral("SELECT DISTINCT D.DYD_ClaveDire FROM GEN_DirecDepa D WHERE NOT EXISTS (SELECT 1 FROM "
-                                       "GEN_DirecDepa R WHERE R.DYD_ClaveDire = D.DYD_ClaveDire AND R.DYD_ClaveDepa = 0)"))
-                    .isEmpty());
-    EXPECT_TRUE(columna(QStringLiteral("SELECT S.SDD_ClaveDire FROM GEN_SubDirecDepa S WHERE NOT EXISTS (SELECT 1 FROM "
-                                       "GEN_DirecDepa R WHERE R.DYD_ClaveDire = S.SDD_ClaveDire AND R.DYD_ClaveDepa = 0)"))
-                    .isEmpty());
+    EXPECT_TRUE(
+        columna(QStringLiteral("SELECT DISTINCT D.DYD_ClaveDire FROM GEN_DirecDepa D WHERE NOT EXISTS (SELECT 1 FROM "
+                               "GEN_DirecDepa R WHERE R.DYD_ClaveDire = D.DYD_ClaveDire AND R.DYD_ClaveDepa = 0)"))
+            .isEmpty());
+    EXPECT_TRUE(
+        columna(QStringLiteral("SELECT S.SDD_ClaveDire FROM GEN_SubDirecDepa S WHERE NOT EXISTS (SELECT 1 FROM "
+                               "GEN_DirecDepa R WHERE R.DYD_ClaveDire = S.SDD_ClaveDire AND R.DYD_ClaveDepa = 0)"))
+            .isEmpty());
 }
 
 } // namespace

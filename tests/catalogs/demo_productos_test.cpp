@@ -34,7 +34,8 @@ TEST_F(DemoProductosTest, TheDemoCatalogLoadsAndPrints)
 {
     EXPECT_EQ(Parametros.EMP_NomLinea, QStringLiteral("CAPITULO"));
     Producto p;
-    p.pantalla.nivelVisible = {Parametros.EMP_Linea, Parametros.EMP_Slinea, Parametros.EMP_SSlinea, Parametros.EMP_SSSlinea};
+    p.pantalla.nivelVisible = {Parametros.EMP_Linea, Parametros.EMP_Slinea, Parametros.EMP_SSlinea,
+                               Parametros.EMP_SSSlinea};
     p.Abre();
     // The last product: the fuel orders' engine oil (dist/demo/energeticos.SQL).
     EXPECT_EQ(p.pantalla.codigo, QStringLiteral("04 01 002 0001"));

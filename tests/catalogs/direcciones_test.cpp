@@ -17,7 +17,8 @@ protected:
     {
         CatalogosGeneralesTest::SetUp();
         conta->cuenta(QStringLiteral("5101"), QStringLiteral("SERVICIOS PERSONALES"), false);
-        conta->ccosto(QStringLiteral("01 01 001"), QStringLiteral("DEPARTAMENTO DE COMPRAS Y ADQUISICIONES DEL ORGANISMO"));
+        conta->ccosto(QStringLiteral("01 01 001"),
+                      QStringLiteral("DEPARTAMENTO DE COMPRAS Y ADQUISICIONES DEL ORGANISMO"));
         conta->ccosto(QStringLiteral("01 01 002"), QStringLiteral("DEPARTAMENTO DE ALMACENES"));
         gCaracteresNivelCCosto1 = 2;
         gCaracteresNivelCCosto2 = 2;
@@ -27,8 +28,9 @@ protected:
     }
     static QStringList direcDepa()
     {
-        return filas(QStringLiteral("SELECT DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD, DYD_TitularDD, DYD_CuentaMayor, "
-                                    "DYD_Funcion FROM GEN_DirecDepa ORDER BY DYD_ClaveDire, DYD_ClaveDepa"));
+        return filas(
+            QStringLiteral("SELECT DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD, DYD_TitularDD, DYD_CuentaMayor, "
+                           "DYD_Funcion FROM GEN_DirecDepa ORDER BY DYD_ClaveDire, DYD_ClaveDepa"));
     }
 };
 
@@ -52,7 +54,8 @@ TEST_F(DireccionesTest, NewDirectorateIsStoredWithItsFirstDepartment)
     ASSERT_TRUE(d.PuedeEditar(1, 0));
     ASSERT_TRUE(d.ValidaCelda(1, 0, QStringLiteral("0101009")));
     d.AceptaCelda(1, 0, QStringLiteral("0101009"));
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El CENTRO DE COSTO no EXISTE en el catálogo de contabilidad, Verifique...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("El CENTRO DE COSTO no EXISTE en el catálogo de contabilidad, Verifique...")});
     EXPECT_EQ(d.pantalla.renglon(1).clave, QString());
     EXPECT_FALSE(d.PuedeEditar(1, 1)); // a row without key is edited only in its key
 
@@ -63,8 +66,9 @@ TEST_F(DireccionesTest, NewDirectorateIsStoredWithItsFirstDepartment)
     ASSERT_FALSE(d.ValidaCelda(1, 2, QStringLiteral("AB")));
     d.AceptaCelda(1, 2, QStringLiteral("ING. LUIS MORA"));
     d.AceptaCelda(1, 3, QStringLiteral("7"));
-    EXPECT_EQ(direcDepa(), (QStringList{QStringLiteral("1|0|DIRECCIÓN GENERAL|LIC. ANA PÉREZ|5101|0"),
-                                        QStringLiteral("1|101001|DEPARTAMENTO DE COMPRAS Y ADQUISICIONES|ING. LUIS MORA|0|7")}));
+    EXPECT_EQ(direcDepa(),
+              (QStringList{QStringLiteral("1|0|DIRECCIÓN GENERAL|LIC. ANA PÉREZ|5101|0"),
+                           QStringLiteral("1|101001|DEPARTAMENTO DE COMPRAS Y ADQUISICIONES|ING. LUIS MORA|0|7")}));
     EXPECT_FALSE(d.pantalla.mensajeAlta);
     EXPECT_EQ(d.pantalla.cuenta, 1);
 
@@ -82,8 +86,9 @@ TEST_F(DireccionesTest, DirectorateWithoutDepartmentsIsNotStoredAndIsWrittenAgai
 {
     ejecuta(QStringLiteral("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD, DYD_TitularDD, "
                            "DYD_CuentaMayor) VALUES (4, 0, 'OPERACION', 'ING. SOTO', 5101)"));
-    ejecuta(QStringLiteral("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD, DYD_TitularDD) VALUES "
-                           "(4, 101002, 'ALMACENES', 'C.P. RUIZ')"));
+    ejecuta(
+        QStringLiteral("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD, DYD_TitularDD) VALUES "
+                       "(4, 101002, 'ALMACENES', 'C.P. RUIZ')"));
     DireccionesDepartamentos d;
     d.Abre();
     ASSERT_EQ(d.pantalla.cuenta, 1);
@@ -91,7 +96,8 @@ TEST_F(DireccionesTest, DirectorateWithoutDepartmentsIsNotStoredAndIsWrittenAgai
     d.BorraDepartamento(1);
     EXPECT_TRUE(direcDepa().isEmpty());
     EXPECT_TRUE(d.pantalla.mensajeAlta);
-    EXPECT_EQ(ui.messages().last(), QStringLiteral("NO HAN REGISTRADO centros de costo, los datos de la DIRECCION NO SE GRABARON."));
+    EXPECT_EQ(ui.messages().last(),
+              QStringLiteral("NO HAN REGISTRADO centros de costo, los datos de la DIRECCION NO SE GRABARON."));
     d.AceptaCelda(1, 0, QStringLiteral("0101002"));
     d.AceptaCelda(1, 2, QStringLiteral("C.P. RUIZ"));
     EXPECT_EQ(direcDepa(), (QStringList{QStringLiteral("4|0|OPERACION|ING. SOTO|5101|0"),
@@ -113,7 +119,8 @@ TEST_F(DireccionesTest, GuardarWithoutDepartmentsAndDuplicates)
     d.AceptaCelda(1, 2, QStringLiteral("ING. MORA"));
     ui.clear();
     EXPECT_FALSE(d.ValidaCelda(2, 0, QStringLiteral("101001")));
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Ese CENTRO DE COSTO ya se registró con anterioridad, Verifique...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("Ese CENTRO DE COSTO ya se registró con anterioridad, Verifique...")});
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("DUPLICADO"));
     EXPECT_EQ(direcDepa().size(), 2);
 }
@@ -136,12 +143,15 @@ TEST_F(DireccionesTest, WithoutValidationAShortKeyIsCompletedWithZeros)
 // A save the database refuses leaves the table as it was: the whole rewrite is one transaction.
 TEST_F(DireccionesTest, FailedRewriteLeavesTheTableAsItWas)
 {
-    ejecuta(QStringLiteral("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (4, 0, 'OPERACION')"));
-    ejecuta(QStringLiteral("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD, DYD_TitularDD) VALUES "
-                           "(4, 101002, 'ALMACENES', 'C.P. RUIZ')"));
-    gCnn.executeScript(QStringLiteral("CREATE TABLE PRB_UsaDepto (DYD_ClaveDire INTEGER, DYD_ClaveDepa BIGINT, FOREIGN KEY "
-                                      "(DYD_ClaveDire, DYD_ClaveDepa) REFERENCES GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa) "
-                                      "DEFERRABLE INITIALLY IMMEDIATE);\n"));
+    ejecuta(QStringLiteral(
+        "INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (4, 0, 'OPERACION')"));
+    ejecuta(
+        QStringLiteral("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD, DYD_TitularDD) VALUES "
+                       "(4, 101002, 'ALMACENES', 'C.P. RUIZ')"));
+    gCnn.executeScript(
+        QStringLiteral("CREATE TABLE PRB_UsaDepto (DYD_ClaveDire INTEGER, DYD_ClaveDepa BIGINT, FOREIGN KEY "
+                       "(DYD_ClaveDire, DYD_ClaveDepa) REFERENCES GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa) "
+                       "DEFERRABLE INITIALLY IMMEDIATE);\n"));
     ejecuta(QStringLiteral("INSERT INTO PRB_UsaDepto VALUES (4, 101002)"));
     const QStringList antes = direcDepa();
     DireccionesDepartamentos d;
@@ -149,16 +159,18 @@ TEST_F(DireccionesTest, FailedRewriteLeavesTheTableAsItWas)
     ui.answer(vbYes);
     d.Baja();
     EXPECT_EQ(direcDepa(), antes);
-    EXPECT_EQ(ui.messages().last(), QStringLiteral("Ocurrió un error en la transacción de guardado de información\r\nNo se "
-                                                   "llevó a cabo la inserción, favor de verificar"));
+    EXPECT_EQ(ui.messages().last(),
+              QStringLiteral("Ocurrió un error en la transacción de guardado de información\r\nNo se "
+                             "llevó a cabo la inserción, favor de verificar"));
     EXPECT_EQ(d.pantalla.clave, QStringLiteral("4")); // still on screen
 }
 
 TEST_F(DireccionesTest, MovesAndClosingWithoutDepartments)
 {
     for (int k : {3, 7, 9})
-        ejecuta(QStringLiteral("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (?, 0, ?)"),
-                {k, QStringLiteral("DIRECCION %1").arg(k)});
+        ejecuta(
+            QStringLiteral("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (?, 0, ?)"),
+            {k, QStringLiteral("DIRECCION %1").arg(k)});
     DireccionesDepartamentos d;
     d.Abre();
     EXPECT_EQ(d.pantalla.clave, QStringLiteral("9"));
@@ -183,7 +195,8 @@ TEST_F(DireccionesTest, MovesAndClosingWithoutDepartments)
 
 TEST_F(DireccionesTest, SubDirectorateIsSavedUnderAnExistingDirectorateOnly)
 {
-    ejecuta(QStringLiteral("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (10, 0, 'OPERACION')"));
+    ejecuta(QStringLiteral(
+        "INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (10, 0, 'OPERACION')"));
     Subdirecciones s;
     s.Abre();
     EXPECT_FALSE(s.pantalla.guardar);
@@ -211,7 +224,8 @@ TEST_F(DireccionesTest, SubDirectorateIsSavedUnderAnExistingDirectorateOnly)
     EXPECT_FALSE(s.ValidaTitular());
     s.pantalla.titular = QStringLiteral("ING. GOMEZ");
     s.Cambio();
-    EXPECT_EQ(filas(QStringLiteral("SELECT SDD_ClaveDire, SDD_ClaveSubDire, SDD_NombreSD, SDD_TitularSD FROM GEN_SubDirecDepa")),
+    EXPECT_EQ(filas(QStringLiteral(
+                  "SELECT SDD_ClaveDire, SDD_ClaveSubDire, SDD_NombreSD, SDD_TitularSD FROM GEN_SubDirecDepa")),
               QStringList{QStringLiteral("10|1|REDES|ING. GOMEZ")});
     // Found again by its keys: Cambio and Borrar; a change is updated.
     s.Nuevo();
@@ -225,17 +239,21 @@ TEST_F(DireccionesTest, SubDirectorateIsSavedUnderAnExistingDirectorateOnly)
     s.pantalla.titular = QStringLiteral("LIC. PAZ");
     s.CambiaTitular();
     s.Cambio();
-    EXPECT_EQ(filas(QStringLiteral("SELECT SDD_TitularSD FROM GEN_SubDirecDepa")), QStringList{QStringLiteral("LIC. PAZ")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT SDD_TitularSD FROM GEN_SubDirecDepa")),
+              QStringList{QStringLiteral("LIC. PAZ")});
 }
 
 // A delete the database refuses is said, and nothing is deleted.
 TEST_F(DireccionesTest, FailedSubDirectorateDeleteIsSaid)
 {
-    ejecuta(QStringLiteral("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (10, 0, 'OPERACION')"));
-    ejecuta(QStringLiteral("INSERT INTO GEN_SubDirecDepa (SDD_ClaveDire, SDD_ClaveSubDire, SDD_NombreSD) VALUES (10, 1, 'REDES')"));
-    gCnn.executeScript(QStringLiteral("CREATE TABLE PRB_UsaSub (SDD_ClaveDire INTEGER, SDD_ClaveSubDire INTEGER, FOREIGN KEY "
-                                      "(SDD_ClaveDire, SDD_ClaveSubDire) REFERENCES GEN_SubDirecDepa (SDD_ClaveDire, "
-                                      "SDD_ClaveSubDire) DEFERRABLE INITIALLY IMMEDIATE);\n"));
+    ejecuta(QStringLiteral(
+        "INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (10, 0, 'OPERACION')"));
+    ejecuta(QStringLiteral(
+        "INSERT INTO GEN_SubDirecDepa (SDD_ClaveDire, SDD_ClaveSubDire, SDD_NombreSD) VALUES (10, 1, 'REDES')"));
+    gCnn.executeScript(
+        QStringLiteral("CREATE TABLE PRB_UsaSub (SDD_ClaveDire INTEGER, SDD_ClaveSubDire INTEGER, FOREIGN KEY "
+                       "(SDD_ClaveDire, SDD_ClaveSubDire) REFERENCES GEN_SubDirecDepa (SDD_ClaveDire, "
+                       "SDD_ClaveSubDire) DEFERRABLE INITIALLY IMMEDIATE);\n"));
     ejecuta(QStringLiteral("INSERT INTO PRB_UsaSub VALUES (10, 1)"));
     Subdirecciones s;
     s.Abre();
@@ -246,7 +264,8 @@ TEST_F(DireccionesTest, FailedSubDirectorateDeleteIsSaid)
     ui.answer(vbYes);
     s.Borrar();
     ASSERT_EQ(ui.messages().size(), 2);
-    EXPECT_TRUE(ui.messages().last().startsWith(QStringLiteral("No se pudo eliminar la SUBDIRECCION, favor de verificar")));
+    EXPECT_TRUE(
+        ui.messages().last().startsWith(QStringLiteral("No se pudo eliminar la SUBDIRECCION, favor de verificar")));
     EXPECT_EQ(ui.shown().first().style, vbYesNo + vbQuestion); // Yes is the default answer
     EXPECT_EQ(s.pantalla.claveSubDire, QStringLiteral("1"));
     EXPECT_EQ(filas(QStringLiteral("SELECT SDD_NombreSD FROM GEN_SubDirecDepa")), QStringList{QStringLiteral("REDES")});

@@ -31,7 +31,8 @@ TEST_F(ImpresionProductosTest, UnitsAndGroupersAreCatalogPrintouts)
     comparaConGolden(QStringLiteral("catunidadinv.txt"), pagina());
 
     // Groupers: a list that finds nothing tells so and begins no job.
-    const auto agrupadores = ImpresionCatalogo(Catalogos::CatAgrupProducto()).Imprime(QStringLiteral("3-1"), true, impresora, kHoy);
+    const auto agrupadores =
+        ImpresionCatalogo(Catalogos::CatAgrupProducto()).Imprime(QStringLiteral("3-1"), true, impresora, kHoy);
     EXPECT_FALSE(agrupadores.impreso);
     EXPECT_EQ(agrupadores.lista, QStringLiteral("1-3"));
     EXPECT_FALSE(impresora.trabajoAbierto());
@@ -65,11 +66,13 @@ TEST_F(ImpresionLineasTest, TitleNamesTheLevelsTicked)
     EXPECT_EQ(ImpresionLineas::Titulo(o, kHoy), QStringLiteral("CATALOGO DE CAPITULO al 05/Mar/2024"));
     o.sublineas = true;
     EXPECT_EQ(ImpresionLineas::Titulo(o, kHoy), QStringLiteral("CATALOGO DE CAPITULO y PARTIDA al 05/Mar/2024"));
-    nombresNiveles(QStringLiteral("LINEA"), QStringLiteral("SUBLINEA"), QStringLiteral("INCISO"), QStringLiteral("RUBRO"));
+    nombresNiveles(QStringLiteral("LINEA"), QStringLiteral("SUBLINEA"), QStringLiteral("INCISO"),
+                   QStringLiteral("RUBRO"));
     o.subsublineas = true;
     EXPECT_EQ(ImpresionLineas::Titulo(o, kHoy), QStringLiteral("CATALOGO DE LINEA,SUBLINEA e INCISO al 05/Mar/2024"));
     o.subsubsublineas = true;
-    EXPECT_EQ(ImpresionLineas::Titulo(o, kHoy), QStringLiteral("CATALOGO DE LINEA,SUBLINEA,INCISO y RUBRO al 05/Mar/2024"));
+    EXPECT_EQ(ImpresionLineas::Titulo(o, kHoy),
+              QStringLiteral("CATALOGO DE LINEA,SUBLINEA,INCISO y RUBRO al 05/Mar/2024"));
 }
 
 TEST_F(ImpresionLineasTest, LinesOnlyAndTheWholeTreeAsGoldenPages)
@@ -82,7 +85,8 @@ TEST_F(ImpresionLineasTest, LinesOnlyAndTheWholeTreeAsGoldenPages)
     EXPECT_EQ(r.totales, (std::array<int, 4>{2, 0, 0, 0}));
     comparaConGolden(QStringLiteral("catlinea_lineas.txt"), pagina());
 
-    nombresNiveles(QStringLiteral("CAPITULO"), QStringLiteral("PARTIDA"), QStringLiteral("SUBPARTIDA"), QStringLiteral("RUBRO"));
+    nombresNiveles(QStringLiteral("CAPITULO"), QStringLiteral("PARTIDA"), QStringLiteral("SUBPARTIDA"),
+                   QStringLiteral("RUBRO"));
     o.listas[0].clear();
     o.sublineas = o.subsublineas = o.subsubsublineas = true;
     r = ImpresionLineas().Imprime(o, impresora, kHoy);
@@ -138,19 +142,24 @@ protected:
                          {k, QStringLiteral("PROVEEDOR %1").arg(k)});
         const QDateTime alta(QDate(2023, 1, 15), QTime(0, 0));
         producto(QStringLiteral("001 001"),
-                 {{QStringLiteral("TIP_Clave"), 1}, {QStringLiteral("PRD_UnidadCompra"), 1}, {QStringLiteral("PRD_FechaAlta"), alta},
-                  {QStringLiteral("LIN_Clave"), 2000}, {QStringLiteral("SLI_Clave"), 2111}},
+                 {{QStringLiteral("TIP_Clave"), 1},
+                  {QStringLiteral("PRD_UnidadCompra"), 1},
+                  {QStringLiteral("PRD_FechaAlta"), alta},
+                  {QStringLiteral("LIN_Clave"), 2000},
+                  {QStringLiteral("SLI_Clave"), 2111}},
                  QStringLiteral("HOJAS BLANCAS"));
         producto(QStringLiteral("001 002"), {{QStringLiteral("TIP_Clave"), 1}, {QStringLiteral("PRD_FechaAlta"), alta}},
                  QStringLiteral("ARCHIVERO"));
         producto(QStringLiteral("010 001"), {{QStringLiteral("TIP_Clave"), 2}, {QStringLiteral("PRD_FechaAlta"), alta}},
                  QStringLiteral("LIMPIEZA DE OFICINAS"));
-        for (int k : {1, 2, 3}) enlace(QStringLiteral("001 001"), k);
+        for (int k : {1, 2, 3})
+            enlace(QStringLiteral("001 001"), k);
         enlace(QStringLiteral("010 001"), 2);
     }
     static void enlace(const QString& codigo, int proveedor)
     {
-        gCnn.execute(QStringLiteral("INSERT INTO INV_ProveedorProducto (PRD_Codigo, PRO_Clave) VALUES (?, ?)"), {codigo, proveedor});
+        gCnn.execute(QStringLiteral("INSERT INTO INV_ProveedorProducto (PRD_Codigo, PRO_Clave) VALUES (?, ?)"),
+                     {codigo, proveedor});
     }
     ImpresionProductos::Resultado imprime(const OpcionesCatalogoProductos& o)
     {
@@ -186,7 +195,8 @@ TEST_F(ImpresionCatalogoProductosTest, FiltersByCodeAsStoredGenreNumberAndSuppli
     EXPECT_EQ(productos(), QStringList());
     imprime(o);
     EXPECT_EQ(productos(), (QStringList{QStringLiteral("001 002|"), QStringLiteral("010 001|PROVEEDOR 2")}));
-    EXPECT_TRUE(ImpresionProductos::Consulta(o).contains(QStringLiteral("CLI.PRD_Codigo BETWEEN '001 002' AND '010 001'")));
+    EXPECT_TRUE(
+        ImpresionProductos::Consulta(o).contains(QStringLiteral("CLI.PRD_Codigo BETWEEN '001 002' AND '010 001'")));
 
     o.productos.clear();
     o.filtros[ImpresionProductos::Genero] = {true, QStringLiteral("2")};
@@ -225,7 +235,8 @@ TEST_F(ImpresionCatalogoProductosTest, GroupedBySupplierWithAllData)
     EXPECT_EQ(r.productos, 5);
     const QString texto = pagina() + u'\n' + pagina(2);
     // The products without a supplier come first.
-    EXPECT_LT(texto.indexOf(QStringLiteral("Proveedor: Sin Proveedor")), texto.indexOf(QStringLiteral("Proveedor: PROVEEDOR 1")));
+    EXPECT_LT(texto.indexOf(QStringLiteral("Proveedor: Sin Proveedor")),
+              texto.indexOf(QStringLiteral("Proveedor: PROVEEDOR 1")));
     EXPECT_TRUE(texto.contains(QString(10, u' ') + QStringLiteral("TOTAL POR Sin Proveedor: 1")));
     EXPECT_TRUE(texto.contains(QString(10, u' ') + QStringLiteral("TOTAL POR PROVEEDOR 2: 2")));
     comparaConGolden(QStringLiteral("catproducto_todos_proveedor.txt"), pagina());
@@ -240,7 +251,8 @@ TEST_F(ImpresionCatalogoProductosTest, NoRowsStartsNoJobAndCancelStopsTheBody)
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Aviso: No se encontraron registros por mostrar")});
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("Catálogo de Productos"));
 
-    for (int i = 0; i < 300; ++i) producto(QStringLiteral("500 %1").arg(i, 3, 10, QLatin1Char('0')));
+    for (int i = 0; i < 300; ++i)
+        producto(QStringLiteral("500 %1").arg(i, 3, 10, QLatin1Char('0')));
     ui.cancelProgressAt(2);
     const auto r = imprime(OpcionesCatalogoProductos());
     EXPECT_TRUE(r.cancelado);
@@ -256,7 +268,8 @@ TEST(FormateaCodigos, FitsEachTypedCodeToTheMask)
     const QStringList antes = gSegmentosProducto;
     GLOBALES::SeparaSegmentos(QStringLiteral("999 999"), gSegmentosProducto);
     EXPECT_EQ(ImpresionProductos::FormateaCodigos(QStringLiteral("1 2"), u','), QStringLiteral("001 002,"));
-    EXPECT_EQ(ImpresionProductos::FormateaCodigos(QStringLiteral("001 002,3 4"), u'-'), QStringLiteral("001 002,003 004-"));
+    EXPECT_EQ(ImpresionProductos::FormateaCodigos(QStringLiteral("001 002,3 4"), u'-'),
+              QStringLiteral("001 002,003 004-"));
     EXPECT_EQ(ImpresionProductos::FormateaCodigos(QStringLiteral("5 6"), QChar()), QStringLiteral("005 006"));
     gSegmentosProducto = antes;
 }

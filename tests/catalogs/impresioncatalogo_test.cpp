@@ -86,7 +86,8 @@ TEST_F(ImpresionCatalogoTest, NoRowsWithTheNoticeBeginsNoJob)
 // Cancelling while the pages are laid out stops the rows and says so on the last page.
 TEST_F(ImpresionCatalogoTest, CancelStopsThePrintout)
 {
-    for (int k = 10; k < 90; ++k) genero(k, QStringLiteral("GENERO %1").arg(k));
+    for (int k = 10; k < 90; ++k)
+        genero(k, QStringLiteral("GENERO %1").arg(k));
     ui.cancelProgressAt(2);
     const auto r = impresion.Imprime(QString(), true, impresora, kHoy);
     EXPECT_TRUE(r.cancelado);

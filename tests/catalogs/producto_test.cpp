@@ -29,12 +29,19 @@ protected:
         sublinea(2000, 2111, QStringLiteral("PAPELERIA"));
         sublinea(2000, 2461, QStringLiteral("ELECTRICO"));
         producto(QStringLiteral("000010"),
-                 {{QStringLiteral("PRD_UsaLinea"), 1}, {QStringLiteral("LIN_Clave"), 2000}, {QStringLiteral("PRD_UsaSLinea"), 1},
-                  {QStringLiteral("SLI_Clave"), 2111}, {QStringLiteral("TII_Clave"), 1}, {QStringLiteral("TIM_Clave"), 1},
-                  {QStringLiteral("PRD_UnidadCompra"), 2}, {QStringLiteral("PRD_UnidadVenta"), 1}},
+                 {{QStringLiteral("PRD_UsaLinea"), 1},
+                  {QStringLiteral("LIN_Clave"), 2000},
+                  {QStringLiteral("PRD_UsaSLinea"), 1},
+                  {QStringLiteral("SLI_Clave"), 2111},
+                  {QStringLiteral("TII_Clave"), 1},
+                  {QStringLiteral("TIM_Clave"), 1},
+                  {QStringLiteral("PRD_UnidadCompra"), 2},
+                  {QStringLiteral("PRD_UnidadVenta"), 1}},
                  QStringLiteral("HOJAS BLANCAS"));
-        producto(QStringLiteral("000020"), {{QStringLiteral("TII_Clave"), 0}, {QStringLiteral("PRD_UnidadCompra"), 1},
-                                            {QStringLiteral("PRD_UnidadVenta"), 1}},
+        producto(QStringLiteral("000020"),
+                 {{QStringLiteral("TII_Clave"), 0},
+                  {QStringLiteral("PRD_UnidadCompra"), 1},
+                  {QStringLiteral("PRD_UnidadVenta"), 1}},
                  QStringLiteral("ENGRAPADORA"));
         gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_ClaveSupervisorAlmacen = ? WHERE EMP_Clave = 1"),
                      {MenuModulo::EncriptaClave(QStringLiteral("Bodega1"), QLatin1String(kLlaveSupervisor))});
@@ -42,7 +49,8 @@ protected:
 
     void abre()
     {
-        p.pantalla.nivelVisible = {Parametros.EMP_Linea, Parametros.EMP_Slinea, Parametros.EMP_SSlinea, Parametros.EMP_SSSlinea};
+        p.pantalla.nivelVisible = {Parametros.EMP_Linea, Parametros.EMP_Slinea, Parametros.EMP_SSlinea,
+                                   Parametros.EMP_SSSlinea};
         p.Abre();
     }
     // What the user types: the box's new text, and its modified event.
@@ -54,12 +62,14 @@ protected:
     QString columna(const QString& codigo, const QString& columna)
     {
         return MenuModulo::NzTexto(
-            gCnn.execute(QStringLiteral("SELECT %1 FROM GEN_Producto WHERE PRD_Codigo = ?").arg(columna), {codigo}).value(0));
+            gCnn.execute(QStringLiteral("SELECT %1 FROM GEN_Producto WHERE PRD_Codigo = ?").arg(columna), {codigo})
+                .value(0));
     }
     QStringList bitacora()
     {
         QStringList lineas;
-        for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT BIT_Accion, BIT_Descripcion FROM GEN_Bitacora ORDER BY BIT_Id"));
+        for (db::Recordset rs =
+                 gCnn.execute(QStringLiteral("SELECT BIT_Accion, BIT_Descripcion FROM GEN_Bitacora ORDER BY BIT_Id"));
              !rs.eof(); rs.moveNext())
             lineas << rs.value(0).toString() + u'|' + rs.value(1).toString();
         return lineas;
@@ -128,7 +138,9 @@ TEST_F(ProductoTest, AltaProposesTheNextCodeAndTheSaveWritesAndLogsIt)
     EXPECT_EQ(columna(QStringLiteral("000021"), QStringLiteral("PRD_Clave")),
               QString::number(cuenta(QStringLiteral("SELECT MAX(PRD_Clave) FROM GEN_Producto"))));
     // Levels the product does not use are stored without a key.
-    EXPECT_TRUE(gCnn.execute(QStringLiteral("SELECT SLI_Clave FROM GEN_Producto WHERE PRD_Codigo = '000021'")).value(0).isNull());
+    EXPECT_TRUE(gCnn.execute(QStringLiteral("SELECT SLI_Clave FROM GEN_Producto WHERE PRD_Codigo = '000021'"))
+                    .value(0)
+                    .isNull());
     EXPECT_EQ(p.pantalla.totalReg, QStringLiteral("3"));
     EXPECT_EQ(bitacora(), QStringList{QStringLiteral("1|Codigo: 000021 Desc: CLIP DEL 2 Lin:  SLi:  SSL:  SSS: ")});
 }
@@ -145,12 +157,12 @@ TEST_F(ProductoTest, RequiredFieldsStopTheSaveInOrder)
     const Caso casos[] = {
         {[](PantallaProducto& s) { s.descripcion = QStringLiteral("  "); },
          "La descripción del producto es dato requerido. Favor de verificar su captura...", "RtxtPRD_Descripcion"},
-        {[](PantallaProducto& s) { s.nivel[1].clear(); }, "El campo PARTIDA es dato requerido. Favor de verificar su captura...",
-         "RtxtSLI_Clave"},
-        {[](PantallaProducto& s) { s.moneda.clear(); }, "El tipo de moneda es dato requerido. Favor de verificar su captura...",
-         "rtxtTIM_Clave"},
-        {[](PantallaProducto& s) { s.unidadVenta.clear(); }, "La unidad de venta es dato requerido, Favor de verificar su captura...",
-         "RtxtPRD_UnidadVenta"},
+        {[](PantallaProducto& s) { s.nivel[1].clear(); },
+         "El campo PARTIDA es dato requerido. Favor de verificar su captura...", "RtxtSLI_Clave"},
+        {[](PantallaProducto& s) { s.moneda.clear(); },
+         "El tipo de moneda es dato requerido. Favor de verificar su captura...", "rtxtTIM_Clave"},
+        {[](PantallaProducto& s) { s.unidadVenta.clear(); },
+         "La unidad de venta es dato requerido, Favor de verificar su captura...", "RtxtPRD_UnidadVenta"},
     };
     for (const Caso& c : casos) {
         p.Inicio();
@@ -173,7 +185,9 @@ TEST_F(ProductoTest, RequiredFieldsStopTheSaveInOrder)
     p.ClickNivel(2);
     EXPECT_TRUE(p.Guardar()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(columna(QStringLiteral("000010"), QStringLiteral("PRD_EsProducto")), QStringLiteral("0"));
-    EXPECT_TRUE(gCnn.execute(QStringLiteral("SELECT SLI_Clave FROM GEN_Producto WHERE PRD_Codigo = '000010'")).value(0).isNull());
+    EXPECT_TRUE(gCnn.execute(QStringLiteral("SELECT SLI_Clave FROM GEN_Producto WHERE PRD_Codigo = '000010'"))
+                    .value(0)
+                    .isNull());
 }
 
 TEST_F(ProductoTest, ANamedCodeChangeIsAskedAndCarriedInOneTransaction)
@@ -186,7 +200,8 @@ TEST_F(ProductoTest, ANamedCodeChangeIsAskedAndCarriedInOneTransaction)
     EXPECT_TRUE(p.ModoCambio());
     p.pantalla.codigo = QStringLiteral("20");
     p.SaleDeCodigo(); // another product has it
-    EXPECT_EQ(ui.messages().last(), QStringLiteral("Ya existe un registro con clave 000020. Favor de verificar su captura..."));
+    EXPECT_EQ(ui.messages().last(),
+              QStringLiteral("Ya existe un registro con clave 000020. Favor de verificar su captura..."));
     EXPECT_EQ(p.pantalla.codigo, QStringLiteral("000010"));
 
     ui.clear();
@@ -227,8 +242,10 @@ TEST_F(ProductoTest, ANewSubLineNeedsTheSupervisorPasscode)
     teclea(p.pantalla.nivel[1], QStringLiteral("2461"));
     ui.answerInput(QStringLiteral("mala"));
     EXPECT_FALSE(p.Guardar());
-    EXPECT_EQ(ui.messages(), (QStringList{QStringLiteral("Para modificar la PARTIDA debe ingresar la contraseña del Supervisor de Almacenes"),
-                                          QStringLiteral("La clave especificada es incorrecta. Verifique")}));
+    EXPECT_EQ(ui.messages(),
+              (QStringList{
+                  QStringLiteral("Para modificar la PARTIDA debe ingresar la contraseña del Supervisor de Almacenes"),
+                  QStringLiteral("La clave especificada es incorrecta. Verifique")}));
     EXPECT_EQ(p.foco, QStringLiteral("RtxtPRD_Codigo"));
     EXPECT_EQ(columna(QStringLiteral("000010"), QStringLiteral("SLI_Clave")), QStringLiteral("2111"));
     ui.answerInput(QStringLiteral("Bodega1"));
@@ -268,9 +285,11 @@ TEST_F(ProductoTest, DeletingAProductAndARefusedDelete)
     p.Inicio();
     ui.answer(vbYes);
     p.Baja();
-    EXPECT_EQ(ui.messages().last(),
-              QStringLiteral("El producto seleccionado no puede ser eliminado ya que tiene relaciones con otros archivos dentro del "
-                             "sistema. Si desea eliminar el producto, tendrá que eliminar primero los registros relacionados."));
+    EXPECT_EQ(
+        ui.messages().last(),
+        QStringLiteral(
+            "El producto seleccionado no puede ser eliminado ya que tiene relaciones con otros archivos dentro del "
+            "sistema. Si desea eliminar el producto, tendrá que eliminar primero los registros relacionados."));
     EXPECT_EQ(p.pantalla.codigo, QStringLiteral("000010"));
     EXPECT_TRUE(bitacora().isEmpty());
 
@@ -309,7 +328,8 @@ TEST_F(ProductoTest, KeyBoxesLookTheirKeysUpAsNumbers)
     const Caso casos[] = {
         {[&] { return p.ValidaUnidadVenta(); }, &p.pantalla.unidadVenta,
          "No existe la Unidad de inventario registrada con la clave 1A. Favor de verificar su captura..."},
-        {[&] { return p.ValidaNivel(2); }, &p.pantalla.nivel[1], "No existe PARTIDA con la clave 1A. Favor de verificar su captura..."},
+        {[&] { return p.ValidaNivel(2); }, &p.pantalla.nivel[1],
+         "No existe PARTIDA con la clave 1A. Favor de verificar su captura..."},
         {[&] { return p.ValidaImpuesto(0); }, &p.pantalla.impuesto[0],
          "No existe el Tipo de Impuesto registrado con la clave 1A. Favor de verificar su captura..."},
         {[&] { return p.ValidaProveedor(); }, &p.pantalla.proveedor,
@@ -335,8 +355,9 @@ TEST_F(ProductoTest, KeyBoxesLookTheirKeysUpAsNumbers)
     p.pantalla.nivel[0].clear();
     p.pantalla.usaNivel[1] = true;
     p.ClickNivel(2);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Es necesario tener capturado el campo CAPITULO  para poder seleccionar un "
-                                                        "registro de PARTIDA. Favor de verificar su captura...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("Es necesario tener capturado el campo CAPITULO  para poder seleccionar un "
+                                         "registro de PARTIDA. Favor de verificar su captura...")});
     EXPECT_FALSE(p.pantalla.usaNivel[1]);
     // Unticking level 1 clears the levels below it.
     p.pantalla.usaNivel[0] = false;

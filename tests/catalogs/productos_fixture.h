@@ -31,26 +31,36 @@ public:
     }
 
     // A row of a code table (prefix "TIP", "AGP", "UNI" ...): key, description, in use.
-    static void codigo(const QString& tabla, const QString& prefijo, int clave, const QString& descripcion, bool activo = true)
+    static void codigo(const QString& tabla, const QString& prefijo, int clave, const QString& descripcion,
+                       bool activo = true)
     {
-        gCnn.execute(QStringLiteral("INSERT INTO %1 (%2_Clave, %2_Descripcion, %2_Activo) VALUES (?, ?, ?)").arg(tabla, prefijo),
-                     {clave, descripcion, activo ? 1 : 0});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO %1 (%2_Clave, %2_Descripcion, %2_Activo) VALUES (?, ?, ?)").arg(tabla, prefijo),
+            {clave, descripcion, activo ? 1 : 0});
     }
-    static void linea(int lin, const QString& descripcion = {}) { codigo(QStringLiteral("GEN_Linea"), QStringLiteral("LIN"), lin, descripcion.isEmpty() ? QStringLiteral("LINEA %1").arg(lin) : descripcion); }
+    static void linea(int lin, const QString& descripcion = {})
+    {
+        codigo(QStringLiteral("GEN_Linea"), QStringLiteral("LIN"), lin,
+               descripcion.isEmpty() ? QStringLiteral("LINEA %1").arg(lin) : descripcion);
+    }
     static void sublinea(int lin, int sli, const QString& descripcion = {})
     {
-        gCnn.execute(QStringLiteral("INSERT INTO GEN_SubLinea (LIN_Clave, SLI_Clave, SLI_Descripcion) VALUES (?, ?, ?)"),
-                     {lin, sli, descripcion.isEmpty() ? QStringLiteral("SUBLINEA %1").arg(sli) : descripcion});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO GEN_SubLinea (LIN_Clave, SLI_Clave, SLI_Descripcion) VALUES (?, ?, ?)"),
+            {lin, sli, descripcion.isEmpty() ? QStringLiteral("SUBLINEA %1").arg(sli) : descripcion});
     }
     static void subsublinea(int lin, int sli, int ssl, const QString& descripcion = {})
     {
-        gCnn.execute(QStringLiteral("INSERT INTO GEN_SubSubLinea (LIN_Clave, SLI_Clave, SSL_Clave, SSL_Descripcion) VALUES (?, ?, ?, ?)"),
-                     {lin, sli, ssl, descripcion.isEmpty() ? QStringLiteral("SSL %1").arg(ssl) : descripcion});
+        gCnn.execute(
+            QStringLiteral(
+                "INSERT INTO GEN_SubSubLinea (LIN_Clave, SLI_Clave, SSL_Clave, SSL_Descripcion) VALUES (?, ?, ?, ?)"),
+            {lin, sli, ssl, descripcion.isEmpty() ? QStringLiteral("SSL %1").arg(ssl) : descripcion});
     }
     static void subsubsublinea(int lin, int sli, int ssl, int sss, const QString& descripcion = {})
     {
-        gCnn.execute(QStringLiteral("INSERT INTO GEN_SubSubSubLinea (LIN_Clave, SLI_Clave, SSL_Clave, SSS_Clave, SSS_Descripcion) "
-                                    "VALUES (?, ?, ?, ?, ?)"),
+        gCnn.execute(QStringLiteral(
+                         "INSERT INTO GEN_SubSubSubLinea (LIN_Clave, SLI_Clave, SSL_Clave, SSS_Clave, SSS_Descripcion) "
+                         "VALUES (?, ?, ?, ?, ?)"),
                      {lin, sli, ssl, sss, descripcion.isEmpty() ? QStringLiteral("SSS %1").arg(sss) : descripcion});
     }
     // A product with its code and the columns given ("TIP_Clave", 3 ...).
@@ -58,14 +68,16 @@ public:
                          const QString& descripcion = QStringLiteral("PRODUCTO"))
     {
         static int siguiente = 1000;
-        QStringList nombres{QStringLiteral("PRD_Clave"), QStringLiteral("PRD_Codigo"), QStringLiteral("PRD_Descripcion")};
+        QStringList nombres{QStringLiteral("PRD_Clave"), QStringLiteral("PRD_Codigo"),
+                            QStringLiteral("PRD_Descripcion")};
         QVariantList valores{siguiente++, codigo, descripcion};
         for (const auto& [columna, valor] : columnas) {
             nombres << columna;
             valores << valor;
         }
         gCnn.execute(QStringLiteral("INSERT INTO GEN_Producto (%1) VALUES (%2)")
-                         .arg(nombres.join(QStringLiteral(", ")), QStringList(nombres.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                         .arg(nombres.join(QStringLiteral(", ")),
+                              QStringList(nombres.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
                      valores);
     }
     static qlonglong cuenta(const QString& sql, const QVariantList& valores = {})
@@ -73,13 +85,14 @@ public:
         return gCnn.execute(sql, valores).value(0).toLongLong();
     }
     // The keys of a table's rows, key 0 left out, in key order, under a condition.
-    static QList<int> claves(const QString& tabla, const QString& columna, const QString& donde = QStringLiteral("1 = 1"),
-                             const QVariantList& valores = {})
+    static QList<int> claves(const QString& tabla, const QString& columna,
+                             const QString& donde = QStringLiteral("1 = 1"), const QVariantList& valores = {})
     {
         QList<int> lista;
         db::Recordset rs = gCnn.execute(
             QStringLiteral("SELECT %1 FROM %2 WHERE %1 <> 0 AND %3 ORDER BY %1").arg(columna, tabla, donde), valores);
-        for (; !rs.eof(); rs.moveNext()) lista << rs.value(0).toInt();
+        for (; !rs.eof(); rs.moveNext())
+            lista << rs.value(0).toInt();
         return lista;
     }
 };

@@ -16,10 +16,10 @@ using namespace cajaProveedor;
 
 struct CasoRFC {
     const char* tecleado;
-    QList<int> respuestas;  // answers to the questions, in order
+    QList<int> respuestas; // answers to the questions, in order
     const char* normalizado;
     bool aceptado;
-    QStringList preguntas;  // texts shown
+    QStringList preguntas; // texts shown
 };
 
 const QString kDigito = QStringLiteral("ERROR en Dígito Verificador, ¿Desea dejarlo así?");
@@ -50,7 +50,8 @@ TEST(VerificaRFC, TableOfIdsWithTheUsersAnswers)
         SCOPED_TRACE(caso.tecleado);
         ScriptedUi ui;
         ScopedUi instalada(&ui);
-        for (int r : caso.respuestas) ui.answer(r);
+        for (int r : caso.respuestas)
+            ui.answer(r);
         QString rfc = QString::fromUtf8(caso.tecleado);
         EXPECT_EQ(Proveedores::VerificaRFC(rfc), caso.aceptado);
         EXPECT_EQ(rfc, QString::fromUtf8(caso.normalizado));
@@ -60,10 +61,10 @@ TEST(VerificaRFC, TableOfIdsWithTheUsersAnswers)
 
 TEST(VerificaRFC, DatesOfTheId)
 {
-    const QList<std::pair<const char*, bool>> casos = {{"000229", true},   {"010229", false}, {"040229", true},
-                                                        {"990431", false},  {"990631", false}, {"990931", false},
-                                                        {"991131", false}, {"990131", true},  {" 990101 ", true},
-                                                        {"991301", false}, {"990100", false}, {"9901", false}};
+    const QList<std::pair<const char*, bool>> casos = {{"000229", true},  {"010229", false}, {"040229", true},
+                                                       {"990431", false}, {"990631", false}, {"990931", false},
+                                                       {"991131", false}, {"990131", true},  {" 990101 ", true},
+                                                       {"991301", false}, {"990100", false}, {"9901", false}};
     for (const auto& [fecha, valida] : casos) {
         QString f = QString::fromLatin1(fecha);
         EXPECT_EQ(Proveedores::FechaRFCValida(f), valida) << fecha;
@@ -79,16 +80,21 @@ protected:
         CatalogosDbTest::SetUp();
         Parametros.EMP_EnlaceContable = false;
         Parametros.PAR_RFCProveedor = false;
-        gCnn.execute(QStringLiteral("INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, 'PESOS', 1, 1)"));
-        gCnn.execute(QStringLiteral("INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (2, 'DOLARES', 17, 0)"));
-        gCnn.execute(QStringLiteral("INSERT INTO GEN_TipoImpuesto (TII_Clave, TII_Descripcion, TII_Porcentaje) VALUES (3, 'RETENCION ISR', 10)"));
+        gCnn.execute(QStringLiteral(
+            "INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, 'PESOS', 1, 1)"));
+        gCnn.execute(QStringLiteral(
+            "INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (2, 'DOLARES', 17, 0)"));
+        gCnn.execute(QStringLiteral(
+            "INSERT INTO GEN_TipoImpuesto (TII_Clave, TII_Descripcion, TII_Porcentaje) VALUES (3, 'RETENCION ISR', 10)"));
     }
     // A supplier stored directly, as another workstation would.
     static void proveedor(int clave, const QString& nombre, int pago = 0)
     {
-        gCnn.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_Tipo, PRO_Grupo, PRO_EntidadFed, "
-                                    "PRO_Estado, PRO_TipoMoneda, PRO_TipoPago, PRO_Retencion) VALUES (?, ?, 2, 1, 22, 'QUERÉTARO', 1, ?, 3)"),
-                     {clave, nombre, pago});
+        gCnn.execute(
+            QStringLiteral(
+                "INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_Tipo, PRO_Grupo, PRO_EntidadFed, "
+                "PRO_Estado, PRO_TipoMoneda, PRO_TipoPago, PRO_Retencion) VALUES (?, ?, 2, 1, 22, 'QUERÉTARO', 1, ?, 3)"),
+            {clave, nombre, pago});
     }
     // Types a complete supplier on the screen, as a user does (a change of each field).
     static void teclea(Proveedores& p, const QString& nombre)
@@ -116,14 +122,16 @@ protected:
         QStringList lista;
         for (db::Recordset rs = gCnn.execute(sql); !rs.eof(); rs.moveNext()) {
             QStringList campos;
-            for (int i = 0; i < rs.fieldCount(); ++i) campos << MenuModulo::NzTexto(rs.value(i));
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                campos << MenuModulo::NzTexto(rs.value(i));
             lista << campos.join(u'|');
         }
         return lista;
     }
     static QStringList bitacora()
     {
-        return filas(QStringLiteral("SELECT BIT_Documento, BIT_Accion, BIT_Descripcion FROM GEN_Bitacora ORDER BY BIT_Id"));
+        return filas(
+            QStringLiteral("SELECT BIT_Documento, BIT_Accion, BIT_Descripcion FROM GEN_Bitacora ORDER BY BIT_Id"));
     }
 };
 
@@ -150,9 +158,10 @@ TEST_F(ProveedoresTest, EmptyTableOpensOnANewSupplierWithDefaults)
     // The first supplier is saved with what was typed, logged, and the screen cleared around its key.
     teclea(p, QStringLiteral("ACME"));
     p.Guardar();
-    EXPECT_EQ(filas(QStringLiteral("SELECT PRO_Clave, PRO_Nombre, PRO_TipoProveedor, PRO_Tipo, PRO_Grupo, PRO_EntidadFed, "
-                                   "PRO_Estado, PRO_TipoMoneda, PRO_TipoPago, PRO_NumExterior, PRO_CodigoPostal, PRO_Descuento1 "
-                                   "FROM GEN_Proveedor WHERE PRO_Clave <> 0")),
+    EXPECT_EQ(filas(QStringLiteral(
+                  "SELECT PRO_Clave, PRO_Nombre, PRO_TipoProveedor, PRO_Tipo, PRO_Grupo, PRO_EntidadFed, "
+                  "PRO_Estado, PRO_TipoMoneda, PRO_TipoPago, PRO_NumExterior, PRO_CodigoPostal, PRO_Descuento1 "
+                  "FROM GEN_Proveedor WHERE PRO_Clave <> 0")),
               QStringList{QStringLiteral("1|ACME|2|2|3|22|QUERÉTARO|2|-1|s/n|01000|5.5")});
     EXPECT_EQ(bitacora(), QStringList{QStringLiteral("25|1|Prov. 1 Nombre: ACME")});
     EXPECT_EQ(s.caja.at(Clave), QStringLiteral("1"));
@@ -249,7 +258,7 @@ TEST_F(ProveedoresTest, FieldChecksOnLeaving)
         {Moneda, "2", true, nullptr},
         {Retencion, "0", true, nullptr}, // key 0 is the table's "none"
         {Retencion, "9", false, "NO Existe el Tipo de Impuesto"},
-        {RFC, "", true, nullptr},        // not required by this company
+        {RFC, "", true, nullptr}, // not required by this company
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(QStringLiteral("%1 '%2'").arg(caso.caja).arg(QString::fromUtf8(caso.texto)).toStdString());
@@ -280,16 +289,25 @@ TEST_F(ProveedoresTest, GuardarChecksInOrder)
         int foco;
     };
     const QList<Paso> pasos = {
-        {[](PantallaProveedor& s) { s.tipo = 0; }, "Seleccione un Tipo de Proveedor, por favor...", PantallaProveedor::kLista},
+        {[](PantallaProveedor& s) { s.tipo = 0; }, "Seleccione un Tipo de Proveedor, por favor...",
+         PantallaProveedor::kLista},
         {[](PantallaProveedor& s) { s.grupo = 0; }, "Seleccione un Grupo, por favor...", PantallaProveedor::kLista + 1},
-        {[](PantallaProveedor& s) { s.estado = 0; }, "Seleccione un Estado, por favor...", PantallaProveedor::kLista + 2},
-        {[](PantallaProveedor& s) { s.caja[Clave] = QStringLiteral("0"); }, "La clave es dato requerido. Favor de verificar su captura...", Clave},
-        {[](PantallaProveedor& s) { s.caja[Nombre].clear(); }, "El nombre es dato requerido. Favor de verificar su captura...", Nombre},
-        {[](PantallaProveedor& s) { s.caja[Calle].clear(); }, "El campo calle es dato requerido. Favor de verificar su captura...", Calle},
-        {[](PantallaProveedor& s) { s.caja[NumExterior] = QStringLiteral("0"); }, "El campo numero exterior es dato requerido. Favor de verificar su captura...", NumExterior},
-        {[](PantallaProveedor& s) { s.caja[Telefono].clear(); }, "El teléfono es dato requerido. Favor de verificar su captura...", Telefono},
-        {[](PantallaProveedor& s) { s.caja[Fax].clear(); }, "El campo fax es dato requerido. Favor de verificar su captura...", Fax},
-        {[](PantallaProveedor& s) { s.caja[Ciudad].clear(); }, "La Ciudad es dato requerido. Favor de verificar su captura...", Ciudad},
+        {[](PantallaProveedor& s) { s.estado = 0; }, "Seleccione un Estado, por favor...",
+         PantallaProveedor::kLista + 2},
+        {[](PantallaProveedor& s) { s.caja[Clave] = QStringLiteral("0"); },
+         "La clave es dato requerido. Favor de verificar su captura...", Clave},
+        {[](PantallaProveedor& s) { s.caja[Nombre].clear(); },
+         "El nombre es dato requerido. Favor de verificar su captura...", Nombre},
+        {[](PantallaProveedor& s) { s.caja[Calle].clear(); },
+         "El campo calle es dato requerido. Favor de verificar su captura...", Calle},
+        {[](PantallaProveedor& s) { s.caja[NumExterior] = QStringLiteral("0"); },
+         "El campo numero exterior es dato requerido. Favor de verificar su captura...", NumExterior},
+        {[](PantallaProveedor& s) { s.caja[Telefono].clear(); },
+         "El teléfono es dato requerido. Favor de verificar su captura...", Telefono},
+        {[](PantallaProveedor& s) { s.caja[Fax].clear(); },
+         "El campo fax es dato requerido. Favor de verificar su captura...", Fax},
+        {[](PantallaProveedor& s) { s.caja[Ciudad].clear(); },
+         "La Ciudad es dato requerido. Favor de verificar su captura...", Ciudad},
     };
     for (const Paso& paso : pasos) {
         const PantallaProveedor completa = p.pantalla;
@@ -304,7 +322,8 @@ TEST_F(ProveedoresTest, GuardarChecksInOrder)
     Parametros.PAR_RFCProveedor = true;
     ui.clear();
     p.Guardar();
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El campo RFC es dato requerido. Favor de verificar su captura...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("El campo RFC es dato requerido. Favor de verificar su captura...")});
     EXPECT_EQ(filas(QStringLiteral("SELECT PRO_Clave FROM GEN_Proveedor WHERE PRO_Clave <> 0")), QStringList{});
 }
 
@@ -317,8 +336,9 @@ TEST_F(ProveedoresTest, ChangeOfAStoredSupplierIsUpdatedAndLogged)
     teclea(p, QStringLiteral("ACME DEL CENTRO"));
     p.pantalla.credito = false;
     p.Guardar();
-    EXPECT_EQ(filas(QStringLiteral("SELECT PRO_Nombre, PRO_TipoPago, PRO_Retencion FROM GEN_Proveedor WHERE PRO_Clave = 57")),
-              QStringList{QStringLiteral("ACME DEL CENTRO|0|3")});
+    EXPECT_EQ(
+        filas(QStringLiteral("SELECT PRO_Nombre, PRO_TipoPago, PRO_Retencion FROM GEN_Proveedor WHERE PRO_Clave = 57")),
+        QStringList{QStringLiteral("ACME DEL CENTRO|0|3")});
     EXPECT_EQ(bitacora(), QStringList{QStringLiteral("25|3|Prov. 57 Nombre: ACME DEL CENTRO")});
 }
 
@@ -337,7 +357,8 @@ TEST_F(ProveedoresTest, NewSupplierNeverOverwritesOneStoredMeanwhile)
     p.Guardar();
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("La clave 2 ya fue registrada en otra estación de trabajo, el "
                                                         "proveedor se registrará con la clave 3")});
-    EXPECT_EQ(filas(QStringLiteral("SELECT PRO_Clave, PRO_Nombre FROM GEN_Proveedor WHERE PRO_Clave <> 0 ORDER BY PRO_Clave")),
+    EXPECT_EQ(filas(QStringLiteral(
+                  "SELECT PRO_Clave, PRO_Nombre FROM GEN_Proveedor WHERE PRO_Clave <> 0 ORDER BY PRO_Clave")),
               (QStringList{QStringLiteral("1|UNO"), QStringLiteral("2|DE OTRA ESTACION"), QStringLiteral("3|NUEVO")}));
     EXPECT_EQ(p.pantalla.caja.at(Clave), QStringLiteral("3"));
 }
@@ -360,7 +381,8 @@ TEST_F(ProveedoresTest, RefusedSaveKeepsWhatWasTypedAndTheWindowOpen)
     ui.answer(vbYes);
     EXPECT_FALSE(p.Cerrar());
     EXPECT_EQ(ui.messages().first(), QStringLiteral("¿Desea guardar los cambios?"));
-    EXPECT_EQ(filas(QStringLiteral("SELECT PRO_Nombre FROM GEN_Proveedor WHERE PRO_Clave = 1")), QStringList{QStringLiteral("UNO")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT PRO_Nombre FROM GEN_Proveedor WHERE PRO_Clave = 1")),
+              QStringList{QStringLiteral("UNO")});
     EXPECT_TRUE(bitacora().isEmpty());
     // No discards the changes and closes.
     ui.answer(vbNo);
@@ -375,8 +397,9 @@ TEST_F(ProveedoresTest, DeleteRefusalsAndDelete)
     proveedor(2, QStringLiteral("DOS"));
     proveedor(3, QStringLiteral("TRES"));
     gCnn.execute(QStringLiteral("INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, PRO_Clave) VALUES (1, 3)"));
-    gCnn.executeScript(QStringLiteral("CREATE TABLE PRB_UsaProveedor (PRO_Clave INTEGER NOT NULL REFERENCES GEN_Proveedor "
-                                      "(PRO_Clave) DEFERRABLE INITIALLY IMMEDIATE);\n"));
+    gCnn.executeScript(
+        QStringLiteral("CREATE TABLE PRB_UsaProveedor (PRO_Clave INTEGER NOT NULL REFERENCES GEN_Proveedor "
+                       "(PRO_Clave) DEFERRABLE INITIALLY IMMEDIATE);\n"));
     gCnn.execute(QStringLiteral("INSERT INTO PRB_UsaProveedor (PRO_Clave) VALUES (2)"));
     Proveedores p;
     ASSERT_TRUE(p.Abre());
@@ -386,13 +409,14 @@ TEST_F(ProveedoresTest, DeleteRefusalsAndDelete)
     p.EjecutaProveedor(1);
     ui.answer(vbYes);
     p.Baja();
-    EXPECT_EQ(ui.messages().mid(1), (QStringList{
-                                        QStringLiteral("No se puede dar de baja porque ya tiene Solicitud de cotización, "
-                                                       "Ordenes de compra o Entradas por compra."),
-                                        QStringLiteral("¿Desea eliminar el PROVEEDOR 2  ?. Una vez eliminado no se podrá recuperar "),
-                                        QStringLiteral("El Proveedor seleccionado no puede ser eliminado ya que tiene relaciones "
-                                                       "con otros archivos dentro del sistema."),
-                                        QStringLiteral("Operación cancelada, el registro no será actualizado")}));
+    EXPECT_EQ(
+        ui.messages().mid(1),
+        (QStringList{QStringLiteral("No se puede dar de baja porque ya tiene Solicitud de cotización, "
+                                    "Ordenes de compra o Entradas por compra."),
+                     QStringLiteral("¿Desea eliminar el PROVEEDOR 2  ?. Una vez eliminado no se podrá recuperar "),
+                     QStringLiteral("El Proveedor seleccionado no puede ser eliminado ya que tiene relaciones "
+                                    "con otros archivos dentro del sistema."),
+                     QStringLiteral("Operación cancelada, el registro no será actualizado")}));
     EXPECT_EQ(p.NumeroClave(), 2); // still on screen
     p.pantalla.caja[Clave] = QStringLiteral("1");
     p.EjecutaProveedor(1);
@@ -438,7 +462,8 @@ TEST_F(ProveedoresTest, WithoutCurrenciesTheWindowCloses)
     ASSERT_TRUE(p.Abre());
     p.Activa();
     EXPECT_TRUE(p.pantalla.cerrar);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("NO Existen Tipos de Moneda, Verifique en Catálogos-Tipos de Moneda")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("NO Existen Tipos de Moneda, Verifique en Catálogos-Tipos de Moneda")});
 }
 
 } // namespace

@@ -18,21 +18,22 @@ struct Catalogo {
     const char* nombre;
     std::function<DefinicionCatalogo()> definicion;
     QString tabla, columnaClave, columnaDescripcion;
-    QVariantList padres;                          // the rows are listed under these
-    std::function<void()> preparaPadres;          // writes the parents' rows
-    std::function<void(int clave)> escribe;       // a row of the catalog
-    std::function<void(int clave)> refiere;       // a product that names it
-    std::function<QList<int>()> clavesGuardadas;  // the keys stored (under the parents)
+    QVariantList padres;                              // the rows are listed under these
+    std::function<void()> preparaPadres;              // writes the parents' rows
+    std::function<void(int clave)> escribe;           // a row of the catalog
+    std::function<void(int clave)> refiere;           // a product that names it
+    std::function<QList<int>()> clavesGuardadas;      // the keys stored (under the parents)
     std::function<qlonglong(int clave)> productosCon; // products that name the key
     int limite;
-    QString limiteTexto, duplicado;               // duplicado: text before the key
-    bool preguntaCambio;                          // a referenced key change is asked about (tree)
+    QString limiteTexto, duplicado; // duplicado: text before the key
+    bool preguntaCambio;            // a referenced key change is asked about (tree)
 };
 
 QList<int> rango(int desde, int hasta)
 {
     QList<int> l;
-    for (int k = desde; k <= hasta; ++k) l << k;
+    for (int k = desde; k <= hasta; ++k)
+        l << k;
     return l;
 }
 
@@ -40,8 +41,8 @@ const QList<Catalogo>& catalogos()
 {
     static const QList<Catalogo> lista = [] {
         QList<Catalogo> l;
-        const auto codigos = [](const char* nombre, std::function<DefinicionCatalogo()> def, QString tabla, QString prefijo,
-                                QString columnaProducto, int limite, QString duplicado) {
+        const auto codigos = [](const char* nombre, std::function<DefinicionCatalogo()> def, QString tabla,
+                                QString prefijo, QString columnaProducto, int limite, QString duplicado) {
             Catalogo c;
             c.nombre = nombre;
             c.definicion = std::move(def);
@@ -55,9 +56,12 @@ const QList<Catalogo>& catalogos()
             c.refiere = [columnaProducto](int k) {
                 ProductosDbTest::producto(QStringLiteral("P%1").arg(k), {{columnaProducto, k}});
             };
-            c.clavesGuardadas = [tabla, prefijo] { return ProductosDbTest::claves(tabla, prefijo + QStringLiteral("_Clave")); };
+            c.clavesGuardadas = [tabla, prefijo] {
+                return ProductosDbTest::claves(tabla, prefijo + QStringLiteral("_Clave"));
+            };
             c.productosCon = [columnaProducto](int k) {
-                return ProductosDbTest::cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Producto WHERE %1 = ?").arg(columnaProducto), {k});
+                return ProductosDbTest::cuenta(
+                    QStringLiteral("SELECT COUNT(*) FROM GEN_Producto WHERE %1 = ?").arg(columnaProducto), {k});
             };
             c.limite = limite;
             c.limiteTexto = QStringLiteral("La clave no debe de excederse de %1, Verifique...").arg(limite);
@@ -78,10 +82,15 @@ const QList<Catalogo>& catalogos()
         lineas.columnaDescripcion = QStringLiteral("LIN_Descripcion");
         lineas.preparaPadres = [] {};
         lineas.escribe = [](int k) { ProductosDbTest::linea(k); };
-        lineas.refiere = [](int k) { ProductosDbTest::producto(QStringLiteral("L%1").arg(k), {{QStringLiteral("LIN_Clave"), k}}); };
-        lineas.clavesGuardadas = [] { return ProductosDbTest::claves(QStringLiteral("GEN_Linea"), QStringLiteral("LIN_Clave")); };
+        lineas.refiere = [](int k) {
+            ProductosDbTest::producto(QStringLiteral("L%1").arg(k), {{QStringLiteral("LIN_Clave"), k}});
+        };
+        lineas.clavesGuardadas = [] {
+            return ProductosDbTest::claves(QStringLiteral("GEN_Linea"), QStringLiteral("LIN_Clave"));
+        };
         lineas.productosCon = [](int k) {
-            return ProductosDbTest::cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Producto WHERE LIN_Clave = ?"), {k});
+            return ProductosDbTest::cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Producto WHERE LIN_Clave = ?"),
+                                           {k});
         };
         lineas.limite = 9999;
         lineas.limiteTexto = QStringLiteral("La clave no debe de excederse de 9999, Verifique...");
@@ -100,17 +109,21 @@ const QList<Catalogo>& catalogos()
         sublineas.preparaPadres = [] {
             ProductosDbTest::linea(5);
             ProductosDbTest::linea(6);
-            for (int k : {7, 98, 99999}) ProductosDbTest::sublinea(6, k);
+            for (int k : {7, 98, 99999})
+                ProductosDbTest::sublinea(6, k);
         };
         sublineas.escribe = [](int k) { ProductosDbTest::sublinea(5, k); };
         sublineas.refiere = [](int k) {
-            ProductosDbTest::producto(QStringLiteral("S%1").arg(k), {{QStringLiteral("LIN_Clave"), 5}, {QStringLiteral("SLI_Clave"), k}});
+            ProductosDbTest::producto(QStringLiteral("S%1").arg(k),
+                                      {{QStringLiteral("LIN_Clave"), 5}, {QStringLiteral("SLI_Clave"), k}});
         };
         sublineas.clavesGuardadas = [] {
-            return ProductosDbTest::claves(QStringLiteral("GEN_SubLinea"), QStringLiteral("SLI_Clave"), QStringLiteral("LIN_Clave = 5"));
+            return ProductosDbTest::claves(QStringLiteral("GEN_SubLinea"), QStringLiteral("SLI_Clave"),
+                                           QStringLiteral("LIN_Clave = 5"));
         };
         sublineas.productosCon = [](int k) {
-            return ProductosDbTest::cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Producto WHERE LIN_Clave = 5 AND SLI_Clave = ?"), {k});
+            return ProductosDbTest::cuenta(
+                QStringLiteral("SELECT COUNT(*) FROM GEN_Producto WHERE LIN_Clave = 5 AND SLI_Clave = ?"), {k});
         };
         sublineas.limite = 99999;
         sublineas.limiteTexto = QStringLiteral("La clave no debe de excederse de 99999, Verifique...");
@@ -177,7 +190,10 @@ const QList<CasoRejilla>& casosRejilla()
          }},
 
         {"una clave repetida se rechaza y no se escribe nada",
-         [](const Catalogo& c) { for (int k : rango(1, 3)) c.escribe(k); },
+         [](const Catalogo& c) {
+             for (int k : rango(1, 3))
+                 c.escribe(k);
+         },
          [](const Catalogo& c, EscenaRejilla& e, ScriptedUi& ui) {
              e.cat.Alta();
              EXPECT_EQ(e.celda(3, 0), QStringLiteral("4"));
@@ -197,8 +213,7 @@ const QList<CasoRejilla>& casosRejilla()
              EXPECT_EQ(ui.messages().size(), 1) << ui.messages().join(u'|').toStdString();
          }},
 
-        {"cambiar la clave 7 por 8 envia la anterior 7",
-         [](const Catalogo& c) { c.escribe(7); },
+        {"cambiar la clave 7 por 8 envia la anterior 7", [](const Catalogo& c) { c.escribe(7); },
          [](const Catalogo& c, EscenaRejilla& e, ScriptedUi& ui) {
              e.usuario.captura(0, 0, QStringLiteral("8"));
              ASSERT_EQ(e.escrituras().size(), 1);
@@ -241,7 +256,10 @@ const QList<CasoRejilla>& casosRejilla()
          }},
 
         {"Baja de un renglon sin datos lo quita sin pregunta ni llamada",
-         [](const Catalogo& c) { for (int k : rango(1, 2)) c.escribe(k); },
+         [](const Catalogo& c) {
+             for (int k : rango(1, 2))
+                 c.escribe(k);
+         },
          [](const Catalogo& c, EscenaRejilla& e, ScriptedUi& ui) {
              e.cat.Alta();
              e.rejilla.FijaTexto(2, 0, QString());
@@ -269,7 +287,8 @@ TEST_P(RejillaCatalogosTest, CasoRejilla)
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogos, RejillaCatalogosTest,
-                         ::testing::Combine(::testing::Range(0, int(catalogos().size())), ::testing::Range(0, int(casosRejilla().size()))),
+                         ::testing::Combine(::testing::Range(0, int(catalogos().size())),
+                                            ::testing::Range(0, int(casosRejilla().size()))),
                          [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
                              return std::string(catalogos().at(std::get<0>(info.param)).nombre) + "_" +
                                     std::to_string(std::get<1>(info.param));
@@ -281,8 +300,14 @@ INSTANTIATE_TEST_SUITE_P(Catalogos, RejillaCatalogosTest,
 namespace talvero::test {
 namespace {
 
-const Catalogo& lineas() { return catalogos().at(2); }
-const Catalogo& sublineas() { return catalogos().at(3); }
+const Catalogo& lineas()
+{
+    return catalogos().at(2);
+}
+const Catalogo& sublineas()
+{
+    return catalogos().at(3);
+}
 
 // A line that products use is not deleted; one with sub-lines goes with them after a second
 // question.
@@ -297,9 +322,10 @@ TEST_F(ProductosDbTest, DeletingALineAsksTwiceAndTakesItsSubLines)
     ui.answer(vbYes);
     e.cat.Baja();
     ASSERT_EQ(ui.messages().size(), 2);
-    EXPECT_EQ(ui.messages().at(1), QStringLiteral("La CAPITULO seleccionada no puede ser eliminada ya que existen productos "
-                                                  "registrados bajo esta CAPITULO. Si desea eliminar la CAPITULO, tendra que "
-                                                  "cambiar o quitar la CAPITULO de los productos relacionados."));
+    EXPECT_EQ(ui.messages().at(1),
+              QStringLiteral("La CAPITULO seleccionada no puede ser eliminada ya que existen productos "
+                             "registrados bajo esta CAPITULO. Si desea eliminar la CAPITULO, tendra que "
+                             "cambiar o quitar la CAPITULO de los productos relacionados."));
     EXPECT_EQ(e.celda(0, 0), QStringLiteral("1"));
 
     ui.clear();
@@ -307,8 +333,9 @@ TEST_F(ProductosDbTest, DeletingALineAsksTwiceAndTakesItsSubLines)
     ui.answer(vbYes);
     ui.answer(vbYes);
     e.cat.Baja();
-    EXPECT_EQ(ui.messages().at(1), QStringLiteral("La clave 2 va a ser eliminada incluyendo los datos que se relacionan con dicha "
-                                                  "clave (PARTIDA, , ). ¿DESEA ELIMINAR EL REGISTRO? "));
+    EXPECT_EQ(ui.messages().at(1),
+              QStringLiteral("La clave 2 va a ser eliminada incluyendo los datos que se relacionan con dicha "
+                             "clave (PARTIDA, , ). ¿DESEA ELIMINAR EL REGISTRO? "));
     EXPECT_EQ(claves(QStringLiteral("GEN_Linea"), QStringLiteral("LIN_Clave")), QList<int>{1});
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_SubLinea WHERE LIN_Clave = 2")), 0);
 }

@@ -20,14 +20,16 @@ public:
     bool editando = false;
     QString edicion;
     std::optional<QString> casilla; // a check cell's new value while it is committed
-    bool seleccionada = false; // the editor's text is all selected: a key replaces it
+    bool seleccionada = false;      // the editor's text is all selected: a key replaces it
     quint32 colorCursor = 0;
 
     int Renglones() const override { return int(celdas_.size()); }
     void FijaRenglones(int n) override
     {
-        while (celdas_.size() < n) AgregaRenglon();
-        while (celdas_.size() > n) celdas_.removeLast();
+        while (celdas_.size() < n)
+            AgregaRenglon();
+        while (celdas_.size() > n)
+            celdas_.removeLast();
         r_ = std::min(r_, std::max(0, n - 1));
     }
     void AgregaRenglon() override { celdas_ << QStringList(columnas_); }

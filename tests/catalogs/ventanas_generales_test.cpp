@@ -52,12 +52,14 @@ TEST_F(VentanasGenerales, WarehouseTypedIntoTheGridIsStoredOnceItsAccountIsConfi
     tecla(Qt::Key_Return); // the proposed key: on to the name
     teclea(QStringLiteral("CENTRAL"));
     tecla(Qt::Key_Return);
-    for (int i = 0; i < 3; ++i) tecla(Qt::Key_Return); // location, keeper, warehouseman left empty
+    for (int i = 0; i < 3; ++i)
+        tecla(Qt::Key_Return); // location, keeper, warehouseman left empty
     ASSERT_EQ(ventana.dtb->Col(), 5);
     ui.answer(vbYes);
     teclea(QStringLiteral("1150 001"));
     tecla(Qt::Key_Return);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El nombre de la cuenta seleccionada es ALMACEN GENERAL\r\n ¿Está correcto?")});
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
+                                 "El nombre de la cuenta seleccionada es ALMACEN GENERAL\r\n ¿Está correcto?")});
     EXPECT_EQ(filas(QStringLiteral("SELECT ALM_Clave, ALM_Nombre, ALM_CuentaContab FROM INV_Almacen")),
               QStringList{QStringLiteral("1|CENTRAL|1150 001")});
     EXPECT_EQ(ventana.TotalREG->text(), QStringLiteral("1"));
@@ -65,8 +67,10 @@ TEST_F(VentanasGenerales, WarehouseTypedIntoTheGridIsStoredOnceItsAccountIsConfi
 
 TEST_F(VentanasGenerales, ExitTypesCostFlagsCannotChange)
 {
-    ejecuta(QStringLiteral("INSERT INTO INV_TipoEntradaSalida (TES_Tipo, TES_Clave, TES_Descripcion) VALUES ('S', 1, 'MERMA')"));
-    ejecuta(QStringLiteral("INSERT INTO INV_TipoEntradaSalida (TES_Tipo, TES_Clave, TES_Descripcion) VALUES ('E', 1, 'DONACION')"));
+    ejecuta(QStringLiteral(
+        "INSERT INTO INV_TipoEntradaSalida (TES_Tipo, TES_Clave, TES_Descripcion) VALUES ('S', 1, 'MERMA')"));
+    ejecuta(QStringLiteral(
+        "INSERT INTO INV_TipoEntradaSalida (TES_Tipo, TES_Clave, TES_Descripcion) VALUES ('E', 1, 'DONACION')"));
     frmTipoEntradaSalida ventana;
     muestraActiva(ventana);
     EXPECT_TRUE(ventana.opcSALIDA->isChecked());
@@ -82,20 +86,23 @@ TEST_F(VentanasGenerales, ExitTypesCostFlagsCannotChange)
     ventana.dtb->setFocus();
     ventana.dtb->Select(0, 3);
     QTest::keyClick(ventana.dtb, Qt::Key_Space);
-    EXPECT_EQ(filas(QStringLiteral("SELECT TES_CapturaCosto, FOR_Clave FROM INV_TipoEntradaSalida WHERE TES_Tipo = 'E'")),
-              QStringList{QStringLiteral("1|1")});
+    EXPECT_EQ(
+        filas(QStringLiteral("SELECT TES_CapturaCosto, FOR_Clave FROM INV_TipoEntradaSalida WHERE TES_Tipo = 'E'")),
+        QStringList{QStringLiteral("1|1")});
     EXPECT_TRUE(ui.messages().isEmpty());
 }
 
 // The currency window does not close while currencies exist and none is the base.
 TEST_F(VentanasGenerales, CurrencyWindowNeedsABaseCurrencyToClose)
 {
-    ejecuta(QStringLiteral("INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, 'PESOS', 1, 0)"));
+    ejecuta(QStringLiteral(
+        "INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, 'PESOS', 1, 0)"));
     frmTipoMoneda ventana;
     muestraActiva(ventana);
     EXPECT_FALSE(ventana.close());
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
-                                 "No se ha señalado el tipo de MONEDA BASE para las operaciones del sistema, favor de hacerlo.")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral(
+                  "No se ha señalado el tipo de MONEDA BASE para las operaciones del sistema, favor de hacerlo.")});
     EXPECT_EQ(ventana.dtb->Col(), 3);
     QTest::keyClick(ventana.dtb, Qt::Key_Space);
     EXPECT_TRUE(ventana.close());
@@ -109,7 +116,8 @@ protected:
         conta->cuenta(QStringLiteral("2112"), QStringLiteral("PROVEEDORES"), false);
         conta->cuenta(QStringLiteral("2112 001"), QStringLiteral("PROVEEDORES NACIONALES"));
         ModContabilidad::CargaEstructuraCuenta();
-        ejecuta(QStringLiteral("INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, 'PESOS', 1, 1)"));
+        ejecuta(QStringLiteral(
+            "INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, 'PESOS', 1, 1)"));
     }
 };
 
@@ -121,9 +129,9 @@ TEST_F(VentanaProveedores, SupplierTypedIntoTheWindowIsSavedWithGuardar)
     EXPECT_EQ(ventana.rtxtbox1[Clave]->text(), QStringLiteral("1"));
     EXPECT_EQ(ventana.combo1[2]->text(), QStringLiteral("SONORA"));
     EXPECT_EQ(ventana.txtCuentaContable.size(), 2); // one box per segment of "XXXX XXX"
-    const QList<std::pair<int, const char*>> campos = {{Nombre, "REFACCIONES DEL NORTE"}, {Calle, "Av. Hidalgo"},
-                                                       {NumExterior, "S/N"},              {Telefono, "81 1234 5678"},
-                                                       {Fax, "81 1234 5679"},             {Ciudad, "MONTERREY"}};
+    const QList<std::pair<int, const char*>> campos = {
+        {Nombre, "REFACCIONES DEL NORTE"}, {Calle, "Av. Hidalgo"}, {NumExterior, "S/N"},
+        {Telefono, "81 1234 5678"},        {Fax, "81 1234 5679"},  {Ciudad, "MONTERREY"}};
     for (const auto& [caja, texto] : campos) {
         ventana.rtxtbox1[caja]->setFocus();
         teclea(QString::fromUtf8(texto));
@@ -139,9 +147,10 @@ TEST_F(VentanaProveedores, SupplierTypedIntoTheWindowIsSavedWithGuardar)
     EXPECT_EQ(ventana.lblCuenta->text(), QStringLiteral("PROVEEDORES NACIONALES"));
     emit ventana.BtnBarra1->btnGUARDARClick();
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
-    EXPECT_EQ(filas(QStringLiteral("SELECT PRO_Clave, PRO_Nombre, PRO_EntidadFed, PRO_Estado, PRO_CuentaContab, PRO_Tipo "
-                                   "FROM GEN_Proveedor WHERE PRO_Clave <> 0")),
-              QStringList{QStringLiteral("1|REFACCIONES DEL NORTE|26|SONORA|2112 001|1")});
+    EXPECT_EQ(
+        filas(QStringLiteral("SELECT PRO_Clave, PRO_Nombre, PRO_EntidadFed, PRO_Estado, PRO_CuentaContab, PRO_Tipo "
+                             "FROM GEN_Proveedor WHERE PRO_Clave <> 0")),
+        QStringList{QStringLiteral("1|REFACCIONES DEL NORTE|26|SONORA|2112 001|1")});
     EXPECT_TRUE(ventana.rtxtbox1[Nombre]->text().isEmpty());
     EXPECT_EQ(ventana.TOTALREG->text(), QStringLiteral("1"));
 
@@ -174,9 +183,10 @@ TEST_F(VentanaProveedores, TabFollowsTheAddressAndTheStateListFindsWhatIsTyped)
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_FALSE(ventana->BtnBarra1->isAncestorOf(QApplication::focusWidget()))
         << QApplication::focusWidget()->objectName().toStdString();
-    const QList<QWidget*> orden{ventana->rtxtbox1[Nombre], ventana->rtxtbox1[Calle], ventana->rtxtbox1[NumExterior],
-                                ventana->rtxtbox1[NumInterior], ventana->rtxtbox1[Colonia], ventana->rtxtbox1[Ciudad],
-                                ventana->rtxtbox1[Municipio], ventana->combo1[2]};
+    const QList<QWidget*> orden{ventana->rtxtbox1[Nombre],      ventana->rtxtbox1[Calle],
+                                ventana->rtxtbox1[NumExterior], ventana->rtxtbox1[NumInterior],
+                                ventana->rtxtbox1[Colonia],     ventana->rtxtbox1[Ciudad],
+                                ventana->rtxtbox1[Municipio],   ventana->combo1[2]};
     orden.first()->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
     for (int i = 1; i < orden.size(); ++i) {
@@ -203,7 +213,8 @@ TEST_F(VentanaProveedores, EmptiedNameIsRefusedOnLeavingIt)
     tecla(Qt::Key_Delete);
     tecla(Qt::Key_Tab);
     QApplication::processEvents();
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El nombre es dato requerido. Favor de verificar su captura...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("El nombre es dato requerido. Favor de verificar su captura...")});
     EXPECT_EQ(QApplication::focusWidget(), ventana.rtxtbox1[Nombre]);
 }
 
@@ -223,8 +234,10 @@ TEST_F(VentanaProveedores, QuotationRequestHandsOverAMissingSupplier)
 
 TEST_F(VentanasGenerales, SupplierListingWindowPrintsWithItsFilters)
 {
-    ejecuta(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_TipoProveedor) VALUES (3, 'TRES', 1)"));
-    ejecuta(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_TipoProveedor) VALUES (5, 'CINCO', 2)"));
+    ejecuta(
+        QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_TipoProveedor) VALUES (3, 'TRES', 1)"));
+    ejecuta(
+        QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_TipoProveedor) VALUES (5, 'CINCO', 2)"));
     CatProveedor ventana;
     muestraActiva(ventana);
     ventana.RtxtBox1[0]->setText(QStringLiteral("9-1"));
@@ -271,9 +284,11 @@ namespace {
 
 TEST_F(VentanasGenerales, SubDirectorateWindowFindsItsDirectorateAndSubDirectorate)
 {
-    ejecuta(QStringLiteral("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (10, 0, 'OPERACION')"));
-    ejecuta(QStringLiteral("INSERT INTO GEN_SubDirecDepa (SDD_ClaveDire, SDD_ClaveSubDire, SDD_NombreSD, SDD_TitularSD) VALUES "
-                           "(10, 1, 'REDES', 'ING. GOMEZ')"));
+    ejecuta(QStringLiteral(
+        "INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (10, 0, 'OPERACION')"));
+    ejecuta(QStringLiteral(
+        "INSERT INTO GEN_SubDirecDepa (SDD_ClaveDire, SDD_ClaveSubDire, SDD_NombreSD, SDD_TitularSD) VALUES "
+        "(10, 1, 'REDES', 'ING. GOMEZ')"));
     MantSubDirecDepa ventana;
     muestraActiva(ventana);
     ventana.ClaveDire->setFocus();
@@ -303,9 +318,10 @@ TEST_F(VentanasGenerales, PrintButtonsAndMenuOptionsOpenTheirWindows)
 {
     Despachador::RegistraVentanasCatalogos();
     gBaseContableDisponible = true;
-    ejecuta(QStringLiteral("INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, 'PESOS', 1, 1)"));
-    for (const char* opcion : {"Inventario1", "Inventario2", "Inventario3", "Inventario9", "TipoMon1", "TipoMon2", "TipoIMP1",
-                               "TipoIMP2", "MantProv1", "MantProv2", "DIRECCDEPA", "SUBDIR"}) {
+    ejecuta(QStringLiteral(
+        "INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, 'PESOS', 1, 1)"));
+    for (const char* opcion : {"Inventario1", "Inventario2", "Inventario3", "Inventario9", "TipoMon1", "TipoMon2",
+                               "TipoIMP1", "TipoIMP2", "MantProv1", "MantProv2", "DIRECCDEPA", "SUBDIR"}) {
         const Despachador::Decision d = Despachador::EjecutaOpcion(QString::fromLatin1(opcion));
         ASSERT_EQ(d.tipo, Despachador::Decision::Tipo::Abre) << opcion;
         EXPECT_NE(Despachador::VentanaAbierta(d.ventana), nullptr) << opcion;
@@ -314,12 +330,14 @@ TEST_F(VentanasGenerales, PrintButtonsAndMenuOptionsOpenTheirWindows)
     ASSERT_NE(almacenes, nullptr);
     emit almacenes->btnIMPRIMIR->Click();
     EXPECT_NE(Despachador::VentanaAbierta(QStringLiteral("frmCatAlmacen")), nullptr);
-    auto* tipos = qobject_cast<frmTipoEntradaSalida*>(Despachador::VentanaAbierta(QStringLiteral("frmTipoEntradaSalida")));
+    auto* tipos =
+        qobject_cast<frmTipoEntradaSalida*>(Despachador::VentanaAbierta(QStringLiteral("frmTipoEntradaSalida")));
     ASSERT_NE(tipos, nullptr);
     emit tipos->btnIMPRIMIR->Click();
     EXPECT_NE(Despachador::VentanaAbierta(QStringLiteral("frmCatTipoEntradaSalida")), nullptr);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
-    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->close();
     QApplication::processEvents();
 }
 
@@ -353,12 +371,14 @@ namespace {
 // Another window taking it lists the catalog again when the user comes back.
 TEST_F(VentanasGenerales, MessageOfTheWindowIsNoNewActivation)
 {
-    ejecuta(QStringLiteral("INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, 'PESOS', 1, 1)"));
+    ejecuta(QStringLiteral(
+        "INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, 'PESOS', 1, 1)"));
     frmTipoMoneda ventana;
     muestraActiva(ventana);
     const auto listas = [&] {
         int n = 0;
-        for (const auto& l : ventana.catalogo().Llamadas()) n += l.accion == 0;
+        for (const auto& l : ventana.catalogo().Llamadas())
+            n += l.accion == 0;
         return n;
     };
     const int antes = listas();
@@ -395,7 +415,8 @@ TEST_F(VentanasGenerales, OwnCloseButtonsCloseTheFrameInTheMainWindow)
     Despachador::EjecutaOpcion(QStringLiteral("SUBDIR"));
     Despachador::EjecutaOpcion(QStringLiteral("MantProv2"));
     ASSERT_EQ(mdi->subWindowList().size(), 2);
-    emit qobject_cast<MantSubDirecDepa*>(Despachador::VentanaAbierta(QStringLiteral("MantSubDirecDepa")))->btnCerrar->Click();
+    emit qobject_cast<MantSubDirecDepa*>(Despachador::VentanaAbierta(QStringLiteral("MantSubDirecDepa")))
+        ->btnCerrar->Click();
     emit qobject_cast<CatProveedor*>(Despachador::VentanaAbierta(QStringLiteral("CatProveedor")))->SALIR->Click();
     QApplication::processEvents();
     EXPECT_TRUE(mdi->subWindowList().isEmpty());

@@ -66,8 +66,10 @@ TEST_F(VentanasProductosTest, TreeMovesDownToTheSubLinesOfARowAndBack)
     QTest::keyClick(sub->dtb, Qt::Key_Return);
     teclea(QStringLiteral("CARPETAS"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(claves(QStringLiteral("GEN_SubLinea"), QStringLiteral("SLI_Clave"), QStringLiteral("LIN_Clave = 7")), (QList<int>{12, 13}));
-    EXPECT_EQ(claves(QStringLiteral("GEN_SubLinea"), QStringLiteral("SLI_Clave"), QStringLiteral("LIN_Clave = 8")), QList<int>{12});
+    EXPECT_EQ(claves(QStringLiteral("GEN_SubLinea"), QStringLiteral("SLI_Clave"), QStringLiteral("LIN_Clave = 7")),
+              (QList<int>{12, 13}));
+    EXPECT_EQ(claves(QStringLiteral("GEN_SubLinea"), QStringLiteral("SLI_Clave"), QStringLiteral("LIN_Clave = 8")),
+              QList<int>{12});
 
     // Handing another line to the open window lists that line's rows before anything is saved.
     lineas.dtb->Select(1, 0);
@@ -170,10 +172,14 @@ protected:
         codigo(QStringLiteral("GEN_Unidad"), QStringLiteral("UNI"), 1, QStringLiteral("PIEZA"));
         codigo(QStringLiteral("GEN_TipoImpuesto"), QStringLiteral("TII"), 1, QStringLiteral("IVA 16%"));
         codigo(QStringLiteral("GEN_TipoMoneda"), QStringLiteral("TIM"), 1, QStringLiteral("PESOS"));
-        producto(QStringLiteral("000010"), {{QStringLiteral("PRD_UnidadCompra"), 1}, {QStringLiteral("PRD_UnidadVenta"), 1},
-                                            {QStringLiteral("TII_Clave"), 1}, {QStringLiteral("TIM_Clave"), 1}},
+        producto(QStringLiteral("000010"),
+                 {{QStringLiteral("PRD_UnidadCompra"), 1},
+                  {QStringLiteral("PRD_UnidadVenta"), 1},
+                  {QStringLiteral("TII_Clave"), 1},
+                  {QStringLiteral("TIM_Clave"), 1}},
                  QStringLiteral("HOJAS BLANCAS"));
-        producto(QStringLiteral("000020"), {{QStringLiteral("PRD_UnidadCompra"), 1}, {QStringLiteral("PRD_UnidadVenta"), 1}},
+        producto(QStringLiteral("000020"),
+                 {{QStringLiteral("PRD_UnidadCompra"), 1}, {QStringLiteral("PRD_UnidadVenta"), 1}},
                  QStringLiteral("ENGRAPADORA"));
     }
 };
@@ -198,8 +204,9 @@ TEST_F(VentanaProductoTest, ATypedCodeIsReadAndOneAIsNotFound)
     teclea(QStringLiteral("1A"));
     QTest::keyClick(ventana.RtxtPRD_UnidadVenta, Qt::Key_Tab);
     QApplication::processEvents();
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
-                                 "No existe la Unidad de inventario registrada con la clave 1A. Favor de verificar su captura...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral(
+                  "No existe la Unidad de inventario registrada con la clave 1A. Favor de verificar su captura...")});
     EXPECT_EQ(QApplication::focusWidget(), ventana.RtxtPRD_UnidadVenta);
     EXPECT_TRUE(ventana.BtnBarra1->viCANCELAR()); // the typing marked the product modified
 }
@@ -280,7 +287,8 @@ TEST_F(VentanasProductosTest, ProductPrintoutFiltersAndLookups)
 TEST_F(VentanasProductosTest, TreePrintoutCheckBoxesFollowTheLevels)
 {
     Parametros.EMP_SSlinea = Parametros.EMP_SSSlinea = true;
-    nombresNiveles(QStringLiteral("CAPITULO"), QStringLiteral("PARTIDA"), QStringLiteral("SUBPARTIDA"), QStringLiteral("RUBRO"));
+    nombresNiveles(QStringLiteral("CAPITULO"), QStringLiteral("PARTIDA"), QStringLiteral("SUBPARTIDA"),
+                   QStringLiteral("RUBRO"));
     linea(1, QStringLiteral("MATERIALES"));
     sublinea(1, 10, QStringLiteral("PAPELERIA"));
     frmCatLinea ventana;

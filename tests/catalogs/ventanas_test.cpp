@@ -40,7 +40,8 @@ TEST_F(VentanasCatalogosTest, GenreTypedIntoTheWindowIsStored)
     teclea(QStringLiteral("PAPELERIA"));
     ASSERT_TRUE(ventana.dtb->editando());
     tecla(Qt::Key_Return);
-    EXPECT_EQ(generos(), (QList<Genero>{{1, QStringLiteral("ABARROTES"), true}, {2, QStringLiteral("PAPELERIA"), false}}));
+    EXPECT_EQ(generos(),
+              (QList<Genero>{{1, QStringLiteral("ABARROTES"), true}, {2, QStringLiteral("PAPELERIA"), false}}));
     EXPECT_EQ(ventana.TotalREG->text(), QStringLiteral("2"));
     EXPECT_EQ(ventana.dtb->TextMatrix(1, 3), QStringLiteral("2"));
 
@@ -61,7 +62,8 @@ TEST_F(VentanasCatalogosTest, GenreWindowRefusesADuplicateKeyTypedInTheGrid)
     ventana.dtb->Select(1, 0);
     teclea(QStringLiteral("1"));
     tecla(Qt::Key_Return);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("YA CAPTURO el Género de Producto 1 anteriormente, Verifique...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("YA CAPTURO el Género de Producto 1 anteriormente, Verifique...")});
     EXPECT_EQ(ventana.dtb->TextMatrix(1, 0), QStringLiteral("2"));
     EXPECT_EQ(ventana.dtb->Col(), 0);
     EXPECT_EQ(generos().size(), 2);
@@ -77,7 +79,8 @@ TEST_F(VentanasCatalogosTest, GenreWindowRefusesADuplicateKeyTypedInTheGrid)
     teclea(QStringLiteral("3"));
     EXPECT_EQ(ventana.dtb->EditText(), QStringLiteral("3"));
     tecla(Qt::Key_Return);
-    EXPECT_EQ(generos(), (QList<Genero>{{1, QStringLiteral("ABARROTES"), true}, {3, QStringLiteral("PAPELERIA"), true}}));
+    EXPECT_EQ(generos(),
+              (QList<Genero>{{1, QStringLiteral("ABARROTES"), true}, {3, QStringLiteral("PAPELERIA"), true}}));
     EXPECT_EQ(ui.messages().size(), 1) << ui.messages().join(u'|').toStdString();
 }
 
@@ -112,8 +115,8 @@ TEST_F(VentanasCatalogosTest, KeyBoxLooksTheGenreUpAndRefusesOneA)
     auto* siguiente = new QLineEdit(&ventana);
     etiqueta->move(0, 30);
     siguiente->move(0, 60);
-    caja->setCatalogo({QStringLiteral("GEN_TipoProducto"), QStringLiteral("TIP_Clave"), QStringLiteral("TIP_Descripcion")},
-                      etiqueta);
+    caja->setCatalogo(
+        {QStringLiteral("GEN_TipoProducto"), QStringLiteral("TIP_Clave"), QStringLiteral("TIP_Descripcion")}, etiqueta);
     QObject::connect(caja, &sText::Validar, caja, [caja](int, bool& cancelar) {
         if (caja->Encontrado()) return;
         MsgBox(QStringLiteral("No existe el GENERO de producto registrado con la clave ") + caja->Text() +

@@ -45,27 +45,30 @@ protected:
     }
     static void solicitud(int numero, const char* ccosto, const char* observaciones, int situacion, const QDate& fecha)
     {
-        inserta(QStringLiteral("COM_SolicMaterialC"), {{QStringLiteral("SMSC_Consecutivo"), numero},
-                                                       {QStringLiteral("SMSC_FechaElab"), QDateTime(fecha, QTime(0, 0))},
-                                                       {QStringLiteral("SMSC_CentroCosto"), QString::fromUtf8(ccosto)},
-                                                       {QStringLiteral("SMSC_Observaciones"), QString::fromUtf8(observaciones)},
-                                                       {QStringLiteral("SMSC_Situacion"), situacion}});
+        inserta(QStringLiteral("COM_SolicMaterialC"),
+                {{QStringLiteral("SMSC_Consecutivo"), numero},
+                 {QStringLiteral("SMSC_FechaElab"), QDateTime(fecha, QTime(0, 0))},
+                 {QStringLiteral("SMSC_CentroCosto"), QString::fromUtf8(ccosto)},
+                 {QStringLiteral("SMSC_Observaciones"), QString::fromUtf8(observaciones)},
+                 {QStringLiteral("SMSC_Situacion"), situacion}});
     }
     static void linea(int numero, int renglon, const char* codigo, const char* descripcion, const char* unidad,
                       const char* cantidad)
     {
-        inserta(QStringLiteral("COM_SolicMaterialD"), {{QStringLiteral("SMSC_Consecutivo"), numero},
-                                                       {QStringLiteral("SMSD_Renglon"), renglon},
-                                                       {QStringLiteral("PRD_Codigo"), QString::fromUtf8(codigo)},
-                                                       {QStringLiteral("SMSD_Descripcion"), QString::fromUtf8(descripcion)},
-                                                       {QStringLiteral("SMSD_UnidadM"), QString::fromUtf8(unidad)},
-                                                       {QStringLiteral("SMSD_Cantidad"), QVariant::fromValue(importe(cantidad))}});
+        inserta(QStringLiteral("COM_SolicMaterialD"),
+                {{QStringLiteral("SMSC_Consecutivo"), numero},
+                 {QStringLiteral("SMSD_Renglon"), renglon},
+                 {QStringLiteral("PRD_Codigo"), QString::fromUtf8(codigo)},
+                 {QStringLiteral("SMSD_Descripcion"), QString::fromUtf8(descripcion)},
+                 {QStringLiteral("SMSD_UnidadM"), QString::fromUtf8(unidad)},
+                 {QStringLiteral("SMSD_Cantidad"), QVariant::fromValue(importe(cantidad))}});
     }
     // An order of a supplier for a request, with lines (product, cost centre, quantity, amount).
     struct LineaOrden {
         const char *codigo, *ccosto, *cantidad, *importe;
     };
-    static void orden(int folio, int proveedor, int solicitudOrden, const char* estatus, std::initializer_list<LineaOrden> lineas)
+    static void orden(int folio, int proveedor, int solicitudOrden, const char* estatus,
+                      std::initializer_list<LineaOrden> lineas)
     {
         inserta(QStringLiteral("COM_OrdenCOMPRA"), {{QStringLiteral("SMSC_FolioORC"), folio},
                                                     {QStringLiteral("PRO_Clave"), proveedor},
@@ -73,12 +76,13 @@ protected:
                                                     {QStringLiteral("ORDC_EstatusC"), QString::fromLatin1(estatus)}});
         int renglon = 0;
         for (const LineaOrden& l : lineas)
-            inserta(QStringLiteral("COM_OrdenCOMPRAD"), {{QStringLiteral("SMSC_FolioORC"), folio},
-                                                         {QStringLiteral("ORDC_Renglon"), ++renglon},
-                                                         {QStringLiteral("PRD_Codigo"), QString::fromLatin1(l.codigo)},
-                                                         {QStringLiteral("SMSD_CCostos"), QString::fromLatin1(l.ccosto)},
-                                                         {QStringLiteral("ORDC_Cantidad"), QVariant::fromValue(importe(l.cantidad))},
-                                                         {QStringLiteral("ORDC_Importe"), QVariant::fromValue(importe(l.importe))}});
+            inserta(QStringLiteral("COM_OrdenCOMPRAD"),
+                    {{QStringLiteral("SMSC_FolioORC"), folio},
+                     {QStringLiteral("ORDC_Renglon"), ++renglon},
+                     {QStringLiteral("PRD_Codigo"), QString::fromLatin1(l.codigo)},
+                     {QStringLiteral("SMSD_CCostos"), QString::fromLatin1(l.ccosto)},
+                     {QStringLiteral("ORDC_Cantidad"), QVariant::fromValue(importe(l.cantidad))},
+                     {QStringLiteral("ORDC_Importe"), QVariant::fromValue(importe(l.importe))}});
     }
 
     // A new contract typed as a clerk would: number, supplier, the requests, the detail
@@ -94,7 +98,8 @@ protected:
         ASSERT_TRUE(r.ValidaProveedor());
         r.pantalla.porProducto = porProducto;
         int fila = 0;
-        for (int s : solicitudes) ASSERT_TRUE(r.ValidaSolicitud(fila++, QString::number(s)));
+        for (int s : solicitudes)
+            ASSERT_TRUE(r.ValidaSolicitud(fila++, QString::number(s)));
         r.GenerarDetalle();
     }
     // A contract by product of the requests, every product at 10.50, saved.

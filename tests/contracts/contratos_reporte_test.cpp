@@ -36,7 +36,8 @@ protected:
     QList<qint32> folios(const FiltrosReporte& f)
     {
         QList<qint32> r;
-        for (const Contratos::RenglonResumen& c : Contratos::LeeResumen(gCnn, f)) r << c.folio;
+        for (const Contratos::RenglonResumen& c : Contratos::LeeResumen(gCnn, f))
+            r << c.folio;
         return r;
     }
 };
@@ -88,7 +89,9 @@ TEST_F(ReporteContratosTest, TheSelectionFollowsTheNumberOrTheOtherFilters)
         {"solo producto", [](FiltrosReporte& f) { f.monto = false; }, {601}},
         {"otro proveedor", [](FiltrosReporte& f) { f.proveedor = 2; }, {}},
         {"después de los contratos", [](FiltrosReporte& f) { f.desde = QStringLiteral("16/02/2024"); }, {}},
-        {"inicio antes de 2000 abre el rango", [](FiltrosReporte& f) { f.desde = QStringLiteral("01/01/1999"); }, {601, 602}},
+        {"inicio antes de 2000 abre el rango",
+         [](FiltrosReporte& f) { f.desde = QStringLiteral("01/01/1999"); },
+         {601, 602}},
         {"fin antes de 2000 abre el rango",
          [](FiltrosReporte& f) { f.desde = QStringLiteral("15/02/2024"), f.hasta = QStringLiteral("31/12/1999"); },
          {601, 602}},
@@ -114,7 +117,8 @@ TEST_F(ReporteContratosTest, RefusalsStartNoJobAndACancelEndsTheListing)
     f.proveedor = 2;
     ui.clear();
     EXPECT_EQ(Contratos::ImprimeReporte(gCnn, f, impresora), ResultadoReporte::SinDatos);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("No se encontraron Contratos con esos criterios, Verifique...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("No se encontraron Contratos con esos criterios, Verifique...")});
     EXPECT_FALSE(impresora.trabajoAbierto());
     EXPECT_EQ(impresora.trabajo().pages.size(), 0);
 

@@ -45,11 +45,7 @@ protected:
         QCoreApplication::processEvents();
         ContratosTest::TearDown();
     }
-    template <class V>
-    V* abre(const char* opcion, const char* ventana)
-    {
-        return teclado::abre<V>(opcion, ventana);
-    }
+    template <class V> V* abre(const char* opcion, const char* ventana) { return teclado::abre<V>(opcion, ventana); }
 
     std::unique_ptr<PrincipalDemo> principal;
 };
@@ -103,7 +99,8 @@ TEST_F(VentanasContratos, ATypeAContractAndItsReportByKeyboard)
     ASSERT_EQ(nombreFoco(), QStringLiteral("chkProducto"));
     EXPECT_TRUE(c->chkProducto->isChecked());
     // Past the kind and the tabs to the requests' grid: the request typed, Enter moves to the next row.
-    for (int i = 0; i < 3 && nombreFoco() != QLatin1String("fgSMS"); ++i) pulsa(Qt::Key_Tab);
+    for (int i = 0; i < 3 && nombreFoco() != QLatin1String("fgSMS"); ++i)
+        pulsa(Qt::Key_Tab);
     ASSERT_EQ(nombreFoco(), QStringLiteral("fgSMS"));
     teclea(QStringLiteral("1001"));
     pulsa(Qt::Key_Return);

@@ -61,12 +61,14 @@ TEST_F(ContratosTest, AContractByProductRoundTripsWithCommasStoredAsCarets)
               QStringLiteral("CEMENTO GRIS^ SACO 50 KG"));
     EXPECT_EQ(texto(QStringLiteral("SELECT COP_Marca FROM COM_ContratosProd WHERE COP_Producto = 'A-100'")),
               QStringLiteral("TOLTECA^ SA"));
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_ContratosDet WHERE COD_Folio = 501 AND "
-                                    "((COD_Renglon = 1 AND COD_FolioSMS = 1001) OR (COD_Renglon = 2 AND COD_FolioSMS = 1002))")),
+    EXPECT_EQ(cuenta(QStringLiteral(
+                  "SELECT COUNT(*) FROM COM_ContratosDet WHERE COD_Folio = 501 AND "
+                  "((COD_Renglon = 1 AND COD_FolioSMS = 1001) OR (COD_Renglon = 2 AND COD_FolioSMS = 1002))")),
               2);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_ContratosCC")), 0);
-    EXPECT_EQ(texto(QStringLiteral("SELECT BIT_Descripcion FROM GEN_Bitacora WHERE BIT_Documento = 26 AND BIT_Accion = 1")),
-              QStringLiteral("Contrato No. 501 Por Producto con SMS = 2 y Productos = 3 Importe Total = $ 2,506.90"));
+    EXPECT_EQ(
+        texto(QStringLiteral("SELECT BIT_Descripcion FROM GEN_Bitacora WHERE BIT_Documento = 26 AND BIT_Accion = 1")),
+        QStringLiteral("Contrato No. 501 Por Producto con SMS = 2 y Productos = 3 Importe Total = $ 2,506.90"));
 
     // Loaded again: commas back, no release date shown, the same totals; a changed save logs 3.
     Registro c(gCnn);
@@ -86,7 +88,8 @@ TEST_F(ContratosTest, AContractByProductRoundTripsWithCommasStoredAsCarets)
     EXPECT_EQ(c.pantalla.total, QStringLiteral("2,506.90"));
     c.pantalla.fechaLib = QStringLiteral("01/03/2024");
     ASSERT_TRUE(c.Grabar());
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Documento = 26 AND BIT_Accion = 3")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Documento = 26 AND BIT_Accion = 3")),
+              1);
     c.pantalla.folio = QStringLiteral("501");
     ASSERT_TRUE(c.CargaContrato());
     EXPECT_EQ(c.pantalla.fechaLib, QStringLiteral("01/03/2024"));
@@ -105,7 +108,8 @@ TEST_F(ContratosTest, AContractByAmountKeepsItsCostCentresAndNothingOfTheOtherKi
     for (const char* monto : {"0", "", "-5"}) {
         ui.clear();
         EXPECT_FALSE(Registro::ImporteCentroValido(QString::fromLatin1(monto))) << monto;
-        EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Debe de especificar un Importe para el Centro de Costos...")});
+        EXPECT_EQ(ui.messages(),
+                  QStringList{QStringLiteral("Debe de especificar un Importe para el Centro de Costos...")});
     }
     EXPECT_TRUE(Registro::ImporteCentroValido(QStringLiteral("1,000.00")));
     r.pantalla.centros[0].importe = QStringLiteral("1,000.00");
@@ -115,7 +119,9 @@ TEST_F(ContratosTest, AContractByAmountKeepsItsCostCentresAndNothingOfTheOtherKi
     ASSERT_TRUE(r.Grabar());
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_ContratosProd")), 0);
     EXPECT_EQ(MenuModulo::NzDecimal(gCnn.execute(QStringLiteral("SELECT SUM(CCC_Importe) FROM COM_ContratosCC WHERE "
-                                                                 "CCC_Folio = 502")).value(0)).rounded(2),
+                                                                "CCC_Folio = 502"))
+                                        .value(0))
+                  .rounded(2),
               importe("3500"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT CON_Tipo FROM COM_Contratos WHERE CON_Folio = 502")), 0);
     r.pantalla.folio = QStringLiteral("502");
@@ -134,7 +140,8 @@ TEST_F(ContratosTest, SaveChecksStopAtTheFirstRefusalWithItsFocus)
         const char* foco;
     };
     const QList<Caso> casos{
-        {"sin folio", [](Registro& r) { r.pantalla.folio = QStringLiteral("0"); }, "Debe indicar el folio.", "txtFolio"},
+        {"sin folio", [](Registro& r) { r.pantalla.folio = QStringLiteral("0"); }, "Debe indicar el folio.",
+         "txtFolio"},
         {"sin fecha", [](Registro& r) { r.pantalla.fecha = QStringLiteral("31/02/2024"); },
          "Debe indicar la Fecha del Contrato.", "txtFecha"},
         {"sin proveedor", [](Registro& r) { r.pantalla.nombreProveedor.clear(); }, "Debe indicar el Proveedor.",
@@ -150,7 +157,8 @@ TEST_F(ContratosTest, SaveChecksStopAtTheFirstRefusalWithItsFocus)
         SCOPED_TRACE(caso.nombre);
         Registro r(gCnn);
         empieza(r, 503, true, {1001});
-        for (FilaProducto& p : r.pantalla.productos) p.precio = QStringLiteral("10");
+        for (FilaProducto& p : r.pantalla.productos)
+            p.precio = QStringLiteral("10");
         r.TotalizaProductos();
         caso.prepara(r);
         ui.clear();
@@ -208,8 +216,9 @@ TEST_F(ContratosTest, ANumberAndASupplierAreCheckedWhenLeftAndANewNumberIsNeverT
     ASSERT_TRUE(primero.Grabar());
     ui.clear();
     EXPECT_FALSE(segundo.Grabar());
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Ya existe un Contrato registrado con ese Folio.\rContrato: 505\r"
-                                                        "Fecha: 15/02/2024\rProveedor: 1 MATERIALES DEL NORTE, SA")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("Ya existe un Contrato registrado con ese Folio.\rContrato: 505\r"
+                                         "Fecha: 15/02/2024\rProveedor: 1 MATERIALES DEL NORTE, SA")});
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_ContratosDet WHERE COD_FolioSMS = 1002")), 0);
 }
 
@@ -224,8 +233,8 @@ TEST_F(ContratosTest, ARequestTakenMeanwhileByAnotherContractIsRefusedAtSave)
     ASSERT_TRUE(primero.Grabar());
     ui.clear();
     EXPECT_FALSE(segundo.Grabar());
-    EXPECT_EQ(ui.messages(),
-              QStringList{QStringLiteral("La Solicitud 1001 Ya fue registrada en el contrato: 510  15/02/2024, Verifique...")});
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
+                                 "La Solicitud 1001 Ya fue registrada en el contrato: 510  15/02/2024, Verifique...")});
     EXPECT_EQ(segundo.foco, QStringLiteral("fgSMS"));
     EXPECT_EQ(segundo.pantalla.pestana, 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_Contratos WHERE CON_Folio = 511")), 0);
@@ -236,7 +245,9 @@ TEST_F(ContratosTest, ARequestTakenMeanwhileByAnotherContractIsRefusedAtSave)
     otraVez.pantalla.folio = QStringLiteral("510");
     ASSERT_TRUE(otraVez.CargaContrato());
     ASSERT_TRUE(otraVez.Grabar()) << ui.messages().join(u'|').toStdString();
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_ContratosDet WHERE COD_FolioSMS = 1001 AND COD_Folio = 510")), 1);
+    EXPECT_EQ(
+        cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_ContratosDet WHERE COD_FolioSMS = 1001 AND COD_Folio = 510")),
+        1);
 }
 
 TEST_F(ContratosTest, ARequestIsCheckedInOrderWhenTyped)
@@ -257,7 +268,8 @@ TEST_F(ContratosTest, ARequestIsCheckedInOrderWhenTyped)
     const Caso casos[] = {
         {"0", "Debe de especificar el Folio de la Solicitud, Verifique...", "ERROR"},
         {"1001", "La Solicitud 1001 ya esta Registrado, Verifique...", "DUPLICADO"},
-        {"1002", "La Solicitud 1002 Ya fue registrada en el contrato: 506  15/02/2024, Verifique...", "Registro de Contratos"},
+        {"1002", "La Solicitud 1002 Ya fue registrada en el contrato: 506  15/02/2024, Verifique...",
+         "Registro de Contratos"},
         {"9999", "La Solicitud capturada de no existe.", "Registro de Contratos"},
         {"1004", "La Solicitud esta rechazada, Verifique...", "Registro de Contratos"},
         {"1005", "La Solicitud esta cancelada, Verifique...", "Registro de Contratos"},
@@ -277,7 +289,8 @@ TEST_F(ContratosTest, ARequestIsCheckedInOrderWhenTyped)
     ASSERT_TRUE(propio.CargaContrato());
     ui.answer(vbYes);
     ASSERT_TRUE(propio.EliminaSolicitud(0));
-    EXPECT_TRUE(ui.lastMessage().text.startsWith(QStringLiteral("¿Desea ELIMINAR el Registro?\rSolicitud: 1002\rFecha: 09/02/2024")));
+    EXPECT_TRUE(ui.lastMessage().text.startsWith(
+        QStringLiteral("¿Desea ELIMINAR el Registro?\rSolicitud: 1002\rFecha: 09/02/2024")));
     EXPECT_EQ(propio.pantalla.solicitudes.size(), 1);
     EXPECT_FALSE(propio.ValidaSolicitud(0, QStringLiteral("1002")));
 }
@@ -340,7 +353,8 @@ TEST_F(ContratosTest, RegeneratingAContractOfManyProductsKeepsEveryPrice)
     Registro r(gCnn);
     empieza(r, 511, true, {1001});
     ASSERT_EQ(r.pantalla.productos.size(), kProductos + 2);
-    for (int i = 0; i < r.pantalla.productos.size(); ++i) r.pantalla.productos[i].precio = QString::number(i + 1);
+    for (int i = 0; i < r.pantalla.productos.size(); ++i)
+        r.pantalla.productos[i].precio = QString::number(i + 1);
     r.TotalizaProductos();
     r.GenerarDetalle();
     int conPrecio = 0;
@@ -368,8 +382,9 @@ TEST_F(ContratosTest, DeletingAsksTwiceAndRemovesEveryRow)
     for (const char* sql : {"SELECT COUNT(*) FROM COM_Contratos", "SELECT COUNT(*) FROM COM_ContratosDet",
                             "SELECT COUNT(*) FROM COM_ContratosProd", "SELECT COUNT(*) FROM COM_ContratosCC"})
         EXPECT_EQ(cuenta(QString::fromLatin1(sql)), 0) << sql;
-    EXPECT_EQ(texto(QStringLiteral("SELECT BIT_Descripcion FROM GEN_Bitacora WHERE BIT_Documento = 26 AND BIT_Accion = 2")),
-              QStringLiteral("Contrato No. 512 Por Producto con SMS = 1 y Productos = 2 Importe Total = $ 157.50"));
+    EXPECT_EQ(
+        texto(QStringLiteral("SELECT BIT_Descripcion FROM GEN_Bitacora WHERE BIT_Documento = 26 AND BIT_Accion = 2")),
+        QStringLiteral("Contrato No. 512 Por Producto con SMS = 1 y Productos = 2 Importe Total = $ 157.50"));
     // A new contract has nothing to delete.
     r.pantalla.folio = QStringLiteral("512");
     ASSERT_TRUE(r.CargaContrato());
@@ -407,8 +422,8 @@ TEST_F(ContratosTest, AStaleWindowNeitherRevivesNorOverwritesAContractAnotherWor
 {
     struct Caso {
         const char* nombre;
-        bool otraBorra;     // the other workstation deletes it (else it saves a change)
-        bool ventanaBorra;  // the stale window deletes it (else it saves a change)
+        bool otraBorra;    // the other workstation deletes it (else it saves a change)
+        bool ventanaBorra; // the stale window deletes it (else it saves a change)
         const char* mensaje;
     };
     const Caso casos[] = {
@@ -506,9 +521,10 @@ TEST_F(TiposInversionTest, ATypeWithItsFundsIsShownDeletedAndSavedWhole)
     EXPECT_EQ(t.pantalla.fondos[1].descripcion, QStringLiteral("FISE"));
     ASSERT_TRUE(t.Grabar());
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_Corvi_TipoInversionFondo WHERE TII_Clave = 3")), 3);
-    EXPECT_EQ(texto(QStringLiteral("SELECT TII_FondoDescripcion FROM COM_Corvi_TipoInversionFondo WHERE TII_Clave = 3 AND "
-                                   "TII_Renglon = 2")),
-              QStringLiteral("FISE"));
+    EXPECT_EQ(
+        texto(QStringLiteral("SELECT TII_FondoDescripcion FROM COM_Corvi_TipoInversionFondo WHERE TII_Clave = 3 AND "
+                             "TII_Renglon = 2")),
+        QStringLiteral("FISE"));
 
     // Renamed and saved: every row of the key carries the new name; a type without funds keeps its row alone.
     Obras::TiposInversion otra(gCnn);
@@ -523,7 +539,9 @@ TEST_F(TiposInversionTest, ATypeWithItsFundsIsShownDeletedAndSavedWhole)
     otra.pantalla.descripcion = QStringLiteral("SIN FONDOS");
     otra.pantalla.fondos.clear();
     ASSERT_TRUE(otra.Grabar());
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_Corvi_TipoInversionFondo WHERE TII_Clave = 4 AND TII_Renglon = 0")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral(
+                  "SELECT COUNT(*) FROM COM_Corvi_TipoInversionFondo WHERE TII_Clave = 4 AND TII_Renglon = 0")),
+              1);
     // Loading the type without funds after one with funds empties the list.
     ASSERT_TRUE(otra.CargarDatos(3));
     ASSERT_TRUE(otra.CargarDatos(4));
@@ -551,9 +569,10 @@ TEST_F(TiposInversionTest, AFailedSaveChangesNothingAndSaysSo)
     EXPECT_EQ(ui.messages(), QStringList{Obras::TiposInversion::kFalloGrabar});
     EXPECT_EQ(ui.lastMessage().style, vbCritical);
     EXPECT_EQ(t.pantalla.descripcion, QStringLiteral("CAMBIADA"));
-    EXPECT_EQ(texto(QStringLiteral("SELECT TII_FondoDescripcion FROM COM_Corvi_TipoInversionFondo WHERE TII_Clave = 5 AND "
-                                   "TII_Renglon = 1")),
-              QStringLiteral("FAFEF"));
+    EXPECT_EQ(
+        texto(QStringLiteral("SELECT TII_FondoDescripcion FROM COM_Corvi_TipoInversionFondo WHERE TII_Clave = 5 AND "
+                             "TII_Renglon = 1")),
+        QStringLiteral("FAFEF"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_Corvi_TipoInversionFondo WHERE TII_Clave = 5")), 2);
 }
 

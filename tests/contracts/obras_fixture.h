@@ -119,7 +119,8 @@ protected:
     Decimal comprometidoCuenta()
     {
         db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT SUM(PRE_Importe) FROM COM_CorviPresupuestoComprometido WHERE PRE_Cuenta = ?"), {kCuenta});
+            QStringLiteral("SELECT SUM(PRE_Importe) FROM COM_CorviPresupuestoComprometido WHERE PRE_Cuenta = ?"),
+            {kCuenta});
         return rs.eof() ? Decimal() : MenuModulo::NzDecimal(rs.value(0)).rounded(2);
     }
     // The works rows of the commitment report: committed and exercised sums, and how many.
@@ -130,8 +131,9 @@ protected:
     SumaReporte reporte(qint32 folio)
     {
         db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT SUM(RCO_Importe), SUM(RCO_ImporteEjercido), COUNT(*) FROM COM_CorviReporteCompromiso "
-                           "WHERE RCO_Origen = 'OB' AND RCO_Folio = ?"),
+            QStringLiteral(
+                "SELECT SUM(RCO_Importe), SUM(RCO_ImporteEjercido), COUNT(*) FROM COM_CorviReporteCompromiso "
+                "WHERE RCO_Origen = 'OB' AND RCO_Folio = ?"),
             {folio});
         return {MenuModulo::NzDecimal(rs.value(0)).rounded(2), MenuModulo::NzDecimal(rs.value(1)).rounded(2),
                 MenuModulo::NzLargo(rs.value(2))};

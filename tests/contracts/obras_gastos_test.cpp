@@ -19,7 +19,8 @@ protected:
         // The budget item is the account's second segment, a product line.
         Parametros.EMP_PttosNivelPartidaenCuenta = 2;
         Parametros.EMP_PttosNivelSubLineaenCuenta = 2;
-        gCnn.execute(QStringLiteral("INSERT INTO GEN_Linea (LIN_Clave, LIN_Descripcion) VALUES (6100, 'INVERSIÓN PÚBLICA')"));
+        gCnn.execute(
+            QStringLiteral("INSERT INTO GEN_Linea (LIN_Clave, LIN_Descripcion) VALUES (6100, 'INVERSIÓN PÚBLICA')"));
     }
 
     static Obras::DatosGastos datos(const QStringList& cuenta, const QStringList& ccosto = {})
@@ -50,15 +51,18 @@ TEST_F(ObrasGastosTest, TheHeadingDataRowIsWrittenOncePerAccountAndCostCentre)
     Obras::GuardaDatosRepGastos(gCnn, d);
     d.ministrado = importe("5000");
     Obras::GuardaDatosRepGastos(gCnn, d);
-    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT COUNT(*), MAX(Acuerdo), MAX(FechaIni), MAX(FechaFinRep) FROM "
-                                                   "COM_CorviDatosRepGastos"));
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT COUNT(*), MAX(Acuerdo), MAX(FechaIni), MAX(FechaFinRep) FROM "
+                                    "COM_CorviDatosRepGastos"));
     EXPECT_EQ(MenuModulo::NzLargo(rs.value(0)), 1);
     EXPECT_EQ(MenuModulo::NzTexto(rs.value(1)), QStringLiteral("ACUERDO O'HARA"));
     EXPECT_EQ(MenuModulo::NzFecha(rs.value(2)).date(), Obras::kSinFecha);
     EXPECT_TRUE(rs.value(3).isNull());
     // The investment report reads it by the cost centre's first 8 characters.
-    EXPECT_EQ(Obras::ImporteMinistrado(gCnn, QStringLiteral("6100 6107 001"), QStringLiteral("01 01 001")), importe("5000"));
-    EXPECT_EQ(Obras::ImporteMinistrado(gCnn, QStringLiteral("6100 6107 001"), QStringLiteral("01 01 001 5")), importe("5000"));
+    EXPECT_EQ(Obras::ImporteMinistrado(gCnn, QStringLiteral("6100 6107 001"), QStringLiteral("01 01 001")),
+              importe("5000"));
+    EXPECT_EQ(Obras::ImporteMinistrado(gCnn, QStringLiteral("6100 6107 001"), QStringLiteral("01 01 001 5")),
+              importe("5000"));
     EXPECT_EQ(Obras::ImporteMinistrado(gCnn, QStringLiteral("6100 6107 001"), QStringLiteral("01 02 001")), Decimal());
 }
 
@@ -83,7 +87,8 @@ TEST_F(ObrasGastosTest, BudgetLinesFollowTheSegmentsAndTheCompanysBudgetKeys)
     ASSERT_TRUE(gCnnContable.isOpen());
     auto lineas = [](const Obras::DatosGastos& d) {
         QStringList l;
-        for (const Obras::LineaPresupuesto& p : Obras::LineasPresupuesto(gCnnContable, d)) l << p.cuenta + u'/' + p.ccosto;
+        for (const Obras::LineaPresupuesto& p : Obras::LineasPresupuesto(gCnnContable, d))
+            l << p.cuenta + u'/' + p.ccosto;
         return l;
     };
     // Account and cost-centre rows together, every matching row kept.
@@ -105,7 +110,8 @@ TEST_F(ObrasGastosTest, ARunWithoutLinesSumsZeroes)
 {
     Obras::ReporteGastos reporte(gCnn);
     const Obras::ResultadoReporte r =
-        reporte.Genera(datos({QStringLiteral("9999")}), QStringLiteral("Reporte de Gastos"), QDateTime(QDate(2024, 7, 1), QTime(8, 0, 1)));
+        reporte.Genera(datos({QStringLiteral("9999")}), QStringLiteral("Reporte de Gastos"),
+                       QDateTime(QDate(2024, 7, 1), QTime(8, 0, 1)));
     ASSERT_EQ(r.fin, Obras::FinReporte::Guardado) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(QFileInfo(r.archivo).fileName(), QStringLiteral("REP DE GASTOS 9999 -  (01 Jul 2024 080001).xlsx"));
     const LibroLeido leido = LeeLibro(r.archivo, carpeta.path());
@@ -122,8 +128,8 @@ TEST_F(ObrasGastosTest, TheWorkbookReadBack)
 {
     registra("1000");
     Obras::ReporteGastos reporte(gCnn);
-    const Obras::ResultadoReporte r = reporte.Genera(datos({QStringLiteral("6100"), QStringLiteral("6151")}),
-                                                     QStringLiteral("Reporte de Gastos"));
+    const Obras::ResultadoReporte r =
+        reporte.Genera(datos({QStringLiteral("6100"), QStringLiteral("6151")}), QStringLiteral("Reporte de Gastos"));
     ASSERT_EQ(r.fin, Obras::FinReporte::Guardado) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(ui.openedFiles(), QStringList{r.archivo});
     const LibroLeido leido = LeeLibro(r.archivo, carpeta.path());
@@ -148,7 +154,8 @@ TEST_F(ObrasGastosTest, TheWorkbookReadBack)
     EXPECT_EQ(leido.celda(h, QStringLiteral("C21")), QStringLiteral("TOTAL"));
     // The contract's 1,000 is committed on its account and cost centre: each of its budget rows
     // and the account's own row show it, and the sums count every line.
-    for (const char* c : {"F13", "F14", "F15"}) EXPECT_EQ(leido.celda(h, QString::fromLatin1(c)), QStringLiteral("1,000.00")) << c;
+    for (const char* c : {"F13", "F14", "F15"})
+        EXPECT_EQ(leido.celda(h, QString::fromLatin1(c)), QStringLiteral("1,000.00")) << c;
     EXPECT_EQ(leido.celda(h, QStringLiteral("F16")), QStringLiteral("0.00"));
     EXPECT_EQ(leido.celda(h, QStringLiteral("F19")), QStringLiteral("3,000.00"));
     EXPECT_EQ(leido.celda(h, QStringLiteral("F21")), QStringLiteral("3,000.00"));

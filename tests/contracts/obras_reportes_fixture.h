@@ -73,7 +73,8 @@ protected:
         EXPECT_TRUE(movimiento(k.a, Obras::tipo::Ampliacion, "100", QDate(2024, 4, 10)).hecho());
         k.b = registraEn("250", QStringLiteral("JC-OP-002/2024"), kCuenta2, kCCosto2,
                          QStringLiteral("CONSTRUCTORA DEL NORTE SA"));
-        k.c = registraEn("400", QStringLiteral("JC-OP-003/2024"), kCuenta, kCCosto, QStringLiteral("PAVIMENTOS O'HARA"));
+        k.c =
+            registraEn("400", QStringLiteral("JC-OP-003/2024"), kCuenta, kCCosto, QStringLiteral("PAVIMENTOS O'HARA"));
         k.d = registraEn("500", QStringLiteral("JC-OP-004/2024"), kCuenta, kCCosto);
         EXPECT_TRUE(Obras::BajaContrato(gCnn, k.d, contexto()).hecho());
         ui.clear();
@@ -81,10 +82,7 @@ protected:
     }
 
     // The workbooks left in the program folder.
-    QStringList libros() const
-    {
-        return QDir(carpeta.path()).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
-    }
+    QStringList libros() const { return QDir(carpeta.path()).entryList({QStringLiteral("*.xlsx")}, QDir::Files); }
 
     QTemporaryDir carpeta;
 

@@ -65,25 +65,32 @@ TEST_F(VentanasReporteObra, ExpenseReportFromTheKeyboard)
     ASSERT_EQ(v->txtCuenta.size(), 3);
     ASSERT_EQ(v->txtCCosto.size(), 3);
     ASSERT_EQ(QApplication::focusWidget(), v->txtCuenta[0]);
-    for (const char* texto : {"6100", "6151", "1"}) llenaCaja(QString::fromLatin1(texto));
+    for (const char* texto : {"6100", "6151", "1"})
+        llenaCaja(QString::fromLatin1(texto));
     EXPECT_EQ(v->txtCuenta[2]->text(), QStringLiteral("001"));
     EXPECT_EQ(v->lblCuenta->text(), QStringLiteral("CARRETERAS ESTATALES"));
     ASSERT_EQ(QApplication::focusWidget(), v->txtCCosto[0]);
-    for (const char* texto : {"1", "1"}) llenaCaja(QString::fromLatin1(texto));
+    for (const char* texto : {"1", "1"})
+        llenaCaja(QString::fromLatin1(texto));
     pulsa(Qt::Key_Tab);
     EXPECT_EQ(v->lblCCosto->text(), QStringLiteral("CONSERVACIÓN DE CARRETERAS"));
     ASSERT_EQ(nombreFoco(), QStringLiteral("TxtAcuerdo"));
-    for (const char* texto : {"acuerdo 12", "obra publica", "of-dg-115"}) llenaCaja(QString::fromLatin1(texto));
+    for (const char* texto : {"acuerdo 12", "obra publica", "of-dg-115"})
+        llenaCaja(QString::fromLatin1(texto));
     ASSERT_EQ(nombreFoco(), QStringLiteral("txtFechaIni"));
-    for (const char* texto : {"15/03/2024", "30/09/2024", "", "", "12500.50"}) llenaCaja(QString::fromLatin1(texto));
+    for (const char* texto : {"15/03/2024", "30/09/2024", "", "", "12500.50"})
+        llenaCaja(QString::fromLatin1(texto));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     pulsa(Qt::Key_I, Qt::AltModifier);
 
     ASSERT_EQ(ui.openedFiles().size(), 1) << ui.messages().join(u'|').toStdString();
-    EXPECT_TRUE(QFileInfo(ui.openedFiles().first()).fileName().startsWith(QStringLiteral("REP DE GASTOS 6100 6151 001 - 01 01 (")));
-    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT Acuerdo, Ministrado, FechaFinRep FROM COM_CorviDatosRepGastos "
-                                                   "WHERE Cuenta = ? AND CCostos = ?"),
-                                    {kCuenta, QStringLiteral("01 01")});
+    EXPECT_TRUE(QFileInfo(ui.openedFiles().first())
+                    .fileName()
+                    .startsWith(QStringLiteral("REP DE GASTOS 6100 6151 001 - 01 01 (")));
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT Acuerdo, Ministrado, FechaFinRep FROM COM_CorviDatosRepGastos "
+                                    "WHERE Cuenta = ? AND CCostos = ?"),
+                     {kCuenta, QStringLiteral("01 01")});
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(MenuModulo::NzTexto(rs.value(0)), QStringLiteral("ACUERDO 12"));
     EXPECT_EQ(MenuModulo::NzDecimal(rs.value(1)).rounded(2), importe("12500.50"));
@@ -92,7 +99,8 @@ TEST_F(VentanasReporteObra, ExpenseReportFromTheKeyboard)
     if (!leido.programa) GTEST_SKIP() << "LibreOffice no está instalado";
     ASSERT_TRUE(leido.leido()) << leido.error.toStdString();
     const QString h = leido.primera();
-    EXPECT_EQ(leido.celda(h, QStringLiteral("B5")), QStringLiteral("PROGRAMA/C.COSTO 01 01 - CONSERVACIÓN DE CARRETERAS"));
+    EXPECT_EQ(leido.celda(h, QStringLiteral("B5")),
+              QStringLiteral("PROGRAMA/C.COSTO 01 01 - CONSERVACIÓN DE CARRETERAS"));
     EXPECT_EQ(leido.celda(h, QStringLiteral("B7")), QStringLiteral("TIPO DE INVERSION: OBRA PUBLICA"));
     EXPECT_EQ(leido.celda(h, QStringLiteral("B13")), QStringLiteral("6100 6151 001"));
 }
@@ -125,8 +133,9 @@ TEST_F(VentanasReporteObra, AuthorisedBudgetNamesItsFirstRowWhileItRuns)
         pulsa(Qt::Key_I, Qt::AltModifier);
     }
     ASSERT_EQ(espia.openedFiles().size(), 1) << espia.messages().join(u'|').toStdString();
-    EXPECT_EQ(espia.vistas, (QStringList{QStringLiteral("CARRETERAS ESTATALES"), QStringLiteral("RESIDENCIA REGIONAL NORTE"),
-                                         QStringLiteral("CONSERVACIÓN DE CARRETERAS")}));
+    EXPECT_EQ(espia.vistas,
+              (QStringList{QStringLiteral("CARRETERAS ESTATALES"), QStringLiteral("RESIDENCIA REGIONAL NORTE"),
+                           QStringLiteral("CONSERVACIÓN DE CARRETERAS")}));
     // Emptied again for the next run.
     EXPECT_TRUE(v->marco->lblCuenta->text().isEmpty());
     EXPECT_TRUE(v->marco->lblPrograma->text().isEmpty());

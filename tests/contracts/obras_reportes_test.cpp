@@ -53,7 +53,8 @@ TEST_F(ObrasReportesTest, FiltersReadActiveRowsWithTypedValuesBound)
     FiltrosObra f;
     f.contrato = QStringLiteral("JC-OP-001/2024");
     QStringList tipos;
-    for (const Obras::Renglon& r : Obras::RenglonesReporte(gCnn, f, false)) tipos << r.tipoObra;
+    for (const Obras::Renglon& r : Obras::RenglonesReporte(gCnn, f, false))
+        tipos << r.tipoObra;
     EXPECT_EQ(tipos, (QStringList{QStringLiteral("ALTA"), QStringLiteral("AM"), QStringLiteral("PG")}));
 }
 
@@ -128,8 +129,9 @@ TEST_F(ObrasReportesTest, WorksByContractGivesASheetPerProgramWithRunningBalance
 TEST_F(ObrasReportesTest, InvestmentAndAuthorisedBudgetGroupByProgram)
 {
     registraTres();
-    gCnn.execute(QStringLiteral("INSERT INTO COM_CorviDatosRepGastos (Cuenta, CCostos, Ministrado) VALUES (?, ?, 5000)"),
-                 {kCuentaSupervision, kCCosto});
+    gCnn.execute(
+        QStringLiteral("INSERT INTO COM_CorviDatosRepGastos (Cuenta, CCostos, Ministrado) VALUES (?, ?, 5000)"),
+        {kCuentaSupervision, kCCosto});
     FiltrosObra f;
     f.fechaReporte = QDate(2024, 7, 1);
     const auto renglones = Obras::RenglonesReporte(gCnn, f, true);
@@ -204,12 +206,14 @@ TEST_F(ObrasReportesTest, ARunSavesOpensOrWritesNothing)
         Obras::ReporteObra reporte;
         const char* archivo;
     };
-    for (const Caso& c : {Caso{Obras::ReporteObra::PorContrato, "OBRAS POR CONTRATO 01 Jul 2024 090507.xlsx"},
-                          Caso{Obras::ReporteObra::Inversion, "REPORTE DE INVERSION AL 1 de Julio de 2024 - 090507.xlsx"},
-                          Caso{Obras::ReporteObra::PresupuestoAutorizado,
-                               "REPORTE DE PRESUPUESTO AUTORIZADO AL 1 de Julio de 2024 - 090507.xlsx"}}) {
+    for (const Caso& c :
+         {Caso{Obras::ReporteObra::PorContrato, "OBRAS POR CONTRATO 01 Jul 2024 090507.xlsx"},
+          Caso{Obras::ReporteObra::Inversion, "REPORTE DE INVERSION AL 1 de Julio de 2024 - 090507.xlsx"},
+          Caso{Obras::ReporteObra::PresupuestoAutorizado,
+               "REPORTE DE PRESUPUESTO AUTORIZADO AL 1 de Julio de 2024 - 090507.xlsx"}}) {
         ui.clear();
-        const Obras::ResultadoReporte r = Obras::GeneraReporteObra(gCnn, c.reporte, {}, QStringLiteral("Reporte"), ahora);
+        const Obras::ResultadoReporte r =
+            Obras::GeneraReporteObra(gCnn, c.reporte, {}, QStringLiteral("Reporte"), ahora);
         EXPECT_EQ(r.fin, Obras::FinReporte::Guardado) << ui.messages().join(u'|').toStdString();
         EXPECT_EQ(QFileInfo(r.archivo).fileName(), QString::fromUtf8(c.archivo));
         EXPECT_EQ(ui.openedFiles(), QStringList{r.archivo});
@@ -220,8 +224,8 @@ TEST_F(ObrasReportesTest, ARunSavesOpensOrWritesNothing)
     ui.clear();
     FiltrosObra nada;
     nada.contrato = QStringLiteral("NO EXISTE");
-    EXPECT_EQ(Obras::GeneraReporteObra(gCnn, Obras::ReporteObra::Inversion, nada, QStringLiteral("Reporte de Inversion"),
-                                       ahora)
+    EXPECT_EQ(Obras::GeneraReporteObra(gCnn, Obras::ReporteObra::Inversion, nada,
+                                       QStringLiteral("Reporte de Inversion"), ahora)
                   .fin,
               Obras::FinReporte::SinDatos);
     EXPECT_EQ(ui.lastMessage().text, Obras::kSinInformacion);

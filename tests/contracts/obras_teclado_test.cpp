@@ -41,7 +41,8 @@ TEST_F(VentanasObra, TabOverTheAccountBoxesKeepsTheirSegments)
     ASSERT_NE(r, nullptr);
     r->txtDato[11]->setFocus();
     ASSERT_EQ(nombreFoco(), QStringLiteral("txtDato(11)"));
-    for (const char* texto : {"6100", "6151", "1"}) llenaCaja(QString::fromLatin1(texto));
+    for (const char* texto : {"6100", "6151", "1"})
+        llenaCaja(QString::fromLatin1(texto));
     ASSERT_EQ(nombreFoco(), QStringLiteral("txtCCosto(0)"));
     const QString cuenta = r->lblCuenta->text();
     ASSERT_FALSE(cuenta.isEmpty());
@@ -50,14 +51,17 @@ TEST_F(VentanasObra, TabOverTheAccountBoxesKeepsTheirSegments)
     };
     const QStringList escritos{QStringLiteral("6100"), QStringLiteral("6151"), QStringLiteral("001")};
     EXPECT_EQ(segmentos(), escritos);
-    for (int i = 0; i < 3; ++i) pulsa(Qt::Key_Backtab, Qt::ShiftModifier);
+    for (int i = 0; i < 3; ++i)
+        pulsa(Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_EQ(nombreFoco(), QStringLiteral("txtDato(11)"));
     EXPECT_EQ(segmentos(), escritos);
-    for (int i = 0; i < 3; ++i) pulsa(Qt::Key_Tab);
+    for (int i = 0; i < 3; ++i)
+        pulsa(Qt::Key_Tab);
     ASSERT_EQ(nombreFoco(), QStringLiteral("txtCCosto(0)"));
     EXPECT_EQ(segmentos(), escritos);
     EXPECT_EQ(r->lblCuenta->text(), cuenta);
-    for (const char* texto : {"1", "1", "1", "1", "6100", "6107", "1", "1", "1", "1"}) llenaCaja(QString::fromLatin1(texto));
+    for (const char* texto : {"1", "1", "1", "1", "6100", "6107", "1", "1", "1", "1"})
+        llenaCaja(QString::fromLatin1(texto));
     EXPECT_EQ(nombreFoco(), QStringLiteral("txtDato(14)"));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
 }
@@ -71,9 +75,9 @@ TEST_F(VentanasObra, RegisterPayAndEnlargeByKeyboard)
     EXPECT_EQ(r->txtFolio->text(), QStringLiteral("1"));
     EXPECT_EQ(r->lblProceso->text(), QStringLiteral("** ALTA **"));
     ASSERT_EQ(nombreFoco(), QStringLiteral("txtDato(0)"));
-    for (const char* texto : {"jc-op-031/2024", "04/03/2024", "of-dg-115/2024", "ob-0117", "tramo alameda - san felipe",
-                              "15/03/2024", "30/09/2024", "constructora pena y soto", "cps980312k45", "01 conservacion",
-                              "estatal"})
+    for (const char* texto :
+         {"jc-op-031/2024", "04/03/2024", "of-dg-115/2024", "ob-0117", "tramo alameda - san felipe", "15/03/2024",
+          "30/09/2024", "constructora pena y soto", "cps980312k45", "01 conservacion", "estatal"})
         llenaCaja(QString::fromLatin1(texto));
     ASSERT_EQ(QApplication::focusWidget(), r->cboTipo);
     pulsa(Qt::Key_Down);
@@ -156,7 +160,8 @@ TEST_F(VentanasObra, RegisterPayAndEnlargeByKeyboard)
     pulsa(Qt::Key_Tab);
     pulsa(Qt::Key_Tab);
     ASSERT_EQ(nombreFoco(), QStringLiteral("txtDato(20)"));
-    for (const char* texto : {"of-mod-07", "acuerdo 33", "10/04/2024", "100"}) llenaCaja(QString::fromLatin1(texto));
+    for (const char* texto : {"of-mod-07", "acuerdo 33", "10/04/2024", "100"})
+        llenaCaja(QString::fromLatin1(texto));
     ASSERT_TRUE(k->Barra->isAncestorOf(QApplication::focusWidget())) << nombreFoco().toStdString();
     pulsa(Qt::Key_Return);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();

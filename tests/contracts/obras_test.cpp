@@ -66,15 +66,18 @@ TEST_F(ObrasTest, AContractsLifeMovesItsTotalsAndItsCommitmentAndEndsAtZero)
         const Escritura refusal = BajaContrato(gCnn, folio, contexto());
         EXPECT_EQ(refusal.fin, Fin::Rehusado);
         EXPECT_EQ(refusal.rehuso, kConMovimientos);
-        for (const qint32 interno : {4, 5}) EXPECT_TRUE(BajaPago(gCnn, folio, interno, contexto()).hecho());
-        for (const qint32 interno : {1, 3}) EXPECT_TRUE(BajaCambio(gCnn, folio, interno, contexto()).hecho());
+        for (const qint32 interno : {4, 5})
+            EXPECT_TRUE(BajaPago(gCnn, folio, interno, contexto()).hecho());
+        for (const qint32 interno : {1, 3})
+            EXPECT_TRUE(BajaCambio(gCnn, folio, interno, contexto()).hecho());
         EXPECT_TRUE(BajaContrato(gCnn, folio, contexto()).hecho());
 
         EXPECT_EQ(comprometidoCuenta(), Decimal());
         const SumaReporte r = reporte(folio);
         EXPECT_EQ(r.comprometido, Decimal());
         EXPECT_EQ(r.ejercido, Decimal());
-        EXPECT_EQ(r.renglones, 8); // the contract, the two changes with amounts, the numbered payment, and their cancellations
+        EXPECT_EQ(r.renglones,
+                  8); // the contract, the two changes with amounts, the numbered payment, and their cancellations
         EXPECT_EQ(TotalContrato(gCnn, folio), Decimal());
         EXPECT_EQ(CargarInformacion(gCnn, folio).movimiento, QStringLiteral(" "));
     }
@@ -160,7 +163,8 @@ TEST_F(ObrasTest, TheCommitmentReportStoresItsKeysWhole)
                                     "RCO_CCosto <> ?"),
                      {folio, kCCosto}),
               0);
-    EXPECT_GE(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = ?"), {folio}), 2);
+    EXPECT_GE(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = ?"), {folio}),
+              2);
     // The year's budget of each row is that of the whole cost centre.
     const Decimal anual = ModContabilidad::PresupuestoModificado(kCuenta, kCCosto, 0);
     ASSERT_GT(anual, Decimal());
@@ -177,10 +181,14 @@ TEST_F(ObrasTest, TheKindsOfAChangeAndTheBudgetItem)
         int re, am, rd;
         const char* codigo;
         const char* nombre;
-    } casos[] = {{1, 0, 0, "RE", "REPROGRAMACION"}, {1, 1, 0, "RA", "REPROG-AMPLIACION"},
-                 {1, 0, 1, "RR", "REPROG-REDUCCION"}, {0, 1, 0, "AM", "AMPLIACION"},
-                 {0, 0, 1, "RD", "REDUCCION"},        {0, 1, 1, "", ""},
-                 {1, 1, 1, "", ""},                   {0, 0, 0, "", ""}};
+    } casos[] = {{1, 0, 0, "RE", "REPROGRAMACION"},
+                 {1, 1, 0, "RA", "REPROG-AMPLIACION"},
+                 {1, 0, 1, "RR", "REPROG-REDUCCION"},
+                 {0, 1, 0, "AM", "AMPLIACION"},
+                 {0, 0, 1, "RD", "REDUCCION"},
+                 {0, 1, 1, "", ""},
+                 {1, 1, 1, "", ""},
+                 {0, 0, 0, "", ""}};
     for (const Caso& c : casos) {
         const TipoCambio t = TipoMovto(c.re, c.am, c.rd);
         EXPECT_EQ(t.codigo, QString::fromLatin1(c.codigo)) << c.re << c.am << c.rd;
@@ -203,20 +211,24 @@ TEST_F(ObrasTest, AFaultAtAnyProcedureCallLeavesNothing)
     for (const char* procedimiento : {"COM_Corvi_SPCapturaControldeObra", "COM_Corvi_ComprometePresupuestoObra",
                                       "COM_Corvi_ActualizaReporteCompromisoObra", "GEN_CuentaAcoplada"}) {
         SCOPED_TRACE(procedimiento);
-        db::registerProcedure(QString::fromLatin1(procedimiento), [](db::Connection&, const QVariantList&) -> db::Recordset {
-            throw db::DbError(db::native::Other, QStringLiteral("falla de prueba"));
-        });
+        db::registerProcedure(QString::fromLatin1(procedimiento),
+                              [](db::Connection&, const QVariantList&) -> db::Recordset {
+                                  throw db::DbError(db::native::Other, QStringLiteral("falla de prueba"));
+                              });
         ui.clear();
         EXPECT_EQ(GuardaContrato(gCnn, contrato("10", QStringLiteral("JC-FALLA")), contexto()).fin, Fin::Fallo);
         EXPECT_EQ(ui.messages().size(), 1); // the handler's report
         // Each write that calls the procedure fails whole.
         if (QLatin1String(procedimiento) != QLatin1String("COM_Corvi_SPCapturaControldeObra")) {
-            EXPECT_EQ(RegistraOrdenPago(gCnn, folio, p.folioInterno, QStringLiteral("OP-9"), contexto()).fin, Fin::Fallo);
+            EXPECT_EQ(RegistraOrdenPago(gCnn, folio, p.folioInterno, QStringLiteral("OP-9"), contexto()).fin,
+                      Fin::Fallo);
             EXPECT_EQ(cambio(folio, tipo::Ampliacion, "50").fin, Fin::Fallo);
         }
         EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_Corvi_ControldeObra")), renglones);
-        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_Corvi_ControldeObra WHERE OBR_TipoObra = 'PG' AND TRIM(OBR_NoOrdendePago) <> ''")),
-                  0);
+        EXPECT_EQ(
+            cuenta(QStringLiteral(
+                "SELECT COUNT(*) FROM COM_Corvi_ControldeObra WHERE OBR_TipoObra = 'PG' AND TRIM(OBR_NoOrdendePago) <> ''")),
+            0);
         EXPECT_EQ(comprometidoCuenta(), antes);
         EXPECT_EQ(reporte(folio).renglones, reportes);
         registerAccountingProcedures();
@@ -245,7 +257,8 @@ TEST_F(ObrasTest, TwoWorkstationsRegisteringAtOnceGetTwoFolios)
         if (GuardaContrato(cnn, contrato("500", QStringLiteral("JC-MISMO")), c).hecho()) ++grabados;
     });
     EXPECT_EQ(grabados.load(), 1);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_Corvi_ControldeObra WHERE OBR_Contrato = 'JC-MISMO'")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_Corvi_ControldeObra WHERE OBR_Contrato = 'JC-MISMO'")),
+              1);
 }
 
 } // namespace

@@ -25,8 +25,7 @@ inline void llenaCaja(const QString& texto)
     teclea(texto);
     pulsa(Qt::Key_Tab);
 }
-template <class Base>
-class ConVentanas : public Base {
+template <class Base> class ConVentanas : public Base {
 protected:
     void SetUp() override
     {
@@ -48,11 +47,7 @@ protected:
         principal.reset();
         Base::TearDown();
     }
-    template <class V>
-    V* abre(const char* opcion, const char* ventana)
-    {
-        return teclado::abre<V>(opcion, ventana);
-    }
+    template <class V> V* abre(const char* opcion, const char* ventana) { return teclado::abre<V>(opcion, ventana); }
 
     std::unique_ptr<QMainWindow> principal;
     QMdiArea* mdi = nullptr;

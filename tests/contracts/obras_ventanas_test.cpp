@@ -13,11 +13,28 @@ using namespace Obras;
 // Every box of a registration filled as a clerk types it.
 void llena(PantallaObra& p)
 {
-    const char* datos[] = {"JC-OP-031/2024", "04/03/2024", "OF-DG-115/2024", "OB-0117", "TRAMO ALAMEDA - SAN FELIPE",
-                           "15/03/2024",     "30/09/2024", "CONSTRUCTORA PEÑA Y SOTO", "01 CONSERVACIÓN", "FAFEF",
-                           "ESTATAL",        "6100",       "6151",           "001",     "1,000.00",
-                           "OBRA PÚBLICA",   "CPS980312K45", "6100",         "6107",    "001"};
-    for (int i = 0; i < 20; ++i) p.dato[i] = QString::fromUtf8(datos[i]);
+    const char* datos[] = {"JC-OP-031/2024",
+                           "04/03/2024",
+                           "OF-DG-115/2024",
+                           "OB-0117",
+                           "TRAMO ALAMEDA - SAN FELIPE",
+                           "15/03/2024",
+                           "30/09/2024",
+                           "CONSTRUCTORA PEÑA Y SOTO",
+                           "01 CONSERVACIÓN",
+                           "FAFEF",
+                           "ESTATAL",
+                           "6100",
+                           "6151",
+                           "001",
+                           "1,000.00",
+                           "OBRA PÚBLICA",
+                           "CPS980312K45",
+                           "6100",
+                           "6107",
+                           "001"};
+    for (int i = 0; i < 20; ++i)
+        p.dato[i] = QString::fromUtf8(datos[i]);
     p.ccosto[0] = p.ccosto[4] = QStringLiteral("01");
     p.ccosto[1] = p.ccosto[5] = QStringLiteral("01");
     p.ccosto[2] = p.ccosto[6] = QStringLiteral("001");
@@ -89,7 +106,7 @@ TEST_F(ObrasTest, TheChangesWindowNamesItsKindFromTheTicks)
     struct Caso {
         std::array<bool, 3> marcas;
         const char* codigo;
-    } casos[] = {{{true, false, false}, "RE"}, {{true, true, false}, "RA"}, {{true, false, true}, "RR"},
+    } casos[] = {{{true, false, false}, "RE"}, {{true, true, false}, "RA"},  {{true, false, true}, "RR"},
                  {{false, true, false}, "AM"}, {{false, false, true}, "RD"}, {{false, true, true}, ""}};
     for (const Caso& c : casos) {
         w.pantalla.tipoCambio = c.marcas;
@@ -106,7 +123,8 @@ TEST_F(ObrasTest, TheMovementWindowsSaveAndCancelThroughTheirMovementRoutines)
     ASSERT_TRUE(pago(folio, "200").hecho());
     const auto estatus = [folio](int interno) {
         db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT OBR_Estatus FROM COM_Corvi_ControldeObra WHERE OBR_Folio = ? AND OBR_FolioInterno = ?"),
+            QStringLiteral(
+                "SELECT OBR_Estatus FROM COM_Corvi_ControldeObra WHERE OBR_Folio = ? AND OBR_FolioInterno = ?"),
             {folio, interno});
         return rs.eof() ? QString() : rs.value(0).toString();
     };

@@ -29,8 +29,7 @@ inline QString nombreFoco()
 }
 
 // The window a menu option opened, by its name (null when it did not open).
-template <class V>
-V* abre(const char* opcion, const char* ventana)
+template <class V> V* abre(const char* opcion, const char* ventana)
 {
     Despachador::EjecutaOpcion(QString::fromLatin1(opcion));
     asienta();

@@ -16,8 +16,8 @@ TEST(AnimationClips, TheProgramCarriesTwoLoopingClips)
         EXPECT_GT(clip->frames, 1);
         const QImage first = clips::RenderFrame(*clip, 0);
         EXPECT_EQ(first.size(), clip->size);
-        EXPECT_NE(first, clips::RenderFrame(*clip, clip->frames / 2)) << number;  // it moves
-        EXPECT_EQ(first, clips::RenderFrame(*clip, clip->frames)) << number;      // and loops
+        EXPECT_NE(first, clips::RenderFrame(*clip, clip->frames / 2)) << number; // it moves
+        EXPECT_EQ(first, clips::RenderFrame(*clip, clip->frames)) << number;     // and loops
         EXPECT_EQ(clips::RenderFrame(*clip, 1, 2.0).size(), clip->size * 2);     // sharp when scaled
     }
     EXPECT_FALSE(clips::ClipDeRecurso(100).has_value());
@@ -42,16 +42,16 @@ TEST(AnimationPlayer, OneAnimationPlaysAtATimeAndStops)
     EXPECT_TRUE(QTest::qWaitFor([&] { return first->frame() > 0; }, 2000));
 
     ModAVICtrl::ReproduceAnimacionRecurso(about, clips::kClipAcercaDe);
-    EXPECT_TRUE(first.isNull());  // the first window went before the second came
+    EXPECT_TRUE(first.isNull()); // the first window went before the second came
     ASSERT_TRUE(ModAVICtrl::AnimacionActual());
     EXPECT_EQ(ModAVICtrl::AnimacionActual()->parentWidget(), about);
 
-    ModAVICtrl::ReproduceAnimacionRecurso(splash, 100);  // a clip the program lacks: nothing
+    ModAVICtrl::ReproduceAnimacionRecurso(splash, 100); // a clip the program lacks: nothing
     EXPECT_EQ(ModAVICtrl::AnimacionActual()->parentWidget(), about);
 
     ModAVICtrl::DetieneAnimacion();
     EXPECT_EQ(ModAVICtrl::AnimacionActual(), nullptr);
-    ModAVICtrl::DetieneAnimacion();  // with nothing playing: harmless
+    ModAVICtrl::DetieneAnimacion(); // with nothing playing: harmless
     // The clips are painted, never written out: no temporary files appear.
     EXPECT_EQ(QDir::temp().entryList({"ANI*.tmp"}), tempBefore);
 }

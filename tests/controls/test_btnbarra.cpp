@@ -56,12 +56,12 @@ struct ClickLog {
     explicit ClickLog(BtnBarra* bar)
     {
         const std::pair<void (BtnBarra::*)(), const char*> events[] = {
-            {&BtnBarra::btnALTAClick, "Alta"},          {&BtnBarra::btnBAJAClick, "Baja"},
-            {&BtnBarra::btnCambioClick, "Cambio"},      {&BtnBarra::btnINICIOClick, "Inicio"},
-            {&BtnBarra::btnANTERIORClick, "Anterior"},  {&BtnBarra::btnSIGUIENTEClick, "Siguiente"},
-            {&BtnBarra::btnFINClick, "Fin"},            {&BtnBarra::btnLOCALIZARClick, "Localizar"},
-            {&BtnBarra::btnOTROClick, "Otro"},          {&BtnBarra::btnGUARDARClick, "Guardar"},
-            {&BtnBarra::btnCERRARClick, "Cerrar"},      {&BtnBarra::btnCANCELARClick, "Cancelar"},
+            {&BtnBarra::btnALTAClick, "Alta"},         {&BtnBarra::btnBAJAClick, "Baja"},
+            {&BtnBarra::btnCambioClick, "Cambio"},     {&BtnBarra::btnINICIOClick, "Inicio"},
+            {&BtnBarra::btnANTERIORClick, "Anterior"}, {&BtnBarra::btnSIGUIENTEClick, "Siguiente"},
+            {&BtnBarra::btnFINClick, "Fin"},           {&BtnBarra::btnLOCALIZARClick, "Localizar"},
+            {&BtnBarra::btnOTROClick, "Otro"},         {&BtnBarra::btnGUARDARClick, "Guardar"},
+            {&BtnBarra::btnCERRARClick, "Cerrar"},     {&BtnBarra::btnCANCELARClick, "Cancelar"},
         };
         for (const auto& [signal, name] : events) {
             const QString text = QString::fromLatin1(name);
@@ -70,11 +70,12 @@ struct ClickLog {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(BtnBarraTest, ANewBarShowsSalirWithEveryButtonEnabled)
 {
-    for (int i = Alta; i <= Cerrar; ++i) EXPECT_TRUE(b(Boton(i))->isEnabled()) << i;
+    for (int i = Alta; i <= Cerrar; ++i)
+        EXPECT_TRUE(b(Boton(i))->isEnabled()) << i;
     EXPECT_TRUE(b(Cerrar)->isVisible());
     EXPECT_FALSE(b(Cancelar)->isVisible());
     EXPECT_FALSE(bar->viCANCELAR());
@@ -91,11 +92,12 @@ TEST_F(BtnBarraTest, ANewBarShowsSalirWithEveryButtonEnabled)
 TEST_F(BtnBarraTest, EachButtonRaisesItsClick)
 {
     ClickLog log(bar);
-    for (int i = Alta; i <= Cerrar; ++i) QTest::mouseClick(b(Boton(i)), Qt::LeftButton);
+    for (int i = Alta; i <= Cerrar; ++i)
+        QTest::mouseClick(b(Boton(i)), Qt::LeftButton);
     bar->setViCANCELAR(true);
     QTest::mouseClick(b(Cancelar), Qt::LeftButton);
-    EXPECT_EQ(log.raised, QStringList({"Alta", "Baja", "Cambio", "Inicio", "Anterior", "Siguiente", "Fin",
-                                       "Localizar", "Otro", "Guardar", "Cerrar", "Cancelar"}));
+    EXPECT_EQ(log.raised, QStringList({"Alta", "Baja", "Cambio", "Inicio", "Anterior", "Siguiente", "Fin", "Localizar",
+                                       "Otro", "Guardar", "Cerrar", "Cancelar"}));
 }
 
 TEST_F(BtnBarraTest, ClicksOnBajaCambioAndSalirWriteTheHintBeforeTheirEvent)
@@ -107,7 +109,7 @@ TEST_F(BtnBarraTest, ClicksOnBajaCambioAndSalirWriteTheHintBeforeTheirEvent)
     QObject::connect(bar, &BtnBarra::btnALTAClick, [&] { hintAtEvent["Alta"] = hint(); });
     QObject::connect(bar, &BtnBarra::btnSIGUIENTEClick, [&] { hintAtEvent["Siguiente"] = hint(); });
     for (Boton which : {Baja, Cambio, Cerrar, Alta, Siguiente}) {
-        b(which)->setFocus();  // already focused, so the click itself is what writes
+        b(which)->setFocus(); // already focused, so the click itself is what writes
         StatusHint::instance().clear();
         QTest::mouseClick(b(which), Qt::LeftButton);
     }
@@ -141,7 +143,7 @@ TEST_F(BtnBarraTest, DefaultValuesThatFocusNoButton)
         field->setFocus();
         StatusHint::instance().clear();
         tabIntoBar();
-        EXPECT_EQ(focused(), b(Alta)) << value;  // where the Tab put it: the bar moved nothing
+        EXPECT_EQ(focused(), b(Alta)) << value; // where the Tab put it: the bar moved nothing
         EXPECT_EQ(hint(), QString::fromLatin1(kHintSalir)) << value;
     }
     bar->setUpINICIO(false);
@@ -175,19 +177,18 @@ TEST_F(BtnBarraTest, WritingTheDefaultMovesTheFocusAtOnce)
 TEST_F(BtnBarraTest, AMousePressFromOutsideRaisesEntradaConMouseAfterTheMouseDown)
 {
     QStringList order;
-    QObject::connect(bar, &BtnBarra::btnSIGUIENTEMouseDown, [&](int button, int, float, float) {
-        order << QStringLiteral("MouseDown %1").arg(button);
-    });
+    QObject::connect(bar, &BtnBarra::btnSIGUIENTEMouseDown,
+                     [&](int button, int, float, float) { order << QStringLiteral("MouseDown %1").arg(button); });
     QObject::connect(bar, &BtnBarra::EntradaConMouse, [&] { order << "EntradaConMouse"; });
     QObject::connect(bar, &BtnBarra::btnSIGUIENTEClick, [&] { order << "Click"; });
     QTest::mouseClick(b(Siguiente), Qt::LeftButton);
     EXPECT_EQ(order, QStringList({"MouseDown 1", "EntradaConMouse", "Click"}));
-    EXPECT_EQ(focused(), b(Siguiente));  // the button under the mouse keeps the focus
+    EXPECT_EQ(focused(), b(Siguiente)); // the button under the mouse keeps the focus
     EXPECT_EQ(hint(), QString::fromLatin1(kHintSalir));
 
     // A pending press makes the next write of btnDEFAULT raise the event instead of focusing.
     QSignalSpy entries(bar, &BtnBarra::EntradaConMouse);
-    QTest::mousePress(b(Inicio), Qt::LeftButton);  // within the bar: no entry, the flag stays
+    QTest::mousePress(b(Inicio), Qt::LeftButton); // within the bar: no entry, the flag stays
     QTest::mouseRelease(b(Inicio), Qt::LeftButton);
     EXPECT_EQ(entries.count(), 0);
     bar->setBtnDEFAULT(7);
@@ -204,15 +205,15 @@ TEST_F(BtnBarraTest, LettersRaiseTheirButtonsEvenWhenDisabled)
                         Qt::Key_G, Qt::Key_O, Qt::Key_F, Qt::Key_X})
         QTest::keyClick(b(Inicio), key);
     QTest::keyClick(b(Inicio), Qt::Key_S, Qt::ShiftModifier);
-    EXPECT_EQ(log.raised, QStringList({"Baja", "Alta", "Cambio", "Inicio", "Anterior", "Siguiente", "Fin",
-                                       "Localizar", "Guardar", "Siguiente"}));
+    EXPECT_EQ(log.raised, QStringList({"Baja", "Alta", "Cambio", "Inicio", "Anterior", "Siguiente", "Fin", "Localizar",
+                                       "Guardar", "Siguiente"}));
 }
 
 TEST_F(BtnBarraTest, LetterLFollowsViCERRARNotTheVisibleButton)
 {
     ClickLog log(bar);
     b(Otro)->setFocus();
-    bar->setViCANCELAR(true);  // Cancelar shows, viCERRAR still reads true
+    bar->setViCANCELAR(true); // Cancelar shows, viCERRAR still reads true
     EXPECT_TRUE(bar->viCERRAR());
     QTest::keyClick(b(Otro), Qt::Key_L);
     bar->setViCERRAR(false);
@@ -280,7 +281,7 @@ TEST_F(BtnBarraTest, ViCANCELARSwapsSalirAndEnablesGrabarWithoutTouchingUpGUARDA
 
 TEST_F(BtnBarraTest, FocusOnButtonsWritesTheHintExceptAltaAndCancelar)
 {
-    bar->setViCERRAR(false);  // Cancelar shows
+    bar->setViCERRAR(false); // Cancelar shows
     b(Inicio)->setFocus();
     for (Boton which : {Alta, Cancelar, Baja, Guardar}) {
         b(Inicio)->setFocus();
@@ -306,7 +307,7 @@ TEST(BtnBarraSettings, StoredValuesDifferFromDefaultsAndLoadingAppliesOnlyTheUpV
     loaded.ReadProperties(stored);
     EXPECT_FALSE(loaded.boton(Alta)->isEnabled());
     EXPECT_TRUE(loaded.viCANCELAR());
-    EXPECT_TRUE(loaded.boton(Cancelar)->isHidden());  // only remembered: Salir still shows
+    EXPECT_TRUE(loaded.boton(Cancelar)->isHidden()); // only remembered: Salir still shows
     EXPECT_FALSE(loaded.boton(Cerrar)->isHidden());
     EXPECT_EQ(loaded.btnDEFAULT(), 1);
     PropertyBag again;
@@ -329,7 +330,7 @@ TEST(StatusHintHook, TheMainWindowLearnsEveryWrite)
 
 TEST(BtnBarraPlacement, AccessKeysWorkInTheWindowTheBarIsPlacedInLater)
 {
-    auto* bar = new BtnBarra;  // built before its window, as a window's code may do
+    auto* bar = new BtnBarra; // built before its window, as a window's code may do
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* field = new QLineEdit(&window);
@@ -344,10 +345,11 @@ TEST(BtnBarraPlacement, AccessKeysWorkInTheWindowTheBarIsPlacedInLater)
 
 TEST_F(BtnBarraTest, KeysReachTheBarItselfWhenNoButtonCanTakeTheFocus)
 {
-    for (const char* up : {"upALTA", "upBAJA", "upCAMBIO", "upINICIO", "upANTERIOR", "upSIGUIENTE", "upFIN",
-                           "upBUSCAR", "upOTRO", "upGUARDAR", "upCERRAR"})
+    for (const char* up : {"upALTA", "upBAJA", "upCAMBIO", "upINICIO", "upANTERIOR", "upSIGUIENTE", "upFIN", "upBUSCAR",
+                           "upOTRO", "upGUARDAR", "upCERRAR"})
         ASSERT_TRUE(bar->setProperty(up, false)) << up;
-    for (int i = Alta; i <= Cerrar; ++i) ASSERT_FALSE(b(Boton(i))->isEnabled()) << i;
+    for (int i = Alta; i <= Cerrar; ++i)
+        ASSERT_FALSE(b(Boton(i))->isEnabled()) << i;
     QList<int> codes;
     QObject::connect(bar, &BtnBarra::KeyDown, [&](int& code, int&) { codes << code; });
     QObject::connect(bar, &BtnBarra::KeyPress, [&](int& ascii) { codes << ascii; });

@@ -38,13 +38,15 @@ protected:
     chameleonButton* other = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ChameleonButtonTest, LeftClickRaisesDownUpAndClickAndTakesTheFocus)
 {
     QStringList order;
-    QObject::connect(button, &chameleonButton::MouseDown, [&](int b, int, float, float) { order << QStringLiteral("down %1").arg(b); });
-    QObject::connect(button, &chameleonButton::MouseUp, [&](int b, int, float, float) { order << QStringLiteral("up %1").arg(b); });
+    QObject::connect(button, &chameleonButton::MouseDown,
+                     [&](int b, int, float, float) { order << QStringLiteral("down %1").arg(b); });
+    QObject::connect(button, &chameleonButton::MouseUp,
+                     [&](int b, int, float, float) { order << QStringLiteral("up %1").arg(b); });
     QObject::connect(button, &chameleonButton::Click, [&] { order << "click"; });
     QObject::connect(button, &chameleonButton::GotFocus, [&] { order << "focus"; });
     QTest::mouseClick(button, Qt::LeftButton);
@@ -163,7 +165,7 @@ TEST_F(ChameleonButtonTest, CheckBoxBehaviourTogglesAndStaysDown)
     EXPECT_TRUE(button->value());
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)));
     QApplication::sendEvent(button, &enter);
-    EXPECT_EQ(button->DrawnState(), StateDown);  // down while hovered
+    EXPECT_EQ(button->DrawnState(), StateDown); // down while hovered
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_FALSE(button->value());
     EXPECT_EQ(button->DrawnState(), StateUp);
@@ -187,7 +189,7 @@ int captionWidth(const QImage& face)
     return first < 0 ? 0 : last - first + 1;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(ChameleonButtonTest, ShownDisabledThenEnabledLooksLikeAButtonShownEnabled)
 {
@@ -195,7 +197,7 @@ TEST_F(ChameleonButtonTest, ShownDisabledThenEnabledLooksLikeAButtonShownEnabled
     // one shown disabled and enabled afterwards.
     QWidget pair;
     auto* layout = new QVBoxLayout(&pair);
-    auto* focus = new QLineEdit(&pair);  // the focus mark would tell them apart
+    auto* focus = new QLineEdit(&pair); // the focus mark would tell them apart
     layout->addWidget(focus);
     auto* always = new chameleonButton(QStringLiteral("Agregar >"), &pair);
     auto* later = new chameleonButton(QStringLiteral("Agregar >"), &pair);
@@ -239,9 +241,9 @@ TEST(ChameleonButtonSettings, SavingWritesAllKeysInOrderAndReadingAppliesDefault
     button.setBackColor(QColor(192, 204, 237));
     PropertyBag bag;
     button.WriteProperties(bag);
-    EXPECT_EQ(bag.names(), QStringList({"BTYPE", "TX", "ENAB", "FONT", "COLTYPE", "FOCUSR", "BCOL", "BCOLO", "FCOL",
-                                        "FCOLO", "MCOL", "MPTR", "MICON", "PICN", "PICH", "UMCOL", "SOFT", "PICPOS",
-                                        "NGREY", "FX", "HAND", "CHECK", "VALUE"}));
+    EXPECT_EQ(bag.names(), QStringList({"BTYPE", "TX",     "ENAB",  "FONT", "COLTYPE", "FOCUSR", "BCOL", "BCOLO",
+                                        "FCOL",  "FCOLO",  "MCOL",  "MPTR", "MICON",   "PICN",   "PICH", "UMCOL",
+                                        "SOFT",  "PICPOS", "NGREY", "FX",   "HAND",    "CHECK",  "VALUE"}));
     EXPECT_EQ(bag.ReadProperty("BCOL").toUInt(), 15584448u);
     // At design time (before the button shows) the hover face follows the face.
     EXPECT_EQ(bag.ReadProperty("BCOLO").toUInt(), 15584448u);
@@ -255,9 +257,9 @@ TEST(ChameleonButtonSettings, SavingWritesAllKeysInOrderAndReadingAppliesDefault
     EXPECT_EQ(loaded.ButtonType(), 3);
     EXPECT_EQ(loaded.AccessKey(), QChar('l'));
     EXPECT_EQ(loaded.ForeColor(), QColor(0, 0, 255));
-    EXPECT_EQ(loaded.ForeOver(), QColor(0, 0, 255));  // a missing hover colour reads as the colour
+    EXPECT_EQ(loaded.ForeOver(), QColor(0, 0, 255)); // a missing hover colour reads as the colour
     EXPECT_EQ(loaded.MaskColor(), QColor(192, 192, 192));
-    EXPECT_EQ(loaded.MousePointer(), 1);  // the hand pointer's setter leaves the arrow
+    EXPECT_EQ(loaded.MousePointer(), 1); // the hand pointer's setter leaves the arrow
     EXPECT_TRUE(loaded.ShowFocusRect());
     EXPECT_EQ(chameleonButton::Version(), QStringLiteral("2.0.5"));
 }

@@ -27,9 +27,9 @@ TEST(ControlsPropertyBag, ValuesEqualToTheirDefaultAreNotKept)
     bag.WriteProperty("viCANCELAR", true, false);
     bag.WriteProperty("BTYPE", 3);
     EXPECT_EQ(bag.names(), QStringList({"viCANCELAR", "BTYPE"}));
-    EXPECT_EQ(bag.ReadProperty("btype", 2).toInt(), 3);  // names compare without case
+    EXPECT_EQ(bag.ReadProperty("btype", 2).toInt(), 3); // names compare without case
     EXPECT_EQ(bag.ReadProperty("upALTA", true).toBool(), true);
-    bag.WriteProperty("viCANCELAR", false, false);  // back to its default: dropped
+    bag.WriteProperty("viCANCELAR", false, false); // back to its default: dropped
     EXPECT_FALSE(bag.contains("viCANCELAR"));
 }
 
@@ -41,13 +41,11 @@ TEST(ChameleonColors, DesplazaColorShiftsClampsAndHalvesForTheSoftBevel)
         bool scaleBlue, soft;
         QColor expected;
     } cases[] = {
-        {48, true, true, QColor(216, 228, 255)},   // the toolbar's tinted face: blue 237 + 24*237/192 clamps
-        {48, true, false, QColor(240, 252, 255)},
-        {-64, false, false, QColor(128, 140, 173)},
-        {-192, false, false, QColor(0, 12, 45)},
-        {-192, false, true, QColor(96, 108, 141)},
-        {-25, false, true, QColor(180, 192, 225)},  // -25 halves to -12, towards zero
-        {-104, true, false, QColor(88, 100, 109)},  // blue 237 - 104*237/192 = 237 - 128
+        {48, true, true, QColor(216, 228, 255)}, // the toolbar's tinted face: blue 237 + 24*237/192 clamps
+        {48, true, false, QColor(240, 252, 255)},  {-64, false, false, QColor(128, 140, 173)},
+        {-192, false, false, QColor(0, 12, 45)},   {-192, false, true, QColor(96, 108, 141)},
+        {-25, false, true, QColor(180, 192, 225)}, // -25 halves to -12, towards zero
+        {-104, true, false, QColor(88, 100, 109)}, // blue 237 - 104*237/192 = 237 - 128
         {-250, false, false, QColor(0, 0, 0)},
     };
     for (const Case& c : cases)
@@ -81,9 +79,9 @@ TEST(ChameleonColors, SchemesDeriveTheirColours)
 
     const Colors up = DeriveColors(look, system, false);
     EXPECT_EQ(up.face, QColor(192, 204, 237));
-    EXPECT_EQ(up.shadow, QColor(160, 172, 205));      // -64 halved
-    EXPECT_EQ(up.darkShadow, QColor(96, 108, 141));   // -192 halved
-    EXPECT_EQ(up.hot, QColor(128, 140, 173));         // -128 halved
+    EXPECT_EQ(up.shadow, QColor(160, 172, 205));    // -64 halved
+    EXPECT_EQ(up.darkShadow, QColor(96, 108, 141)); // -192 halved
+    EXPECT_EQ(up.hot, QColor(128, 140, 173));       // -128 halved
     EXPECT_EQ(up.lightHot, up.face);
     EXPECT_EQ(up.tinted, QColor(216, 228, 255));
 
@@ -101,7 +99,7 @@ TEST(ChameleonColors, SchemesDeriveTheirColours)
 
     look.colorScheme = 1;
     const Colors platform = DeriveColors(look, system, true);
-    EXPECT_EQ(platform.face, QColor(Qt::gray));  // no hover face outside scheme 2
+    EXPECT_EQ(platform.face, QColor(Qt::gray)); // no hover face outside scheme 2
     EXPECT_EQ(platform.lightHot, IluminaColor(QColor(Qt::blue), 176));
 }
 
@@ -111,12 +109,13 @@ TEST(ChameleonAccessKey, TheLetterAfterTheFirstSingleAmpersand)
         const char* caption;
         QChar key;
     } cases[] = {
-        {"&Alta", 'a'},       {"a&Nt", 'n'},       {"busca&R", 'r'},     {"Sa&Lir", 'l'},
-        {"&&", QChar()},      {"Uno && dos", QChar()}, {"&&x", QChar()}, {"x&&", QChar()},
-        {"A && B &Cd", 'c'},  {"&&&A", 'a'},       {"&&&&", QChar()},    {"X", QChar()},
-        {"&", QChar()},       {"ab&", QChar()},    {"&&b&", QChar()},    {"", QChar()},
+        {"&Alta", 'a'},      {"a&Nt", 'n'},           {"busca&R", 'r'},  {"Sa&Lir", 'l'},
+        {"&&", QChar()},     {"Uno && dos", QChar()}, {"&&x", QChar()},  {"x&&", QChar()},
+        {"A && B &Cd", 'c'}, {"&&&A", 'a'},           {"&&&&", QChar()}, {"X", QChar()},
+        {"&", QChar()},      {"ab&", QChar()},        {"&&b&", QChar()}, {"", QChar()},
     };
-    for (const Case& c : cases) EXPECT_EQ(AccessKey(QString::fromLatin1(c.caption)), c.key) << c.caption;
+    for (const Case& c : cases)
+        EXPECT_EQ(AccessKey(QString::fromLatin1(c.caption)), c.key) << c.caption;
 }
 
 TEST(ChameleonLayout, FocusMarksAndOutlinesFollowTheStyle)
@@ -135,7 +134,8 @@ TEST(ChameleonLayout, FocusMarksAndOutlinesFollowTheStyle)
     for (QPoint cut : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(79, 0), QPoint(78, 0), QPoint(79, 1),
                        QPoint(0, 29), QPoint(1, 29), QPoint(0, 28), QPoint(79, 28)})
         EXPECT_FALSE(rounded.contains(cut)) << cut.x() << "," << cut.y();
-    for (QPoint kept : {QPoint(2, 0), QPoint(1, 1), QPoint(0, 2), QPoint(40, 15)}) EXPECT_TRUE(rounded.contains(kept));
+    for (QPoint kept : {QPoint(2, 0), QPoint(1, 1), QPoint(0, 2), QPoint(40, 15)})
+        EXPECT_TRUE(rounded.contains(kept));
     const QRegion cut5 = FaceRegion(5, size);
     EXPECT_FALSE(cut5.contains(QPoint(79, 0)));
     EXPECT_TRUE(cut5.contains(QPoint(0, 0)));
@@ -148,7 +148,7 @@ TEST(ChameleonLayout, PictureAboveTheCaptionSitsTwoPixelsOverIt)
     Look look;
     look.caption = "&Grabar";
     look.pictureNormal = QImage(32, 32, QImage::Format_ARGB32);
-    look.pictureNormal.setDevicePixelRatio(2);  // 16 x 16 in the control's units
+    look.pictureNormal.setDevicePixelRatio(2); // 16 x 16 in the control's units
     look.picturePosition = 2;
     const Layout layout = LayoutFace(look, QSize(60, 40));
     EXPECT_EQ(layout.pictureRect.size(), QSize(16, 16));
@@ -168,8 +168,9 @@ QImage paint(const Look& look, const Moment& moment, QSize size = QSize(60, 40))
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::magenta);
     QPainter p(&image);
-    const SystemColors system{QColor(240, 240, 240), Qt::black, QColor(160, 160, 160), QColor(227, 227, 227),
-                              Qt::white, QColor(105, 105, 105), QColor(0, 120, 215)};
+    const SystemColors system{QColor(240, 240, 240), Qt::black, QColor(160, 160, 160),
+                              QColor(227, 227, 227), Qt::white, QColor(105, 105, 105),
+                              QColor(0, 120, 215)};
     PaintFace(p, look, DeriveColors(look, system, moment.over), LayoutFace(look, size), size, moment);
     return image;
 }
@@ -185,21 +186,22 @@ int countColour(const QImage& image, const QColor& colour)
 {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == colour;
     return n;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ChameleonFace, Style3DrawsItsFrameCornersAndStates)
 {
     const Look look = toolbarLook();
     const QImage up = paint(look, Moment{});
-    EXPECT_EQ(up.pixelColor(0, 20), OleColor(7552000));        // the frame
+    EXPECT_EQ(up.pixelColor(0, 20), OleColor(7552000)); // the frame
     EXPECT_EQ(up.pixelColor(30, 39), OleColor(7552000));
-    EXPECT_EQ(up.pixelColor(1, 1), OleColor(8080656));         // a corner pixel inside it
-    EXPECT_EQ(up.pixelColor(0, 0), QColor(Qt::magenta));       // cut away by the outline
-    EXPECT_EQ(up.pixelColor(30, 1), DesplazaColor(QColor(216, 228, 255), 16, true, true));  // the bevel's top row
+    EXPECT_EQ(up.pixelColor(1, 1), OleColor(8080656));                                     // a corner pixel inside it
+    EXPECT_EQ(up.pixelColor(0, 0), QColor(Qt::magenta));                                   // cut away by the outline
+    EXPECT_EQ(up.pixelColor(30, 1), DesplazaColor(QColor(216, 228, 255), 16, true, true)); // the bevel's top row
 
     Moment hovered;
     hovered.over = true;
@@ -215,7 +217,7 @@ TEST(ChameleonFace, Style3DrawsItsFrameCornersAndStates)
     const QColor tinted(216, 228, 255);
     EXPECT_EQ(off.pixelColor(0, 20), DesplazaColor(tinted, -84, true, true));
     EXPECT_EQ(off.pixelColor(1, 1), DesplazaColor(tinted, -72, true, true));
-    EXPECT_GT(countColour(off, DesplazaColor(tinted, -104, true, true)), 0);  // the caption
+    EXPECT_GT(countColour(off, DesplazaColor(tinted, -104, true, true)), 0); // the caption
     EXPECT_EQ(countColour(off, QColor(0, 0, 255)), 0);
 }
 
@@ -254,7 +256,8 @@ TEST(RecordBarLayout, ElevenPlacesShareTheWidthWithAOneUnitGap)
     EXPECT_NEAR(places[barra::Guardar].left(), 7262.18, 0.01);
     EXPECT_NEAR(places[barra::Cerrar].left(), 8069.09, 0.01);
     EXPECT_EQ(places[barra::Cancelar], places[barra::Cerrar]);
-    for (const QRectF& r : places) EXPECT_EQ(r.height(), 600);
+    for (const QRectF& r : places)
+        EXPECT_EQ(r.height(), 600);
 
     // On the screen: whole pixels, left to right, never overlapping, ending inside the bar.
     const auto pixels = barra::LayoutPixels(611, 40);
@@ -273,13 +276,14 @@ TEST(RecordBarKeys, LettersStandForButtonsWhateverTheirState)
         bool viCERRAR;
         barra::Boton boton;
     } cases[] = {
-        {'A', true, barra::Alta},       {'B', true, barra::Baja},      {'C', true, barra::Cambio},
-        {'I', true, barra::Inicio},     {'N', true, barra::Anterior},  {'S', true, barra::Siguiente},
-        {'U', true, barra::Fin},        {'R', true, barra::Localizar}, {'G', true, barra::Guardar},
-        {'L', true, barra::Cerrar},     {'L', false, barra::Cancelar}, {'O', true, barra::Ninguno},
-        {'F', true, barra::Ninguno},    {27, true, barra::Ninguno},    {13, true, barra::Ninguno},
+        {'A', true, barra::Alta},    {'B', true, barra::Baja},      {'C', true, barra::Cambio},
+        {'I', true, barra::Inicio},  {'N', true, barra::Anterior},  {'S', true, barra::Siguiente},
+        {'U', true, barra::Fin},     {'R', true, barra::Localizar}, {'G', true, barra::Guardar},
+        {'L', true, barra::Cerrar},  {'L', false, barra::Cancelar}, {'O', true, barra::Ninguno},
+        {'F', true, barra::Ninguno}, {27, true, barra::Ninguno},    {13, true, barra::Ninguno},
     };
-    for (const Case& c : cases) EXPECT_EQ(barra::BotonDeTecla(c.key, c.viCERRAR), c.boton) << c.key;
+    for (const Case& c : cases)
+        EXPECT_EQ(barra::BotonDeTecla(c.key, c.viCERRAR), c.boton) << c.key;
 }
 
 TEST(RecordBarDefault, TheButtonsEachValueFocuses)
@@ -291,7 +295,7 @@ TEST(RecordBarDefault, TheButtonsEachValueFocuses)
     EXPECT_EQ(barra::BotonesDefault(12, false, true), L{barra::Cancelar});
     EXPECT_EQ(barra::BotonesDefault(11, true, false), L{barra::Guardar});
     EXPECT_EQ(barra::BotonesDefault(11, false, true), L{barra::Cerrar});
-    EXPECT_EQ(barra::BotonesDefault(11, true, true), (L{barra::Guardar, barra::Cerrar}));  // the second wins
+    EXPECT_EQ(barra::BotonesDefault(11, true, true), (L{barra::Guardar, barra::Cerrar})); // the second wins
     EXPECT_TRUE(barra::BotonesDefault(0, false, true).isEmpty());
     EXPECT_TRUE(barra::BotonesDefault(13, false, true).isEmpty());
 }

@@ -15,20 +15,21 @@ TEST(SliderGeometry, ValueAndPlaceFollowTheRange)
 {
     // min 0, max 10, a horizontal rail 160 wide, a thumb 16 wide: the track is 144.
     EXPECT_DOUBLE_EQ(ThumbOffset(5, 0, 10, 144, Horizontal), 72);
-    EXPECT_EQ(ValueAt(75, 0, 10, 144, Horizontal), 5);  // 75 / 144 * 10 = 5.21
+    EXPECT_EQ(ValueAt(75, 0, 10, 144, Horizontal), 5); // 75 / 144 * 10 = 5.21
     EXPECT_EQ(ValueAt(144, 0, 10, 144, Horizontal), 10);
     EXPECT_DOUBLE_EQ(ThumbOffset(3, 0, 10, 144, Horizontal), 43.2);
     // Vertical: the minimum at the bottom.
     EXPECT_DOUBLE_EQ(ThumbOffset(0, 0, 10, 100, Vertical), 100);
     EXPECT_DOUBLE_EQ(ThumbOffset(10, 0, 10, 100, Vertical), 0);
-    EXPECT_EQ(ValueAt(25, 0, 10, 100, Vertical), 8);  // 7.5 goes to the even 8
-    EXPECT_EQ(ValueAt(35, 0, 10, 100, Vertical), 6);  // 6.5 goes to 6
+    EXPECT_EQ(ValueAt(25, 0, 10, 100, Vertical), 8); // 7.5 goes to the even 8
+    EXPECT_EQ(ValueAt(35, 0, 10, 100, Vertical), 6); // 6.5 goes to 6
 
     struct Case {
         double in;
         int out;
     } halves[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {2.51, 3}, {-0.5, 0}, {-1.5, -2}, {3.49, 3}};
-    for (const Case& c : halves) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
+    for (const Case& c : halves)
+        EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
 }
 
 TEST(SliderGeometry, LayoutSizesTheControlAndCentresTheThumb)
@@ -36,13 +37,13 @@ TEST(SliderGeometry, LayoutSizesTheControlAndCentresTheThumb)
     // A picture rail fixes the size: rail width + 4 by the larger height.
     Geometry g = Layout(QSize(300, 300), QSize(12, 20), QSize(160, 8), Horizontal, Picture, 0, 0, 10);
     EXPECT_EQ(g.control, QSize(164, 20));
-    EXPECT_EQ(g.thumb.top(), 0);  // the rail is not broader than the thumb
+    EXPECT_EQ(g.thumb.top(), 0); // the rail is not broader than the thumb
     EXPECT_EQ(g.railImage, QRect(2, 6, 160, 8));
     g = Layout(QSize(0, 0), QSize(12, 4), QSize(160, 10), Horizontal, Picture, 0, 0, 10);
-    EXPECT_EQ(g.thumb.top(), 3);  // centred on the broader rail
+    EXPECT_EQ(g.thumb.top(), 3); // centred on the broader rail
     g = Layout(QSize(0, 0), QSize(20, 12), QSize(8, 100), Vertical, Picture, 10, 0, 10);
     EXPECT_EQ(g.control, QSize(20, 104));
-    EXPECT_EQ(g.thumb.top(), 0);  // max at the top
+    EXPECT_EQ(g.thumb.top(), 0); // max at the top
 
     // A groove: a zero length becomes the thumb's, the breadth leaves 20 pixels for the label.
     g = Layout(QSize(0, 5), QSize(16, 10), QSize(), Horizontal, Sunken, 0, 0, 10);
@@ -71,7 +72,7 @@ protected:
     cpvSlider* slider = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(SliderTest, WritingTheValueRaisesItsEventsOnlyWhenItChanges)
 {
@@ -88,7 +89,7 @@ TEST_F(SliderTest, WritingTheValueRaisesItsEventsOnlyWhenItChanges)
     EXPECT_EQ(first.count(), 1);
     EXPECT_EQ(changed.count(), 3);
 
-    EXPECT_FALSE(slider->setValue(11));  // outside the range: refused, nothing changes
+    EXPECT_FALSE(slider->setValue(11)); // outside the range: refused, nothing changes
     EXPECT_FALSE(slider->setValue(-1));
     EXPECT_EQ(slider->value(), 0);
     EXPECT_EQ(changed.count(), 3);
@@ -106,11 +107,11 @@ TEST_F(SliderTest, MinAndMaxRules)
 
     slider->setValue(8);
     EXPECT_TRUE(slider->setMax(4));
-    EXPECT_EQ(slider->value(), 8);  // left above max until next written
+    EXPECT_EQ(slider->value(), 8); // left above max until next written
     EXPECT_EQ(slider->max(), 4);
 
-    EXPECT_FALSE(slider->setMax(3));  // equal to min
-    EXPECT_FALSE(slider->setMin(4));  // equal to max
+    EXPECT_FALSE(slider->setMax(3)); // equal to min
+    EXPECT_FALSE(slider->setMin(4)); // equal to max
     EXPECT_EQ(slider->max(), 4);
     EXPECT_EQ(slider->min(), 3);
 }

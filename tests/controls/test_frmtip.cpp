@@ -16,9 +16,10 @@ TEST(BalloonRules, IconCodesAreComparedInLowerCase)
     struct Case {
         const char* code;
         Icono icono;
-    } cases[] = {{"i", InfoXP},  {"x", ErrorXP}, {"!", ExclamacionXP}, {"i9", Info}, {"X9", Error},
-                 {"!9", Exclamacion}, {"I", InfoXP}, {"", SinIcono}, {"?", SinIcono}, {"i10", SinIcono}};
-    for (const Case& c : cases) EXPECT_EQ(IconoDe(QString::fromLatin1(c.code)), c.icono) << c.code;
+    } cases[] = {{"i", InfoXP},       {"x", ErrorXP}, {"!", ExclamacionXP}, {"i9", Info},    {"X9", Error},
+                 {"!9", Exclamacion}, {"I", InfoXP},  {"", SinIcono},       {"?", SinIcono}, {"i10", SinIcono}};
+    for (const Case& c : cases)
+        EXPECT_EQ(IconoDe(QString::fromLatin1(c.code)), c.icono) << c.code;
 }
 
 TEST(BalloonRules, ATipOf300By150PixelsLaysItsTextBoxOut)
@@ -42,7 +43,7 @@ void fill(frmTip& tip, const QString& icon, bool showClose, int autoClose = 0)
                    showClose, autoClose, 2250, 4500, QStringLiteral("Tahoma"));
 }
 
-}  // namespace
+} // namespace
 
 TEST(BalloonTip, SetBalloonFillsAndPlacesWithoutShowing)
 {
@@ -61,7 +62,7 @@ TEST(BalloonTip, SetBalloonFillsAndPlacesWithoutShowing)
     EXPECT_EQ(tip.TxtTIP->textCursor().position(), tip.TxtTIP->toPlainText().size());
     EXPECT_EQ(tip.TxtTIP->font().family(), tip.lblTitle->font().family());
     EXPECT_FALSE(tip.timAutoClose->isActive());
-    EXPECT_FALSE(tip.mask().contains(QPoint(0, 0)));  // rounded corners
+    EXPECT_FALSE(tip.mask().contains(QPoint(0, 0))); // rounded corners
     EXPECT_TRUE(tip.mask().contains(QPoint(150, 75)));
 
     fill(tip, QString(), true);
@@ -72,13 +73,13 @@ TEST(BalloonTip, TheTimerStartsAtSetBalloonAndClosesTheTip)
 {
     frmTip tip;
     fill(tip, QStringLiteral("i"), true, 3000);
-    EXPECT_TRUE(tip.timAutoClose->isActive());  // before the tip shows
+    EXPECT_TRUE(tip.timAutoClose->isActive()); // before the tip shows
     EXPECT_EQ(tip.timAutoClose->interval(), 3000);
 
     fill(tip, QStringLiteral("i"), true, 60);
     QSignalSpy finished(&tip, &QDialog::finished);
-    QTimer::singleShot(2000, &tip, [&tip] { tip.done(99); });  // a guard, should the timer fail
-    tip.Show(1);                                                  // modal: returns when it closes
+    QTimer::singleShot(2000, &tip, [&tip] { tip.done(99); }); // a guard, should the timer fail
+    tip.Show(1);                                              // modal: returns when it closes
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(tip.result(), QDialog::Rejected);
 }
@@ -89,9 +90,9 @@ TEST(BalloonTip, ClicksAndKeysThatClose)
     fill(tip, QStringLiteral("i"), true);
     uitest::showActive(tip);
     QTest::mouseClick(tip.lblTitle, Qt::LeftButton);
-    EXPECT_TRUE(tip.isVisible());  // a click on the title does nothing
+    EXPECT_TRUE(tip.isVisible()); // a click on the title does nothing
     QTest::mouseClick(tip.TxtTIP->viewport(), Qt::LeftButton);
-    EXPECT_TRUE(tip.isVisible());  // with the close button shown a click only places the caret
+    EXPECT_TRUE(tip.isVisible()); // with the close button shown a click only places the caret
     QTest::mouseDClick(tip.TxtTIP->viewport(), Qt::LeftButton);
     EXPECT_FALSE(tip.isVisible());
 
@@ -106,12 +107,12 @@ TEST(BalloonTip, ClicksAndKeysThatClose)
 
     uitest::showActive(tip);
     QTest::mouseClick(&tip, Qt::LeftButton, {}, QPoint(150, tip.lblTitle->height() + 4));
-    EXPECT_FALSE(tip.isVisible());  // the background
+    EXPECT_FALSE(tip.isVisible()); // the background
 
     fill(tip, QStringLiteral("i"), false);
     uitest::showActive(tip);
     EXPECT_TRUE(tip.imgX->isHidden());
     EXPECT_TRUE(tip.lblX->isHidden());
     QTest::mouseClick(tip.TxtTIP->viewport(), Qt::LeftButton);
-    EXPECT_FALSE(tip.isVisible());  // without a close button one click in the text closes
+    EXPECT_FALSE(tip.isVisible()); // without a close button one click in the text closes
 }

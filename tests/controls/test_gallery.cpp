@@ -26,7 +26,8 @@ TEST(ControlsGalleryWindow, ShowsEveryControl)
     EXPECT_TRUE(gallery.fraAnimacion->isAncestorOf(ModAVICtrl::AnimacionActual()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return gallery.tip->isVisible(); }, 2000));
     // The toolbar starts with the focus, so the status bar shows its hint.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return gallery.sbStatusBar->text() == QStringLiteral("PARA SALIR OPRIMA LA TECLA <ESC>."); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return gallery.sbStatusBar->text() == QStringLiteral("PARA SALIR OPRIMA LA TECLA <ESC>."); }, 2000));
 
     QTest::mouseClick(gallery.BtnBarra1->boton(barra::Guardar), Qt::LeftButton);
     EXPECT_TRUE(gallery.lblEvento->text().endsWith(QStringLiteral("btnGUARDARClick")));

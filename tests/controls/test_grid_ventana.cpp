@@ -23,7 +23,8 @@ TEST(GridAnchos, CaptionsAndShortTextsShowWhole)
     fg->setCols(3);
     fg->setRows(3);
     fg->setFixedRows(1);
-    for (int c = 0; c < 3; ++c) fg->setColWidth(c, 600); // 40 pixels each, as an old window gave them
+    for (int c = 0; c < 3; ++c)
+        fg->setColWidth(c, 600); // 40 pixels each, as an old window gave them
     fg->setTextMatrix(0, 0, QStringLiteral("Clave código"));
     fg->setTextMatrix(0, 1, QStringLiteral("Descripción"));
     fg->setTextMatrix(0, 2, QStringLiteral("Cant."));

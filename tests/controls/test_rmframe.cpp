@@ -39,7 +39,7 @@ bool uniform(const QImage& image, const QColor& colour)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 TEST(RmFrameBorder, AWidthOfNDrawsNEdgesInward)
 {
@@ -51,13 +51,13 @@ TEST(RmFrameBorder, AWidthOfNDrawsNEdgesInward)
 
     Look look = plain();
     look.borderWidth = 0;
-    EXPECT_TRUE(uniform(render(look), look.backColor));  // no border at all
+    EXPECT_TRUE(uniform(render(look), look.backColor)); // no border at all
 
     look.borderWidth = 1;
     look.borderStyle = EDGE_ETCHED;
     const QImage etched = render(look);
-    EXPECT_EQ(etched.pixelColor(0, 30), kEdges.shadow);      // sunken outer line
-    EXPECT_EQ(etched.pixelColor(1, 30), kEdges.highlight);   // raised inner line
+    EXPECT_EQ(etched.pixelColor(0, 30), kEdges.shadow);    // sunken outer line
+    EXPECT_EQ(etched.pixelColor(1, 30), kEdges.highlight); // raised inner line
     EXPECT_EQ(etched.pixelColor(99, 30), kEdges.highlight);
     EXPECT_EQ(etched.pixelColor(50, 30), look.backColor);
 
@@ -67,7 +67,7 @@ TEST(RmFrameBorder, AWidthOfNDrawsNEdgesInward)
     EXPECT_EQ(lowered.pixelColor(50, 15), kEdges.shadow);
 
     look.borderMarginTop = 0;
-    look.borderType = BF_LEFT;  // one side only
+    look.borderType = BF_LEFT; // one side only
     const QImage left = render(look);
     EXPECT_EQ(left.pixelColor(0, 30), kEdges.shadow);
     EXPECT_EQ(left.pixelColor(50, 0), look.backColor);
@@ -94,7 +94,7 @@ TEST(RmFrameCaption, TextFormatsOfTheWindows)
     EXPECT_EQ(TextFlags(37), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic);
     EXPECT_EQ(TextFlags(0), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic);
     EXPECT_EQ(TextFlags(36), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic);
-    EXPECT_EQ(TextFlags(4), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic);  // centring needs one line
+    EXPECT_EQ(TextFlags(4), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic); // centring needs one line
 }
 
 TEST(RmFramePicture, SizeAndPlaceFollowTheirSettings)
@@ -115,7 +115,7 @@ TEST(RmFramePicture, SizeAndPlaceFollowTheirSettings)
         int align;
         QPoint at;
     } cases[] = {
-        {0, {84, 34}},                  // centred, margins ignored
+        {0, {84, 34}}, // centred, margins ignored
         {1, {5, (100 - 32 - (4 - 6)) / 2}},
         {2, {200 - 15 - 32, (100 - 32 - (4 - 6)) / 2}},
         {3, {(200 - 32 - (5 - 15)) / 2, 4}},
@@ -131,13 +131,13 @@ TEST(RmFrameGradient, ChannelsBecomeSixteenBitsOutOf65534)
 {
     const QRgba64 point = GradientPoint(QColor(255, 128, 0)).rgba64();
     EXPECT_EQ(point.red(), 65534);
-    EXPECT_EQ(point.green(), 32895);  // 128 * 65534 / 255 = 32895.498
+    EXPECT_EQ(point.green(), 32895); // 128 * 65534 / 255 = 32895.498
     EXPECT_EQ(point.blue(), 0);
-    EXPECT_EQ(GradientPoint(QColor()).rgba64().red(), 65534);  // an invalid colour counts as white
+    EXPECT_EQ(GradientPoint(QColor()).rgba64().red(), 65534); // an invalid colour counts as white
 
     Look look = plain();
     look.borderWidth = 0;
-    look.backgroundType = 2;  // top to bottom
+    look.backgroundType = 2; // top to bottom
     look.gradientColor1 = QColor(0, 0, 0);
     look.gradientColor2 = QColor(0, 0, 255);
     const QImage graded = render(look);
@@ -167,7 +167,8 @@ TEST(RmFrameSettings, ANewFrameStoresItsEtchedBorderAndWidthSwitchesTheSize)
     frame.setPictureWidth(48);
     EXPECT_EQ(frame.PictureSize(), 99);
     QStringList names;
-    for (const auto& args : changed) names << args.at(0).toString();
+    for (const auto& args : changed)
+        names << args.at(0).toString();
     EXPECT_TRUE(names.contains("PictureWidth"));
     EXPECT_TRUE(names.contains("PictureSize"));
 }

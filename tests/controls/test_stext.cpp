@@ -16,13 +16,14 @@ TEST(sTextLogica, TypedKeyIsABoundWholeNumberOrNoKeyAtAll)
 {
     const auto consulta = ConsultaDeClave(kGeneros, QStringLiteral(" 7 "));
     ASSERT_TRUE(consulta);
-    EXPECT_EQ(consulta->sql, QStringLiteral("SELECT TIP_Clave, TIP_Descripcion FROM GEN_TipoProducto WHERE TIP_Clave = ?"));
+    EXPECT_EQ(consulta->sql,
+              QStringLiteral("SELECT TIP_Clave, TIP_Descripcion FROM GEN_TipoProducto WHERE TIP_Clave = ?"));
     EXPECT_EQ(consulta->valores, (QVariantList{7LL}));
     for (const char* tecleada : {"1A", "", "  ", "7 OR 1=1", "1.5"})
         EXPECT_FALSE(ConsultaDeClave(kGeneros, QString::fromLatin1(tecleada))) << tecleada;
     // A text key is taken trimmed, as a value.
     const CatalogoCaja productos{QStringLiteral("GEN_Producto"), QStringLiteral("PRD_Codigo"),
-                                QStringLiteral("PRD_Descripcion"), false, 30};
+                                 QStringLiteral("PRD_Descripcion"), false, 30};
     EXPECT_EQ(ConsultaDeClave(productos, QStringLiteral(" A-1' ;"))->valores, (QVariantList{QStringLiteral("A-1' ;")}));
 }
 
@@ -30,11 +31,12 @@ TEST(sTextLogica, FilterJoinsWithItsValuesAfterTheKey)
 {
     const CatalogoCaja sublineas{QStringLiteral("GEN_SubLinea"), QStringLiteral("SLI_Clave"),
                                  QStringLiteral("SLI_Descripcion")};
-    const auto consulta = ConsultaDeClave(sublineas, QStringLiteral("12"), QStringLiteral("SLI_CLAVE <> 0 AND LIN_CLAVE = ?"),
-                                          {3});
+    const auto consulta =
+        ConsultaDeClave(sublineas, QStringLiteral("12"), QStringLiteral("SLI_CLAVE <> 0 AND LIN_CLAVE = ?"), {3});
     ASSERT_TRUE(consulta);
-    EXPECT_EQ(consulta->sql, QStringLiteral("SELECT SLI_Clave, SLI_Descripcion FROM GEN_SubLinea WHERE SLI_Clave = ? AND "
-                                            "(SLI_CLAVE <> 0 AND LIN_CLAVE = ?)"));
+    EXPECT_EQ(consulta->sql,
+              QStringLiteral("SELECT SLI_Clave, SLI_Descripcion FROM GEN_SubLinea WHERE SLI_Clave = ? AND "
+                             "(SLI_CLAVE <> 0 AND LIN_CLAVE = ?)"));
     EXPECT_EQ(consulta->valores, (QVariantList{12LL, 3}));
 }
 

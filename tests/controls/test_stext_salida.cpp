@@ -53,7 +53,8 @@ protected:
             });
             QObject::connect(c, &sText::LostFocus, c, [this, c] {
                 if (!comprueba || valido(c)) return;
-                MsgBox(QStringLiteral("Centro de Costos no existe"), vbInformation, QStringLiteral("Válida Centros de Costos"));
+                MsgBox(QStringLiteral("Centro de Costos no existe"), vbInformation,
+                       QStringLiteral("Válida Centros de Costos"));
                 c->clear();
                 cajas[0]->setFocus(Qt::OtherFocusReason);
             });
@@ -101,7 +102,8 @@ TEST_F(sTextSalidaTest, ALeaveShowsOneMessageAndItsFocusMovesFireNothingMore)
 
 TEST_F(sTextSalidaTest, EscAndSalirAlwaysGetOut)
 {
-    for (sText* c : cajas) c->setText(QStringLiteral("02"));
+    for (sText* c : cajas)
+        c->setText(QStringLiteral("02"));
     enfoca(cajas[1]);
     QTest::keyClicks(cajas[1], QStringLiteral("99"));
     // Esc: the window's Enter-as-Tab makes it Shift+Tab, and the box still knows it was Esc.
@@ -200,9 +202,11 @@ TEST(sTextSegmentos, SegmentBoxesAreTheProgramsBoxes)
     fila->addWidget(otra);
     QList<QLineEdit*> cajas{caja0};
     int siguiente = 0;
-    ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, QStringLiteral("99 99 999"), cajas, 1, siguiente);
+    ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, QStringLiteral("99 99 999"), cajas, 1,
+                                            siguiente);
     ASSERT_EQ(cajas.size(), 3);
-    for (QLineEdit* c : cajas) EXPECT_NE(qobject_cast<sText*>(c), nullptr) << c->objectName().toStdString();
+    for (QLineEdit* c : cajas)
+        EXPECT_NE(qobject_cast<sText*>(c), nullptr) << c->objectName().toStdString();
     auto* segunda = qobject_cast<sText*>(cajas.at(1));
     ASSERT_NE(segunda, nullptr);
     QObject::connect(segunda, &sText::Validar, segunda, [&](int, bool&) {

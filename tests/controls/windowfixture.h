@@ -17,4 +17,4 @@ inline void showActive(QWidget& window)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
-}  // namespace talvero::uitest
+} // namespace talvero::uitest

@@ -68,9 +68,8 @@ TEST_F(ArchivoClaveTest, StoredPasscodeCountsCaseAndThreeFailuresEndTheShowing)
     EXPECT_EQ(d.Evalua(QStringLiteral("Tvn4826Rb")), ValidacionClave::Juicio::Aceptada);
     // The count does not reset within one showing.
     EXPECT_EQ(d.Evalua(QStringLiteral("mal")), ValidacionClave::Juicio::Agotada);
-    EXPECT_EQ(
-        ui.lastMessage().text,
-        QStringLiteral("Solo se aceptan 3 intentos, LO SIENTO LAS CONTRASEÑAS QUE DIO SON INCORRECTAS"));
+    EXPECT_EQ(ui.lastMessage().text,
+              QStringLiteral("Solo se aceptan 3 intentos, LO SIENTO LAS CONTRASEÑAS QUE DIO SON INCORRECTAS"));
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("CONTRASEÑA"));
     EXPECT_EQ(ui.lastMessage().style, vbInformation);
 }
@@ -110,8 +109,7 @@ TEST_F(ArchivoClaveTest, NewPasscodeAppliesFromTheNextShowing)
     EXPECT_EQ(ui.lastMessage().text, QStringLiteral("Debe de especificar CONTRASEÑA, Verifique..."));
     EXPECT_EQ(ui.lastMessage().style, vbCritical);
     EXPECT_FALSE(ValidacionClave::ValidaConfirmacion(QStringLiteral("Nueva1"), QString()));
-    EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral("Debe de especificar CONTRASEÑA para comprobar, Verifique..."));
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("Debe de especificar CONTRASEÑA para comprobar, Verifique..."));
     EXPECT_FALSE(ValidacionClave::ValidaConfirmacion(QStringLiteral("Nueva1"), QStringLiteral("nueva1")));
     EXPECT_EQ(ui.lastMessage().text,
               QStringLiteral("La contraseña NO ES IGUAL a la que dió inicialmente, intente de nuevo..."));

@@ -34,8 +34,7 @@ TEST_F(BitacoraTest, RecordTraceWritesOneLineWithTheSessionValues)
     EXPECT_LE(rs.value(1).toDateTime(), QDateTime::currentDateTime().addSecs(2));
     EXPECT_EQ(rs.value(2).toInt(), 17);
     EXPECT_EQ(rs.value(3).toInt(), 5);
-    EXPECT_EQ(rs.value(4).toString(),
-              QStringLiteral("Requisicion de Almacen - Procesar -  Folio.  15 Camión 'norte'"));
+    EXPECT_EQ(rs.value(4).toString(), QStringLiteral("Requisicion de Almacen - Procesar -  Folio.  15 Camión 'norte'"));
     EXPECT_FALSE(rs.value(5).toString().isEmpty());
     EXPECT_TRUE(ui.messages().isEmpty());
 }
@@ -52,25 +51,22 @@ TEST_F(BitacoraTest, AFailedLogLineIsShownOnceAndTheCallerGoesOn)
 
 TEST_F(BitacoraTest, RememberedValuesAreKeptPerUserWindowAndKey)
 {
-    EXPECT_EQ(GLOBALES::RecuerdaValor(QStringLiteral("Solmaterial"), QStringLiteral("DirClave"), 4),
-              QString());
-    EXPECT_EQ(GLOBALES::RecuerdaValor(QStringLiteral("Solmaterial"), QStringLiteral("DirClave"), 1,
-                                      QStringLiteral("12")),
-              QString());
-    GLOBALES::RecuerdaValor(QStringLiteral("Solmaterial"), QStringLiteral("DirClave"), 1,
-                            QStringLiteral("O'Brien 14"));
+    EXPECT_EQ(GLOBALES::RecuerdaValor(QStringLiteral("Solmaterial"), QStringLiteral("DirClave"), 4), QString());
+    EXPECT_EQ(
+        GLOBALES::RecuerdaValor(QStringLiteral("Solmaterial"), QStringLiteral("DirClave"), 1, QStringLiteral("12")),
+        QString());
+    GLOBALES::RecuerdaValor(QStringLiteral("Solmaterial"), QStringLiteral("DirClave"), 1, QStringLiteral("O'Brien 14"));
     GLOBALES::RecuerdaValor(QStringLiteral("SolAlmacen"), QStringLiteral("DirClave"), 1, QStringLiteral("3"));
     EXPECT_EQ(GLOBALES::RecuerdaValor(QStringLiteral("Solmaterial"), QStringLiteral("DirClave"), 4),
               QStringLiteral("O'Brien 14"));
-    EXPECT_EQ(GLOBALES::RecuerdaValor(QStringLiteral("Solmaterial"), QStringLiteral("DirClave"), 2,
-                                      QStringLiteral("x")),
-              QString());
+    EXPECT_EQ(
+        GLOBALES::RecuerdaValor(QStringLiteral("Solmaterial"), QStringLiteral("DirClave"), 2, QStringLiteral("x")),
+        QString());
     gUsuarioID = 18;
-    EXPECT_EQ(GLOBALES::RecuerdaValor(QStringLiteral("Solmaterial"), QStringLiteral("DirClave"), 4),
-              QString());
+    EXPECT_EQ(GLOBALES::RecuerdaValor(QStringLiteral("Solmaterial"), QStringLiteral("DirClave"), 4), QString());
 
-    const db::Recordset rs = gCnn.execute(QStringLiteral(
-        "SELECT REM_DateLastCaptured FROM GEN_RememberLastCaptured WHERE REM_Form = 'Solmaterial'"));
+    const db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT REM_DateLastCaptured FROM GEN_RememberLastCaptured WHERE REM_Form = 'Solmaterial'"));
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.value(0).toDateTime().date(), QDate::currentDate());
     EXPECT_TRUE(ui.messages().isEmpty());

@@ -31,8 +31,7 @@ protected:
     QStringList nombres()
     {
         QStringList lista;
-        for (db::Recordset rs =
-                 gCnn.execute(QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen ORDER BY ALM_Clave"));
+        for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen ORDER BY ALM_Clave"));
              !rs.eof(); rs.moveNext())
             lista << rs.value(0).toString();
         return lista;
@@ -43,8 +42,8 @@ TEST_F(CollColumnasDbTest, TypedTextIsStoredAsTyped)
 {
     almacen(1, QStringLiteral("O'Higgins -- ' ; DROP TABLE INV_Almacen"));
     almacen(2, QStringLiteral("Norte"));
-    EXPECT_EQ(nombres(), QStringList({QStringLiteral("O'Higgins -- ' ; DROP TABLE INV_Almacen"),
-                                      QStringLiteral("Norte")}));
+    EXPECT_EQ(nombres(),
+              QStringList({QStringLiteral("O'Higgins -- ' ; DROP TABLE INV_Almacen"), QStringLiteral("Norte")}));
     EXPECT_THROW(almacen(2, QStringLiteral("repetido")), db::DbError); // the caller's trap handles it
 }
 
@@ -55,12 +54,10 @@ TEST_F(CollColumnasDbTest, UpdateTouchesTheConditionsRowsOrEveryRow)
     CollColumnas columnas;
     columnas.Add(QStringLiteral("ALM_Nombre"), QStringLiteral("D'Dos"), 1);
     columnas.Add(QStringLiteral("ALM_Ubicacion"), QStringLiteral("no va"), 2);
-    columnas.UpdateSQL(gCnn, QStringLiteral("INV_Almacen"),
-                       QStringLiteral("EMP_Clave = 1 AND ALM_Clave = 2"));
+    columnas.UpdateSQL(gCnn, QStringLiteral("INV_Almacen"), QStringLiteral("EMP_Clave = 1 AND ALM_Clave = 2"));
     EXPECT_EQ(nombres(), QStringList({QStringLiteral("Uno"), QStringLiteral("D'Dos")}));
-    EXPECT_TRUE(gCnn.execute(QStringLiteral("SELECT ALM_Ubicacion FROM INV_Almacen WHERE ALM_Clave = 2"))
-                    .value(0)
-                    .isNull());
+    EXPECT_TRUE(
+        gCnn.execute(QStringLiteral("SELECT ALM_Ubicacion FROM INV_Almacen WHERE ALM_Clave = 2")).value(0).isNull());
 
     columnas.Item(1).ValorColumna = QStringLiteral("Todos");
     columnas.UpdateSQL(gCnn, QStringLiteral("INV_Almacen"), QStringLiteral("  "));
@@ -73,37 +70,34 @@ protected:
     {
         CollColumnasDbTest::SetUp();
         almacen(1, QStringLiteral("GENERAL"));
-        gCnn.execute(
-            QStringLiteral("INSERT INTO INV_TipoEntradaSalida (TES_Tipo, TES_Clave, TES_Descripcion) "
-                           "VALUES ('E', 3, 'DONACIÓN'), ('S', 4, 'MERMA')"));
+        gCnn.execute(QStringLiteral("INSERT INTO INV_TipoEntradaSalida (TES_Tipo, TES_Clave, TES_Descripcion) "
+                                    "VALUES ('E', 3, 'DONACIÓN'), ('S', 4, 'MERMA')"));
     }
-    bool busca(const QString& tabla, const QString& clave, const QString& descripcion,
-               const QString& restriccion, const QVariant& valor, bool numerico = true)
+    bool busca(const QString& tabla, const QString& clave, const QString& descripcion, const QString& restriccion,
+               const QVariant& valor, bool numerico = true)
     {
-        return cBuscaCLAVE().BuscaClave(gCnn, tabla, clave, descripcion, restriccion, valor, encontrada,
-                                        numerico);
+        return cBuscaCLAVE().BuscaClave(gCnn, tabla, clave, descripcion, restriccion, valor, encontrada, numerico);
     }
     QString encontrada = QStringLiteral("sin tocar");
 };
 
 TEST_F(BuscaClaveTest, FindsTheDescriptionOfAKeyThatMeetsTheRestriction)
 {
-    EXPECT_TRUE(busca(QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"),
-                      QStringLiteral("ALM_Nombre"), {}, QStringLiteral(" 1 ")));
+    EXPECT_TRUE(busca(QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"), {},
+                      QStringLiteral(" 1 ")));
     EXPECT_EQ(encontrada, QStringLiteral("GENERAL"));
     EXPECT_TRUE(busca(QStringLiteral("INV_TipoEntradaSalida"), QStringLiteral("TES_Clave"),
                       QStringLiteral("TES_Descripcion"), QStringLiteral("TES_Tipo = 'E'"), 3));
     EXPECT_EQ(encontrada, QStringLiteral("DONACIÓN"));
     EXPECT_TRUE(busca(QStringLiteral("INV_TipoEntradaSalida"), QStringLiteral("TES_Tipo"),
-                      QStringLiteral("TES_Descripcion"), QStringLiteral("TES_Clave = 4"), QStringLiteral("S"),
-                      false));
+                      QStringLiteral("TES_Descripcion"), QStringLiteral("TES_Clave = 4"), QStringLiteral("S"), false));
     EXPECT_EQ(encontrada, QStringLiteral("MERMA"));
 }
 
 TEST_F(BuscaClaveTest, AMissingKeyOrAnExcludingRestrictionEmptiesTheDescription)
 {
-    EXPECT_FALSE(busca(QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"),
-                       QStringLiteral("ALM_Nombre"), {}, 7));
+    EXPECT_FALSE(
+        busca(QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"), {}, 7));
     EXPECT_EQ(encontrada, QString());
     encontrada = QStringLiteral("sin tocar");
     EXPECT_FALSE(busca(QStringLiteral("INV_TipoEntradaSalida"), QStringLiteral("TES_Clave"),
@@ -113,8 +107,7 @@ TEST_F(BuscaClaveTest, AMissingKeyOrAnExcludingRestrictionEmptiesTheDescription)
 
 TEST_F(BuscaClaveTest, AKeyThatIsNoNumberIsNotThereAndLeavesTheDescriptionAlone)
 {
-    for (const QVariant& valor :
-         {QVariant(QStringLiteral("1 OR 1=1")), QVariant(QStringLiteral("")), QVariant()}) {
+    for (const QVariant& valor : {QVariant(QStringLiteral("1 OR 1=1")), QVariant(QStringLiteral("")), QVariant()}) {
         EXPECT_EQ(cBuscaCLAVE().Busca(gCnn, QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"),
                                       QStringLiteral("ALM_Nombre"), {}, valor, encontrada),
                   cBuscaCLAVE::Resultado::NoExiste);
@@ -139,8 +132,8 @@ TEST_F(BuscaClaveTest, ADatabaseFailureIsReportedNotTakenForAMissingKey)
         SCOPED_TRACE(c.tabla);
         ui.clear();
         EXPECT_EQ(cBuscaCLAVE().Busca(gCnn, QString::fromLatin1(c.tabla), QString::fromLatin1(c.clave),
-                                      QString::fromLatin1(c.descripcion), QString::fromLatin1(c.restriccion),
-                                      1, encontrada),
+                                      QString::fromLatin1(c.descripcion), QString::fromLatin1(c.restriccion), 1,
+                                      encontrada),
                   cBuscaCLAVE::Resultado::Error);
         EXPECT_EQ(encontrada, QStringLiteral("sin tocar"));
         // The error handler showed the database's error.

@@ -36,8 +36,7 @@ TEST(CollColumnasTest, InsertListsEveryBoundValueInOrder)
     columnas.Add(QStringLiteral("EXI_Costo"), QVariant::fromValue(Decimal::parse(u"15.25").value()), 0);
     columnas.Add(QStringLiteral("EXI_Fecha"), QDate(2022, 3, 31), 1);
     EXPECT_EQ(columnas.textoInsert(QStringLiteral("INV_X"), valores),
-              QStringLiteral(
-                  "INSERT INTO INV_X (PRD_Codigo, ALM_Clave, EXI_Costo, EXI_Fecha) VALUES (?, ?, ?, ?)"));
+              QStringLiteral("INSERT INTO INV_X (PRD_Codigo, ALM_Clave, EXI_Costo, EXI_Fecha) VALUES (?, ?, ?, ?)"));
     ASSERT_EQ(valores.size(), 4);
     EXPECT_EQ(valores.at(1), QVariant(qlonglong(12)));
     EXPECT_EQ(valores.at(2).value<Decimal>(), Decimal::parse(u"15.25").value());
@@ -60,8 +59,8 @@ TEST(CollColumnasTest, UpdateSetsTextAndNumberColumnsUnderTheCallersCondition)
 
 TEST(CollColumnasTest, ANumberColumnRefusesTextThatIsNoNumber)
 {
-    for (const QString& texto : {QStringLiteral("1; DELETE FROM GEN_Empresa"), QStringLiteral("abc"),
-                                 QString(""), QStringLiteral("1,000")}) {
+    for (const QString& texto :
+         {QStringLiteral("1; DELETE FROM GEN_Empresa"), QStringLiteral("abc"), QString(""), QStringLiteral("1,000")}) {
         SCOPED_TRACE(texto.toStdString());
         CollColumnas columnas;
         columnas.Add(QStringLiteral("ALM_Clave"), texto, 0);

@@ -64,14 +64,12 @@ TEST_F(EnlaceContableTest, LoginLoadsBothStructuresAndRecordsTheLevels)
     EXPECT_EQ(gCaracteresNivelCCosto1, 2);
     EXPECT_EQ(gCaracteresNivelCCosto2, 3);
     EXPECT_EQ(gCaracteresNivelCCosto3, 0);
-    EXPECT_EQ(
-        filas(QStringLiteral("SELECT EMP_NivelCCosto, EMP_NumCaracteresCCosto FROM GEN_Empresa_NivelesCCosto "
-                             "ORDER BY EMP_NivelCCosto")),
-        (QList<QVariantList>{{1, 2}, {2, 3}}));
-    EXPECT_EQ(
-        filas(QStringLiteral("SELECT EMP_NivelCuenta, EMP_NumCaracteresCuenta FROM GEN_Empresa_NivelesCuenta "
-                             "ORDER BY EMP_NivelCuenta")),
-        (QList<QVariantList>{{1, 4}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT EMP_NivelCCosto, EMP_NumCaracteresCCosto FROM GEN_Empresa_NivelesCCosto "
+                                   "ORDER BY EMP_NivelCCosto")),
+              (QList<QVariantList>{{1, 2}, {2, 3}}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT EMP_NivelCuenta, EMP_NumCaracteresCuenta FROM GEN_Empresa_NivelesCuenta "
+                                   "ORDER BY EMP_NivelCuenta")),
+              (QList<QVariantList>{{1, 4}, {2, 3}, {3, 3}}));
     EXPECT_FALSE(gCnnContable.isOpen());
     EXPECT_EQ(Parametros.EMP_LongitudCuenta(1), 3);
     EXPECT_EQ(MascaraContable(tipoCuenta), QStringLiteral("XXXX XXX XXX"));
@@ -82,9 +80,9 @@ TEST_F(EnlaceContableTest, UnreachableAccountingDatabaseSwitchesTheLinkOffForThe
 {
     gBaseContableDisponible = true;
     Parametros.EMP_DBaseContableCta =
-        test::usingPostgres() ? EnlaceServidor(QStringLiteral("127.0.0.1:1"), contable.user,
-                                               contable.password, contable.database)
-                              : QStringLiteral("1 ") + dir.filePath(QStringLiteral("no/existe/conta.db"));
+        test::usingPostgres()
+            ? EnlaceServidor(QStringLiteral("127.0.0.1:1"), contable.user, contable.password, contable.database)
+            : QStringLiteral("1 ") + dir.filePath(QStringLiteral("no/existe/conta.db"));
     EXPECT_EQ(AbreEnlaceContableSesion(), EnlaceSesion::NoDisponible);
     EXPECT_FALSE(gBaseContableDisponible);
     EXPECT_FALSE(Parametros.EMP_EnlaceContable);
@@ -119,8 +117,9 @@ TEST_F(EnlaceContableTest, LaterOpeningOfAMissingDatabaseCreatesNoEmptyOne)
         info.database = QStringLiteral("postgres");
         info.schema.clear();
         servidor.open(info);
-        EXPECT_TRUE(servidor.execute(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"),
-                                     {QStringLiteral("tv_conta_que_no_existe")})
+        EXPECT_TRUE(servidor
+                        .execute(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"),
+                                 {QStringLiteral("tv_conta_que_no_existe")})
                         .eof());
     }
 }
@@ -153,10 +152,9 @@ TEST_F(EnlaceContableTest, ServerLinkWithoutDatabaseNameIsRefused)
     EXPECT_FALSE(gConexionContableOK);
     EXPECT_EQ(
         ui.lastMessage().text,
-        QStringLiteral(
-            "La conexión con Brelith no esta bien configuarada, Favor de configurarla en el menú /Datos "
-            "generales/Empresa\n\nNo habrá conexión con Brelith hasta que se configure correctamente,\n"
-            "El sistema no funcionara correctamente sin acceso a Brelith"));
+        QStringLiteral("La conexión con Brelith no esta bien configuarada, Favor de configurarla en el menú /Datos "
+                       "generales/Empresa\n\nNo habrá conexión con Brelith hasta que se configure correctamente,\n"
+                       "El sistema no funcionara correctamente sin acceso a Brelith"));
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("Conexión con Brelith"));
 }
 
@@ -236,8 +234,7 @@ TEST_F(EnlaceContableTest, SegmentsOfACode)
     struct Caso {
         QString mascara;
         QList<int> niveles;
-    } mascaras[] = {
-        {"XXXX XXX XXX", {4, 3, 3}}, {"XX  XXX", {2, 0, 3}}, {"XX XXX ", {2, 3}}, {"", {}}, {"9", {1}}};
+    } mascaras[] = {{"XXXX XXX XXX", {4, 3, 3}}, {"XX  XXX", {2, 0, 3}}, {"XX XXX ", {2, 3}}, {"", {}}, {"9", {1}}};
     for (const Caso& c : mascaras)
         EXPECT_EQ(NivelesDeMascara(c.mascara), c.niveles) << c.mascara.toStdString();
 }
@@ -312,8 +309,8 @@ TEST_F(EnlaceContableTest, LookupOverAMissingAccountingDatabaseCreatesNoEmptyOne
         EXPECT_EQ(dialogo->Fg->TextMatrix(1, 1), QStringLiteral("CAJA"));
         if (enlaceEnSesion) {
             ASSERT_EQ(ui.messages().size(), 1);
-            EXPECT_TRUE(ui.lastMessage().text.startsWith(
-                QStringLiteral("La conexión con Brelith no esta bien configuarada")));
+            EXPECT_TRUE(
+                ui.lastMessage().text.startsWith(QStringLiteral("La conexión con Brelith no esta bien configuarada")));
         }
     }
     if (test::usingPostgres()) db::createDatabase(contable); // for the fixture to drop
@@ -324,12 +321,10 @@ TEST_F(EnlaceContableTest, CostCentreLevelsAreRewrittenWholeOrNotAtAll)
     {
         db::Connection cnn;
         cnn.open(test::usingPostgres() ? contable : ConexionDeEnlace(enlace));
-        cnn.execute(
-            QStringLiteral("UPDATE \"Configuracion de Empresa\" SET VALOR = '99 99' WHERE ID = 'RCCTO'"));
+        cnn.execute(QStringLiteral("UPDATE \"Configuracion de Empresa\" SET VALOR = '99 99' WHERE ID = 'RCCTO'"));
     }
-    gCnn.execute(
-        QStringLiteral("INSERT INTO GEN_Empresa_NivelesCCosto (EMP_NivelCCosto, EMP_NumCaracteresCCosto) "
-                       "VALUES (1, 5), (2, 7)"));
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa_NivelesCCosto (EMP_NivelCCosto, EMP_NumCaracteresCCosto) "
+                                "VALUES (1, 5), (2, 7)"));
     // A rule of the site's database that the second level breaks (two levels of 2 characters).
     gCnn.execute(QStringLiteral(
         "CREATE UNIQUE INDEX NivelesCCosto_Unico ON GEN_Empresa_NivelesCCosto (EMP_NumCaracteresCCosto)"));

@@ -20,8 +20,8 @@ protected:
         EnlaceContableTest::SetUp();
         conta->mascaras(QStringLiteral("XXXX XXX XXX XXX"), QStringLiteral("XX XXX"));
         conta->cuenta(QStringLiteral("5121"), QStringLiteral("MATERIALES"), false);
-        conta->cuenta(QStringLiteral("5121 001"), QStringLiteral("MATERIALES DE ADMINISTRACIÓN"), false, "D", false,
-                      {}, QStringLiteral("Materiales de administración, emisión de documentos"));
+        conta->cuenta(QStringLiteral("5121 001"), QStringLiteral("MATERIALES DE ADMINISTRACIÓN"), false, "D", false, {},
+                      QStringLiteral("Materiales de administración, emisión de documentos"));
         conta->cuenta(QStringLiteral("5121 001 001"), QStringLiteral("PAPELERÍA"), false);
         conta->cuenta(QStringLiteral("5121 001 001 002"), QStringLiteral("HOJAS"), true, "D", false, {},
                       QStringLiteral("   "));

@@ -34,12 +34,14 @@ protected:
             if (sinSerie && c.autoIncrement) continue;
             QString valor = c.name;
             for (const auto& [columna, literal] : cambios)
-                if (c.name.compare(QLatin1String(columna), Qt::CaseInsensitive) == 0) valor = QString::fromUtf8(literal);
+                if (c.name.compare(QLatin1String(columna), Qt::CaseInsensitive) == 0)
+                    valor = QString::fromUtf8(literal);
             destino << c.name;
             origen << valor;
         }
         QStringList orden;
-        for (const QString& k : gCnn.primaryKey(tabla)) orden << k + QStringLiteral(" DESC");
+        for (const QString& k : gCnn.primaryKey(tabla))
+            orden << k + QStringLiteral(" DESC");
         gCnn.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 ORDER BY %4 LIMIT 1")
                          .arg(tabla, destino.join(u','), origen.join(u','), orden.join(u',')));
     }
@@ -116,8 +118,7 @@ TEST_F(CompanySchema, KeysAndUniqueConstraints)
         {"COM_EntradaSolPago", "spe_folioent"},
         {"INV_CuerpoEntradaCompra", "emp_clave,cec_forclave,cec_folio"},
         {"INV_DetalleEntradaCompra", "emp_clave,cec_forclave,cec_folio,dec_consecutivo"},
-        {"INV_SerieLote",
-         "prd_codigo,sel_serie,for_claveentrada,sel_folioentrada,for_clavesalida,sel_foliosalida"},
+        {"INV_SerieLote", "prd_codigo,sel_serie,for_claveentrada,sel_folioentrada,for_clavesalida,sel_foliosalida"},
         {"INV_Existencias", "emp_clave,prd_codigo,exi_aaaammproceso,alm_clave"},
         {"INV_ExiGlobal", "emp_clave,prd_codigo,exi_aaaammproceso,alm_clave"},
         {"INV_Kardex", "emp_clave,prd_codigo,alm_clave,kar_consecutivo"},
@@ -167,17 +168,17 @@ TEST_F(CompanySchema, KeysAndUniqueConstraints)
         int numero;
     };
     const QList<Unica> unicas{
-        {"GEN_Producto", {{"PRD_Clave", "2"}}, db::native::DuplicateKey},                 // the code
+        {"GEN_Producto", {{"PRD_Clave", "2"}}, db::native::DuplicateKey}, // the code
         {"GEN_Producto", {{"PRD_Clave", "2"}, {"PRD_Codigo", "'01 02 003 0005'"}}, -1},
-        {"COM_SolicMaterialC", {{"SMSC_Consecutivo", "1002"}}, db::native::DuplicateKey},  // purchasing number
+        {"COM_SolicMaterialC", {{"SMSC_Consecutivo", "1002"}}, db::native::DuplicateKey}, // purchasing number
         {"COM_SolicMaterialC", {{"SMSC_Consecutivo", "1002"}, {"SMSC_ConsecCOM", "0"}}, -1},
         {"COM_SolicMaterialC", {{"SMSC_Consecutivo", "1003"}, {"SMSC_ConsecCOM", "0"}}, -1},
         {"COM_SolicMaterialC", {{"SMSC_Consecutivo", "1004"}, {"SMSC_ConsecCOM", "NULL"}}, -1},
-        {"GEN_TipoMoneda", {{"TIM_Clave", "2"}}, db::native::DuplicateKey},               // a second base
+        {"GEN_TipoMoneda", {{"TIM_Clave", "2"}}, db::native::DuplicateKey}, // a second base
         {"GEN_TipoMoneda", {{"TIM_Clave", "2"}, {"TIM_Activo", "0"}}, -1},
-        {"INV_DetalleInventarioFisico", {{"DIF_Consecutivo", "2"}}, db::native::DuplicateKey},  // product twice
-        {"INV_SolicitudAlmacenDet", {{"SAD_Renglon", "2"}}, -1},                         // product twice is fine
-        {"CXP_DetalleFacturas", {}, -1},                                                   // next number
+        {"INV_DetalleInventarioFisico", {{"DIF_Consecutivo", "2"}}, db::native::DuplicateKey}, // product twice
+        {"INV_SolicitudAlmacenDet", {{"SAD_Renglon", "2"}}, -1},                               // product twice is fine
+        {"CXP_DetalleFacturas", {}, -1},                                                       // next number
     };
     for (const Unica& caso : unicas) {
         SCOPED_TRACE(caso.tabla);
@@ -188,11 +189,10 @@ TEST_F(CompanySchema, KeysAndUniqueConstraints)
     EXPECT_EQ(cuenta(QStringLiteral("GEN_Estado")), 32);
     EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT ESA_Descripcion FROM GEN_Estado WHERE ESA_Clave = 26")).value(0),
               QStringLiteral("SONORA"));
-    for (const char* ninguno :
-         {"GEN_TipoProducto WHERE TIP_Clave = 0", "GEN_AgrupadorProducto WHERE AGP_Clave = 0",
-          "GEN_Unidad WHERE UNI_Clave = 0", "GEN_Linea WHERE LIN_Clave = 0", "GEN_TipoMoneda WHERE TIM_Clave = 0",
-          "GEN_TipoImpuesto WHERE TII_Clave = 0", "GEN_Proveedor WHERE PRO_Clave = 0",
-          "INV_TipoOrigenDestino WHERE TOD_Clave = 0"})
+    for (const char* ninguno : {"GEN_TipoProducto WHERE TIP_Clave = 0", "GEN_AgrupadorProducto WHERE AGP_Clave = 0",
+                                "GEN_Unidad WHERE UNI_Clave = 0", "GEN_Linea WHERE LIN_Clave = 0",
+                                "GEN_TipoMoneda WHERE TIM_Clave = 0", "GEN_TipoImpuesto WHERE TII_Clave = 0",
+                                "GEN_Proveedor WHERE PRO_Clave = 0", "INV_TipoOrigenDestino WHERE TOD_Clave = 0"})
         EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(ninguno)).value(0).toInt(),
                   1)
             << ninguno;
@@ -294,10 +294,14 @@ TEST_F(CompanySchema, LinesMayPrecedeTheirHeaderUntilTheCommit)
         const char* detalle;
         const char* folioCuerpo;
         const char* folioDetalle;
-        Cambios extraCuerpo;   // a new header must not collide elsewhere
+        Cambios extraCuerpo; // a new header must not collide elsewhere
     };
     const QList<Documento> documentos{
-        {"COM_SolicMaterialC", "COM_SolicMaterialD", "SMSC_Consecutivo", "SMSC_Consecutivo", {{"SMSC_ConsecCOM", "NULL"}}},
+        {"COM_SolicMaterialC",
+         "COM_SolicMaterialD",
+         "SMSC_Consecutivo",
+         "SMSC_Consecutivo",
+         {{"SMSC_ConsecCOM", "NULL"}}},
         {"COM_SolicCOTC", "COM_SolicCOTD", "SCOC_Numero", "SCOC_Numero", {}},
         {"COM_OrdenCOMPRA", "COM_OrdenCOMPRAD", "SMSC_FolioORC", "SMSC_FolioORC", {}},
         {"INV_CuerpoEntradaCompra", "INV_DetalleEntradaCompra", "CEC_Folio", "CEC_Folio", {}},
@@ -344,18 +348,34 @@ TEST_F(CompanySchema, ReportViewsJoinTheirRows)
     };
     const QList<Vista> vistas{
         {"INV_VW_ImprimeEntradasSalidas",
-         {{"CES_Folio", 2001}, {"TES_Descripcion", QStringLiteral("DONACIÓN")}, {"TOD_Descripcion", QStringLiteral("PLANTA NORTE")},
-          {"ALM_Nombre", QStringLiteral("ALMACÉN GENERAL")}, {"PRD_Descripcion", QStringLiteral("CABLE THW CAL. 12")},
-          {"CES_Observaciones", QStringLiteral("DONATIVO DEL MUNICIPIO")}, {"LIN_Clave", 2000},
-          {"LIN_Descripcion", QStringLiteral("MATERIALES")}, {"AGP_Clave", 1}, {"AGP_Descripcion", QStringLiteral("FERRETERÍA")},
-          {"DES_CANTIDAD", 2}, {"DES_Importe", 20}}},
+         {{"CES_Folio", 2001},
+          {"TES_Descripcion", QStringLiteral("DONACIÓN")},
+          {"TOD_Descripcion", QStringLiteral("PLANTA NORTE")},
+          {"ALM_Nombre", QStringLiteral("ALMACÉN GENERAL")},
+          {"PRD_Descripcion", QStringLiteral("CABLE THW CAL. 12")},
+          {"CES_Observaciones", QStringLiteral("DONATIVO DEL MUNICIPIO")},
+          {"LIN_Clave", 2000},
+          {"LIN_Descripcion", QStringLiteral("MATERIALES")},
+          {"AGP_Clave", 1},
+          {"AGP_Descripcion", QStringLiteral("FERRETERÍA")},
+          {"DES_CANTIDAD", 2},
+          {"DES_Importe", 20}}},
         {"INV_VW_DetalleEntradaCompra",
-         {{"CEC_Folio", 3001}, {"PRO_Nombre", QStringLiteral("FERRETERÍA DEL CENTRO")}, {"COC_Folio", 5001},
-          {"PRD_Descripcion", QStringLiteral("CABLE THW CAL. 12")}, {"LIN_Clave", 2000}, {"DEC_Total", 116}}},
+         {{"CEC_Folio", 3001},
+          {"PRO_Nombre", QStringLiteral("FERRETERÍA DEL CENTRO")},
+          {"COC_Folio", 5001},
+          {"PRD_Descripcion", QStringLiteral("CABLE THW CAL. 12")},
+          {"LIN_Clave", 2000},
+          {"DEC_Total", 116}}},
         {"INV_VW_ResumenExistencias",
-         {{"EXI_AAAAMMProceso", 202403}, {"EXI_ExistenciaActual", 10}, {"KAR_Tipo", 1}, {"KAR_Cantidad", 10},
-          {"SLI_Clave", 2461}, {"SLI_Descripcion", QStringLiteral("MATERIAL ELÉCTRICO")},
-          {"SSS_Descripcion", QStringLiteral("CALIBRE 12")}, {"TES_Clave", 0}}},
+         {{"EXI_AAAAMMProceso", 202403},
+          {"EXI_ExistenciaActual", 10},
+          {"KAR_Tipo", 1},
+          {"KAR_Cantidad", 10},
+          {"SLI_Clave", 2461},
+          {"SLI_Descripcion", QStringLiteral("MATERIAL ELÉCTRICO")},
+          {"SSS_Descripcion", QStringLiteral("CALIBRE 12")},
+          {"TES_Clave", 0}}},
     };
     for (const Vista& v : vistas) {
         SCOPED_TRACE(v.vista);
@@ -377,4 +397,4 @@ TEST_F(CompanySchema, ReportViewsJoinTheirRows)
     EXPECT_EQ(rs.value(1).toString(), QString());
 }
 
-}  // namespace
+} // namespace

@@ -23,23 +23,19 @@ protected:
     void SetUp() override
     {
         CompanyDbTest::SetUp();
-        gCnn.execute(
-            QStringLiteral("CREATE TABLE Prueba_Filas (Id INTEGER NOT NULL PRIMARY KEY, Texto VARCHAR(40), "
-                           "Importe NUMERIC(18,4), Fecha TIMESTAMP, Activo SMALLINT, Cantidad INTEGER, "
-                           "Obligatorio VARCHAR(10) NOT NULL DEFAULT 'x')"));
+        gCnn.execute(QStringLiteral("CREATE TABLE Prueba_Filas (Id INTEGER NOT NULL PRIMARY KEY, Texto VARCHAR(40), "
+                                    "Importe NUMERIC(18,4), Fecha TIMESTAMP, Activo SMALLINT, Cantidad INTEGER, "
+                                    "Obligatorio VARCHAR(10) NOT NULL DEFAULT 'x')"));
     }
 
     qlonglong cuenta(const QString& donde = QStringLiteral("1 = 1"))
     {
-        return gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM Prueba_Filas WHERE ") + donde)
-            .value(0)
-            .toLongLong();
+        return gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM Prueba_Filas WHERE ") + donde).value(0).toLongLong();
     }
 
     QVariant lee(int id, const QString& columna)
     {
-        db::Recordset rs =
-            gCnn.execute(QStringLiteral("SELECT %1 FROM Prueba_Filas WHERE Id = ?").arg(columna), {id});
+        db::Recordset rs = gCnn.execute(QStringLiteral("SELECT %1 FROM Prueba_Filas WHERE Id = ?").arg(columna), {id});
         EXPECT_EQ(rs.recordCount(), 1) << id;
         return rs.recordCount() == 1 ? rs.value(0) : QVariant();
     }
@@ -82,8 +78,7 @@ TEST_F(DbFilas, EveryValueArrivesAsBoundAlone)
         {"Fecha", QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59, 250)),
          QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59, 250))},
         {"Fecha", QDateTime(QDate(9999, 12, 31), QTime(0, 0)), QDateTime(QDate(9999, 12, 31), QTime(0, 0))},
-        {"Fecha", QDateTime(QDate(2000, 1, 2), QTime(3, 4, 5, 7)),
-         QDateTime(QDate(2000, 1, 2), QTime(3, 4, 5, 7))},
+        {"Fecha", QDateTime(QDate(2000, 1, 2), QTime(3, 4, 5, 7)), QDateTime(QDate(2000, 1, 2), QTime(3, 4, 5, 7))},
         {"Fecha", QDate(1900, 1, 1), QDateTime(QDate(1900, 1, 1), QTime(0, 0))},
         {"Fecha", QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59, 999)),
          QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59, 999))},
@@ -112,17 +107,14 @@ TEST_F(DbFilas, EveryValueArrivesAsBoundAlone)
     db::InsertaFilas(gCnn, QStringLiteral("Prueba_Filas"), columnas, filas);
     ASSERT_EQ(cuenta(), casos.size());
     for (int i = 0; i < casos.size(); ++i) {
-        SCOPED_TRACE(QStringLiteral("caso %1 (%2)")
-                         .arg(i + 1)
-                         .arg(QString::fromLatin1(casos[i].columna))
-                         .toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("caso %1 (%2)").arg(i + 1).arg(QString::fromLatin1(casos[i].columna)).toStdString());
         const QVariant v = lee(i + 1, QString::fromLatin1(casos[i].columna));
         EXPECT_EQ(v.metaType(), casos[i].esperado.metaType());
         EXPECT_EQ(v, casos[i].esperado);
         // The other columns got Null, not a text that reads "NULL" or an empty one.
-        EXPECT_EQ(lee(i + 1, QStringLiteral(
-                                 "CASE WHEN Texto IS NULL AND Importe IS NULL AND Fecha IS NULL AND Activo "
-                                 "IS NULL AND Cantidad IS NULL THEN 1 ELSE 0 END"))
+        EXPECT_EQ(lee(i + 1, QStringLiteral("CASE WHEN Texto IS NULL AND Importe IS NULL AND Fecha IS NULL AND Activo "
+                                            "IS NULL AND Cantidad IS NULL THEN 1 ELSE 0 END"))
                       .toLongLong(),
                   casos[i].esperado.isValid() ? 0 : 1);
     }
@@ -136,21 +128,28 @@ TEST_F(DbFilas, WideAmountsStayExactWhereTheEngineKeepsThem)
 {
     if (!test::usingPostgres()) GTEST_SKIP() << "SQLite keeps 15 significant digits";
     gCnn.execute(QStringLiteral("CREATE TABLE Prueba_Amplia (Id INTEGER NOT NULL PRIMARY KEY, Monto NUMERIC(38,10))"));
-    const QList<Decimal> montos{decimalDe("123456789012345678.0123456789"), decimalDe("-99999999999999999999999999.9999999999"),
-                                decimalDe("0.0000000001"), decimalDe("-0.5"), decimalDe("9223372036854775807.1"),
-                                decimalDe("1000000000000000000000"), Decimal(0)};
+    const QList<Decimal> montos{decimalDe("123456789012345678.0123456789"),
+                                decimalDe("-99999999999999999999999999.9999999999"),
+                                decimalDe("0.0000000001"),
+                                decimalDe("-0.5"),
+                                decimalDe("9223372036854775807.1"),
+                                decimalDe("1000000000000000000000"),
+                                Decimal(0)};
     QList<QVariantList> filas;
-    for (int i = 0; i < montos.size(); ++i) filas.append({i, QVariant::fromValue(montos[i])});
+    for (int i = 0; i < montos.size(); ++i)
+        filas.append({i, QVariant::fromValue(montos[i])});
     db::InsertaFilas(gCnn, QStringLiteral("Prueba_Amplia"), {QStringLiteral("Id"), QStringLiteral("Monto")}, filas);
     db::Recordset rs = gCnn.execute(QStringLiteral("SELECT Monto FROM Prueba_Amplia ORDER BY Id"));
-    for (int i = 0; !rs.eof(); rs.moveNext(), ++i) EXPECT_EQ(rs.value(0).value<Decimal>(), montos[i]) << i;
+    for (int i = 0; !rs.eof(); rs.moveNext(), ++i)
+        EXPECT_EQ(rs.value(0).value<Decimal>(), montos[i]) << i;
     // As one value bound alone, too.
     for (int i = 0; i < montos.size(); ++i)
-        EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT CAST(? AS NUMERIC(38,10)) = Monto FROM Prueba_Amplia WHERE Id = ?"),
-                               {QVariant::fromValue(montos[i]), i})
-                      .value(0)
-                      .toBool(),
-                  true)
+        EXPECT_EQ(
+            gCnn.execute(QStringLiteral("SELECT CAST(? AS NUMERIC(38,10)) = Monto FROM Prueba_Amplia WHERE Id = ?"),
+                         {QVariant::fromValue(montos[i]), i})
+                .value(0)
+                .toBool(),
+            true)
             << i;
     gCnn.execute(QStringLiteral("DROP TABLE Prueba_Amplia"));
 }
@@ -178,23 +177,19 @@ TEST_F(DbFilas, EachColumnTypeTakesItsValuesAsTheServerAssignsThem)
                  {"123456789.0001", "7", "123456789.0001", 7}};
     QList<QVariantList> filas;
     for (int i = 0; i < int(std::size(casos)); ++i)
-        filas.append({i, QVariant::fromValue(decimalDe(casos[i].libre)),
-                      QVariant::fromValue(decimalDe(casos[i].entero)), i});
+        filas.append(
+            {i, QVariant::fromValue(decimalDe(casos[i].libre)), QVariant::fromValue(decimalDe(casos[i].entero)), i});
     db::InsertaFilas(gCnn, QStringLiteral("Prueba_Tipos"), columnas, filas);
-    db::Recordset rs =
-        gCnn.execute(QStringLiteral("SELECT CAST(Libre AS TEXT), Entero FROM Prueba_Tipos ORDER BY Id"));
+    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT CAST(Libre AS TEXT), Entero FROM Prueba_Tipos ORDER BY Id"));
     for (int i = 0; !rs.eof(); rs.moveNext(), ++i) {
         EXPECT_EQ(rs.value(0).toString(), QString::fromLatin1(casos[i].texto)) << i;
         EXPECT_EQ(rs.value(1).toLongLong(), casos[i].redondeado) << i;
     }
     for (const QVariant& fuera : {QVariant(40000), QVariant::fromValue(Decimal(-32769))})
-        EXPECT_THROW(
-            db::InsertaFilas(gCnn, QStringLiteral("Prueba_Tipos"), columnas,
-                             {{100, QVariant(), QVariant(), 1}, {101, QVariant(), QVariant(), fuera}}),
-            db::DbError);
-    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM Prueba_Tipos WHERE Id >= 100"))
-                  .value(0)
-                  .toLongLong(),
+        EXPECT_THROW(db::InsertaFilas(gCnn, QStringLiteral("Prueba_Tipos"), columnas,
+                                      {{100, QVariant(), QVariant(), 1}, {101, QVariant(), QVariant(), fuera}}),
+                     db::DbError);
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM Prueba_Tipos WHERE Id >= 100")).value(0).toLongLong(),
               0);
     gCnn.execute(QStringLiteral("DROP TABLE Prueba_Tipos"));
 }
@@ -204,14 +199,12 @@ TEST_F(DbFilas, ManyRowsEachKeepTheirOwnValues)
 {
     QList<QVariantList> filas;
     for (int i = 1; i <= 300; ++i)
-        filas.append(
-            {i, QStringLiteral("fila %1").arg(i), QVariant::fromValue(decimalDe("0.0001") * Decimal(i))});
+        filas.append({i, QStringLiteral("fila %1").arg(i), QVariant::fromValue(decimalDe("0.0001") * Decimal(i))});
     gCnn.BeginTrans();
     db::InsertaFilas(gCnn, QStringLiteral("Prueba_Filas"),
                      {QStringLiteral("Id"), QStringLiteral("Texto"), QStringLiteral("Importe")}, filas);
     gCnn.CommitTrans();
-    db::Recordset rs =
-        gCnn.execute(QStringLiteral("SELECT Id, Texto, Importe FROM Prueba_Filas ORDER BY Id"));
+    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT Id, Texto, Importe FROM Prueba_Filas ORDER BY Id"));
     ASSERT_EQ(rs.recordCount(), 300);
     for (int i = 1; !rs.eof(); rs.moveNext(), ++i) {
         EXPECT_EQ(rs.value(0).toInt(), i);
@@ -230,8 +223,8 @@ TEST_F(DbFilas, ARefusedRowUndoesItsWholeCall)
     const auto filas = [](int fallida, const QVariant& obligatorio) {
         QList<QVariantList> l;
         for (int i = 1; i <= 20; ++i)
-            l.append({i == fallida ? 500 : i, QStringLiteral("nueva"),
-                      i == fallida ? obligatorio : QStringLiteral("x")});
+            l.append(
+                {i == fallida ? 500 : i, QStringLiteral("nueva"), i == fallida ? obligatorio : QStringLiteral("x")});
         return l;
     };
     struct Caso {
@@ -241,10 +234,9 @@ TEST_F(DbFilas, ARefusedRowUndoesItsWholeCall)
         QVariant obligatorio;
         int numero;
     };
-    for (const Caso& c :
-         {Caso{"duplicada en transacción", true, 15, QStringLiteral("x"), db::native::DuplicateKey},
-          Caso{"duplicada sola", false, 20, QStringLiteral("x"), db::native::DuplicateKey},
-          Caso{"la primera, duplicada", true, 1, QStringLiteral("x"), db::native::DuplicateKey}}) {
+    for (const Caso& c : {Caso{"duplicada en transacción", true, 15, QStringLiteral("x"), db::native::DuplicateKey},
+                          Caso{"duplicada sola", false, 20, QStringLiteral("x"), db::native::DuplicateKey},
+                          Caso{"la primera, duplicada", true, 1, QStringLiteral("x"), db::native::DuplicateKey}}) {
         SCOPED_TRACE(c.que);
         if (c.enTransaccion) gCnn.BeginTrans();
         try {
@@ -265,8 +257,7 @@ TEST_F(DbFilas, ARefusedRowUndoesItsWholeCall)
     }
     // A Null where the column refuses it.
     gCnn.BeginTrans();
-    EXPECT_THROW(db::InsertaFilas(gCnn, QStringLiteral("Prueba_Filas"), columnas, filas(7, QVariant())),
-                 db::DbError);
+    EXPECT_THROW(db::InsertaFilas(gCnn, QStringLiteral("Prueba_Filas"), columnas, filas(7, QVariant())), db::DbError);
     gCnn.RollbackTrans();
     EXPECT_EQ(cuenta(), 1);
     // A row of fewer values than columns is refused before anything is written.
@@ -288,13 +279,11 @@ TEST_F(DbFilas, UpdatesTheRowsItsKeysFind)
     const QDateTime fecha(QDate(2025, 3, 10), QTime(10, 30));
     QList<QVariantList> cambios;
     for (int i : {2, 4, 6, 99}) // 99 is not there
-        cambios.append(
-            {i, QVariant::fromValue(decimalDe("0.5") + Decimal(i)), fecha, QStringLiteral("a,\"b\"")});
+        cambios.append({i, QVariant::fromValue(decimalDe("0.5") + Decimal(i)), fecha, QStringLiteral("a,\"b\"")});
     gCnn.BeginTrans();
-    EXPECT_EQ(db::ActualizaFilas(
-                  gCnn, QStringLiteral("Prueba_Filas"), {QStringLiteral("Id")},
-                  {QStringLiteral("Importe"), QStringLiteral("Fecha"), QStringLiteral("Obligatorio")},
-                  cambios),
+    EXPECT_EQ(db::ActualizaFilas(gCnn, QStringLiteral("Prueba_Filas"), {QStringLiteral("Id")},
+                                 {QStringLiteral("Importe"), QStringLiteral("Fecha"), QStringLiteral("Obligatorio")},
+                                 cambios),
               3);
     gCnn.CommitTrans();
     for (int i = 1; i <= 10; ++i) {
@@ -310,14 +299,13 @@ TEST_F(DbFilas, UpdatesTheRowsItsKeysFind)
     // A refused value (Null where the column refuses it) leaves every row as it was.
     gCnn.BeginTrans();
     EXPECT_THROW(db::ActualizaFilas(gCnn, QStringLiteral("Prueba_Filas"), {QStringLiteral("Id")},
-                                    {QStringLiteral("Obligatorio")},
-                                    {{1, QStringLiteral("y")}, {2, QVariant()}}),
+                                    {QStringLiteral("Obligatorio")}, {{1, QStringLiteral("y")}, {2, QVariant()}}),
                  db::DbError);
     gCnn.CommitTrans();
     EXPECT_EQ(lee(1, QStringLiteral("Obligatorio")).toString(), QStringLiteral("x"));
-    EXPECT_EQ(db::ActualizaFilas(gCnn, QStringLiteral("Prueba_Filas"), {QStringLiteral("Id")},
-                                 {QStringLiteral("Texto")}, {}),
-              0);
+    EXPECT_EQ(
+        db::ActualizaFilas(gCnn, QStringLiteral("Prueba_Filas"), {QStringLiteral("Id")}, {QStringLiteral("Texto")}, {}),
+        0);
 }
 
 // A table made again under the same name with other types takes the new ones on the same
@@ -327,8 +315,7 @@ TEST_F(DbFilas, ATableMadeAgainIsWrittenWithItsNewColumns)
     const QStringList columnas{QStringLiteral("Id"), QStringLiteral("Cantidad")};
     db::InsertaFilas(gCnn, QStringLiteral("Prueba_Filas"), columnas, {{1, 5}});
     gCnn.execute(QStringLiteral("DROP TABLE Prueba_Filas"));
-    gCnn.execute(
-        QStringLiteral("CREATE TABLE Prueba_Filas (Id INTEGER NOT NULL PRIMARY KEY, Cantidad VARCHAR(10))"));
+    gCnn.execute(QStringLiteral("CREATE TABLE Prueba_Filas (Id INTEGER NOT NULL PRIMARY KEY, Cantidad VARCHAR(10))"));
     db::InsertaFilas(gCnn, QStringLiteral("Prueba_Filas"), columnas,
                      {{1, QStringLiteral("cinco")}, {2, QStringLiteral("{6}")}});
     EXPECT_EQ(lee(1, QStringLiteral("Cantidad")).toString(), QStringLiteral("cinco"));
@@ -344,9 +331,8 @@ TEST_F(DbFilas, ATableMadeAgainIsWrittenWithItsNewColumns)
 // leave nothing of their call.
 TEST_F(DbFilas, ForeignKeysOfManyRowsAreCheckedAsForOne)
 {
-    gCnn.execute(
-        QStringLiteral("CREATE TABLE Prueba_Hija (Id INTEGER NOT NULL PRIMARY KEY, Padre INTEGER NOT NULL "
-                       "REFERENCES Prueba_Filas (Id) DEFERRABLE INITIALLY IMMEDIATE)"));
+    gCnn.execute(QStringLiteral("CREATE TABLE Prueba_Hija (Id INTEGER NOT NULL PRIMARY KEY, Padre INTEGER NOT NULL "
+                                "REFERENCES Prueba_Filas (Id) DEFERRABLE INITIALLY IMMEDIATE)"));
     const QStringList columnas{QStringLiteral("Id"), QStringLiteral("Padre")};
     try {
         db::InsertaFilas(gCnn, QStringLiteral("Prueba_Hija"), columnas, {{1, 1}, {2, 1}});

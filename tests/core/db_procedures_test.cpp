@@ -21,7 +21,8 @@ namespace {
 db::Recordset echo(db::Connection&, const QVariantList& args)
 {
     QStringList names;
-    for (int i = 0; i < args.size(); ++i) names << QStringLiteral("a%1").arg(i);
+    for (int i = 0; i < args.size(); ++i)
+        names << QStringLiteral("a%1").arg(i);
     return db::Recordset(names, {args});
 }
 
@@ -42,7 +43,8 @@ TEST_F(DbProcedures, StatementsNamingAProcedureRunIt)
         QVariantList expected;
     };
     const QList<Case> cases{
-        {"EXEC TV_Eco 1, 'a''b', NULL, -2.5, SP_Tabla", {},
+        {"EXEC TV_Eco 1, 'a''b', NULL, -2.5, SP_Tabla",
+         {},
          {1LL, "a'b", QVariant(), QVariant::fromValue(*Decimal::parse(u"-2.5")), "SP_Tabla"}},
         {"exec dbo.[tv_eco]", {}, {}},
         {"EXECUTE TV_ECO N'Peñasco';", {}, {"Peñasco"}},
@@ -59,7 +61,8 @@ TEST_F(DbProcedures, StatementsNamingAProcedureRunIt)
             EXPECT_EQ(rs.value(i), c.expected[i]) << c.sql.toStdString() << " argument " << i;
     }
     EXPECT_TRUE(gCnn.tableExists(QStringLiteral("GEN_Empresa")));
-    EXPECT_EQ(gCnn.callProcedure(QStringLiteral("tv_eco"), {QStringLiteral("z")}).value(0).toString(), QStringLiteral("z"));
+    EXPECT_EQ(gCnn.callProcedure(QStringLiteral("tv_eco"), {QStringLiteral("z")}).value(0).toString(),
+              QStringLiteral("z"));
 }
 
 TEST_F(DbProcedures, UnknownOrMalformedCallsFail)
@@ -150,7 +153,8 @@ TEST_F(DbServer, LostConnectionGives0AndTheNextStatementReconnects)
 TEST_F(DbServer, ALinkLostInsideATransactionRefusesEverythingUntilTheRollback)
 {
     test::addCompany(gCnn, 1);
-    const QString almacen = QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, ?, 'A')");
+    const QString almacen =
+        QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, ?, 'A')");
     const qlonglong pid = gCnn.execute(QStringLiteral("SELECT pg_backend_pid()")).value(0).toLongLong();
     gCnn.BeginTrans();
     gCnn.BeginTrans();
@@ -173,7 +177,7 @@ TEST_F(DbServer, ALinkLostInsideATransactionRefusesEverythingUntilTheRollback)
     refused([&] { gCnn.execute(almacen, {4}); }, "a statement before the outer rollback");
     refused([&] { gCnn.CommitTrans(); }, "the outer CommitTrans");
     EXPECT_EQ(gCnn.transactionLevel(), 0);
-    gCnn.RollbackTrans();   // the caller's trap: harmless now
+    gCnn.RollbackTrans(); // the caller's trap: harmless now
     // Now the connection is back, and nothing of the lost transaction stayed.
     EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen")).value(0).toLongLong(), 0);
     gCnn.execute(almacen, {5});
@@ -185,7 +189,8 @@ TEST_F(DbServer, ALinkLostInsideATransactionRefusesEverythingUntilTheRollback)
 TEST_F(DbServer, ALinkLostUnderABatchSentWithoutWaitingIsToldByTheNextCall)
 {
     test::addCompany(gCnn, 1);
-    const QString almacen = QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, ?, 'A')");
+    const QString almacen =
+        QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, ?, 'A')");
     const qlonglong pid = gCnn.execute(QStringLiteral("SELECT pg_backend_pid()")).value(0).toLongLong();
     gCnn.BeginTrans();
     gCnn.executeBatchNoWait({{almacen, {1}}, {almacen, {2}}});
@@ -212,7 +217,8 @@ TEST_F(DbServer, ALinkLostUnderABatchSentWithoutWaitingIsToldByTheNextCall)
 TEST_F(DbServer, ALinkLostUnderACommitBehindABatchIsToldByTheCommit)
 {
     test::addCompany(gCnn, 1);
-    const QString almacen = QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, ?, 'A')");
+    const QString almacen =
+        QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, ?, 'A')");
     gCnn.execute(almacen, {9});
     gCnn.execute(QStringLiteral("DELETE FROM INV_Almacen"));
     const qlonglong pid = gCnn.execute(QStringLiteral("SELECT pg_backend_pid()")).value(0).toLongLong();
@@ -236,7 +242,9 @@ TEST_F(DbServer, ADatabaseWhoseLastSessionIsEndingCanBeDropped)
 {
     db::ConnectionInfo info = gCnn.info();
     info.schema.clear();
-    info.database = QStringLiteral("tvborra_%1_%2").arg(QCoreApplication::applicationPid()).arg(QRandomGenerator::global()->generate() & 0xffffff);
+    info.database = QStringLiteral("tvborra_%1_%2")
+                        .arg(QCoreApplication::applicationPid())
+                        .arg(QRandomGenerator::global()->generate() & 0xffffff);
     // Another workstation's session, which ends when its connection closes.
     info.reuseSession = false;
     db::createDatabase(info);
@@ -266,10 +274,14 @@ TEST_F(DbServer, AKeptSessionServesTheNextOpeningResetAndNeverHoldsItsDatabase)
 {
     db::ConnectionInfo info = gCnn.info();
     info.schema.clear();
-    info.database = QStringLiteral("tvreusa_%1_%2").arg(QCoreApplication::applicationPid()).arg(QRandomGenerator::global()->generate() & 0xffffff);
+    info.database = QStringLiteral("tvreusa_%1_%2")
+                        .arg(QCoreApplication::applicationPid())
+                        .arg(QRandomGenerator::global()->generate() & 0xffffff);
     db::createDatabase(info);
     info.reuseSession = true;
-    auto pid = [](db::Connection& c) { return c.execute(QStringLiteral("SELECT pg_backend_pid()")).value(0).toLongLong(); };
+    auto pid = [](db::Connection& c) {
+        return c.execute(QStringLiteral("SELECT pg_backend_pid()")).value(0).toLongLong();
+    };
     const QString dato = QStringLiteral("SELECT ? AS n");
     qlonglong primera = 0;
     {
@@ -313,4 +325,4 @@ TEST_F(DbServer, AKeptSessionServesTheNextOpeningResetAndNeverHoldsItsDatabase)
     EXPECT_EQ(db::probe(info), db::Reach::DatabaseMissing);
 }
 
-}  // namespace
+} // namespace

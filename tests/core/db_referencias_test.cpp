@@ -60,11 +60,14 @@ TEST_F(Referencias, CatalogueListsTheKeysThatNameATable)
 TEST_F(Referencias, WhetherARowIsNamed)
 {
     using V = db::ValorColumna;
-    EXPECT_TRUE(db::TieneReferencias(gCnn, QStringLiteral("GEN_Producto"), {V{QStringLiteral("PRD_Codigo"), QStringLiteral("01 02 003 0004")}}));
-    EXPECT_FALSE(db::TieneReferencias(gCnn, QStringLiteral("GEN_Producto"), {V{QStringLiteral("PRD_Codigo"), QStringLiteral("99")}}));
+    EXPECT_TRUE(db::TieneReferencias(gCnn, QStringLiteral("GEN_Producto"),
+                                     {V{QStringLiteral("PRD_Codigo"), QStringLiteral("01 02 003 0004")}}));
+    EXPECT_FALSE(db::TieneReferencias(gCnn, QStringLiteral("GEN_Producto"),
+                                      {V{QStringLiteral("PRD_Codigo"), QStringLiteral("99")}}));
     EXPECT_TRUE(db::TieneReferencias(gCnn, QStringLiteral("GEN_SubLinea"),
                                      {V{QStringLiteral("LIN_Clave"), 2000}, V{QStringLiteral("SLI_Clave"), 2461}}));
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_SubLinea (LIN_Clave, SLI_Clave, SLI_Descripcion) VALUES (2000, 7, 'SUELTA')"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO GEN_SubLinea (LIN_Clave, SLI_Clave, SLI_Descripcion) VALUES (2000, 7, 'SUELTA')"));
     EXPECT_FALSE(db::TieneReferencias(gCnn, QStringLiteral("GEN_SubLinea"),
                                       {V{QStringLiteral("LIN_Clave"), 2000}, V{QStringLiteral("SLI_Clave"), 7}}));
     // A key the caller gives only in part names nothing it can test.
@@ -83,7 +86,9 @@ TEST_F(Referencias, ProductCodeChangeReachesEveryReferrer)
     EXPECT_GT(filas, 5);
     for (const db::ForeignKeyInfo& fk : gCnn.referencingKeys(QStringLiteral("GEN_Producto"))) {
         if (fk.columns.size() != 1) continue;
-        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(fk.table, fk.columns.first()), {viejo}), 0)
+        EXPECT_EQ(
+            cuenta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(fk.table, fk.columns.first()), {viejo}),
+            0)
             << fk.table.toStdString();
     }
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_ProveedorProducto WHERE PRD_Codigo = ?"), {nuevo}), 1);
@@ -94,16 +99,23 @@ TEST_F(Referencias, ProductCodeChangeReachesEveryReferrer)
 TEST_F(Referencias, SubLineKeyChangeReachesTheLevelsBelowAndTheProducts)
 {
     gCnn.execute(QStringLiteral("INSERT INTO GEN_Linea (LIN_Clave, LIN_Descripcion) VALUES (3000, 'OTRA')"));
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_SubLinea (LIN_Clave, SLI_Clave, SLI_Descripcion) VALUES (3000, 2461, 'MISMA CLAVE')"));
+    gCnn.execute(QStringLiteral(
+        "INSERT INTO GEN_SubLinea (LIN_Clave, SLI_Clave, SLI_Descripcion) VALUES (3000, 2461, 'MISMA CLAVE')"));
     gCnn.BeginTrans();
-    gCnn.execute(QStringLiteral("UPDATE GEN_SubLinea SET SLI_Clave = 40000 WHERE LIN_Clave = 2000 AND SLI_Clave = 2461"));
-    db::PropagaCambioDeClave(gCnn, QStringLiteral("GEN_SubLinea"), {db::ValorColumna{QStringLiteral("LIN_Clave"), 2000}},
+    gCnn.execute(
+        QStringLiteral("UPDATE GEN_SubLinea SET SLI_Clave = 40000 WHERE LIN_Clave = 2000 AND SLI_Clave = 2461"));
+    db::PropagaCambioDeClave(gCnn, QStringLiteral("GEN_SubLinea"),
+                             {db::ValorColumna{QStringLiteral("LIN_Clave"), 2000}},
                              {db::CambioColumna{QStringLiteral("SLI_Clave"), 2461, 40000}});
     gCnn.CommitTrans();
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_SubSubLinea WHERE LIN_Clave = 2000 AND SLI_Clave = 40000")), 1);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_SubSubSubLinea WHERE LIN_Clave = 2000 AND SLI_Clave = 40000")), 1);
+    EXPECT_EQ(
+        cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_SubSubLinea WHERE LIN_Clave = 2000 AND SLI_Clave = 40000")), 1);
+    EXPECT_EQ(
+        cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_SubSubSubLinea WHERE LIN_Clave = 2000 AND SLI_Clave = 40000")),
+        1);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Producto WHERE SLI_Clave = 40000")), 1);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_SubLinea WHERE LIN_Clave = 3000 AND SLI_Clave = 2461")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_SubLinea WHERE LIN_Clave = 3000 AND SLI_Clave = 2461")),
+              1);
 }
 
 } // namespace

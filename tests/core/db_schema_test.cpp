@@ -16,17 +16,17 @@ class DbCatalog : public CompanyDbTest {};
 
 TEST_F(DbCatalog, MixedCaseTableReadsTheSameOnBothEngines)
 {
-    gCnn.executeScript(QStringLiteral(
-        "CREATE TABLE PRU_SolicPruebaC (\n"
-        "    EMP_Clave INTEGER NOT NULL,\n"
-        "    SOL_Folio INTEGER NOT NULL,\n"
-        "    SOL_Fecha TIMESTAMP,\n"
-        "    SOL_Observaciones VARCHAR(250),\n"
-        "    SOL_Importe NUMERIC(18,4) NOT NULL DEFAULT 0,\n"
-        "    SOL_Urgente SMALLINT,\n"
-        "    PRIMARY KEY (SOL_Folio, EMP_Clave)\n"
-        ");\n"
-        "CREATE TABLE COM_Bitacora (BIT_Id SERIAL PRIMARY KEY, BIT_Texto VARCHAR(20));\n"));
+    gCnn.executeScript(
+        QStringLiteral("CREATE TABLE PRU_SolicPruebaC (\n"
+                       "    EMP_Clave INTEGER NOT NULL,\n"
+                       "    SOL_Folio INTEGER NOT NULL,\n"
+                       "    SOL_Fecha TIMESTAMP,\n"
+                       "    SOL_Observaciones VARCHAR(250),\n"
+                       "    SOL_Importe NUMERIC(18,4) NOT NULL DEFAULT 0,\n"
+                       "    SOL_Urgente SMALLINT,\n"
+                       "    PRIMARY KEY (SOL_Folio, EMP_Clave)\n"
+                       ");\n"
+                       "CREATE TABLE COM_Bitacora (BIT_Id SERIAL PRIMARY KEY, BIT_Texto VARCHAR(20));\n"));
 
     for (const char* name : {"PRU_SolicPruebaC", "pru_solicpruebac", "PRU_SOLICPRUEBAC"})
         EXPECT_TRUE(gCnn.tableExists(QString::fromLatin1(name))) << name;
@@ -41,9 +41,9 @@ TEST_F(DbCatalog, MixedCaseTableReadsTheSameOnBothEngines)
         bool nullable;
     };
     const QList<Expected> expected{
-        {"EMP_Clave", Type::Integer, 0, 0, 0, false},          {"SOL_Folio", Type::Integer, 0, 0, 0, false},
-        {"SOL_Fecha", Type::Date, 0, 0, 0, true},              {"SOL_Observaciones", Type::Text, 250, 0, 0, true},
-        {"SOL_Importe", Type::Decimal, 0, 18, 4, false},       {"SOL_Urgente", Type::Integer, 0, 0, 0, true},
+        {"EMP_Clave", Type::Integer, 0, 0, 0, false},    {"SOL_Folio", Type::Integer, 0, 0, 0, false},
+        {"SOL_Fecha", Type::Date, 0, 0, 0, true},        {"SOL_Observaciones", Type::Text, 250, 0, 0, true},
+        {"SOL_Importe", Type::Decimal, 0, 18, 4, false}, {"SOL_Urgente", Type::Integer, 0, 0, 0, true},
     };
     const QList<db::ColumnInfo> columns = gCnn.columns(QStringLiteral("Pru_SolicPruebaC"));
     ASSERT_EQ(columns.size(), expected.size());
@@ -101,8 +101,9 @@ TEST_F(DbCatalog, FillFactorIsTheServersAlone)
                       .toString(),
                   QStringLiteral("fillfactor=50"));
     } else {
-        const QString sql =
-            gCnn.execute(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'Prueba_Relleno'")).value(0).toString();
+        const QString sql = gCnn.execute(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'Prueba_Relleno'"))
+                                .value(0)
+                                .toString();
         EXPECT_TRUE(sql.endsWith(QStringLiteral(") WITHOUT ROWID"), Qt::CaseInsensitive)) << qPrintable(sql);
         EXPECT_FALSE(sql.contains(QStringLiteral("fillfactor"), Qt::CaseInsensitive)) << qPrintable(sql);
     }
@@ -111,18 +112,17 @@ TEST_F(DbCatalog, FillFactorIsTheServersAlone)
 
 TEST(DbScript, SplitsAtGoAndAtSemicolonsEndingALine)
 {
-    const QString script = QStringLiteral(
-        "-- cabecera; con punto y coma;\n"
-        "CREATE TABLE A (X INTEGER); -- comentario\n"
-        "INSERT INTO A VALUES (1);INSERT INTO A VALUES (2)\n"
-        "  go  \n"
-        "INSERT INTO B VALUES ('a;\n"
-        "b -- sigue; siendo texto;\n"
-        "GO', 'O''Brien');\n"
-        "UPDATE A\n"
-        "   SET X = 3\n"
-        "GO\n"
-        "Go\n");
+    const QString script = QStringLiteral("-- cabecera; con punto y coma;\n"
+                                          "CREATE TABLE A (X INTEGER); -- comentario\n"
+                                          "INSERT INTO A VALUES (1);INSERT INTO A VALUES (2)\n"
+                                          "  go  \n"
+                                          "INSERT INTO B VALUES ('a;\n"
+                                          "b -- sigue; siendo texto;\n"
+                                          "GO', 'O''Brien');\n"
+                                          "UPDATE A\n"
+                                          "   SET X = 3\n"
+                                          "GO\n"
+                                          "Go\n");
     const QStringList statements = db::Connection::splitScript(script);
     ASSERT_EQ(statements.size(), 4) << statements.join(" | ").toStdString();
     EXPECT_EQ(statements[0], QStringLiteral("CREATE TABLE A (X INTEGER)"));
@@ -149,8 +149,8 @@ TEST_F(DbCatalog, ScriptAppliesWholeOrNotAtAll)
 
 TEST_F(DbCatalog, InstallationScriptBuildsTheCompanyTables)
 {
-    for (const char* table : {"GEN_Empresa", "INV_Almacen", "INV_DestinosPartidas", "INV_TipoEntradaSalida",
-                              "INV_TipoOrigenDestino"})
+    for (const char* table :
+         {"GEN_Empresa", "INV_Almacen", "INV_DestinosPartidas", "INV_TipoEntradaSalida", "INV_TipoOrigenDestino"})
         EXPECT_TRUE(gCnn.tableExists(QString::fromLatin1(table))) << table;
     EXPECT_EQ(gCnn.primaryKey(QStringLiteral("INV_Almacen")).join(u',').toLower(),
               QStringLiteral("emp_clave,alm_clave"));
@@ -195,7 +195,8 @@ TEST_F(DbCatalog, AColumnKeptOutOfTheIndexChoiceStillFilters)
     gCnn.executeScript(QStringLiteral("CREATE TABLE Prueba_Lineas (E INTEGER NOT NULL, N INTEGER NOT NULL, "
                                       "P VARCHAR(10) NOT NULL, PRIMARY KEY (E, N));\n"
                                       "CREATE INDEX IX_Prueba_Lineas_P ON Prueba_Lineas (P);\n"));
-    gCnn.execute(QStringLiteral("INSERT INTO Prueba_Lineas (E, N, P) VALUES (1, 1, 'A'), (1, 2, 'B'), (2, 3, 'A'), (1, 4, 'A')"));
+    gCnn.execute(QStringLiteral(
+        "INSERT INTO Prueba_Lineas (E, N, P) VALUES (1, 1, 'A'), (1, 2, 'B'), (2, 3, 'A'), (1, 4, 'A')"));
     const auto consulta = [](const QString& empresa) {
         return QStringLiteral("SELECT N FROM Prueba_Lineas WHERE %1 = ? AND P = ? ORDER BY N").arg(empresa);
     };
@@ -221,17 +222,22 @@ TEST_F(DbCatalog, AColumnKeptOutOfTheIndexChoiceStillFilters)
 // sought by their row numbers, on a server the condition stands as it is.
 TEST_F(DbCatalog, RowsReadInStorageOrderAreTheSameRows)
 {
-    gCnn.executeScript(QStringLiteral("CREATE TABLE Prueba_Orden (N INTEGER NOT NULL PRIMARY KEY, P VARCHAR(10) NOT NULL);\n"
-                                      "CREATE INDEX IX_Prueba_Orden_P ON Prueba_Orden (P);\n"));
-    gCnn.execute(QStringLiteral("INSERT INTO Prueba_Orden (N, P) VALUES (1, 'B'), (2, 'A'), (3, 'C'), (4, 'A'), (5, 'B')"));
+    gCnn.executeScript(
+        QStringLiteral("CREATE TABLE Prueba_Orden (N INTEGER NOT NULL PRIMARY KEY, P VARCHAR(10) NOT NULL);\n"
+                       "CREATE INDEX IX_Prueba_Orden_P ON Prueba_Orden (P);\n"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO Prueba_Orden (N, P) VALUES (1, 'B'), (2, 'A'), (3, 'C'), (4, 'A'), (5, 'B')"));
     const QString donde = gCnn.dialect().inStorageOrder(QStringLiteral("Prueba_Orden"), QStringLiteral("O"),
                                                         QStringLiteral("O.P >= ? AND O.P <= ?"));
-    const QString sql = QStringLiteral("SELECT O.N FROM Prueba_Orden O WHERE ") + donde + QStringLiteral(" ORDER BY O.N");
+    const QString sql =
+        QStringLiteral("SELECT O.N FROM Prueba_Orden O WHERE ") + donde + QStringLiteral(" ORDER BY O.N");
     QStringList vistos;
     for (db::Recordset rs = gCnn.execute(sql, {QStringLiteral("A"), QStringLiteral("B")}); !rs.eof(); rs.moveNext())
         vistos << rs.value(0).toString();
-    EXPECT_EQ(vistos, QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("5")}));
-    EXPECT_EQ(donde.contains(QStringLiteral("rowid")), gCnn.dialect().engine() == db::Engine::SQLite) << donde.toStdString();
+    EXPECT_EQ(vistos,
+              QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("5")}));
+    EXPECT_EQ(donde.contains(QStringLiteral("rowid")), gCnn.dialect().engine() == db::Engine::SQLite)
+        << donde.toStdString();
 }
 
-}  // namespace
+} // namespace

@@ -31,7 +31,8 @@ protected:
         QList<int> claves;
         // The recordset is kept: its rows() is a reference into it.
         const db::Recordset rs = gCnn.execute(QStringLiteral("SELECT ALM_Clave FROM INV_Almacen ORDER BY ALM_Clave"));
-        for (const QVariantList& fila : rs.rows()) claves << fila.at(0).toInt();
+        for (const QVariantList& fila : rs.rows())
+            claves << fila.at(0).toInt();
         return claves;
     }
 };
@@ -205,14 +206,13 @@ TEST_F(DbTransaccion, TheRetryRepeatsTheWholeWorkAndGivesUpAfterItsCount)
     // Always taken: `intentos` runs, then the duplicate itself, nothing kept.
     corridas = 0;
     try {
-        db::ConReintento(
-            gCnn,
-            [&] {
-                ++corridas;
-                addWarehouse(1, 8);
-                addWarehouse(1, 5);
-            },
-            {.intentos = 4});
+        db::ConReintento(gCnn,
+                         [&] {
+                             ++corridas;
+                             addWarehouse(1, 8);
+                             addWarehouse(1, 5);
+                         },
+                         {.intentos = 4});
         ADD_FAILURE() << "the retry did not give up";
     } catch (const db::DbError& e) {
         EXPECT_EQ(e.nativeNumber(), db::native::DuplicateKey);
@@ -231,14 +231,22 @@ TEST_F(DbTransaccion, TheRetryRepeatsTheWholeWorkAndGivesUpAfterItsCount)
     };
     const Caso casos[] = {
         {"referencia", [&] { addWarehouse(9, 20); }, {}, db::native::ReferenceViolated},
-        {"regla del llamador", [&] { addWarehouse(1, 5); },
-         {.repite = [](const db::DbError&) { return false; }}, db::native::DuplicateKey},
+        {"regla del llamador",
+         [&] { addWarehouse(1, 5); },
+         {.repite = [](const db::DbError&) { return false; }},
+         db::native::DuplicateKey},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         corridas = 0;
         try {
-            db::ConReintento(gCnn, [&] { ++corridas; c.trabajo(); }, c.como);
+            db::ConReintento(
+                gCnn,
+                [&] {
+                    ++corridas;
+                    c.trabajo();
+                },
+                c.como);
             ADD_FAILURE() << "no error";
         } catch (const db::DbError& e) {
             EXPECT_EQ(e.nativeNumber(), c.numero);
@@ -262,10 +270,11 @@ TEST_F(DbTransaccion, TheRetryInsideATransactionRunsOnceAndSpoilsIt)
     });
     EXPECT_EQ(gCnn.transactionLevel(), 1);
     EXPECT_EQ(corridas, 1);
-    EXPECT_THROW(db::ConReintento(gCnn, [&] {
-        ++corridas;
-        addWarehouse(1, 5);
-    }),
+    EXPECT_THROW(db::ConReintento(gCnn,
+                                  [&] {
+                                      ++corridas;
+                                      addWarehouse(1, 5);
+                                  }),
                  db::DbError);
     EXPECT_EQ(corridas, 2);
     EXPECT_EQ(gCnn.transactionLevel(), 1);

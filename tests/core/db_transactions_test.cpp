@@ -34,12 +34,12 @@ protected:
     static QList<int> numbers(const QList<db::ErrorInfo>& errors)
     {
         QList<int> out;
-        for (const auto& e : errors) out << e.nativeNumber;
+        for (const auto& e : errors)
+            out << e.nativeNumber;
         return out;
     }
     // The native numbers the statement fails with, as thrown and as kept by the connection.
-    template <typename F>
-    QList<int> failure(F&& statement)
+    template <typename F> QList<int> failure(F&& statement)
     {
         try {
             statement();
@@ -78,19 +78,17 @@ TEST_F(DbTransactions, AnUnsyncedStatementCommitsOnItsOwnOrWithItsTransaction)
     EXPECT_EQ(otra.execute(QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen WHERE ALM_Clave = 1")).value(0),
               QStringLiteral("PRIMERO"));
     EXPECT_EQ(otra.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen")).value(0).toInt(), 2);
-    EXPECT_EQ(
-        failure([&] {
-            gCnn.executeUnsynced(
-                QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (?, ?, ?)"),
-                {1, 2, QStringLiteral("OTRO")});
-        }).value(0),
-        2627);
+    EXPECT_EQ(failure([&] {
+                  gCnn.executeUnsynced(
+                      QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (?, ?, ?)"),
+                      {1, 2, QStringLiteral("OTRO")});
+              }).value(0),
+              2627);
     EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 2);
     if (test::usingPostgres()) {
         const QString ajuste = QStringLiteral("SELECT current_setting('synchronous_commit')");
         EXPECT_EQ(gCnn.executeUnsynced(ajuste).value(0), QStringLiteral("off"));
-        EXPECT_EQ(gCnn.executeUnsynced(ajuste + QStringLiteral(" WHERE 1 = ?"), {1}).value(0),
-                  QStringLiteral("off"));
+        EXPECT_EQ(gCnn.executeUnsynced(ajuste + QStringLiteral(" WHERE 1 = ?"), {1}).value(0), QStringLiteral("off"));
         // The next statement is back on the server's own setting (a test server may run with
         // it off already).
         EXPECT_EQ(gCnn.execute(ajuste + QStringLiteral(" WHERE 1 = ?"), {1}).value(0).toString(),
@@ -160,7 +158,7 @@ TEST_F(DbTransactions, NestedTransactionsCountAndOnlyTheOutermostCommits)
     gCnn.CommitTrans();
     EXPECT_EQ(gCnn.transactionLevel(), 0);
     EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 1);
-    EXPECT_THROW(gCnn.CommitTrans(), db::DbError);   // nothing open
+    EXPECT_THROW(gCnn.CommitTrans(), db::DbError); // nothing open
 }
 
 TEST_F(DbTransactions, InnerRollbackCancelsTheOuterCommit)
@@ -198,7 +196,8 @@ TEST_F(DbTransactions, FailedStatementKeepsTheTransactionUsable)
 // (one round trip on a server) and outside one.
 TEST_F(DbTransactions, ABatchRunsAsItsStatementsOneByOne)
 {
-    const QString nombre = QStringLiteral("UPDATE INV_Almacen SET ALM_Nombre = ? WHERE EMP_Clave = ? AND ALM_Clave = ?");
+    const QString nombre =
+        QStringLiteral("UPDATE INV_Almacen SET ALM_Nombre = ? WHERE EMP_Clave = ? AND ALM_Clave = ?");
     for (const bool enTransaccion : {true, false}) {
         SCOPED_TRACE(enTransaccion ? "inside a transaction" : "outside one");
         gCnn.execute(QStringLiteral("DELETE FROM INV_Almacen"));
@@ -221,7 +220,8 @@ TEST_F(DbTransactions, ABatchRunsAsItsStatementsOneByOne)
         EXPECT_EQ(leido.value(0).toString(), QStringLiteral("QUINTO B"));
         if (enTransaccion) gCnn.CommitTrans();
         QStringList almacenes;
-        for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT ALM_Clave, ALM_Nombre FROM INV_Almacen ORDER BY ALM_Clave"));
+        for (db::Recordset rs =
+                 gCnn.execute(QStringLiteral("SELECT ALM_Clave, ALM_Nombre FROM INV_Almacen ORDER BY ALM_Clave"));
              !rs.eof(); rs.moveNext())
             almacenes << rs.value(0).toString() + u' ' + rs.value(1).toString();
         EXPECT_EQ(almacenes, (QStringList{QStringLiteral("1 CENTRAL"), QStringLiteral("2 PATIO"),
@@ -240,9 +240,11 @@ TEST_F(DbTransactions, ABatchCostsOneRoundTripOnAServer)
     gCnn.executeBatchAll({{alta, {1, 2, QStringLiteral("DOS")}},
                           {alta, {1, 3, QStringLiteral("TRES")}},
                           {QStringLiteral("SELECT COUNT(*) FROM INV_Almacen WHERE EMP_Clave = ?"), {1}}});
-    gCnn.execute(QStringLiteral("UPDATE INV_Almacen SET ALM_Nombre = ? WHERE ALM_Clave = ?"), {QStringLiteral("UNO"), 1});
-    EXPECT_THROW(gCnn.executeBatch({{alta, {1, 4, QStringLiteral("CUATRO")}}, {alta, {1, 1, QStringLiteral("REPETIDO")}}}),
-                 db::DbError);
+    gCnn.execute(QStringLiteral("UPDATE INV_Almacen SET ALM_Nombre = ? WHERE ALM_Clave = ?"),
+                 {QStringLiteral("UNO"), 1});
+    EXPECT_THROW(
+        gCnn.executeBatch({{alta, {1, 4, QStringLiteral("CUATRO")}}, {alta, {1, 1, QStringLiteral("REPETIDO")}}}),
+        db::DbError);
     gCnn.CommitTrans();
     EXPECT_EQ(gCnn.roundTrips() - antes, test::usingPostgres() ? 5u : 0u);
     EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 4);
@@ -257,15 +259,17 @@ TEST_F(DbTransactions, ABatchSentWithoutWaitingWritesInItsTurn)
     const quint64 antes = gCnn.roundTrips();
     gCnn.awaitAnswers();
     gCnn.BeginTrans();
-    gCnn.executeBatchNoWait({{alta, {1, 2, QStringLiteral("DOS")}},
-                             {QStringLiteral("UPDATE INV_Almacen SET ALM_Nombre = ? WHERE ALM_Clave = ?"), {QStringLiteral("UNO"), 1}}});
+    gCnn.executeBatchNoWait(
+        {{alta, {1, 2, QStringLiteral("DOS")}},
+         {QStringLiteral("UPDATE INV_Almacen SET ALM_Nombre = ? WHERE ALM_Clave = ?"), {QStringLiteral("UNO"), 1}}});
     gCnn.executeBatchNoWait({{alta, {1, 3, QStringLiteral("TRES")}}});
     gCnn.awaitAnswers();
     gCnn.awaitAnswers();
-    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen WHERE ALM_Nombre IN ('UNO', 'DOS', 'TRES')"))
-                  .value(0)
-                  .toInt(),
-              3);
+    EXPECT_EQ(
+        gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen WHERE ALM_Nombre IN ('UNO', 'DOS', 'TRES')"))
+            .value(0)
+            .toInt(),
+        3);
     gCnn.CommitTrans();
     EXPECT_EQ(gCnn.roundTrips() - antes, test::usingPostgres() ? 4u : 0u);
     EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 3);
@@ -405,7 +409,9 @@ TEST_F(DbTransactions, AWholeTransactionFallsWithAnyFailedStatement)
         gCnn.executeBatch({{QStringLiteral("UPDATE INV_Almacen SET ALM_Nombre = ? WHERE ? IS NULL"),
                             {QStringLiteral("DOS"), QVariant()}},
                            {alta, {1, 2, QStringLiteral("DOS")}}});
-        EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen WHERE ALM_Nombre = 'DOS'")).value(0).toInt(), 2);
+        EXPECT_EQ(
+            gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen WHERE ALM_Nombre = 'DOS'")).value(0).toInt(),
+            2);
         EXPECT_EQ(failure([&] { addWarehouse(1, 1); }), (QList<int>{2627, 3621}));
         EXPECT_THROW(gCnn.CommitTrans(), db::DbError);
         EXPECT_EQ(gCnn.transactionLevel(), 0);
@@ -457,7 +463,8 @@ TEST_F(DbTransactions, ForeignKeyViolationGives547)
     EXPECT_EQ(failure([&] { addWarehouse(99, 1); }), (QList<int>{547, 3621}));
     // A check constraint is reported the same way.
     EXPECT_EQ(failure([&] {
-                  gCnn.execute(QStringLiteral("INSERT INTO INV_TipoEntradaSalida (TES_Tipo, TES_Clave) VALUES ('X', 1)"));
+                  gCnn.execute(
+                      QStringLiteral("INSERT INTO INV_TipoEntradaSalida (TES_Tipo, TES_Clave) VALUES ('X', 1)"));
               }),
               (QList<int>{547, 3621}));
 }
@@ -500,7 +507,7 @@ TEST_F(DbTransactions, ForeignKeysAreCheckedAtCommit)
     addWarehouse(77, 1);
     EXPECT_EQ(failure([&] { gCnn.CommitTrans(); }), (QList<int>{547, 3621}));
     EXPECT_EQ(gCnn.transactionLevel(), 0);
-    gCnn.RollbackTrans();   // the caller's error trap: harmless now
+    gCnn.RollbackTrans(); // the caller's error trap: harmless now
     EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 1);
     // The connection goes on working, with foreign keys checked at once again.
     EXPECT_EQ(failure([&] { addWarehouse(77, 2); }), (QList<int>{547, 3621}));
@@ -516,7 +523,8 @@ TEST_F(DbTransactions, ABulkLoadsKeysAreCheckedAtTheCommitAndStandAfterwards)
     auto carga = [&](int primera, int filas, int empresaDeLaUltima) {
         gCnn.BeginTrans();
         gCnn.checkForeignKeysInBulk(almacenes, filas);
-        for (int a = 0; a < filas - 1; ++a) addWarehouse(1, primera + a);
+        for (int a = 0; a < filas - 1; ++a)
+            addWarehouse(1, primera + a);
         addWarehouse(empresaDeLaUltima, primera + filas - 1);
     };
     struct Caso {
@@ -537,9 +545,12 @@ TEST_F(DbTransactions, ABulkLoadsKeysAreCheckedAtTheCommitAndStandAfterwards)
         SCOPED_TRACE(c.que);
         carga(primera, c.filas, c.empresaDeLaUltima);
         primera += 10000;
-        if (c.rollback) gCnn.RollbackTrans();
-        else if (c.alConfirmar.isEmpty()) gCnn.CommitTrans();
-        else EXPECT_EQ(failure([&] { gCnn.CommitTrans(); }), c.alConfirmar);
+        if (c.rollback)
+            gCnn.RollbackTrans();
+        else if (c.alConfirmar.isEmpty())
+            gCnn.CommitTrans();
+        else
+            EXPECT_EQ(failure([&] { gCnn.CommitTrans(); }), c.alConfirmar);
         EXPECT_EQ(gCnn.transactionLevel(), 0);
         EXPECT_EQ(count(almacenes), c.quedan);
         // The key is there again: a warehouse of a company nobody has is refused at once.
@@ -594,8 +605,16 @@ TEST(DbOpen, DataSourceChoosesTheEngine)
         int port;
     };
     const QList<Case> cases{
-        {QStringLiteral("C:\\Talvero\\Datos"), db::Engine::SQLite, QStringLiteral("C:/Talvero/Datos/EMPRESA.db"), {}, 5432},
-        {QStringLiteral("/var/lib/talvero/"), db::Engine::SQLite, QStringLiteral("/var/lib/talvero/EMPRESA.db"), {}, 5432},
+        {QStringLiteral("C:\\Talvero\\Datos"),
+         db::Engine::SQLite,
+         QStringLiteral("C:/Talvero/Datos/EMPRESA.db"),
+         {},
+         5432},
+        {QStringLiteral("/var/lib/talvero/"),
+         db::Engine::SQLite,
+         QStringLiteral("/var/lib/talvero/EMPRESA.db"),
+         {},
+         5432},
         {QStringLiteral("servidor"), db::Engine::PostgreSQL, {}, QStringLiteral("servidor"), 5432},
         {QStringLiteral(" 10.0.0.5:5433 "), db::Engine::PostgreSQL, {}, QStringLiteral("10.0.0.5"), 5433},
         {QDir::tempPath(), db::Engine::SQLite, QDir(QDir::tempPath()).filePath("EMPRESA.db"), {}, 5432},
@@ -610,4 +629,4 @@ TEST(DbOpen, DataSourceChoosesTheEngine)
     }
 }
 
-}  // namespace
+} // namespace

@@ -19,16 +19,16 @@ protected:
     void SetUp() override
     {
         CompanyDbTest::SetUp();
-        gCnn.execute(QStringLiteral("CREATE TABLE Prueba_Valores (Id INTEGER NOT NULL PRIMARY KEY, Texto VARCHAR(60), "
-                                    "Importe NUMERIC(18,4), Cantidad NUMERIC(12,2), Fecha TIMESTAMP, Activo SMALLINT)"));
+        gCnn.execute(
+            QStringLiteral("CREATE TABLE Prueba_Valores (Id INTEGER NOT NULL PRIMARY KEY, Texto VARCHAR(60), "
+                           "Importe NUMERIC(18,4), Cantidad NUMERIC(12,2), Fecha TIMESTAMP, Activo SMALLINT)"));
     }
 
     QVariant roundTrip(const QString& column, const QVariant& value)
     {
         const int id = ++lastId_;
         gCnn.execute(QStringLiteral("INSERT INTO Prueba_Valores (Id, %1) VALUES (?, ?)").arg(column), {id, value});
-        db::Recordset rs =
-            gCnn.execute(QStringLiteral("SELECT %1 FROM Prueba_Valores WHERE Id = ?").arg(column), {id});
+        db::Recordset rs = gCnn.execute(QStringLiteral("SELECT %1 FROM Prueba_Valores WHERE Id = ?").arg(column), {id});
         EXPECT_EQ(rs.recordCount(), 1);
         return rs.value(0);
     }
@@ -36,7 +36,10 @@ protected:
     int lastId_ = 0;
 };
 
-Decimal dec(const char* text) { return *Decimal::parse(QString::fromLatin1(text)); }
+Decimal dec(const char* text)
+{
+    return *Decimal::parse(QString::fromLatin1(text));
+}
 
 TEST_F(DbValues, TextsKeepAccentsAndApostrophes)
 {
@@ -50,10 +53,12 @@ TEST_F(DbValues, TextsKeepAccentsAndApostrophes)
 
 TEST_F(DbValues, DecimalsComeBackExact)
 {
-    for (const char* text : {"115.99", "0.0001", "12345678901.1234", "-0.5", "0", "100.01", "99999999999.9999", "-0.0001"}) {
+    for (const char* text :
+         {"115.99", "0.0001", "12345678901.1234", "-0.5", "0", "100.01", "99999999999.9999", "-0.0001"}) {
         const QVariant back = roundTrip(QStringLiteral("Importe"), QVariant::fromValue(dec(text)));
         ASSERT_EQ(back.metaType(), QMetaType::fromType<Decimal>()) << text;
-        EXPECT_EQ(back.value<Decimal>(), dec(text)) << text << " came back as " << back.value<Decimal>().toString().toStdString();
+        EXPECT_EQ(back.value<Decimal>(), dec(text))
+            << text << " came back as " << back.value<Decimal>().toString().toStdString();
     }
     // Whole numbers in a NUMERIC column are decimals too.
     EXPECT_EQ(roundTrip(QStringLiteral("Cantidad"), 7).value<Decimal>(), Decimal(7));
@@ -102,7 +107,8 @@ TEST_F(DbValues, YesNoAndIntegers)
     EXPECT_EQ(back.typeId(), QMetaType::LongLong);
     EXPECT_EQ(back.toLongLong(), 1);
     EXPECT_EQ(roundTrip(QStringLiteral("Activo"), false).toLongLong(), 0);
-    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT Id, COUNT(*) AS n FROM Prueba_Valores GROUP BY Id ORDER BY Id"));
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT Id, COUNT(*) AS n FROM Prueba_Valores GROUP BY Id ORDER BY Id"));
     EXPECT_EQ(rs.value(QStringLiteral("Id")).typeId(), QMetaType::LongLong);
     EXPECT_EQ(rs.value(QStringLiteral("n")).typeId(), QMetaType::LongLong);
 }
@@ -157,14 +163,16 @@ TEST_F(DbValues, TextsAndBytesAreSafeWhateverTheServerQuotingRule)
 
 TEST_F(DbValues, RecordsetReadsForwardAndBack)
 {
-    for (int i = 0; i < 3; ++i) roundTrip(QStringLiteral("Texto"), QStringLiteral("R%1").arg(i));
+    for (int i = 0; i < 3; ++i)
+        roundTrip(QStringLiteral("Texto"), QStringLiteral("R%1").arg(i));
     db::Recordset rs = gCnn.execute(QStringLiteral("SELECT Id, Texto FROM Prueba_Valores ORDER BY Id"));
     ASSERT_TRUE(rs.isOpen());
     EXPECT_EQ(rs.recordCount(), 3);
     QStringList seen;
-    for (; !rs.eof(); rs.moveNext()) seen << rs[QStringLiteral("TEXTO")].toString();
+    for (; !rs.eof(); rs.moveNext())
+        seen << rs[QStringLiteral("TEXTO")].toString();
     EXPECT_EQ(seen, (QStringList{"R0", "R1", "R2"}));
-    EXPECT_THROW(rs.value(0), db::DbError);   // reading at EOF
+    EXPECT_THROW(rs.value(0), db::DbError); // reading at EOF
     rs.moveFirst();
     EXPECT_EQ(rs.value(QStringLiteral("texto")).toString(), QStringLiteral("R0"));
     EXPECT_THROW(rs.value(QStringLiteral("NoExiste")), db::DbError);
@@ -184,9 +192,11 @@ TEST_F(DbValues, ACursorReadsWhatARecordsetReads)
 {
     const QDateTime fecha(QDate(2024, 2, 29), QTime(13, 45, 10));
     const QVariantList filas[] = {
-        {QStringLiteral("Peñasco 'Norte'"), QVariant::fromValue(dec("115.99")), QVariant::fromValue(dec("0.25")), fecha, 1},
+        {QStringLiteral("Peñasco 'Norte'"), QVariant::fromValue(dec("115.99")), QVariant::fromValue(dec("0.25")), fecha,
+         1},
         {QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
-        {QStringLiteral(""), QVariant::fromValue(dec("-12345678901.1234")), 7, QDateTime(QDate(2023, 1, 2), QTime(0, 0)), 0},
+        {QStringLiteral(""), QVariant::fromValue(dec("-12345678901.1234")), 7,
+         QDateTime(QDate(2023, 1, 2), QTime(0, 0)), 0},
         {QStringLiteral("2024-01-05"), QVariant::fromValue(dec("0.0001")), QVariant::fromValue(dec("99.5")),
          QDateTime(QDate(2022, 12, 31), QTime(23, 59)), 1},
     };
@@ -204,7 +214,7 @@ TEST_F(DbValues, ACursorReadsWhatARecordsetReads)
     db::Recordset rs = gCnn.execute(sql, valores);
     db::Cursor c(gCnn, sql, valores);
     ASSERT_EQ(c.fieldCount(), rs.fieldCount());
-    EXPECT_THROW(c.value(0), db::DbError);   // before the first row
+    EXPECT_THROW(c.value(0), db::DbError); // before the first row
     int leidas = 0;
     for (; !rs.eof(); rs.moveNext(), ++leidas) {
         ASSERT_TRUE(c.next());
@@ -214,7 +224,7 @@ TEST_F(DbValues, ACursorReadsWhatARecordsetReads)
             EXPECT_EQ(c.value(i), rs.value(i));
         }
     }
-    EXPECT_EQ(leidas, 3);   // the row with a Null text is left out
+    EXPECT_EQ(leidas, 3); // the row with a Null text is left out
     EXPECT_FALSE(c.next());
     EXPECT_FALSE(c.next());
     EXPECT_THROW(c.value(0), db::DbError);
@@ -266,13 +276,16 @@ TEST_F(DbValues, ManyRowsGoInThroughFewStatementsEachWithItsValues)
     }
 
     // Rows 36 and 37 exist and are added to; 38 is new.
-    const QList<QVariantList> suma{{36, QVariant::fromValue(dec("0.1"))}, {37, QVariant::fromValue(dec("0.2"))},
+    const QList<QVariantList> suma{{36, QVariant::fromValue(dec("0.1"))},
+                                   {37, QVariant::fromValue(dec("0.2"))},
                                    {38, QVariant::fromValue(dec("0.3"))}};
-    db::InsertaFilas(gCnn, QStringLiteral("Prueba_Valores"), {QStringLiteral("Id"), QStringLiteral("Importe")}, suma,
-                     QStringLiteral("ON CONFLICT (Id) DO UPDATE SET Importe = Prueba_Valores.Importe + excluded.Importe"));
+    db::InsertaFilas(
+        gCnn, QStringLiteral("Prueba_Valores"), {QStringLiteral("Id"), QStringLiteral("Importe")}, suma,
+        QStringLiteral("ON CONFLICT (Id) DO UPDATE SET Importe = Prueba_Valores.Importe + excluded.Importe"));
     rs = gCnn.execute(QStringLiteral("SELECT Id, Importe FROM Prueba_Valores WHERE Id >= 35 ORDER BY Id"));
     QList<Decimal> importes;
-    for (; !rs.eof(); rs.moveNext()) importes << rs.value(1).value<Decimal>();
+    for (; !rs.eof(); rs.moveNext())
+        importes << rs.value(1).value<Decimal>();
     EXPECT_EQ(importes, QList<Decimal>({dec("0.35"), dec("0.46"), dec("0.57"), dec("0.3")}));
     db::InsertaFilas(gCnn, QStringLiteral("Prueba_Valores"), columnas, {}); // nothing to write: no statement
 }
@@ -287,8 +300,7 @@ TEST_F(DbValues, KeysGoInGroupsFilledUpToAPowerOfTwoAndEachCountsOnce)
         filas.append({i, 0});
         if (i % 7 != 0) claves.append(QVariantList{i});
     }
-    db::InsertaFilas(gCnn, QStringLiteral("Prueba_Valores"),
-                     {QStringLiteral("Id"), QStringLiteral("Cantidad")}, filas);
+    db::InsertaFilas(gCnn, QStringLiteral("Prueba_Valores"), {QStringLiteral("Id"), QStringLiteral("Cantidad")}, filas);
     const QList<QList<QVariantList>> grupos = db::GruposDeClaves(gCnn, claves);
     ASSERT_GT(grupos.size(), 1);
     QSet<int> hallados;
@@ -300,9 +312,8 @@ TEST_F(DbValues, KeysGoInGroupsFilledUpToAPowerOfTwoAndEachCountsOnce)
             marcas += marcas.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
             valores += clave;
         }
-        gCnn.execute(
-            QStringLiteral("UPDATE Prueba_Valores SET Cantidad = Cantidad + 1 WHERE Id IN (%1)").arg(marcas),
-            valores);
+        gCnn.execute(QStringLiteral("UPDATE Prueba_Valores SET Cantidad = Cantidad + 1 WHERE Id IN (%1)").arg(marcas),
+                     valores);
         for (db::Recordset rs =
                  gCnn.execute(QStringLiteral("WITH K (Id) AS (VALUES ") + db::MarcasFilas(grupo.size(), 1) +
                                   QStringLiteral(") SELECT P.Id FROM K INNER JOIN Prueba_Valores P ON "
@@ -311,8 +322,7 @@ TEST_F(DbValues, KeysGoInGroupsFilledUpToAPowerOfTwoAndEachCountsOnce)
              !rs.eof(); rs.moveNext())
             hallados.insert(rs.value(0).toInt());
     }
-    for (db::Recordset rs =
-             gCnn.execute(QStringLiteral("SELECT Id, Cantidad FROM Prueba_Valores ORDER BY Id"));
+    for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT Id, Cantidad FROM Prueba_Valores ORDER BY Id"));
          !rs.eof(); rs.moveNext()) {
         const int id = rs.value(0).toInt();
         EXPECT_EQ(rs.value(1).value<Decimal>(), Decimal(id % 7 != 0 ? 1 : 0)) << id;
@@ -326,24 +336,22 @@ TEST_F(DbValues, KeysGoInGroupsFilledUpToAPowerOfTwoAndEachCountsOnce)
 // the list: on a server one text serves every length, in one statement.
 TEST_F(DbValues, AListConditionFindsExactlyTheListedValues)
 {
-    const QStringList raros{QStringLiteral("a,b"),       QStringLiteral("{x}"),
-                            QStringLiteral("di \"no\""), QStringLiteral("c:\\tmp"),
-                            QStringLiteral("NULL"),      QStringLiteral(" Peñasco "),
-                            QStringLiteral("'"),         QString()};
+    const QStringList raros{
+        QStringLiteral("a,b"),  QStringLiteral("{x}"),       QStringLiteral("di \"no\""), QStringLiteral("c:\\tmp"),
+        QStringLiteral("NULL"), QStringLiteral(" Peñasco "), QStringLiteral("'"),         QString()};
     QList<QVariantList> filas;
     for (int i = 0; i < raros.size(); ++i)
         filas.append({i + 1, raros.at(i)});
     for (int i = 100; i < 400; ++i)
         filas.append({i, QStringLiteral("T%1").arg(i)});
-    db::InsertaFilas(gCnn, QStringLiteral("Prueba_Valores"), {QStringLiteral("Id"), QStringLiteral("Texto")},
-                     filas);
+    db::InsertaFilas(gCnn, QStringLiteral("Prueba_Valores"), {QStringLiteral("Id"), QStringLiteral("Texto")}, filas);
 
     // The list between values of its own, as the statements of a list take them.
     const auto busca = [](const QString& columna, const auto& lista) {
         QSet<int> ids;
-        const QList<db::Connection::Sentencia> sentencias = db::SentenciasEnLista(
-            gCnn, QStringLiteral("SELECT Id FROM Prueba_Valores WHERE Id >= ? AND %1 AND Id < ?"), columna,
-            lista, {0}, {100000});
+        const QList<db::Connection::Sentencia> sentencias =
+            db::SentenciasEnLista(gCnn, QStringLiteral("SELECT Id FROM Prueba_Valores WHERE Id >= ? AND %1 AND Id < ?"),
+                                  columna, lista, {0}, {100000});
         if (gCnn.engine() != db::Engine::SQLite) {
             EXPECT_LE(sentencias.size(), 1);
         }
@@ -356,8 +364,7 @@ TEST_F(DbValues, AListConditionFindsExactlyTheListedValues)
     for (qsizetype i = 0; i + 1 < raros.size(); ++i)
         textos << raros.at(i); // all but the empty one
     EXPECT_EQ(busca(QStringLiteral("Texto"), textos), QSet<int>({1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(busca(QStringLiteral("Texto"), QStringList{QStringLiteral("a"), QStringLiteral("b")}),
-              QSet<int>());
+    EXPECT_EQ(busca(QStringLiteral("Texto"), QStringList{QStringLiteral("a"), QStringLiteral("b")}), QSet<int>());
     QList<qint32> ids;
     QSet<int> esperados;
     for (int i = 100; i < 400; i += 3) {
@@ -366,8 +373,7 @@ TEST_F(DbValues, AListConditionFindsExactlyTheListedValues)
     }
     ids << 9999;
     EXPECT_EQ(busca(QStringLiteral("Id"), ids), esperados);
-    EXPECT_TRUE(
-        db::SentenciasEnLista(gCnn, QStringLiteral("%1"), QStringLiteral("Id"), QList<qint32>{}).isEmpty());
+    EXPECT_TRUE(db::SentenciasEnLista(gCnn, QStringLiteral("%1"), QStringLiteral("Id"), QList<qint32>{}).isEmpty());
 }
 
-}  // namespace
+} // namespace

@@ -19,11 +19,14 @@ Decimal d(const char* text)
     return v.value_or(Decimal());
 }
 
-}  // namespace
+} // namespace
 
 TEST(DecimalTest, ParsesAndWritesBack)
 {
-    struct Case { const char* in; const char* out; };
+    struct Case {
+        const char* in;
+        const char* out;
+    };
     const Case cases[] = {
         {"0", "0"},
         {"-1234.5678", "-1234.5678"},
@@ -74,11 +77,20 @@ TEST(DecimalTest, RejectsWhatIsNotANumber)
 
 TEST(DecimalTest, WritesAFixedNumberOfDecimals)
 {
-    struct Case { const char* in; int decimals; const char* out; };
+    struct Case {
+        const char* in;
+        int decimals;
+        const char* out;
+    };
     const Case cases[] = {
-        {"2.675", 2, "2.68"},       {"-2.675", 2, "-2.68"},   {"1.005", 2, "1.01"},
-        {"100", 2, "100.00"},       {"0.5", 0, "1"},          {"-0.5", 0, "-1"},
-        {"-0.004", 2, "0.00"},      {"1.23", 12, "1.230000000000"},
+        {"2.675", 2, "2.68"},
+        {"-2.675", 2, "-2.68"},
+        {"1.005", 2, "1.01"},
+        {"100", 2, "100.00"},
+        {"0.5", 0, "1"},
+        {"-0.5", 0, "-1"},
+        {"-0.004", 2, "0.00"},
+        {"1.23", 12, "1.230000000000"},
         {"1000000000000000", 2, "1000000000000000.00"},
         {"-123456789012345678901234.555", 2, "-123456789012345678901234.56"},
     };
@@ -90,13 +102,17 @@ TEST(DecimalTest, WritesAFixedNumberOfDecimals)
 
 TEST(DecimalTest, RoundsHalfAwayHalfEvenAndTruncates)
 {
-    struct Case { const char* in; int decimals; const char* away; const char* even; const char* fix; };
+    struct Case {
+        const char* in;
+        int decimals;
+        const char* away;
+        const char* even;
+        const char* fix;
+    };
     const Case cases[] = {
-        {"2.5", 0, "3", "2", "2"},          {"3.5", 0, "4", "4", "3"},
-        {"-2.5", 0, "-3", "-2", "-2"},      {"-3.5", 0, "-4", "-4", "-3"},
-        {"2.45", 1, "2.5", "2.4", "2.4"},   {"2.451", 1, "2.5", "2.5", "2.4"},
-        {"-2.7", 0, "-3", "-3", "-2"},      {"16.0016", 2, "16", "16", "16"},
-        {"0.125", 2, "0.13", "0.12", "0.12"},
+        {"2.5", 0, "3", "2", "2"},     {"3.5", 0, "4", "4", "3"},        {"-2.5", 0, "-3", "-2", "-2"},
+        {"-3.5", 0, "-4", "-4", "-3"}, {"2.45", 1, "2.5", "2.4", "2.4"}, {"2.451", 1, "2.5", "2.5", "2.4"},
+        {"-2.7", 0, "-3", "-3", "-2"}, {"16.0016", 2, "16", "16", "16"}, {"0.125", 2, "0.13", "0.12", "0.12"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
@@ -110,7 +126,11 @@ TEST(DecimalTest, RoundsHalfAwayHalfEvenAndTruncates)
 
 TEST(DecimalTest, MultipliesExactly)
 {
-    struct Case { const char* a; const char* b; const char* product; };
+    struct Case {
+        const char* a;
+        const char* b;
+        const char* product;
+    };
     const Case cases[] = {
         {"100.01", "0.16", "16.0016"},
         {"0.1", "3", "0.3"},
@@ -133,7 +153,11 @@ TEST(DecimalTest, MultipliesExactly)
 
 TEST(DecimalTest, DividesToTenDecimals)
 {
-    struct Case { const char* a; const char* b; const char* quotient; };
+    struct Case {
+        const char* a;
+        const char* b;
+        const char* quotient;
+    };
     const Case cases[] = {
         {"1", "3", "0.3333333333"},
         {"2", "3", "0.6666666667"},
@@ -184,18 +208,27 @@ Decimal opera(const char* a, char op, const char* b)
 {
     const Decimal x = operando(a), y = operando(b);
     switch (op) {
-    case '*': return x * y;
-    case '/': return x / y;
-    case '+': return x + y;
-    default: return x - y;
+    case '*':
+        return x * y;
+    case '/':
+        return x / y;
+    case '+':
+        return x + y;
+    default:
+        return x - y;
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST(DecimalTest, ProductsAndQuotientsAtTheEdgeOfTheRangeStayExact)
 {
-    struct Case { const char* a; char op; const char* b; const char* result; };
+    struct Case {
+        const char* a;
+        char op;
+        const char* b;
+        const char* result;
+    };
     const Case cases[] = {
         {"max", '*', "1", "17014118346046923173168730371.5884105727"},
         {"max", '*', "-1", "-17014118346046923173168730371.5884105727"},
@@ -205,10 +238,8 @@ TEST(DecimalTest, ProductsAndQuotientsAtTheEdgeOfTheRangeStayExact)
         {"0.0000000001", '*', "max", "1701411834604692317.3168730372"},
         {"130438000000000", '*', "130438000000000", "17014071844000000000000000000"},
         // The largest factor whose square still fits.
-        {"130438178253327.8221234957", '*', "130438178253327.8221234957",
-         "17014118346046923173168725659.50267743"},
-        {"-130438178253327.8221234957", '*', "130438178253327.8221234957",
-         "-17014118346046923173168725659.50267743"},
+        {"130438178253327.8221234957", '*', "130438178253327.8221234957", "17014118346046923173168725659.50267743"},
+        {"-130438178253327.8221234957", '*', "130438178253327.8221234957", "-17014118346046923173168725659.50267743"},
         {"max", '/', "1", "17014118346046923173168730371.5884105727"},
         {"max", '/', "2", "8507059173023461586584365185.7942052864"},
         {"max", '/', "3", "5671372782015641057722910123.8628035242"},
@@ -237,7 +268,12 @@ TEST(DecimalTest, ProductsAndQuotientsAtTheEdgeOfTheRangeStayExact)
 TEST(DecimalTest, SixtyFourBitAmountsGiveTheWideArithmeticsResults)
 {
     // Each pair's product and quotient.
-    struct Par { const char* a; const char* b; const char* producto; const char* cociente; };
+    struct Par {
+        const char* a;
+        const char* b;
+        const char* producto;
+        const char* cociente;
+    };
     const Par pares[] = {
         {"922337203.6854775806", "922337203.6854775806", "850705917302346158.2895016371", "1"},
         {"922337203.6854775807", "922337203.6854775807", "850705917302346158.4739690778", "1"},
@@ -287,13 +323,18 @@ TEST(DecimalTest, AVariantKeepsItsAmount)
     EXPECT_EQ(b.value<Decimal>(), d("-1234.5678"));
     EXPECT_NE(b, a);
     QVariantList lista;
-    for (int i = 0; i < 100; ++i) lista << QVariant::fromValue(Decimal(i) / Decimal(8));
+    for (int i = 0; i < 100; ++i)
+        lista << QVariant::fromValue(Decimal(i) / Decimal(8));
     EXPECT_EQ(lista.at(99).value<Decimal>().toString(), QStringLiteral("12.375"));
 }
 
 TEST(DecimalTest, ResultsOutOfRangeAreRefusedNotWrapped)
 {
-    struct Case { const char* a; char op; const char* b; };
+    struct Case {
+        const char* a;
+        char op;
+        const char* b;
+    };
     const Case cases[] = {
         {"922337203685477", '*', "922337203685477"},
         {"-922337203685477", '*', "922337203685477"},

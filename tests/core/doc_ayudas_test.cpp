@@ -106,10 +106,10 @@ TEST(DocAyudas, GridCellMovesStayWithinTheirLimits)
         int fila, col, direccion, limite, filaEsperada, colEsperada;
     };
     const QList<Caso> casos{
-        {1, 5, 0, -1, 1, 5},                      // right at the last column
-        {1, 4, 0, -1, 1, 5}, {1, 5, 0, 5, 1, 5},  // right with limit 5 from column 5 stays
-        {1, 2, 0, 2, 1, 2},  {1, 0, 1, -1, 1, 0}, // left at column 0
-        {2, 3, 1, -1, 2, 2}, {3, 0, 2, -1, 3, 0}, // down at the last row
+        {1, 5, 0, -1, 1, 5},                                           // right at the last column
+        {1, 4, 0, -1, 1, 5}, {1, 5, 0, 5, 1, 5},                       // right with limit 5 from column 5 stays
+        {1, 2, 0, 2, 1, 2},  {1, 0, 1, -1, 1, 0},                      // left at column 0
+        {2, 3, 1, -1, 2, 2}, {3, 0, 2, -1, 3, 0},                      // down at the last row
         {1, 0, 2, 2, 2, 0},  {2, 0, 2, 2, 2, 0},  {1, 0, 3, -1, 1, 0}, // up from row 1 stays on row 1
         {3, 0, 3, -1, 2, 0},
     };
@@ -170,24 +170,21 @@ TEST(DocAyudas, GridKeepsTheOriginalsRowNumbering)
 
 TEST(DocAyudas, PathsAndFileNames)
 {
-    EXPECT_EQ(
-        GLOBALES::CarpetasDeRuta(QStringLiteral("\\\\servidor\\compartida\\a\\b")),
-        (QStringList{QStringLiteral("//servidor/compartida/"), QStringLiteral("//servidor/compartida/a/"),
-                     QStringLiteral("//servidor/compartida/a/b/")}));
+    EXPECT_EQ(GLOBALES::CarpetasDeRuta(QStringLiteral("\\\\servidor\\compartida\\a\\b")),
+              (QStringList{QStringLiteral("//servidor/compartida/"), QStringLiteral("//servidor/compartida/a/"),
+                           QStringLiteral("//servidor/compartida/a/b/")}));
     EXPECT_EQ(GLOBALES::CarpetasDeRuta(QStringLiteral("C:\\Facturas\\\\2023\\")),
               (QStringList{QStringLiteral("C:/Facturas/"), QStringLiteral("C:/Facturas/2023/")}));
     struct Caso {
         QString resultado, esperado;
     };
     const QList<Caso> casos{
-        {GLOBALES::RutaDeArchivo(QStringLiteral("C:\\x\\y.xml"), QStringLiteral("\\")),
-         QStringLiteral("C:\\x\\")},
+        {GLOBALES::RutaDeArchivo(QStringLiteral("C:\\x\\y.xml"), QStringLiteral("\\")), QStringLiteral("C:\\x\\")},
         {GLOBALES::RutaDeArchivo(QStringLiteral("y.xml"), QStringLiteral("\\")), QString()},
         {GLOBALES::RutaDeArchivo(QString(), QStringLiteral("\\")), QString()},
         {GLOBALES::NombreDeArchivo(QStringLiteral("y.xml"), QStringLiteral(".")), QStringLiteral("xml")},
         {GLOBALES::NombreDeArchivo(QStringLiteral("README"), QStringLiteral(".")), QString()},
-        {GLOBALES::NombreDeArchivo(QStringLiteral("C:\\x\\y.xml"), QStringLiteral("\\")),
-         QStringLiteral("y.xml")},
+        {GLOBALES::NombreDeArchivo(QStringLiteral("C:\\x\\y.xml"), QStringLiteral("\\")), QStringLiteral("y.xml")},
         {GLOBALES::NombreDeArchivo(QStringLiteral("y.xml"), QStringLiteral("\\")), QStringLiteral("y.xml")},
         // The backup paths split at the last separator of either kind, without keeping it.
         {GlobalesResp::CarpetaDeRuta(QStringLiteral("C:\\Respaldos\\EMPRESA.BAK")), QStringLiteral("C:\\Respaldos")},
@@ -217,8 +214,7 @@ TEST(DocAyudas, InvoiceFilesAreReadAsUtf8)
     QTemporaryDir tmp;
     const QString origen = tmp.filePath(QStringLiteral("cfdi.xml"));
     const QString destino = tmp.filePath(QStringLiteral("Pruebas.xml"));
-    const QString texto =
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><cfdi Nombre=\"Peñasco Camión\"/>");
+    const QString texto = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><cfdi Nombre=\"Peñasco Camión\"/>");
     {
         QFile f(origen);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -236,8 +232,7 @@ TEST(DocAyudas, InvoiceFilesAreReadAsUtf8)
     EXPECT_EQ(vacio.readAll(), QByteArray("\r\n"));
 
     EXPECT_FALSE(GLOBALES::ConvierteArchivoTexto(tmp.filePath(QStringLiteral("no.xml")), destino));
-    EXPECT_EQ(ui.messages(),
-              QStringList{QStringLiteral("Error: 53\nDescripción: No se ha encontrado el archivo")});
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Error: 53\nDescripción: No se ha encontrado el archivo")});
     EXPECT_EQ(ui.lastMessage().style & vbCritical, vbCritical);
 }
 

@@ -19,15 +19,13 @@ Decimal dec(const char* texto)
 TEST_F(DocTest, SchemaBuildsTheSaveStatementsAndTheFields)
 {
     EXPECT_EQ(doc->SentenciaActualizaCuerpo().toLower(),
-              QStringLiteral(
-                  "UPDATE PRU_CuerpoMovimiento SET EMP_Clave = ? , FOR_Clave = ? , MOV_Folio = ? , "
-                  "MOV_Fecha = ? , ALM_Clave = ? , MOV_Referencia = ? , MOV_Total = ? , MOV_Estatus = ?  "
-                  "WHERE EMP_Clave = ?  AND FOR_Clave = ?  AND MOV_Folio = ? ")
+              QStringLiteral("UPDATE PRU_CuerpoMovimiento SET EMP_Clave = ? , FOR_Clave = ? , MOV_Folio = ? , "
+                             "MOV_Fecha = ? , ALM_Clave = ? , MOV_Referencia = ? , MOV_Total = ? , MOV_Estatus = ?  "
+                             "WHERE EMP_Clave = ?  AND FOR_Clave = ?  AND MOV_Folio = ? ")
                   .toLower());
     EXPECT_EQ(doc->SentenciaInsertaCuerpo().toLower(),
-              QStringLiteral(
-                  "INSERT INTO PRU_CuerpoMovimiento (EMP_Clave, FOR_Clave, MOV_Folio, MOV_Fecha, ALM_Clave, "
-                  "MOV_Referencia, MOV_Total, MOV_Estatus) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+              QStringLiteral("INSERT INTO PRU_CuerpoMovimiento (EMP_Clave, FOR_Clave, MOV_Folio, MOV_Fecha, ALM_Clave, "
+                             "MOV_Referencia, MOV_Total, MOV_Estatus) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
                   .toLower());
     EXPECT_EQ(doc->Campo(QStringLiteral("mov_folio")).tipo, cCampo::Numero);
     EXPECT_EQ(doc->Campo(QStringLiteral("MOV_Total")).tipo, cCampo::Numero);
@@ -44,9 +42,8 @@ TEST_F(DocTest, SchemaBuildsTheSaveStatementsAndTheFields)
     sinLlave.INICIALIZA(gCnn);
     EXPECT_EQ(
         sinLlave.SentenciaActualizaCuerpo().toLower(),
-        QStringLiteral(
-            "UPDATE PRU_SinLlave SET SLL_A = ? , SLL_B = ? , SLL_C = ?  WHERE SLL_A = ?  AND SLL_B = ?  "
-            "AND SLL_C = ? ")
+        QStringLiteral("UPDATE PRU_SinLlave SET SLL_A = ? , SLL_B = ? , SLL_C = ?  WHERE SLL_A = ?  AND SLL_B = ?  "
+                       "AND SLL_C = ? ")
             .toLower());
 
     // The line relation marks the template; rows copy the template's starting values.
@@ -54,10 +51,8 @@ TEST_F(DocTest, SchemaBuildsTheSaveStatementsAndTheFields)
     EXPECT_EQ(doc->Registro(QStringLiteral("PRD_Codigo")).TablaRef, QStringLiteral("PRU_Articulo"));
     doc->Registro(QStringLiteral("DMV_Costo")).ValorActual = 7;
     doc->AgregaDetalle(QStringLiteral("Row0"));
-    EXPECT_EQ(doc->GetCampoDetalle(QStringLiteral("ROW0"), QStringLiteral("dmv_costo")).ValorActual.toInt(),
-              7);
-    EXPECT_EQ(doc->GetCampoDetalle(QStringLiteral("0Row"), QStringLiteral("DMV_Costo")).ValorActual.toInt(),
-              7);
+    EXPECT_EQ(doc->GetCampoDetalle(QStringLiteral("ROW0"), QStringLiteral("dmv_costo")).ValorActual.toInt(), 7);
+    EXPECT_EQ(doc->GetCampoDetalle(QStringLiteral("0Row"), QStringLiteral("DMV_Costo")).ValorActual.toInt(), 7);
 
     // A missing row or column gives a blank field of no row.
     cCampo& falta = doc->GetCampoDetalle(QStringLiteral("Row9"), QStringLiteral("DMV_Costo"));
@@ -66,8 +61,7 @@ TEST_F(DocTest, SchemaBuildsTheSaveStatementsAndTheFields)
     falta.ValorActual = 99;
     doc->SetCampoDetalle(QStringLiteral("Row9"), QStringLiteral("DMV_Costo"), 5);
     EXPECT_EQ(doc->CountDetalle(), 1);
-    EXPECT_EQ(doc->GetCampoDetalle(QStringLiteral("Row0"), QStringLiteral("DMV_Costo")).ValorActual.toInt(),
-              7);
+    EXPECT_EQ(doc->GetCampoDetalle(QStringLiteral("Row0"), QStringLiteral("DMV_Costo")).ValorActual.toInt(), 7);
 
     // A relation on a column the header lacks is passed over without a word.
     doc->RelacionaFK(QStringLiteral("NoHay"), QStringLiteral("X"), QStringLiteral("PRU_Almacen"));
@@ -94,11 +88,9 @@ TEST_F(DocTest, SavedDocumentLoadsBackWithItsDescriptions)
     EXPECT_EQ(otro->ClavesDetalle(), (QStringList{QStringLiteral("ROW0"), QStringLiteral("ROW1")}));
     EXPECT_EQ(otro->GetCampoDetalle(QStringLiteral("ROW0"), QStringLiteral("PRD_Codigo")).Descripcion,
               QStringLiteral("TORNILLO 3/8"));
-    EXPECT_EQ(otro->GetCampoDetalle(QStringLiteral("row0"), QStringLiteral("DMV_Costo"))
-                  .ValorActual.value<Decimal>(),
+    EXPECT_EQ(otro->GetCampoDetalle(QStringLiteral("row0"), QStringLiteral("DMV_Costo")).ValorActual.value<Decimal>(),
               dec("12.5"));
-    EXPECT_EQ(otro->GetCampoDetalle(QStringLiteral("ROW1"), QStringLiteral("DMV_Costo"))
-                  .ValorActual.value<Decimal>(),
+    EXPECT_EQ(otro->GetCampoDetalle(QStringLiteral("ROW1"), QStringLiteral("DMV_Costo")).ValorActual.value<Decimal>(),
               dec("1234.5678"));
 
     // Still under its key: a second save updates the stored document, it adds none.
@@ -107,9 +99,8 @@ TEST_F(DocTest, SavedDocumentLoadsBackWithItsDescriptions)
     ASSERT_TRUE(otro->ActualizaDocumento());
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM PRU_CuerpoMovimiento")), 1);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM PRU_DetalleMovimiento")), 1);
-    EXPECT_EQ(
-        gCnn.execute(QStringLiteral("SELECT MOV_Referencia FROM PRU_CuerpoMovimiento")).value(0).toString(),
-        QStringLiteral("Cambiada"));
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT MOV_Referencia FROM PRU_CuerpoMovimiento")).value(0).toString(),
+              QStringLiteral("Cambiada"));
 }
 
 TEST_F(DocTest, NavigationRaisesEveryOutcome)
@@ -138,8 +129,7 @@ TEST_F(DocTest, NavigationRaisesEveryOutcome)
         {[&] { doc->Inicio(QStringLiteral("FOR_Clave = 9")); }, 0, 5},
         {[&] { doc->Fin(QStringLiteral("FOR_Clave = 9")); }, 4, 5},
         // By date, not by folio: folio 2 carries the latest date of format 1.
-        {[&] { doc->UltimoDocumento(formato1, QStringLiteral("MOV_Fecha"), QStringLiteral("FOR_Clave")); }, 1,
-         2},
+        {[&] { doc->UltimoDocumento(formato1, QStringLiteral("MOV_Fecha"), QStringLiteral("FOR_Clave")); }, 1, 2},
         {[&] {
              doc->UltimoDocumento(QStringLiteral("FOR_Clave = 9"), QStringLiteral("MOV_Fecha"),
                                   QStringLiteral("FOR_Clave"));
@@ -161,8 +151,7 @@ TEST_F(DocTest, NavigationRaisesEveryOutcome)
         avisos.clear();
         pasos.at(i).accion();
         EXPECT_EQ(avisos, QList<int>{pasos.at(i).aviso}) << "paso " << i;
-        EXPECT_EQ(doc->Campo(QStringLiteral("MOV_Folio")).ValorActual.toInt(), pasos.at(i).folio)
-            << "paso " << i;
+        EXPECT_EQ(doc->Campo(QStringLiteral("MOV_Folio")).ValorActual.toInt(), pasos.at(i).folio) << "paso " << i;
     }
     // A load brings the lines of its document, ordered.
     doc->Buscar(formato1 + QStringLiteral(" AND MOV_Folio = 2"));
@@ -190,34 +179,30 @@ TEST_F(DocTest, InsertingAndDeletingLinesRenumbersTheOrderColumn)
                       {QStringLiteral("A3"), 3, 3},
                       {QStringLiteral("A1"), 4, 4}});
     doc->InsertaDetalle(QStringLiteral("Row1"), 1);
-    EXPECT_EQ(doc->ClavesDetalle(),
-              (QStringList{QStringLiteral("Row0"), QStringLiteral("Row4"), QStringLiteral("Row3"),
-                           QStringLiteral("Row2"), QStringLiteral("Row1")}));
+    EXPECT_EQ(doc->ClavesDetalle(), (QStringList{QStringLiteral("Row0"), QStringLiteral("Row4"), QStringLiteral("Row3"),
+                                                 QStringLiteral("Row2"), QStringLiteral("Row1")}));
     for (int k = 2; k <= 4; ++k)
-        EXPECT_EQ(doc->GetCampoDetalle(QStringLiteral("Row%1").arg(k), QStringLiteral("DMV_Consecutivo"))
-                      .ValorActual.toInt(),
-                  k);
+        EXPECT_EQ(
+            doc->GetCampoDetalle(QStringLiteral("Row%1").arg(k), QStringLiteral("DMV_Consecutivo")).ValorActual.toInt(),
+            k);
     doc->SetCampoDetalle(QStringLiteral("Row1"), QStringLiteral("DMV_Consecutivo"), 1);
     doc->SetCampoDetalle(QStringLiteral("Row1"), QStringLiteral("PRD_Codigo"), QStringLiteral("A3"));
     doc->SetCampoDetalle(QStringLiteral("Row1"), QStringLiteral("DMV_Cantidad"), 9);
     ASSERT_TRUE(doc->ActualizaDocumento()) << ui.messages().join(QStringLiteral(" | ")).toStdString();
 
-    const db::Recordset rs = gCnn.execute(QStringLiteral(
-        "SELECT DMV_Consecutivo, DMV_Cantidad FROM PRU_DetalleMovimiento ORDER BY DMV_Consecutivo"));
+    const db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT DMV_Consecutivo, DMV_Cantidad FROM PRU_DetalleMovimiento ORDER BY DMV_Consecutivo"));
     QList<int> cantidades;
     for (const QVariantList& fila : rs.rows())
         cantidades << fila.at(1).value<Decimal>().toLongLong();
     EXPECT_EQ(cantidades, (QList<int>{1, 9, 2, 3, 4}));
 
     doc->EliminaDetalle(QStringLiteral("Row1"), 1);
-    EXPECT_EQ(doc->ClavesDetalle(), (QStringList{QStringLiteral("Row0"), QStringLiteral("Row1"),
-                                                 QStringLiteral("Row2"), QStringLiteral("Row3")}));
-    EXPECT_EQ(doc->GetCampoDetalle(QStringLiteral("Row1"), QStringLiteral("DMV_Cantidad"))
-                  .ValorActual.value<Decimal>(),
+    EXPECT_EQ(doc->ClavesDetalle(), (QStringList{QStringLiteral("Row0"), QStringLiteral("Row1"), QStringLiteral("Row2"),
+                                                 QStringLiteral("Row3")}));
+    EXPECT_EQ(doc->GetCampoDetalle(QStringLiteral("Row1"), QStringLiteral("DMV_Cantidad")).ValorActual.value<Decimal>(),
               Decimal(2));
-    EXPECT_EQ(
-        doc->GetCampoDetalle(QStringLiteral("Row3"), QStringLiteral("DMV_Consecutivo")).ValorActual.toInt(),
-        3);
+    EXPECT_EQ(doc->GetCampoDetalle(QStringLiteral("Row3"), QStringLiteral("DMV_Consecutivo")).ValorActual.toInt(), 3);
     ASSERT_TRUE(doc->ActualizaDocumento());
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM PRU_DetalleMovimiento")), 4);
 }
@@ -233,7 +218,8 @@ TEST_F(DocTest, LinesWrittenAfreshStartFromTheTemplateNotFromTheLinesTheyReplace
               QStringLiteral("PAPEL BOND"));
     doc->VaciaDetalle();
     doc->Registro(QStringLiteral("DMV_Costo")).ValorActual = 7;
-    for (const char* clave : {"Row0", "Row1"}) doc->AgregaDetalle(QString::fromLatin1(clave));
+    for (const char* clave : {"Row0", "Row1"})
+        doc->AgregaDetalle(QString::fromLatin1(clave));
     for (const char* clave : {"Row0", "Row1"}) {
         const QString k = QString::fromLatin1(clave);
         const cCampo& codigo = doc->GetCampoDetalle(k, QStringLiteral("PRD_Codigo"));
@@ -262,8 +248,10 @@ TEST_F(DocTest, LinesWrittenAfreshStartFromTheTemplateNotFromTheLinesTheyReplace
         "SELECT PRD_Codigo, DMV_Cantidad, DMV_Costo FROM PRU_DetalleMovimiento ORDER BY DMV_Consecutivo"));
     QStringList filas;
     for (const QVariantList& f : rs.rows())
-        filas << QStringLiteral("%1 %2 %3").arg(f.at(0).toString()).arg(f.at(1).value<Decimal>().toLongLong()).arg(
-                     f.at(2).value<Decimal>().toLongLong());
+        filas << QStringLiteral("%1 %2 %3")
+                     .arg(f.at(0).toString())
+                     .arg(f.at(1).value<Decimal>().toLongLong())
+                     .arg(f.at(2).value<Decimal>().toLongLong());
     EXPECT_EQ(filas, (QStringList{QStringLiteral("A3 8 7"), QStringLiteral("A2 9 7")}));
 }
 
@@ -281,18 +269,27 @@ TEST_F(DocTest, LineFieldsLandInTheirColumnsWhateverOrderTheyAreWrittenIn)
     const QList<QList<Campo>> ordenes = {
         {{"EMP_Clave", 0}, {"DMV_Consecutivo", 1}, {"PRD_Codigo", 2}, {"DMV_Cantidad", 3}, {"DMV_Costo", 4}},
         {{"DMV_Costo", 4}, {"EMP_Clave", 0}, {"DMV_Consecutivo", 1}, {"PRD_Codigo", 2}, {"DMV_Cantidad", 3}},
-        {{"emp_clave", 0}, {"NO_EXISTE", -1}, {"dmv_consecutivo", 1}, {"PRD_CODIGO", 2}, {"Dmv_Cantidad", 3},
+        {{"emp_clave", 0},
+         {"NO_EXISTE", -1},
+         {"dmv_consecutivo", 1},
+         {"PRD_CODIGO", 2},
+         {"Dmv_Cantidad", 3},
          {"DMV_Costo", 4}},
         {{"EMP_Clave", 0}, {"DMV_Consecutivo", 1}, {"DMV_Cantidad", 3}, {"PRD_Codigo", 2}, {"DMV_Costo", 4}},
         {{"EMP_Clave", 0}, {"DMV_Consecutivo", 1}, {"PRD_Codigo", 2}, {"DMV_Cantidad", 3}, {"DMV_Costo", 4}},
     };
     auto valor = [](int linea, int fila) -> QVariant {
         switch (fila) {
-        case 0: return 1;
-        case 1: return linea;
-        case 2: return QStringLiteral("A%1").arg(linea % 3 + 1);
-        case 3: return QVariant::fromValue(Decimal(linea) + *Decimal::parse(u"0.25"));
-        default: return QVariant::fromValue(Decimal(100 + linea));
+        case 0:
+            return 1;
+        case 1:
+            return linea;
+        case 2:
+            return QStringLiteral("A%1").arg(linea % 3 + 1);
+        case 3:
+            return QVariant::fromValue(Decimal(linea) + *Decimal::parse(u"0.25"));
+        default:
+            return QVariant::fromValue(Decimal(100 + linea));
         }
     };
     for (int linea = 0; linea < ordenes.size(); ++linea) {
@@ -302,13 +299,16 @@ TEST_F(DocTest, LineFieldsLandInTheirColumnsWhateverOrderTheyAreWrittenIn)
             doc->SetCampoDetalle(clave, QString::fromLatin1(c.nombre), c.fila < 0 ? QVariant(7) : valor(linea, c.fila));
     }
     // Two more lines written in turn, field by field.
-    for (int linea : {5, 6}) doc->AgregaDetalle(QStringLiteral("Row%1").arg(linea));
+    for (int linea : {5, 6})
+        doc->AgregaDetalle(QStringLiteral("Row%1").arg(linea));
     for (const Campo& c : ordenes.at(0))
-        for (int linea : {5, 6}) doc->SetCampoDetalle(QStringLiteral("Row%1").arg(linea), QString::fromLatin1(c.nombre),
-                                                      valor(linea, c.fila));
+        for (int linea : {5, 6})
+            doc->SetCampoDetalle(QStringLiteral("Row%1").arg(linea), QString::fromLatin1(c.nombre),
+                                 valor(linea, c.fila));
 
     const QStringList columnas{QStringLiteral("EMP_Clave"), QStringLiteral("DMV_Consecutivo"),
-                               QStringLiteral("PRD_Codigo"), QStringLiteral("DMV_Cantidad"), QStringLiteral("DMV_Costo")};
+                               QStringLiteral("PRD_Codigo"), QStringLiteral("DMV_Cantidad"),
+                               QStringLiteral("DMV_Costo")};
     QStringList esperadas;
     for (int linea = 0; linea <= 6; ++linea) {
         const QString clave = QStringLiteral("ROW%1").arg(linea);
@@ -330,7 +330,8 @@ TEST_F(DocTest, LineFieldsLandInTheirColumnsWhateverOrderTheyAreWrittenIn)
     for (const QVariantList& f : rs.rows())
         guardadas << QStringLiteral("%1 %2 %3 %4")
                          .arg(f.at(0).toLongLong())
-                         .arg(f.at(1).toString(), f.at(2).value<Decimal>().toString(), f.at(3).value<Decimal>().toString());
+                         .arg(f.at(1).toString(), f.at(2).value<Decimal>().toString(),
+                              f.at(3).value<Decimal>().toString());
     EXPECT_EQ(guardadas, esperadas);
 }
 
@@ -350,22 +351,24 @@ TEST_F(DocTest, LinesMadeAgainAreTheTemplatesHoweverTheirFormerSelvesWereTouched
     };
     // The template's fields as they stand now (read once: handing one out counts as a change).
     std::vector<cCampo> moldes;
-    const QStringList nombres{QStringLiteral("PRD_Codigo"), QStringLiteral("DMV_Costo"), QStringLiteral("DMV_Caducidad")};
-    for (const QString& nombre : nombres) moldes.push_back(doc->Registro(nombre));
+    const QStringList nombres{QStringLiteral("PRD_Codigo"), QStringLiteral("DMV_Costo"),
+                              QStringLiteral("DMV_Caducidad")};
+    for (const QString& nombre : nombres)
+        moldes.push_back(doc->Registro(nombre));
     // Every line, whichever of the former lines it was made from.
     auto esPlantilla = [&](const char* cuando) {
         for (int i = 0; i < 3; ++i)
-        for (qsizetype n = 0; n < nombres.size(); ++n) {
-            const QString k = QStringLiteral("Row%1").arg(i);
-            const QString& nombre = nombres.at(n);
-            const cCampo& campo = doc->GetCampoDetalle(k, nombre);
-            const cCampo& molde = moldes.at(size_t(n));
-            EXPECT_EQ(campo.ValorActual, molde.ValorActual) << cuando << " " << i << " " << nombre.toStdString();
-            EXPECT_EQ(campo.Descripcion, molde.Descripcion) << cuando << " " << i << " " << nombre.toStdString();
-            EXPECT_EQ(campo.Nombre, molde.Nombre) << cuando << " " << i << " " << nombre.toStdString();
-            EXPECT_EQ(campo.FK, molde.FK) << cuando << " " << i << " " << nombre.toStdString();
-            EXPECT_EQ(campo.TablaRef, molde.TablaRef) << cuando << " " << i << " " << nombre.toStdString();
-        }
+            for (qsizetype n = 0; n < nombres.size(); ++n) {
+                const QString k = QStringLiteral("Row%1").arg(i);
+                const QString& nombre = nombres.at(n);
+                const cCampo& campo = doc->GetCampoDetalle(k, nombre);
+                const cCampo& molde = moldes.at(size_t(n));
+                EXPECT_EQ(campo.ValorActual, molde.ValorActual) << cuando << " " << i << " " << nombre.toStdString();
+                EXPECT_EQ(campo.Descripcion, molde.Descripcion) << cuando << " " << i << " " << nombre.toStdString();
+                EXPECT_EQ(campo.Nombre, molde.Nombre) << cuando << " " << i << " " << nombre.toStdString();
+                EXPECT_EQ(campo.FK, molde.FK) << cuando << " " << i << " " << nombre.toStdString();
+                EXPECT_EQ(campo.TablaRef, molde.TablaRef) << cuando << " " << i << " " << nombre.toStdString();
+            }
     };
     capturaDocumento(*doc, 1, 40, dia(2023, 5, 4), {});
     escribe(3);
@@ -403,8 +406,7 @@ TEST_F(DocTest, FailedSaveWritesNothingAndSaysWhy)
 {
     // A new document whose second line names an article that does not exist: the reference is
     // checked at commit and the whole document stays out.
-    capturaDocumento(*doc, 1, 30, dia(2023, 6, 1),
-                     {{QStringLiteral("A1"), 1, 1}, {QStringLiteral("ZZ"), 1, 1}});
+    capturaDocumento(*doc, 1, 30, dia(2023, 6, 1), {{QStringLiteral("A1"), 1, 1}, {QStringLiteral("ZZ"), 1, 1}});
     EXPECT_FALSE(doc->ActualizaDocumento());
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM PRU_CuerpoMovimiento")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM PRU_DetalleMovimiento")), 0);
@@ -414,9 +416,8 @@ TEST_F(DocTest, FailedSaveWritesNothingAndSaysWhy)
     EXPECT_EQ(mostrado.at(0).title, QStringLiteral("Error de Acceso a la Base de Datos"));
     EXPECT_EQ(
         mostrado.at(1).text,
-        QStringLiteral(
-            "La clave del Formato seleccionado no puede ser eliminado/cambiado ya que tiene movimientos "
-            "registrados (Facturas, Pedidos, Cotizaciones y/o Documentos de Crédito.)"));
+        QStringLiteral("La clave del Formato seleccionado no puede ser eliminado/cambiado ya que tiene movimientos "
+                       "registrados (Facturas, Pedidos, Cotizaciones y/o Documentos de Crédito.)"));
     EXPECT_EQ(mostrado.at(1).title, QStringLiteral("BORRAR / CAMBIAR"));
 
     // A stored document keeps every line when a change to it fails.
@@ -430,18 +431,16 @@ TEST_F(DocTest, FailedSaveWritesNothingAndSaysWhy)
     EXPECT_FALSE(doc->ActualizaDocumento());
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM PRU_DetalleMovimiento WHERE MOV_Folio = 31")), 2);
     EXPECT_EQ(
-        gCnn.execute(QStringLiteral("SELECT MOV_Referencia FROM PRU_CuerpoMovimiento WHERE MOV_Folio = 31"))
-            .value(0),
+        gCnn.execute(QStringLiteral("SELECT MOV_Referencia FROM PRU_CuerpoMovimiento WHERE MOV_Folio = 31")).value(0),
         QStringLiteral("Folio 31"));
 
     // A date that cannot be read is refused before anything reaches the database.
     ui.clear();
     capturaDocumento(*doc, 1, 32, QStringLiteral("31/02/2023"), {{QStringLiteral("A1"), 1, 1}});
     EXPECT_FALSE(doc->ActualizaDocumento());
-    EXPECT_EQ(
-        ui.messages(),
-        QStringList{QStringLiteral("La fecha \"31/02/2023\" del campo %1 no es válida, verifique la captura")
-                        .arg(doc->Campo(QStringLiteral("MOV_Fecha")).Nombre)});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("La fecha \"31/02/2023\" del campo %1 no es válida, verifique la captura")
+                              .arg(doc->Campo(QStringLiteral("MOV_Fecha")).Nombre)});
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM PRU_CuerpoMovimiento WHERE MOV_Folio = 32")), 0);
 }
 
@@ -461,13 +460,12 @@ TEST_F(DocTest, NewDocumentNeverOverwritesAStoredFolio)
     EXPECT_EQ(cambios, (QList<std::pair<qlonglong, qlonglong>>{{40, 41}}));
     EXPECT_EQ(doc->Campo(QStringLiteral("MOV_Folio")).ValorActual.toInt(), 41);
     EXPECT_EQ(
-        gCnn.execute(QStringLiteral("SELECT MOV_Referencia FROM PRU_CuerpoMovimiento WHERE MOV_Folio = 40"))
-            .value(0),
+        gCnn.execute(QStringLiteral("SELECT MOV_Referencia FROM PRU_CuerpoMovimiento WHERE MOV_Folio = 40")).value(0),
         QStringLiteral("Folio 40"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM PRU_DetalleMovimiento WHERE MOV_Folio = 40")), 2);
-    EXPECT_EQ(cuenta(QStringLiteral(
-                  "SELECT COUNT(*) FROM PRU_DetalleMovimiento WHERE MOV_Folio = 41 AND PRD_Codigo = 'A2'")),
-              1);
+    EXPECT_EQ(
+        cuenta(QStringLiteral("SELECT COUNT(*) FROM PRU_DetalleMovimiento WHERE MOV_Folio = 41 AND PRD_Codigo = 'A2'")),
+        1);
 
     // Other formats keep their own folios: format 2 may use 40.
     ui.clear();
@@ -494,11 +492,9 @@ TEST_F(DocTest, TypedDatesAndAmountsAreSavedAsTyped)
         {QString(), dia(1900, 1, 1), QString(), "0"},
     };
     for (int i = 0; i < casos.size(); ++i) {
-        capturaDocumento(*doc, 3, 100 + i, casos.at(i).fecha,
-                         {{QStringLiteral("A1"), casos.at(i).cantidad, 1}});
+        capturaDocumento(*doc, 3, 100 + i, casos.at(i).fecha, {{QStringLiteral("A1"), casos.at(i).cantidad, 1}});
         doc->Campo(QStringLiteral("MOV_Total")).ValorActual = casos.at(i).cantidad;
-        ASSERT_TRUE(doc->ActualizaDocumento())
-            << i << ui.messages().join(QStringLiteral(" | ")).toStdString();
+        ASSERT_TRUE(doc->ActualizaDocumento()) << i << ui.messages().join(QStringLiteral(" | ")).toStdString();
         const db::Recordset rs = gCnn.execute(
             QStringLiteral("SELECT C.MOV_Fecha, C.MOV_Total, D.DMV_Cantidad FROM PRU_CuerpoMovimiento C, "
                            "PRU_DetalleMovimiento D WHERE C.MOV_Folio = ? AND D.MOV_Folio = C.MOV_Folio AND "
@@ -513,9 +509,9 @@ TEST_F(DocTest, TypedDatesAndAmountsAreSavedAsTyped)
 
 TEST_F(DocTest, SavingAgainWritesTheSameRowsAndTakesNewlyTypedValues)
 {
-    capturaDocumento(*doc, 1, 30, QStringLiteral("02/01/2024"),
-                     {{QStringLiteral("A1"), QStringLiteral("1,234.50"), QStringLiteral("17.3456")},
-                      {QStringLiteral("A2"), 2, 0}});
+    capturaDocumento(
+        *doc, 1, 30, QStringLiteral("02/01/2024"),
+        {{QStringLiteral("A1"), QStringLiteral("1,234.50"), QStringLiteral("17.3456")}, {QStringLiteral("A2"), 2, 0}});
     const QString todo = QStringLiteral(
         "SELECT C.MOV_Fecha, C.MOV_Estatus, C.MOV_Referencia, D.DMV_Consecutivo, D.PRD_Codigo, "
         "D.DMV_Cantidad, D.DMV_Costo, D.DMV_Caducidad FROM PRU_CuerpoMovimiento C, PRU_DetalleMovimiento D "
@@ -533,8 +529,7 @@ TEST_F(DocTest, SavingAgainWritesTheSameRowsAndTakesNewlyTypedValues)
 
     // A value typed after a save is converted like the first time.
     doc->SetCampoDetalle(QStringLiteral("Row0"), QStringLiteral("DMV_Cantidad"), QStringLiteral("2,000.25"));
-    doc->SetCampoDetalle(QStringLiteral("Row1"), QStringLiteral("DMV_Caducidad"),
-                         QStringLiteral("31/12/2025"));
+    doc->SetCampoDetalle(QStringLiteral("Row1"), QStringLiteral("DMV_Caducidad"), QStringLiteral("31/12/2025"));
     doc->Campo(QStringLiteral("MOV_Estatus")).ValorActual = QString();
     ASSERT_TRUE(doc->ActualizaDocumento());
     const QList<QVariantList> tercera = gCnn.execute(todo).rows();
@@ -551,8 +546,7 @@ TEST_F(DocTest, CancellingMarksTheStatusAndKeepsTheLines)
     ASSERT_TRUE(doc->Eliminar(QStringLiteral("MOV_Estatus")));
     EXPECT_EQ(doc->Campo(QStringLiteral("MOV_Estatus")).ValorActual.toString(), QStringLiteral("B"));
     EXPECT_EQ(
-        gCnn.execute(QStringLiteral("SELECT MOV_Estatus FROM PRU_CuerpoMovimiento WHERE MOV_Folio = 50"))
-            .value(0),
+        gCnn.execute(QStringLiteral("SELECT MOV_Estatus FROM PRU_CuerpoMovimiento WHERE MOV_Folio = 50")).value(0),
         QStringLiteral("B"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM PRU_DetalleMovimiento WHERE MOV_Folio = 50")), 3);
 }
@@ -563,20 +557,18 @@ TEST_F(DocTest, RetryAfterALostConnectionSavesTheWholeDocument)
 {
     if (!usingPostgres()) GTEST_SKIP() << "the server ends its own session only on PostgreSQL";
     gCnn.execute(QStringLiteral("CREATE SEQUENCE pru_corte"));
-    gCnn.execute(QStringLiteral(
-        "CREATE FUNCTION pru_corta() RETURNS trigger AS $$ BEGIN "
-        "IF nextval('pru_corte') = 2 THEN PERFORM pg_terminate_backend(pg_backend_pid()); END IF; "
-        "RETURN NEW; END $$ LANGUAGE plpgsql"));
     gCnn.execute(
-        QStringLiteral("CREATE TRIGGER pru_corta BEFORE INSERT ON PRU_DetalleMovimiento FOR EACH ROW "
-                       "EXECUTE FUNCTION pru_corta()"));
+        QStringLiteral("CREATE FUNCTION pru_corta() RETURNS trigger AS $$ BEGIN "
+                       "IF nextval('pru_corte') = 2 THEN PERFORM pg_terminate_backend(pg_backend_pid()); END IF; "
+                       "RETURN NEW; END $$ LANGUAGE plpgsql"));
+    gCnn.execute(QStringLiteral("CREATE TRIGGER pru_corta BEFORE INSERT ON PRU_DetalleMovimiento FOR EACH ROW "
+                                "EXECUTE FUNCTION pru_corta()"));
     ui.answer(vbYes); // "¿Desea intentar conectarse de nuevo...?"
-    capturaDocumento(
-        *doc, 1, 60, dia(2023, 9, 1),
-        {{QStringLiteral("A1"), 1, 1}, {QStringLiteral("A2"), 2, 2}, {QStringLiteral("A3"), 3, 3}});
+    capturaDocumento(*doc, 1, 60, dia(2023, 9, 1),
+                     {{QStringLiteral("A1"), 1, 1}, {QStringLiteral("A2"), 2, 2}, {QStringLiteral("A3"), 3, 3}});
     ASSERT_TRUE(doc->ActualizaDocumento()) << ui.messages().join(QStringLiteral(" | ")).toStdString();
-    EXPECT_TRUE(ui.messages().contains(QStringLiteral(
-        "Se perdio la conexión con la base de datos.  ¿Desea intentar conectarse de nuevo...? ")));
+    EXPECT_TRUE(ui.messages().contains(
+        QStringLiteral("Se perdio la conexión con la base de datos.  ¿Desea intentar conectarse de nuevo...? ")));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM PRU_CuerpoMovimiento WHERE MOV_Folio = 60")), 1);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM PRU_DetalleMovimiento WHERE MOV_Folio = 60")), 3);
 }

@@ -23,12 +23,12 @@ protected:
         QFile script(sourcePath(QStringLiteral("tests/support/docschema.sql")));
         ASSERT_TRUE(script.open(QIODevice::ReadOnly));
         gCnn.executeScript(QString::fromUtf8(script.readAll()));
-        gCnn.execute(QStringLiteral(
-            "INSERT INTO PRU_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre, ALM_Responsable) VALUES "
-            "(1, 1, 'ALMACEN GENERAL', 'JUAN PEREZ'), (1, 2, 'REFACCIONES', 'ANA LOPEZ')"));
-        gCnn.execute(QStringLiteral(
-            "INSERT INTO PRU_Articulo (EMP_Clave, PRD_Codigo, PRD_Descripcion) VALUES "
-            "(1, 'A1', 'PAPEL BOND'), (1, 'A2', 'TORNILLO 3/8'), (1, 'A3', 'CAMIÓN DE VOLTEO')"));
+        gCnn.execute(
+            QStringLiteral("INSERT INTO PRU_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre, ALM_Responsable) VALUES "
+                           "(1, 1, 'ALMACEN GENERAL', 'JUAN PEREZ'), (1, 2, 'REFACCIONES', 'ANA LOPEZ')"));
+        gCnn.execute(
+            QStringLiteral("INSERT INTO PRU_Articulo (EMP_Clave, PRD_Codigo, PRD_Descripcion) VALUES "
+                           "(1, 'A1', 'PAPEL BOND'), (1, 'A2', 'TORNILLO 3/8'), (1, 'A3', 'CAMIÓN DE VOLTEO')"));
         doc = nuevoDocumento();
     }
 

@@ -85,9 +85,10 @@ TEST_F(ArchivoEmpresasTest, ShortLinesTakeTheDefaultsAndComeBackCompleted)
     EXPECT_EQ(e->Contrasena, QString());
 
     ASSERT_TRUE(ModInicioSesion::GrabaEmpresas(ruta));
-    EXPECT_EQ(leeBytes(ruta),
-              cp1252::encode(QStringLiteral("Empresa Uno;UNO;/srv/datos;uno;7;default;%1;;\r\n")
-                                 .arg(cifrado(QStringLiteral("SA")))));
+    EXPECT_EQ(
+        leeBytes(ruta),
+        cp1252::encode(
+            QStringLiteral("Empresa Uno;UNO;/srv/datos;uno;7;default;%1;;\r\n").arg(cifrado(QStringLiteral("SA")))));
 }
 
 TEST_F(ArchivoEmpresasTest, KeyFieldReadsTheLeadingNumber)
@@ -242,16 +243,14 @@ TEST_F(ArchivoEmpresasTest, DeletingAsksTwiceAndRewritesTheRest)
 
 TEST_F(ArchivoEmpresasTest, DeletingWithoutTheFileChangesNothing)
 {
-    gEmpresas.Add(QStringLiteral("Sola"), QStringLiteral("SOLA"), {}, {}, 1, {}, {}, {},
-                  QStringLiteral("SOLA"));
+    gEmpresas.Add(QStringLiteral("Sola"), QStringLiteral("SOLA"), {}, {}, 1, {}, {}, {}, QStringLiteral("SOLA"));
     ModInicioSesion::SeleccionaEmpresa(QStringLiteral("SOLA"));
     ScriptedUi ui;
     ScopedUi instalada(&ui);
     ui.answer(vbYes);
     ui.answer(vbYes);
     EXPECT_FALSE(ModInicioSesion::EliminaEmpresa(ruta, QStringLiteral("Sola")));
-    EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral("No se puede Eliminar la Empresa. Contacte a su proveedor"));
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("No se puede Eliminar la Empresa. Contacte a su proveedor"));
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("Eliminar Empresa."));
     EXPECT_EQ(gEmpresas.Count(), 1);
     EXPECT_EQ(gEmpresa->NombreCorto, QStringLiteral("SOLA"));
@@ -260,10 +259,8 @@ TEST_F(ArchivoEmpresasTest, DeletingWithoutTheFileChangesNothing)
 TEST(CollEmpresasTest, KeysCompareWithoutCaseAndIndexesCountFromOne)
 {
     CollEmpresas c;
-    ASSERT_TRUE(
-        c.Add(QStringLiteral("A"), QStringLiteral("Abc"), {}, {}, 1, {}, {}, {}, QStringLiteral("Abc")));
-    EXPECT_FALSE(
-        c.Add(QStringLiteral("B"), QStringLiteral("ABC"), {}, {}, 2, {}, {}, {}, QStringLiteral("ABC")));
+    ASSERT_TRUE(c.Add(QStringLiteral("A"), QStringLiteral("Abc"), {}, {}, 1, {}, {}, {}, QStringLiteral("Abc")));
+    EXPECT_FALSE(c.Add(QStringLiteral("B"), QStringLiteral("ABC"), {}, {}, 2, {}, {}, {}, QStringLiteral("ABC")));
     ASSERT_TRUE(c.Add(QStringLiteral("C"), {}, {}, {}, 3, {}, {}, {}, QString())); // no key
     EXPECT_EQ(c.Count(), 2);
     EXPECT_EQ(c.Item(1)->Nombre, QStringLiteral("A"));

@@ -170,8 +170,7 @@ TEST(ExcelTest, SavingNeverLeavesAHalfWrittenFile)
     QFile archivo(libro.savedPath());
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     EXPECT_EQ(archivo.read(2), QByteArray("PK")); // a zip package, as .xlsx files are
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("Reporte.xlsx")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Reporte.xlsx")});
 }
 
 TEST(ExcelTest, ASpreadsheetProgramOpensTheWorkbookAndComputesIt)
@@ -180,13 +179,12 @@ TEST(ExcelTest, ASpreadsheetProgramOpensTheWorkbookAndComputesIt)
     QTemporaryDir dir;
     ExcelApp libro;
     libro.DisplayGridlines(false);
-    TextoCelda(libro, QStringLiteral("B1:D1"), QStringLiteral("REPORTE DE INVERSIÓN"), 12, true, false,
-               xl::None);
+    TextoCelda(libro, QStringLiteral("B1:D1"), QStringLiteral("REPORTE DE INVERSIÓN"), 12, true, false, xl::None);
     CombinaCeldas(libro, QStringLiteral("B1:D1"), xl::Center, xl::Center);
     const QStringList importes = {QStringLiteral("1,250.50"), QStringLiteral("300"), QStringLiteral("49.25")};
     for (int i = 0; i < importes.size(); ++i) {
-        TextoCelda(libro, QStringLiteral("C%1").arg(i + 2), QStringLiteral("Obra %1").arg(i + 1), 10, false,
-                   false, xl::None);
+        TextoCelda(libro, QStringLiteral("C%1").arg(i + 2), QStringLiteral("Obra %1").arg(i + 1), 10, false, false,
+                   xl::None);
         TextoCelda(libro, QStringLiteral("D%1").arg(i + 2), importes.at(i), 10, false, false, xl::None);
     }
     TextoCelda(libro, QStringLiteral("C5"), QStringLiteral("SUMA"), 11, true, false, xl::None);

@@ -25,14 +25,12 @@ protected:
         test::addCompany(gCnn, 1);
         gEmpClave = 1;
         // An existing site's supervisor passcode, in at-sign form.
-        gCnn.execute(
-            QStringLiteral("UPDATE GEN_Empresa SET EMP_ClaveSupervisorAlmacen = ? WHERE EMP_Clave = 1"),
-            {MenuModulo::EncriptaClave(QStringLiteral("Bodega1"), QLatin1String(kLlaveSupervisor))});
+        gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_ClaveSupervisorAlmacen = ? WHERE EMP_Clave = 1"),
+                     {MenuModulo::EncriptaClave(QStringLiteral("Bodega1"), QLatin1String(kLlaveSupervisor))});
     }
     QString claveGuardada()
     {
-        return gCnn
-            .execute(QStringLiteral("SELECT EMP_ClaveSupervisorAlmacen FROM GEN_Empresa WHERE EMP_Clave = 1"))
+        return gCnn.execute(QStringLiteral("SELECT EMP_ClaveSupervisorAlmacen FROM GEN_Empresa WHERE EMP_Clave = 1"))
             .value(0)
             .toString();
     }
@@ -94,20 +92,17 @@ TEST_F(FechaProcesoTest, SupervisorCheckAnswersOnceAndResets)
 
 TEST_F(FechaProcesoTest, SupervisorPasscodeChange)
 {
-    EXPECT_EQ(
-        CambiaClaveSupervisor(QStringLiteral("mala"), QStringLiteral("Nueva1"), QStringLiteral("Nueva1")),
-        CambioClaveSupervisor::ActualIncorrecta);
+    EXPECT_EQ(CambiaClaveSupervisor(QStringLiteral("mala"), QStringLiteral("Nueva1"), QStringLiteral("Nueva1")),
+              CambioClaveSupervisor::ActualIncorrecta);
     EXPECT_EQ(ui.lastMessage().text, QStringLiteral("La contraseña especificada es incorrecta"));
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("CONTRASEÑA"));
-    EXPECT_EQ(
-        CambiaClaveSupervisor(QStringLiteral("Bodega1"), QStringLiteral("Nueva1"), QStringLiteral("nueva1")),
-        CambioClaveSupervisor::NoCoinciden);
+    EXPECT_EQ(CambiaClaveSupervisor(QStringLiteral("Bodega1"), QStringLiteral("Nueva1"), QStringLiteral("nueva1")),
+              CambioClaveSupervisor::NoCoinciden);
     EXPECT_EQ(ui.lastMessage().text, QStringLiteral("La nueva contraseña y la confirmación no coinciden"));
 
     // A new passcode has 5 to 15 characters; the hint on leaving a box says so, and the change
     // refuses any other length.
-    const QString kLongitud =
-        QStringLiteral("La contraseña debe tener un mínimo de 5 caracteres y un máximo de 15");
+    const QString kLongitud = QStringLiteral("La contraseña debe tener un mínimo de 5 caracteres y un máximo de 15");
     for (const QString& corta : {QStringLiteral("abc"), QStringLiteral("abcd"), QString(16, u'x')}) {
         SCOPED_TRACE(corta.toStdString());
         ui.clear();
@@ -122,9 +117,8 @@ TEST_F(FechaProcesoTest, SupervisorPasscodeChange)
     AvisoLongitudClaveSupervisor(QStringLiteral("abcde"));
     AvisoLongitudClaveSupervisor(QString(15, u'x'));
     EXPECT_TRUE(ui.messages().isEmpty());
-    EXPECT_EQ(
-        CambiaClaveSupervisor(QStringLiteral("Bodega1"), QStringLiteral("abcde"), QStringLiteral("abcde")),
-        CambioClaveSupervisor::Cambiada);
+    EXPECT_EQ(CambiaClaveSupervisor(QStringLiteral("Bodega1"), QStringLiteral("abcde"), QStringLiteral("abcde")),
+              CambioClaveSupervisor::Cambiada);
     EXPECT_EQ(ui.lastMessage().text, QStringLiteral("La contraseña ha sido modificada exitosamente"));
     EXPECT_TRUE(ComparaClaveSupervisor(QStringLiteral("abcde")));
     EXPECT_FALSE(ComparaClaveSupervisor(QStringLiteral("Bodega1")));
@@ -150,9 +144,8 @@ TEST_F(FechaProcesoTest, ThirdWrongSupervisorPasscodeClosesTheChangeWindow)
     intenta(QStringLiteral("mala3"));
     EXPECT_FALSE(ventana.isVisible());
     EXPECT_EQ(ventana.result(), QDialog::Rejected);
-    EXPECT_EQ(
-        ui.lastMessage().text,
-        QStringLiteral("Solo se aceptan 3 intentos, LO SIENTO LAS CONTRASEÑAS QUE DIO SON INCORRECTAS"));
+    EXPECT_EQ(ui.lastMessage().text,
+              QStringLiteral("Solo se aceptan 3 intentos, LO SIENTO LAS CONTRASEÑAS QUE DIO SON INCORRECTAS"));
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("CONTRASEÑA"));
     EXPECT_EQ(ui.beeps(), 3);
     EXPECT_TRUE(ComparaClaveSupervisor(QStringLiteral("Bodega1")));
@@ -199,10 +192,10 @@ TEST_F(FechaProcesoTest, TheFirstSupervisorPasscodeIsSetWithoutACurrentOne)
 
 TEST_F(FechaProcesoTest, OwnPasswordChange)
 {
-    gCnn.execute(QStringLiteral(
-                     "INSERT INTO AU_Usuario (Usuario_ID, Usuario_Nombre, Usuario_Password, Usuario_Vigente) "
-                     "VALUES (7, 'maria', ?, 1)"),
-                 {MenuModulo::EncriptaClave(QStringLiteral("vieja"), QStringLiteral("7"))});
+    gCnn.execute(
+        QStringLiteral("INSERT INTO AU_Usuario (Usuario_ID, Usuario_Nombre, Usuario_Password, Usuario_Vigente) "
+                       "VALUES (7, 'maria', ?, 1)"),
+        {MenuModulo::EncriptaClave(QStringLiteral("vieja"), QStringLiteral("7"))});
     gUsuarioSesion = 7;
     const QString titulo = QStringLiteral("Cambio de contraseña");
 
@@ -213,19 +206,16 @@ TEST_F(FechaProcesoTest, OwnPasswordChange)
 
     ui.clear();
     EXPECT_EQ(CambiaClavePropia(QStringLiteral("vieja"), QString(), QString()), CambioClave::NuevaInvalida);
-    EXPECT_EQ(ui.messages(),
-              QStringList{"Favor de proporcionar la contraseña y la confirmación de la misma."});
+    EXPECT_EQ(ui.messages(), QStringList{"Favor de proporcionar la contraseña y la confirmación de la misma."});
     ui.clear();
     EXPECT_EQ(CambiaClavePropia(QStringLiteral("vieja"), QStringLiteral("Nueva"), QString()),
               CambioClave::NuevaInvalida);
-    EXPECT_EQ(ui.messages(),
-              (QStringList{"Favor de proporcionar la contraseña y la confirmación de la misma.",
-                           "La contraseña no coincide con la confirmación de contraseña."}));
+    EXPECT_EQ(ui.messages(), (QStringList{"Favor de proporcionar la contraseña y la confirmación de la misma.",
+                                          "La contraseña no coincide con la confirmación de contraseña."}));
 
     ui.clear();
-    EXPECT_EQ(
-        CambiaClavePropia(QStringLiteral(" vieja "), QStringLiteral(" Nueva "), QStringLiteral("Nueva")),
-        CambioClave::Cambiada);
+    EXPECT_EQ(CambiaClavePropia(QStringLiteral(" vieja "), QStringLiteral(" Nueva "), QStringLiteral("Nueva")),
+              CambioClave::Cambiada);
     EXPECT_EQ(ui.messages(), QStringList{"Contraseña cambiada con exito."});
     gEmpresa->setConexion(gCnn.info());
     EXPECT_EQ(MenuModulo::VerificaUsuario(QStringLiteral("maria"), QStringLiteral("Nueva")),

@@ -22,18 +22,17 @@ protected:
 
     void reserva(int empresa, const QString& estacion, int clase, int folio)
     {
-        gCnn.execute(
-            QStringLiteral("INSERT INTO GEN_FolioUtilizado (EMP_Clave, FOU_NombreComputadora, FOU_ForClave, "
-                           "FOU_Folio) VALUES (?, ?, ?, ?)"),
-            {empresa, estacion, clase, folio});
+        gCnn.execute(QStringLiteral("INSERT INTO GEN_FolioUtilizado (EMP_Clave, FOU_NombreComputadora, FOU_ForClave, "
+                                    "FOU_Folio) VALUES (?, ?, ?, ?)"),
+                     {empresa, estacion, clase, folio});
     }
 
     QStringList filas()
     {
         QStringList out;
-        const db::Recordset rs = gCnn.execute(QStringLiteral(
-            "SELECT EMP_Clave, FOU_NombreComputadora, FOU_ForClave, FOU_Folio FROM GEN_FolioUtilizado "
-            "ORDER BY EMP_Clave, FOU_ForClave, FOU_Folio"));
+        const db::Recordset rs = gCnn.execute(
+            QStringLiteral("SELECT EMP_Clave, FOU_NombreComputadora, FOU_ForClave, FOU_Folio FROM GEN_FolioUtilizado "
+                           "ORDER BY EMP_Clave, FOU_ForClave, FOU_Folio"));
         for (const QVariantList& f : rs.rows())
             out << QStringLiteral("%1/%2/%3/%4")
                        .arg(f.at(0).toInt())
@@ -98,8 +97,7 @@ TEST_F(FolioTest, TwoWorkstationsNeverHoldTheSameFolio)
     const QSet<qlonglong> de1(obtenidos[1].begin(), obtenidos[1].end());
     EXPECT_TRUE(QSet<qlonglong>(de0).intersect(de1).isEmpty());
     const qlonglong distintos =
-        gCnn.execute(QStringLiteral(
-                         "SELECT COUNT(DISTINCT FOU_Folio) FROM GEN_FolioUtilizado WHERE FOU_ForClave = 4"))
+        gCnn.execute(QStringLiteral("SELECT COUNT(DISTINCT FOU_Folio) FROM GEN_FolioUtilizado WHERE FOU_ForClave = 4"))
             .value(0)
             .toLongLong();
     const qlonglong total =

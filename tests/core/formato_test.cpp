@@ -108,8 +108,8 @@ TEST(FormatoEscritura, RowsBecomeTheLinesOfTheFile)
         renglon(98, QStringLiteral("'un comentario, con comas ")),
         renglon(99, QStringLiteral("C o n s t a n t e"), QStringLiteral("3"), QString(),
                 QStringLiteral("X30 \"dice\", \\no\\")),
-        renglon(17, QStringLiteral(" ")),   // an empty row
-        renglon(98, QStringLiteral("'")),   // a comment chosen from the list, without text
+        renglon(17, QStringLiteral(" ")), // an empty row
+        renglon(98, QStringLiteral("'")), // a comment chosen from the list, without text
         renglon(77, QStringLiteral("Inicio de DETALLE"), QStringLiteral("10")),
         renglon(88, QStringLiteral("Fin de DETALLE")),
     };
@@ -150,7 +150,9 @@ TEST(FormatoEscritura, ATextMaskWithoutWidthIsRefusedBeforeTheFileIsTouched)
     }
     // A constant is text, not a mask: "X" prints as typed.
     QString error;
-    EXPECT_TRUE(Escribe(ruta, false, {renglon(99, QStringLiteral("C o n s t a n t e"), QStringLiteral("1"), {}, QStringLiteral("X"))}, error));
+    EXPECT_TRUE(Escribe(
+        ruta, false, {renglon(99, QStringLiteral("C o n s t a n t e"), QStringLiteral("1"), {}, QStringLiteral("X"))},
+        error));
     EXPECT_EQ(test::leeBytes(ruta), QByteArray("MATRIZ\r\n99,  1, ,\"X\"\r\n/*\r\n"));
 }
 
@@ -179,7 +181,8 @@ TEST(FormatoLectura, ASiteFileReadsWhateverItsLineEndsAndStopsAtTheEndMark)
     const ContenidoFormato sinFin = LeeTexto("01,  5, ,\"#\"\r\n@\r\n02,  3, ,\"!\"", tabla);
     EXPECT_FALSE(*sinFin.laser);
     ASSERT_EQ(sinFin.renglones.size(), 2);
-    EXPECT_EQ(sinFin.renglones.at(1), renglon(2, QStringLiteral("Nombre"), QStringLiteral("3"), {}, QStringLiteral("X1")));
+    EXPECT_EQ(sinFin.renglones.at(1),
+              renglon(2, QStringLiteral("Nombre"), QStringLiteral("3"), {}, QStringLiteral("X1")));
     EXPECT_FALSE(LeeTexto(QByteArray(), tabla).laser.has_value());
 }
 
@@ -189,15 +192,15 @@ TEST_F(FormatoArchivoTest, TheExtensionAndNameMatchWithoutRegardToCase)
     test::escribeBytes(carpeta_ + QStringLiteral("General.SOL"), "LASER\r\n/*\r\n");
     test::escribeBytes(carpeta_ + QStringLiteral("Copia.vieja.Sol"), "MATRIZ\r\n/*\r\n");
     test::escribeBytes(carpeta_ + QStringLiteral("Orden.ORD"), "MATRIZ\r\n/*\r\n");
-    EXPECT_EQ(Lista(Clase::Solicitud), (QStringList{QStringLiteral("Copia"), QStringLiteral("General"),
-                                                    QStringLiteral("solicitud especial")}));
+    EXPECT_EQ(Lista(Clase::Solicitud),
+              (QStringList{QStringLiteral("Copia"), QStringLiteral("General"), QStringLiteral("solicitud especial")}));
     EXPECT_EQ(Lista(Clase::OrdenCompra), QStringList{QStringLiteral("Orden")});
 
     EXPECT_EQ(Ruta(QStringLiteral("Solicitud Especial"), Clase::Solicitud),
               carpeta_ + QStringLiteral("solicitud especial.sol"));
     EXPECT_EQ(Ruta(QStringLiteral("Nueva"), Clase::Solicitud), carpeta_ + QStringLiteral("Nueva.SOL"));
-    const ContenidoFormato c = Lee(Ruta(QStringLiteral("SOLICITUD ESPECIAL"), Clase::Solicitud),
-                                   tablaPrueba(Clase::Solicitud));
+    const ContenidoFormato c =
+        Lee(Ruta(QStringLiteral("SOLICITUD ESPECIAL"), Clase::Solicitud), tablaPrueba(Clase::Solicitud));
     EXPECT_EQ(c.renglones.size(), 1);
 
     // A layout read while its file is missing is created empty.
@@ -243,7 +246,7 @@ TEST(FormatoTablaImpresion, KindRulesAndConstantsAreReadAsDecided)
 {
     const QStringList lineas = {
         QStringLiteral("MATRIZ"),
-        QStringLiteral("78,  1"),                      // no fields in a request: not refused
+        QStringLiteral("78,  1"), // no fields in a request: not refused
         QStringLiteral("11,  5, ,\"######\""),
         QStringLiteral("99,  7, ,\"\\12 de mayo\""),
         QStringLiteral("99,  1, ,\"") + QChar(27) + QStringLiteral("M") + QChar(15) + QStringLiteral("\""),
@@ -321,7 +324,7 @@ const QStringList kLayout = {
     QStringLiteral("17,  1, ,\"\\    \\\""), // X6: 8 wide inside the block
     QStringLiteral("99, 12, ,\"|\""),
     QStringLiteral("19, 14, ,\"####\""),
-    QStringLiteral("18, 20, ,\"\""),       // no mask: the one in force (####)
+    QStringLiteral("18, 20, ,\"\""), // no mask: the one in force (####)
     QStringLiteral("88,   , ,\"\""),
     QStringLiteral("99,  1, ,\"-- fin --\""),
     QStringLiteral("@"),
@@ -461,9 +464,9 @@ TEST(FormatoPaginas, ALayoutThatCannotTakeTheLinesIsRefusedBeforeTheJob)
     EXPECT_FALSE(p.trabajoAbierto());
     // An empty layout prints nothing and starts no job.
     PrinterControl vacio;
-    EXPECT_EQ(Imprime(tablaPrueba(Clase::Solicitud), LeeTablaTexto({}, Clase::Solicitud), registroPrueba(2), {}, {},
-                      vacio),
-              Resultado::SinFormato);
+    EXPECT_EQ(
+        Imprime(tablaPrueba(Clase::Solicitud), LeeTablaTexto({}, Clase::Solicitud), registroPrueba(2), {}, {}, vacio),
+        Resultado::SinFormato);
     EXPECT_TRUE(vacio.trabajo().pages.isEmpty());
 }
 
@@ -471,18 +474,10 @@ TEST(FormatoPaginas, ZorumasCopiesOfAShortOrderEndAndALongOneStopsSayingSo)
 {
     // Two copies of the order on one sheet: a page break of the layout starts the lines again.
     const QStringList copias = {
-        QStringLiteral("MATRIZ"),
-        QStringLiteral("01,  1, ,\"####\""),
-        QStringLiteral("@"),
-        QStringLiteral("77,  2, ,\"\""),
-        QStringLiteral("17,  1, ,\"X6\""),
-        QStringLiteral("88,   , ,\"\""),
-        QStringLiteral("60,   , ,\"\""),
-        QStringLiteral("01,  1, ,\"####\""),
-        QStringLiteral("@"),
-        QStringLiteral("77,  2, ,\"\""),
-        QStringLiteral("17,  1, ,\"X6\""),
-        QStringLiteral("88,   , ,\"\""),
+        QStringLiteral("MATRIZ"),        QStringLiteral("01,  1, ,\"####\""), QStringLiteral("@"),
+        QStringLiteral("77,  2, ,\"\""), QStringLiteral("17,  1, ,\"X6\""),   QStringLiteral("88,   , ,\"\""),
+        QStringLiteral("60,   , ,\"\""), QStringLiteral("01,  1, ,\"####\""), QStringLiteral("@"),
+        QStringLiteral("77,  2, ,\"\""), QStringLiteral("17,  1, ,\"X6\""),   QStringLiteral("88,   , ,\"\""),
         QStringLiteral("60,   , ,\"\""),
     };
     const TablaCampos tabla = tablaPrueba(Clase::OrdenCompra);
@@ -508,7 +503,8 @@ TEST(FormatoPaginas, ZorumasCopiesOfAShortOrderEndAndALongOneStopsSayingSo)
         EXPECT_TRUE(p.trabajo().cancelled);
         EXPECT_FALSE(p.trabajoAbierto());
         ASSERT_EQ(guion.messages().size(), 1);
-        EXPECT_TRUE(guion.messages().first().contains(QStringLiteral("hoja 2"))) << guion.messages().first().toStdString();
+        EXPECT_TRUE(guion.messages().first().contains(QStringLiteral("hoja 2")))
+            << guion.messages().first().toStdString();
         EXPECT_TRUE(guion.messages().first().contains(QStringLiteral("2 de 3")));
     }
     {
@@ -670,21 +666,24 @@ TEST(FormatoLimites, AnOversizedMaskColumnOrBlockIsRefusedAtReadAndAtSave)
     const int ancho = ColumnaMaxima();
     ASSERT_GE(ancho, 213); // the widest reports still fit
     struct Caso {
-        QString linea;      // the third line of the file
+        QString linea;       // the third line of the file
         RenglonFormato fila; // the second row of the designer
-        QString dice;       // what the message names
+        QString dice;        // what the message names
     };
     const QString grande = QStringLiteral("1000000000");
     const QList<Caso> casos = {
         {QStringLiteral("02,  1, ,\"X999999999\""),
          renglon(2, QStringLiteral("Nombre"), QStringLiteral("1"), {}, QStringLiteral("X999999999")),
          QStringLiteral("mascarilla")},
-        {QStringLiteral("02, %1, ,\"X20\"").arg(grande), renglon(2, QStringLiteral("Nombre"), grande, {}, QStringLiteral("X20")),
+        {QStringLiteral("02, %1, ,\"X20\"").arg(grande),
+         renglon(2, QStringLiteral("Nombre"), grande, {}, QStringLiteral("X20")),
          QStringLiteral("posición 1000000000")},
         {QStringLiteral("99, %1, ,\"TEXTO\"").arg(grande),
-         renglon(99, QStringLiteral("C o n s t a n t e"), grande, {}, QStringLiteral("TEXTO")), QStringLiteral("posición")},
+         renglon(99, QStringLiteral("C o n s t a n t e"), grande, {}, QStringLiteral("TEXTO")),
+         QStringLiteral("posición")},
         {QStringLiteral("01,  1, ,\"%1\"").arg(QString(ancho + 1, u'#')),
-         renglon(1, QStringLiteral("Folio"), QStringLiteral("1"), {}, QString(ancho + 1, u'#')), QStringLiteral("mascarilla")},
+         renglon(1, QStringLiteral("Folio"), QStringLiteral("1"), {}, QString(ancho + 1, u'#')),
+         QStringLiteral("mascarilla")},
         {QStringLiteral("77, %1, ,\"\"").arg(grande), renglon(77, QStringLiteral("Inicio de DETALLE"), grande),
          QStringLiteral("renglones por hoja")},
     };
@@ -692,13 +691,15 @@ TEST(FormatoLimites, AnOversizedMaskColumnOrBlockIsRefusedAtReadAndAtSave)
     const QString ruta = dir.filePath(QStringLiteral("Viejo.SOL"));
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linea.toStdString());
-        const QByteArray bytes = formato({QStringLiteral("MATRIZ"), QStringLiteral("@"), c.linea, QStringLiteral("/*")});
+        const QByteArray bytes =
+            formato({QStringLiteral("MATRIZ"), QStringLiteral("@"), c.linea, QStringLiteral("/*")});
         const ContenidoFormato leido = LeeTexto(bytes, tabla);
         EXPECT_TRUE(leido.renglones.isEmpty());
         EXPECT_TRUE(leido.error.contains(QStringLiteral("renglón 2"))) << leido.error.toStdString();
         EXPECT_TRUE(leido.error.contains(c.dice)) << leido.error.toStdString();
         const TablaImpresion impresion = LeeTablaTexto(bytes, Clase::Solicitud);
-        EXPECT_TRUE(impresion.error.startsWith(QStringLiteral("El formato no se puede imprimir: "))) << impresion.error.toStdString();
+        EXPECT_TRUE(impresion.error.startsWith(QStringLiteral("El formato no se puede imprimir: ")))
+            << impresion.error.toStdString();
         EXPECT_TRUE(impresion.error.contains(QStringLiteral("línea 3"))) << impresion.error.toStdString();
         PrinterControl p;
         EXPECT_EQ(Imprime(tabla, impresion, registroPrueba(1), {}, {}, p), Resultado::Rechazado);
@@ -711,9 +712,9 @@ TEST(FormatoLimites, AnOversizedMaskColumnOrBlockIsRefusedAtReadAndAtSave)
     }
     // The widest line itself is a layout like any other.
     QString error;
-    EXPECT_TRUE(Escribe(ruta, false,
-                        {renglon(2, QStringLiteral("Nombre"), QString::number(ancho), {}, QStringLiteral("X%1").arg(ancho))},
-                        error))
+    EXPECT_TRUE(Escribe(
+        ruta, false,
+        {renglon(2, QStringLiteral("Nombre"), QString::number(ancho), {}, QStringLiteral("X%1").arg(ancho))}, error))
         << error.toStdString();
     EXPECT_TRUE(LeeTexto(test::leeBytes(ruta), tabla).error.isEmpty());
 }
@@ -728,7 +729,8 @@ TEST(FormatoLimites, ThePrintingControlWritesNothingPastItsWidestLine)
     p.ImprimeLinea(QStringLiteral("LEJOS"), 0, 1000000000);
     p.ImprimeLinea(QStringLiteral("ANCHO"), 1000000000, 1);
     p.FinReporte();
-    for (const QString& l : p.trabajo().pages.first().text()) EXPECT_LE(l.size(), printgeom::widestLine());
+    for (const QString& l : p.trabajo().pages.first().text())
+        EXPECT_LE(l.size(), printgeom::widestLine());
 }
 
 // A document without lines prints its heading, an empty block and its totals on one page.
@@ -740,13 +742,12 @@ TEST(FormatoPaginas, ADocumentWithoutLinesPrintsItsHeadingAndTotals)
               Resultado::Impreso);
     const PrintJob& job = p.trabajo();
     ASSERT_EQ(job.pages.size(), 1);
-    EXPECT_EQ(PaginaImpresa(job, 1),
-              (QStringList{
-                  QStringLiteral("FOLIO:    123      07/03/2024"),
-                  QStringLiteral("Juan Pérez    1234.5"), // the subtotal, no "Continua..."
-                  QString(),
-                  QString(),
-                  QString(),
-                  QStringLiteral("-- fin --"),
-              }));
+    EXPECT_EQ(PaginaImpresa(job, 1), (QStringList{
+                                         QStringLiteral("FOLIO:    123      07/03/2024"),
+                                         QStringLiteral("Juan Pérez    1234.5"), // the subtotal, no "Continua..."
+                                         QString(),
+                                         QString(),
+                                         QString(),
+                                         QStringLiteral("-- fin --"),
+                                     }));
 }

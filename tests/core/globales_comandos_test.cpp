@@ -23,9 +23,9 @@ protected:
         test::addCompany(gCnn, 1);
         test::addCompany(gCnn, 2, QStringLiteral("OTRA"));
         gEmpClave = 1;
-        const QString almacen = QStringLiteral(
-            "INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre, ALM_NombreControlInventarios, "
-            "ALM_NombreAlmacenista) VALUES (?, ?, ?, ?, ?)");
+        const QString almacen =
+            QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre, ALM_NombreControlInventarios, "
+                           "ALM_NombreAlmacenista) VALUES (?, ?, ?, ?, ?)");
         gCnn.execute(almacen, {1, 1, QStringLiteral("GENERAL"), QStringLiteral("ING. RUTH PÉREZ"),
                                QStringLiteral("JUAN O'NEILL")});
         gCnn.execute(almacen, {1, 3, QStringLiteral("TALLERES"), QStringLiteral("LUIS MEJÍA"), QVariant()});
@@ -36,15 +36,14 @@ protected:
 TEST_F(GlobalesComandosTest, RunsAStatementWithItsValuesBound)
 {
     const auto rs = GLOBALES::EjecutaComando(
-        gCnn, false,
-        QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen WHERE EMP_Clave = ? AND ALM_Nombre = ?"),
+        gCnn, false, QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen WHERE EMP_Clave = ? AND ALM_Nombre = ?"),
         {1, QStringLiteral("GENERAL' OR '1'='1")});
     ASSERT_TRUE(rs.has_value());
     EXPECT_TRUE(rs->eof());
 
     const auto fila = GLOBALES::EjecutaComando(
-        gCnn, false,
-        QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen WHERE EMP_Clave = ? AND ALM_Clave = ?"), {1, 3});
+        gCnn, false, QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen WHERE EMP_Clave = ? AND ALM_Clave = ?"),
+        {1, 3});
     ASSERT_TRUE(fila.has_value());
     EXPECT_EQ(fila->value(QStringLiteral("ALM_Nombre")).toString(), QStringLiteral("TALLERES"));
     EXPECT_TRUE(ui.messages().isEmpty());
@@ -53,8 +52,7 @@ TEST_F(GlobalesComandosTest, RunsAStatementWithItsValuesBound)
 TEST_F(GlobalesComandosTest, MoreValuesThanMarksFailBeforeTheStatementRuns)
 {
     const auto rs = GLOBALES::EjecutaComando(
-        gCnn, false, QStringLiteral("DELETE FROM INV_Almacen WHERE ALM_Clave = ? AND ALM_Nombre <> '?'"),
-        {3, 1});
+        gCnn, false, QStringLiteral("DELETE FROM INV_Almacen WHERE ALM_Clave = ? AND ALM_Nombre <> '?'"), {3, 1});
     EXPECT_FALSE(rs.has_value());
     EXPECT_EQ(ui.messages(),
               QStringList({QStringLiteral("Error número: 3265, No se encontró el elemento en la "
@@ -66,19 +64,16 @@ TEST_F(GlobalesComandosTest, MoreValuesThanMarksFailBeforeTheStatementRuns)
 TEST_F(GlobalesComandosTest, AFailedStatementIsReportedAndLeftInTheConnection)
 {
     const auto rs = GLOBALES::EjecutaComando(
-        gCnn, false,
-        QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (?, ?, ?)"),
+        gCnn, false, QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (?, ?, ?)"),
         {1, 1, QStringLiteral("REPETIDO")});
     EXPECT_FALSE(rs.has_value());
-    EXPECT_EQ(ui.messages(),
-              QStringList({QStringLiteral("La clave/código que intenta registrar ya existe, imposible "
-                                          "duplicar el registro.  Favor de verificar su captura")}));
+    EXPECT_EQ(ui.messages(), QStringList({QStringLiteral("La clave/código que intenta registrar ya existe, imposible "
+                                                         "duplicar el registro.  Favor de verificar su captura")}));
     ASSERT_FALSE(gCnn.errors().isEmpty());
     EXPECT_EQ(gCnn.errors().first().nativeNumber, native::DuplicateKey);
 
     ui.clear();
-    EXPECT_FALSE(
-        GLOBALES::EjecutaComando(gCnn, false, QStringLiteral("SELECT * FROM INV_NoExiste")).has_value());
+    EXPECT_FALSE(GLOBALES::EjecutaComando(gCnn, false, QStringLiteral("SELECT * FROM INV_NoExiste")).has_value());
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.lastMessage().text.startsWith(QStringLiteral("Error número: ")));
     EXPECT_EQ(ui.lastMessage().title, kTituloAcceso);
@@ -130,12 +125,10 @@ TEST_F(GlobalesComandosTest, ReconnectingIsTriedAtMostThreeTimes)
 
 TEST_F(GlobalesComandosTest, AProcedureEndingTheSessionClosesTheCompanyConnection)
 {
-    db::registerProcedure(
-        QStringLiteral("TST_FinSesion"), [](db::Connection&, const QVariantList&) -> db::Recordset {
-            throw db::DbError(native::SessionEnded, QStringLiteral("Su sesión ha sido terminada."));
-        });
-    EXPECT_FALSE(
-        GLOBALES::EjecutaComando(gCnn, true, QStringLiteral("TST_FinSesion"), {gUsuarioID}).has_value());
+    db::registerProcedure(QStringLiteral("TST_FinSesion"), [](db::Connection&, const QVariantList&) -> db::Recordset {
+        throw db::DbError(native::SessionEnded, QStringLiteral("Su sesión ha sido terminada."));
+    });
+    EXPECT_FALSE(GLOBALES::EjecutaComando(gCnn, true, QStringLiteral("TST_FinSesion"), {gUsuarioID}).has_value());
     EXPECT_EQ(ui.messages(), QStringList({QStringLiteral("Su sesión ha sido terminada.")}));
     EXPECT_FALSE(gCnn.isOpen());
 }
@@ -167,10 +160,9 @@ TEST_F(GlobalesComandosTest, AlternateItemOfADestination)
 
 TEST_F(GlobalesComandosTest, BackupFoldersOfTheSessionCompany)
 {
-    gCnn.execute(
-        QStringLiteral("UPDATE GEN_Empresa SET EMP_RutaLogicaRespaldo = ?, EMP_RutaFisicaRespaldo = ? "
-                       "WHERE EMP_Clave = ?"),
-        {QStringLiteral("  \\\\servidor\\respaldos  "), QStringLiteral("D:\\Respaldos"), 1});
+    gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_RutaLogicaRespaldo = ?, EMP_RutaFisicaRespaldo = ? "
+                                "WHERE EMP_Clave = ?"),
+                 {QStringLiteral("  \\\\servidor\\respaldos  "), QStringLiteral("D:\\Respaldos"), 1});
     EXPECT_EQ(GLOBALES::RutaRespaldoLogica(), QStringLiteral("\\\\servidor\\respaldos"));
     EXPECT_EQ(GLOBALES::RutaRespaldoFisica(), QStringLiteral("D:\\Respaldos"));
     gEmpClave = 2;

@@ -62,12 +62,7 @@ TEST_F(ManejaErrorADOTest, EachNativeNumberAsTheHandlerReportsIt)
          vbCritical,
          kTituloErrorAcceso,
          0},
-        {"reference then terminated",
-         {native::ReferenceViolated, native::StatementTerminated},
-         {},
-         0,
-         {},
-         547},
+        {"reference then terminated", {native::ReferenceViolated, native::StatementTerminated}, {}, 0, {}, 547},
         {"server unreachable",
          {native::ServerUnreachable},
          {QStringLiteral(
@@ -107,8 +102,7 @@ TEST_F(ManejaErrorADOTest, EachNativeNumberAsTheHandlerReportsIt)
 
 TEST_F(ManejaErrorADOTest, TwoLostConnectionsAskTwiceAndTheLastAnswerCounts)
 {
-    errores({{native::ConnectionLost, QStringLiteral("a"), {}},
-             {native::ConnectionLost, QStringLiteral("b"), {}}});
+    errores({{native::ConnectionLost, QStringLiteral("a"), {}}, {native::ConnectionLost, QStringLiteral("b"), {}}});
     port.answer(vbNo);
     port.answer(vbYes);
     GLOBALES::ManejaErrorADO(reintentar, codigo);
@@ -214,7 +208,7 @@ protected:
 
 TEST_F(ManejaErrorADOConexionesTest, AFailureOnTheAccountingConnectionIsTheOneReported)
 {
-    duplica(gCnn);   // left in the company connection's collection
+    duplica(gCnn); // left in the company connection's collection
     const db::DbError contable = [] {
         try {
             gCnnContable.execute(QStringLiteral("SELECT * FROM TABLA_QUE_NO_EXISTE"));
@@ -247,7 +241,8 @@ TEST_F(ManejaErrorADOConexionesTest, ASuccessfulStatementClearsTheConnectionsErr
     EXPECT_TRUE(ui.lastMessage().text.startsWith(QStringLiteral("La clave/código que intenta registrar ya existe")));
     // A procedure that succeeds clears them too.
     duplica(gCnn);
-    db::registerProcedure(QStringLiteral("TV_NadaQueHacer"), [](db::Connection&, const QVariantList&) { return db::Recordset(); });
+    db::registerProcedure(QStringLiteral("TV_NadaQueHacer"),
+                          [](db::Connection&, const QVariantList&) { return db::Recordset(); });
     gCnn.execute(QStringLiteral("EXEC TV_NadaQueHacer"));
     EXPECT_TRUE(gCnn.errors().isEmpty());
 }

@@ -12,7 +12,7 @@ namespace {
 
 using talvero::test::D;
 
-}  // namespace
+} // namespace
 
 TEST(GlobalesNumerosTest, ReadsAmountsAndPadsWithZeros)
 {
@@ -48,7 +48,10 @@ TEST(GlobalesNumerosTest, ReadsAmountsAndPadsWithZeros)
 
 TEST(GlobalesNumerosTest, AmountInWords)
 {
-    struct Case { const char* amount; const char* words; };
+    struct Case {
+        const char* amount;
+        const char* words;
+    };
     const Case cases[] = {
         {"0", "(CERO PESOS 00/100 M.N.)"},
         {"0.5", "(CERO PESOS 50/100 M.N.)"},
@@ -107,7 +110,10 @@ TEST(GlobalesFechasTest, PeriodInWords)
 {
     ScriptedUi ui;
     ScopedUi scoped(&ui);
-    struct Case { QDate first, last; const char* text; };
+    struct Case {
+        QDate first, last;
+        const char* text;
+    };
     const Case cases[] = {
         {QDate(2024, 3, 5), QDate(), "5 de Marzo de 2024"},
         {QDate(2024, 3, 5), QDate(2024, 3, 5), "5 de Marzo de 2024"},
@@ -131,5 +137,6 @@ TEST(GlobalesFechasTest, PeriodInWords)
 TEST(GlobalesFechasTest, DaysOfTheMonth)
 {
     const int expected[] = {30, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 30};
-    for (int month = 0; month <= 13; ++month) EXPECT_EQ(GLOBALES::DiasDelMes(month), expected[month]) << month;
+    for (int month = 0; month <= 13; ++month)
+        EXPECT_EQ(GLOBALES::DiasDelMes(month), expected[month]) << month;
 }

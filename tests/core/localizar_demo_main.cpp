@@ -52,8 +52,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < generos.size(); ++i)
         gCnn.execute(
             QStringLiteral("INSERT INTO GEN_TipoProducto (TIP_Clave, TIP_Descripcion) VALUES (?, ?)"),
-            {i == 0 ? QStringLiteral("0") : QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')),
-             generos.at(i)});
+            {i == 0 ? QStringLiteral("0") : QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), generos.at(i)});
 
     Localizar localizar;
     localizar.FldEnca = QStringLiteral("Catálogo de Géneros de Productos");
@@ -68,8 +67,7 @@ int main(int argc, char** argv)
     localizar.Unload();
     localizar.FldFind = 0;
     if (localizar.CodigoSalida.toString().toInt() > 0)
-        std::printf("%s %s\n", qPrintable(localizar.CodigoSalida.toString()),
-                    qPrintable(localizar.Descripcion));
+        std::printf("%s %s\n", qPrintable(localizar.CodigoSalida.toString()), qPrintable(localizar.Descripcion));
     gCnn.close();
     return 0;
 }

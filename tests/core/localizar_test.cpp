@@ -67,9 +67,7 @@ TEST(LocalizarConsulta, BuildsOneStatementWithTheTypedWordsAsValues)
              c.OrderBy = QStringLiteral("TIP_Clave ASC");
          },
          QStringLiteral("50%_x"),
-         base +
-             QStringLiteral(
-                 " WHERE TIP_Clave <> ? AND LIN_Clave = ? AND (TIP_Clave <> 9 OR TIP_Clave = 8) AND ") +
+         base + QStringLiteral(" WHERE TIP_Clave <> ? AND LIN_Clave = ? AND (TIP_Clave <> 9 OR TIP_Clave = 8) AND ") +
              palabra + QStringLiteral(" ORDER BY TIP_Clave ASC"),
          {QStringLiteral("0"), QStringLiteral("O'05"), QStringLiteral("%50\\%\\_X%")}},
         // The extra condition's values are bound where its marks stand, between the parents'
@@ -83,7 +81,8 @@ TEST(LocalizarConsulta, BuildsOneStatementWithTheTypedWordsAsValues)
          },
          QStringLiteral("bond"),
          base +
-             QStringLiteral(" WHERE TIP_Clave <> ? AND LIN_Clave = ? AND (TIP_Descripcion <> ? AND EMP_Clave = ?) AND ") +
+             QStringLiteral(
+                 " WHERE TIP_Clave <> ? AND LIN_Clave = ? AND (TIP_Descripcion <> ? AND EMP_Clave = ?) AND ") +
              palabra + QStringLiteral(" ORDER BY TIP_Descripcion"),
          {QStringLiteral("0"), 5, QStringLiteral("O'HARA') OR ('1' = '1"), 7, QStringLiteral("%BOND%")}},
         // A third column is listed and searched instead of the description.
@@ -92,9 +91,8 @@ TEST(LocalizarConsulta, BuildsOneStatementWithTheTypedWordsAsValues)
              c.FldAgrupa = true;
          },
          QStringLiteral("a"),
-         QStringLiteral(
-             "SELECT TIP_Clave, TIP_Descripcion, TIP_Nota FROM PRU_Genero WHERE TIP_Clave <> ? AND "
-             "UPPER(TIP_Nota) LIKE ? ESCAPE '\\' AND CLI_Esagrupador = 1 ORDER BY TIP_Descripcion"),
+         QStringLiteral("SELECT TIP_Clave, TIP_Descripcion, TIP_Nota FROM PRU_Genero WHERE TIP_Clave <> ? AND "
+                        "UPPER(TIP_Nota) LIKE ? ESCAPE '\\' AND CLI_Esagrupador = 1 ORDER BY TIP_Descripcion"),
          {QStringLiteral("0"), QStringLiteral("%A%")}},
     };
     for (int i = 0; i < casos.size(); ++i) {
@@ -119,10 +117,9 @@ protected:
         CompanyDbTest::SetUp();
         gCnn.execute(QStringLiteral("CREATE TABLE PRU_Genero (TIP_Clave VARCHAR(2) NOT NULL PRIMARY KEY, "
                                     "TIP_Descripcion VARCHAR(60) NOT NULL)"));
-        gCnn.execute(QStringLiteral(
-            "INSERT INTO PRU_Genero (TIP_Clave, TIP_Descripcion) VALUES ('0', 'NINGUNO'), "
-            "('01', 'PAPEL BOND CARTA'), ('02', 'PAPEL BOND OFICIO'), ('03', 'PAPEL O''HARA'), "
-            "('04', 'ALGODON 50%'), ('05', 'ALGODON 50 POR CIENTO'), ('06', 'TINTA NEGRA')"));
+        gCnn.execute(QStringLiteral("INSERT INTO PRU_Genero (TIP_Clave, TIP_Descripcion) VALUES ('0', 'NINGUNO'), "
+                                    "('01', 'PAPEL BOND CARTA'), ('02', 'PAPEL BOND OFICIO'), ('03', 'PAPEL O''HARA'), "
+                                    "('04', 'ALGODON 50%'), ('05', 'ALGODON 50 POR CIENTO'), ('06', 'TINTA NEGRA')"));
         dialogo = std::make_unique<Localizar>();
         static_cast<LocalizarCampos&>(*dialogo) = generos();
         dialogo->CodigoSalida = 0;
@@ -162,9 +159,9 @@ protected:
 TEST_F(LocalizarTest, TypedWordsAreSoughtAsTyped)
 {
     busca(QString());
-    EXPECT_EQ(claves(), (QStringList{QStringLiteral("05"), QStringLiteral("04"), QStringLiteral("01"),
-                                     QStringLiteral("02"), QStringLiteral("03"),
-                                     QStringLiteral("06")})); // key '0' left out, by description
+    EXPECT_EQ(claves(),
+              (QStringList{QStringLiteral("05"), QStringLiteral("04"), QStringLiteral("01"), QStringLiteral("02"),
+                           QStringLiteral("03"), QStringLiteral("06")})); // key '0' left out, by description
     EXPECT_EQ(dialogo->Cantidad->text(), QStringLiteral("6"));
     busca(QStringLiteral("o'hara"));
     EXPECT_EQ(claves(), QStringList{QStringLiteral("03")});
@@ -183,8 +180,7 @@ TEST_F(LocalizarTest, TheSameSearchTwiceRunsOnceWhileTheListShowsRows)
 {
     busca(QStringLiteral("tinta"));
     ASSERT_EQ(claves(), QStringList{QStringLiteral("06")});
-    gCnn.execute(
-        QStringLiteral("INSERT INTO PRU_Genero (TIP_Clave, TIP_Descripcion) VALUES ('07', 'TINTA AZUL')"));
+    gCnn.execute(QStringLiteral("INSERT INTO PRU_Genero (TIP_Clave, TIP_Descripcion) VALUES ('07', 'TINTA AZUL')"));
     dialogo->Busca(); // re-activated: the list already shows this search
     EXPECT_EQ(claves(), QStringList{QStringLiteral("06")});
     busca(QStringLiteral("tinta ")); // trimmed, the same text
@@ -194,8 +190,7 @@ TEST_F(LocalizarTest, TheSameSearchTwiceRunsOnceWhileTheListShowsRows)
 
     // After a search that found nothing, the next activation searches again.
     busca(QStringLiteral("verde"));
-    gCnn.execute(
-        QStringLiteral("INSERT INTO PRU_Genero (TIP_Clave, TIP_Descripcion) VALUES ('08', 'TINTA VERDE')"));
+    gCnn.execute(QStringLiteral("INSERT INTO PRU_Genero (TIP_Clave, TIP_Descripcion) VALUES ('08', 'TINTA VERDE')"));
     dialogo->Busca();
     EXPECT_EQ(claves(), QStringList{QStringLiteral("08")});
 }
@@ -277,7 +272,8 @@ TEST_F(LocalizarTest, AClosedCompanyConnectionReopensOnlyOnADatabaseThatIsThere)
 TEST_F(LocalizarTest, TheProductDialogSearchesByCodeOrByTheWholeText)
 {
     // The schema's own catalogue: unit 0 is its "none" row, the unit of a service.
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_Unidad (UNI_Clave, UNI_Descripcion) VALUES (1, 'PIEZA'), (2, 'CAJA')"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO GEN_Unidad (UNI_Clave, UNI_Descripcion) VALUES (1, 'PIEZA'), (2, 'CAJA')"));
     gCnn.execute(QStringLiteral(
         "INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, PRD_UnidadCompra) VALUES "
         "(1, '123', 'TORNILLO 3/8 X 2', 1), (2, '1234', 'TORNILLO 3/8 X 3', 2), (3, '200', 'TORNILLO 3 8', 1), "

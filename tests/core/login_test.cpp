@@ -72,14 +72,12 @@ TEST_F(LoginTest, OpensTheSessionAndRegistersIt)
     EXPECT_EQ(gEmpClave, 1);
     EXPECT_EQ(gUsuarioID, 7);
     EXPECT_EQ(gFechaProceso, noDate());
-    EXPECT_EQ(
-        titulo_,
-        QStringLiteral("Talvero: ZEZURID OVUVUVADODED, IVADORO Z ODORAZUZOVO 2022 - Agua Potable de Prueba"));
+    EXPECT_EQ(titulo_,
+              QStringLiteral("Talvero: ZEZURID OVUVUVADODED, IVADORO Z ODORAZUZOVO 2022 - Agua Potable de Prueba"));
     EXPECT_EQ(DBINSGRAL.CIANOM, QStringLiteral("AGUA POTABLE DE PRUEBA"));
     EXPECT_FALSE(actualizo_);
 
-    db::Recordset sesion =
-        gCnn.execute(QStringLiteral("SELECT Usuario_ID, HostName FROM AU_Usuario_Hostname"));
+    db::Recordset sesion = gCnn.execute(QStringLiteral("SELECT Usuario_ID, HostName FROM AU_Usuario_Hostname"));
     ASSERT_FALSE(sesion.eof());
     EXPECT_EQ(sesion.value(0).toInt(), 7);
     EXPECT_EQ(sesion.value(1).toString(), gNombreComputadora);
@@ -107,8 +105,7 @@ TEST_F(LoginTest, RefusalsLeaveTheWindowOpenAndNoSession)
     empresa().crea();
     for (const Caso& c : casos) {
         ui_.clear();
-        EXPECT_EQ(entra(QString::fromUtf8(c.usuario), QString::fromUtf8(c.clave)),
-                  Login::Resultado::SigueAbierta)
+        EXPECT_EQ(entra(QString::fromUtf8(c.usuario), QString::fromUtf8(c.clave)), Login::Resultado::SigueAbierta)
             << c.usuario;
         EXPECT_EQ(ui_.messages(), QStringList{QString::fromUtf8(c.mensaje)}) << c.usuario;
         EXPECT_FALSE(gCnn.isOpen());
@@ -130,16 +127,14 @@ TEST_F(LoginTest, EmptyUserTableLetsAnyoneInAsUserOne)
 TEST_F(LoginTest, UnreachableServerKeepsTheWindowOpen)
 {
     empresa().crea();
-    const QString perdido = test::usingPostgres()
-                                ? QStringLiteral("127.0.0.1:1")
-                                : QDir(empresa().carpeta()).filePath(QStringLiteral("no/existe"));
+    const QString perdido = test::usingPostgres() ? QStringLiteral("127.0.0.1:1")
+                                                  : QDir(empresa().carpeta()).filePath(QStringLiteral("no/existe"));
     empresa().escribeArchivoEmpresas(1, perdido);
     EXPECT_EQ(entra(), Login::Resultado::SigueAbierta);
-    EXPECT_EQ(
-        ui_.messages(),
-        QStringList{QStringLiteral("No se puede establecer la conexión con el servidor de SQL con nombre ") +
-                    perdido +
-                    QStringLiteral(" donde se encuentra la información de la empresa PRUEBA. Verifique...")});
+    EXPECT_EQ(ui_.messages(),
+              QStringList{QStringLiteral("No se puede establecer la conexión con el servidor de SQL con nombre ") +
+                          perdido +
+                          QStringLiteral(" donde se encuentra la información de la empresa PRUEBA. Verifique...")});
     EXPECT_EQ(ui_.lastMessage().title, QStringLiteral("ERROR DE CONEXIÓN AL SERVIDOR"));
 }
 
@@ -159,9 +154,8 @@ TEST_F(LoginTest, CompanyKeyNotInTheDatabaseGoesBackToTheList)
     empresa().crea();
     empresa().escribeArchivoEmpresas(9);
     EXPECT_EQ(entra(), Login::Resultado::RegresaALista);
-    EXPECT_EQ(ui_.messages(),
-              QStringList{QStringLiteral("No se pudo encontrar la empresa PRUEBA en servidor ") +
-                          empresa().dataSource() + QStringLiteral(", favor de verificar...")});
+    EXPECT_EQ(ui_.messages(), QStringList{QStringLiteral("No se pudo encontrar la empresa PRUEBA en servidor ") +
+                                          empresa().dataSource() + QStringLiteral(", favor de verificar...")});
     EXPECT_FALSE(gCnn.isOpen());
     // The session registered before the key was found missing is ended again.
     EXPECT_EQ(empresa().cuenta(QStringLiteral("AU_Usuario_Hostname")), 0);
@@ -175,8 +169,7 @@ protected:
         db::Connection cnn;
         empresa().abre(cnn);
         cnn.execute(
-            QStringLiteral(
-                "UPDATE GEN_Empresa SET EMP_EnlaceContable = 1, EMP_DBaseContable = ? WHERE EMP_Clave = 1"),
+            QStringLiteral("UPDATE GEN_Empresa SET EMP_EnlaceContable = 1, EMP_DBaseContable = ? WHERE EMP_Clave = 1"),
             {enlace});
     }
     QString creaContabilidad()
@@ -187,10 +180,9 @@ protected:
         db::Connection cnn;
         cnn.open(info);
         cnn.executeScript(EmpresaPrueba::leeFuente(QStringLiteral("sql/Contabilidad.SQL")));
-        cnn.execute(QStringLiteral(
-            "INSERT INTO \"Configuracion de Empresa\" (ID, VALOR) VALUES ('RCTA', 'XXXX XXX XXX')"));
         cnn.execute(
-            QStringLiteral("INSERT INTO \"Configuracion de Empresa\" (ID, VALOR) VALUES ('RCCTO', 'XX XX')"));
+            QStringLiteral("INSERT INTO \"Configuracion de Empresa\" (ID, VALOR) VALUES ('RCTA', 'XXXX XXX XXX')"));
+        cnn.execute(QStringLiteral("INSERT INTO \"Configuracion de Empresa\" (ID, VALOR) VALUES ('RCCTO', 'XX XX')"));
         return ruta;
     }
 };
@@ -217,12 +209,12 @@ TEST_F(LoginContableTest, MissingAccountingDatabaseSwitchesTheLinkOff)
     gBaseContableDisponible = true; // left from an earlier session
     ASSERT_EQ(entra(), Login::Resultado::SesionAbierta);
     ASSERT_EQ(ui_.messages().size(), 1) << ui_.messages().join('\n').toStdString();
-    EXPECT_EQ(ui_.messages().first(),
-              QStringLiteral("La BASE DE DATOS de Brelith que debe de estar ubicada en \r\n1 ") + perdida +
-                  QStringLiteral(
-                      "\r\n NO SE ENCUENTRA, La RUTA de la base de datos ES INCORRECTA, el EQUIPO donde está "
-                      "instalada está APAGADO o no hay conexión a la RED. \r\n\r\n** NO HABRÁ ENLACE A "
-                      "Brelith **"));
+    EXPECT_EQ(
+        ui_.messages().first(),
+        QStringLiteral("La BASE DE DATOS de Brelith que debe de estar ubicada en \r\n1 ") + perdida +
+            QStringLiteral("\r\n NO SE ENCUENTRA, La RUTA de la base de datos ES INCORRECTA, el EQUIPO donde está "
+                           "instalada está APAGADO o no hay conexión a la RED. \r\n\r\n** NO HABRÁ ENLACE A "
+                           "Brelith **"));
     EXPECT_EQ(ui_.lastMessage().title, QStringLiteral("NO HAY ACCESO A LA BASE DE DATOS DE Brelith"));
     EXPECT_FALSE(gBaseContableDisponible);
     EXPECT_FALSE(Parametros.EMP_EnlaceContable);
@@ -248,11 +240,10 @@ protected:
         empresa().abre(cnn);
         cnn.execute(QStringLiteral(
             "INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, 1, 'ALMACÉN GENERAL')"));
-        cnn.execute(QStringLiteral(
-            "INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, 2, 'REFACCIONES')"));
-        cnn.execute(QStringLiteral(
-                        "INSERT INTO GEN_Bitacora (BIT_Documento, BIT_FechaHora, BIT_UsuarioID, BIT_Accion, "
-                        "BIT_Descripcion) VALUES (1, ?, 7, 1, 'Entrada - Alta - Folio: 1')"),
+        cnn.execute(
+            QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, 2, 'REFACCIONES')"));
+        cnn.execute(QStringLiteral("INSERT INTO GEN_Bitacora (BIT_Documento, BIT_FechaHora, BIT_UsuarioID, BIT_Accion, "
+                                   "BIT_Descripcion) VALUES (1, ?, 7, 1, 'Entrada - Alta - Folio: 1')"),
                     {QDateTime(QDate(2022, 2, 28), QTime(10, 30))});
         // A new version ships a changed script.
         empresa().escribeScript(ActualizacionBD::kScriptActualizacion,
@@ -313,22 +304,20 @@ TEST_F(ActualizacionLoginTest, AcceptedUpdateKeepsEveryRowAndBacksUpFirst)
     }
     ui_.answer(vbYes);
     ASSERT_EQ(entra(), Login::Resultado::SesionAbierta) << ui_.messages().join('\n').toStdString();
-    EXPECT_EQ(ui_.messages(), QStringList{QStringLiteral(
-                                  "Se detectaron cambios en la base de datos de Agua Potable de Prueba.\r\n"
-                                  "¿Desea llevar a cabo la actualización?")});
+    EXPECT_EQ(ui_.messages(),
+              QStringList{QStringLiteral("Se detectaron cambios en la base de datos de Agua Potable de Prueba.\r\n"
+                                         "¿Desea llevar a cabo la actualización?")});
     EXPECT_TRUE(actualizo_);
     EXPECT_EQ(empresa().cuenta(QStringLiteral("INV_Almacen")), 2);
     EXPECT_EQ(empresa().cuenta(QStringLiteral("AU_Usuario")), 2);
-    db::Recordset bitacora =
-        gCnn.execute(QStringLiteral("SELECT BIT_Descripcion, BIT_FechaHora FROM GEN_Bitacora"));
+    db::Recordset bitacora = gCnn.execute(QStringLiteral("SELECT BIT_Descripcion, BIT_FechaHora FROM GEN_Bitacora"));
     ASSERT_FALSE(bitacora.eof());
     EXPECT_EQ(bitacora.value(0).toString(), QStringLiteral("Entrada - Alta - Folio: 1"));
     EXPECT_EQ(bitacora.value(1).toDateTime(), QDateTime(QDate(2022, 2, 28), QTime(10, 30)));
     // Identity numbers go on after the copied ones.
-    gCnn.execute(
-        QStringLiteral("INSERT INTO GEN_Bitacora (BIT_Documento, BIT_FechaHora, BIT_UsuarioID, BIT_Accion) "
-                       "VALUES (1, ?, 7, 1)"),
-        {QDateTime::currentDateTime()});
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_Bitacora (BIT_Documento, BIT_FechaHora, BIT_UsuarioID, BIT_Accion) "
+                                "VALUES (1, ?, 7, 1)"),
+                 {QDateTime::currentDateTime()});
     EXPECT_EQ(empresa().cuenta(QStringLiteral("GEN_Bitacora")), 2);
 
     EXPECT_EQ(respaldos(1).size(), 1);
@@ -359,8 +348,8 @@ TEST_F(ActualizacionLoginTest, TheKardexTakesEachLinesLeastDateFromItOn)
     ASSERT_EQ(entra(), Login::Resultado::SesionAbierta) << ui_.messages().join('\n').toStdString();
     ASSERT_TRUE(actualizo_);
     QList<QDate> fechas;
-    for (db::Recordset rs = gCnn.execute(
-             QStringLiteral("SELECT KAR_FechaMinPosterior FROM INV_Kardex ORDER BY KAR_Consecutivo"));
+    for (db::Recordset rs =
+             gCnn.execute(QStringLiteral("SELECT KAR_FechaMinPosterior FROM INV_Kardex ORDER BY KAR_Consecutivo"));
          !rs.eof(); rs.moveNext())
         fechas << rs.value(0).toDateTime().date();
     EXPECT_EQ(fechas, (QList<QDate>{QDate(2024, 3, 1), QDate(2024, 3, 10), QDate(2024, 3, 10)}));
@@ -395,8 +384,7 @@ TEST_F(ActualizacionLoginTest, DeclinedOrCancelledUpdateChangesNothing)
 TEST_F(ActualizacionLoginTest, NoUpdateBeforeTheUserIsKnown)
 {
     EXPECT_EQ(entra(QStringLiteral("ANA"), QStringLiteral("mala")), Login::Resultado::SigueAbierta);
-    EXPECT_EQ(ui_.messages(),
-              QStringList{QStringLiteral("El usuario y/o la clave son incorrectos. Verifique")});
+    EXPECT_EQ(ui_.messages(), QStringList{QStringLiteral("El usuario y/o la clave son incorrectos. Verifique")});
     EXPECT_TRUE(respaldos(1).isEmpty());
 }
 
@@ -459,8 +447,8 @@ TEST_F(ActualizacionLoginTest, NothingIsLostTablesColumnsOrRows)
 {
     struct Caso {
         const char* nombre;
-        QStringList enLaBase;  // run on the company database first
-        QString guion;         // added to Actualizacion.SQL
+        QStringList enLaBase; // run on the company database first
+        QString guion;        // added to Actualizacion.SQL
         QString perdida;
     };
     const QList<Caso> casos = {
@@ -471,8 +459,7 @@ TEST_F(ActualizacionLoginTest, NothingIsLostTablesColumnsOrRows)
          {},
          QStringLiteral("la tabla SITIO_Pozos (2 registros)")},
         {"a column of an older program",
-         {"ALTER TABLE INV_Almacen ADD COLUMN ALM_Sitio VARCHAR(10)",
-          "UPDATE INV_Almacen SET ALM_Sitio = 'NORTE'"},
+         {"ALTER TABLE INV_Almacen ADD COLUMN ALM_Sitio VARCHAR(10)", "UPDATE INV_Almacen SET ALM_Sitio = 'NORTE'"},
          {},
          QStringLiteral("la columna INV_Almacen.ALM_Sitio")},
         {"rows the update script deletes",
@@ -508,8 +495,8 @@ TEST_F(ActualizacionLoginTest, OtherSessionsStopTheUpdateBeforeAnythingChanges)
     db::Connection otra;
     empresa().abre(otra);
     if (!test::usingPostgres())
-        otra.execute(QStringLiteral(
-            "INSERT INTO AU_Usuario_Hostname (Usuario_ID, HostName) VALUES (8, 'OTRA-ESTACION')"));
+        otra.execute(
+            QStringLiteral("INSERT INTO AU_Usuario_Hostname (Usuario_ID, HostName) VALUES (8, 'OTRA-ESTACION')"));
     ui_.answer(vbYes);
     EXPECT_EQ(entra(), Login::Resultado::SigueAbierta);
     EXPECT_EQ(ui_.messages().last(), QStringLiteral("El proceso de actualización de la base de datos no se "
@@ -576,8 +563,7 @@ TEST(ActualizacionNombres, AppliedCopyAndBaseName)
               QStringLiteral("EMPRESA"));
     EXPECT_EQ(ActualizacionBD::NombreBaseSinSufijo(QStringLiteral("EMPRESA")), QStringLiteral("EMPRESA"));
     // Batches end at "GO" lines; the last one runs even without its "GO".
-    EXPECT_EQ(ActualizacionBD::Lotes(
-                  {"CREATE TABLE A (X INTEGER);", " go ", "", "GO", "INSERT INTO A VALUES (1);"}),
+    EXPECT_EQ(ActualizacionBD::Lotes({"CREATE TABLE A (X INTEGER);", " go ", "", "GO", "INSERT INTO A VALUES (1);"}),
               (QStringList{"CREATE TABLE A (X INTEGER);\n", "INSERT INTO A VALUES (1);\n"}));
 }
 
@@ -616,16 +602,12 @@ TEST(RevisaConfiguracionRegional, ChecksNumbersAndWarnsAboutDates)
         {QLocale::c(), QStringLiteral("dd/MM/yyyy"), true, {}},
         {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("M/d/yy"), true, {fechaMal}},
         {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("dd/MM/yyyy"), false, {numerosMal}},
-        {QLocale(QLocale::Spanish, QLocale::Spain),
-         QStringLiteral("dd/MM/yy"),
-         false,
-         {fechaMal, numerosMal}},
+        {QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("dd/MM/yy"), false, {fechaMal, numerosMal}},
     };
     for (const Caso& c : casos) {
         ScriptedUi ui;
         ScopedUi instalada(&ui);
-        EXPECT_EQ(ModMain::RevisaConfiguracionRegional(c.locale, c.fecha), c.sigue)
-            << c.locale.name().toStdString();
+        EXPECT_EQ(ModMain::RevisaConfiguracionRegional(c.locale, c.fecha), c.sigue) << c.locale.name().toStdString();
         EXPECT_EQ(ui.messages(), c.mensajes) << c.locale.name().toStdString();
         if (!c.mensajes.isEmpty()) {
             EXPECT_EQ(ui.lastMessage().title, QStringLiteral("Talvero - Error en configuración regional"));
@@ -670,10 +652,8 @@ TEST(Inicio, AboutBoxAndUpdateNoteFiles)
     escribe(QStringLiteral("version.dat"), "x\r\n");
     escribe(QStringLiteral("distribu.ido"), "Distribuidor   Norte  S.A.\r\nTel. 555\r\n");
     EXPECT_EQ(NotaActualizacion(dir.path()), QStringLiteral("Actualización: Marzo 2022 ñ"));
-    EXPECT_EQ(EtiquetaUltimaActualizacion(dir.path()),
-              QStringLiteral("Última Actualización: 28 Feb 2022 : Ver. 2022"));
-    EXPECT_EQ(CreditosAcercaDe(dir.path(), &leidos),
-              QStringLiteral("Distribuidor\r\nNorte  S.A.\r\nTel. 555\r\n"));
+    EXPECT_EQ(EtiquetaUltimaActualizacion(dir.path()), QStringLiteral("Última Actualización: 28 Feb 2022 : Ver. 2022"));
+    EXPECT_EQ(CreditosAcercaDe(dir.path(), &leidos), QStringLiteral("Distribuidor\r\nNorte  S.A.\r\nTel. 555\r\n"));
     EXPECT_TRUE(leidos);
 }
 

@@ -32,7 +32,11 @@ TEST(MCryptTest, AlphabetLeavesOutPercentAndApostrophe)
 
 TEST(MCryptTest, KnownCipherTexts)
 {
-    struct Case { QString clear; QString key; QString cipher; };
+    struct Case {
+        QString clear;
+        QString key;
+        QString cipher;
+    };
     const Case cases[] = {
         // Empty key: shifts -4, +6, +1, +7, 0, +2.
         {QStringLiteral("ABCDEF"), QString(), QStringLiteral("=HDKEH")},
@@ -55,7 +59,8 @@ TEST(MCryptTest, KnownCipherTexts)
 TEST(MCryptTest, RoundTripsAndDependsOnlyOnTheKeySum)
 {
     const QString& alphabet = mCrypt::PreparaAlfabeto();
-    for (const QString& key : {QString(), QStringLiteral("Talvero"), QStringLiteral("ñÑ€"), QString(600, QChar(0xFF))}) {
+    for (const QString& key :
+         {QString(), QStringLiteral("Talvero"), QStringLiteral("ñÑ€"), QString(600, QChar(0xFF))}) {
         SCOPED_TRACE(key.left(10).toStdString());
         const QString cipher = mCrypt::Cifra(alphabet, key);
         EXPECT_EQ(cipher.size(), alphabet.size());

@@ -23,16 +23,20 @@ using talvero::test::D;
 // Sets an environment variable for one test.
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, const QString& value) : name_(name), had_(qEnvironmentVariableIsSet(name)),
-                                                        old_(qgetenv(name))
+    ScopedEnv(const char* name, const QString& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
     {
-        if (value.isNull()) qunsetenv(name);
-        else qputenv(name, value.toLocal8Bit());
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value.toLocal8Bit());
     }
     ~ScopedEnv()
     {
-        if (had_) qputenv(name_, old_);
-        else qunsetenv(name_);
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
     }
 
 private:
@@ -41,20 +45,28 @@ private:
     QByteArray old_;
 };
 
-}  // namespace
+} // namespace
 
 TEST(MenuModuloLectoresTest, TypedTextsToNumbersWithinRange)
 {
-    struct Case { const char* text; int entero; int byte; qint64 largo; };
-    constexpr int D = 99;  // the default, when the number is out of range
+    struct Case {
+        const char* text;
+        int entero;
+        int byte;
+        qint64 largo;
+    };
+    constexpr int D = 99; // the default, when the number is out of range
     const Case cases[] = {
-        {"12.5", 12, 12, 12},       {"13.5", 14, 14, 14},       {"abc", 0, 0, 0},
-        {"32767", 32767, D, 32767}, {"32768", D, D, 32768},     {"-32768", -32768, D, -32768},
-        {"-32769", D, D, -32769},   {"32767.4", D, D, 32767}, {"32767.6", D, D, 32768},
-        {"-1", -1, D, -1},          {"255", 255, 255, 255},     {"256", 256, D, 256},
-        {"0.5", 0, 0, 0},           {"7 5", 75, 75, 75},        {"&HFFFF", -1, D, -1},
-        {"2147483647", D, D, 2147483647}, {"2147483648", D, D, D}, {"-2147483648", D, D, -2147483648LL},
-        {"1E40", D, D, D},          {"1E-70", 0, 0, 0},
+        {"12.5", 12, 12, 12},     {"13.5", 14, 14, 14},
+        {"abc", 0, 0, 0},         {"32767", 32767, D, 32767},
+        {"32768", D, D, 32768},   {"-32768", -32768, D, -32768},
+        {"-32769", D, D, -32769}, {"32767.4", D, D, 32767},
+        {"32767.6", D, D, 32768}, {"-1", -1, D, -1},
+        {"255", 255, 255, 255},   {"256", 256, D, 256},
+        {"0.5", 0, 0, 0},         {"7 5", 75, 75, 75},
+        {"&HFFFF", -1, D, -1},    {"2147483647", D, D, 2147483647},
+        {"2147483648", D, D, D},  {"-2147483648", D, D, -2147483648LL},
+        {"1E40", D, D, D},        {"1E-70", 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -106,12 +118,21 @@ TEST(MenuModuloLectoresTest, NullSafeReaders)
 
 TEST(MenuModuloLectoresTest, YesNoValuesReadTrueForMinusOneAndOne)
 {
-    struct Case { QVariant value; bool expected; };
+    struct Case {
+        QVariant value;
+        bool expected;
+    };
     const Case cases[] = {
-        {QVariant(true), true},     {QVariant(-1), true},       {QVariant(1), true},
-        {QVariant(qlonglong(1)), true}, {QVariant::fromValue(Decimal(-1)), true},
-        {QVariant(false), false},   {QVariant(0), false},       {QVariant(2), false},
-        {QVariant(), false},        {QVariant(QStringLiteral("1")), false},
+        {QVariant(true), true},
+        {QVariant(-1), true},
+        {QVariant(1), true},
+        {QVariant(qlonglong(1)), true},
+        {QVariant::fromValue(Decimal(-1)), true},
+        {QVariant(false), false},
+        {QVariant(0), false},
+        {QVariant(2), false},
+        {QVariant(), false},
+        {QVariant(QStringLiteral("1")), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value.toString().toStdString());
@@ -125,8 +146,10 @@ TEST(MenuModuloLectoresTest, JoinsPathsWithEitherSeparator)
     resetSession();
     EXPECT_EQ(CombinaRuta(QStringLiteral("a.txt"), QStringLiteral("C:\\datos")), QStringLiteral("C:\\datos\\a.txt"));
     EXPECT_EQ(CombinaRuta(QStringLiteral("a.txt"), QStringLiteral("C:\\datos\\")), QStringLiteral("C:\\datos\\a.txt"));
-    EXPECT_EQ(CombinaRuta(QStringLiteral("a.txt"), QStringLiteral("/srv/talvero")), QStringLiteral("/srv/talvero/a.txt"));
-    EXPECT_EQ(CombinaRuta(QStringLiteral("a.txt"), QStringLiteral("/srv/talvero/")), QStringLiteral("/srv/talvero/a.txt"));
+    EXPECT_EQ(CombinaRuta(QStringLiteral("a.txt"), QStringLiteral("/srv/talvero")),
+              QStringLiteral("/srv/talvero/a.txt"));
+    EXPECT_EQ(CombinaRuta(QStringLiteral("a.txt"), QStringLiteral("/srv/talvero/")),
+              QStringLiteral("/srv/talvero/a.txt"));
     gDirectorioPrograma = QStringLiteral("/opt/talvero/");
     EXPECT_EQ(CombinaRuta(QStringLiteral("a.txt"), QString()), QStringLiteral("/opt/talvero/a.txt"));
     resetSession();
@@ -143,7 +166,8 @@ TEST(MenuModuloLectoresTest, WarehouseOfTheSessionUser)
     EXPECT_TRUE(ui.messages().isEmpty());
     EXPECT_FALSE(ValidaAlmacenUsuario(4));
     ASSERT_EQ(ui.messages(),
-              QStringList{QStringLiteral("El usuario no esta autorizado para modificar, consultar o procesar documentos en este almacén")});
+              QStringList{QStringLiteral(
+                  "El usuario no esta autorizado para modificar, consultar o procesar documentos en este almacén")});
     EXPECT_EQ(ui.lastMessage().style, vbInformation);
     gAlmacenUsuario = 0;
     EXPECT_TRUE(ValidaAlmacenUsuario(4));
@@ -167,8 +191,8 @@ TEST(MenuModuloLectoresTest, TemporaryFolderOfTheMenuImagesIsPrivateAndFresh)
     EXPECT_TRUE(QFileInfo(privada).fileName().startsWith(QStringLiteral("Talvero-")));
     EXPECT_EQ(QFileInfo(carpeta).fileName(), QStringLiteral("Talvero"));
     EXPECT_FALSE(QFileInfo(carpeta).isSymLink());
-    EXPECT_EQ(QFile::permissions(privada) & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                             QFileDevice::ReadOther | QFileDevice::WriteOther),
+    EXPECT_EQ(QFile::permissions(privada) &
+                  (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
               QFileDevice::Permissions());
     EXPECT_TRUE(CreaCarpetaTemporal(QStringLiteral("Talvero")));
     EXPECT_TRUE(CreaCarpetaTemporal(QStringLiteral("Talvero"))); // already there
@@ -189,7 +213,7 @@ TEST(MenuModuloLectoresTest, ClosesAnOpenRecordset)
     ASSERT_TRUE(rs.isOpen());
     CierraRecordset(rs);
     EXPECT_FALSE(rs.isOpen());
-    CierraRecordset(rs);  // closing twice is harmless
+    CierraRecordset(rs); // closing twice is harmless
     db::Recordset never;
     CierraRecordset(never);
     EXPECT_FALSE(never.isOpen());
@@ -201,7 +225,8 @@ TEST_F(MenuModuloLectoresDbTest, CountsTheRowsOfATable)
 {
     gCnn.execute(QStringLiteral("CREATE TABLE cuenta_prueba (n INTEGER)"));
     EXPECT_EQ(CuentaRegistros(QStringLiteral("cuenta_prueba")), 0);
-    for (int i = 0; i < 3; ++i) gCnn.execute(QStringLiteral("INSERT INTO cuenta_prueba (n) VALUES (?)"), {i});
+    for (int i = 0; i < 3; ++i)
+        gCnn.execute(QStringLiteral("INSERT INTO cuenta_prueba (n) VALUES (?)"), {i});
     EXPECT_EQ(CuentaRegistros(QStringLiteral("cuenta_prueba")), 3);
     EXPECT_THROW(CuentaRegistros(QStringLiteral("no_existe")), db::DbError);
 }

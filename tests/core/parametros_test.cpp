@@ -51,9 +51,9 @@ TEST_F(ParametrosTest, CompanyWithoutSettingsRowsGetsTheDefaults)
                                p.EMP_NombreSMSTipoContrato,
                                p.EMP_CtaNivel1,
                                p.EMP_CCNivel5};
-    EXPECT_EQ(captions, (QStringList{"CAPITULO", "PARTIDA", "", "", "Dirección", "SubDirección",
-                                     "Departamento", "Entregar en", "Para usar en", "Ordinaria", "Urgente",
-                                     "Asignada Ordinaria", "Asignada Urgente", "Contrato", "", ""}));
+    EXPECT_EQ(captions, (QStringList{"CAPITULO", "PARTIDA", "", "", "Dirección", "SubDirección", "Departamento",
+                                     "Entregar en", "Para usar en", "Ordinaria", "Urgente", "Asignada Ordinaria",
+                                     "Asignada Urgente", "Contrato", "", ""}));
     EXPECT_FALSE(p.EMP_UsaPptoEgresosXIngresos);
     EXPECT_EQ(gNombreLinea, QStringLiteral("CAPITULO"));
     EXPECT_EQ(gNombreSLinea, QStringLiteral("PARTIDA"));
@@ -61,22 +61,19 @@ TEST_F(ParametrosTest, CompanyWithoutSettingsRowsGetsTheDefaults)
 
 TEST_F(ParametrosTest, StoredValuesAndTheirNullDefaults)
 {
-    gCnn.execute(QStringLiteral(
-        "UPDATE GEN_Empresa SET EMP_EnlaceContable = 1, EMP_DBaseContable = '  1 /datos/conta.db  ', "
-        "EMP_SegmentoProducto = '999 99 XXXX', EMP_PttosNivelLineaenCuenta = NULL, "
-        "EMP_Telefono = ' 55 1234 ' WHERE EMP_Clave = 1"));
     gCnn.execute(
-        QStringLiteral("INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_ModificarPartida, "
-                       "PAR_DecimalesRedondeo, PAR_RutaXML, PAR_CapturaFacturas, PAR_LimiteCajaPagadora, "
-                       "PAR_AnioEjercicio, PAR_FolioInicialSMS, PAR_NombreAlmacenista) "
-                       "VALUES (1, 0, NULL, NULL, NULL, ?, 2022, 1500, 'Juan Pérez')"),
-        {QVariant::fromValue(*Decimal::parse(QStringLiteral("12345.6789")))});
-    gCnn.execute(
-        QStringLiteral("INSERT INTO GEN_Empresa_EtiquetasNombres (EMP_Clave, EMP_NomLinea, EMP_SSlinea, "
-                       "EMP_CtaNivel2) VALUES (1, '  CAPÍTULO  ', 1, ' SUBCUENTA ')"));
-    gCnn.execute(QStringLiteral(
-        "INSERT INTO GEN_Empresa_PptoEgresosXIngresos (EMP_Clave, EMP_UsaPptoEgresosXIngresos, "
-        "EMP_Estatal3, EMP_Federal12, EMP_UsuariosNO) VALUES (1, 1, 1, 1, '3,7')"));
+        QStringLiteral("UPDATE GEN_Empresa SET EMP_EnlaceContable = 1, EMP_DBaseContable = '  1 /datos/conta.db  ', "
+                       "EMP_SegmentoProducto = '999 99 XXXX', EMP_PttosNivelLineaenCuenta = NULL, "
+                       "EMP_Telefono = ' 55 1234 ' WHERE EMP_Clave = 1"));
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_ModificarPartida, "
+                                "PAR_DecimalesRedondeo, PAR_RutaXML, PAR_CapturaFacturas, PAR_LimiteCajaPagadora, "
+                                "PAR_AnioEjercicio, PAR_FolioInicialSMS, PAR_NombreAlmacenista) "
+                                "VALUES (1, 0, NULL, NULL, NULL, ?, 2022, 1500, 'Juan Pérez')"),
+                 {QVariant::fromValue(*Decimal::parse(QStringLiteral("12345.6789")))});
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa_EtiquetasNombres (EMP_Clave, EMP_NomLinea, EMP_SSlinea, "
+                                "EMP_CtaNivel2) VALUES (1, '  CAPÍTULO  ', 1, ' SUBCUENTA ')"));
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa_PptoEgresosXIngresos (EMP_Clave, EMP_UsaPptoEgresosXIngresos, "
+                                "EMP_Estatal3, EMP_Federal12, EMP_UsuariosNO) VALUES (1, 1, 1, 1, '3,7')"));
 
     ASSERT_TRUE(Parametros.LeerParametros()) << Parametros.ultimoError().toStdString();
     const CParametros& p = Parametros;
@@ -114,10 +111,9 @@ TEST_F(ParametrosTest, NullWhereTheCompanyMustHaveAValueStopsTheReadAndChangesNo
 {
     ASSERT_TRUE(Parametros.LeerParametros());
     Parametros.EMP_NivelesCuenta = 3; // the accounting link's, kept across reads
-    gCnn.execute(QStringLiteral(
-        "INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_AnioEjercicio) VALUES (1, 2023)"));
-    gCnn.execute(QStringLiteral(
-        "INSERT INTO GEN_Empresa_EtiquetasNombres (EMP_Clave, EMP_NomLinea) VALUES (1, NULL)"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_AnioEjercicio) VALUES (1, 2023)"));
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa_EtiquetasNombres (EMP_Clave, EMP_NomLinea) VALUES (1, NULL)"));
 
     EXPECT_FALSE(Parametros.LeerParametros());
     EXPECT_TRUE(Parametros.ultimoError().contains(QStringLiteral("EMP_NomLinea")));
@@ -144,8 +140,7 @@ TEST_F(ParametrosTest, LevelLengthsOutsideTheStructureAreReportedAndAnswerZero)
     EXPECT_TRUE(ui.messages().isEmpty());
     EXPECT_EQ(Parametros.EMP_LongitudCCosto(1), 0);
     ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral("Error número: 9, El subíndice está fuera del intervalo"));
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("Error número: 9, El subíndice está fuera del intervalo"));
     gNivelesCuenta = {4, 3, 3};
     EXPECT_EQ(Parametros.EMP_LongitudCuenta(2), 3);
 }
@@ -153,12 +148,12 @@ TEST_F(ParametrosTest, LevelLengthsOutsideTheStructureAreReportedAndAnswerZero)
 TEST_F(ParametrosTest, HeadingDataAndTheBackupFolderOfTheChosenCompany)
 {
     test::addCompany(gCnn, 2, QStringLiteral("JUNTA DE CAMINOS"));
-    gCnn.execute(QStringLiteral(
-        "UPDATE GEN_Empresa SET EMP_RutaFisicaRespaldo = '/respaldos/uno' WHERE EMP_Clave = 1"));
-    gCnn.execute(QStringLiteral(
-        "UPDATE GEN_Empresa SET EMP_RutaFisicaRespaldo = '/respaldos/dos', EMP_Ciudad = 'Tepic', "
-        "EMP_CalleNumero = 'Av. México 10', EMP_Colonia = 'Centro', EMP_CodigoPostal = '63000' "
-        "WHERE EMP_Clave = 2"));
+    gCnn.execute(
+        QStringLiteral("UPDATE GEN_Empresa SET EMP_RutaFisicaRespaldo = '/respaldos/uno' WHERE EMP_Clave = 1"));
+    gCnn.execute(
+        QStringLiteral("UPDATE GEN_Empresa SET EMP_RutaFisicaRespaldo = '/respaldos/dos', EMP_Ciudad = 'Tepic', "
+                       "EMP_CalleNumero = 'Av. México 10', EMP_Colonia = 'Centro', EMP_CodigoPostal = '63000' "
+                       "WHERE EMP_Clave = 2"));
     EXPECT_EQ(RutaFisicaRespaldoEmpresa(gCnn, 2), QStringLiteral("/respaldos/dos"));
     EXPECT_EQ(RutaFisicaRespaldoEmpresa(gCnn, 5), QString());
 

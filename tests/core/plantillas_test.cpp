@@ -51,7 +51,8 @@ TEST(Plantillas, OnAServerAnEarlierBuildsDatabasesOfTheTemplateGo)
     for (const QString& nombre : anteriores + QStringList{otra})
         if (!db::databaseExists(base(nombre))) db::createDatabase(base(nombre));
     dropEarlierTemplateDatabases({QStringLiteral("sql/Instalacion.SQL")});
-    for (const QString& nombre : anteriores) EXPECT_FALSE(db::databaseExists(base(nombre))) << nombre.toStdString();
+    for (const QString& nombre : anteriores)
+        EXPECT_FALSE(db::databaseExists(base(nombre))) << nombre.toStdString();
     EXPECT_TRUE(db::databaseExists(base(otra)));
     db::dropDatabase(base(otra));
     dropFreshDatabase(servidor);

@@ -23,8 +23,7 @@ void listado(PrinterControl& p, int renglones)
     p.AgregaEncabezado(QStringLiteral("FOLIO  DESCRIPCION").leftJustified(70));
     p.AgregaEncabezado(QString(70, u'-'));
     for (int i = 1; i <= renglones; ++i)
-        p.ImprimeUsing(kMascara, i, QStringLiteral("Producto %1").arg(i),
-                       Decimal(i) * *Decimal::parse(u"10.5"));
+        p.ImprimeUsing(kMascara, i, QStringLiteral("Producto %1").arg(i), Decimal(i) * *Decimal::parse(u"10.5"));
 }
 
 TEST(PrinterControlTest, LongListingRepeatsHeadingsOnEveryPage)
@@ -44,10 +43,8 @@ TEST(PrinterControlTest, LongListingRepeatsHeadingsOnEveryPage)
     EXPECT_EQ(pagina2.at(2), QString(26, u' ') + QStringLiteral("LISTADO DE PRUEBA"));
     EXPECT_EQ(pagina2.at(3), QStringLiteral("FOLIO  DESCRIPCION").leftJustified(70));
     EXPECT_EQ(pagina2.at(4), QString(70, u'-'));
-    EXPECT_EQ(pagina2.at(5),
-              QStringLiteral("   57  Producto 57") + QString(23, u' ') + QStringLiteral("598.50"));
-    EXPECT_EQ(pagina2.at(60),
-              QStringLiteral("  112  Producto 112") + QString(20, u' ') + QStringLiteral("1,176.00"));
+    EXPECT_EQ(pagina2.at(5), QStringLiteral("   57  Producto 57") + QString(23, u' ') + QStringLiteral("598.50"));
+    EXPECT_EQ(pagina2.at(60), QStringLiteral("  112  Producto 112") + QString(20, u' ') + QStringLiteral("1,176.00"));
 
     EXPECT_TRUE(job.pages.at(0).text().at(0).endsWith(QStringLiteral("Página: 1")));
     const QStringList pagina3 = job.pages.at(2).text();
@@ -157,12 +154,10 @@ TEST(PrinterControlTest, PageBreakTakesTheHeadingsDeclaredAfterIt)
     p.FinReporte();
     const PrintJob& job = p.trabajo();
     ASSERT_EQ(job.pages.size(), 2);
-    EXPECT_EQ(job.pages.at(0).text(),
-              (QStringList{QStringLiteral("Página: 1").rightJustified(77), QStringLiteral("PROVEEDOR UNO"),
-                           QStringLiteral("cotización 1")}));
-    EXPECT_EQ(job.pages.at(1).text(),
-              (QStringList{QStringLiteral("Página: 2"), QStringLiteral("PROVEEDOR DOS"),
-                           QStringLiteral("renglones"), QStringLiteral("cotización 2")}));
+    EXPECT_EQ(job.pages.at(0).text(), (QStringList{QStringLiteral("Página: 1").rightJustified(77),
+                                                   QStringLiteral("PROVEEDOR UNO"), QStringLiteral("cotización 1")}));
+    EXPECT_EQ(job.pages.at(1).text(), (QStringList{QStringLiteral("Página: 2"), QStringLiteral("PROVEEDOR DOS"),
+                                                   QStringLiteral("renglones"), QStringLiteral("cotización 2")}));
 }
 
 TEST(PrinterControlTest, TextColumnsMaskedValuesAndLineFeeds)
@@ -185,10 +180,10 @@ TEST(PrinterControlTest, TextColumnsMaskedValuesAndLineFeeds)
     p.ImprimeLinea(QStringLiteral("uno\r\ndos"));
     p.ImprimeLinea();
     p.FinReporte();
-    EXPECT_EQ(p.trabajo().pages.at(0).text(),
-              (QStringList{QStringLiteral("         FOLIO:    42        15/01/2024"),
-                           QStringLiteral("  ABCD"), QStringLiteral("XXyyXX"), QString(),
-                           QStringLiteral("uno"), QStringLiteral("dos"), QString()}));
+    EXPECT_EQ(
+        p.trabajo().pages.at(0).text(),
+        (QStringList{QStringLiteral("         FOLIO:    42        15/01/2024"), QStringLiteral("  ABCD"),
+                     QStringLiteral("XXyyXX"), QString(), QStringLiteral("uno"), QStringLiteral("dos"), QString()}));
 }
 
 TEST(PrinterControlTest, AttributesStayWithTheirCharacters)
@@ -269,8 +264,7 @@ TEST(PrinterControlTest, CancelledJobEndsWithItsLine)
     EXPECT_EQ(impresos, 57); // the first row of page 2 started the page where the user cancelled
     EXPECT_TRUE(p.trabajo().cancelled);
     EXPECT_EQ(p.trabajo().pages.size(), 2);
-    EXPECT_EQ(p.trabajo().pages.at(1).text().last(),
-              QStringLiteral("** IMPRESION CANCELADA POR EL USUARIO **"));
+    EXPECT_EQ(p.trabajo().pages.at(1).text().last(), QStringLiteral("** IMPRESION CANCELADA POR EL USUARIO **"));
 }
 
 TEST(PrinterControlTest, EndedJobGoesToTheOutputAndAnAbandonedOneNever)

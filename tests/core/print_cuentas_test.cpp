@@ -35,9 +35,8 @@ protected:
                        const char* total)
     {
         gCnn.execute(
-            QStringLiteral(
-                "INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, SMSD_Cuenta, "
-                "SMSD_CCostos, ORDC_Cantidad, ORDC_Importe, ORDC_Total) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, SMSD_Cuenta, "
+                           "SMSD_CCostos, ORDC_Cantidad, ORDC_Importe, ORDC_Total) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
             {folio, renglon, QStringLiteral("P%1").arg(renglon), QString::fromLatin1(cuenta),
              QString::fromLatin1(ccosto), QVariant::fromValue(Decimal(1)),
              QVariant::fromValue(*Decimal::parse(QString::fromLatin1(importe))),
@@ -57,8 +56,8 @@ protected:
 
     static QString renglon(const QString& cuenta, const QString& ccosto, const QString& importe)
     {
-        return QString(16, u' ') + cuenta.leftJustified(27) + QStringLiteral("  ") +
-               ccosto.leftJustified(19) + QStringLiteral("  ") + importe.rightJustified(14);
+        return QString(16, u' ') + cuenta.leftJustified(27) + QStringLiteral("  ") + ccosto.leftJustified(19) +
+               QStringLiteral("  ") + importe.rightJustified(14);
     }
 };
 
@@ -66,8 +65,7 @@ TEST_F(ImportesPorCuentaTest, TitlesOnceThenOneLinePerAccountAndCostCentre)
 {
     const QString margen(15, u' ');
     EXPECT_EQ(imprime(501, true),
-              (QStringList{margen + QStringLiteral(
-                                        " Cuenta                       CCosto                     Importe "),
+              (QStringList{margen + QStringLiteral(" Cuenta                       CCosto                     Importe "),
                            margen + QString(66, u'='), renglon("5 1 01", "01 02", "174.00"),
                            renglon("5 1 02", "01 02", "11.89"), QString()}));
     EXPECT_TRUE(ui.messages().isEmpty());

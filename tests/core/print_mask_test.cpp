@@ -86,8 +86,7 @@ TEST(PrintUsingTest, ModeZeroWidensBlankRunsForProportionalType)
     // A single blank stays single; blanks at the end disappear.
     EXPECT_EQ(GLOBALES::PrintUSING(t4 + u' ' + t4, QStringLiteral("ABCD,WX"), 0), QStringLiteral("ABCD WX"));
     // Leading runs widen too: three blanks become five.
-    EXPECT_EQ(GLOBALES::PrintUSING(QStringLiteral("   ") + t4, QStringLiteral("ABCD"), 0),
-              QStringLiteral("     ABCD"));
+    EXPECT_EQ(GLOBALES::PrintUSING(QStringLiteral("   ") + t4, QStringLiteral("ABCD"), 0), QStringLiteral("     ABCD"));
 }
 
 TEST(PrintUsingTest, RefusedMasksAndModesAreReported)
@@ -101,9 +100,8 @@ TEST(PrintUsingTest, RefusedMasksAndModesAreReported)
     EXPECT_EQ(modo, 0);
     EXPECT_EQ(resultado, QStringLiteral("AB       CD"));
     ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral("El parámetro de impresión del PrintUSING(penúltimo) debe de ser "
-                             "0,1,2, ó 3, se tomará como 0..."));
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("El parámetro de impresión del PrintUSING(penúltimo) debe de ser "
+                                                    "0,1,2, ó 3, se tomará como 0..."));
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("ADVERTENCIA"));
     EXPECT_EQ(ui.lastMessage().style, vbCritical);
 
@@ -126,9 +124,8 @@ TEST(PrintUsingTest, RefusedMasksAndModesAreReported)
     GLOBALES::PrintUSING(QStringLiteral("###.##\\   \\"), QStringLiteral("1,AB"), modo, resultado);
     EXPECT_EQ(resultado, QStringLiteral("previo"));
     EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral(
-                  "Debe haber al menos un espacio entre una máscara numérica y otra alfanumérica,\n"
-                  "el resultado de impresión se omitirá debido a que sería incorrecto, verifique......"));
+              QStringLiteral("Debe haber al menos un espacio entre una máscara numérica y otra alfanumérica,\n"
+                             "el resultado de impresión se omitirá debido a que sería incorrecto, verifique......"));
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("MENSAJE"));
 }
 
@@ -182,7 +179,8 @@ void compruebaFormatos(const QList<int>& orden, const char* vuelta = "")
 {
     for (int i : orden) {
         const CasoFormato& c = casosDeFormato().at(i);
-        EXPECT_EQ(printmask::formatoNumero(dec(c.valor), QString::fromLatin1(c.formato)), QString::fromLatin1(c.esperado))
+        EXPECT_EQ(printmask::formatoNumero(dec(c.valor), QString::fromLatin1(c.formato)),
+                  QString::fromLatin1(c.esperado))
             << c.valor << " " << c.formato << vuelta;
     }
 }
@@ -190,7 +188,8 @@ void compruebaFormatos(const QList<int>& orden, const char* vuelta = "")
 QList<int> enOrden()
 {
     QList<int> orden;
-    for (int i = 0; i < casosDeFormato().size(); ++i) orden << i;
+    for (int i = 0; i < casosDeFormato().size(); ++i)
+        orden << i;
     return orden;
 }
 

@@ -29,14 +29,12 @@ void reporteDeMuestra(PrinterControl& p, int renglones)
     p.AgregaEncabezado(QStringLiteral("LUN - 15/Ene/2024"), 1);
     p.AgregaEncabezado(QStringLiteral("10:30:00"), 1);
     p.AgregaEncabezado(QStringLiteral("TODAS LAS ETAPAS Y ESTADOS"), 2, 0, 10); // normal type
-    p.TextoAdicional(QStringLiteral("REPORTE DE MUESTRA - CHEQUES POR ORDEN DE COMPRA").leftJustified(180),
-                     1);
+    p.TextoAdicional(QStringLiteral("REPORTE DE MUESTRA - CHEQUES POR ORDEN DE COMPRA").leftJustified(180), 1);
     p.AgregaEncabezado(QString(212, u'-'));
     p.AgregaEncabezado(
-        QStringLiteral(
-            " ORDEN  SOLIC.   P R O V E E D O R                           IMPORTE  DIAS   ETAPA      "
-            "ESTADO       FECHA      BANCO      ##  CHEQUE       CUENTA     CONCEPTO                     "
-            " OBSERVACIONES")
+        QStringLiteral(" ORDEN  SOLIC.   P R O V E E D O R                           IMPORTE  DIAS   ETAPA      "
+                       "ESTADO       FECHA      BANCO      ##  CHEQUE       CUENTA     CONCEPTO                     "
+                       " OBSERVACIONES")
             .leftJustified(212));
     p.AgregaEncabezado(QString(212, u'-'));
     const QString mascara = QStringLiteral(" ###### ######   \\                                          "
@@ -48,11 +46,10 @@ void reporteDeMuestra(PrinterControl& p, int renglones)
         const Decimal importe = Decimal(i * 1375) / Decimal(7);
         total += importe.rounded(2);
         p.ImprimeUsing(mascara, 1000 + i, 500 + i,
-                       QStringLiteral("PROVEEDOR DE MATERIALES NÚMERO %1, S.A. DE C.V.").arg(i), importe,
-                       i % 30, QStringLiteral("PAGADA"), QStringLiteral("ENTREGADO"),
-                       QDate(2024, 1, 1 + i % 28), QStringLiteral("BANORTE"), i % 7, 10000 + i,
-                       QStringLiteral("1120-001"), QStringLiteral("PAGO DE FACTURA %1").arg(i),
-                       QStringLiteral("SIN OBSERVACIONES"));
+                       QStringLiteral("PROVEEDOR DE MATERIALES NÚMERO %1, S.A. DE C.V.").arg(i), importe, i % 30,
+                       QStringLiteral("PAGADA"), QStringLiteral("ENTREGADO"), QDate(2024, 1, 1 + i % 28),
+                       QStringLiteral("BANORTE"), i % 7, 10000 + i, QStringLiteral("1120-001"),
+                       QStringLiteral("PAGO DE FACTURA %1").arg(i), QStringLiteral("SIN OBSERVACIONES"));
         if (i % 20 == 0) {
             p.Atributo(11);
             p.ImprimeLinea(QStringLiteral("   SUBTOTAL DEL GRUPO"));

@@ -133,8 +133,7 @@ TEST(PrintRenderTest, HeadingsInTheirOwnTypeAndTheAdditionalTextAtTheHead)
     const Tinta adicional = tinta(imagen, qRound(y0), qRound(y0 + reservado));
     const Tinta estrecho = tinta(imagen, qRound(y0 + reservado), qRound(y0 + reservado + kDpi / 6));
     const Tinta ancho = tinta(imagen, qRound(y0 + reservado + kDpi / 6), qRound(y0 + reservado + kDpi / 2));
-    const Tinta normal =
-        tinta(imagen, qRound(y0 + reservado + kDpi / 2), qRound(y0 + reservado + 4 * kDpi / 6));
+    const Tinta normal = tinta(imagen, qRound(y0 + reservado + kDpi / 2), qRound(y0 + reservado + 4 * kDpi / 6));
     EXPECT_GT(adicional.pixeles, 0);
     EXPECT_NEAR(estrecho.derecha - estrecho.izquierda, 6.0 * kDpi, 6); // not shrunk to the page
     EXPECT_NEAR(ancho.derecha - ancho.izquierda, 2.0 * kDpi, 6);
@@ -160,8 +159,7 @@ TEST(PrintRenderTest, PdfHasEveryPageAndAFailureLeavesNoFile)
 
     EXPECT_FALSE(printrender::guardaPdf(job, dir.filePath(QStringLiteral("falta/reporte.pdf")), &motivo));
     EXPECT_EQ(motivo, QStringLiteral("La carpeta no existe."));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("reporte.pdf")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("reporte.pdf")});
 }
 
 TEST(PrintRenderTest, PreviewShowsThePagesAndSavesThePdf)

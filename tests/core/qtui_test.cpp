@@ -54,8 +54,7 @@ TEST(QtUiTest, EachStyleGetsItsSpanishButtonsIconAndDefault)
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.estilo);
-        std::unique_ptr<QMessageBox> box(
-            QtUi::buildMessageBox(QStringLiteral("texto"), caso.estilo, {}, nullptr));
+        std::unique_ptr<QMessageBox> box(QtUi::buildMessageBox(QStringLiteral("texto"), caso.estilo, {}, nullptr));
         EXPECT_EQ(captions(box.get()), caso.botones);
         ASSERT_NE(box->defaultButton(), nullptr);
         EXPECT_EQ(box->defaultButton()->text(), caso.porDefecto);
@@ -81,8 +80,8 @@ TEST(QtUiTest, TheShownBoxAnswersTheButtonPressed)
             if (button->text() == QStringLiteral("No")) button->click();
     });
     presiona.start();
-    const int respuesta = port.msgBox(QStringLiteral("¿Desea borrar el registro?"), vbYesNo + vbQuestion,
-                                      QStringLiteral("BORRAR"));
+    const int respuesta =
+        port.msgBox(QStringLiteral("¿Desea borrar el registro?"), vbYesNo + vbQuestion, QStringLiteral("BORRAR"));
     EXPECT_EQ(respuesta, vbNo);
     EXPECT_EQ(vistos, QStringList({QStringLiteral("No"), QStringLiteral("Sí")}));
     EXPECT_EQ(titulo, QStringLiteral("BORRAR"));
@@ -125,16 +124,14 @@ TEST(QtUiTest, ChooserFiltersOfTheOriginalFormBecomeQtFilters)
 {
     EXPECT_EQ(QtUi::qtFilter(QStringLiteral("Archivos XML (*.xml)|*.xml|Todos los archivos|*.*")),
               QStringLiteral("Archivos XML (*.xml);;Todos los archivos (*.*)"));
-    EXPECT_EQ(QtUi::qtFilter(QStringLiteral("Imágenes|*.bmp;*.jpg")),
-              QStringLiteral("Imágenes (*.bmp *.jpg)"));
+    EXPECT_EQ(QtUi::qtFilter(QStringLiteral("Imágenes|*.bmp;*.jpg")), QStringLiteral("Imágenes (*.bmp *.jpg)"));
     EXPECT_EQ(QtUi::qtFilter(QStringLiteral("Texto (*.txt)")), QStringLiteral("Texto (*.txt)"));
 }
 
 TEST(QtUiTest, AShortTextUnderALongTitleDoesNotCutTheTitle)
 {
     const QString titulo = QStringLiteral("ACTUALIZACIÓN DE LA BASE DE DATOS");
-    std::unique_ptr<QMessageBox> box(
-        QtUi::buildMessageBox(QStringLiteral("Listo"), vbInformation, titulo, nullptr));
+    std::unique_ptr<QMessageBox> box(QtUi::buildMessageBox(QStringLiteral("Listo"), vbInformation, titulo, nullptr));
     box->show();
     QApplication::processEvents();
     QFont negrita = box->font();
@@ -154,7 +151,8 @@ TEST(QtUiTest, EveryLineBreakOfAMessageShowsAsOne)
         {"uno\ndos", "uno\ndos"},
     };
     for (const Caso& c : casos) {
-        std::unique_ptr<QMessageBox> box(QtUi::buildMessageBox(QString::fromLatin1(c.texto), vbInformation, {}, nullptr));
+        std::unique_ptr<QMessageBox> box(
+            QtUi::buildMessageBox(QString::fromLatin1(c.texto), vbInformation, {}, nullptr));
         EXPECT_EQ(box->text(), QString::fromLatin1(c.muestra)) << c.texto;
     }
 }

@@ -12,19 +12,22 @@ namespace {
 
 using talvero::test::D;
 
-}  // namespace
+} // namespace
 
 TEST(RGeneralesValTest, ReadsTheLeadingNumber)
 {
-    struct Case { const char* in; const char* plain; };
+    struct Case {
+        const char* in;
+        const char* plain;
+    };
     const Case cases[] = {
-        {"", "0"},           {"abc", "0"},        {"  12abc", "12"},    {"7 5", "75"},
-        {"\t1\n2", "12"},    {"- 5", "-5"},       {"1,234", "1"},       {"-3.5", "-3.5"},
-        {"+2", "2"},         {".5", "0.5"},       {"1.2.3", "1.2"},     {"1e3", "1E3"},
-        {"1D2", "1E2"},      {"1e", "1"},         {"1E+2x", "1E2"},     {"2.5E-1", "2.5E-1"},
-        {"$5", "0"},         {"--5", "0"},        {"5-3", "5"},         {"&HFF", "255"},
-        {"&hff", "255"},     {"&HFFFF", "-1"},    {"&H10000", "65536"}, {"&HFFFFFFFF", "-1"},
-        {"&O17", "15"},      {"&X1", "0"},        {"12.50", "12.50"},
+        {"", "0"},        {"abc", "0"},     {"  12abc", "12"},    {"7 5", "75"},
+        {"\t1\n2", "12"}, {"- 5", "-5"},    {"1,234", "1"},       {"-3.5", "-3.5"},
+        {"+2", "2"},      {".5", "0.5"},    {"1.2.3", "1.2"},     {"1e3", "1E3"},
+        {"1D2", "1E2"},   {"1e", "1"},      {"1E+2x", "1E2"},     {"2.5E-1", "2.5E-1"},
+        {"$5", "0"},      {"--5", "0"},     {"5-3", "5"},         {"&HFF", "255"},
+        {"&hff", "255"},  {"&HFFFF", "-1"}, {"&H10000", "65536"}, {"&HFFFFFFFF", "-1"},
+        {"&O17", "15"},   {"&X1", "0"},     {"12.50", "12.50"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
@@ -42,10 +45,16 @@ TEST(RGeneralesValTest, ReadsTheLeadingNumber)
     EXPECT_EQ(rGenerales::ValDecimal(QVariant(0.1)), D("0.1"));
     EXPECT_EQ(rGenerales::ValDecimal(QVariant(QStringLiteral(" 7 5x"))), Decimal(75));
     // Plain numbers and near misses read as their leading number.
-    struct Plain { const char* in; const char* value; };
+    struct Plain {
+        const char* in;
+        const char* value;
+    };
     const Plain plain[] = {
-        {"-.5", "-0.5"}, {"+7", "7"},  {"5.", "5"}, {"00012.500", "12.5"}, {"-", "0"},
-        {".", "0"},      {"-0", "0"},  {"1.", "1"}, {"12.5.1", "12.5"},    {"123456789012345678.25", "123456789012345678.25"},
+        {"-.5", "-0.5"},    {"+7", "7"},
+        {"5.", "5"},        {"00012.500", "12.5"},
+        {"-", "0"},         {".", "0"},
+        {"-0", "0"},        {"1.", "1"},
+        {"12.5.1", "12.5"}, {"123456789012345678.25", "123456789012345678.25"},
     };
     for (const auto& c : plain) {
         SCOPED_TRACE(c.in);
@@ -55,19 +64,32 @@ TEST(RGeneralesValTest, ReadsTheLeadingNumber)
 
 TEST(RGeneralesRedondeoTest, RoundsAsTheOriginalAddends)
 {
-    struct Case { Decimal (*f)(Decimal); const char* in; const char* out; };
+    struct Case {
+        Decimal (*f)(Decimal);
+        const char* in;
+        const char* out;
+    };
     const Case cases[] = {
-        {rGenerales::Redondea2, "2.675", "2.68"},     {rGenerales::Redondea2, "-2.675", "-2.68"},
-        {rGenerales::Redondea2, "1.004997", "1.01"},  {rGenerales::Redondea2, "1.004996", "1"},
-        {rGenerales::Redondea2, "0", "0"},            {rGenerales::Redondea2, "16.0016", "16"},
-        {rGenerales::Redondea3, "1.0004997", "1.001"}, {rGenerales::Redondea3, "-2.3455", "-2.346"},
+        {rGenerales::Redondea2, "2.675", "2.68"},
+        {rGenerales::Redondea2, "-2.675", "-2.68"},
+        {rGenerales::Redondea2, "1.004997", "1.01"},
+        {rGenerales::Redondea2, "1.004996", "1"},
+        {rGenerales::Redondea2, "0", "0"},
+        {rGenerales::Redondea2, "16.0016", "16"},
+        {rGenerales::Redondea3, "1.0004997", "1.001"},
+        {rGenerales::Redondea3, "-2.3455", "-2.346"},
         {rGenerales::Redondea3, "1.0004996", "1"},
-        {rGenerales::Redondea4, "1.00004975", "1.0001"}, {rGenerales::Redondea4, "1.00004969", "1"},
+        {rGenerales::Redondea4, "1.00004975", "1.0001"},
+        {rGenerales::Redondea4, "1.00004969", "1"},
         {rGenerales::Redondea4, "-1.00004975", "-1.0001"},
-        {rGenerales::RedondeaCentavos, "1.011", "1.02"},  {rGenerales::RedondeaCentavos, "1.0096", "1"},
-        {rGenerales::RedondeaCentavos, "-1.011", "-1.02"}, {rGenerales::RedondeaCentavos, "1.01", "1.02"},
-        {rGenerales::RedondeaCentavos, "0.99", "1"},      {rGenerales::RedondeaCentavos, "0.0097", "0.02"},
-        {rGenerales::RedondeaCentavos, "0.0096", "0"},    {rGenerales::RedondeaCentavos, "123456789.37", "123456789.38"},
+        {rGenerales::RedondeaCentavos, "1.011", "1.02"},
+        {rGenerales::RedondeaCentavos, "1.0096", "1"},
+        {rGenerales::RedondeaCentavos, "-1.011", "-1.02"},
+        {rGenerales::RedondeaCentavos, "1.01", "1.02"},
+        {rGenerales::RedondeaCentavos, "0.99", "1"},
+        {rGenerales::RedondeaCentavos, "0.0097", "0.02"},
+        {rGenerales::RedondeaCentavos, "0.0096", "0"},
+        {rGenerales::RedondeaCentavos, "123456789.37", "123456789.38"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
@@ -77,10 +99,18 @@ TEST(RGeneralesRedondeoTest, RoundsAsTheOriginalAddends)
 
 TEST(RGeneralesRedondeoTest, ReadsTypedAmounts)
 {
-    struct Case { const char* in; const char* out; };
+    struct Case {
+        const char* in;
+        const char* out;
+    };
     const Case cases[] = {
-        {"1,234.56", "1234.56"}, {"$1,234", "0"},      {" 12,5", "125"},  {"abc", "0"},
-        {"1.23455", "1.2346"},   {"1.23445", "1.2344"}, {"-1,000.5", "-1000.5"},
+        {"1,234.56", "1234.56"},
+        {"$1,234", "0"},
+        {" 12,5", "125"},
+        {"abc", "0"},
+        {"1.23455", "1.2346"},
+        {"1.23445", "1.2344"},
+        {"-1,000.5", "-1000.5"},
         // Beyond the currency range.
         {"1,000,000,000,000,000", "0"},
     };
@@ -109,7 +139,7 @@ TEST(RGeneralesFechasTest, MonthAndWeekdayTexts)
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("Talvero 2022"));
 
     const char* expected[] = {"Dom", "Lun", "Mar", "Mie", "Jue", "Vie", "Sab"};
-    for (int i = 0; i < 7; ++i)  // 3 March 2024 was a Sunday
+    for (int i = 0; i < 7; ++i) // 3 March 2024 was a Sunday
         EXPECT_EQ(rGenerales::DiaSemana(QDate(2024, 3, 3 + i)), QString::fromLatin1(expected[i]));
 }
 
@@ -118,7 +148,7 @@ TEST(RGeneralesTest, OrdenaParPutsBoundsInOrder)
     QString a = QStringLiteral("B"), b = QStringLiteral("A");
     rGenerales::OrdenaPar(a, b);
     EXPECT_EQ(a + b, QStringLiteral("AB"));
-    Decimal x(9), y(10);  // by value, not by text
+    Decimal x(9), y(10); // by value, not by text
     rGenerales::OrdenaPar(x, y);
     EXPECT_EQ(x, Decimal(9));
     QDate p(2024, 2, 1), q(2023, 12, 31);

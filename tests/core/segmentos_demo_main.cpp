@@ -74,8 +74,8 @@ int main(int argc, char** argv)
     FilaCodigo cuenta, centro;
     centro.tipo = tipoCCosto;
     int tab = 0;
-    for (auto [fila, titulo, mascara] : {std::tuple{&cuenta, "Cuenta contable:", tipoCuenta},
-                                         std::tuple{&centro, "Centro de costo:", tipoCCosto}}) {
+    for (auto [fila, titulo, mascara] :
+         {std::tuple{&cuenta, "Cuenta contable:", tipoCuenta}, std::tuple{&centro, "Centro de costo:", tipoCCosto}}) {
         const int renglon = forma->rowCount();
         forma->addWidget(new QLabel(QString::fromUtf8(titulo)), renglon, 0);
         auto* cajas = new QHBoxLayout;
@@ -116,8 +116,8 @@ int main(int argc, char** argv)
     grid->setRows(4);
     grid->setCols(7);
     grid->setEditable(true);
-    const QStringList encabezados{QStringLiteral("Cta"),    QStringLiteral("Scta"),  QStringLiteral("SScta"),
-                                  QStringLiteral("Dir"),    QStringLiteral("Sub"),   QStringLiteral("Depto"),
+    const QStringList encabezados{QStringLiteral("Cta"),  QStringLiteral("Scta"), QStringLiteral("SScta"),
+                                  QStringLiteral("Dir"),  QStringLiteral("Sub"),  QStringLiteral("Depto"),
                                   QStringLiteral("Leído")};
     const int anchos[] = {700, 600, 600, 500, 500, 600, 4500};
     for (int c = 0; c < encabezados.size(); ++c) {

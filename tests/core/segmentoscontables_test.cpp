@@ -24,9 +24,9 @@ TEST(SegmentosContables, WidthsAndCompletion)
     struct Ancho {
         int caracteres;
         double twips;
-    } anchos[] = {{0, 200},   {1, 200},   {2, 400},   {3, 600},   {4, 800},   {5, 1000}, {8, 1000},
-                  {9, 1500},  {12, 1500}, {13, 1900}, {16, 1900}, {17, 2200}, {20, 2200}, {21, 3000},
-                  {24, 3000}, {25, 0},    {-1, 0}};
+    } anchos[] = {{0, 200},   {1, 200},   {2, 400},   {3, 600},   {4, 800},   {5, 1000},
+                  {8, 1000},  {9, 1500},  {12, 1500}, {13, 1900}, {16, 1900}, {17, 2200},
+                  {20, 2200}, {21, 3000}, {24, 3000}, {25, 0},    {-1, 0}};
     for (const Ancho& a : anchos)
         EXPECT_EQ(AnchoSegmento(segmentosEnLinea, a.caracteres), a.twips) << a.caracteres;
     EXPECT_EQ(AnchoSegmento(segmentosApilados, 3), 2800);
@@ -36,7 +36,7 @@ TEST(SegmentosContables, WidthsAndCompletion)
         int caracteres;
         const char* completo;
     } casos[] = {{"5", 3, "005"}, {" 12 ", 4, "0012"}, {"123", 3, "123"}, {"1234", 3, "1234"},
-                 {"", 3, ""},     {"A", 3, "A"},        {"0", 2, "00"}};
+                 {"", 3, ""},     {"A", 3, "A"},       {"0", 2, "00"}};
     for (const Caso& c : casos)
         EXPECT_EQ(CompletaSegmento(QString::fromLatin1(c.texto), c.caracteres), QString::fromLatin1(c.completo))
             << c.texto;

@@ -21,11 +21,9 @@ protected:
 
 TEST_F(SettingsTest, SavedValuesReadBackWhateverTheCaseOfSectionAndKey)
 {
-    EXPECT_EQ(
-        GetSetting(QStringLiteral("Inicio"), QStringLiteral("UltimaEmpresa"), QStringLiteral("ninguna")),
-        QStringLiteral("ninguna"));
-    SaveSetting(QStringLiteral("Inicio"), QStringLiteral("UltimaEmpresa"),
-                QStringLiteral("Agua Potable; sede"));
+    EXPECT_EQ(GetSetting(QStringLiteral("Inicio"), QStringLiteral("UltimaEmpresa"), QStringLiteral("ninguna")),
+              QStringLiteral("ninguna"));
+    SaveSetting(QStringLiteral("Inicio"), QStringLiteral("UltimaEmpresa"), QStringLiteral("Agua Potable; sede"));
     EXPECT_EQ(GetSetting(QStringLiteral("INICIO"), QStringLiteral("ultimaempresa")),
               QStringLiteral("Agua Potable; sede"));
     SaveSetting(QStringLiteral("inicio"), QStringLiteral("ULTIMAEMPRESA"), QStringLiteral("Otra"));
@@ -37,12 +35,10 @@ TEST_F(SettingsTest, DeleteRemovesAKeyOrAWholeSection)
     SaveSetting(QStringLiteral("Vista"), QStringLiteral("a"), QStringLiteral("1"));
     SaveSetting(QStringLiteral("Vista"), QStringLiteral("b"), QStringLiteral("2"));
     DeleteSetting(QStringLiteral("VISTA"), QStringLiteral("A"));
-    EXPECT_EQ(GetSetting(QStringLiteral("Vista"), QStringLiteral("a"), QStringLiteral("-")),
-              QStringLiteral("-"));
+    EXPECT_EQ(GetSetting(QStringLiteral("Vista"), QStringLiteral("a"), QStringLiteral("-")), QStringLiteral("-"));
     EXPECT_EQ(GetSetting(QStringLiteral("Vista"), QStringLiteral("b")), QStringLiteral("2"));
     DeleteSetting(QStringLiteral("vista"));
-    EXPECT_EQ(GetSetting(QStringLiteral("Vista"), QStringLiteral("b"), QStringLiteral("-")),
-              QStringLiteral("-"));
+    EXPECT_EQ(GetSetting(QStringLiteral("Vista"), QStringLiteral("b"), QStringLiteral("-")), QStringLiteral("-"));
 }
 
 } // namespace

@@ -33,11 +33,15 @@ Condicion fechas(const char* list, const char* before = "")
     return c;
 }
 
-}  // namespace
+} // namespace
 
 TEST(SqlRangosTest, NumericLists)
 {
-    struct Case { const char* list; const char* condition; const char* normalised; };
+    struct Case {
+        const char* list;
+        const char* condition;
+        const char* normalised;
+    };
     const Case cases[] = {
         {"1,3,5-9", "(LIN_Clave = 1 OR LIN_Clave = 3 OR LIN_Clave BETWEEN 5 AND 9)", "1,3,5-9"},
         {"9-5", "(LIN_Clave BETWEEN 5 AND 9)", "5-9"},
@@ -87,19 +91,21 @@ TEST(SqlRangosTest, QuotedListsAndTheConditionBefore)
 
 TEST(SqlRangosTest, DateLists)
 {
-    struct Case { const char* list; const char* condition; const char* normalised; };
+    struct Case {
+        const char* list;
+        const char* condition;
+        const char* normalised;
+    };
     const Case cases[] = {
-        {"010124-150124", "(PRO_FechaAlta BETWEEN '2024-01-01 00:00:00' AND '2024-01-15 00:00:00')",
-         "010124-150124"},
+        {"010124-150124", "(PRO_FechaAlta BETWEEN '2024-01-01 00:00:00' AND '2024-01-15 00:00:00')", "010124-150124"},
         {"150124-01/01/2024", "(PRO_FechaAlta BETWEEN '2024-01-01 00:00:00' AND '2024-01-15 00:00:00')",
          "010124-150124"},
         {"31/01/2024", "(PRO_FechaAlta = '2024-01-31 00:00:00')", "310124"},
         {"01012024 - 010124", "(PRO_FechaAlta = '2024-01-01 00:00:00')", "010124"},
-        {"310224", "(PRO_FechaAlta = '2024-03-02 00:00:00')", "020324"}, // 31 February rolls over
-        {"310124, xx", "(PRO_FechaAlta = '2024-01-31 00:00:00')",
-         "310124"}, // the unreadable item is left out
-        {"xx, 010130 ,311229",
-         "(PRO_FechaAlta = '1930-01-01 00:00:00' OR PRO_FechaAlta = '2029-12-31 00:00:00')", "010130,311229"},
+        {"310224", "(PRO_FechaAlta = '2024-03-02 00:00:00')", "020324"},     // 31 February rolls over
+        {"310124, xx", "(PRO_FechaAlta = '2024-01-31 00:00:00')", "310124"}, // the unreadable item is left out
+        {"xx, 010130 ,311229", "(PRO_FechaAlta = '1930-01-01 00:00:00' OR PRO_FechaAlta = '2029-12-31 00:00:00')",
+         "010130,311229"},
         {"xx-010124", "", ""},
         {"1/1/24", "", ""},
         {"010124-x' OR '1'='1", "", ""},
@@ -127,8 +133,13 @@ protected:
     void SetUp() override
     {
         CompanyDbTest::SetUp();
-        gCnn.execute(QStringLiteral("CREATE TABLE rango_prueba (numero INTEGER, texto VARCHAR(40), PRO_FechaAlta TIMESTAMP)"));
-        const struct { int numero; const char* texto; QDate fecha; } rows[] = {
+        gCnn.execute(
+            QStringLiteral("CREATE TABLE rango_prueba (numero INTEGER, texto VARCHAR(40), PRO_FechaAlta TIMESTAMP)"));
+        const struct {
+            int numero;
+            const char* texto;
+            QDate fecha;
+        } rows[] = {
             {1, "A", QDate(2024, 1, 1)},
             {2, "A' OR '1'='1", QDate(2024, 1, 15)},
             {3, "B", QDate(2024, 1, 31)},
@@ -144,7 +155,8 @@ protected:
         db::Recordset rs = gCnn.execute(QStringLiteral("SELECT numero FROM rango_prueba WHERE ") + condition +
                                         QStringLiteral(" ORDER BY numero"));
         QList<int> out;
-        for (; !rs.eof(); rs.moveNext()) out << rs.value(0).toInt();
+        for (; !rs.eof(); rs.moveNext())
+            out << rs.value(0).toInt();
         return out;
     }
 };

@@ -10,11 +10,13 @@
 namespace talvero::test {
 namespace {
 
-int cuenta(db::Connection& cnn, const QString& sql) { return cnn.execute(sql).value(0).toInt(); }
+int cuenta(db::Connection& cnn, const QString& sql)
+{
+    return cnn.execute(sql).value(0).toInt();
+}
 
 // A database of the script, changed by `cambia`, given back; then the next one, checked by `revisa`.
-template <typename Cambia, typename Revisa>
-void devueltaCambiada(const QString& guion, Cambia cambia, Revisa revisa)
+template <typename Cambia, typename Revisa> void devueltaCambiada(const QString& guion, Cambia cambia, Revisa revisa)
 {
     const db::ConnectionInfo primera = freshDatabaseFromScript(guion);
     {
@@ -56,7 +58,9 @@ TEST(PlantillaEmpresaTest, RowsAddedChangedOrDeletedAndNumbersTakenAreUndone)
         [](db::Connection& cnn) {
             EXPECT_EQ(cuenta(cnn, QStringLiteral("SELECT COUNT(*) FROM GEN_Empresa")), 0);
             EXPECT_EQ(cuenta(cnn, QStringLiteral("SELECT COUNT(*) FROM GEN_Estado")), 32);
-            EXPECT_EQ(cnn.execute(QStringLiteral("SELECT ESA_Descripcion FROM GEN_Estado WHERE ESA_Clave = 1")).value(0).toString(),
+            EXPECT_EQ(cnn.execute(QStringLiteral("SELECT ESA_Descripcion FROM GEN_Estado WHERE ESA_Clave = 1"))
+                          .value(0)
+                          .toString(),
                       QStringLiteral("AGUASCALIENTES"));
             EXPECT_EQ(cuenta(cnn, QStringLiteral("SELECT COUNT(*) FROM GEN_Estado WHERE ESA_Clave IN (2, 99)")), 1);
             // The first number of a numbered table is the first again.
@@ -91,7 +95,8 @@ TEST(PlantillaEmpresaTest, ATableATestMadeIsGoneAndTheRestIsTheTemplates)
     devueltaCambiada(
         QStringLiteral("sql/Instalacion.SQL"),
         [](db::Connection& cnn) {
-            cnn.execute(QStringLiteral("CREATE TABLE ZZ_Sola (A INTEGER NOT NULL PRIMARY KEY, ESA_Clave INTEGER REFERENCES GEN_Estado (ESA_Clave))"));
+            cnn.execute(QStringLiteral(
+                "CREATE TABLE ZZ_Sola (A INTEGER NOT NULL PRIMARY KEY, ESA_Clave INTEGER REFERENCES GEN_Estado (ESA_Clave))"));
             cnn.execute(QStringLiteral("CREATE INDEX ZZ_Sola_Estado ON ZZ_Sola (ESA_Clave)"));
             cnn.execute(QStringLiteral("INSERT INTO ZZ_Sola (A, ESA_Clave) VALUES (1, 3)"));
             addCompany(cnn);
@@ -115,5 +120,5 @@ TEST(PlantillaEmpresaTest, TheAccountingStandInStartsEmptyEveryTime)
     }
 }
 
-}  // namespace
-}  // namespace talvero::test
+} // namespace
+} // namespace talvero::test

@@ -40,8 +40,7 @@ protected:
     }
     QString guardada(int id)
     {
-        return gCnn
-            .execute(QStringLiteral("SELECT Usuario_Password FROM AU_Usuario WHERE Usuario_ID = ?"), {id})
+        return gCnn.execute(QStringLiteral("SELECT Usuario_Password FROM AU_Usuario WHERE Usuario_ID = ?"), {id})
             .value(0)
             .toString();
     }
@@ -63,8 +62,8 @@ TEST_F(UsuarioSesionTest, EmptyUserTableAdmitsAnyoneAsUserOne)
     EXPECT_EQ(gCCostosUsuario, QStringList{"00"});
     EXPECT_EQ(gUsuarioConta, 1);
     EXPECT_EQ(gAlmacenUsuario, 0);
-    EXPECT_EQ(gTablasMenu, (QStringList{"AU_OpcionesGenerales", "AU_OpcionesMenu", "AU_Usuario",
-                                        "AU_DerechosUsuario", "AU_GrupoUsuarios"}));
+    EXPECT_EQ(gTablasMenu, (QStringList{"AU_OpcionesGenerales", "AU_OpcionesMenu", "AU_Usuario", "AU_DerechosUsuario",
+                                        "AU_GrupoUsuarios"}));
 }
 
 TEST_F(UsuarioSesionTest, HashedPasswordChecksAndLoadsTheUser)
@@ -132,11 +131,9 @@ TEST_F(UsuarioSesionTest, UserNotCurrentIsToldApartAndNullsReadAsDefaults)
 {
     agregaUsuario(2, QStringLiteral("baja"), legado(QStringLiteral("abc"), 2), 0);
     agregaUsuario(3, QStringLiteral("nulo"), legado(QStringLiteral("abc"), 3), QVariant());
-    EXPECT_EQ(MenuModulo::VerificaUsuario(QStringLiteral("baja"), QStringLiteral("abc")),
-              ResultadoUsuario::Aceptado);
+    EXPECT_EQ(MenuModulo::VerificaUsuario(QStringLiteral("baja"), QStringLiteral("abc")), ResultadoUsuario::Aceptado);
     EXPECT_FALSE(gUsuarioVigente);
-    EXPECT_EQ(MenuModulo::VerificaUsuario(QStringLiteral("nulo"), QStringLiteral("abc")),
-              ResultadoUsuario::Aceptado);
+    EXPECT_EQ(MenuModulo::VerificaUsuario(QStringLiteral("nulo"), QStringLiteral("abc")), ResultadoUsuario::Aceptado);
     EXPECT_FALSE(gUsuarioVigente);
     EXPECT_EQ(gCCostosUsuario, QStringList{"00"});
     EXPECT_EQ(gUsuarioConta, 1);
@@ -151,7 +148,7 @@ TEST_F(UsuarioSesionTest, MasterPasscodeOnlyAsAHashInTheSystemWideSettings)
         return MenuModulo::VerificaUsuario(QStringLiteral("cualquiera"), QStringLiteral("Maestra#9")) ==
                ResultadoUsuario::Aceptado;
     };
-    EXPECT_FALSE(entraComoMaestro());   // unset: there is none
+    EXPECT_FALSE(entraComoMaestro()); // unset: there is none
     EXPECT_EQ(MenuModulo::VerificaUsuario(QStringLiteral("cualquiera"), QString()), ResultadoUsuario::Rechazado);
 
     // What any person using the workstation can write: the user's own settings. Neither the
@@ -209,8 +206,7 @@ TEST_F(UsuarioSesionTest, UnreachableDatabaseIsReportedNotRejected)
         malo.path = dir.filePath(QStringLiteral("no/existe/empresa.db"));
     }
     gEmpresa->setConexion(malo);
-    EXPECT_EQ(MenuModulo::VerificaUsuario(QStringLiteral("a"), QStringLiteral("b")),
-              ResultadoUsuario::SinConexion);
+    EXPECT_EQ(MenuModulo::VerificaUsuario(QStringLiteral("a"), QStringLiteral("b")), ResultadoUsuario::SinConexion);
     EXPECT_EQ(ui.lastMessage().text,
               QStringLiteral("Puede ser que no haya conexion de red  o No hay acceso al servidor de "
                              "Datos, verifiquelo e intentelo de nuevo "));
@@ -221,13 +217,11 @@ TEST_F(UsuarioSesionTest, UnreachableDatabaseIsReportedNotRejected)
 TEST_F(UsuarioSesionTest, OwnPasswordCheckAndTheUserKind)
 {
     gCnn.execute(
-        QStringLiteral(
-            "INSERT INTO AU_GrupoUsuarios (grupo_id, grupo_nombre, grupo_su) VALUES (1, 'Supervisores', ?)"),
+        QStringLiteral("INSERT INTO AU_GrupoUsuarios (grupo_id, grupo_nombre, grupo_su) VALUES (1, 'Supervisores', ?)"),
         {MenuModulo::EncriptaClave(QLatin1String(MenuModulo::kMarcaAdministradores), QStringLiteral("1"))});
     // Group 2 carries group 1's marker: keyed with another number it is no administrators' mark.
     gCnn.execute(
-        QStringLiteral(
-            "INSERT INTO AU_GrupoUsuarios (grupo_id, grupo_nombre, grupo_su) VALUES (2, 'Compras', ?)"),
+        QStringLiteral("INSERT INTO AU_GrupoUsuarios (grupo_id, grupo_nombre, grupo_su) VALUES (2, 'Compras', ?)"),
         {MenuModulo::EncriptaClave(QLatin1String(MenuModulo::kMarcaAdministradores), QStringLiteral("1"))});
     agregaUsuario(1, QStringLiteral("Supervisor"), legado(QStringLiteral("s1"), 1), 1, {}, 1);
     agregaUsuario(4, QStringLiteral("compras"), legado(QStringLiteral("c4"), 4), 1, {}, 2);
@@ -252,17 +246,13 @@ TEST(EncriptaClaveTest, AtSignFormAroundTheCipher)
     EXPECT_EQ(MenuModulo::EncriptaClave(QStringLiteral("   "), QStringLiteral("k")), QString());
     EXPECT_EQ(MenuModulo::EncriptaClave(QString(), QStringLiteral("k")), QString());
     EXPECT_EQ(MenuModulo::DesencriptaClave(QStringLiteral("  "), QStringLiteral("k")), QString());
-    const QString guardado =
-        MenuModulo::EncriptaClave(QStringLiteral(" Clave con blancos "), QStringLiteral("12"));
+    const QString guardado = MenuModulo::EncriptaClave(QStringLiteral(" Clave con blancos "), QStringLiteral("12"));
     EXPECT_TRUE(guardado.startsWith(u'@') && guardado.endsWith(u'@'));
     EXPECT_EQ(guardado.size(), 2 + 19);
-    EXPECT_EQ(MenuModulo::DesencriptaClave(QStringLiteral("  ") + guardado + QStringLiteral(" "),
-                                           QStringLiteral("12")),
+    EXPECT_EQ(MenuModulo::DesencriptaClave(QStringLiteral("  ") + guardado + QStringLiteral(" "), QStringLiteral("12")),
               QStringLiteral(" Clave con blancos "));
-    EXPECT_NE(MenuModulo::DesencriptaClave(guardado, QStringLiteral("13")),
-              QStringLiteral(" Clave con blancos "));
-    EXPECT_THROW(MenuModulo::DesencriptaClave(QStringLiteral("@"), QStringLiteral("k")),
-                 std::invalid_argument);
+    EXPECT_NE(MenuModulo::DesencriptaClave(guardado, QStringLiteral("13")), QStringLiteral(" Clave con blancos "));
+    EXPECT_THROW(MenuModulo::DesencriptaClave(QStringLiteral("@"), QStringLiteral("k")), std::invalid_argument);
     EXPECT_EQ(MenuModulo::DesencriptaClave(QStringLiteral("@@"), QStringLiteral("k")), QString());
 }
 

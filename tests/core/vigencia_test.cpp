@@ -22,7 +22,8 @@ protected:
     }
     static QString huella()
     {
-        return db::Huella(gCnn, QStringLiteral("SELECT * FROM INV_Almacen WHERE EMP_Clave = ? ORDER BY ALM_Clave"), {1});
+        return db::Huella(gCnn, QStringLiteral("SELECT * FROM INV_Almacen WHERE EMP_Clave = ? ORDER BY ALM_Clave"),
+                          {1});
     }
 };
 
@@ -39,8 +40,9 @@ TEST_F(DbVigencia, RetieneFilaAnswersTheStoredColumnsUntilTheRowIsGone)
     EXPECT_FALSE(db::RetieneFila(gCnn, tabla, columnas, donde, {1, 3}));
     gCnn.CommitTrans();
     // The hold writes the column over with itself: the row reads as it was.
-    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen WHERE ALM_Clave = 2")).value(0).toString(),
-              QStringLiteral("ALMACÉN 2"));
+    EXPECT_EQ(
+        gCnn.execute(QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen WHERE ALM_Clave = 2")).value(0).toString(),
+        QStringLiteral("ALMACÉN 2"));
 
     db::Connection otra;
     otra.open(gCnn.info());

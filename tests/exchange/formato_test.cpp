@@ -9,7 +9,10 @@ using namespace talvero::intercambio;
 
 namespace {
 
-QByteArray B(const char* s) { return QByteArray(s); }
+QByteArray B(const char* s)
+{
+    return QByteArray(s);
+}
 
 } // namespace
 
@@ -41,10 +44,10 @@ TEST(FormatoIntercambio, SeparaLineasEnCRYRespetaLFSuelto)
     };
     const Caso casos[] = {
         {"1,a\r\n2,b\r\n", {B("1,a"), B("2,b")}, {1, 2}},
-        {"1,a\r\n2,b", {B("1,a"), B("2,b")}, {1, 2}},             // last line without CR LF counts
-        {"1,a\rb\r\n", {B("1,a"), B("b")}, {1, 2}},               // a lone CR ends a line
-        {"1,a\nb\r\n2,c\r\n", {B("1,a\nb"), B("2,c")}, {1, 2}},   // a lone LF belongs to the text
-        {"\r\n\r\n3,x\r\n\r\n", {B("3,x")}, {3}},                  // blank lines left out, numbers kept
+        {"1,a\r\n2,b", {B("1,a"), B("2,b")}, {1, 2}},           // last line without CR LF counts
+        {"1,a\rb\r\n", {B("1,a"), B("b")}, {1, 2}},             // a lone CR ends a line
+        {"1,a\nb\r\n2,c\r\n", {B("1,a\nb"), B("2,c")}, {1, 2}}, // a lone LF belongs to the text
+        {"\r\n\r\n3,x\r\n\r\n", {B("3,x")}, {3}},               // blank lines left out, numbers kept
         {"", {}, {}},
         {"\n", {B("\n")}, {1}},
     };
@@ -61,25 +64,26 @@ TEST(FormatoIntercambio, SeparaLineasEnCRYRespetaLFSuelto)
 TEST(FormatoIntercambio, TablasDeTiposCompletas)
 {
     // The field counts every existing site writes and reads.
-    const QList<QPair<int, int>> cuentas = {{1, 3},   {2, 3},   {3, 3},   {4, 4},   {5, 4},   {6, 3},   {7, 4},
-                                            {8, 5},   {9, 6},   {10, 39}, {11, 48}, {12, 6},  {13, 4},  {14, 9},
-                                            {15, 22}, {16, 33}, {17, 11}, {18, 7},  {19, 7},  {20, 34}, {21, 20},
-                                            {22, 32}, {23, 23}, {24, 15}, {25, 19}, {26, 14}, {27, 19}, {28, 10},
-                                            {29, 13}};
+    const QList<QPair<int, int>> cuentas = {
+        {1, 3},   {2, 3},   {3, 3},   {4, 4},   {5, 4},   {6, 3},   {7, 4},   {8, 5},   {9, 6},  {10, 39},
+        {11, 48}, {12, 6},  {13, 4},  {14, 9},  {15, 22}, {16, 33}, {17, 11}, {18, 7},  {19, 7}, {20, 34},
+        {21, 20}, {22, 32}, {23, 23}, {24, 15}, {25, 19}, {26, 14}, {27, 19}, {28, 10}, {29, 13}};
     for (const auto& [tipo, campos] : cuentas) {
         const Archivo archivo = tipo < 20 ? Archivo::Sitio : Archivo::Oficina;
         const TipoRegistro* t = BuscaTipo(archivo, tipo);
         ASSERT_NE(t, nullptr) << tipo;
         EXPECT_EQ(int(t->campos.size()), campos) << tipo;
         EXPECT_EQ(BuscaTipo(archivo == Archivo::Sitio ? Archivo::Oficina : Archivo::Sitio, tipo), nullptr);
-        for (int n : t->llave) EXPECT_TRUE(n >= 1 && n <= campos) << tipo;
+        for (int n : t->llave)
+            EXPECT_TRUE(n >= 1 && n <= campos) << tipo;
     }
     EXPECT_EQ(TiposRegistro(Archivo::Sitio).size(), 19u);
     EXPECT_EQ(TiposRegistro(Archivo::Oficina).size(), 10u);
     // Requisition lines and their returns carry the same fields.
     const auto* t25 = BuscaTipo(Archivo::Oficina, 25);
     const auto* t27 = BuscaTipo(Archivo::Oficina, 27);
-    for (size_t i = 0; i < t25->campos.size(); ++i) EXPECT_EQ(t25->campos[i].columna, t27->campos[i].columna);
+    for (size_t i = 0; i < t25->campos.size(); ++i)
+        EXPECT_EQ(t25->campos[i].columna, t27->campos[i].columna);
     EXPECT_EQ(BuscaTipo(Archivo::Sitio, 14)->campos[4].columna, QStringLiteral("ALM_Ubicacion"));
     EXPECT_EQ(BuscaTipo(Archivo::Sitio, 13)->leyendaExporta, QStringLiteral("Proceso: Exportando SubDirecciones"));
     EXPECT_EQ(BuscaTipo(Archivo::Sitio, 19)->leyendaImporta, BuscaTipo(Archivo::Sitio, 18)->leyendaImporta);
@@ -122,18 +126,23 @@ TEST(FormatoIntercambio, LeeRegistrosYNombraLoQueEstaMal)
         {Archivo::Sitio, B("1,5,PIEZA"), "el registro de tipo 1 tiene 2 campos y deben ser 3."},
         {Archivo::Sitio, B("1,5,PIEZA,1,9"), "el registro de tipo 1 tiene 4 campos y deben ser 3."},
         {Archivo::Sitio, B("1,5,PIEZA,si"), "el registro de tipo 1, campo 3 (UNI_Activo): \"si\" no es una bandera"},
-        {Archivo::Sitio, B("15,1,20241301") + QByteArray(20, ','), "campo 2 (ORDC_FechaELAB): \"20241301\" no es una fecha"},
+        {Archivo::Sitio, B("15,1,20241301") + QByteArray(20, ','),
+         "campo 2 (ORDC_FechaELAB): \"20241301\" no es una fecha"},
         {Archivo::Sitio, B("15,1,20241201,20241201 24:00:00") + QByteArray(19, ','), "campo 3 (ORDC_HoraELAB)"},
         {Archivo::Oficina, B("28,1,2024-01-01,1,5,S,1,0,,,1"), "campo 2 (CES_Fecha)"},
     };
     for (const Caso& c : casos) {
         const LecturaRegistro r = LeeRegistro(c.archivo, c.linea);
-        EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.error))) << c.linea.constData() << " -> " << r.error.toStdString();
+        EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.error)))
+            << c.linea.constData() << " -> " << r.error.toStdString();
         EXPECT_FALSE(r.registro.has_value()) << c.linea.constData();
     }
     // Other types, and the other file's types, are skipped without an error.
     // A long first field that is no number (a fuzzed input once overflowed reading it as one).
-    for (const char* otra : {"20,1,2,3", "0,1", "01,5,A,1", "X", " 1,5,A,1", "30,1", "1\xff\xff" "e1", "444333227999,1"}) {
+    for (const char* otra : {"20,1,2,3", "0,1", "01,5,A,1", "X", " 1,5,A,1", "30,1",
+                             "1\xff\xff"
+                             "e1",
+                             "444333227999,1"}) {
         const LecturaRegistro r = LeeRegistro(Archivo::Sitio, B(otra));
         ASSERT_TRUE(r.registro.has_value()) << otra;
         EXPECT_EQ(r.registro->tipo, nullptr) << otra;
@@ -179,9 +188,11 @@ TEST(FormatoIntercambio, ConvierteCadaCampoAlTipoDeSuColumna)
         {destinos, B("4,7A,IVA,16,1"), "campo 1 (TII_Clave): \"7A\" no es un número entero válido."},
         {destinos, B("4,1\x85,IVA,16,1"), "campo 1 (TII_Clave): \"1\u2026\" no es un número entero válido."},
         {destinos, B("4,7,IVA,16..5,1"), "campo 3 (TII_Porcentaje): \"16..5\" no es un número válido."},
-        {{{4, {Destino::Fecha, Destino::Texto, Destino::Numero, Destino::Entero}}}, B("4,7,IVA,16,1"),
+        {{{4, {Destino::Fecha, Destino::Texto, Destino::Numero, Destino::Entero}}},
+         B("4,7,IVA,16,1"),
          "campo 1 (TII_Clave): \"7\" no es una fecha válida."},
-        {{{4, {Destino::Entero, Destino::Entero, Destino::Numero, Destino::Entero}}}, B("4,7,I^VA,16,1"),
+        {{{4, {Destino::Entero, Destino::Entero, Destino::Numero, Destino::Entero}}},
+         B("4,7,I^VA,16,1"),
          "campo 2 (TII_Descripcion): \"I,VA\" no es un número entero válido."},
     };
     for (const Caso& c : casos) {

@@ -31,7 +31,8 @@ const intercambio::Destinos& DestinosMezclados()
         intercambio::Destinos d;
         for (intercambio::Archivo archivo : {intercambio::Archivo::Sitio, intercambio::Archivo::Oficina})
             for (const intercambio::TipoRegistro& t : intercambio::TiposRegistro(archivo))
-                for (size_t i = 0; i < t.campos.size(); ++i) d[t.tipo].push_back(intercambio::Destino((i + size_t(t.tipo)) % 4));
+                for (size_t i = 0; i < t.campos.size(); ++i)
+                    d[t.tipo].push_back(intercambio::Destino((i + size_t(t.tipo)) % 4));
         return d;
     }();
     return destinos;
@@ -56,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (linea.bytes.isEmpty() || linea.bytes.contains('\r')) std::abort();
         for (intercambio::Archivo archivo : {intercambio::Archivo::Sitio, intercambio::Archivo::Oficina}) {
             Revisa(intercambio::LeeRegistro(archivo, linea.bytes));
-            intercambio::LecturaRegistro r = intercambio::LeeRegistro(archivo, linea.bytes, &DestinosMezclados(), std::move(libre));
+            intercambio::LecturaRegistro r =
+                intercambio::LeeRegistro(archivo, linea.bytes, &DestinosMezclados(), std::move(libre));
             Revisa(r);
             if (r.registro) libre = std::move(r.registro->valores);
         }

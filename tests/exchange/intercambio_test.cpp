@@ -19,7 +19,8 @@ namespace {
 
 void Ejecuta(db::Connection& cnn, const QStringList& sentencias)
 {
-    for (const QString& s : sentencias) cnn.execute(s);
+    for (const QString& s : sentencias)
+        cnn.execute(s);
 }
 
 // The catalogs every site shares (also what the office's documents point at).
@@ -163,7 +164,8 @@ TEST_F(Intercambio, ArchivoDeSitioByteAByteYLeidoEnOtraBase)
     const Resultado r = Importa(sitio.cnn, Archivo::Sitio, Ruta("sitio.exp"));
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(Filas(sitio.cnn, Archivo::Sitio, Ruta("otra.exp")), Lee(Ruta("sitio.exp")));
-    EXPECT_EQ(Texto(sitio.cnn, "SELECT UNI_Descripcion FROM GEN_Unidad WHERE UNI_Clave = 2"), QStringLiteral("CAJA, 12 PZAS"));
+    EXPECT_EQ(Texto(sitio.cnn, "SELECT UNI_Descripcion FROM GEN_Unidad WHERE UNI_Clave = 2"),
+              QStringLiteral("CAJA, 12 PZAS"));
     EXPECT_EQ(Texto(sitio.cnn, "SELECT Solicito FROM COM_OrdenCompra_Datos"), QStringLiteral("JUAN O'NEIL"));
     EXPECT_TRUE(sitio.cnn.execute("SELECT ORDC_FechaLib FROM COM_OrdenCOMPRA").value(0).isNull());
 
@@ -222,7 +224,8 @@ TEST_F(Intercambio, ArchivoDeOficinaByteAByteYLeidoEnOtraBase)
     EXPECT_EQ(Filas(central.cnn, Archivo::Oficina, Ruta("otra.exp")), Lee(Ruta("oficina.exp")));
     EXPECT_EQ(Texto(central.cnn, "SELECT SMSC_Observaciones FROM COM_SolicMaterialC"),
               QStringLiteral("PRIMERA LÍNEA,\r\nSEGUNDA"));
-    EXPECT_EQ(Texto(central.cnn, "SELECT CES_Observaciones FROM INV_CuerpoEntradaSalida"), QStringLiteral("SALIDA DE D'ARCY"));
+    EXPECT_EQ(Texto(central.cnn, "SELECT CES_Observaciones FROM INV_CuerpoEntradaSalida"),
+              QStringLiteral("SALIDA DE D'ARCY"));
     EXPECT_TRUE(central.cnn.execute("SELECT Usuario_ID FROM COM_SolicMaterialC").value(0).isNull());
 
     // A second reading inserts nothing and counts the documents it found.
@@ -245,7 +248,8 @@ TEST_F(Intercambio, BytesEscritosAManoComoLosDeUnSitio)
             "7,2,4,SUBL\xcdNEA,1");
     f.close();
     ASSERT_TRUE(Procesa(Ventana::ImportaSitio, Ruta("mano.exp")));
-    EXPECT_EQ(Texto(gCnn, "SELECT UNI_Descripcion FROM GEN_Unidad WHERE UNI_Clave = 7"), QStringLiteral("CAJÓN, GRANDE"));
+    EXPECT_EQ(Texto(gCnn, "SELECT UNI_Descripcion FROM GEN_Unidad WHERE UNI_Clave = 7"),
+              QStringLiteral("CAJÓN, GRANDE"));
     EXPECT_EQ(Texto(gCnn, "SELECT LIN_Descripcion FROM GEN_Linea WHERE LIN_Clave = 4"), QStringLiteral("LÍNEA\nDOS"));
     EXPECT_EQ(Texto(gCnn, "SELECT LIN_Activo FROM GEN_Linea WHERE LIN_Clave = 4"), QStringLiteral("0"));
     EXPECT_EQ(Texto(gCnn, "SELECT SLI_Descripcion FROM GEN_SubLinea WHERE LIN_Clave = 4 AND SLI_Clave = 2"),
@@ -282,7 +286,8 @@ TEST_F(Intercambio, LineaMalFormadaNoCambiaNada)
                 "\r\n1,32,DESPUES,1\r\n");
         f.close();
         ui.clear();
-        EXPECT_FALSE(Procesa(c.archivo == Archivo::Sitio ? Ventana::ImportaSitio : Ventana::ImportaOficina, Ruta("malo.exp")));
+        EXPECT_FALSE(
+            Procesa(c.archivo == Archivo::Sitio ? Ventana::ImportaSitio : Ventana::ImportaOficina, Ruta("malo.exp")));
         EXPECT_TRUE(ui.lastMessage().text.contains(QString::fromUtf8(c.dice))) << ui.lastMessage().text.toStdString();
         EXPECT_TRUE(ui.lastMessage().text.endsWith(QStringLiteral("No se importó ningún registro del archivo.")));
         EXPECT_EQ(Filas(gCnn, Archivo::Sitio, Ruta("despues.exp")), antes) << c.mala.constData();
@@ -302,16 +307,19 @@ TEST_F(Intercambio, RenglonRechazadoEntreOtrosNombraSuLinea)
     };
     const Caso casos[] = {
         // An empty flag is Null, which the column refuses.
-        {[](int n) { return QByteArray("1,") + QByteArray::number(100 + n) + (n == 10 ? ",UNIDAD," : ",UNIDAD,1"); }, 10,
-         "Línea 11: la base de datos rechazó el registro de tipo 1"},
+        {[](int n) { return QByteArray("1,") + QByteArray::number(100 + n) + (n == 10 ? ",UNIDAD," : ",UNIDAD,1"); },
+         10, "Línea 11: la base de datos rechazó el registro de tipo 1"},
         // A second base currency beside the one the company has.
-        {[](int n) { return QByteArray("5,") + QByteArray::number(100 + n) + (n == 27 ? ",DOLAR,20.5,1" : ",OTRA,1,0"); }, 27,
-         "Línea 28: la base de datos rechazó el registro de tipo 5"},
+        {[](int n) {
+             return QByteArray("5,") + QByteArray::number(100 + n) + (n == 27 ? ",DOLAR,20.5,1" : ",OTRA,1,0");
+         },
+         27, "Línea 28: la base de datos rechazó el registro de tipo 5"},
     };
     for (const Caso& c : casos) {
         const QByteArray antes = Filas(gCnn, Archivo::Sitio, Ruta("antes.exp"));
         QByteArray contenido = "\r\n";
-        for (int n = 1; n <= 30; ++n) contenido += c.linea(n) + "\r\n";
+        for (int n = 1; n <= 30; ++n)
+            contenido += c.linea(n) + "\r\n";
         QFile f(Ruta("rechazo.exp"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(contenido);
@@ -345,9 +353,11 @@ TEST_F(Intercambio, LosMensajesNombranElArchivoSinLaCarpetaDelPrograma)
     gRutaApp = programa.path();
     const QString predeterminado = ArchivoPredeterminado(Ventana::ImportaSitio, gRutaApp);
     EXPECT_FALSE(Procesa(Ventana::ImportaSitio, predeterminado));
-    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("No existe el archivo EnviarASitioRemoto.exp. No se importó nada."));
+    EXPECT_EQ(ui.lastMessage().text,
+              QStringLiteral("No existe el archivo EnviarASitioRemoto.exp. No se importó nada."));
     EXPECT_FALSE(Procesa(Ventana::ImportaSitio, Ruta("no-hay.exp")));
-    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("No existe el archivo ") + QDir::toNativeSeparators(Ruta("no-hay.exp")) +
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("No existe el archivo ") +
+                                         QDir::toNativeSeparators(Ruta("no-hay.exp")) +
                                          QStringLiteral(". No se importó nada."));
     gRutaApp.clear();
 }
@@ -375,7 +385,8 @@ TEST_F(Intercambio, UnaImportacionQueOtraEstacionAdelantaNoEscribeNadaYLoDice)
         void Paso(int valor, const QString&) override
         {
             if (valor == 2 && !hecho_)
-                otra_.execute(QStringLiteral("INSERT INTO GEN_Unidad (UNI_Clave, UNI_Descripcion, UNI_Activo) VALUES (7, 'DE LA OTRA', 1)"));
+                otra_.execute(QStringLiteral(
+                    "INSERT INTO GEN_Unidad (UNI_Clave, UNI_Descripcion, UNI_Activo) VALUES (7, 'DE LA OTRA', 1)"));
             hecho_ = hecho_ || valor == 2;
         }
 
@@ -422,13 +433,17 @@ TEST_F(Intercambio, ProductoConservaSuClaveYUnoNuevoTomaLaSiguienteLibre)
     auto linea = [&](int clave, const char* codigo, const char* descripcion) {
         QStringList campos(39);
         campos[0] = QString::number(clave);
-        for (int i : {1, 2, 4, 5, 13, 30}) campos[i] = QStringLiteral("1");
+        for (int i : {1, 2, 4, 5, 13, 30})
+            campos[i] = QStringLiteral("1");
         campos[6] = QString::fromLatin1(codigo);
         campos[7] = QString::fromLatin1(descripcion);
-        for (int i : {3, 9, 10, 11, 12, 17, 18, 20, 21, 24, 26, 27, 29}) campos[i] = QStringLiteral("0");
-        for (int i : {15, 16}) campos[i] = QString();
+        for (int i : {3, 9, 10, 11, 12, 17, 18, 20, 21, 24, 26, 27, 29})
+            campos[i] = QStringLiteral("0");
+        for (int i : {15, 16})
+            campos[i] = QString();
         campos[14] = QStringLiteral("1");
-        for (int i : {22, 23, 31, 32, 33, 34, 36, 37, 38}) campos[i] = QStringLiteral("0");
+        for (int i : {22, 23, 31, 32, 33, 34, 36, 37, 38})
+            campos[i] = QStringLiteral("0");
         return QStringLiteral("10,") + campos.join(u',');
     };
     ASSERT_EQ(t.campos.size(), 39u);
@@ -439,7 +454,8 @@ TEST_F(Intercambio, ProductoConservaSuClaveYUnoNuevoTomaLaSiguienteLibre)
     const Resultado r = Importa(gCnn, Archivo::Sitio, Ruta("p.exp"));
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(Texto(gCnn, "SELECT PRD_Clave FROM GEN_Producto WHERE PRD_Codigo = '01 01 000123'"), QStringLiteral("1"));
-    EXPECT_EQ(Texto(gCnn, "SELECT PRD_Descripcion FROM GEN_Producto WHERE PRD_Clave = 1"), QStringLiteral("HOJA OFICIO"));
+    EXPECT_EQ(Texto(gCnn, "SELECT PRD_Descripcion FROM GEN_Producto WHERE PRD_Clave = 1"),
+              QStringLiteral("HOJA OFICIO"));
     EXPECT_EQ(Texto(gCnn, "SELECT PRD_Codigo FROM GEN_Producto WHERE PRD_Clave = 2"), QStringLiteral("01 01 000124"));
     EXPECT_EQ(Texto(gCnn, "SELECT PRD_Clave FROM GEN_Producto WHERE PRD_Codigo = '01 01 000999'"), QStringLiteral("3"));
 }
@@ -464,11 +480,13 @@ TEST_F(Intercambio, DocumentoYaPresenteSeQuedaSinRenglonesAjenos)
                    "INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, SMSD_Cantidad) VALUES "
                    "(7, 1, '01 01 000124', 1)"});
     ASSERT_TRUE(Procesa(Ventana::ImportaOficina, Ruta("o.exp"))) << ui.lastMessage().text.toStdString();
-    EXPECT_TRUE(ui.lastMessage().text.startsWith(QStringLiteral("Proceso terminado con exito.\n\n1 documento(s) ya estaban")))
+    EXPECT_TRUE(
+        ui.lastMessage().text.startsWith(QStringLiteral("Proceso terminado con exito.\n\n1 documento(s) ya estaban")))
         << ui.lastMessage().text.toStdString();
     EXPECT_EQ(Texto(gCnn, "SELECT SMSC_Observaciones FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = 7"),
               QStringLiteral("DE LA OFICINA"));
     EXPECT_EQ(Texto(gCnn, "SELECT COUNT(*) FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = 7"), QStringLiteral("1"));
-    EXPECT_EQ(Texto(gCnn, "SELECT SMSD_Descripcion FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = 8"), QStringLiteral("NUEVA"));
+    EXPECT_EQ(Texto(gCnn, "SELECT SMSD_Descripcion FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = 8"),
+              QStringLiteral("NUEVA"));
     EXPECT_EQ(Texto(gCnn, "SELECT COUNT(*) FROM INV_DetalleEntradaSalida"), QStringLiteral("1"));
 }

@@ -18,8 +18,8 @@ using namespace talvero::traspasos;
 TEST(CortesTraspaso, CamposPorPosicion)
 {
     EXPECT_EQ(Corta(QStringLiteral("ABCDEF"), 2, 4), QStringLiteral("BCD"));
-    EXPECT_EQ(Corta(QStringLiteral("ABC"), 2, 9), QStringLiteral("BC"));     // short line, short field
-    EXPECT_EQ(Corta(QStringLiteral("ABC"), 5, 9), QString());                // past the end, empty
+    EXPECT_EQ(Corta(QStringLiteral("ABC"), 2, 9), QStringLiteral("BC"));      // short line, short field
+    EXPECT_EQ(Corta(QStringLiteral("ABC"), 5, 9), QString());                 // past the end, empty
     EXPECT_EQ(Corta(QStringLiteral("ABCDEF"), 4, -1), QStringLiteral("DEF")); // to the end
 
     EXPECT_FALSE(CortaLinea(QStringLiteral("000 00 NADA")));
@@ -37,10 +37,11 @@ TEST(CortesTraspaso, CamposPorPosicion)
     EXPECT_EQ(producto->subLinea, 2);
     EXPECT_EQ(producto->descripcion, QStringLiteral("CLIP GRANDE"));
 
-    const QString prov = QStringLiteral("0012 %1 %2 %3 %4 %5")
-                             .arg(QStringLiteral("PAPELERA O'HARA").leftJustified(40), QStringLiteral("AV. 5").leftJustified(30),
-                                  QStringLiteral("CD. OBREGON, LUR.").leftJustified(25), QStringLiteral("6441234567").leftJustified(16),
-                                  QStringLiteral("ABC-010203-XY9"));
+    const QString prov =
+        QStringLiteral("0012 %1 %2 %3 %4 %5")
+            .arg(QStringLiteral("PAPELERA O'HARA").leftJustified(40), QStringLiteral("AV. 5").leftJustified(30),
+                 QStringLiteral("CD. OBREGON, LUR.").leftJustified(25), QStringLiteral("6441234567").leftJustified(16),
+                 QStringLiteral("ABC-010203-XY9"));
     const auto proveedor = CortaProveedor(prov);
     ASSERT_TRUE(proveedor);
     EXPECT_EQ(proveedor->clave, 12);
@@ -64,18 +65,20 @@ TEST(CortesTraspaso, CamposPorPosicion)
         {"000701ABCDEFPEREZ", "El Departamento especificado debe ser numérica"},
     };
     for (const auto& c : personal)
-        EXPECT_EQ(RevisaPersonal(CortaPersonal(QString::fromLatin1(c.linea))), QString::fromUtf8(c.problema)) << c.linea;
+        EXPECT_EQ(RevisaPersonal(CortaPersonal(QString::fromLatin1(c.linea))), QString::fromUtf8(c.problema))
+            << c.linea;
     EXPECT_EQ(CortaPersonal(QStringLiteral("000701000010PEREZ, JUAN,LUIS")).nombre, QStringLiteral("PEREZ JUAN LUIS"));
 
     // An asset record shorter than 298 characters has an empty field 14; the date is reformatted.
-    const QString activo = QStringLiteral("A-77").leftJustified(10) + QStringLiteral("ESCRITORIO").leftJustified(80)
-                           + QStringLiteral("05/03/2021");
+    const QString activo = QStringLiteral("A-77").leftJustified(10) + QStringLiteral("ESCRITORIO").leftJustified(80) +
+                           QStringLiteral("05/03/2021");
     const QStringList campos = CortaActivo(activo);
     ASSERT_EQ(campos.size(), 14);
     EXPECT_EQ(campos[0], QStringLiteral("A-77"));
     EXPECT_EQ(campos[2], QStringLiteral("2021/03/05"));
     EXPECT_EQ(campos[13], QString());
-    EXPECT_EQ(CortaAsignacion(QStringLiteral("A-77      0007")), qMakePair(QStringLiteral("A-77"), QStringLiteral("0007")));
+    EXPECT_EQ(CortaAsignacion(QStringLiteral("A-77      0007")),
+              qMakePair(QStringLiteral("A-77"), QStringLiteral("0007")));
 }
 
 namespace {
@@ -118,11 +121,13 @@ TEST_F(Traspasos, LineasYSublineas)
     EXPECT_EQ(Ejecuta(gCnn, Traspaso::Lineas, ruta, false), Fin::Terminado);
     EXPECT_EQ(ui.messages().first(), QStringLiteral("Realmente desea correr el proceso de CAPITULO Y PARTIDA ? "));
     EXPECT_EQ(ui.shown().first().style, vbYesNo + vbQuestion + vbDefaultButton2);
-    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("FIN DE PROCESO, SE GENERARON 4 REGISTROS,  Duplicados ignorados :1"));
+    EXPECT_EQ(ui.lastMessage().text,
+              QStringLiteral("FIN DE PROCESO, SE GENERARON 4 REGISTROS,  Duplicados ignorados :1"));
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("FIN"));
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM GEN_Linea WHERE LIN_Clave = 9"), QStringLiteral("0"));
     EXPECT_EQ(Valor("SELECT LIN_Descripcion FROM GEN_Linea WHERE LIN_Clave = 1"), QStringLiteral("MATERIAL DOFICINA"));
-    EXPECT_EQ(Valor("SELECT SLI_Descripcion FROM GEN_SubLinea WHERE LIN_Clave = 1 AND SLI_Clave = 3"), QStringLiteral("HOJAS"));
+    EXPECT_EQ(Valor("SELECT SLI_Descripcion FROM GEN_SubLinea WHERE LIN_Clave = 1 AND SLI_Clave = 3"),
+              QStringLiteral("HOJAS"));
 
     // No answers No: nothing runs.
     ui.clear();
@@ -138,7 +143,8 @@ TEST_F(Traspasos, FallaAMitadDeArchivoNoDejaNada)
     const QString ruta = Archivo("CATLINEAS.TXT", {"001 00 UNO", "077 05 HUERFANA", "002 00 DOS"});
     ui.answer(vbYes);
     EXPECT_EQ(Ejecuta(gCnn, Traspaso::Lineas, ruta, false), Fin::Fallido);
-    EXPECT_TRUE(ui.lastMessage().text.endsWith(QStringLiteral("No se importó nada."))) << ui.lastMessage().text.toStdString();
+    EXPECT_TRUE(ui.lastMessage().text.endsWith(QStringLiteral("No se importó nada.")))
+        << ui.lastMessage().text.toStdString();
     EXPECT_EQ(Valor("SELECT LIN_Descripcion FROM GEN_Linea WHERE LIN_Clave = 9"), QStringLiteral("ANTERIOR"));
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM GEN_Linea WHERE LIN_Clave IN (1, 2)"), QStringLiteral("0"));
 
@@ -159,19 +165,23 @@ TEST_F(Traspasos, ProductosConSusSegmentosYFallaDelBorrado)
     gCnn.execute("INSERT INTO GEN_Unidad (UNI_Clave, UNI_Descripcion) VALUES (1, 'PIEZA')");
     gCnn.execute("INSERT INTO GEN_Linea (LIN_Clave, LIN_Descripcion) VALUES (1, 'PAPELERIA')");
     gCnn.execute("INSERT INTO GEN_SubLinea (LIN_Clave, SLI_Clave, SLI_Descripcion) VALUES (1, 2, 'HOJAS')");
-    const QString ruta = Archivo("CATPROD.TXT", {"001 02 000123          HOJA O'FICIO", "000 02 000999          SALTADO",
-                                                 "001 02 000124          CLIP", "001 02 000123          REPETIDO"});
+    const QString ruta =
+        Archivo("CATPROD.TXT", {"001 02 000123          HOJA O'FICIO", "000 02 000999          SALTADO",
+                                "001 02 000124          CLIP", "001 02 000123          REPETIDO"});
     ui.answer(vbYes);
     EXPECT_EQ(Ejecuta(gCnn, Traspaso::Productos, ruta, false), Fin::Terminado);
-    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("FIN DE PROCESO, SE GENERARON 3 PRODUCTOS,  Duplicados ignorados :1"));
-    EXPECT_EQ(Valor("SELECT PRD_Descripcion FROM GEN_Producto WHERE PRD_Codigo = '00 01 23'"), QStringLiteral("HOJA OFICIO"));
+    EXPECT_EQ(ui.lastMessage().text,
+              QStringLiteral("FIN DE PROCESO, SE GENERARON 3 PRODUCTOS,  Duplicados ignorados :1"));
+    EXPECT_EQ(Valor("SELECT PRD_Descripcion FROM GEN_Producto WHERE PRD_Codigo = '00 01 23'"),
+              QStringLiteral("HOJA OFICIO"));
     EXPECT_EQ(Valor("SELECT COUNT(DISTINCT PRD_Clave) FROM GEN_Producto WHERE PRD_Codigo IN ('00 01 23', '00 01 24')"),
               QStringLiteral("2"));
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM INV_ProveedorProducto WHERE PRO_Clave = 0"), QStringLiteral("2"));
 
     // A product in use cannot be deleted: the second import changes nothing.
     gCnn.execute("INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo) VALUES (1)");
-    gCnn.execute("INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo) VALUES (1, 1, '00 01 24')");
+    gCnn.execute(
+        "INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo) VALUES (1, 1, '00 01 24')");
     const QString otra = Archivo("CATPROD2.TXT", {"001 02 000555          NUEVO"});
     ui.answer(vbYes);
     EXPECT_EQ(Ejecuta(gCnn, Traspaso::Productos, otra, false), Fin::Fallido);
@@ -186,19 +196,21 @@ TEST_F(Traspasos, ProveedoresBorrandoSoloSiSePide)
     gCnn.execute("INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion) VALUES (1, 'PESOS')");
     gCnn.execute("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre) VALUES (40, 'ANTERIOR')");
     auto linea = [](const char* clave, const char* nombre, const char* ciudad) {
-        return QString::fromLatin1(clave).leftJustified(5) + QString::fromLatin1(nombre).leftJustified(41)
-               + QStringLiteral("CALLE 1").leftJustified(31) + QString::fromLatin1(ciudad).leftJustified(26)
-               + QStringLiteral("555").leftJustified(17) + QStringLiteral("ABC-010203-XY9");
+        return QString::fromLatin1(clave).leftJustified(5) + QString::fromLatin1(nombre).leftJustified(41) +
+               QStringLiteral("CALLE 1").leftJustified(31) + QString::fromLatin1(ciudad).leftJustified(26) +
+               QStringLiteral("555").leftJustified(17) + QStringLiteral("ABC-010203-XY9");
     };
-    const QString ruta = Archivo("CATPROV.TXT", {linea("0012", "PAPELERA", "CD. OBREGON, LUR."), linea("0000", "NO", "X"),
-                                                 linea("0040", "REPETIDO", "NAVOJOA")});
+    const QString ruta = Archivo("CATPROV.TXT", {linea("0012", "PAPELERA", "CD. OBREGON, LUR."),
+                                                 linea("0000", "NO", "X"), linea("0040", "REPETIDO", "NAVOJOA")});
     ui.answer(vbYes);
     EXPECT_EQ(Ejecuta(gCnn, Traspaso::Proveedores, ruta, false), Fin::Terminado);
-    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("FIN DE PROCESO, SE GENERARON 1 PROVEEDORES,  Duplicados ignorados :1"));
+    EXPECT_EQ(ui.lastMessage().text,
+              QStringLiteral("FIN DE PROCESO, SE GENERARON 1 PROVEEDORES,  Duplicados ignorados :1"));
     EXPECT_EQ(Valor("SELECT PRO_Nombre FROM GEN_Proveedor WHERE PRO_Clave = 40"), QStringLiteral("ANTERIOR"));
-    EXPECT_EQ(Valor("SELECT PRO_Estado || '|' || PRO_Ciudad || '|' || PRO_Pais || '|' || PRO_RFC || '|' || PRO_EntidadFed "
-                    "FROM GEN_Proveedor WHERE PRO_Clave = 12"),
-              QStringLiteral("Lurena|CD. OBREGON|México|ABC010203XY9 |26"));
+    EXPECT_EQ(
+        Valor("SELECT PRO_Estado || '|' || PRO_Ciudad || '|' || PRO_Pais || '|' || PRO_RFC || '|' || PRO_EntidadFed "
+              "FROM GEN_Proveedor WHERE PRO_Clave = 12"),
+        QStringLiteral("Lurena|CD. OBREGON|México|ABC010203XY9 |26"));
     ui.answer(vbYes);
     EXPECT_EQ(Ejecuta(gCnn, Traspaso::Proveedores, ruta, true), Fin::Terminado);
     EXPECT_EQ(Valor("SELECT PRO_Nombre FROM GEN_Proveedor WHERE PRO_Clave = 40"), QStringLiteral("REPETIDO"));
@@ -208,17 +220,20 @@ TEST_F(Traspasos, PersonalSeDetieneEnElRegistroMaloSinDejarNada)
 {
     gCnn.execute("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (1, 10, 'DIRECCION')");
     QStringList lineas;
-    for (int i = 1; i <= 6; ++i) lineas << QStringLiteral("%1").arg(i, 4, 10, QChar(u'0')) + "01000010EMPLEADO " + QString::number(i);
+    for (int i = 1; i <= 6; ++i)
+        lineas << QStringLiteral("%1").arg(i, 4, 10, QChar(u'0')) + "01000010EMPLEADO " + QString::number(i);
     lineas << "ABCD01000010MALO";
     const QString ruta = Archivo("personal.txt", lineas);
     ui.answer(vbYes);
     EXPECT_EQ(Ejecuta(gCnn, Traspaso::Personal, ruta, false), Fin::Fallido);
-    EXPECT_TRUE(ui.lastMessage().text.startsWith(QStringLiteral("Se encontró un error en el archivo, línea 7\r\nLa clave "
-                                                                "especificada debe ser numérica y mayor que cero (0)")));
+    EXPECT_TRUE(
+        ui.lastMessage().text.startsWith(QStringLiteral("Se encontró un error en el archivo, línea 7\r\nLa clave "
+                                                        "especificada debe ser numérica y mayor que cero (0)")));
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM GEN_Personal"), QStringLiteral("0"));
 
     // A directorate and department nobody has, and a repeated key, fail alone.
-    const QString buena = Archivo("personal2.txt", {"000701000010PEREZ, JUAN", "000802000099SIN DEPTO", "000701000010OTRA VEZ"});
+    const QString buena =
+        Archivo("personal2.txt", {"000701000010PEREZ, JUAN", "000802000099SIN DEPTO", "000701000010OTRA VEZ"});
     ui.answer(vbYes);
     EXPECT_EQ(Ejecuta(gCnn, Traspaso::Personal, buena, false), Fin::Terminado);
     EXPECT_EQ(ui.lastMessage().text, QStringLiteral("FIN DE PROCESO, SE GENERARON 1 REGISTROS. FALLIDOS 2"));
@@ -231,12 +246,12 @@ TEST_F(Traspasos, ActivosYAsignacionesConClavesSeguidas)
     gCnn.execute("INSERT INTO INV_Activo (ACT_Clave, ACT_Descripcion) VALUES (120, 'ANTERIOR')");
     gCnn.execute("INSERT INTO GEN_Personal (CAT_Clave, CAT_Nombre) VALUES (7, 'PEREZ')");
     auto activo = [](const char* clave, const char* descripcion, const char* grupo) {
-        return QString::fromLatin1(clave).leftJustified(10) + QString::fromLatin1(descripcion).leftJustified(80)
-               + QStringLiteral("05/03/2021") + QStringLiteral("1500.50").leftJustified(11) + QString::fromLatin1(grupo);
+        return QString::fromLatin1(clave).leftJustified(10) + QString::fromLatin1(descripcion).leftJustified(80) +
+               QStringLiteral("05/03/2021") + QStringLiteral("1500.50").leftJustified(11) + QString::fromLatin1(grupo);
     };
     // The first record names a group nobody has: it fails and the next takes key 121.
-    const QString ruta = Archivo("activos.txt", {activo("A-1", "SILLA", "0909"), activo("A-2", "ESCRITORIO", ""),
-                                                 activo("A-3", "MESA", "")});
+    const QString ruta = Archivo(
+        "activos.txt", {activo("A-1", "SILLA", "0909"), activo("A-2", "ESCRITORIO", ""), activo("A-3", "MESA", "")});
     ui.answer(vbYes);
     EXPECT_EQ(Ejecuta(gCnn, Traspaso::Activos, ruta, false), Fin::Terminado);
     EXPECT_EQ(ui.lastMessage().text, QStringLiteral("FIN DE PROCESO, SE GENERARON 2 REGISTROS. FALLIDOS 1"));

@@ -17,8 +17,8 @@ int main(int argc, char** argv)
     const QString nombre = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("frmExportacionDatos");
     gRutaApp = QDir::currentPath();
     QWidget* ventana = nullptr;
-    for (auto v : {intercambio::Ventana::ExportaSitio, intercambio::Ventana::ImportaSitio, intercambio::Ventana::ExportaOficina,
-                   intercambio::Ventana::ImportaOficina})
+    for (auto v : {intercambio::Ventana::ExportaSitio, intercambio::Ventana::ImportaSitio,
+                   intercambio::Ventana::ExportaOficina, intercambio::Ventana::ImportaOficina})
         if (intercambio::Datos(v).nombre == nombre) ventana = new frmIntercambioDatos(v);
     for (auto t : {traspasos::Traspaso::Lineas, traspasos::Traspaso::Productos, traspasos::Traspaso::Proveedores})
         if (traspasos::NombreVentana(t) == nombre) ventana = new frmTraspasoCatalogo(t);

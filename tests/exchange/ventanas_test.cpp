@@ -150,7 +150,8 @@ TEST_F(VentanasIntercambio, CaminoEnLaEmpresaDemo)
     // What the office's rows are before reading its own files back.
     const auto filas = [] {
         QStringList l;
-        for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT PRO_Clave, PRO_TipoPago FROM GEN_Proveedor ORDER BY 1"));
+        for (db::Recordset rs =
+                 gCnn.execute(QStringLiteral("SELECT PRO_Clave, PRO_TipoPago FROM GEN_Proveedor ORDER BY 1"));
              !rs.eof(); rs.moveNext())
             l << rs.value(0).toString() + u'=' + rs.value(1).toString();
         for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT SMSC_FolioORC, ORDC_FechaLib, ORDC_Liberada FROM "
@@ -186,7 +187,8 @@ TEST_F(VentanasIntercambio, CaminoEnLaEmpresaDemo)
         test::teclea(carpeta + QString::fromLatin1(archivo));
         mira.answer(vbYes);
         test::pulsaTecla(Qt::Key_Return);
-        EXPECT_EQ(mira.lastMessage().text, QStringLiteral("FIN DE PROCESO, SE GENERARON 2 REGISTROS. FALLIDOS 0")) << archivo;
+        EXPECT_EQ(mira.lastMessage().text, QStringLiteral("FIN DE PROCESO, SE GENERARON 2 REGISTROS. FALLIDOS 0"))
+            << archivo;
     }
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM INV_Asigna A JOIN INV_Activo V ON V.ACT_Clave = A.INV_Clave "
                     "WHERE V.ACT_Inventario LIKE 'ANT-%'"),
@@ -197,6 +199,7 @@ TEST_F(VentanasIntercambio, CaminoEnLaEmpresaDemo)
     test::muestraActiva(proveedores);
     mira.answer(vbYes);
     test::pulsaTecla(Qt::Key_Return);
-    EXPECT_EQ(mira.lastMessage().text, QStringLiteral("FIN DE PROCESO, SE GENERARON 2 PROVEEDORES,  Duplicados ignorados :0"));
+    EXPECT_EQ(mira.lastMessage().text,
+              QStringLiteral("FIN DE PROCESO, SE GENERARON 2 PROVEEDORES,  Duplicados ignorados :0"));
     EXPECT_EQ(Valor("SELECT PRO_Estado FROM GEN_Proveedor WHERE PRO_Clave = 501"), QStringLiteral("Lurena"));
 }

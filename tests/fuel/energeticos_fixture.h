@@ -20,7 +20,10 @@ public:
     int elecciones = 0;
     QString impresora, formato; // what the chooser leaves
 
-    void LlenaLista(const QString& control, const QStringList& elementos) override { listas.insert(control, elementos); }
+    void LlenaLista(const QString& control, const QStringList& elementos) override
+    {
+        listas.insert(control, elementos);
+    }
     void EligeFormato() override
     {
         ++elecciones;
@@ -126,7 +129,8 @@ protected:
     bool edita(int renglon, int columna, const QString& texto) { return editaCelda(*o, renglon, columna, texto); }
 
     // A line: product, account segments (empty: as proposed), quantity and price.
-    void renglon(int r, const QString& codigo, const QStringList& cuenta, const QString& cantidad, const QString& precio)
+    void renglon(int r, const QString& codigo, const QStringList& cuenta, const QString& cantidad,
+                 const QString& precio)
     {
         ASSERT_TRUE(edita(r, 0, codigo)) << codigo.toStdString();
         for (int i = 0; i < cuenta.size(); ++i)

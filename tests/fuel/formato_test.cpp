@@ -150,8 +150,8 @@ TEST_F(FormatoEnergeticosTest, LayoutsThatCannotPrintAreRefusedBeforeTheJob)
     const Caso casos[] = {
         {"sin detalle", {filaOE(FE::Folio, QStringLiteral("1"), {}, QStringLiteral("#####")), filaOE(FinRenglon)}},
         {"cero renglones",
-         {filaOE(InicioDetalle, QStringLiteral("0")), filaOE(FE::CodigoProducto, QStringLiteral("1"), {}, QStringLiteral("X8")),
-          filaOE(FinDetalle)}},
+         {filaOE(InicioDetalle, QStringLiteral("0")),
+          filaOE(FE::CodigoProducto, QStringLiteral("1"), {}, QStringLiteral("X8")), filaOE(FinDetalle)}},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);

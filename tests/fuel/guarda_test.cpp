@@ -192,8 +192,8 @@ TEST_F(GuardaEnergeticos, WithoutLinkLinesCarrySCAndKeepTheirRows)
     renglon(3, QStringLiteral("EXE-001"), {}, QStringLiteral("2"), QStringLiteral("30"));
     g.setTextMatrix(2, o->col.cantidad, QStringLiteral("0"));
     ASSERT_TRUE(o->cmdGrabar_Click()) << ui.messages().join(u'|').toStdString();
-    EXPECT_EQ(lineas(1), (QStringList{QStringLiteral("1|GAS-001|SC|SC|10|20|0|0"),
-                                      QStringLiteral("3|EXE-001|SC|SC|2|30|0|0")}));
+    EXPECT_EQ(lineas(1),
+              (QStringList{QStringLiteral("1|GAS-001|SC|SC|10|20|0|0"), QStringLiteral("3|EXE-001|SC|SC|2|30|0|0")}));
     const Encabezado e = encabezadoGuardado(1);
     EXPECT_EQ(e.particular, 1);
     EXPECT_EQ(e.vehiculo, 0);
@@ -222,7 +222,8 @@ TEST_F(GuardaEnergeticos, GoalsAreStoredAndCheckedAtSave)
     encabezado();
     ASSERT_TRUE(edita(1, 0, QStringLiteral("GAS-001")));
     for (int i = 0; i < 3; ++i)
-        edita(1, o->col.cuenta + i, QStringList{QStringLiteral("5126"), QStringLiteral("001"), QStringLiteral("001")}.at(i));
+        edita(1, o->col.cuenta + i,
+              QStringList{QStringLiteral("5126"), QStringLiteral("001"), QStringLiteral("001")}.at(i));
     ASSERT_TRUE(edita(1, o->col.meta, QStringLiteral("1")));
     ASSERT_TRUE(edita(1, o->col.actividad, QStringLiteral("1")));
     ASSERT_TRUE(edita(1, o->col.cantidad, QStringLiteral("40")));
@@ -282,8 +283,8 @@ TEST_F(GuardaEnergeticos, CancelWritesCAndNoLogLine)
     ui.answer(vbYes);
     o->cmdEliminar_Click();
     EXPECT_EQ(ui.messages().mid(2), (QStringList{QStringLiteral("¿Desea cancelar la orden de energéticos?"),
-                                                  QStringLiteral("¿Esta seguro de cancelar la orden de energéticos? Un "
-                                                                 "vez cancelada no podra recuperarse.")}));
+                                                 QStringLiteral("¿Esta seguro de cancelar la orden de energéticos? Un "
+                                                                "vez cancelada no podra recuperarse.")}));
     EXPECT_EQ(encabezadoGuardado(1).estatus, QStringLiteral("C"));
     EXPECT_EQ(lineas(1).size(), 2);
     EXPECT_EQ(bitacora(), 1); // the save's only
@@ -309,8 +310,9 @@ TEST_F(GuardaEnergeticos, FolioTakenMeanwhileAndProcessDate)
     abre();
     EXPECT_EQ(c.Texto(txtFolio), QStringLiteral("1"));
     for (int f : {1, 2})
-        ejecuta(QStringLiteral("INSERT INTO COM_OrdenEnergeticos (OEN_Folio, OEN_Fecha, OEN_Proveedor) VALUES (?, ?, 21)"),
-                {f, QDateTime(QDate(2024, 3, 1), QTime(0, 0))});
+        ejecuta(
+            QStringLiteral("INSERT INTO COM_OrdenEnergeticos (OEN_Folio, OEN_Fecha, OEN_Proveedor) VALUES (?, ?, 21)"),
+            {f, QDateTime(QDate(2024, 3, 1), QTime(0, 0))});
     encabezado();
     renglon(1, QStringLiteral("GAS-001"), {QStringLiteral("5126"), QStringLiteral("001"), QStringLiteral("001")},
             QStringLiteral("40"), QStringLiteral("23.50"));

@@ -28,15 +28,14 @@ TEST_F(RenglonEnergeticos, QuantityPriceAndCodeChecks)
     };
     const QString cantidad = QStringLiteral("Debe de especificar la CANTIDAD a solicitar...");
     const QString precio = QStringLiteral("Debe de especificar el PRECIO UNITARIO del producto...");
-    for (const Caso& k : {Caso{"cantidad", "0", false, "c"}, Caso{"cantidad", "-3", false, "c"},
-                          Caso{"cantidad", "2.5", true, ""}, Caso{"precio", "0.009", false, "p"},
-                          Caso{"precio", "0", false, "p"}, Caso{"precio", "0.01", true, ""}}) {
+    for (const Caso& k :
+         {Caso{"cantidad", "0", false, "c"}, Caso{"cantidad", "-3", false, "c"}, Caso{"cantidad", "2.5", true, ""},
+          Caso{"precio", "0.009", false, "p"}, Caso{"precio", "0", false, "p"}, Caso{"precio", "0.01", true, ""}}) {
         SCOPED_TRACE(std::string(k.columna) + " " + k.texto);
         ui.clear();
         const int columna = QLatin1String(k.columna) == QLatin1String("cantidad") ? o->col.cantidad : o->col.precio;
         EXPECT_EQ(edita(1, columna, QString::fromLatin1(k.texto)), k.aceptada);
-        const QStringList esperados =
-            k.aceptada ? QStringList{} : QStringList{k.mensaje[0] == 'c' ? cantidad : precio};
+        const QStringList esperados = k.aceptada ? QStringList{} : QStringList{k.mensaje[0] == 'c' ? cantidad : precio};
         EXPECT_EQ(ui.messages(), esperados);
     }
     EXPECT_EQ(o->RenglonesCapturados, 1);
@@ -62,7 +61,8 @@ TEST_F(RenglonEnergeticos, BudgetByMode)
     };
     const Caso casos[] = {
         {"account with budget", true, "01 01 001", "001", false, ""},
-        {"account without budget", true, "01 01 001", "002", false, "NO EXISTE PRESUPUESTO para la cuenta 5126 001 002"},
+        {"account without budget", true, "01 01 001", "002", false,
+         "NO EXISTE PRESUPUESTO para la cuenta 5126 001 002"},
         {"without budget, captured anyway", true, "01 01 001", "002", true, ""},
         {"account and centre with budget", false, "01 01 001", "001", false, ""},
         {"centre without budget", false, "01 01 002", "001", false,
@@ -80,9 +80,8 @@ TEST_F(RenglonEnergeticos, BudgetByMode)
         edita(1, o->col.cuenta, QStringLiteral("5126"));
         edita(1, o->col.cuenta + 1, QStringLiteral("001"));
         edita(1, o->col.cuenta + 2, QString::fromLatin1(k.cuenta3));
-        const QStringList esperados = QString::fromUtf8(k.mensaje).isEmpty()
-                                          ? QStringList{}
-                                          : QStringList{QString::fromUtf8(k.mensaje)};
+        const QStringList esperados =
+            QString::fromUtf8(k.mensaje).isEmpty() ? QStringList{} : QStringList{QString::fromUtf8(k.mensaje)};
         EXPECT_EQ(ui.messages(), esperados);
         // A refused account leaves its last segment empty.
         EXPECT_EQ(g.TextMatrix(1, o->col.ultimaCuenta()).isEmpty(), !esperados.isEmpty());
@@ -105,7 +104,8 @@ TEST_F(RenglonEnergeticos, QuarterLockOnGoals)
         int mes;
         bool bloquea;
     };
-    for (const Caso& k : {Caso{3, 8, true}, Caso{3, 5, false}, Caso{1, 2, false}, Caso{0, 8, false}, Caso{2, 4, false}}) {
+    for (const Caso& k :
+         {Caso{3, 8, true}, Caso{3, 5, false}, Caso{1, 2, false}, Caso{0, 8, false}, Caso{2, 4, false}}) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(k.trimBlock).arg(k.mes).toStdString());
         Parametros.PAR_TrimBlock = k.trimBlock;
         abre();

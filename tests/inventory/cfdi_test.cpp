@@ -23,7 +23,9 @@ using Inventario::FacturaEntrada;
 // The row as the columns it is saved into.
 QMap<QString, QString> Columnas(const FacturaEntrada& f)
 {
-    const auto fecha = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); };
+    const auto fecha = [](const QDate& d) {
+        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    };
     return {
         {QStringLiteral("CXP_Factura"), f.factura},
         {QStringLiteral("CXP_FechaFac"), fecha(f.fecha)},
@@ -53,7 +55,8 @@ protected:
     void ComparaCarpeta(const QString& carpeta)
     {
         const QDir dir(carpeta);
-        const QStringList archivos = dir.entryList({QStringLiteral("*.xml"), QStringLiteral("*.XML")}, QDir::Files, QDir::Name);
+        const QStringList archivos =
+            dir.entryList({QStringLiteral("*.xml"), QStringLiteral("*.XML")}, QDir::Files, QDir::Name);
         ASSERT_FALSE(archivos.isEmpty()) << carpeta.toStdString();
         for (const QString& nombre : archivos) {
             const QString ruta = dir.filePath(nombre);
@@ -74,8 +77,8 @@ protected:
             const bool leido = Inventario::LeerArchivo(ruta, fila, 1, QStringLiteral("Entrada Por Compra"));
             if (lineas.contains(QStringLiteral("mensaje"))) {
                 EXPECT_FALSE(leido);
-                EXPECT_EQ(ui.messages().value(0), QString(lineas.value(QStringLiteral("mensaje"))).replace(
-                                                      QStringLiteral("{archivo}"), ruta));
+                EXPECT_EQ(ui.messages().value(0),
+                          QString(lineas.value(QStringLiteral("mensaje"))).replace(QStringLiteral("{archivo}"), ruta));
                 EXPECT_EQ(Columnas(fila), Columnas(FacturaEntrada())) << "la fila quedó tocada";
                 continue;
             }
@@ -86,8 +89,8 @@ protected:
                 const QString valor = leidas.value(it.key());
                 if (EsCifra(it.key())) {
                     const std::optional<Decimal> a = Decimal::parse(valor), b = Decimal::parse(it.value().trimmed());
-                    EXPECT_TRUE(a && b && *a == *b) << it.key().toStdString() << ": " << valor.toStdString() << " <> "
-                                                    << it.value().toStdString();
+                    EXPECT_TRUE(a && b && *a == *b)
+                        << it.key().toStdString() << ": " << valor.toStdString() << " <> " << it.value().toStdString();
                 } else {
                     EXPECT_EQ(valor, it.value()) << it.key().toStdString();
                 }

@@ -17,7 +17,8 @@ class Concurrencia : public InventarioTest {};
 
 TEST_F(Concurrencia, DosEstacionesPosteanLosMismosProductos)
 {
-    for (int p = 6; p <= 10; ++p) producto(gCnn, p);
+    for (int p = 6; p <= 10; ++p)
+        producto(gCnn, p);
     constexpr int kDocumentos = 100;
     // What each thread posted, per product and warehouse: the stock it must add up to.
     std::array<std::array<Decimal, 3>, 11> esperado[2]{};
@@ -30,8 +31,8 @@ TEST_F(Concurrencia, DosEstacionesPosteanLosMismosProductos)
         for (int d = 1; d <= kDocumentos; ++d) {
             const bool salida = azar.bounded(3) == 0;
             const int almacen = 1 + int(azar.bounded(2));
-            DocumentoExistencias doc = documento(salida ? kSalida : kEntrada, QDate(2024, 3, 1).addDays(d % 20), almacen,
-                                                 n * 1000 + d);
+            DocumentoExistencias doc =
+                documento(salida ? kSalida : kEntrada, QDate(2024, 3, 1).addDays(d % 20), almacen, n * 1000 + d);
             QList<RenglonExistencias> lineas;
             const int cuantas = 2 + int(azar.bounded(4));
             for (int i = 0; i < cuantas; ++i) {
@@ -61,8 +62,9 @@ TEST_F(Concurrencia, DosEstacionesPosteanLosMismosProductos)
             SCOPED_TRACE(QStringLiteral("%1 almacén %2").arg(codigo(p)).arg(almacen).toStdString());
             const Decimal suma = esperado[0][size_t(p)][size_t(almacen)] + esperado[1][size_t(p)][size_t(almacen)];
             const auto f = fila(QStringLiteral("INV_Existencias"), p, 999999, almacen);
-            const qlonglong lineas = cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE PRD_Codigo = ? AND ALM_Clave = ?"),
-                                            {codigo(p), almacen});
+            const qlonglong lineas =
+                cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE PRD_Codigo = ? AND ALM_Clave = ?"),
+                       {codigo(p), almacen});
             if (!f) {
                 EXPECT_EQ(lineas, 0);
                 continue;
@@ -74,27 +76,31 @@ TEST_F(Concurrencia, DosEstacionesPosteanLosMismosProductos)
                              {codigo(p), almacen}),
                       lineas);
             EXPECT_EQ(f->contador, lineas);
-            const auto kardex = gCnn.execute(QStringLiteral("SELECT KAR_Existencia FROM INV_Kardex WHERE PRD_Codigo = ? AND "
-                                                            "ALM_Clave = ? AND KAR_Consecutivo = ?"),
-                                             {codigo(p), almacen, lineas});
+            const auto kardex =
+                gCnn.execute(QStringLiteral("SELECT KAR_Existencia FROM INV_Kardex WHERE PRD_Codigo = ? AND "
+                                            "ALM_Clave = ? AND KAR_Consecutivo = ?"),
+                             {codigo(p), almacen, lineas});
             EXPECT_EQ(dec(kardex.value(0)), suma);
         }
     // The company rows add up the warehouses.
     for (int p = 1; p <= 10; ++p) {
         Decimal suma;
         for (int n = 0; n < 2; ++n)
-            for (int almacen = 1; almacen <= 2; ++almacen) suma += esperado[n][size_t(p)][size_t(almacen)];
+            for (int almacen = 1; almacen <= 2; ++almacen)
+                suma += esperado[n][size_t(p)][size_t(almacen)];
         const auto f = fila(QStringLiteral("INV_Existencias"), p, 999999, 0);
         EXPECT_EQ(f ? f->existencia : Decimal(), suma) << codigo(p).toStdString();
     }
     // The mirror holds what the stock record holds, row by row.
     const auto posiciones = [](const char* tabla) {
         QStringList l;
-        db::Recordset rs = gCnn.execute(QStringLiteral("SELECT PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
-                                                       "EXI_CostoActual, EXI_ImporteActual, EXI_UltimoMovKardex FROM %1 "
-                                                       "ORDER BY 1, 2, 3")
-                                            .arg(QLatin1String(tabla)));
-        for (; !rs.eof(); rs.moveNext()) l << textoFila(rs);
+        db::Recordset rs =
+            gCnn.execute(QStringLiteral("SELECT PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
+                                        "EXI_CostoActual, EXI_ImporteActual, EXI_UltimoMovKardex FROM %1 "
+                                        "ORDER BY 1, 2, 3")
+                             .arg(QLatin1String(tabla)));
+        for (; !rs.eof(); rs.moveNext())
+            l << textoFila(rs);
         return l;
     };
     EXPECT_EQ(posiciones("INV_Existencias"), posiciones("INV_ExiGlobal"));

@@ -74,8 +74,8 @@ TEST_F(Consulta, KardexDelProducto)
     const QString pagina = sPrinter().trabajo().pageText(1);
     EXPECT_TRUE(pagina.contains(QStringLiteral("     ALMACEN 1")));
     EXPECT_TRUE(pagina.contains(QStringLiteral("     ALMACEN 2")));
-    EXPECT_TRUE(pagina.contains(
-        QStringLiteral("           2 10/Mar/2024  PRUEBA                             -30         .850          25.500          70         .850")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral(
+        "           2 10/Mar/2024  PRUEBA                             -30         .850          25.500          70         .850")));
     ASSERT_TRUE(c.Localiza(ConsultaInventario::Tecleado, QStringLiteral("A004")));
     EXPECT_FALSE(c.ImprimeKardex());
 }

@@ -35,7 +35,8 @@ protected:
     int reprocesaTodo()
     {
         gCnn.BeginTrans();
-        db::Recordset rs = gCnn.execute(QStringLiteral("SELECT DISTINCT PRD_Codigo FROM INV_Kardex ORDER BY PRD_Codigo"));
+        db::Recordset rs =
+            gCnn.execute(QStringLiteral("SELECT DISTINCT PRD_Codigo FROM INV_Kardex ORDER BY PRD_Codigo"));
         int productos = 0;
         for (; !rs.eof(); rs.moveNext(), ++productos)
             EXPECT_EQ(Inventario::ReprocesaProducto(gCnn, 1, rs.value(0).toString()), 0)
@@ -82,8 +83,9 @@ TEST_F(DemoExistencias, UnaRequisicionProcesadaYUnaSolicitudDeAlmacenPorSurtir)
     Inventario::CargaRequisicionesDemo(gCnn, hoy);
     EXPECT_EQ(gCnn.transactionLevel(), 0);
 
-    db::Recordset rs = gCnn.execute(QStringLiteral(
-        "SELECT CRQ_Folio, CRQ_Estatus, CRQ_SolAlmacen FROM INV_CuerpoRequisicion WHERE CRQ_Fecha = ? ORDER BY CRQ_Folio"),
+    db::Recordset rs = gCnn.execute(
+        QStringLiteral(
+            "SELECT CRQ_Folio, CRQ_Estatus, CRQ_SolAlmacen FROM INV_CuerpoRequisicion WHERE CRQ_Fecha = ? ORDER BY CRQ_Folio"),
         {QDateTime(hoy, QTime(0, 0))});
     QStringList requisiciones;
     QList<qint32> folios;
@@ -92,13 +94,15 @@ TEST_F(DemoExistencias, UnaRequisicionProcesadaYUnaSolicitudDeAlmacenPorSurtir)
         requisiciones << rs.value(1).toString().trimmed() + u'/' + rs.value(2).toString();
     }
     ASSERT_EQ(folios.size(), 2);
-    const qint32 solicitud = gCnn.execute(QStringLiteral("SELECT MAX(SOL_Folio) FROM INV_SolicitudAlmacen")).value(0).toInt();
+    const qint32 solicitud =
+        gCnn.execute(QStringLiteral("SELECT MAX(SOL_Folio) FROM INV_SolicitudAlmacen")).value(0).toInt();
     EXPECT_EQ(requisiciones, (QStringList{QStringLiteral("A/0"), QStringLiteral("/%1").arg(solicitud)}));
-    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_TipoDocumento = 3 AND KAR_Folio = ?"),
-                           {folios.first()})
-                  .value(0)
-                  .toInt(),
-              2);
+    EXPECT_EQ(
+        gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_TipoDocumento = 3 AND KAR_Folio = ?"),
+                     {folios.first()})
+            .value(0)
+            .toInt(),
+        2);
     // The request still owes 14 of its first product (10 captured) and all of the others.
     const auto propuesta = Inventario::PropuestaSolicitudAlmacen(gCnn, 1, solicitud);
     ASSERT_FALSE(propuesta.isEmpty());
@@ -122,15 +126,20 @@ TEST_F(DemoExistencias, UnaOrdenPorRecibirYUnaEntradaProcesada)
     ASSERT_TRUE(e);
     EXPECT_EQ(e->estatus, QStringLiteral("A"));
     EXPECT_EQ(e->renglones.size(), 3);
-    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 7101")).value(0).toString(),
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 7101"))
+                  .value(0)
+                  .toString(),
               QStringLiteral("T"));
-    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_ForClave = 1 AND KAR_Folio = ?"), {folio})
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_ForClave = 1 AND KAR_Folio = ?"),
+                           {folio})
                   .value(0)
                   .toLongLong(),
               3);
     // A stored receipt delivered part of another order: the instalment window shows it.
     EXPECT_NE(Inventario::DiferenciaParcialidad(folio + 1, 7103), Decimal());
-    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 7103")).value(0).toString(),
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 7103"))
+                  .value(0)
+                  .toString(),
               QStringLiteral("P"));
     // The other order is there to take in.
     EXPECT_TRUE(Inventario::ValidaOrdenCompra(7102, QStringLiteral("7102")).has_value());

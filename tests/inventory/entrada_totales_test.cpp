@@ -50,7 +50,8 @@ protected:
         const Decimal importe = dec(QStringLiteral("SELECT SUM(%1) FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ?")
                                         .arg(sinIVA ? QStringLiteral("ORDC_Importe") : QStringLiteral("ORDC_Total")),
                                     {orden});
-        ejecuta(QStringLiteral("UPDATE COM_OrdenCOMPRAD SET SMSD_CCostos = '01 01 001' WHERE SMSC_FolioORC = ?"), {orden});
+        ejecuta(QStringLiteral("UPDATE COM_OrdenCOMPRAD SET SMSD_CCostos = '01 01 001' WHERE SMSC_FolioORC = ?"),
+                {orden});
         ejecuta(QStringLiteral("INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, "
                                "PRE_Importe) VALUES ('5121 001 001', '01 01 001', 202403, ?)"),
                 {QVariant::fromValue(importe)});
@@ -61,15 +62,17 @@ protected:
     Decimal sumaDiario(const char* lado)
     {
         return MenuModulo::NzDecimal(
-            conta->ejecuta(QStringLiteral("SELECT SUM(PIMP) FROM \"Polizas Diario\" WHERE PDH = ?"),
-                           {QString::fromLatin1(lado)})
+            conta
+                ->ejecuta(QStringLiteral("SELECT SUM(PIMP) FROM \"Polizas Diario\" WHERE PDH = ?"),
+                          {QString::fromLatin1(lado)})
                 .value(0));
     }
     Decimal cargoA(const char* cuenta)
     {
         return MenuModulo::NzDecimal(
-            conta->ejecuta(QStringLiteral("SELECT SUM(PIMP) FROM \"Polizas Diario\" WHERE PDH = 'D' AND PCUENTA = ?"),
-                           {QString::fromLatin1(cuenta)})
+            conta
+                ->ejecuta(QStringLiteral("SELECT SUM(PIMP) FROM \"Polizas Diario\" WHERE PDH = 'D' AND PCUENTA = ?"),
+                          {QString::fromLatin1(cuenta)})
                 .value(0));
     }
 
@@ -91,7 +94,8 @@ TEST_F(TotalesEntradaTest, TheReceiptsTotalIsTheJournalsCreditAndTheCommitmentRe
         ejecuta(QStringLiteral("DELETE FROM COM_PresupuestoComprometido"));
         ejecuta(QStringLiteral("DELETE FROM COM_CorviPresupuestoComprometido"));
         orden(oc, 1, 4,
-              {{"A001", "10", "120.50", "5121 001 001"}, {"A002", "4", "310", "5121 001 001"},
+              {{"A001", "10", "120.50", "5121 001 001"},
+               {"A002", "4", "310", "5121 001 001"},
                {"A004", "25", "8.75", "5121 001 001"}});
         compromete(oc, c.separaIVA);
 
@@ -115,29 +119,29 @@ TEST_F(TotalesEntradaTest, TheReceiptsTotalIsTheJournalsCreditAndTheCommitmentRe
         p.usuario = QStringLiteral("1");
         p.concepto = QStringLiteral("ENTRADAS DEL DIA");
         p.fechaInicio = p.fechaFin = dia.toString(QStringLiteral("dd/MM/yyyy"));
-        const Polizas::ResultadoPoliza r =
-            Polizas::GeneraPolizasDiarias(Polizas::DefinicionPolizaDe(QStringLiteral("Cont_GenPoliza"),
-                                                                      QStringLiteral("GenerarPolizaEntradaNueva")),
-                                          p);
+        const Polizas::ResultadoPoliza r = Polizas::GeneraPolizasDiarias(
+            Polizas::DefinicionPolizaDe(QStringLiteral("Cont_GenPoliza"), QStringLiteral("GenerarPolizaEntradaNueva")),
+            p);
         ASSERT_EQ(r.polizas, 1) << ui.messages().join(u'|').toStdString();
 
         // The supplier is owed one figure: on screen, in the entry, in the release.
         const Decimal abono = MenuModulo::NzDecimal(
-            conta->ejecuta(QStringLiteral("SELECT PIMP FROM \"Polizas Diario\" WHERE PDH = 'H' AND PCUENTA = "
-                                          "'2112 001 001' AND PNPOL = ?"),
-                           {folio})
+            conta
+                ->ejecuta(QStringLiteral("SELECT PIMP FROM \"Polizas Diario\" WHERE PDH = 'H' AND PCUENTA = "
+                                         "'2112 001 001' AND PNPOL = ?"),
+                          {folio})
                 .value(0));
         EXPECT_EQ(abono, enPantalla);
         EXPECT_EQ(sumaDiario("D"), sumaDiario("H"));
-        EXPECT_EQ(dec(QStringLiteral("SELECT PAG_ImportePagado FROM COM_OrdenCompraPagada WHERE PAG_FolioOC = ?"),
-                      {oc}),
-                  enPantalla);
+        EXPECT_EQ(
+            dec(QStringLiteral("SELECT PAG_ImportePagado FROM COM_OrdenCompraPagada WHERE PAG_FolioOC = ?"), {oc}),
+            enPantalla);
         EXPECT_EQ(texto(QStringLiteral("SELECT PAG_Estatus FROM COM_OrdenCompraPagada WHERE PAG_FolioOC = ?"), {oc}),
                   QStringLiteral("T"));
         const Decimal liberado = c.separaIVA ? enPantalla - iva : enPantalla;
-        EXPECT_EQ(dec(QStringLiteral("SELECT SUM(RCO_Importe) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = ?"),
-                      {oc}),
-                  liberado);
+        EXPECT_EQ(
+            dec(QStringLiteral("SELECT SUM(RCO_Importe) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = ?"), {oc}),
+            liberado);
         // Fully received: the order keeps nothing committed, what the discount saved included.
         EXPECT_EQ(dec(QStringLiteral("SELECT PRE_Importe FROM COM_PresupuestoComprometido")), Decimal());
         EXPECT_EQ(dec(QStringLiteral("SELECT PRE_Importe FROM COM_CorviPresupuestoComprometido")), Decimal());
@@ -147,8 +151,8 @@ TEST_F(TotalesEntradaTest, TheReceiptsTotalIsTheJournalsCreditAndTheCommitmentRe
         const Decimal almacen = c.separaIVA ? enPantalla - iva : enPantalla;
         EXPECT_EQ(cargoA("1115 001 001"), almacen);
         EXPECT_EQ(cargoA("1119 001 001"), c.separaIVA ? iva : Decimal());
-        const Decimal kardex =
-            dec(QStringLiteral("SELECT SUM(KAR_Importe) FROM INV_Kardex WHERE KAR_Folio = ? AND KAR_Tipo = 1"), {folio});
+        const Decimal kardex = dec(
+            QStringLiteral("SELECT SUM(KAR_Importe) FROM INV_Kardex WHERE KAR_Folio = ? AND KAR_Tipo = 1"), {folio});
         EXPECT_LE((kardex - almacen).abs(), D("0.05")) << kardex.toString().toStdString();
         conta->ejecuta(QStringLiteral("DELETE FROM \"Polizas Diario\""));
     }

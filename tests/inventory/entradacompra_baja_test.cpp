@@ -75,7 +75,8 @@ protected:
 TEST_F(BajaTest, TheArchivePathOfAnInvoice)
 {
     orden(51, 1, 1, {{"A001", "1", "10", "512100000221110"}});
-    EXPECT_EQ(Inventario::CarpetaFacturas(QDate(2024, 3, 5), 51) + Inventario::NombreFactura(1234, 2) + QStringLiteral(".xml"),
+    EXPECT_EQ(Inventario::CarpetaFacturas(QDate(2024, 3, 5), 51) + Inventario::NombreFactura(1234, 2) +
+                  QStringLiteral(".xml"),
               QStringLiteral("\\2024\\03 Marzo\\Cap 2000\\ENT_00001234_002.xml"));
     EXPECT_EQ(Inventario::CarpetaFacturas(QDate(2024, 12, 1), 99), QStringLiteral("\\2024\\12 Diciembre\\Cap Error\\"));
 }
@@ -102,7 +103,8 @@ TEST_F(BajaTest, InvoicesAreArchivedAfterTheCommitAndKeptWhenSavedAgainOrCancell
     // A save that fails leaves neither rows nor files of its own (no temporary copy either).
     cargada.facturas << factura("A-3", "1");
     Inventario::FijaPuntoDeEscrituraEntrada([](const QString& p) {
-        if (p == QLatin1String("INV_ActualizaRestantesOC")) throw db::DbError(db::native::ReferenceViolated, QStringLiteral("x"));
+        if (p == QLatin1String("INV_ActualizaRestantesOC"))
+            throw db::DbError(db::native::ReferenceViolated, QStringLiteral("x"));
     });
     EXPECT_FALSE(guarda(cargada, false));
     Inventario::FijaPuntoDeEscrituraEntrada({});
@@ -134,23 +136,28 @@ TEST_F(BajaTest, APostedReceiptCancelledLeavesStockAndGivesTheOrderBack)
               Decimal());
     EXPECT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA")), QString());
     EXPECT_EQ(dec(QStringLiteral("SELECT DOC_CantSaldo FROM COM_OrdenCOMPRAD WHERE ORDC_Renglon = 1")), D("4"));
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Descripcion LIKE 'Entrada - Baja - Folio: 1 %'")),
+    EXPECT_EQ(cuenta(QStringLiteral(
+                  "SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Descripcion LIKE 'Entrada - Baja - Folio: 1 %'")),
               1);
 }
 
 TEST_F(BajaTest, AReceiptPaidOrMarkedIsNotCancelled)
 {
     conFacturas(1);
-    ejecuta(QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Pagado = 1, CXP_Estatus = 'P' WHERE CXP_Factura = 'A-2'"));
+    ejecuta(
+        QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Pagado = 1, CXP_Estatus = 'P' WHERE CXP_Factura = 'A-2'"));
     EXPECT_FALSE(Inventario::PuedeCancelarse(1));
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("La Entrada por Compra tiene facturas pagadas, no se puede dar de baja.")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("La Entrada por Compra tiene facturas pagadas, no se puede dar de baja.")});
     ejecuta(QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Pagado = 0, CXP_Estatus = ''"));
-    ejecuta(QStringLiteral("INSERT INTO COM_EntradaSolPago (SPE_FolioEnt, SPE_FolioOC, SPE_FechaSol, SPE_Factura) VALUES "
-                           "(1, 50, '2024-03-06 00:00:00', '')"));
+    ejecuta(
+        QStringLiteral("INSERT INTO COM_EntradaSolPago (SPE_FolioEnt, SPE_FolioOC, SPE_FechaSol, SPE_Factura) VALUES "
+                       "(1, 50, '2024-03-06 00:00:00', '')"));
     ui.clear();
     EXPECT_FALSE(Inventario::PuedeCancelarse(1));
     EXPECT_EQ(ui.messages(),
-              QStringList{QStringLiteral("La Entrada por Compra está marcada con Solicitud de Pago, no se puede dar de baja.")});
+              QStringList{QStringLiteral(
+                  "La Entrada por Compra está marcada con Solicitud de Pago, no se puede dar de baja.")});
 }
 
 TEST_F(BajaTest, FallaEnCadaEscrituraDeLaBajaNoDejaNada)
@@ -159,25 +166,27 @@ TEST_F(BajaTest, FallaEnCadaEscrituraDeLaBajaNoDejaNada)
     ASSERT_EQ(Inventario::PosteaEntrada(1), Inventario::Posteo::Posteada);
     ui.clear();
     const auto estado = [] {
-        return QStringList{texto(QStringLiteral("SELECT CEC_Estatus FROM INV_CuerpoEntradaCompra")),
-                           texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA")),
-                           dec(QStringLiteral("SELECT SUM(DOC_CantEntrada) FROM COM_OrdenCOMPRAD")).toString(),
-                           QString::number(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_DetalleFacturas WHERE "
-                                                                 "CXP_Estatus = 'B'"))),
-                           dec(QStringLiteral("SELECT EXI_ExistenciaActual FROM INV_Existencias WHERE PRD_Codigo = 'A001' "
-                                              "AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 0"))
-                               .toString(),
-                           QString::number(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Descripcion "
-                                                                 "LIKE 'Entrada - Baja%'")))};
+        return QStringList{
+            texto(QStringLiteral("SELECT CEC_Estatus FROM INV_CuerpoEntradaCompra")),
+            texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA")),
+            dec(QStringLiteral("SELECT SUM(DOC_CantEntrada) FROM COM_OrdenCOMPRAD")).toString(),
+            QString::number(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_DetalleFacturas WHERE "
+                                                  "CXP_Estatus = 'B'"))),
+            dec(QStringLiteral("SELECT EXI_ExistenciaActual FROM INV_Existencias WHERE PRD_Codigo = 'A001' "
+                               "AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 0"))
+                .toString(),
+            QString::number(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Descripcion "
+                                                  "LIKE 'Entrada - Baja%'")))};
     };
     const QStringList antes = estado();
     ASSERT_EQ(antes, (QStringList{"A", "T", "5", "0", "4", "0"}));
-    for (const char* paso : {"INV_CuerpoEntradaCompra", "INV_ActualizaRestantesOC", "CXP_DetalleFacturas",
-                             "RecalculaDocumento"}) {
+    for (const char* paso :
+         {"INV_CuerpoEntradaCompra", "INV_ActualizaRestantesOC", "CXP_DetalleFacturas", "RecalculaDocumento"}) {
         SCOPED_TRACE(paso);
         ui.clear();
         Inventario::FijaPuntoDeEscrituraEntrada([paso](const QString& p) {
-            if (p == QLatin1String(paso)) throw db::DbError(db::native::ReferenceViolated, QStringLiteral("falla en ") + p);
+            if (p == QLatin1String(paso))
+                throw db::DbError(db::native::ReferenceViolated, QStringLiteral("falla en ") + p);
         });
         EXPECT_FALSE(Inventario::CancelaEntrada(1));
         EXPECT_EQ(ui.messages().value(1), QStringLiteral("El registro seleccionado no puede ser eliminado ya que tiene "
@@ -200,9 +209,12 @@ TEST_F(BajaTest, TwoCancellationsAtOnceCancelOnceAndTellTheOther)
     std::atomic<int> canceladas{0}, avisadas{0};
     DosEstacionesALaVez([&](int, db::Connection& cnn) {
         const Inventario::Cancelacion c = Inventario::CancelaEntrada(cnn, 1, 1);
-        if (c == Inventario::Cancelacion::Cancelada) ++canceladas;
-        else if (c == Inventario::Cancelacion::YaCancelada) ++avisadas;
-        else throw std::runtime_error("cancelación fallida");
+        if (c == Inventario::Cancelacion::Cancelada)
+            ++canceladas;
+        else if (c == Inventario::Cancelacion::YaCancelada)
+            ++avisadas;
+        else
+            throw std::runtime_error("cancelación fallida");
     });
     EXPECT_EQ(canceladas.load(), 1);
     EXPECT_EQ(avisadas.load(), 1);
@@ -286,7 +298,8 @@ TEST_F(BajaTest, TwoCompaniesReceiptsOfOneFolioKeepTheirOwnInvoices)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_DetalleFacturas")), 2);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT EMP_Clave FROM CXP_DetalleFacturas WHERE CXP_Factura = 'B-1'")), 2);
     // The first company's invoice, paid, does not keep the second's receipt from its cancellation.
-    ejecuta(QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Pagado = 1, CXP_Estatus = 'P' WHERE CXP_Factura = 'A-1'"));
+    ejecuta(
+        QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Pagado = 1, CXP_Estatus = 'P' WHERE CXP_Factura = 'A-1'"));
     EXPECT_TRUE(Inventario::CancelaEntrada(1)) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(texto(QStringLiteral("SELECT CXP_Estatus FROM CXP_DetalleFacturas WHERE CXP_Factura = 'B-1'")),
               QStringLiteral("B"));
@@ -308,18 +321,22 @@ TEST_F(BajaTest, TheUpdateGivesFormerInvoiceRowsTheirReceiptsCompany)
     addCompany(gCnn, 2, QStringLiteral("SEGUNDA EMPRESA"));
     addCompany(gCnn, 3, QStringLiteral("TERCERA EMPRESA"));
     for (const auto& [empresa, folio] : {std::pair{3, 7}, std::pair{2, 8}, std::pair{3, 8}})
-        ejecuta(QStringLiteral("INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha) VALUES "
-                               "(?, 1, ?, '2024-03-05 00:00:00')"),
-                {empresa, folio});
-    for (const auto& [tipo, folio, empresa] : {std::tuple{1, 7, 0}, std::tuple{1, 8, 0}, std::tuple{1, 9, 0},
-                                                std::tuple{2, 7, 0}, std::tuple{1, 8, 1}})
-        ejecuta(QStringLiteral("INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura) VALUES (?, ?, ?, ?)"),
-                {empresa, tipo, folio, QStringLiteral("F-%1-%2-%3").arg(tipo).arg(folio).arg(empresa)});
+        ejecuta(
+            QStringLiteral("INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha) VALUES "
+                           "(?, 1, ?, '2024-03-05 00:00:00')"),
+            {empresa, folio});
+    for (const auto& [tipo, folio, empresa] :
+         {std::tuple{1, 7, 0}, std::tuple{1, 8, 0}, std::tuple{1, 9, 0}, std::tuple{2, 7, 0}, std::tuple{1, 8, 1}})
+        ejecuta(
+            QStringLiteral(
+                "INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura) VALUES (?, ?, ?, ?)"),
+            {empresa, tipo, folio, QStringLiteral("F-%1-%2-%3").arg(tipo).arg(folio).arg(empresa)});
     QFile guion(sourcePath(QStringLiteral("sql/Actualizacion.SQL")));
     ASSERT_TRUE(guion.open(QIODevice::ReadOnly));
     gCnn.executeScript(QString::fromUtf8(guion.readAll()));
     QStringList filas;
-    for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT CXP_Factura, EMP_Clave FROM CXP_DetalleFacturas ORDER BY CXP_Factura"));
+    for (db::Recordset rs = gCnn.execute(
+             QStringLiteral("SELECT CXP_Factura, EMP_Clave FROM CXP_DetalleFacturas ORDER BY CXP_Factura"));
          !rs.eof(); rs.moveNext())
         filas << rs.value(0).toString() + u'=' + QString::number(rs.value(1).toInt());
     EXPECT_EQ(filas, (QStringList{QStringLiteral("F-1-7-0=3"), QStringLiteral("F-1-8-0=2"), QStringLiteral("F-1-8-1=1"),
@@ -352,8 +369,7 @@ TEST_F(BajaTest, AnArchivedInvoiceStaysWhenItsReplacementCannotTakeItsPlace)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), falla ? QByteArray("<anterior/>") : QByteArray("<nueva/>"));
         EXPECT_EQ(ui.messages().size(), falla ? 1 : 0);
-        EXPECT_TRUE(
-            QDir(QFileInfo(destino).path()).entryList({QStringLiteral("*.tmp*")}, QDir::Files).isEmpty());
+        EXPECT_TRUE(QDir(QFileInfo(destino).path()).entryList({QStringLiteral("*.tmp*")}, QDir::Files).isEmpty());
     }
 }
 
@@ -393,7 +409,8 @@ protected:
         QList<int> l;
         db::Recordset rs = gCnn.execute(QStringLiteral("SELECT OCP_Entrada * 10 + OCP_Parcialidad FROM "
                                                        "COM_OrdenCompraParcialidades ORDER BY 1"));
-        for (; !rs.eof(); rs.moveNext()) l << rs.value(0).toInt();
+        for (; !rs.eof(); rs.moveNext())
+            l << rs.value(0).toInt();
         return l;
     }
 };
@@ -412,8 +429,10 @@ TEST_F(ParcialidadesTest, InstalmentsAreNumberedOnAndAFreedHighestNumberIsTakenA
 {
     EXPECT_EQ(Inventario::MarcaEntrada(parcialidad(1)), 1);
     EXPECT_EQ(Inventario::MarcaEntrada(parcialidad(2)), 2);
-    EXPECT_EQ(texto(QStringLiteral("SELECT SPE_Factura FROM COM_EntradaSolPago WHERE SPE_FolioEnt = 2")), QStringLiteral("F-2"));
-    EXPECT_EQ(dec(QStringLiteral("SELECT OCP_Total FROM COM_OrdenCompraParcialidades WHERE OCP_Parcialidad = 1")), D("69.6"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT SPE_Factura FROM COM_EntradaSolPago WHERE SPE_FolioEnt = 2")),
+              QStringLiteral("F-2"));
+    EXPECT_EQ(dec(QStringLiteral("SELECT OCP_Total FROM COM_OrdenCompraParcialidades WHERE OCP_Parcialidad = 1")),
+              D("69.6"));
     ASSERT_TRUE(Inventario::DesmarcaEntrada(parcialidad(1)));
     EXPECT_EQ(numeros(), (QList<int>{22}));
     EXPECT_FALSE(Inventario::MarcaDeEntrada(1).has_value());
@@ -442,7 +461,8 @@ TEST_F(ParcialidadesTest, FallaEnCadaEscrituraDelMarcadoNoDejaNada)
     for (const char* paso : {"COM_EntradaSolPago", "COM_OrdenCompraParcialidades"}) {
         SCOPED_TRACE(paso);
         Inventario::FijaPuntoDeEscrituraEntrada([paso](const QString& p) {
-            if (p == QLatin1String(paso)) throw db::DbError(db::native::ReferenceViolated, QStringLiteral("falla en ") + p);
+            if (p == QLatin1String(paso))
+                throw db::DbError(db::native::ReferenceViolated, QStringLiteral("falla en ") + p);
         });
         ui.clear();
         EXPECT_FALSE(Inventario::MarcaEntrada(parcialidad(1)).has_value());
@@ -452,7 +472,8 @@ TEST_F(ParcialidadesTest, FallaEnCadaEscrituraDelMarcadoNoDejaNada)
         EXPECT_EQ(filas(), 11);
     }
     Inventario::FijaPuntoDeEscrituraEntrada({});
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Descripcion LIKE 'Entrada X Compra%'")), 1);
+    EXPECT_EQ(
+        cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Descripcion LIKE 'Entrada X Compra%'")), 1);
 }
 
 } // namespace

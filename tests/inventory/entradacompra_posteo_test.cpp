@@ -86,16 +86,18 @@ TEST_F(PosteoEntradaTest, AProductsFirstReceiptWritesEveryLevelItsSlotKardexAndS
     EXPECT_EQ(dec(QStringLiteral("SELECT KAR_Importe FROM INV_Kardex")), D("142.5"));
     EXPECT_EQ(dec(QStringLiteral("SELECT KAR_Existencia FROM INV_Kardex")), D("10"));
     EXPECT_EQ(texto(QStringLiteral("SELECT KAR_Observacion FROM INV_Kardex")), QStringLiteral("Entrada por Compra"));
-    EXPECT_EQ(texto(QStringLiteral("SELECT KAR_VendidoOCompradoA FROM INV_Kardex")), QStringLiteral("FERRETERÍA DEL CENTRO"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT KAR_VendidoOCompradoA FROM INV_Kardex")),
+              QStringLiteral("FERRETERÍA DEL CENTRO"));
 
     // The supplier's month and running rows, equal.
     const auto acumulado = [](int periodo) {
         QStringList l;
-        db::Recordset rs = gCnn.execute(QStringLiteral("SELECT ACP_CantidadComprada, ACP_ImporteOriginal, ACP_Descuentos, "
-                                                       "ACP_FletesyGastos, ACP_FolioCOmpra, ACP_CantidadUltimaCompra, "
-                                                       "ACP_ImporteUltimaCompra FROM INV_AcumComprasProveedor WHERE "
-                                                       "PRO_Clave = 1 AND PRD_Codigo = 'A001' AND ACP_AnoMesProceso = ?"),
-                                        {periodo});
+        db::Recordset rs =
+            gCnn.execute(QStringLiteral("SELECT ACP_CantidadComprada, ACP_ImporteOriginal, ACP_Descuentos, "
+                                        "ACP_FletesyGastos, ACP_FolioCOmpra, ACP_CantidadUltimaCompra, "
+                                        "ACP_ImporteUltimaCompra FROM INV_AcumComprasProveedor WHERE "
+                                        "PRO_Clave = 1 AND PRD_Codigo = 'A001' AND ACP_AnoMesProceso = ?"),
+                         {periodo});
         for (int c = 0; !rs.eof() && c < 7; ++c) {
             const QVariant v = rs.value(c);
             l << (v.metaType() == QMetaType::fromType<Decimal>() ? v.value<Decimal>().toString() : v.toString());
@@ -114,15 +116,17 @@ TEST_F(PosteoEntradaTest, AProductsFirstReceiptWritesEveryLevelItsSlotKardexAndS
     // Posted, with the moment and the log line.
     EXPECT_EQ(texto(QStringLiteral("SELECT CEC_Estatus FROM INV_CuerpoEntradaCompra")), QStringLiteral("A"));
     EXPECT_FALSE(valor(QStringLiteral("SELECT CEC_FechaProcesada FROM INV_CuerpoEntradaCompra")).isNull());
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Descripcion LIKE 'Entrada - Procesar - Folio: 1 "
-                                    "con Renglones = 1%'")),
+    EXPECT_EQ(cuenta(QStringLiteral(
+                  "SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Descripcion LIKE 'Entrada - Procesar - Folio: 1 "
+                  "con Renglones = 1%'")),
               1);
 
     // Never twice: a second posting finds it posted and writes nothing.
     const qlonglong antes = filasEscritas();
     ui.clear();
     EXPECT_EQ(Inventario::PosteaEntrada(1), Posteo::NoCapturada);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("La Entrada por Compra ya fue actualizada o dada de baja por otro usuario.")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("La Entrada por Compra ya fue actualizada o dada de baja por otro usuario.")});
     EXPECT_EQ(filasEscritas(), antes);
     EXPECT_EQ(existencia("EXI_ExistenciaActual", 999999, 0), D("10"));
     // A re-posting the supervisor allowed adds it again.
@@ -161,9 +165,8 @@ TEST_F(PosteoEntradaTest, ASecondReceiptOfManyProductsAddsToEachOnesSupplierTota
     recibe(44, 2, lineasDe(codigos, 20, "2", "10"));
     ASSERT_EQ(Inventario::PosteaEntrada(2), Posteo::Posteada) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_AcumComprasProveedor")), 40);
-    EXPECT_EQ(cuenta(QStringLiteral(
-                  "SELECT COUNT(*) FROM INV_AcumComprasProveedor WHERE ACP_AnoMesProceso = 999999 "
-                  "AND ACP_CantidadComprada = 3 AND ACP_CantidadUltimaCompra = 2")),
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_AcumComprasProveedor WHERE ACP_AnoMesProceso = 999999 "
+                                    "AND ACP_CantidadComprada = 3 AND ACP_CantidadUltimaCompra = 2")),
               20);
 }
 
@@ -182,12 +185,14 @@ TEST_F(PosteoEntradaTest, TwoLinesOfOneProductPostOneAfterTheOther)
     EXPECT_EQ(dec(QStringLiteral("SELECT ACP_CantidadComprada FROM INV_AcumComprasProveedor WHERE ACP_AnoMesProceso = "
                                  "999999")),
               D("10"));
-    EXPECT_EQ(dec(QStringLiteral("SELECT ACP_CantidadUltimaCompra FROM INV_AcumComprasProveedor WHERE ACP_AnoMesProceso = "
-                                 "999999")),
-              D("6"));
+    EXPECT_EQ(
+        dec(QStringLiteral("SELECT ACP_CantidadUltimaCompra FROM INV_AcumComprasProveedor WHERE ACP_AnoMesProceso = "
+                           "999999")),
+        D("6"));
     // The expenses were shared 40/160 of the discounted amounts: 6 and 24, adding up to the 30.
-    EXPECT_EQ(dec(QStringLiteral("SELECT ACP_FletesyGastos FROM INV_AcumComprasProveedor WHERE ACP_AnoMesProceso = 999999")),
-              D("30"));
+    EXPECT_EQ(
+        dec(QStringLiteral("SELECT ACP_FletesyGastos FROM INV_AcumComprasProveedor WHERE ACP_AnoMesProceso = 999999")),
+        D("30"));
 }
 
 TEST_F(PosteoEntradaTest, FallaEnCadaEscrituraDelProcesoNoDejaNada)
@@ -195,17 +200,21 @@ TEST_F(PosteoEntradaTest, FallaEnCadaEscrituraDelProcesoNoDejaNada)
     recibe(42, 1, {{"A001", "4", "10"}, {"A002", "2", "50"}});
     // Only the last line carries a sale price: its write comes after every stock row.
     ejecuta(QStringLiteral("UPDATE INV_DetalleEntradaCompra SET DEC_PrecioVenta = 80 WHERE DEC_Consecutivo = 1"));
-    for (const char* paso : {"INV_CuerpoEntradaCompra", "INV_Existencias", "INV_AcumComprasProveedor", "FAC_TablaPrecio"}) {
+    for (const char* paso :
+         {"INV_CuerpoEntradaCompra", "INV_Existencias", "INV_AcumComprasProveedor", "FAC_TablaPrecio"}) {
         SCOPED_TRACE(paso);
         ui.clear();
         Inventario::FijaPuntoDeEscrituraEntrada([paso](const QString& p) {
-            if (p == QLatin1String(paso)) throw db::DbError(db::native::ReferenceViolated, QStringLiteral("falla en ") + p);
+            if (p == QLatin1String(paso))
+                throw db::DbError(db::native::ReferenceViolated, QStringLiteral("falla en ") + p);
         });
         EXPECT_EQ(Inventario::PosteaEntrada(1), Posteo::Fallida);
         EXPECT_EQ(ui.messages().value(1), QStringLiteral("Error número: 547, falla en ") + QString::fromLatin1(paso));
         EXPECT_EQ(filasEscritas(), 0);
         EXPECT_EQ(texto(QStringLiteral("SELECT CEC_Estatus FROM INV_CuerpoEntradaCompra")), QString());
-        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Descripcion LIKE 'Entrada - Procesar%'")), 0);
+        EXPECT_EQ(cuenta(QStringLiteral(
+                      "SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Descripcion LIKE 'Entrada - Procesar%'")),
+                  0);
     }
     Inventario::FijaPuntoDeEscrituraEntrada({});
     EXPECT_EQ(Inventario::PosteaEntrada(1), Posteo::Posteada);
@@ -224,9 +233,9 @@ TEST_F(PosteoEntradaTest, ARefusalOfTheSupplierTotalsUndoesThePosting)
     EXPECT_EQ(gCnn.transactionLevel(), 0);
     EXPECT_EQ(filasEscritas(), 0);
     EXPECT_EQ(texto(QStringLiteral("SELECT CEC_Estatus FROM INV_CuerpoEntradaCompra")), QString());
-    EXPECT_EQ(cuenta(QStringLiteral(
-                  "SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Descripcion LIKE 'Entrada - Procesar%'")),
-              0);
+    EXPECT_EQ(
+        cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Descripcion LIKE 'Entrada - Procesar%'")),
+        0);
     quitaFalla(QStringLiteral("INV_AcumComprasProveedor"), QStringLiteral("INSERT"));
     EXPECT_EQ(Inventario::PosteaEntrada(1), Posteo::Posteada);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_AcumComprasProveedor")), 4);
@@ -258,9 +267,15 @@ TEST_F(PosteoEntradaTest, TwoWorkstationsPostingAtOnce)
             // Each workstation posts its half; both try the last receipt.
             if (!todas && (i % 2) != primero && i != kRecibos) continue;
             switch (Inventario::PosteaEntrada(cnn, 1, i)) {
-            case Posteo::Posteada: ++posteadas; break;
-            case Posteo::NoCapturada: ++repetidas; break;
-            default: ++fallas; break;
+            case Posteo::Posteada:
+                ++posteadas;
+                break;
+            case Posteo::NoCapturada:
+                ++repetidas;
+                break;
+            default:
+                ++fallas;
+                break;
             }
         }
         cnn.close();
@@ -275,16 +290,19 @@ TEST_F(PosteoEntradaTest, TwoWorkstationsPostingAtOnce)
     EXPECT_EQ(existencia("EXI_ExistenciaActual", 999999, 0, "A003"), Decimal(3 * kRecibos));
     for (int almacen = 1; almacen <= 2; ++almacen)
         for (const char* p : {"A001", "A002"}) {
-            const qlonglong lineas = cuenta(
-                QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE PRD_Codigo = ? AND ALM_Clave = ?"), {QString::fromLatin1(p), almacen});
+            const qlonglong lineas =
+                cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE PRD_Codigo = ? AND ALM_Clave = ?"),
+                       {QString::fromLatin1(p), almacen});
             EXPECT_EQ(lineas, kRecibos / 2);
-            EXPECT_EQ(cuenta(QStringLiteral("SELECT MAX(KAR_Consecutivo) FROM INV_Kardex WHERE PRD_Codigo = ? AND ALM_Clave = ?"),
+            EXPECT_EQ(cuenta(QStringLiteral(
+                                 "SELECT MAX(KAR_Consecutivo) FROM INV_Kardex WHERE PRD_Codigo = ? AND ALM_Clave = ?"),
                              {QString::fromLatin1(p), almacen}),
                       lineas);
         }
-    EXPECT_EQ(dec(QStringLiteral("SELECT ACP_CantidadComprada FROM INV_AcumComprasProveedor WHERE PRD_Codigo = 'A002' AND "
-                                 "ACP_AnoMesProceso = 999999")),
-              Decimal(2 * kRecibos));
+    EXPECT_EQ(
+        dec(QStringLiteral("SELECT ACP_CantidadComprada FROM INV_AcumComprasProveedor WHERE PRD_Codigo = 'A002' AND "
+                           "ACP_AnoMesProceso = 999999")),
+        Decimal(2 * kRecibos));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoEntradaCompra WHERE CEC_Estatus = 'A'")), kRecibos);
     // Each posting committed its log line, whichever workstation posted it; the one refused wrote none.
     for (int i = 1; i <= kRecibos; ++i)
@@ -326,11 +344,13 @@ TEST_F(PosteoEntradaTest, AStaleSaveNeverRevivesAReceiptPostedOrCancelledMeanwhi
         const QVariantList folio{c.folio};
         EXPECT_EQ(texto(QStringLiteral("SELECT CEC_Estatus FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ?"), folio),
                   QString::fromLatin1(c.estatus));
-        EXPECT_EQ(dec(QStringLiteral("SELECT DEC_Cantidad FROM INV_DetalleEntradaCompra WHERE CEC_Folio = ?"), folio), D("10"));
+        EXPECT_EQ(dec(QStringLiteral("SELECT DEC_Cantidad FROM INV_DetalleEntradaCompra WHERE CEC_Folio = ?"), folio),
+                  D("10"));
         EXPECT_EQ(Inventario::PosteaEntrada(c.folio), Posteo::NoCapturada);
         ui.clear();
         EXPECT_EQ(existencia("EXI_ExistenciaActual", 999999, 0, c.producto), D(c.existencia));
-        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE PRD_Codigo = ?"), {QString::fromLatin1(c.producto)}),
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE PRD_Codigo = ?"),
+                         {QString::fromLatin1(c.producto)}),
                   c.kardex);
     }
 }

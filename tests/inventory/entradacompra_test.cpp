@@ -48,7 +48,8 @@ TEST(TotalesEntrada, DiscountsCascadeOnEachLineAndTaxFollowsTheDiscountedAmount)
     };
     for (const Caso& c : casos) {
         std::array<Decimal, 6> descuentos{};
-        for (int i = 0; i < 6; ++i) descuentos[size_t(i)] = D(c.descuentos[size_t(i)]);
+        for (int i = 0; i < 6; ++i)
+            descuentos[size_t(i)] = D(c.descuentos[size_t(i)]);
         QList<RenglonEntrada> r{linea(c.importe, c.iva, c.propio)};
         const Inventario::TotalesEntrada t = Inventario::CalculaTotales(r, descuentos, {}, false);
         EXPECT_EQ(t.subtotal, D(c.neto)) << c.importe;
@@ -61,7 +62,8 @@ TEST(TotalesEntrada, DiscountsCascadeOnEachLineAndTaxFollowsTheDiscountedAmount)
 TEST(TotalesEntrada, ExpensesAreSharedByTheDiscountedAmountsAndTheFirstLineTakesTheRounding)
 {
     QList<RenglonEntrada> r{linea("100"), linea("100"), linea("100")};
-    for (RenglonEntrada& x : r) x.prorrateo = D("7");
+    for (RenglonEntrada& x : r)
+        x.prorrateo = D("7");
     // Without expenses the shares stay as they were.
     Inventario::CalculaTotales(r, {}, {}, false);
     EXPECT_EQ(r.at(1).prorrateo, D("7"));
@@ -141,9 +143,11 @@ TEST_F(IntakeTest, PendingQuantitiesAreProposedAsReceived)
 {
     orden(20, 2, 2, {{"A001", "10", "12.5"}, {"A002", "4", "0"}, {"A003", "6", "3"}});
     // The first line has 2 cancelled and was never received; the third is fully received.
-    ejecuta(QStringLiteral("UPDATE COM_OrdenCOMPRAD SET DOC_CantCancelada = 2 WHERE SMSC_FolioORC = 20 AND ORDC_Renglon = 1"));
-    ejecuta(QStringLiteral("UPDATE COM_OrdenCOMPRAD SET DOC_CantEntrada = 6, DOC_CantSaldo = 0 WHERE SMSC_FolioORC = 20 AND "
-                           "ORDC_Renglon = 3"));
+    ejecuta(QStringLiteral(
+        "UPDATE COM_OrdenCOMPRAD SET DOC_CantCancelada = 2 WHERE SMSC_FolioORC = 20 AND ORDC_Renglon = 1"));
+    ejecuta(QStringLiteral(
+        "UPDATE COM_OrdenCOMPRAD SET DOC_CantEntrada = 6, DOC_CantSaldo = 0 WHERE SMSC_FolioORC = 20 AND "
+        "ORDC_Renglon = 3"));
     const std::optional<Inventario::OrdenEntrada> o = Inventario::ValidaOrdenCompra(20, QStringLiteral("20"));
     ASSERT_TRUE(o);
     EXPECT_EQ(o->almacen, 2);
@@ -194,8 +198,7 @@ TEST_F(GuardaTest, ManyLinesAreSavedEachAtItsRateInTheRoundTripsOfAFew)
     }
 
     // Unit cost 10 plus its product's tax: 16 per cent for the odd ones, 8 for the even ones.
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_DetalleEntradaCompra WHERE CEC_Folio = 3")),
-              40);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_DetalleEntradaCompra WHERE CEC_Folio = 3")), 40);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_DetalleEntradaCompra WHERE CEC_Folio = 3 AND "
                                     "DEC_CostoUnitario = 11.6")),
               20);
@@ -234,26 +237,30 @@ TEST_F(GuardaTest, ANewReceiptStoresItsLinesWithQuantityAndMarksTheOrder)
                                     "DEC_PorImpuesto2 <> 0 OR DEC_ClaveImpuesto2 <> 0")),
               0);
     // The order: partly received, each line's remaining quantity and the latest receipt.
-    EXPECT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 30")), QStringLiteral("P"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 30")),
+              QStringLiteral("P"));
     EXPECT_EQ(dec(QStringLiteral("SELECT DOC_CantEntrada FROM COM_OrdenCOMPRAD WHERE ORDC_Renglon = 1")), D("10"));
     EXPECT_EQ(dec(QStringLiteral("SELECT DOC_CantSaldo FROM COM_OrdenCOMPRAD WHERE ORDC_Renglon = 2")), D("5"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT DOC_FolioUltEntrada FROM COM_OrdenCOMPRAD WHERE ORDC_Renglon = 3")), 1);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Descripcion LIKE 'Entrada - Alta - Folio: 1 con "
-                                    "Renglones = 2%'")),
+    EXPECT_EQ(cuenta(QStringLiteral(
+                  "SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Descripcion LIKE 'Entrada - Alta - Folio: 1 con "
+                  "Renglones = 2%'")),
               1);
 
     // Saved again (a second time, unchanged), the quantities are not added twice.
     DatosEntrada otra = *Inventario::CargaEntrada(1);
     ASSERT_TRUE(guarda(otra, false));
     EXPECT_EQ(dec(QStringLiteral("SELECT DOC_CantEntrada FROM COM_OrdenCOMPRAD WHERE ORDC_Renglon = 1")), D("10"));
-    EXPECT_EQ(dec(QStringLiteral("SELECT DEC_CantEntrada FROM INV_DetalleEntradaCompra WHERE DEC_Consecutivo = 0")), D("10"));
+    EXPECT_EQ(dec(QStringLiteral("SELECT DEC_CantEntrada FROM INV_DetalleEntradaCompra WHERE DEC_Consecutivo = 0")),
+              D("10"));
 
     // A second receipt completes the order.
     DatosEntrada segunda = deOrden(30, 2, QDate(2024, 3, 6));
     ASSERT_EQ(segunda.renglones.size(), 3);
     EXPECT_EQ(segunda.renglones.at(1).recibido, D("5"));
     ASSERT_TRUE(guarda(segunda, true));
-    EXPECT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 30")), QStringLiteral("T"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 30")),
+              QStringLiteral("T"));
 }
 
 TEST_F(GuardaTest, TheUnitCostKeepsOrAddsTheTaxAsTheCompanySays)
@@ -292,16 +299,20 @@ TEST_F(GuardaTest, ATypedFolioTakenMeanwhileMovesOnAndSaysSoAfterTheCommit)
     otra.renglones[0].recibido = D("1");
     otra.renglones[0].importe = D("10");
     ASSERT_TRUE(guarda(otra, true));
-    ejecuta(QStringLiteral("INSERT INTO GEN_FolioUtilizado (EMP_Clave, FOU_NombreComputadora, FOU_ForClave, FOU_Folio) VALUES "
-                           "(1, 'OTRA', 1, 6)"));
+    ejecuta(QStringLiteral(
+        "INSERT INTO GEN_FolioUtilizado (EMP_Clave, FOU_NombreComputadora, FOU_ForClave, FOU_Folio) VALUES "
+        "(1, 'OTRA', 1, 6)"));
     ui.clear();
     DatosEntrada e = deOrden(32, 5, QDate(2024, 3, 6));
     ASSERT_TRUE(guarda(e, true));
     EXPECT_EQ(e.folio, 7);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Este Documento se registro con el folio [ 7 ] debido a que el folio "
-                                                        "Anterior [ 5 ] ya fue utilizado por otro usuario")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("Este Documento se registro con el folio [ 7 ] debido a que el folio "
+                                         "Anterior [ 5 ] ya fue utilizado por otro usuario")});
     // The reservation goes with the save.
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_FolioUtilizado WHERE FOU_NombreComputadora = 'ALMACEN-01'")), 0);
+    EXPECT_EQ(
+        cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_FolioUtilizado WHERE FOU_NombreComputadora = 'ALMACEN-01'")),
+        0);
 }
 
 TEST_F(GuardaTest, ReplacingTheOrderGivesTheFormerOrderBackOnlyWhenSaved)
@@ -310,7 +321,8 @@ TEST_F(GuardaTest, ReplacingTheOrderGivesTheFormerOrderBackOnlyWhenSaved)
     orden(34, 1, 1, {{"A002", "2", "50"}});
     DatosEntrada e = deOrden(33, 1, QDate(2024, 3, 5));
     ASSERT_TRUE(guarda(e, true));
-    EXPECT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 33")), QStringLiteral("T"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 33")),
+              QStringLiteral("T"));
 
     DatosEntrada cambio = deOrden(34, 1, QDate(2024, 3, 5));
     // Until the save the former order keeps what it had received.
@@ -319,7 +331,8 @@ TEST_F(GuardaTest, ReplacingTheOrderGivesTheFormerOrderBackOnlyWhenSaved)
     EXPECT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 33")), QString());
     EXPECT_EQ(dec(QStringLiteral("SELECT DOC_CantEntrada FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = 33")), Decimal());
     EXPECT_EQ(dec(QStringLiteral("SELECT DOC_CantSaldo FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = 33")), D("4"));
-    EXPECT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 34")), QStringLiteral("T"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 34")),
+              QStringLiteral("T"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_DetalleEntradaCompra WHERE PRD_Codigo = 'A001'")), 0);
 }
 
@@ -347,7 +360,8 @@ TEST_F(GuardaTest, TheOrdersRemainingQuantitiesFillAProductsLinesInOrder)
     EXPECT_EQ(fila(3, "DOC_CantEntrada"), D("2"));
     EXPECT_EQ(fila(3, "DOC_CantSaldo"), D("4"));
     EXPECT_EQ(fila(2, "DOC_CantSaldo"), Decimal());
-    EXPECT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 35")), QStringLiteral("P"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 35")),
+              QStringLiteral("P"));
 
     // The procedure, by a receipt's folio, recomputes the same.
     ejecuta(QStringLiteral("UPDATE COM_OrdenCOMPRAD SET DOC_CantEntrada = 99, DOC_CantSaldo = 99"));
@@ -361,12 +375,13 @@ TEST_F(GuardaTest, FallaEnCadaEscrituraDelGuardadoNoDejaNada)
 {
     orden(36, 1, 1, {{"A001", "4", "10"}, {"A002", "1", "30"}});
     Parametros.PAR_CapturaFacturas = true;
-    for (const char* paso : {"INV_CuerpoEntradaCompra", "INV_DetalleEntradaCompra", "CXP_DetalleFacturas",
-                             "INV_ActualizaRestantesOC"}) {
+    for (const char* paso :
+         {"INV_CuerpoEntradaCompra", "INV_DetalleEntradaCompra", "CXP_DetalleFacturas", "INV_ActualizaRestantesOC"}) {
         SCOPED_TRACE(paso);
         ui.clear();
         Inventario::FijaPuntoDeEscrituraEntrada([paso](const QString& p) {
-            if (p == QLatin1String(paso)) throw db::DbError(db::native::ReferenceViolated, QStringLiteral("falla en ") + p);
+            if (p == QLatin1String(paso))
+                throw db::DbError(db::native::ReferenceViolated, QStringLiteral("falla en ") + p);
         });
         DatosEntrada e = deOrden(36, 1, QDate(2024, 3, 5));
         Inventario::FacturaEntrada f;
@@ -374,8 +389,9 @@ TEST_F(GuardaTest, FallaEnCadaEscrituraDelGuardadoNoDejaNada)
         f.importe = D("81.2");
         e.facturas << f;
         EXPECT_FALSE(guarda(e, true));
-        EXPECT_EQ(ui.messages().value(0), QStringLiteral("Ocurrió un error en la transacción de guardado de información\r\n"
-                                                         "No se llevó a cabo la inserción, favor de verificar"));
+        EXPECT_EQ(ui.messages().value(0),
+                  QStringLiteral("Ocurrió un error en la transacción de guardado de información\r\n"
+                                 "No se llevó a cabo la inserción, favor de verificar"));
         EXPECT_EQ(ui.messages().value(1), QStringLiteral("Error número: 547, falla en ") + QString::fromLatin1(paso));
         EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoEntradaCompra")), 0);
         EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_DetalleEntradaCompra")), 0);
@@ -419,8 +435,9 @@ TEST_F(GuardaTest, EveryLinesWarehouseMustBeTheUsers)
     r[1].almacen = 2;
     gAlmacenUsuario = 1;
     EXPECT_FALSE(Inventario::AlmacenesDelUsuario(r)); // the first line alone would pass
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El usuario no esta autorizado para modificar, consultar o procesar "
-                                                        "documentos en este almacén")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("El usuario no esta autorizado para modificar, consultar o procesar "
+                                         "documentos en este almacén")});
     gAlmacenUsuario = 0;
     EXPECT_TRUE(Inventario::AlmacenesDelUsuario(r));
 }
@@ -433,8 +450,9 @@ TEST_F(GuardaTest, NavigationKeepsToTheCompanysReceipts)
     // Another company's receipts, below and above this one's, are not this company's first or last.
     addCompany(gCnn, 2, QStringLiteral("OTRA EMPRESA"));
     for (int folio : {1, 9})
-        ejecuta(QStringLiteral("INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, COC_Folio, "
-                               "PRO_Clave, CEC_Estatus) VALUES (2, 1, ?, '2024-03-05 00:00:00', 38, 1, '')"),
+        ejecuta(QStringLiteral(
+                    "INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, COC_Folio, "
+                    "PRO_Clave, CEC_Estatus) VALUES (2, 1, ?, '2024-03-05 00:00:00', 38, 1, '')"),
                 {folio});
     EXPECT_EQ(Inventario::FolioVecino(Inventario::Navegacion::Primero, 0).value_or(0), 4);
     EXPECT_EQ(Inventario::FolioVecino(Inventario::Navegacion::Ultimo, 0).value_or(0), 4);
@@ -447,7 +465,8 @@ TEST_F(GuardaTest, TheReportShowsItsProgressAndStopsWhenCancelled)
 {
     const char* productos[] = {"A001", "A002", "A003", "A004", "A005"};
     QList<LineaOrden> lineas;
-    for (int i = 0; i < 100; ++i) lineas.append({productos[i % 5], "2", "10"});
+    for (int i = 0; i < 100; ++i)
+        lineas.append({productos[i % 5], "2", "10"});
     orden(80, 1, 1, lineas);
     DatosEntrada e = deOrden(80, 1, QDate(2024, 3, 5));
     ASSERT_TRUE(guarda(e, true));
@@ -459,7 +478,8 @@ TEST_F(GuardaTest, TheReportShowsItsProgressAndStopsWhenCancelled)
     const qsizetype paginas = sPrinter().trabajo().pages.size();
     EXPECT_GT(paginas, 2);
     bool progreso = false;
-    for (const auto& s : ui.shown()) progreso = progreso || s.kind == QLatin1String("progress");
+    for (const auto& s : ui.shown())
+        progreso = progreso || s.kind == QLatin1String("progress");
     EXPECT_TRUE(progreso);
     EXPECT_TRUE(ImpresoActual().contains(QStringLiteral("TOTAL REGISTROS :                      100")));
 

@@ -117,7 +117,8 @@ TEST_F(VentanasEntrada, ElTabuladorSigueLaPantallaYLosGastosDeImportacionSonDelE
 
         const int ultimo = caso.importacion ? kIvaAgencia : kIvaOtros;
         QList<QWidget*> esperado;
-        for (int i = kIvaFlete; i <= ultimo; ++i) esperado << w->rtxtbox1[i];
+        for (int i = kIvaFlete; i <= ultimo; ++i)
+            esperado << w->rtxtbox1[i];
         for (QWidget* c : {static_cast<QWidget*>(w->rtxtbox1[kReferencia]), static_cast<QWidget*>(w->cmdFacturas),
                            static_cast<QWidget*>(w->rtxtbox1[kPorcentajeVenta]),
                            static_cast<QWidget*>(w->rtxtbox1[kObservaciones]), static_cast<QWidget*>(w->FG)})
@@ -128,7 +129,8 @@ TEST_F(VentanasEntrada, ElTabuladorSigueLaPantallaYLosGastosDeImportacionSonDelE
         for (qsizetype paso = 0; paso < esperado.size(); ++paso) {
             QWidget* caja = QApplication::focusWidget();
             // Every expense holds an amount, so none sends the focus past its tax.
-            if (auto* s = qobject_cast<sText*>(caja); s && s->text().isEmpty()) QTest::keyClicks(s, QStringLiteral("7"));
+            if (auto* s = qobject_cast<sText*>(caja); s && s->text().isEmpty())
+                QTest::keyClicks(s, QStringLiteral("7"));
             QTest::keyClick(caja, Qt::Key_Tab);
             asienta();
             recorrido << QApplication::focusWidget();
@@ -210,7 +212,8 @@ TEST_F(VentanasEntrada, OtraOrdenSeCambiaAlGuardarYUnaFechaFuturaEsHoy)
     teclea(w->rtxtbox1[kFecha], QStringLiteral("05/03/2024"), w->rtxtbox1[kOrden]);
     teclea(w->rtxtbox1[kOrden], QStringLiteral("33"), w->rtxtbox1[kObservaciones]);
     pulsa(w->BtnBarra1->boton(barra::Guardar));
-    ASSERT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 33")), QStringLiteral("T"));
+    ASSERT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 33")),
+              QStringLiteral("T"));
 
     // The stored receipt filled its order: passing through the order box refuses nothing. (The
     // folio box left first reloads the receipt.)
@@ -229,15 +232,18 @@ TEST_F(VentanasEntrada, OtraOrdenSeCambiaAlGuardarYUnaFechaFuturaEsHoy)
     ui.clear();
     ui.answer(vbYes);
     teclea(w->rtxtbox1[kOrden], QStringLiteral("34"), w->rtxtbox1[kObservaciones]);
-    EXPECT_EQ(ui.messages().value(0), QStringLiteral("Se cambió la ORDEN DE COMPRA y la ENTRADA ya tiene información. Los datos "
-                                                     "de los productos se CAMBIARAN por la nueva Orden de Compra, desea "
-                                                     "realizar los CAMBIOS ?"));
+    EXPECT_EQ(ui.messages().value(0),
+              QStringLiteral("Se cambió la ORDEN DE COMPRA y la ENTRADA ya tiene información. Los datos "
+                             "de los productos se CAMBIARAN por la nueva Orden de Compra, desea "
+                             "realizar los CAMBIOS ?"));
     EXPECT_EQ(w->FG->TextMatrix(1, cProd), QStringLiteral("A002"));
     EXPECT_TRUE(w->FG->TextMatrix(2, cProd).isEmpty());
-    EXPECT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 33")), QStringLiteral("T"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 33")),
+              QStringLiteral("T"));
     pulsa(w->BtnBarra1->boton(barra::Guardar));
     EXPECT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 33")), QString());
-    EXPECT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 34")), QStringLiteral("T"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 34")),
+              QStringLiteral("T"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_DetalleEntradaCompra WHERE PRD_Codigo = 'A001'")), 0);
 
     // A date after today becomes today.
@@ -296,8 +302,9 @@ TEST_F(VentanasEntrada, LasCeldasDeLaRejilla)
     ui.clear();
     ui.answer(vbNo);
     celda(1, cRecibido, QStringLiteral("5"));
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("La Cantidad RECIBIDA (5) no debe de ser mayor a la PEDIDA (3), sólo "
-                                                        "que haya ELIMINADO la ENTRADA, Continuamos ?...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("La Cantidad RECIBIDA (5) no debe de ser mayor a la PEDIDA (3), sólo "
+                                         "que haya ELIMINADO la ENTRADA, Continuamos ?...")});
     EXPECT_EQ(w->FG->TextMatrix(1, cRecibido), QStringLiteral("3"));
     // A fraction shows three decimals; the amount and the totals follow.
     celda(2, cRecibido, QStringLiteral("2.5"));
@@ -347,7 +354,8 @@ TEST_F(VentanasEntrada, LaFacturaDeCincuentaCentavosCuadraConLaEntrada)
     ui.clear();
     pulsa(w->BtnBarra1->boton(barra::Guardar));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
-    EXPECT_EQ(dec(QStringLiteral("SELECT CXP_Importe FROM CXP_DetalleFacturas WHERE CXP_Tipo = 1 AND CXP_Folio = 1")), D("0.5"));
+    EXPECT_EQ(dec(QStringLiteral("SELECT CXP_Importe FROM CXP_DetalleFacturas WHERE CXP_Tipo = 1 AND CXP_Folio = 1")),
+              D("0.5"));
 }
 
 TEST_F(VentanasEntrada, LaFacturaSeLeeDeSuCfdiYSuPdfSoloSeAbreSiLoEs)
@@ -366,7 +374,8 @@ TEST_F(VentanasEntrada, LaFacturaSeLeeDeSuCfdiYSuPdfSoloSeAbreSiLoEs)
     const QString hostil = sourcePath(QStringLiteral("tests/inventory/cfdi/entidades.xml"));
     ui.answerFile(hostil);
     pulsa(w->cmdXML);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El archivo: ") + hostil + QStringLiteral(" no es de un CFDI.")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("El archivo: ") + hostil + QStringLiteral(" no es de un CFDI.")});
     EXPECT_TRUE(w->fgFacturas->TextMatrix(1, fUUID).isEmpty());
 
     // A stamped invoice fills it.
@@ -428,7 +437,8 @@ TEST_F(VentanasEntrada, MarcaYDesmarcaUnaParcialidad)
     teclea(w->rtxtbox1[kReferencia], QStringLiteral("FAC 77"), w->txtFecha);
     w->txtFecha->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     pulsa(w->btnGRABAR);
-    EXPECT_EQ(texto(QStringLiteral("SELECT SPE_Factura FROM COM_EntradaSolPago WHERE SPE_FolioEnt = 1")), QStringLiteral("FAC 77"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT SPE_Factura FROM COM_EntradaSolPago WHERE SPE_FolioEnt = 1")),
+              QStringLiteral("FAC 77"));
     EXPECT_EQ(dec(QStringLiteral("SELECT OCP_Total FROM COM_OrdenCompraParcialidades WHERE OCP_Folio = 60 AND "
                                  "OCP_Parcialidad = 1")),
               D("69.6"));
@@ -481,7 +491,8 @@ TEST_F(VentanasEntrada, ReportePorProveedor)
     // Nothing chosen: the message, nothing printed.
     w->optEstatus[1]->click();
     pulsa(w->IMPRIMIR);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("No se encontraron REGISTROS con los criterios seleccionados, verifique...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("No se encontraron REGISTROS con los criterios seleccionados, verifique...")});
 }
 
 } // namespace

@@ -23,7 +23,10 @@
 
 namespace talvero {
 // Failed assertions on amounts print the amount.
-inline void PrintTo(const Decimal& d, std::ostream* os) { *os << d.toString().toStdString(); }
+inline void PrintTo(const Decimal& d, std::ostream* os)
+{
+    *os << d.toString().toStdString();
+}
 } // namespace talvero
 
 namespace talvero::test {
@@ -75,20 +78,24 @@ protected:
 
     void catalogos()
     {
-        ejecuta(QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre, ALM_NombreControlInventarios, "
-                               "ALM_NombreAlmacenista) VALUES (1, 1, 'ALMACÉN GENERAL', 'C.P. LAURA RÍOS', 'JOSÉ MÁRQUEZ'), "
-                               "(1, 2, 'ALMACÉN DE QUÍMICOS', '', ''), (1, 3, 'ALMACÉN DE REFACCIONES', '', '')"));
+        ejecuta(QStringLiteral(
+            "INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre, ALM_NombreControlInventarios, "
+            "ALM_NombreAlmacenista) VALUES (1, 1, 'ALMACÉN GENERAL', 'C.P. LAURA RÍOS', 'JOSÉ MÁRQUEZ'), "
+            "(1, 2, 'ALMACÉN DE QUÍMICOS', '', ''), (1, 3, 'ALMACÉN DE REFACCIONES', '', '')"));
         ejecuta(QStringLiteral("INSERT INTO GEN_TipoImpuesto (TII_Clave, TII_Descripcion, TII_Porcentaje) VALUES "
                                "(1, 'IVA', 16), (2, 'IVA FRONTERA', 8)"));
         ejecuta(QStringLiteral("INSERT INTO GEN_Unidad (UNI_Clave, UNI_Descripcion) VALUES (1, 'PIEZA'), (2, 'CAJA')"));
-        ejecuta(QStringLiteral("INSERT INTO GEN_Linea (LIN_Clave, LIN_Descripcion) VALUES (1, 'PAPELERÍA'), (2, 'QUÍMICOS'), "
-                               "(1500, 'LÍNEA DE CLAVE ALTA')"));
+        ejecuta(QStringLiteral(
+            "INSERT INTO GEN_Linea (LIN_Clave, LIN_Descripcion) VALUES (1, 'PAPELERÍA'), (2, 'QUÍMICOS'), "
+            "(1500, 'LÍNEA DE CLAVE ALTA')"));
         ejecuta(QStringLiteral("INSERT INTO GEN_AgrupadorProducto (AGP_Clave, AGP_Descripcion) VALUES (1, 'OFICINA')"));
-        ejecuta(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_Domicilio, PRO_NumExterior, PRO_Colonia, "
-                               "PRO_Ciudad, PRO_Estado, PRO_Pais) VALUES (1, 'FERRETERÍA DEL CENTRO', 'AV. JUÁREZ', '120', "
-                               "'CENTRO', 'QUERÉTARO', 'qro.', 'MÉXICO')"));
-        ejecuta(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_Descuento1, PRO_Descuento2) VALUES "
-                               "(2, 'PAPELERÍA DEL NORTE', 10, 5)"));
+        ejecuta(QStringLiteral(
+            "INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_Domicilio, PRO_NumExterior, PRO_Colonia, "
+            "PRO_Ciudad, PRO_Estado, PRO_Pais) VALUES (1, 'FERRETERÍA DEL CENTRO', 'AV. JUÁREZ', '120', "
+            "'CENTRO', 'QUERÉTARO', 'qro.', 'MÉXICO')"));
+        ejecuta(
+            QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_Descuento1, PRO_Descuento2) VALUES "
+                           "(2, 'PAPELERÍA DEL NORTE', 10, 5)"));
         ejecuta(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_TipoProveedor) VALUES "
                                "(3, 'IMPORTADORA DEL PACÍFICO', 3)"));
         const char* descripciones[] = {"HOJAS BLANCAS CARTA", "TÓNER NEGRO", "CLORO LÍQUIDO", "BOLÍGRAFO AZUL",
@@ -109,10 +116,9 @@ protected:
         std::vector<QByteArray> codigos;
         for (int p = 1; p <= n; ++p) {
             codigos.push_back(QStringLiteral("B%1").arg(p, 3, 10, QChar(u'0')).toLatin1());
-            ejecuta(
-                QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, TII_Clave) "
-                               "VALUES (?, ?, 'PRODUCTO', ?)"),
-                {100 + p, QString::fromLatin1(codigos.back()), alternas && p % 2 == 0 ? 2 : 1});
+            ejecuta(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, TII_Clave) "
+                                   "VALUES (?, ?, 'PRODUCTO', ?)"),
+                    {100 + p, QString::fromLatin1(codigos.back()), alternas && p % 2 == 0 ? 2 : 1});
         }
         return codigos;
     }
@@ -131,17 +137,20 @@ protected:
     static void orden(qint32 folio, int almacen, int proveedor, const QList<LineaOrden>& lineas,
                       const QString& estatus = {})
     {
-        ejecuta(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, ORDC_EntregarEN, "
-                               "ORDC_EstatusC) VALUES (?, '2024-03-01 00:00:00', ?, ?, ?)"),
-                {folio, proveedor, almacen, estatus.isNull() ? QStringLiteral("") : estatus});
+        ejecuta(
+            QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, ORDC_EntregarEN, "
+                           "ORDC_EstatusC) VALUES (?, '2024-03-01 00:00:00', ?, ?, ?)"),
+            {folio, proveedor, almacen, estatus.isNull() ? QStringLiteral("") : estatus});
         int renglon = 1;
         for (const LineaOrden& l : lineas) {
             const Decimal importe = (D(l.cantidad) * D(l.precio)).rounded(2);
-            ejecuta(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, SMSD_Descripcion, "
-                                   "SMSD_Cuenta, SMSD_Partida, ORDC_Cantidad, ORDC_PrecioUNITARIO, ORDC_Importe, "
-                                   "ORDC_Impuesto, ORDC_Total) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {folio, renglon++, QString::fromLatin1(l.producto), QStringLiteral("PEDIDO ") + QString::fromLatin1(l.producto),
-                     QString::fromLatin1(l.cuenta), QString::fromLatin1(l.partida), QVariant::fromValue(D(l.cantidad)),
+            ejecuta(QStringLiteral(
+                        "INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, SMSD_Descripcion, "
+                        "SMSD_Cuenta, SMSD_Partida, ORDC_Cantidad, ORDC_PrecioUNITARIO, ORDC_Importe, "
+                        "ORDC_Impuesto, ORDC_Total) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {folio, renglon++, QString::fromLatin1(l.producto),
+                     QStringLiteral("PEDIDO ") + QString::fromLatin1(l.producto), QString::fromLatin1(l.cuenta),
+                     QString::fromLatin1(l.partida), QVariant::fromValue(D(l.cantidad)),
                      QVariant::fromValue(D(l.precio)), QVariant::fromValue(importe),
                      QVariant::fromValue((importe * D("0.16")).rounded(2)),
                      QVariant::fromValue((importe * D("1.16")).rounded(2))});
@@ -176,14 +185,20 @@ protected:
         db::Recordset rs = gCnn.execute(sql, valores);
         return rs.eof() ? QVariant() : rs.value(0);
     }
-    static qlonglong cuenta(const QString& sql, const QVariantList& valores = {}) { return valor(sql, valores).toLongLong(); }
+    static qlonglong cuenta(const QString& sql, const QVariantList& valores = {})
+    {
+        return valor(sql, valores).toLongLong();
+    }
     static Decimal dec(const QString& sql, const QVariantList& valores = {})
     {
         const QVariant v = valor(sql, valores);
         if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>();
         return Decimal(v.toLongLong());
     }
-    static QString texto(const QString& sql, const QVariantList& valores = {}) { return valor(sql, valores).toString().trimmed(); }
+    static QString texto(const QString& sql, const QVariantList& valores = {})
+    {
+        return valor(sql, valores).toString().trimmed();
+    }
 
     QTemporaryDir archivo;
 };

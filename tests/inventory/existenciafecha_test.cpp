@@ -31,26 +31,29 @@ protected:
     QStringList porSubconsulta(const QDate& fecha, const QString& almacen = {})
     {
         const Subconsulta s = ExistenciaAFechaSubconsulta(gCnn.dialect(), 1, fecha, almacen);
-        return lista(gCnn.execute(QStringLiteral("SELECT INV_Kardex.PRD_Codigo, INV_Kardex.ALM_Clave, EXI_ExistenciaActual, "
-                                                 "EXI_CostoActual FROM GEN_Producto INNER JOIN ") +
-                                      s.sql +
-                                      QStringLiteral(" ON GEN_Producto.PRD_Codigo = INV_Kardex.PRD_Codigo "
-                                                     "ORDER BY INV_Kardex.PRD_Codigo, INV_Kardex.ALM_Clave"),
-                                  s.valores));
+        return lista(
+            gCnn.execute(QStringLiteral("SELECT INV_Kardex.PRD_Codigo, INV_Kardex.ALM_Clave, EXI_ExistenciaActual, "
+                                        "EXI_CostoActual FROM GEN_Producto INNER JOIN ") +
+                             s.sql +
+                             QStringLiteral(" ON GEN_Producto.PRD_Codigo = INV_Kardex.PRD_Codigo "
+                                            "ORDER BY INV_Kardex.PRD_Codigo, INV_Kardex.ALM_Clave"),
+                         s.valores));
     }
     QStringList porFormaLarga(const QDate& fecha)
     {
         return lista(gCnn.execute(
-            QStringLiteral("SELECT K.PRD_Codigo, K.ALM_Clave, K.KAR_Existencia, K.KAR_Costo FROM INV_Kardex K INNER JOIN "
-                           "(SELECT PRD_Codigo, ALM_Clave, MAX(KAR_Consecutivo) AS C FROM INV_Kardex WHERE KAR_Fecha <= ? "
-                           "GROUP BY PRD_Codigo, ALM_Clave) T ON K.PRD_Codigo = T.PRD_Codigo AND K.ALM_Clave = T.ALM_Clave "
-                           "AND K.KAR_Consecutivo = T.C ORDER BY K.PRD_Codigo, K.ALM_Clave"),
+            QStringLiteral(
+                "SELECT K.PRD_Codigo, K.ALM_Clave, K.KAR_Existencia, K.KAR_Costo FROM INV_Kardex K INNER JOIN "
+                "(SELECT PRD_Codigo, ALM_Clave, MAX(KAR_Consecutivo) AS C FROM INV_Kardex WHERE KAR_Fecha <= ? "
+                "GROUP BY PRD_Codigo, ALM_Clave) T ON K.PRD_Codigo = T.PRD_Codigo AND K.ALM_Clave = T.ALM_Clave "
+                "AND K.KAR_Consecutivo = T.C ORDER BY K.PRD_Codigo, K.ALM_Clave"),
             {QDateTime(fecha, QTime(0, 0))}));
     }
     static QStringList lista(db::Recordset rs)
     {
         QStringList l;
-        for (; !rs.eof(); rs.moveNext()) l << textoFila(rs);
+        for (; !rs.eof(); rs.moveNext())
+            l << textoFila(rs);
         return l;
     }
 };
@@ -75,7 +78,8 @@ TEST_F(ExistenciaFechaTest, IgualALaFormaLargaEnCadaFecha)
 TEST_F(ExistenciaFechaTest, DespuesDeUnReprocesoYConCondicionDeAlmacen)
 {
     posteaDesordenado(5, 40);
-    for (int p = 1; p <= 3; ++p) ReprocesaProducto(gCnn, 1, codigo(p));
+    for (int p = 1; p <= 3; ++p)
+        ReprocesaProducto(gCnn, 1, codigo(p));
     for (QDate d(2024, 1, 1); d <= QDate(2024, 7, 1); d = d.addDays(7)) {
         SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
         EXPECT_EQ(porSubconsulta(d), porFormaLarga(d));

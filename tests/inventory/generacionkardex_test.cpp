@@ -16,7 +16,8 @@ protected:
     void SetUp() override
     {
         InventarioTest::SetUp();
-        gCnn.execute(QStringLiteral("UPDATE INV_TipoEntradaSalida SET TES_ActualizaCosto = 1 WHERE TES_Tipo = 'E' AND TES_Clave = 1"));
+        gCnn.execute(QStringLiteral(
+            "UPDATE INV_TipoEntradaSalida SET TES_ActualizaCosto = 1 WHERE TES_Tipo = 'E' AND TES_Clave = 1"));
         // Receipts of a net cost other than their unit cost (discounts, expenses), requisitions
         // issuing and one taking goods in, returns and other movements, in date order.
         compra(1, QDate(2024, 1, 10), 1, {{1, "20", "10.00", "9.512"}, {2, "8", "5.00", "5.125"}});
@@ -43,17 +44,19 @@ protected:
         d.vendidoA = QStringLiteral("FERRETERÍA DEL CENTRO");
         d.observacion = ObservacionKardex(kDocEntradaCompra, kCompra, {}, {});
         gCnn.BeginTrans();
-        gCnn.execute(QStringLiteral("INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, "
-                                    "PRO_Clave, CEC_Estatus, CEC_FechaProcesada) VALUES (1, 1, ?, ?, 1, 'A', ?)"),
-                     {folio, QDateTime(fecha, QTime(0, 0)), d.fechaProcesada});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, "
+                           "PRO_Clave, CEC_Estatus, CEC_FechaProcesada) VALUES (1, 1, ?, ?, 1, 'A', ?)"),
+            {folio, QDateTime(fecha, QTime(0, 0)), d.fechaProcesada});
         QList<RenglonExistencias> renglones;
         for (int i = 0; i < lineas.size(); ++i) {
             const Linea& l = lineas.at(i);
-            gCnn.execute(QStringLiteral("INSERT INTO INV_DetalleEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, "
-                                        "DEC_Consecutivo, PRD_Codigo, DEC_Cantidad, DEC_CostoUnitario, ALM_Clave) "
-                                        "VALUES (1, 1, ?, ?, ?, ?, ?, ?, ?)"),
-                         {folio, QDateTime(fecha, QTime(0, 0)), i, codigo(l.producto), QVariant::fromValue(D(l.cantidad)),
-                          QVariant::fromValue(D(l.costo)), almacen});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO INV_DetalleEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, "
+                               "DEC_Consecutivo, PRD_Codigo, DEC_Cantidad, DEC_CostoUnitario, ALM_Clave) "
+                               "VALUES (1, 1, ?, ?, ?, ?, ?, ?, ?)"),
+                {folio, QDateTime(fecha, QTime(0, 0)), i, codigo(l.producto), QVariant::fromValue(D(l.cantidad)),
+                 QVariant::fromValue(D(l.costo)), almacen});
             RenglonExistencias r;
             r.producto = codigo(l.producto);
             r.renglon = i;
@@ -76,25 +79,30 @@ protected:
         DocumentoExistencias d = documento(entrada ? kEntrada : kSalida, fecha, almacen, folio, false);
         d.tipoDocumento = devolucion ? kDocDevRequisicion : kDocRequisicion;
         d.tesClave = entrada ? 2 : 1;
-        d.observacion = ObservacionKardex(d.tipoDocumento, d.tipo, QStringLiteral("SOBRANTE"), QStringLiteral("TALLER CENTRAL"));
-        const QString cuerpo = devolucion ? QStringLiteral("INV_CuerpoDEVREQUISICION") : QStringLiteral("INV_CuerpoRequisicion");
-        const QString detalle = devolucion ? QStringLiteral("INV_DetalleDEVREQUISICION") : QStringLiteral("INV_DetalleRequisicion");
+        d.observacion =
+            ObservacionKardex(d.tipoDocumento, d.tipo, QStringLiteral("SOBRANTE"), QStringLiteral("TALLER CENTRAL"));
+        const QString cuerpo =
+            devolucion ? QStringLiteral("INV_CuerpoDEVREQUISICION") : QStringLiteral("INV_CuerpoRequisicion");
+        const QString detalle =
+            devolucion ? QStringLiteral("INV_DetalleDEVREQUISICION") : QStringLiteral("INV_DetalleRequisicion");
         gCnn.BeginTrans();
-        gCnn.execute(QStringLiteral("INSERT INTO %1 (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, TES_Clave, "
-                                    "TOD_Clave, ALM_Clave, CRQ_Estatus, CRQ_FechaProcesada%2) VALUES (1, 1, ?, ?, ?, ?, 1, "
-                                    "?, 'A', ?%3)")
-                         .arg(cuerpo, devolucion ? QStringLiteral(", CRQ_FolioREQ") : QString(),
-                              devolucion ? QStringLiteral(", 1") : QString()),
-                     {folio, QDateTime(fecha, QTime(0, 0)), QString::fromLatin1(tesTipo), d.tesClave, almacen,
-                      d.fechaProcesada});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO %1 (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, TES_Clave, "
+                           "TOD_Clave, ALM_Clave, CRQ_Estatus, CRQ_FechaProcesada%2) VALUES (1, 1, ?, ?, ?, ?, 1, "
+                           "?, 'A', ?%3)")
+                .arg(cuerpo, devolucion ? QStringLiteral(", CRQ_FolioREQ") : QString(),
+                     devolucion ? QStringLiteral(", 1") : QString()),
+            {folio, QDateTime(fecha, QTime(0, 0)), QString::fromLatin1(tesTipo), d.tesClave, almacen,
+             d.fechaProcesada});
         QList<RenglonExistencias> renglones;
         for (int i = 0; i < lineas.size(); ++i) {
             RenglonExistencias r = renglon(lineas.at(i).producto, lineas.at(i).cantidad, "0", "0");
             r.renglon = i;
-            gCnn.execute(QStringLiteral("INSERT INTO %1 (EMP_Clave, FOR_Clave, CRQ_Folio, DRQ_Consecutivo, CRQ_Fecha, "
-                                        "ALM_Clave, PRD_Codigo, DRQ_Cantidad) VALUES (1, 1, ?, ?, ?, ?, ?, ?)")
-                             .arg(detalle),
-                         {folio, i, QDateTime(fecha, QTime(0, 0)), almacen, r.producto, QVariant::fromValue(r.cantidad)});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO %1 (EMP_Clave, FOR_Clave, CRQ_Folio, DRQ_Consecutivo, CRQ_Fecha, "
+                               "ALM_Clave, PRD_Codigo, DRQ_Cantidad) VALUES (1, 1, ?, ?, ?, ?, ?, ?)")
+                    .arg(detalle),
+                {folio, i, QDateTime(fecha, QTime(0, 0)), almacen, r.producto, QVariant::fromValue(r.cantidad)});
             renglones << r;
         }
         AfectaExistenciasRenglon(gCnn, d, renglones);
@@ -129,7 +137,8 @@ TEST_F(Reconstruccion, UnaBaseIntactaNoCambiaDesdeNingunaFecha)
         else
             EXPECT_EQ(r, GeneracionKardex::Resultado::SinRegistros);
     }
-    EXPECT_EQ(reconstruye(QDate(2024, 1, 1), QDate(2024, 12, 31), QStringLiteral("a001")), GeneracionKardex::Resultado::Hecho);
+    EXPECT_EQ(reconstruye(QDate(2024, 1, 1), QDate(2024, 12, 31), QStringLiteral("a001")),
+              GeneracionKardex::Resultado::Hecho);
     EXPECT_EQ(figuras(), intacto);
     EXPECT_EQ(ui.messages().last(), QStringLiteral("Proceso Concluido satisfactoriamente........."));
 }
@@ -162,9 +171,10 @@ TEST_F(Reconstruccion, LaFechaDelDocumentoYLosCancelados)
 {
     const QStringList intacto = figuras();
     gCnn.execute(QStringLiteral("UPDATE INV_DetalleRequisicion SET CRQ_Fecha = NULL"));
-    gCnn.execute(QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, "
-                                "TES_Clave, TOD_Clave, ALM_Clave, CRQ_Estatus) VALUES (1, 1, 77, '2024-02-20 00:00:00', "
-                                "'S', 1, 1, 1, 'B')"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, "
+                       "TES_Clave, TOD_Clave, ALM_Clave, CRQ_Estatus) VALUES (1, 1, 77, '2024-02-20 00:00:00', "
+                       "'S', 1, 1, 1, 'B')"));
     gCnn.execute(QStringLiteral("INSERT INTO INV_DetalleRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, DRQ_Consecutivo, "
                                 "CRQ_Fecha, ALM_Clave, PRD_Codigo, DRQ_Cantidad) VALUES (1, 1, 77, 0, "
                                 "'2024-02-20 00:00:00', 1, ?, 4)"),
@@ -226,7 +236,8 @@ TEST_F(Reconstruccion, UnaEscrituraRechazadaNoDejaNada)
 {
     gCnn.execute(QStringLiteral("DELETE FROM INV_Kardex WHERE KAR_Folio = 1"));
     gCnn.execute(QStringLiteral("DELETE FROM INV_ExiGlobal"));
-    gCnn.execute(QStringLiteral("CREATE UNIQUE INDEX IX_Prueba ON INV_ExiGlobal (EMP_Clave, EXI_AAAAMMProceso, ALM_Clave)"));
+    gCnn.execute(
+        QStringLiteral("CREATE UNIQUE INDEX IX_Prueba ON INV_ExiGlobal (EMP_Clave, EXI_AAAAMMProceso, ALM_Clave)"));
     const QStringList antes = figuras();
     EXPECT_EQ(reconstruye(QDate(2024, 1, 1), QDate(2024, 12, 31)), GeneracionKardex::Resultado::Fallo);
     EXPECT_EQ(ui.messages().last(), QStringLiteral("No se pudo actualizar el kardex"));
@@ -236,14 +247,16 @@ TEST_F(Reconstruccion, UnaEscrituraRechazadaNoDejaNada)
 
 TEST_F(Reconstruccion, DocumentosSinProcesarLaRechazanConSuListado)
 {
-    gCnn.execute(QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, "
-                                "TES_Clave, TOD_Clave, ALM_Clave) VALUES (1, 1, 88, '2024-04-05 00:00:00', 'S', 1, 1, 3)"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, "
+                       "TES_Clave, TOD_Clave, ALM_Clave) VALUES (1, 1, 88, '2024-04-05 00:00:00', 'S', 1, 1, 3)"));
     gCnn.execute(QStringLiteral("DELETE FROM INV_Kardex WHERE KAR_Folio = 1"));
     const QStringList antes = figuras();
     EXPECT_EQ(reconstruye(QDate(2024, 1, 1), QDate(2024, 12, 31)), GeneracionKardex::Resultado::Pendientes);
-    EXPECT_EQ(ui.messages().last(),
-              QStringLiteral("Existen documentos sin procesar. el proceso de regeneracion de kardex no puede continuar. "
-                             "Verifique..."));
+    EXPECT_EQ(
+        ui.messages().last(),
+        QStringLiteral("Existen documentos sin procesar. el proceso de regeneracion de kardex no puede continuar. "
+                       "Verifique..."));
     EXPECT_EQ(figuras(), antes);
     const QString pagina = sPrinter().trabajo().pageText(1);
     EXPECT_TRUE(pagina.contains(QStringLiteral("Documentos sin procesar al ")));

@@ -54,16 +54,19 @@ protected:
             "('E', 1, 'COMPRA DIRECTA', 1), ('E', 2, 'SOBRANTE', 0), ('S', 1, 'CONSUMO', 0)"));
         cnn.execute(QStringLiteral(
             "INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion) VALUES (1, 'TALLER CENTRAL')"));
-        cnn.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre) VALUES (1, 'FERRETERÍA DEL CENTRO')"));
-        for (int p = 1; p <= 5; ++p) producto(cnn, p);
+        cnn.execute(
+            QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre) VALUES (1, 'FERRETERÍA DEL CENTRO')"));
+        for (int p = 1; p <= 5; ++p)
+            producto(cnn, p);
     }
 
     static QString codigo(int p) { return QStringLiteral("A%1").arg(p, 3, 10, QChar(u'0')); }
 
     static void producto(db::Connection& cnn, int p, const QString& descripcion = {})
     {
-        cnn.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES (?, ?, ?)"),
-                    {p, codigo(p), descripcion.isEmpty() ? QStringLiteral("PRODUCTO %1").arg(p) : descripcion});
+        cnn.execute(
+            QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES (?, ?, ?)"),
+            {p, codigo(p), descripcion.isEmpty() ? QStringLiteral("PRODUCTO %1").arg(p) : descripcion});
     }
 
     static Inventario::DocumentoExistencias documento(int tipo, const QDate& fecha, int almacen, int folio = 1,
@@ -72,7 +75,7 @@ protected:
         Inventario::DocumentoExistencias d;
         d.empresa = 1;
         d.tipo = tipo;
-        d.tipoDocumento = tipo == Inventario::kCompra ? Inventario::kDocEntradaCompra
+        d.tipoDocumento = tipo == Inventario::kCompra   ? Inventario::kDocEntradaCompra
                           : tipo == Inventario::kAjuste ? Inventario::kDocInventarioFisico
                                                         : Inventario::kDocEntradaSalida;
         d.forClave = 1;
@@ -104,15 +107,18 @@ protected:
                        db::Connection& cnn = gCnn)
     {
         QList<Inventario::RenglonExistencias> lineas = r;
-        for (int i = 0; i < lineas.size(); ++i) lineas[i].renglon = i;
+        for (int i = 0; i < lineas.size(); ++i)
+            lineas[i].renglon = i;
         Inventario::AfectaExistenciasRenglon(cnn, d, lineas);
     }
 
-    static std::optional<Posicion> fila(const QString& tabla, int p, int periodo, int almacen, db::Connection& cnn = gCnn)
+    static std::optional<Posicion> fila(const QString& tabla, int p, int periodo, int almacen,
+                                        db::Connection& cnn = gCnn)
     {
         db::Recordset rs = cnn.execute(
-            QStringLiteral("SELECT EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual, EXI_UltimoMovKardex FROM %1 "
-                           "WHERE EMP_Clave = 1 AND PRD_Codigo = ? AND EXI_AAAAMMProceso = ? AND ALM_Clave = ?")
+            QStringLiteral(
+                "SELECT EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual, EXI_UltimoMovKardex FROM %1 "
+                "WHERE EMP_Clave = 1 AND PRD_Codigo = ? AND EXI_AAAAMMProceso = ? AND ALM_Clave = ?")
                 .arg(tabla),
             {codigo(p), periodo, almacen});
         if (rs.eof()) return std::nullopt;
@@ -133,17 +139,19 @@ protected:
     {
         Inventario::DocumentoExistencias d = documento(m.tipo, m.fecha, m.almacen, m.folio, m.actualizaCosto);
         cnn.BeginTrans();
-        cnn.execute(QStringLiteral("INSERT INTO INV_CuerpoEntradaSalida (EMP_Clave, FOR_Clave, CES_Folio, CES_Fecha, TES_Tipo, "
-                                   "TES_Clave, TOD_Clave, ALM_Clave, CES_Estatus, CES_FechaProcesada) "
-                                   "VALUES (1, 1, ?, ?, ?, ?, 1, ?, 'A', ?)"),
-                    {m.folio, QDateTime(m.fecha, QTime(0, 0)), m.tipo == Inventario::kSalida ? "S" : "E", d.tesClave,
-                     m.almacen, d.fechaProcesada});
+        cnn.execute(
+            QStringLiteral("INSERT INTO INV_CuerpoEntradaSalida (EMP_Clave, FOR_Clave, CES_Folio, CES_Fecha, TES_Tipo, "
+                           "TES_Clave, TOD_Clave, ALM_Clave, CES_Estatus, CES_FechaProcesada) "
+                           "VALUES (1, 1, ?, ?, ?, ?, 1, ?, 'A', ?)"),
+            {m.folio, QDateTime(m.fecha, QTime(0, 0)), m.tipo == Inventario::kSalida ? "S" : "E", d.tesClave, m.almacen,
+             d.fechaProcesada});
         QList<Inventario::RenglonExistencias> lineas = m.lineas;
         for (int i = 0; i < lineas.size(); ++i) {
             lineas[i].renglon = i;
-            cnn.execute(QStringLiteral("INSERT INTO INV_DetalleEntradaSalida (EMP_Clave, FOR_Clave, CES_Folio, DES_Consecutivo, "
-                                       "CES_Fecha, PRD_Codigo, DES_Cantidad, DES_Costo, DES_Importe) "
-                                       "VALUES (1, 1, ?, ?, ?, ?, ?, ?, ?)"),
+            cnn.execute(QStringLiteral(
+                            "INSERT INTO INV_DetalleEntradaSalida (EMP_Clave, FOR_Clave, CES_Folio, DES_Consecutivo, "
+                            "CES_Fecha, PRD_Codigo, DES_Cantidad, DES_Costo, DES_Importe) "
+                            "VALUES (1, 1, ?, ?, ?, ?, ?, ?, ?)"),
                         {m.folio, i, QDateTime(m.fecha, QTime(0, 0)), lineas[i].producto,
                          QVariant::fromValue(lineas[i].cantidad), QVariant::fromValue(lineas[i].costo),
                          QVariant::fromValue(lineas[i].importe)});
@@ -161,18 +169,21 @@ protected:
             "SELECT PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, KAR_Tipo, KAR_Folio, KAR_Cantidad, KAR_Importe, "
             "KAR_Costo, KAR_Existencia, KAR_FechaMinPosterior FROM INV_Kardex ORDER BY PRD_Codigo, ALM_Clave, "
             "KAR_Consecutivo"));
-        for (; !rs.eof(); rs.moveNext()) out << QStringLiteral("K ") + textoFila(rs);
+        for (; !rs.eof(); rs.moveNext())
+            out << QStringLiteral("K ") + textoFila(rs);
         for (const char* tabla : {"INV_Existencias", "INV_ExiGlobal"}) {
             const bool completa = QLatin1String(tabla) == QLatin1String("INV_Existencias");
             rs = cnn.execute(QStringLiteral("SELECT PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
                                             "EXI_CostoActual, EXI_ImporteActual, EXI_UltimoMovKardex%1 FROM %2 "
                                             "ORDER BY PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave")
-                                 .arg(completa ? QStringLiteral(", EXI_CantidadEntrada, EXI_ImporteEntrada, "
-                                                                "EXI_CantidadSalida, EXI_ImporteSalida, ENS_FolioEntrada, "
-                                                                "ENS_FolioSalida")
-                                               : QString(),
+                                 .arg(completa
+                                          ? QStringLiteral(", EXI_CantidadEntrada, EXI_ImporteEntrada, "
+                                                           "EXI_CantidadSalida, EXI_ImporteSalida, ENS_FolioEntrada, "
+                                                           "ENS_FolioSalida")
+                                          : QString(),
                                       QLatin1String(tabla)));
-            for (; !rs.eof(); rs.moveNext()) out << QLatin1String(tabla) + u' ' + textoFila(rs);
+            for (; !rs.eof(); rs.moveNext())
+                out << QLatin1String(tabla) + u' ' + textoFila(rs);
         }
         return out;
     }
@@ -181,9 +192,12 @@ protected:
         QStringList campos;
         for (int i = 0; i < rs.fieldCount(); ++i) {
             const QVariant v = rs.value(i);
-            if (v.metaType() == QMetaType::fromType<Decimal>()) campos << v.value<Decimal>().toString();
-            else if (v.metaType() == QMetaType::fromType<QDateTime>()) campos << v.toDateTime().toString(QStringLiteral("yyyyMMdd"));
-            else campos << v.toString();
+            if (v.metaType() == QMetaType::fromType<Decimal>())
+                campos << v.value<Decimal>().toString();
+            else if (v.metaType() == QMetaType::fromType<QDateTime>())
+                campos << v.toDateTime().toString(QStringLiteral("yyyyMMdd"));
+            else
+                campos << v.toString();
         }
         return campos.join(u'|');
     }

@@ -35,13 +35,15 @@ protected:
 
     static void conteo(int folio, const QDate& fecha, int almacen, const char* estatus, const QList<Linea>& lineas)
     {
-        gCnn.execute(QStringLiteral("INSERT INTO INV_CuerpoInventarioFisico (EMP_Clave, CIF_ForClave, CIF_Folio, CIF_Fecha, "
-                                    "ALM_Clave, CIF_Estatus) VALUES (1, 0, ?, ?, ?, ?)"),
-                     {folio, QDateTime(fecha, QTime(0, 0)), almacen, QString::fromLatin1(estatus)});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO INV_CuerpoInventarioFisico (EMP_Clave, CIF_ForClave, CIF_Folio, CIF_Fecha, "
+                           "ALM_Clave, CIF_Estatus) VALUES (1, 0, ?, ?, ?, ?)"),
+            {folio, QDateTime(fecha, QTime(0, 0)), almacen, QString::fromLatin1(estatus)});
         for (int i = 0; i < lineas.size(); ++i)
-            gCnn.execute(QStringLiteral("INSERT INTO INV_DetalleInventarioFisico (EMP_Clave, CIF_ForClave, CIF_Folio, CIF_Fecha, "
-                                        "DIF_Consecutivo, PRD_Codigo, DIF_ExiTeorica, DIF_ExiFisica, DIF_Costo) "
-                                        "VALUES (1, 0, ?, ?, ?, ?, ?, ?, ?)"),
+            gCnn.execute(QStringLiteral(
+                             "INSERT INTO INV_DetalleInventarioFisico (EMP_Clave, CIF_ForClave, CIF_Folio, CIF_Fecha, "
+                             "DIF_Consecutivo, PRD_Codigo, DIF_ExiTeorica, DIF_ExiFisica, DIF_Costo) "
+                             "VALUES (1, 0, ?, ?, ?, ?, ?, ?, ?)"),
                          {folio, QDateTime(fecha, QTime(0, 0)), i + 1, codigo(lineas[i].producto),
                           QVariant::fromValue(D(lineas[i].teorica)), QVariant::fromValue(D(lineas[i].fisica)),
                           QVariant::fromValue(D(lineas[i].costo))});
@@ -49,7 +51,8 @@ protected:
 
     static QString estatus(int folio)
     {
-        return gCnn.execute(QStringLiteral("SELECT CIF_Estatus FROM INV_CuerpoInventarioFisico WHERE CIF_Folio = ?"), {folio})
+        return gCnn
+            .execute(QStringLiteral("SELECT CIF_Estatus FROM INV_CuerpoInventarioFisico WHERE CIF_Folio = ?"), {folio})
             .value(0)
             .toString();
     }
@@ -60,7 +63,8 @@ protected:
         db::Recordset rs = gCnn.execute(QStringLiteral(
             "SELECT PRD_Codigo, ALM_Clave, INF_ExiTeorica, INF_ExiFisica, CIF_Folio FROM INV_InventarioFisico "
             "ORDER BY PRD_Codigo, ALM_Clave"));
-        for (; !rs.eof(); rs.moveNext()) l << textoFila(rs);
+        for (; !rs.eof(); rs.moveNext())
+            l << textoFila(rs);
         return l;
     }
 };
@@ -77,7 +81,8 @@ TEST_F(InventarioFisico, CicloCompleto)
     EXPECT_EQ(diferencias(), (QStringList{QStringLiteral("A001|1|10|9|1"), QStringLiteral("A002|1|20|20|1"),
                                           QStringLiteral("A003|1|5|0|")}));
     const QString pagina = sPrinter().trabajo().pageText(1);
-    EXPECT_TRUE(pagina.contains(QStringLiteral("Diferencias de Inventario Físico al 11/03/2024 (TODOS los productos)")));
+    EXPECT_TRUE(
+        pagina.contains(QStringLiteral("Diferencias de Inventario Físico al 11/03/2024 (TODOS los productos)")));
     EXPECT_TRUE(pagina.contains(QStringLiteral("LINEA: 0 * SIN LINEA *")));
     EXPECT_TRUE(pagina.contains(QStringLiteral("Total General:")));
 
@@ -119,7 +124,8 @@ TEST_F(InventarioFisico, CicloCompleto)
     const QStringList antes = figuras();
     ui.answer(vbYes);
     EXPECT_EQ(ajuste.Procesar(), AjusteInventario::Resultado::SinDiferencias);
-    EXPECT_TRUE(ui.messages().last().startsWith(QStringLiteral("NO se encontraron movimientos de ajustes al INVENTARIO")));
+    EXPECT_TRUE(
+        ui.messages().last().startsWith(QStringLiteral("NO se encontraron movimientos de ajustes al INVENTARIO")));
     EXPECT_EQ(figuras(), antes);
 }
 

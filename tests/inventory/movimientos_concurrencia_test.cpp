@@ -36,10 +36,12 @@ TEST_F(ConcurrenciaMovimientos, UnMovimientoSePosteaUnaVez)
             r[size_t(n)] = ProcesaMovimiento(cnn, Clase::OtraEntradaSalida, {1, 1, folio},
                                              QDateTime(QDate(2024, 3, 25), QTime(12, 0, n)));
         });
-        EXPECT_EQ(int(r[0].estado == ResultadoMovimiento::Procesado) + int(r[1].estado == ResultadoMovimiento::Procesado), 1);
-        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_TipoDocumento = 2 AND KAR_Folio = ?"),
-                         {folio}),
-                  2);
+        EXPECT_EQ(
+            int(r[0].estado == ResultadoMovimiento::Procesado) + int(r[1].estado == ResultadoMovimiento::Procesado), 1);
+        EXPECT_EQ(
+            cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_TipoDocumento = 2 AND KAR_Folio = ?"),
+                   {folio}),
+            2);
     }
     EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 1, 999999, 1)->existencia, D("76"));
 }
@@ -61,14 +63,16 @@ TEST_F(ConcurrenciaMovimientos, DosDevolucionesNoPasanDeLoRequisitado)
                 cnn.RollbackTrans();
                 return;
             }
-            cnn.execute(QStringLiteral("INSERT INTO INV_CuerpoDEVREQUISICION (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, "
-                                       "TES_Tipo, TES_Clave, TOD_Clave, ALM_Clave, CRQ_FolioREQ) VALUES (1, 1, ?, ?, 'E', "
-                                       "2, 1, 1, ?)"),
-                        {folio, QDateTime(QDate(2024, 3, 22), QTime(0, 0)), req});
-            cnn.execute(QStringLiteral("INSERT INTO INV_DetalleDEVREQUISICION (EMP_Clave, FOR_Clave, CRQ_Folio, "
-                                       "DRQ_Consecutivo, ALM_Clave, PRD_Codigo, DRQ_Cantidad, DRQ_Costo, DRQ_Importe) VALUES "
-                                       "(1, 1, ?, 0, 1, 'A001', 6, 5, 30)"),
-                        {folio});
+            cnn.execute(
+                QStringLiteral("INSERT INTO INV_CuerpoDEVREQUISICION (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, "
+                               "TES_Tipo, TES_Clave, TOD_Clave, ALM_Clave, CRQ_FolioREQ) VALUES (1, 1, ?, ?, 'E', "
+                               "2, 1, 1, ?)"),
+                {folio, QDateTime(QDate(2024, 3, 22), QTime(0, 0)), req});
+            cnn.execute(
+                QStringLiteral("INSERT INTO INV_DetalleDEVREQUISICION (EMP_Clave, FOR_Clave, CRQ_Folio, "
+                               "DRQ_Consecutivo, ALM_Clave, PRD_Codigo, DRQ_Cantidad, DRQ_Costo, DRQ_Importe) VALUES "
+                               "(1, 1, ?, 0, 1, 'A001', 6, 5, 30)"),
+                {folio});
             cnn.CommitTrans();
             guardada[size_t(n)] = true;
         });
@@ -82,8 +86,9 @@ TEST_F(ConcurrenciaMovimientos, DosDevolucionesNoPasanDeLoRequisitado)
                                              QDateTime(QDate(2024, 3, 25), QTime(12, 1, n)));
         });
         const Decimal devuelto = MenuModulo::NzDecimal(
-            gCnn.execute(QStringLiteral("SELECT SUM(KAR_Cantidad) FROM INV_Kardex K INNER JOIN INV_CuerpoDEVREQUISICION C ON "
-                                        "C.CRQ_Folio = K.KAR_Folio WHERE K.KAR_TipoDocumento = 4 AND C.CRQ_FolioREQ = ?"),
+            gCnn.execute(QStringLiteral(
+                             "SELECT SUM(KAR_Cantidad) FROM INV_Kardex K INNER JOIN INV_CuerpoDEVREQUISICION C ON "
+                             "C.CRQ_Folio = K.KAR_Folio WHERE K.KAR_TipoDocumento = 4 AND C.CRQ_FolioREQ = ?"),
                          {req})
                 .value(0));
         EXPECT_EQ(r[0].estado, ResultadoMovimiento::Procesado);

@@ -30,7 +30,8 @@ protected:
                                     "TES_Tipo, TES_Clave, TOD_Clave, ALM_Clave, CES_Estatus, CES_Observaciones) "
                                     "VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?)"),
                      {empresa, folio, QDateTime(fecha, QTime(0, 0)), tipo, tes, origen, almacen,
-                      estatus.isNull() ? QStringLiteral("") : estatus, observaciones.isNull() ? QStringLiteral("") : observaciones});
+                      estatus.isNull() ? QStringLiteral("") : estatus,
+                      observaciones.isNull() ? QStringLiteral("") : observaciones});
         for (int i = 0; i < lineas.size(); ++i) {
             const Decimal q = D(lineas.at(i).cantidad), c = D(lineas.at(i).costo);
             gCnn.execute(QStringLiteral("INSERT INTO INV_DetalleEntradaSalida (EMP_Clave, FOR_Clave, CES_Folio, "
@@ -64,10 +65,11 @@ protected:
     QStringList kardexDe(int tipoDocumento, qint32 folio)
     {
         QStringList l;
-        db::Recordset rs = gCnn.execute(QStringLiteral("SELECT PRD_Codigo, KAR_Tipo, KAR_Observacion, KAR_Cantidad, "
-                                                       "KAR_VendidoOCompradoA, KAR_FechaProcesada FROM INV_Kardex WHERE "
-                                                       "KAR_TipoDocumento = ? AND KAR_Folio = ? ORDER BY KAR_Renglon"),
-                                        {tipoDocumento, folio});
+        db::Recordset rs =
+            gCnn.execute(QStringLiteral("SELECT PRD_Codigo, KAR_Tipo, KAR_Observacion, KAR_Cantidad, "
+                                        "KAR_VendidoOCompradoA, KAR_FechaProcesada FROM INV_Kardex WHERE "
+                                        "KAR_TipoDocumento = ? AND KAR_Folio = ? ORDER BY KAR_Renglon"),
+                         {tipoDocumento, folio});
         for (; !rs.eof(); rs.moveNext()) {
             l << QStringLiteral("%1|%2|%3|%4|%5|%6")
                      .arg(rs.value(0).toString(), rs.value(1).toString(), rs.value(2).toString(),
@@ -80,9 +82,9 @@ protected:
     QDateTime procesadaDe(Clase clase, qint32 folio)
     {
         const auto& t = Inventario::Tablas(clase);
-        return MenuModulo::NzFecha(gCnn.execute(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(t.procesada, t.cuerpo, t.folio),
-                                                {folio})
-                                       .value(0));
+        return MenuModulo::NzFecha(
+            gCnn.execute(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(t.procesada, t.cuerpo, t.folio), {folio})
+                .value(0));
     }
 };
 

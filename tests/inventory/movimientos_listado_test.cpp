@@ -35,8 +35,8 @@ protected:
                    QDate(2024, 3, 5), QStringLiteral("COMPRA DE MOSTRADOR"));
         guardaOtro(2, QStringLiteral("E"), 2, 2, {{3, "10", "3.25"}}, QStringLiteral("A"), QDate(2024, 3, 5),
                    QStringLiteral("SOBRANTE DE OBRA"), 4);
-        guardaOtro(3, QStringLiteral("S"), 1, 1, {{1, "3", "5"}, {4, "1", "7"}}, QStringLiteral("A"), QDate(2024, 3, 12),
-                   QStringLiteral("CONSUMO DEL TALLER"));
+        guardaOtro(3, QStringLiteral("S"), 1, 1, {{1, "3", "5"}, {4, "1", "7"}}, QStringLiteral("A"),
+                   QDate(2024, 3, 12), QStringLiteral("CONSUMO DEL TALLER"));
         guardaOtro(4, QStringLiteral("S"), 1, 1, {{2, "1", "12.5"}}, QStringLiteral("B"), QDate(2024, 3, 14),
                    QStringLiteral("SALIDA CANCELADA"));
         guardaOtro(5, QStringLiteral("E"), 1, 1, {{2, "1", "12.5"}}, QStringLiteral(""), QDate(2024, 3, 15));
@@ -45,7 +45,8 @@ protected:
         guarda(50, 1, {{1, "6", "5"}, {2, "3", "12.5"}, {3, "4", "3.25"}}, QStringLiteral("A"));
         guardaDevolucion(1, 50, {{1, "2", "5"}, {2, "1", "12.5"}}, QStringLiteral("A"), QStringLiteral("E"), 2, 1,
                          QDate(2024, 3, 20));
-        guardaDevolucion(2, 50, {{3, "1.5", "3.25"}}, QStringLiteral("A"), QStringLiteral("S"), 1, 1, QDate(2024, 3, 21));
+        guardaDevolucion(2, 50, {{3, "1.5", "3.25"}}, QStringLiteral("A"), QStringLiteral("S"), 1, 1,
+                         QDate(2024, 3, 21));
         guardaDevolucion(3, 50, {{1, "1", "5"}}, QStringLiteral("B"), QStringLiteral("E"), 2, 1, QDate(2024, 3, 22));
     }
     FiltrosListadoMovimientos filtros(Clase clase)
@@ -129,7 +130,8 @@ TEST_F(ListadoMovimientos, LoQueLasOpcionesRehusan)
     };
     const Caso casos[] = {
         {"sin tipo", false, false, "01/03/2024", "31/03/2024", ResultadoListadoMovimientos::SinTipo,
-         QStringLiteral("No ha seleccionado Tipo de movimiento (Entrada y/o Salida).  Favor de verificar su captura...")},
+         QStringLiteral(
+             "No ha seleccionado Tipo de movimiento (Entrada y/o Salida).  Favor de verificar su captura...")},
         {"sin inicio", true, true, "", "31/03/2024", ResultadoListadoMovimientos::SinFechaInicio,
          QStringLiteral("La fecha de inicio de período es dato requerido.  Favor de verificar su captura...")},
         {"inicio que no es fecha", true, true, "31/02/2024", "31/03/2024", ResultadoListadoMovimientos::SinFechaInicio,
@@ -180,7 +182,8 @@ TEST_F(ListadoMovimientos, SeparaCodigos)
     };
     const Caso casos[] = {
         {"a001-a003,", {QStringLiteral("A001"), QStringLiteral("A003")}, {QStringLiteral("-"), QStringLiteral(",")}},
-        {"a001,,a002\r", {QStringLiteral("A001"), QString(), QStringLiteral("A002")},
+        {"a001,,a002\r",
+         {QStringLiteral("A001"), QString(), QStringLiteral("A002")},
          {QStringLiteral(","), QStringLiteral(","), QString()}},
         {"a001", {}, {}},
     };

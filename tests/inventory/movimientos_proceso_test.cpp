@@ -42,15 +42,45 @@ TEST_F(ProcesoMovimientos, CadaClaseDejaSusRenglonesYSuKardex)
     };
     const QString m = QStringLiteral("20240325 11:12:13");
     const QList<Caso> casos{
-        {"entrada que promedia", Clase::OtraEntradaSalida, QStringLiteral("E"), 1, "4", "6", {D("14"), D("5.29"), D("74.06"), 2},
+        {"entrada que promedia",
+         Clase::OtraEntradaSalida,
+         QStringLiteral("E"),
+         1,
+         "4",
+         "6",
+         {D("14"), D("5.29"), D("74.06"), 2},
          QStringLiteral("A001|2|Entrada:COMPRA DIRECTA/TALLER CENTRAL|4|VALE 17|") + m},
-        {"entrada que no promedia", Clase::OtraEntradaSalida, QStringLiteral("E"), 2, "4", "6", {D("14"), D("5"), D("70"), 2},
+        {"entrada que no promedia",
+         Clase::OtraEntradaSalida,
+         QStringLiteral("E"),
+         2,
+         "4",
+         "6",
+         {D("14"), D("5"), D("70"), 2},
          QStringLiteral("A001|2|Entrada:SOBRANTE/TALLER CENTRAL|4|VALE 17|") + m},
-        {"salida a existencia negativa", Clase::OtraEntradaSalida, QStringLiteral("S"), 1, "15", "5",
-         {D("-5"), D("5"), D("-25"), 2}, QStringLiteral("A001|12|Salida:CONSUMO/TALLER CENTRAL|15|VALE 17|") + m},
-        {"devolución como entrada", Clase::DevRequisicion, QStringLiteral("E"), 2, "3", "5", {D("13"), D("5"), D("65"), 2},
+        {"salida a existencia negativa",
+         Clase::OtraEntradaSalida,
+         QStringLiteral("S"),
+         1,
+         "15",
+         "5",
+         {D("-5"), D("5"), D("-25"), 2},
+         QStringLiteral("A001|12|Salida:CONSUMO/TALLER CENTRAL|15|VALE 17|") + m},
+        {"devolución como entrada",
+         Clase::DevRequisicion,
+         QStringLiteral("E"),
+         2,
+         "3",
+         "5",
+         {D("13"), D("5"), D("65"), 2},
          QStringLiteral("A001|2|Entrada:Dev.Requisición/TALLER CENTRAL|3|SOBRÓ DE LA OBRA|") + m},
-        {"devolución como salida", Clase::DevRequisicion, QStringLiteral("S"), 1, "3", "5", {D("7"), D("5"), D("35"), 2},
+        {"devolución como salida",
+         Clase::DevRequisicion,
+         QStringLiteral("S"),
+         1,
+         "3",
+         "5",
+         {D("7"), D("5"), D("35"), 2},
          QStringLiteral("A001|12|Salida:Requisición/TALLER CENTRAL|3|SOBRÓ DE LA OBRA|") + m},
     };
     for (const Caso& c : casos) {
@@ -83,13 +113,16 @@ TEST_F(ProcesoMovimientos, CadaClaseDejaSusRenglonesYSuKardex)
 // The kardex observation takes the descriptions trimmed, and is cut at 120 characters.
 TEST_F(ProcesoMovimientos, LaObservacionDelKardex)
 {
-    gCnn.execute(QStringLiteral("UPDATE INV_TipoOrigenDestino SET TOD_Descripcion = '  BODEGA NORTE  ' WHERE TOD_Clave = 1"));
-    gCnn.execute(QStringLiteral("UPDATE INV_TipoEntradaSalida SET TES_Descripcion = ' TRASPASO ' WHERE TES_Tipo = 'E' AND "
-                                "TES_Clave = 2"));
+    gCnn.execute(
+        QStringLiteral("UPDATE INV_TipoOrigenDestino SET TOD_Descripcion = '  BODEGA NORTE  ' WHERE TOD_Clave = 1"));
+    gCnn.execute(
+        QStringLiteral("UPDATE INV_TipoEntradaSalida SET TES_Descripcion = ' TRASPASO ' WHERE TES_Tipo = 'E' AND "
+                       "TES_Clave = 2"));
     guardaOtro(3, QStringLiteral("E"), 2, 1, {{1, "1", "1"}});
     ASSERT_EQ(procesa(Clase::OtraEntradaSalida, 3).estado, ResultadoMovimiento::Procesado);
-    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT KAR_Observacion FROM INV_Kardex WHERE KAR_Folio = 3")).value(0).toString(),
-              QStringLiteral("Entrada:TRASPASO/BODEGA NORTE"));
+    EXPECT_EQ(
+        gCnn.execute(QStringLiteral("SELECT KAR_Observacion FROM INV_Kardex WHERE KAR_Folio = 3")).value(0).toString(),
+        QStringLiteral("Entrada:TRASPASO/BODEGA NORTE"));
     const QString largo(130, u'X');
     EXPECT_EQ(ObservacionKardex(kDocDevRequisicion, kEntrada, QString(), largo),
               (QStringLiteral("Entrada:Dev.Requisición/") + largo).left(120));
@@ -104,9 +137,10 @@ TEST_F(ProcesoMovimientos, UnaFallaEnElUltimoRenglonNoDejaNada)
         const bool dev = clase == Clase::DevRequisicion;
         SCOPED_TRACE(dev ? "devolución" : "otra entrada");
         limpia();
-        gCnn.execute(QStringLiteral("DROP TRIGGER IF EXISTS mov_falla") + (usingPostgres() ? QStringLiteral(" ON INV_Kardex")
-                                                                                           : QString()));
-        for (int p = 1; p <= 3; ++p) existencia(p, 1, "10", "1");
+        gCnn.execute(QStringLiteral("DROP TRIGGER IF EXISTS mov_falla") +
+                     (usingPostgres() ? QStringLiteral(" ON INV_Kardex") : QString()));
+        for (int p = 1; p <= 3; ++p)
+            existencia(p, 1, "10", "1");
         if (dev) {
             guarda(50, 1, {{1, "2", "1"}, {2, "2", "1"}, {3, "2", "1"}}, QStringLiteral("A"));
             guardaDevolucion(9, 50, {{1, "1", "1"}, {2, "1", "1"}, {3, "1", "1"}});
@@ -116,17 +150,20 @@ TEST_F(ProcesoMovimientos, UnaFallaEnElUltimoRenglonNoDejaNada)
         const QStringList antes = figuras();
         const int tipoDoc = dev ? kDocDevRequisicion : kDocEntradaSalida;
         if (usingPostgres()) {
-            gCnn.execute(QStringLiteral("CREATE OR REPLACE FUNCTION mov_falla() RETURNS trigger AS $$ BEGIN "
-                                        "IF NEW.PRD_Codigo = 'A003' AND NEW.KAR_TipoDocumento = %1 THEN "
-                                        "RAISE EXCEPTION 'falla del último renglón'; END IF; RETURN NEW; END $$ LANGUAGE "
-                                        "plpgsql")
-                             .arg(tipoDoc));
-            gCnn.execute(QStringLiteral("CREATE TRIGGER mov_falla BEFORE INSERT ON INV_Kardex FOR EACH ROW EXECUTE FUNCTION "
-                                        "mov_falla()"));
+            gCnn.execute(
+                QStringLiteral("CREATE OR REPLACE FUNCTION mov_falla() RETURNS trigger AS $$ BEGIN "
+                               "IF NEW.PRD_Codigo = 'A003' AND NEW.KAR_TipoDocumento = %1 THEN "
+                               "RAISE EXCEPTION 'falla del último renglón'; END IF; RETURN NEW; END $$ LANGUAGE "
+                               "plpgsql")
+                    .arg(tipoDoc));
+            gCnn.execute(
+                QStringLiteral("CREATE TRIGGER mov_falla BEFORE INSERT ON INV_Kardex FOR EACH ROW EXECUTE FUNCTION "
+                               "mov_falla()"));
         } else {
-            gCnn.execute(QStringLiteral("CREATE TRIGGER mov_falla BEFORE INSERT ON INV_Kardex WHEN NEW.PRD_Codigo = 'A003' "
-                                        "AND NEW.KAR_TipoDocumento = %1 BEGIN SELECT RAISE(ABORT, 'falla'); END")
-                             .arg(tipoDoc));
+            gCnn.execute(
+                QStringLiteral("CREATE TRIGGER mov_falla BEFORE INSERT ON INV_Kardex WHEN NEW.PRD_Codigo = 'A003' "
+                               "AND NEW.KAR_TipoDocumento = %1 BEGIN SELECT RAISE(ABORT, 'falla'); END")
+                    .arg(tipoDoc));
         }
         EXPECT_THROW(procesa(clase, 9), db::DbError);
         EXPECT_EQ(gCnn.transactionLevel(), 0);
@@ -140,7 +177,8 @@ TEST_F(ProcesoMovimientos, UnaFallaEnElUltimoRenglonNoDejaNada)
 TEST_F(ProcesoMovimientos, UnProcesoCuestaPocosViajesAlServidor)
 {
     if (!usingPostgres()) GTEST_SKIP() << "SQLite waits for no server";
-    for (int p = 1; p <= 2; ++p) existencia(p, 1, "10", "1");
+    for (int p = 1; p <= 2; ++p)
+        existencia(p, 1, "10", "1");
     guardaOtro(9, QStringLiteral("E"), 1, 1, {{1, "1", "2"}, {2, "3", "1"}, {3, "2", "4"}});
     // The first processing of the connection also reads the tables' column types once.
     guardaOtro(8, QStringLiteral("S"), 1, 1, {{1, "1", "1"}});
@@ -220,9 +258,10 @@ TEST_F(ProcesoMovimientos, LaRequisicionADevolverPorSuClave)
     guarda(53, 1, {{1, "6", "5"}}, QStringLiteral("B"));
     addCompany(gCnn, 2, QStringLiteral("OTRA EMPRESA"));
     gCnn.execute(QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (2, 1, 'OTRO')"));
-    gCnn.execute(QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, "
-                                "TES_Clave, TOD_Clave, ALM_Clave, CRQ_Estatus) VALUES (2, 1, 54, ?, 'S', 1, 1, 1, 'A')"),
-                 {QDateTime(QDate(2024, 3, 1), QTime(0, 0))});
+    gCnn.execute(
+        QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, "
+                       "TES_Clave, TOD_Clave, ALM_Clave, CRQ_Estatus) VALUES (2, 1, 54, ?, 'S', 1, 1, 1, 'A')"),
+        {QDateTime(QDate(2024, 3, 1), QTime(0, 0))});
     gCnn.execute(QStringLiteral("INSERT INTO INV_DetalleRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, DRQ_Consecutivo, "
                                 "ALM_Clave, PRD_Codigo, DRQ_Cantidad) VALUES (2, 1, 54, 0, 1, 'A001', 3)"));
     struct Caso {

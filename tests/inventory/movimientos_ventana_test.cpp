@@ -60,9 +60,10 @@ protected:
     }
     qlonglong bitacora(int accion, const QString& como)
     {
-        return cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Documento = 14 AND BIT_Accion = ? AND "
-                                     "BIT_Descripcion LIKE ?"),
-                      {accion, como});
+        return cuenta(
+            QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Documento = 14 AND BIT_Accion = ? AND "
+                           "BIT_Descripcion LIKE ?"),
+            {accion, como});
     }
 };
 
@@ -122,8 +123,12 @@ TEST_F(VentanaMovimientos, EntradaYSalidaDelMismoFolioQuedanEnDos)
     EXPECT_EQ((*salida)->Folio(), 2);
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Este Documento se registro con el folio [ 2 ] debido a que el "
                                                         "folio original [ 1 ] ya fue utilizado por otro usuario")});
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoEntradaSalida WHERE CES_Folio = 1 AND TES_Tipo = 'E'")), 1);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoEntradaSalida WHERE CES_Folio = 2 AND TES_Tipo = 'S'")), 1);
+    EXPECT_EQ(
+        cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoEntradaSalida WHERE CES_Folio = 1 AND TES_Tipo = 'E'")),
+        1);
+    EXPECT_EQ(
+        cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoEntradaSalida WHERE CES_Folio = 2 AND TES_Tipo = 'S'")),
+        1);
     EXPECT_EQ(bitacora(1, QStringLiteral("Otra Entrada/Salida - Grabar-  Folio.  2SALIDA%")), 1);
 }
 
@@ -171,8 +176,10 @@ TEST_F(VentanaMovimientos, ProductosDeUnaOtraEntradaOSalida)
         QString mensaje;
     };
     const QList<Caso> salidas{
-        {QStringLiteral("ZZZ"), false, QStringLiteral("El producto seleccionado no existe.  Favor de verificar su captura...")},
-        {codigo(2), false, QStringLiteral("El producto seleccionado NO tiene existencia, imposible aplicar el movimiento.")},
+        {QStringLiteral("ZZZ"), false,
+         QStringLiteral("El producto seleccionado no existe.  Favor de verificar su captura...")},
+        {codigo(2), false,
+         QStringLiteral("El producto seleccionado NO tiene existencia, imposible aplicar el movimiento.")},
         {codigo(1), true, QString()},
     };
     for (const Caso& c : salidas) {
@@ -183,7 +190,8 @@ TEST_F(VentanaMovimientos, ProductosDeUnaOtraEntradaOSalida)
     }
     // The stock of the product per warehouse, as of today, beside the lines.
     ASSERT_FALSE(v->ventana.existencias.isEmpty());
-    EXPECT_EQ(v->ventana.existencias.first().mid(0, 2), (QStringList{QStringLiteral("1"), QStringLiteral("ALMACÉN 1")}));
+    EXPECT_EQ(v->ventana.existencias.first().mid(0, 2),
+              (QStringList{QStringLiteral("1"), QStringLiteral("ALMACÉN 1")}));
     EXPECT_EQ(v->ventana.existencias.last().value(1), QStringLiteral("Total "));
     ui.clear();
     EXPECT_FALSE(m.TecleaCelda(2, 0, codigo(1)));
@@ -252,13 +260,15 @@ TEST_F(VentanaMovimientos, LaDevolucionTomaSuRequisicion)
     existencia(3, 1, "1", "1");
     ui.clear();
     EXPECT_FALSE(m.TecleaCelda(1, 0, codigo(3)));
-    EXPECT_EQ(ui.messages().value(0), QStringLiteral("El Producto A003 no está registrado en la requisición 50, Verifique..."));
+    EXPECT_EQ(ui.messages().value(0),
+              QStringLiteral("El Producto A003 no está registrado en la requisición 50, Verifique..."));
     ASSERT_TRUE(m.TecleaCelda(1, 0, codigo(1)));
     EXPECT_EQ(m.ValorCelda(1, m.col.ColCantidad), D("3"));
     EXPECT_EQ(m.ValorCelda(1, m.col.ColCosto), D("5"));
     ui.clear();
     EXPECT_FALSE(m.TecleaCelda(1, m.col.ColCantidad, QStringLiteral("3.0001")));
-    EXPECT_EQ(ui.messages().value(0), QStringLiteral("La cantidad no debe de ser mayor a la registrada en la requisición: 3"));
+    EXPECT_EQ(ui.messages().value(0),
+              QStringLiteral("La cantidad no debe de ser mayor a la registrada en la requisición: 3"));
     ASSERT_TRUE(m.TecleaCelda(1, m.col.ColCantidad, QStringLiteral("2.5")));
     ui.clear();
     m.btnPROCESAR_Click();
@@ -285,9 +295,11 @@ TEST_F(VentanaMovimientos, LaDevolucionConFolioOcupadoSigueAlSiguiente)
     EXPECT_EQ(m.Folio(), 6);
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Este Documento se registro con el folio [ 6 ] debido a que el "
                                                         "folio original [ 5 ] ya fue utilizado por otro usuario")});
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_DetalleDEVREQUISICION WHERE CRQ_Folio = 5 AND DRQ_Cantidad = 1")),
+    EXPECT_EQ(cuenta(QStringLiteral(
+                  "SELECT COUNT(*) FROM INV_DetalleDEVREQUISICION WHERE CRQ_Folio = 5 AND DRQ_Cantidad = 1")),
               1);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_DetalleDEVREQUISICION WHERE CRQ_Folio = 6 AND DRQ_Cantidad = 2")),
+    EXPECT_EQ(cuenta(QStringLiteral(
+                  "SELECT COUNT(*) FROM INV_DetalleDEVREQUISICION WHERE CRQ_Folio = 6 AND DRQ_Cantidad = 2")),
               1);
 }
 
@@ -323,7 +335,8 @@ TEST_F(VentanaMovimientos, LaBajaPideLaClaveYDeshaceElPosteo)
 // the save stores the lines in grid order.
 TEST_F(VentanaMovimientos, RenglonesInsertadosYBorrados)
 {
-    for (int p = 1; p <= 5; ++p) existencia(p, 1, "10", "5");
+    for (int p = 1; p <= 5; ++p)
+        existencia(p, 1, "10", "5");
     auto v = abre(VarianteMovimiento::OtrasEntradasSalidas());
     MovimientoAlmacen& m = **v;
     otro(*v, false, 1);
@@ -364,7 +377,8 @@ TEST_F(VentanaMovimientos, RenglonesInsertadosYBorrados)
     EXPECT_TRUE(m.EsLinea(3));
     EXPECT_EQ(m.Documento.GetCampoDetalle(QStringLiteral("ROW1"), QStringLiteral("PRD_Codigo")).ValorActual.toString(),
               codigo(2));
-    EXPECT_EQ(m.Documento.GetCampoDetalle(QStringLiteral("ROW2"), QStringLiteral("DES_Consecutivo")).ValorActual.toInt(), 2);
+    EXPECT_EQ(
+        m.Documento.GetCampoDetalle(QStringLiteral("ROW2"), QStringLiteral("DES_Consecutivo")).ValorActual.toInt(), 2);
     EXPECT_EQ(renglones(), QStringLiteral("3"));
 
     teclea(4, 4, "1");
@@ -394,8 +408,10 @@ TEST_F(VentanaMovimientos, RenglonesInsertadosYBorrados)
     QStringList lineas;
     db::Recordset rs = gCnn.execute(QStringLiteral("SELECT DES_Consecutivo, PRD_Codigo, DES_Cantidad FROM "
                                                    "INV_DetalleEntradaSalida ORDER BY DES_Consecutivo"));
-    for (; !rs.eof(); rs.moveNext()) lineas << textoFila(rs);
-    EXPECT_EQ(lineas, (QStringList{QStringLiteral("0|A001|1"), QStringLiteral("1|A002|2"), QStringLiteral("2|A003|1")}));
+    for (; !rs.eof(); rs.moveNext())
+        lineas << textoFila(rs);
+    EXPECT_EQ(lineas,
+              (QStringList{QStringLiteral("0|A001|1"), QStringLiteral("1|A002|2"), QStringLiteral("2|A003|1")}));
 }
 
 // A return's grid: one column per account segment and per cost-centre segment ("Niv k" over a
@@ -408,25 +424,47 @@ TEST_F(VentanaMovimientos, ColumnasDeLaDevolucionPorSegmento)
         const char* nombre;
         bool enlace, soloCuenta;
         QList<int> cuenta, ccosto;
-        QStringList titulos; // from column 2 to the amount
+        QStringList titulos;        // from column 2 to the amount
         QList<int> ocultas, anchos; // the segment columns
         int subcuentas[3];
         int W;
     };
     const QStringList montos{QStringLiteral("Cantidad"), QStringLiteral("Costo"), QStringLiteral("Importe")};
     const QList<Caso> casos{
-        {"sin enlace", false, false, {}, {0}, QStringList{QStringLiteral("Niv 1"), QStringLiteral("CC")} + montos,
-         {2, 3}, {360, 360}, {-1, -1, -1}, (12000 - 300 - 6090) / 3},
-        {"cuenta y centro", true, false, {4, 3, 3}, {2, 3},
+        {"sin enlace",
+         false,
+         false,
+         {},
+         {0},
+         QStringList{QStringLiteral("Niv 1"), QStringLiteral("CC")} + montos,
+         {2, 3},
+         {360, 360},
+         {-1, -1, -1},
+         (12000 - 300 - 6090) / 3},
+        {"cuenta y centro",
+         true,
+         false,
+         {4, 3, 3},
+         {2, 3},
          QStringList{QStringLiteral("Niv 1"), QStringLiteral("Niv 2"), QStringLiteral("Niv 3"), QStringLiteral("N1"),
                      QStringLiteral("Niv 2")} +
              montos,
-         {}, {720, 540, 540, 360, 540}, {3, 4, -1}, (12000 - 300 - 2700 - 6090) / 3},
-        {"solo cuenta", true, true, {4, 3, 3, 2}, {3},
+         {},
+         {720, 540, 540, 360, 540},
+         {3, 4, -1},
+         (12000 - 300 - 2700 - 6090) / 3},
+        {"solo cuenta",
+         true,
+         true,
+         {4, 3, 3, 2},
+         {3},
          QStringList{QStringLiteral("Niv 1"), QStringLiteral("Niv 2"), QStringLiteral("Niv 3"), QStringLiteral("N4"),
                      QStringLiteral("CC")} +
              montos,
-         {6}, {720, 540, 540, 360, 540}, {3, 4, 5}, (12000 - 300 - 2160 - 6090) / 3},
+         {6},
+         {720, 540, 540, 360, 540},
+         {3, 4, 5},
+         (12000 - 300 - 2160 - 6090) / 3},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -440,15 +478,18 @@ TEST_F(VentanaMovimientos, ColumnasDeLaDevolucionPorSegmento)
         const int segmentos = int(caso.anchos.size());
         ASSERT_EQ(m.col.total, 2 + segmentos + 3);
         QStringList titulos;
-        for (int k = 2; k < m.col.total; ++k) titulos << v.rejilla.TextMatrix(0, k);
+        for (int k = 2; k < m.col.total; ++k)
+            titulos << v.rejilla.TextMatrix(0, k);
         EXPECT_EQ(titulos, caso.titulos);
         for (int i = 0; i < segmentos; ++i) {
             EXPECT_EQ(v.rejilla.ColWidth(2 + i), caso.anchos.at(i)) << i;
             EXPECT_EQ(v.rejilla.ColHidden(2 + i), caso.ocultas.contains(2 + i)) << i;
         }
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(m.col.ColSubCta[i], caso.subcuentas[i]) << i;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(m.col.ColSubCta[i], caso.subcuentas[i]) << i;
         EXPECT_EQ(m.col.ColCantidad, 2 + segmentos);
-        for (int k : {m.col.ColCantidad, m.col.ColCosto, m.col.ColImporte}) EXPECT_EQ(v.rejilla.ColWidth(k), caso.W);
+        for (int k : {m.col.ColCantidad, m.col.ColCosto, m.col.ColImporte})
+            EXPECT_EQ(v.rejilla.ColWidth(k), caso.W);
     }
 }
 
@@ -487,8 +528,9 @@ TEST_F(VentanaMovimientos, ResumenDeLaBitacora)
     ASSERT_TRUE(m.TecleaCelda(1, m.col.ColCantidad, QStringLiteral("2.5")));
     ASSERT_TRUE(m.TecleaCelda(2, 0, codigo(2)));
     ASSERT_TRUE(m.TecleaCelda(2, m.col.ColCantidad, QStringLiteral("1.5")));
-    EXPECT_EQ(m.DatosBITdeOES(), QStringLiteral("SALIDA con Renglones = 2 Cantidad de Prods: 4  Importe Total = $ 20 Tipo "
-                                                ": 1 Origen/Destino : 1 Almacen : 1"));
+    EXPECT_EQ(m.DatosBITdeOES(),
+              QStringLiteral("SALIDA con Renglones = 2 Cantidad de Prods: 4  Importe Total = $ 20 Tipo "
+                             ": 1 Origen/Destino : 1 Almacen : 1"));
 }
 
 TEST_F(VentanaMovimientos, ElNombreQueElaboraQuedaCentrado)
@@ -496,8 +538,8 @@ TEST_F(VentanaMovimientos, ElNombreQueElaboraQuedaCentrado)
     struct Caso {
         int largo, blancos;
     };
-    for (const Caso& c : {Caso{0, 15}, Caso{1, 14}, Caso{3, 14}, Caso{5, 12}, Caso{10, 10}, Caso{29, 0}, Caso{30, 0},
-                          Caso{40, 0}}) {
+    for (const Caso& c :
+         {Caso{0, 15}, Caso{1, 14}, Caso{3, 14}, Caso{5, 12}, Caso{10, 10}, Caso{29, 0}, Caso{30, 0}, Caso{40, 0}}) {
         SCOPED_TRACE(c.largo);
         EXPECT_EQ(MovimientoAlmacen::SangriaCentrada(c.largo), c.blancos);
     }

@@ -174,7 +174,8 @@ TEST_F(VentanasMovimientos, DevolucionDesdeSuMenu)
 // cursor's cell is green while the grid has the focus.
 TEST_F(VentanasMovimientos, OtraSalidaPorTeclado)
 {
-    for (int p = 1; p <= 3; ++p) existencia(p, 1, "10", "5");
+    for (int p = 1; p <= 3; ++p)
+        existencia(p, 1, "10", "5");
     auto* w = abre<frmOtrasEntradasSalidas>(QStringLiteral("Inventario7"), QStringLiteral("frmOtrasEntradasSalidas"));
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
@@ -285,13 +286,15 @@ TEST_F(VentanasMovimientos, DevolucionConCuentasPorSegmento)
     conta.ccosto(QStringLiteral("01 003"), QStringLiteral("TALLERES"));
     existencia(1, 1, "20", "5");
     guarda(50, 1, {{1, "10", "5"}}, QStringLiteral("A"));
-    gCnn.execute(QStringLiteral("UPDATE INV_DetalleRequisicion SET DRQ_Cuenta = '5121 001 002', DRQ_CCosto = '01 003'"));
+    gCnn.execute(
+        QStringLiteral("UPDATE INV_DetalleRequisicion SET DRQ_Cuenta = '5121 001 002', DRQ_CCosto = '01 003'"));
     auto* w = abre<frmDEVREQUISICIONES>(QStringLiteral("Inventario6"), QStringLiteral("frmDEVREQUISICIONES"));
     ASSERT_TRUE(w) << ui.messages().join(u'|').toStdString();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     MovimientoAlmacen& m = w->Logica();
     QStringList titulos;
-    for (int k = 0; k < w->FG->Cols(); ++k) titulos << w->FG->TextMatrix(0, k);
+    for (int k = 0; k < w->FG->Cols(); ++k)
+        titulos << w->FG->TextMatrix(0, k);
     EXPECT_EQ(titulos, (QStringList{QStringLiteral("Producto"), QStringLiteral("D e s c r i p c i ó n"),
                                     QStringLiteral("Niv 1"), QStringLiteral("Niv 2"), QStringLiteral("Niv 3"),
                                     QStringLiteral("N1"), QStringLiteral("Niv 2"), QStringLiteral("Cantidad"),
@@ -303,7 +306,8 @@ TEST_F(VentanasMovimientos, DevolucionConCuentasPorSegmento)
     tecla(Qt::Key_Tab);
     ASSERT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     QStringList segmentos;
-    for (int k = m.col.ColCuenta; k < m.col.ColCantidad; ++k) segmentos << w->FG->TextMatrix(1, k);
+    for (int k = m.col.ColCuenta; k < m.col.ColCantidad; ++k)
+        segmentos << w->FG->TextMatrix(1, k);
     EXPECT_EQ(segmentos, (QStringList{QStringLiteral("5121"), QStringLiteral("001"), QStringLiteral("002"),
                                       QStringLiteral("01"), QStringLiteral("003")}));
     EXPECT_EQ(cursor(*w), std::pair(1, m.col.ColCantidad));
@@ -313,11 +317,13 @@ TEST_F(VentanasMovimientos, DevolucionConCuentasPorSegmento)
         const char* cantidad;
         QString mensaje, titulo;
     };
-    for (const Caso& c : {Caso{"0", QStringLiteral("No se han capturado unidades, por lo tanto, solo será modificado el "
-                                                   "costo del producto"),
-                               QStringLiteral("UNIDADES")},
-                          Caso{"11", QStringLiteral("La cantidad no debe de ser mayor a la registrada en la requisición: 10"),
-                               QStringLiteral("ERROR")}}) {
+    for (const Caso& c :
+         {Caso{"0",
+               QStringLiteral("No se han capturado unidades, por lo tanto, solo será modificado el "
+                              "costo del producto"),
+               QStringLiteral("UNIDADES")},
+          Caso{"11", QStringLiteral("La cantidad no debe de ser mayor a la registrada en la requisición: 10"),
+               QStringLiteral("ERROR")}}) {
         SCOPED_TRACE(c.cantidad);
         ui.clear();
         enRejilla(*w, QString::fromLatin1(c.cantidad));
@@ -331,15 +337,17 @@ TEST_F(VentanasMovimientos, DevolucionConCuentasPorSegmento)
     EXPECT_EQ(cursor(*w), std::pair(2, 0));
     EXPECT_EQ(texto(*w, "lblRenglones"), QStringLiteral("1"));
     ASSERT_TRUE(m.btnGUARDARClick()) << ui.messages().join(u'|').toStdString();
-    EXPECT_EQ(textoFila(gCnn.execute(QStringLiteral("SELECT PRD_Codigo, DRQ_Cantidad, DRQ_Cuenta, DRQ_CCosto, DRQ_SubCta, "
-                                                    "DRQ_SSubCta, DRQ_SSSubCta FROM INV_DetalleDEVREQUISICION"))),
-              QStringLiteral("A001|4|5121 001 002|01 003|1|2|0"));
+    EXPECT_EQ(
+        textoFila(gCnn.execute(QStringLiteral("SELECT PRD_Codigo, DRQ_Cantidad, DRQ_Cuenta, DRQ_CCosto, DRQ_SubCta, "
+                                              "DRQ_SSubCta, DRQ_SSSubCta FROM INV_DetalleDEVREQUISICION"))),
+        QStringLiteral("A001|4|5121 001 002|01 003|1|2|0"));
 
     // Shown again: the segments over their columns.
     m.btnOTROClick();
     escribe(*w, mva::kFolio, QStringLiteral("7"));
     segmentos.clear();
-    for (int k = m.col.ColCuenta; k < m.col.ColCantidad; ++k) segmentos << w->FG->TextMatrix(1, k);
+    for (int k = m.col.ColCuenta; k < m.col.ColCantidad; ++k)
+        segmentos << w->FG->TextMatrix(1, k);
     EXPECT_EQ(segmentos, (QStringList{QStringLiteral("5121"), QStringLiteral("001"), QStringLiteral("002"),
                                       QStringLiteral("01"), QStringLiteral("003")}));
     EXPECT_EQ(texto(*w, "lblRenglones"), QStringLiteral("1"));
@@ -356,14 +364,16 @@ TEST_F(VentanasMovimientos, ListadosDesdeSuMenu)
     guarda(50, 1, {{1, "6", "5"}}, QStringLiteral("A"));
     guardaDevolucion(2, 50, {{1, "2", "5"}}, QStringLiteral("B"), QStringLiteral("E"), 2, 1, QDate::currentDate());
     const QDate hoy = QDate::currentDate();
-    auto* otros = abre<frmImprimeEntradasSalidas>(QStringLiteral("RepInvfisico6"), QStringLiteral("frmImprimeEntradasSalidas"));
+    auto* otros =
+        abre<frmImprimeEntradasSalidas>(QStringLiteral("RepInvfisico6"), QStringLiteral("frmImprimeEntradasSalidas"));
     ASSERT_TRUE(otros);
     EXPECT_EQ(otros->Texto(5), QStringLiteral("01/%1/%2").arg(hoy.month()).arg(hoy.year()));
     EXPECT_EQ(otros->Texto(6), hoy.toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(otros->Orden(), 0);
     EXPECT_EQ(otros->Agrupacion(), 0);
     EXPECT_EQ(otros->Estatus(), 0);
-    for (int i : {0, 1, 2}) EXPECT_TRUE(otros->Check2.value(i)->isChecked());
+    for (int i : {0, 1, 2})
+        EXPECT_TRUE(otros->Check2.value(i)->isChecked());
     otros->Check2.value(0)->click();
     EXPECT_FALSE(otros->sText1.value(0)->isEnabled());
     EXPECT_FALSE(otros->Label1.value(0)->isEnabled());
@@ -375,10 +385,12 @@ TEST_F(VentanasMovimientos, ListadosDesdeSuMenu)
     EXPECT_EQ(otros->Agrupacion(), 0);
     otros->FijaTexto(3, QStringLiteral("1-1,3"));
     otros->Imprime();
-    EXPECT_TRUE(sPrinter().trabajo().pageText(1).contains(QStringLiteral("VERIFICADOR DE OTRAS ENTRADAS Y SALIDAS Al")));
+    EXPECT_TRUE(
+        sPrinter().trabajo().pageText(1).contains(QStringLiteral("VERIFICADOR DE OTRAS ENTRADAS Y SALIDAS Al")));
     EXPECT_TRUE(sPrinter().trabajo().pageText(1).contains(QStringLiteral("TOTAL DE DOCUMENTOS: 1")));
 
-    auto* dev = abre<frmImprimeDevREQUISICIONES>(QStringLiteral("RepInvfisico5"), QStringLiteral("frmImprimeDevREQUISICIONES"));
+    auto* dev =
+        abre<frmImprimeDevREQUISICIONES>(QStringLiteral("RepInvfisico5"), QStringLiteral("frmImprimeDevREQUISICIONES"));
     ASSERT_TRUE(dev);
     EXPECT_EQ(dev->Orden(), 1);
     EXPECT_EQ(dev->Texto(5), hoy.toString(QStringLiteral("dd/MM/yyyy")));

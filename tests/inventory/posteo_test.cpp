@@ -34,7 +34,10 @@ struct Caso {
     std::optional<KardexEsperado> kardex;
 };
 
-Posicion P(const char* e, const char* c, const char* a, int n = 0) { return {D(e), D(c), D(a), n}; }
+Posicion P(const char* e, const char* c, const char* a, int n = 0)
+{
+    return {D(e), D(c), D(a), n};
+}
 
 class Posteo : public InventarioTest {};
 
@@ -50,55 +53,72 @@ TEST_F(Posteo, TablaDeCasos)
     receta2.proveedor = 1;
 
     const QList<Caso> casos{
-        {"primera entrada de un producto nuevo", [] {}, documento(kEntrada, kMarzo, 3), {renglon(1, "10", "2.50", "25.00")},
+        {"primera entrada de un producto nuevo",
+         [] {},
+         documento(kEntrada, kMarzo, 3),
+         {renglon(1, "10", "2.50", "25.00")},
          {{999999, 0, P("10", "2.50", "25.00")},
           {202400, 0, P("10", "2.50", "25.00")},
           {999999, 3, P("10", "2.50", "25.00", 1)},
           {202403, 3, P("10", "2.50", "25.00")}},
          KardexEsperado{3, 1, kEntrada, D("10"), D("25"), D("10"), D("2.50")}},
-        {"salida de un almacén sin renglón", [&] { entrada(1, "10", "5"); }, documento(kSalida, kMarzo, 2),
+        {"salida de un almacén sin renglón",
+         [&] { entrada(1, "10", "5"); },
+         documento(kSalida, kMarzo, 2),
          {renglon(1, "4", "5")},
          {{999999, 0, P("6", "5", "30")},
           {202400, 0, P("6", "5", "30")},
           {999999, 2, P("-4", "0", "0", 1)},
           {202403, 2, P("-4", "0", "0")}},
          KardexEsperado{2, 1, kSalida, D("4"), D("20"), D("-4"), D("0")}},
-        {"salida que deja existencia negativa", [&] { entrada(1, "3", "5"); }, documento(kSalida, kMarzo, 1),
+        {"salida que deja existencia negativa",
+         [&] { entrada(1, "3", "5"); },
+         documento(kSalida, kMarzo, 1),
          {renglon(1, "4", "5")},
          {{999999, 0, P("-1", "5", "-5")},
           {202400, 0, P("-1", "5", "-5")},
           {999999, 1, P("-1", "5", "-5", 2)},
           {202403, 1, P("-1", "5", "0")}},
          KardexEsperado{1, 2, kSalida, D("4"), D("20"), D("-1"), D("5")}},
-        {"entrada de un tipo que conserva el costo", [&] { entrada(1, "10", "10"); },
-         documento(kEntrada, kMarzo, 1, 2, false), {renglon(1, "5", "12")},
+        {"entrada de un tipo que conserva el costo",
+         [&] { entrada(1, "10", "10"); },
+         documento(kEntrada, kMarzo, 1, 2, false),
+         {renglon(1, "5", "12")},
          {{999999, 0, P("15", "10", "150")},
           {202400, 0, P("15", "10", "150")},
           {999999, 1, P("15", "10", "150", 2)},
           {202403, 1, P("15", "10", "150")}},
          KardexEsperado{1, 2, kEntrada, D("5"), D("60"), D("15"), D("10")}},
-        {"entrada que promedia el costo", [&] { entrada(1, "10", "10"); }, documento(kEntrada, kMarzo, 1, 2),
+        {"entrada que promedia el costo",
+         [&] { entrada(1, "10", "10"); },
+         documento(kEntrada, kMarzo, 1, 2),
          {renglon(1, "5", "12", "60.00")},
          {{999999, 0, P("15", "10.67", "160.05")},
           {202400, 0, P("15", "10.67", "160.05")},
           {999999, 1, P("15", "10.67", "160.05", 2)},
           {202403, 1, P("15", "10.67", "160.05")}},
          KardexEsperado{1, 2, kEntrada, D("5"), D("60"), D("15"), D("10.67")}},
-        {"ejemplo con los cuatro renglones en 10 a 5.00", [&] { entrada(1, "10", "5"); },
-         documento(kEntrada, kMarzo, 1, 2), {renglon(1, "4", "6", "24.00")},
+        {"ejemplo con los cuatro renglones en 10 a 5.00",
+         [&] { entrada(1, "10", "5"); },
+         documento(kEntrada, kMarzo, 1, 2),
+         {renglon(1, "4", "6", "24.00")},
          {{999999, 0, P("14", "5.29", "74.06")},
           {202400, 0, P("14", "5.29", "74.06")},
           {999999, 1, P("14", "5.29", "74.06", 2)},
           {202403, 1, P("14", "5.29", "74.06")}},
          KardexEsperado{1, 2, kEntrada, D("4"), D("24"), D("14"), D("5.29")}},
-        {"una entrada no redondea la existencia", [&] { entrada(1, "10", "4"); }, documento(kEntrada, kMarzo, 1, 2),
+        {"una entrada no redondea la existencia",
+         [&] { entrada(1, "10", "4"); },
+         documento(kEntrada, kMarzo, 1, 2),
          {renglon(1, "0.125", "4", "0.50")},
          {{999999, 0, P("10.125", "4", "40.50")},
           {202400, 0, P("10.125", "4", "40.50")},
           {999999, 1, P("10.125", "4", "40.50", 2)},
           {202403, 1, P("10.125", "4", "40.50")}},
          KardexEsperado{1, 2, kEntrada, D("0.125"), D("0.50"), D("10.125"), D("4")}},
-        {"entrada de cantidad 0 que fija el costo", [&] { entrada(1, "10", "4"); }, documento(kEntrada, kMarzo, 1, 2),
+        {"entrada de cantidad 0 que fija el costo",
+         [&] { entrada(1, "10", "4"); },
+         documento(kEntrada, kMarzo, 1, 2),
          {renglon(1, "0", "6", "5.00")},
          {{999999, 0, P("10", "6", "60")},
           {202400, 0, P("10", "6", "60")},
@@ -106,7 +126,8 @@ TEST_F(Posteo, TablaDeCasos)
           {202403, 1, P("10", "6", "60")}},
          KardexEsperado{1, 2, kEntrada, D("0"), D("5"), D("10"), D("6")}},
         {"el renglón del año nuevo parte de la posición anterior",
-         [&] { entrada(1, "10", "5", QDate(2023, 12, 20)); }, documento(kSalida, QDate(2024, 1, 5), 1, 2),
+         [&] { entrada(1, "10", "5", QDate(2023, 12, 20)); },
+         documento(kSalida, QDate(2024, 1, 5), 1, 2),
          {renglon(1, "4", "5")},
          {{999999, 0, P("6", "5", "30")},
           {202400, 0, P("6", "5", "30")},
@@ -114,20 +135,26 @@ TEST_F(Posteo, TablaDeCasos)
           {202401, 1, P("6", "5", "30")}},
          KardexEsperado{1, 2, kSalida, D("4"), D("20"), D("6"), D("5")}},
         {"entrada por compra, promedio a tres decimales sobre el importe",
-         [&] { postea(documento(kCompra, kMarzo, 1, 1), {receta}); }, documento(kCompra, kMarzo, 1, 2), {receta2},
+         [&] { postea(documento(kCompra, kMarzo, 1, 1), {receta}); },
+         documento(kCompra, kMarzo, 1, 2),
+         {receta2},
          {{999999, 0, P("15", "2.215", "33.23")},
           {202400, 0, P("15", "2.215", "33.23")},
           {999999, 1, P("15", "2.215", "33.23", 2)},
           {202403, 1, P("15", "2.215", "33.23")}},
          KardexEsperado{1, 2, kCompra, D("5"), D("12"), D("15"), D("2.215")}},
-        {"ajuste de inventario físico al costo del renglón", [&] { entrada(1, "10", "5"); },
-         documento(kAjuste, QDate(2024, 4, 2), 1, 7), {renglon(1, "-2", "0", "0")},
+        {"ajuste de inventario físico al costo del renglón",
+         [&] { entrada(1, "10", "5"); },
+         documento(kAjuste, QDate(2024, 4, 2), 1, 7),
+         {renglon(1, "-2", "0", "0")},
          {{999999, 0, P("8", "5", "40")},
           {202400, 0, P("8", "5", "40")},
           {999999, 1, P("8", "5", "40", 2)},
           {202404, 1, P("8", "5", "40")}},
          KardexEsperado{1, 2, kAjuste, D("-2"), D("-10"), D("8"), D("5")}},
-        {"dos renglones del mismo producto", [] {}, documento(kEntrada, kMarzo, 1),
+        {"dos renglones del mismo producto",
+         [] {},
+         documento(kEntrada, kMarzo, 1),
          {renglon(1, "10", "2"), renglon(1, "10", "4")},
          {{999999, 0, P("20", "3", "60")},
           {202400, 0, P("20", "3", "60")},
@@ -153,8 +180,9 @@ TEST_F(Posteo, TablaDeCasos)
         ASSERT_TRUE(caso.kardex);
         const KardexEsperado& k = *caso.kardex;
         db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT KAR_Tipo, KAR_Cantidad, KAR_Importe, KAR_Existencia, KAR_Costo, KAR_FechaMinPosterior "
-                           "FROM INV_Kardex WHERE PRD_Codigo = 'A001' AND ALM_Clave = ? AND KAR_Consecutivo = ?"),
+            QStringLiteral(
+                "SELECT KAR_Tipo, KAR_Cantidad, KAR_Importe, KAR_Existencia, KAR_Costo, KAR_FechaMinPosterior "
+                "FROM INV_Kardex WHERE PRD_Codigo = 'A001' AND ALM_Clave = ? AND KAR_Consecutivo = ?"),
             {k.almacen, k.consecutivo});
         ASSERT_FALSE(rs.eof());
         EXPECT_EQ(rs.value(0).toInt(), k.tipo);
@@ -259,32 +287,30 @@ TEST_F(Posteo, FechaMinimaDeLineasAtrasadas)
     postea(documento(kEntrada, QDate(2024, 3, 25), 1, 3), {renglon(1, "1", "1")});
     const auto fechas = [] {
         QList<QDate> f;
-        for (db::Recordset rs = gCnn.execute(
-                 QStringLiteral("SELECT KAR_FechaMinPosterior FROM INV_Kardex ORDER BY KAR_Consecutivo"));
+        for (db::Recordset rs =
+                 gCnn.execute(QStringLiteral("SELECT KAR_FechaMinPosterior FROM INV_Kardex ORDER BY KAR_Consecutivo"));
              !rs.eof(); rs.moveNext())
             f << rs.value(0).toDateTime().date();
         return f;
     };
     EXPECT_EQ(fechas(), (QList<QDate>{QDate(2024, 3, 1), QDate(2024, 3, 20), QDate(2024, 3, 25)}));
     postea(documento(kEntrada, QDate(2024, 3, 10), 1, 4), {renglon(1, "1", "1")});
-    EXPECT_EQ(fechas(),
-              (QList<QDate>{QDate(2024, 3, 1), QDate(2024, 3, 10), QDate(2024, 3, 10), QDate(2024, 3, 10)}));
+    EXPECT_EQ(fechas(), (QList<QDate>{QDate(2024, 3, 1), QDate(2024, 3, 10), QDate(2024, 3, 10), QDate(2024, 3, 10)}));
 }
 
 // Every kardex line's least date is the least date of the line and the later lines of its
 // product and warehouse.
 void esperaFechasMinimas()
 {
-    db::Recordset rs = gCnn.execute(QStringLiteral(
-        "SELECT K.PRD_Codigo, K.ALM_Clave, K.KAR_Consecutivo, K.KAR_FechaMinPosterior, "
-        "(SELECT MIN(L.KAR_Fecha) FROM INV_Kardex L WHERE L.EMP_Clave = K.EMP_Clave "
-        "AND L.PRD_Codigo = K.PRD_Codigo AND L.ALM_Clave = K.ALM_Clave "
-        "AND L.KAR_Consecutivo >= K.KAR_Consecutivo) FROM INV_Kardex K"));
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT K.PRD_Codigo, K.ALM_Clave, K.KAR_Consecutivo, K.KAR_FechaMinPosterior, "
+                                    "(SELECT MIN(L.KAR_Fecha) FROM INV_Kardex L WHERE L.EMP_Clave = K.EMP_Clave "
+                                    "AND L.PRD_Codigo = K.PRD_Codigo AND L.ALM_Clave = K.ALM_Clave "
+                                    "AND L.KAR_Consecutivo >= K.KAR_Consecutivo) FROM INV_Kardex K"));
     ASSERT_FALSE(rs.eof());
     for (; !rs.eof(); rs.moveNext()) {
         EXPECT_EQ(rs.value(3).toDateTime(), rs.value(4).toDateTime())
-            << rs.value(0).toString().toStdString() << " " << rs.value(1).toInt() << " "
-            << rs.value(2).toInt();
+            << rs.value(0).toString().toStdString() << " " << rs.value(1).toInt() << " " << rs.value(2).toInt();
     }
 }
 
@@ -296,10 +322,10 @@ TEST_F(Posteo, DocumentoConProductoRepetidoYVariosAlmacenes)
     postea(documento(kEntrada, QDate(2024, 3, 1), 1, 1), {renglon(1, "10", "2"), renglon(2, "5", "3")});
     postea(documento(kSalida, QDate(2024, 3, 5), 1, 2),
            {renglon(1, "3", "0"), renglon(1, "2", "0"), renglon(2, "1", "0", std::nullopt, 2)});
-    const QList<ResultadoRenglon> r = AfectaExistenciasRenglon(
-        gCnn, documento(kEntrada, QDate(2024, 3, 10), 1, 3),
-        {renglon(1, "4", "5"), renglon(3, "1", "1", std::nullopt, 2), renglon(1, "1", "1", std::nullopt, 2),
-         renglon(1, "2", "4")});
+    const QList<ResultadoRenglon> r =
+        AfectaExistenciasRenglon(gCnn, documento(kEntrada, QDate(2024, 3, 10), 1, 3),
+                                 {renglon(1, "4", "5"), renglon(3, "1", "1", std::nullopt, 2),
+                                  renglon(1, "1", "1", std::nullopt, 2), renglon(1, "2", "4")});
     ASSERT_EQ(r.size(), 4);
     EXPECT_EQ(r.at(0).consecutivo, 4);
     EXPECT_EQ(r.at(0).existencia, D("9"));
@@ -307,7 +333,8 @@ TEST_F(Posteo, DocumentoConProductoRepetidoYVariosAlmacenes)
     EXPECT_EQ(r.at(2).consecutivo, 1);
     EXPECT_EQ(r.at(3).consecutivo, 5);
     EXPECT_EQ(r.at(3).existencia, D("11"));
-    for (int p = 1; p <= 3; ++p) EXPECT_EQ(ReprocesaProducto(gCnn, 1, codigo(p)), 0) << p;
+    for (int p = 1; p <= 3; ++p)
+        EXPECT_EQ(ReprocesaProducto(gCnn, 1, codigo(p)), 0) << p;
     esperaFechasMinimas();
     // The company current row holds both warehouses; the mirror follows.
     EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 1, 999999, 0)->existencia, D("12"));

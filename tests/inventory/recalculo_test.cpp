@@ -54,7 +54,8 @@ protected:
         const db::ConnectionInfo info = otra.info();
         addCompany(otra);
         catalogos(otra);
-        for (const OtroMovimiento& m : docs) procesa(m, otra);
+        for (const OtroMovimiento& m : docs)
+            procesa(m, otra);
         const QStringList f = figuras(otra);
         otra.close();
         dropFreshDatabase(info);
@@ -72,15 +73,18 @@ TEST_F(Recalculo, CancelarUnDocumentoIgualaAUnaBaseSinEl)
         gCnn.execute(QStringLiteral("DELETE FROM INV_DetalleEntradaSalida"));
         gCnn.execute(QStringLiteral("DELETE FROM INV_CuerpoEntradaSalida"));
         const QList<OtroMovimiento> docs = movimientos(semilla, 24);
-        for (const OtroMovimiento& m : docs) procesa(m);
+        for (const OtroMovimiento& m : docs)
+            procesa(m);
         const QStringList intacto = figuras();
 
         // Replaying an intact database writes nothing and changes no figure.
-        for (int p = 1; p <= 3; ++p) EXPECT_EQ(ReprocesaProducto(gCnn, 1, codigo(p)), 0);
+        for (int p = 1; p <= 3; ++p)
+            EXPECT_EQ(ReprocesaProducto(gCnn, 1, codigo(p)), 0);
         EXPECT_EQ(figuras(), intacto);
 
         const int cancelado = 1 + int(QRandomGenerator(semilla).bounded(24));
-        gCnn.execute(QStringLiteral("UPDATE INV_CuerpoEntradaSalida SET CES_Estatus = 'B' WHERE CES_Folio = ?"), {cancelado});
+        gCnn.execute(QStringLiteral("UPDATE INV_CuerpoEntradaSalida SET CES_Estatus = 'B' WHERE CES_Folio = ?"),
+                     {cancelado});
         ASSERT_TRUE(GLOBALES::RecalculaDocumento(1, 1, cancelado, GLOBALES::documento_stock::EntradaSalida));
 
         QList<OtroMovimiento> otros = docs;
@@ -99,8 +103,8 @@ TEST_F(Recalculo, ProductoSoloEnElDocumentoCancelado)
     postea(documento(kAjuste, QDate(2024, 3, 5), 1, 9), {renglon(5, "-1", "0", "0")});
     gCnn.execute(QStringLiteral("UPDATE INV_CuerpoEntradaSalida SET CES_Estatus = 'B' WHERE CES_Folio = 2"));
     ASSERT_TRUE(GLOBALES::RecalculaDocumento(1, 1, 2, GLOBALES::documento_stock::EntradaSalida));
-    db::Recordset rs = gCnn.execute(QStringLiteral(
-        "SELECT KAR_Tipo, KAR_Consecutivo, KAR_Existencia FROM INV_Kardex WHERE PRD_Codigo = 'A005'"));
+    db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT KAR_Tipo, KAR_Consecutivo, KAR_Existencia FROM INV_Kardex WHERE PRD_Codigo = 'A005'"));
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.value(0).toInt(), kAjuste);
     EXPECT_EQ(rs.value(1).toInt(), 1);
@@ -150,7 +154,8 @@ TEST_F(Recalculo, UnaRepeticionReescribeSoloLoQueDifiere)
     procesa({1, QDate(2024, 3, 1), kEntrada, true, 1, {renglon(1, "10", "3"), renglon(1, "5", "4")}});
     procesa({2, QDate(2024, 3, 4), kSalida, true, 1, {renglon(1, "2", "0")}});
     const QStringList intacto = figuras();
-    const QString costo = QStringLiteral("UPDATE INV_Kardex SET KAR_Costo = ?, KAR_Existencia = ? WHERE KAR_Consecutivo >= ?");
+    const QString costo =
+        QStringLiteral("UPDATE INV_Kardex SET KAR_Costo = ?, KAR_Existencia = ? WHERE KAR_Consecutivo >= ?");
     const QString fecha = QStringLiteral("UPDATE INV_Kardex SET KAR_FechaMinPosterior = ? WHERE KAR_Consecutivo = ?");
     const QVariant otraFecha = QDateTime(QDate(2030, 1, 1), QTime(0, 0));
     const auto v = [](const char* d) { return QVariant::fromValue(D(d)); };
@@ -167,7 +172,8 @@ TEST_F(Recalculo, UnaRepeticionReescribeSoloLoQueDifiere)
     for (qsizetype i = 0; i < casos.size(); ++i) {
         SCOPED_TRACE(i);
         const Caso& c = casos.at(i);
-        for (const db::Connection::Sentencia& s : c.cambios) gCnn.execute(s.sql, s.params);
+        for (const db::Connection::Sentencia& s : c.cambios)
+            gCnn.execute(s.sql, s.params);
         ASSERT_NE(figuras(), intacto);
         EXPECT_EQ(ReprocesaProducto(gCnn, 1, codigo(1)), c.sentencias);
         EXPECT_EQ(figuras(), intacto);
@@ -186,7 +192,8 @@ TEST_F(Recalculo, UnaRepeticionEscribeEnUnSoloViaje)
     const QList<QStringList> casos = {
         {QStringLiteral("UPDATE INV_Kardex SET KAR_Costo = 99 WHERE KAR_Consecutivo = 2")},
         {QStringLiteral("UPDATE INV_Kardex SET KAR_Costo = 99 WHERE KAR_Consecutivo = 2"),
-         QStringLiteral("UPDATE INV_Kardex SET KAR_FechaMinPosterior = '2030-01-01 00:00:00' WHERE KAR_Consecutivo = 1"),
+         QStringLiteral(
+             "UPDATE INV_Kardex SET KAR_FechaMinPosterior = '2030-01-01 00:00:00' WHERE KAR_Consecutivo = 1"),
          QStringLiteral("UPDATE INV_Existencias SET EXI_ExistenciaActual = 1"),
          QStringLiteral("DELETE FROM INV_ExiGlobal")},
     };
@@ -194,7 +201,8 @@ TEST_F(Recalculo, UnaRepeticionEscribeEnUnSoloViaje)
     ReprocesaProducto(gCnn, 1, codigo(1));
     for (qsizetype i = 0; i < casos.size(); ++i) {
         SCOPED_TRACE(i);
-        for (const QString& sql : casos.at(i)) gCnn.execute(sql);
+        for (const QString& sql : casos.at(i))
+            gCnn.execute(sql);
         ASSERT_NE(figuras(), intacto);
         gCnn.BeginTrans();
         const quint64 antes = gCnn.roundTrips();

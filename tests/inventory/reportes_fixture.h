@@ -52,15 +52,17 @@ protected:
         sPrinter().setSalida({});
     }
 
-    static void clasifica(int p, const char* descripcion, int linea, int sublinea, int unidad, int agrupador, int genero,
-                          const char* ubicacion, const char* maximo, const char* minimo, const char* reorden)
+    static void clasifica(int p, const char* descripcion, int linea, int sublinea, int unidad, int agrupador,
+                          int genero, const char* ubicacion, const char* maximo, const char* minimo,
+                          const char* reorden)
     {
-        gCnn.execute(QStringLiteral("UPDATE GEN_Producto SET PRD_Descripcion = ?, LIN_Clave = ?, SLI_Clave = ?, "
-                                    "PRD_UnidadCompra = ?, AGP_Clave = ?, TIP_Clave = ?, PRD_Ubicacion = ?, PRD_Maximo = ?, "
-                                    "PRD_Minimo = ?, PRD_Reorden = ?, PRD_CodigoProveedor = ? WHERE PRD_Codigo = ?"),
-                     {QString::fromUtf8(descripcion), linea, sublinea, unidad, agrupador, genero, QString::fromLatin1(ubicacion),
-                      QVariant::fromValue(D(maximo)), QVariant::fromValue(D(minimo)), QVariant::fromValue(D(reorden)),
-                      QStringLiteral("P-%1").arg(p), codigo(p)});
+        gCnn.execute(
+            QStringLiteral("UPDATE GEN_Producto SET PRD_Descripcion = ?, LIN_Clave = ?, SLI_Clave = ?, "
+                           "PRD_UnidadCompra = ?, AGP_Clave = ?, TIP_Clave = ?, PRD_Ubicacion = ?, PRD_Maximo = ?, "
+                           "PRD_Minimo = ?, PRD_Reorden = ?, PRD_CodigoProveedor = ? WHERE PRD_Codigo = ?"),
+            {QString::fromUtf8(descripcion), linea, sublinea, unidad, agrupador, genero, QString::fromLatin1(ubicacion),
+             QVariant::fromValue(D(maximo)), QVariant::fromValue(D(minimo)), QVariant::fromValue(D(reorden)),
+             QStringLiteral("P-%1").arg(p), codigo(p)});
     }
 
     static QString impreso() { return ImpresoActual(); }

@@ -100,7 +100,8 @@ TEST_F(Reportes, AlmacenDelUsuario)
     f.almacenes = QStringLiteral("1-2");
     EXPECT_FALSE(ImprimeListadoTomaInventario(f));
     EXPECT_EQ(ui.messages().last(),
-              QStringLiteral("El usuario no esta autorizado para modificar, consultar o procesar documentos en este almacén"));
+              QStringLiteral(
+                  "El usuario no esta autorizado para modificar, consultar o procesar documentos en este almacén"));
     f.almacenes.clear();
     ASSERT_TRUE(ImprimeListadoTomaInventario(f));
     EXPECT_EQ(f.almacenes, QStringLiteral("2"));

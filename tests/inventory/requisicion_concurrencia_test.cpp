@@ -40,12 +40,14 @@ TEST_F(ConcurrenciaRequisiciones, UnaRequisicionSePosteaUnaVez)
         const qint32 folio = 100 + vuelta;
         guarda(folio, 1, {{1, "3", "2"}, {2, "1", "3"}});
         const auto r = aLaVez(folio, folio);
-        const int procesadas = int(r[0].estado == ResultadoProceso::Procesada) + int(r[1].estado == ResultadoProceso::Procesada);
+        const int procesadas =
+            int(r[0].estado == ResultadoProceso::Procesada) + int(r[1].estado == ResultadoProceso::Procesada);
         EXPECT_EQ(procesadas, 1);
         EXPECT_TRUE(r[0].estado == ResultadoProceso::NoPendiente || r[1].estado == ResultadoProceso::NoPendiente);
-        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_TipoDocumento = 3 AND KAR_Folio = ?"),
-                         {folio}),
-                  2);
+        EXPECT_EQ(
+            cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_TipoDocumento = 3 AND KAR_Folio = ?"),
+                   {folio}),
+            2);
         EXPECT_EQ(estatus(folio), QStringLiteral("A"));
     }
     EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 1, 999999, 1)->existencia, D("70"));
@@ -67,7 +69,8 @@ TEST_F(ConcurrenciaRequisiciones, DosDeSeisSobreDiezPosteaUnaYRehusaLaOtra)
         guarda(a, 1, {{1, "6", "5"}});
         guarda(b, 1, {{1, "6", "5"}});
         const auto r = aLaVez(a, b);
-        const int procesadas = int(r[0].estado == ResultadoProceso::Procesada) + int(r[1].estado == ResultadoProceso::Procesada);
+        const int procesadas =
+            int(r[0].estado == ResultadoProceso::Procesada) + int(r[1].estado == ResultadoProceso::Procesada);
         EXPECT_EQ(procesadas, 1);
         const ResultadoProceso& rehusada = r[0].estado == ResultadoProceso::Procesada ? r[1] : r[0];
         EXPECT_EQ(rehusada.estado, ResultadoProceso::SinExistencia);

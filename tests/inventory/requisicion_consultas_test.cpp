@@ -15,10 +15,11 @@ protected:
     // A warehouse request of warehouse 1: its lines (product, quantity).
     void solicitud(qint32 folio, const QList<std::pair<int, const char*>>& lineas, int almacen = 1)
     {
-        gCnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacen (SOL_Folio, SOL_Destino, SOL_Almacen, SOL_Direccion, "
-                                    "SOL_Departamento, SOL_Recibe, SOL_OrdenCompra) VALUES (?, 2, ?, 10, 101, 'ROSA DÍAZ', "
-                                    "45)"),
-                     {folio, almacen});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO INV_SolicitudAlmacen (SOL_Folio, SOL_Destino, SOL_Almacen, SOL_Direccion, "
+                           "SOL_Departamento, SOL_Recibe, SOL_OrdenCompra) VALUES (?, 2, ?, 10, 101, 'ROSA DÍAZ', "
+                           "45)"),
+            {folio, almacen});
         for (int i = 0; i < lineas.size(); ++i)
             gCnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacenDet (SAD_Folio, SAD_Renglon, SAD_Producto, "
                                         "SAD_Cantidad, SAD_Unidad, SAD_Cuenta, SAD_CCostos) VALUES (?, ?, ?, ?, 'PZA', "
@@ -44,36 +45,43 @@ TEST_F(Consultas, PropuestaDeUnaSolicitudDeAlmacen)
     };
     auto* t = this;
     const QList<Caso> casos{
-        {"debe 10, lleva 4, hay 20 libres", [t](RequisicionTest&) {
+        {"debe 10, lleva 4, hay 20 libres",
+         [t](RequisicionTest&) {
              t->existencia(1, 1, "20", "5");
              t->guarda(1, 1, {{1, "4", "5"}}, QStringLiteral("A"), QStringLiteral("S"), 1, QDate(2024, 3, 15), 500);
              // The processed requisition took its 4 out of stock: 16 remain.
              t->postea(t->documento(kSalida, QDate(2024, 3, 15), 1, 1), {t->renglon(1, "4", "5")});
          },
          QStringLiteral("A001:6 (faltan 6, libres 16)")},
-        {"solo 3 libres", [t](RequisicionTest&) {
+        {"solo 3 libres",
+         [t](RequisicionTest&) {
              t->existencia(1, 1, "10", "5");
              t->guarda(1, 1, {{1, "4", "5"}}, QStringLiteral("B"), QStringLiteral("S"), 1, QDate(2024, 3, 15), 500);
              t->guarda(2, 1, {{1, "7", "5"}});
          },
          QStringLiteral("A001:3 (faltan 10, libres 3)")},
-        {"las pendientes de la solicitud cuentan dos veces", [t](RequisicionTest&) {
+        {"las pendientes de la solicitud cuentan dos veces",
+         [t](RequisicionTest&) {
              t->existencia(1, 1, "20", "5");
              t->guarda(1, 1, {{1, "4", "5"}}, QString(), QStringLiteral("S"), 1, QDate(2024, 3, 15), 500);
          },
          QStringLiteral("A001:6 (faltan 6, libres 16)")},
-        {"ya surtida toda", [t](RequisicionTest&) {
+        {"ya surtida toda",
+         [t](RequisicionTest&) {
              t->existencia(1, 1, "20", "5");
              t->guarda(1, 1, {{1, "10", "5"}}, QStringLiteral("A"), QStringLiteral("S"), 1, QDate(2024, 3, 15), 500);
          },
          QString()},
-        {"sin existencia libre", [t](RequisicionTest&) {
+        {"sin existencia libre",
+         [t](RequisicionTest&) {
              t->existencia(1, 1, "5", "5");
              t->guarda(1, 1, {{1, "5", "5"}});
          },
          QString()},
-        {"sin renglón de existencia en el almacén", [t](RequisicionTest&) { t->existencia(1, 2, "50", "5"); }, QString()},
-        {"una requisición de otro almacén no es pendiente de este", [t](RequisicionTest&) {
+        {"sin renglón de existencia en el almacén", [t](RequisicionTest&) { t->existencia(1, 2, "50", "5"); },
+         QString()},
+        {"una requisición de otro almacén no es pendiente de este",
+         [t](RequisicionTest&) {
              t->existencia(1, 1, "10", "5");
              t->existencia(1, 2, "10", "5");
              t->guarda(1, 2, {{1, "8", "5"}});
@@ -116,10 +124,10 @@ TEST_F(Consultas, ExistenciaPorAlmacenALaFecha)
     const QDate dia1(2024, 3, 1), dia10(2024, 3, 10), dia20(2024, 3, 20);
     postea(documento(kEntrada, dia1, 1, 1), {renglon(1, "10", "5")});
     postea(documento(kEntrada, dia1, 3, 2), {renglon(1, "4", "5")});
-    postea(documento(kEntrada, dia1, 3, 3), {renglon(1, "2.5", "5")});   // same date, later number
-    postea(documento(kEntrada, dia20, 1, 4), {renglon(1, "7", "5")});    // after the cut
-    postea(documento(kEntrada, dia20, 2, 5), {renglon(1, "9", "5")});    // warehouse 2 only later
-    postea(documento(kEntrada, dia1, 1, 6), {renglon(2, "1", "5")});     // another product
+    postea(documento(kEntrada, dia1, 3, 3), {renglon(1, "2.5", "5")}); // same date, later number
+    postea(documento(kEntrada, dia20, 1, 4), {renglon(1, "7", "5")});  // after the cut
+    postea(documento(kEntrada, dia20, 2, 5), {renglon(1, "9", "5")});  // warehouse 2 only later
+    postea(documento(kEntrada, dia1, 1, 6), {renglon(2, "1", "5")});   // another product
     struct Caso {
         QDate fecha;
         QList<QStringList> renglones;
@@ -146,12 +154,12 @@ TEST_F(Consultas, ExistenciaPorAlmacenALaFecha)
 
 TEST_F(Consultas, LoQueTienenPendienteLasSalidasCapturadas)
 {
-    guarda(1, 1, {{1, "2", "1"}, {1, "3", "1"}});                    // captured exit: 5
-    guarda(2, 1, {{1, "4", "1"}}, QStringLiteral("A"));              // processed
-    guarda(3, 1, {{1, "8", "1"}}, QStringLiteral("B"));              // cancelled
-    guarda(4, 1, {{1, "16", "1"}}, QString(), QStringLiteral("E"));  // an entry
-    guarda(5, 2, {{1, "32", "1"}});                                  // another warehouse
-    guarda(6, 1, {{1, "64", "1"}});                                  // the one on screen
+    guarda(1, 1, {{1, "2", "1"}, {1, "3", "1"}});                   // captured exit: 5
+    guarda(2, 1, {{1, "4", "1"}}, QStringLiteral("A"));             // processed
+    guarda(3, 1, {{1, "8", "1"}}, QStringLiteral("B"));             // cancelled
+    guarda(4, 1, {{1, "16", "1"}}, QString(), QStringLiteral("E")); // an entry
+    guarda(5, 2, {{1, "32", "1"}});                                 // another warehouse
+    guarda(6, 1, {{1, "64", "1"}});                                 // the one on screen
     struct Caso {
         int almacen;
         qint32 excluida;
@@ -164,8 +172,7 @@ TEST_F(Consultas, LoQueTienenPendienteLasSalidasCapturadas)
     }
     // A list of products at once: each its own, and none for a product no exit holds.
     guarda(7, 1, {{2, "1.5", "1"}});
-    const QHash<QString, Decimal> pendientes =
-        PendientesDeSalida(gCnn, 1, 1, {codigo(1), codigo(2), codigo(3)}, 6);
+    const QHash<QString, Decimal> pendientes = PendientesDeSalida(gCnn, 1, 1, {codigo(1), codigo(2), codigo(3)}, 6);
     EXPECT_EQ(pendientes, (QHash<QString, Decimal>{{codigo(1), D("5")}, {codigo(2), D("1.5")}}));
 }
 

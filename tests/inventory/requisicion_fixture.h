@@ -118,7 +118,8 @@ protected:
                     const QDate& fecha = QDate(2024, 3, 1))
     {
         static int siguiente = 900;
-        Inventario::DocumentoExistencias d = documento(Inventario::kEntrada, fecha, almacen, folio ? folio : ++siguiente);
+        Inventario::DocumentoExistencias d =
+            documento(Inventario::kEntrada, fecha, almacen, folio ? folio : ++siguiente);
         postea(d, {renglon(p, cantidad, costo)});
     }
 
@@ -133,12 +134,13 @@ protected:
                 const QString& tipo = QStringLiteral("S"), int destino = 1, const QDate& fecha = QDate(2024, 3, 15),
                 qint32 solicitud = 0, int tes = 1)
     {
-        gCnn.execute(QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, "
-                                    "TES_Clave, TOD_Clave, CRQ_Observaciones, CRQ_Estatus, ALM_Clave, DYD_ClaveDire, "
-                                    "DYD_ClaveDepa, CRQ_CuentaMayor, CRQ_Referencia, CRQ_OrdenCompra, CRQ_SolAlmacen) "
-                                    "VALUES (1, 1, ?, ?, ?, ?, ?, 'JUAN LÓPEZ', ?, ?, 10, 101, 5121, 77, 0, ?)"),
-                     {folio, QDateTime(fecha, QTime(0, 0)), tipo, tes, destino, estatus.isNull() ? QStringLiteral("") : estatus,
-                      almacen, solicitud});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, "
+                           "TES_Clave, TOD_Clave, CRQ_Observaciones, CRQ_Estatus, ALM_Clave, DYD_ClaveDire, "
+                           "DYD_ClaveDepa, CRQ_CuentaMayor, CRQ_Referencia, CRQ_OrdenCompra, CRQ_SolAlmacen) "
+                           "VALUES (1, 1, ?, ?, ?, ?, ?, 'JUAN LÓPEZ', ?, ?, 10, 101, 5121, 77, 0, ?)"),
+            {folio, QDateTime(fecha, QTime(0, 0)), tipo, tes, destino, estatus.isNull() ? QStringLiteral("") : estatus,
+             almacen, solicitud});
         guardaLineas(QStringLiteral("INV_DetalleRequisicion"), folio, almacen, lineas, fecha);
     }
 
@@ -158,7 +160,8 @@ protected:
 
     QString estatus(qint32 folio)
     {
-        return gCnn.execute(QStringLiteral("SELECT CRQ_Estatus FROM INV_CuerpoRequisicion WHERE CRQ_Folio = ?"), {folio})
+        return gCnn
+            .execute(QStringLiteral("SELECT CRQ_Estatus FROM INV_CuerpoRequisicion WHERE CRQ_Folio = ?"), {folio})
             .value(0)
             .toString()
             .trimmed();

@@ -17,7 +17,8 @@ protected:
         encabezado(v, almacen);
         Requisicion& r = *v;
         for (int i = 0; i < renglones.size(); ++i) {
-            ASSERT_TRUE(r.TecleaCelda(i + 1, 0, codigo(renglones.at(i).first))) << ui.messages().join(u'|').toStdString();
+            ASSERT_TRUE(r.TecleaCelda(i + 1, 0, codigo(renglones.at(i).first)))
+                << ui.messages().join(u'|').toStdString();
             ASSERT_TRUE(r.TecleaCelda(i + 1, r.col.ColCantidad, QString::fromLatin1(renglones.at(i).second)))
                 << ui.messages().join(u'|').toStdString();
         }
@@ -26,10 +27,12 @@ protected:
     {
         QStringList l;
         db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT DRQ_Consecutivo, PRD_Codigo, DRQ_Cantidad, DRQ_Costo, DRQ_Importe, DRQ_Cuenta, "
-                           "DRQ_CCosto, ALM_Clave FROM INV_DetalleRequisicion WHERE CRQ_Folio = ? ORDER BY DRQ_Consecutivo"),
+            QStringLiteral(
+                "SELECT DRQ_Consecutivo, PRD_Codigo, DRQ_Cantidad, DRQ_Costo, DRQ_Importe, DRQ_Cuenta, "
+                "DRQ_CCosto, ALM_Clave FROM INV_DetalleRequisicion WHERE CRQ_Folio = ? ORDER BY DRQ_Consecutivo"),
             {folio});
-        for (; !rs.eof(); rs.moveNext()) l << textoFila(rs);
+        for (; !rs.eof(); rs.moveNext())
+            l << textoFila(rs);
         return l;
     }
 };
@@ -48,18 +51,21 @@ TEST_F(Guardado, SeGuardaEnUnaVentanaYSeCargaEnLaOtra)
     EXPECT_EQ(folio, 1);
     EXPECT_FALSE(c.EsNueva());
     const db::Recordset h = gCnn.execute(
-        QStringLiteral("SELECT TES_Tipo, TES_Clave, TOD_Clave, ALM_Clave, CRQ_Observaciones, CRQ_Estatus, DYD_ClaveDire, "
-                       "DYD_ClaveDepa, CRQ_SolAlmacen, CRQ_FechaProcesada FROM INV_CuerpoRequisicion WHERE CRQ_Folio = ?"),
+        QStringLiteral(
+            "SELECT TES_Tipo, TES_Clave, TOD_Clave, ALM_Clave, CRQ_Observaciones, CRQ_Estatus, DYD_ClaveDire, "
+            "DYD_ClaveDepa, CRQ_SolAlmacen, CRQ_FechaProcesada FROM INV_CuerpoRequisicion WHERE CRQ_Folio = ?"),
         {folio});
     ASSERT_FALSE(h.eof());
     EXPECT_EQ(textoFila(h), QStringLiteral("S|1|1|1|PEDRO MARTÍNEZ||10|101|0|19000101"));
-    EXPECT_EQ(lineas(folio), (QStringList{QStringLiteral("0|A001|4|2.5|10|SC|SC|1"), QStringLiteral("1|A002|1.5|4|6|SC|SC|1")}));
-    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT BIT_Descripcion FROM GEN_Bitacora WHERE BIT_Documento = 3 AND "
-                                          "BIT_Accion = 1"))
-                  .value(0)
-                  .toString(),
-              QStringLiteral("Requisicion de Almacen - Grabar-  Folio.  1 con Renglones = 2 Cantidad de Prods: 6  Importe "
-                             "Total REQ = $ 16 Dirección : 10 Departamento : 101 Cuenta Mayor : 5121"));
+    EXPECT_EQ(lineas(folio),
+              (QStringList{QStringLiteral("0|A001|4|2.5|10|SC|SC|1"), QStringLiteral("1|A002|1.5|4|6|SC|SC|1")}));
+    EXPECT_EQ(
+        gCnn.execute(QStringLiteral("SELECT BIT_Descripcion FROM GEN_Bitacora WHERE BIT_Documento = 3 AND "
+                                    "BIT_Accion = 1"))
+            .value(0)
+            .toString(),
+        QStringLiteral("Requisicion de Almacen - Grabar-  Folio.  1 con Renglones = 2 Cantidad de Prods: 6  Importe "
+                       "Total REQ = $ 16 Dirección : 10 Departamento : 101 Cuenta Mayor : 5121"));
 
     auto nueva = abre(VarianteRequisicion::Nueva());
     Requisicion& n = **nueva;
@@ -72,7 +78,8 @@ TEST_F(Guardado, SeGuardaEnUnaVentanaYSeCargaEnLaOtra)
     ASSERT_TRUE(n.TecleaCelda(1, n.col.ColCantidad, QStringLiteral("3")));
     EXPECT_TRUE(n.EnEdicion);
     ASSERT_TRUE(n.btnGUARDARClick()) << ui.messages().join(u'|').toStdString();
-    EXPECT_EQ(lineas(folio), (QStringList{QStringLiteral("0|A001|3|2.5|7.5|SC|SC|1"), QStringLiteral("1|A002|1.5|4|6|SC|SC|1")}));
+    EXPECT_EQ(lineas(folio),
+              (QStringList{QStringLiteral("0|A001|3|2.5|7.5|SC|SC|1"), QStringLiteral("1|A002|1.5|4|6|SC|SC|1")}));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoRequisicion")), 1);
 
     c.BuscaFolio(folio);
@@ -93,10 +100,11 @@ TEST_F(Guardado, UnFolioTomadoEntretantoPasaAlSiguiente)
     ui.clear();
     ASSERT_TRUE(r.btnGUARDARClick()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(r.Folio(), tenia + 2);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Este Documento se registro con el folio [ %1 ] debido a que el "
-                                                        "folio Anterior [ %2 ] ya fue utilizado por otro usuario")
-                                             .arg(tenia + 2)
-                                             .arg(tenia)});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("Este Documento se registro con el folio [ %1 ] debido a que el "
+                                         "folio Anterior [ %2 ] ya fue utilizado por otro usuario")
+                              .arg(tenia + 2)
+                              .arg(tenia)});
     EXPECT_EQ(lineas(tenia + 2).size(), 1);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoRequisicion")), 3);
 }
@@ -123,9 +131,11 @@ TEST_F(Guardado, LasNegativasDelGuardadoEnSuOrden)
         std::function<void()> corrige;
     };
     const QList<Paso> pasos{
-        {QStringLiteral("El usuario no esta autorizado para modificar, consultar o procesar documentos en este almacén"),
+        {QStringLiteral(
+             "El usuario no esta autorizado para modificar, consultar o procesar documentos en este almacén"),
          [] { gAlmacenUsuario = 0; }},
-        {QStringLiteral("La fecha mínima de proceso es menor a la indicada en el documento. "), [] { gFechaProceso = noDate(); }},
+        {QStringLiteral("La fecha mínima de proceso es menor a la indicada en el documento. "),
+         [] { gFechaProceso = noDate(); }},
         {QStringLiteral("El documento no puede ser actualizado por que la clave de DESTINO no corresponde a la "
                         "Area/Dirección, verifique..."),
          [&] {
@@ -156,8 +166,9 @@ TEST_F(Guardado, LasNegativasDelGuardadoEnSuOrden)
     encabezado(*otra, 1);
     ui.clear();
     EXPECT_FALSE((*otra)->btnGUARDARClick());
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El documento no puede ser actualizado ya que no se han capturado "
-                                                        "productos, verifique...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("El documento no puede ser actualizado ya que no se han capturado "
+                                         "productos, verifique...")});
     EXPECT_TRUE((*otra)->GuardadoRechazado);
 }
 

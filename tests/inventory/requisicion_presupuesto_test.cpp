@@ -113,9 +113,10 @@ TEST_F(Presupuesto, LaVentanaClasicaSumaPorCuentaYCentro)
             renglon(*v, i + 1, QStringLiteral("5121 001 001"), c.renglones.at(i).first, c.renglones.at(i).second);
         ui.clear();
         EXPECT_EQ((*v)->ValidaPresupuesto(), c.esperado);
-        EXPECT_EQ(ui.messages().contains(QStringLiteral("No hay suficiente presupuesto para una o mas de las cuentas. La "
-                                                        "orden de compra no puede ser generada.")),
-                  c.esperado == 0);
+        EXPECT_EQ(
+            ui.messages().contains(QStringLiteral("No hay suficiente presupuesto para una o mas de las cuentas. La "
+                                                  "orden de compra no puede ser generada.")),
+            c.esperado == 0);
     }
 }
 
@@ -147,9 +148,10 @@ TEST_F(Presupuesto, LaVentanaNuevaSumaLasRequisicionesGuardadas)
     renglon(*v, 1, QStringLiteral("5121 001 001"), QString(), "1");
     ui.clear();
     EXPECT_EQ((*v)->ValidaPresupuesto(), 0);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(" Las siguientes partidas no tienen suficiente presupuesto para esta "
-                                                        "requisición:\n\n 5121 001 001   -->    se excede con :          "
-                                                        "15.00\n")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral(" Las siguientes partidas no tienen suficiente presupuesto para esta "
+                                         "requisición:\n\n 5121 001 001   -->    se excede con :          "
+                                         "15.00\n")});
     // The account without a row here is not asked; under its budget the check passes.
     gCnn.execute(QStringLiteral("UPDATE INV_DetalleRequisicion SET DRQ_Importe = 30 WHERE CRQ_Folio = 2"));
     ui.clear();
@@ -171,7 +173,7 @@ TEST_F(Presupuesto, UnaCuentaExisteSiEsDeUltimoNivel)
         {QStringLiteral("5121 001 001"), QString(), false, true, QString()},
         {QStringLiteral("5121 001"), QString(), false, false, QString()},
         {QStringLiteral("5121 009 001"), QString(), false, false, QString()},
-        {QStringLiteral("5121 001 002"), QStringLiteral("01 001"), true, true, QString()},  // takes no cost centre
+        {QStringLiteral("5121 001 002"), QStringLiteral("01 001"), true, true, QString()}, // takes no cost centre
         {QStringLiteral("5121 001 001"), QStringLiteral("01 001"), true, true, QStringLiteral("01 001")},
         {QStringLiteral("5121 001 001"), QStringLiteral("01"), true, false, QStringLiteral("01")},
     };

@@ -34,17 +34,43 @@ TEST_F(Proceso, SalidaYEntradaComoLasDejaLaRegla)
         int tes;
         const char* cantidad;
         const char* costo;
-        Posicion almacen;   // the warehouse's current row after it
+        Posicion almacen; // the warehouse's current row after it
         int karTipo;
         Decimal karCantidad, karImporte, karCosto, karExistencia;
         QString observacion;
         Decimal cantidadSalida, importeSalida, cantidadEntrada;
     };
     const QList<Caso> casos{
-        {"salida del ejemplo", QStringLiteral("S"), 1, "4", "5", {D("6"), D("5"), D("30"), 2}, kSalida, D("4"), D("20"),
-         D("5"), D("6"), QStringLiteral("Salida:Requisición/TALLER CENTRAL"), D("4"), D("20"), D("10")},
-        {"entrada que promedia", QStringLiteral("E"), 1, "10", "8", {D("20"), D("6.50"), D("130"), 2}, kEntrada, D("10"),
-         D("80"), D("6.50"), D("20"), QStringLiteral("Entrada:COMPRA DIRECTA/TALLER CENTRAL"), D("0"), D("0"), D("20")},
+        {"salida del ejemplo",
+         QStringLiteral("S"),
+         1,
+         "4",
+         "5",
+         {D("6"), D("5"), D("30"), 2},
+         kSalida,
+         D("4"),
+         D("20"),
+         D("5"),
+         D("6"),
+         QStringLiteral("Salida:Requisición/TALLER CENTRAL"),
+         D("4"),
+         D("20"),
+         D("10")},
+        {"entrada que promedia",
+         QStringLiteral("E"),
+         1,
+         "10",
+         "8",
+         {D("20"), D("6.50"), D("130"), 2},
+         kEntrada,
+         D("10"),
+         D("80"),
+         D("6.50"),
+         D("20"),
+         QStringLiteral("Entrada:COMPRA DIRECTA/TALLER CENTRAL"),
+         D("0"),
+         D("0"),
+         D("20")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -59,9 +85,9 @@ TEST_F(Proceso, SalidaYEntradaComoLasDejaLaRegla)
         ASSERT_EQ(r.estado, ResultadoProceso::Procesada);
         EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 1, 999999, 2), c.almacen);
         EXPECT_EQ(fila(QStringLiteral("INV_ExiGlobal"), 1, 999999, 2), c.almacen);
-        const db::Recordset k = gCnn.execute(
-            QStringLiteral("SELECT KAR_Tipo, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_Observacion, "
-                           "KAR_FechaProcesada, KAR_Folio, KAR_VendidoOCompradoA FROM INV_Kardex WHERE KAR_TipoDocumento = 3"));
+        const db::Recordset k = gCnn.execute(QStringLiteral(
+            "SELECT KAR_Tipo, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_Observacion, "
+            "KAR_FechaProcesada, KAR_Folio, KAR_VendidoOCompradoA FROM INV_Kardex WHERE KAR_TipoDocumento = 3"));
         ASSERT_EQ(k.recordCount(), 1);
         EXPECT_EQ(k.value(0).toInt(), c.karTipo);
         EXPECT_EQ(dec(k.value(1)), c.karCantidad);
@@ -72,17 +98,18 @@ TEST_F(Proceso, SalidaYEntradaComoLasDejaLaRegla)
         EXPECT_EQ(k.value(6).toDateTime(), kMomento);
         EXPECT_EQ(k.value(7).toInt(), 40);
         EXPECT_EQ(k.value(8).toString(), QStringLiteral("JUAN LÓPEZ"));
-        const db::Recordset e = gCnn.execute(
-            QStringLiteral("SELECT EXI_CantidadSalida, EXI_ImporteSalida, EXI_CantidadEntrada FROM INV_Existencias WHERE "
-                           "PRD_Codigo = 'A001' AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 2"));
+        const db::Recordset e = gCnn.execute(QStringLiteral(
+            "SELECT EXI_CantidadSalida, EXI_ImporteSalida, EXI_CantidadEntrada FROM INV_Existencias WHERE "
+            "PRD_Codigo = 'A001' AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 2"));
         EXPECT_EQ(dec(e.value(0)), c.cantidadSalida);
         EXPECT_EQ(dec(e.value(1)), c.importeSalida);
         EXPECT_EQ(dec(e.value(2)), c.cantidadEntrada);
         EXPECT_EQ(estatus(40), QStringLiteral("A"));
-        EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT CRQ_FechaProcesada FROM INV_CuerpoRequisicion WHERE CRQ_Folio = 40"))
-                      .value(0)
-                      .toDateTime(),
-                  kMomento);
+        EXPECT_EQ(
+            gCnn.execute(QStringLiteral("SELECT CRQ_FechaProcesada FROM INV_CuerpoRequisicion WHERE CRQ_Folio = 40"))
+                .value(0)
+                .toDateTime(),
+            kMomento);
     }
 }
 
@@ -134,18 +161,22 @@ TEST_F(Proceso, NadaSePosteaFueraDeUnaRequisicionCapturadaConExistencia)
 // A line that cannot be written (the third of five) takes the whole processing back with it.
 TEST_F(Proceso, UnaFallaEnElTercerRenglonNoDejaNada)
 {
-    for (int p = 1; p <= 5; ++p) existencia(p, 1, "10", "1");
+    for (int p = 1; p <= 5; ++p)
+        existencia(p, 1, "10", "1");
     guarda(60, 1, {{1, "1", "1"}, {2, "1", "1"}, {3, "1", "1"}, {4, "1", "1"}, {5, "1", "1"}});
     const QStringList antes = figuras();
     if (usingPostgres()) {
-        gCnn.execute(QStringLiteral("CREATE FUNCTION rqa_falla() RETURNS trigger AS $$ BEGIN "
-                                    "IF NEW.PRD_Codigo = 'A003' AND NEW.KAR_TipoDocumento = 3 THEN "
-                                    "RAISE EXCEPTION 'falla del renglón 3'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql"));
-        gCnn.execute(QStringLiteral("CREATE TRIGGER rqa_falla BEFORE INSERT ON INV_Kardex FOR EACH ROW EXECUTE FUNCTION "
-                                    "rqa_falla()"));
+        gCnn.execute(
+            QStringLiteral("CREATE FUNCTION rqa_falla() RETURNS trigger AS $$ BEGIN "
+                           "IF NEW.PRD_Codigo = 'A003' AND NEW.KAR_TipoDocumento = 3 THEN "
+                           "RAISE EXCEPTION 'falla del renglón 3'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql"));
+        gCnn.execute(
+            QStringLiteral("CREATE TRIGGER rqa_falla BEFORE INSERT ON INV_Kardex FOR EACH ROW EXECUTE FUNCTION "
+                           "rqa_falla()"));
     } else {
-        gCnn.execute(QStringLiteral("CREATE TRIGGER rqa_falla BEFORE INSERT ON INV_Kardex WHEN NEW.PRD_Codigo = 'A003' "
-                                    "AND NEW.KAR_TipoDocumento = 3 BEGIN SELECT RAISE(ABORT, 'falla del renglón 3'); END"));
+        gCnn.execute(
+            QStringLiteral("CREATE TRIGGER rqa_falla BEFORE INSERT ON INV_Kardex WHEN NEW.PRD_Codigo = 'A003' "
+                           "AND NEW.KAR_TipoDocumento = 3 BEGIN SELECT RAISE(ABORT, 'falla del renglón 3'); END"));
     }
     EXPECT_THROW(procesa(60, 1), db::DbError);
     EXPECT_EQ(gCnn.transactionLevel(), 0);
@@ -158,7 +189,8 @@ TEST_F(Proceso, UnaFallaEnElTercerRenglonNoDejaNada)
 // processed and refuses to process it again.
 TEST_F(Proceso, LaVentanaGuardaYProcesaEnUnClic)
 {
-    for (int p = 1; p <= 3; ++p) existencia(p, 1, "10", "2");
+    for (int p = 1; p <= 3; ++p)
+        existencia(p, 1, "10", "2");
     for (const VarianteRequisicion* variante : {&VarianteRequisicion::Clasica(), &VarianteRequisicion::Nueva()}) {
         SCOPED_TRACE(variante->ventana.toStdString());
         auto v = abre(*variante);
@@ -177,24 +209,28 @@ TEST_F(Proceso, LaVentanaGuardaYProcesaEnUnClic)
         EXPECT_TRUE(r.EsProcesada());
         EXPECT_FALSE(v->controles.Habilitado(rqa::btnPROCESAR));
         EXPECT_FALSE(v->rejilla.Habilitada());
-        const QDateTime momento = gCnn.execute(QStringLiteral("SELECT CRQ_FechaProcesada FROM INV_CuerpoRequisicion WHERE "
-                                                              "CRQ_Folio = ?"),
-                                               {folio})
-                                      .value(0)
-                                      .toDateTime();
-        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_Folio = ? AND KAR_TipoDocumento = 3 AND "
-                                        "KAR_FechaProcesada = ?"),
-                         {folio, momento}),
-                  3);
-        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Documento = 3 AND BIT_Accion = 5 AND "
-                                        "BIT_Descripcion LIKE ?"),
-                         {QStringLiteral("Requisicion de Almacen - Procesar -  Folio.  %1 con Renglones = 3%").arg(folio)}),
-                  1);
+        const QDateTime momento =
+            gCnn.execute(QStringLiteral("SELECT CRQ_FechaProcesada FROM INV_CuerpoRequisicion WHERE "
+                                        "CRQ_Folio = ?"),
+                         {folio})
+                .value(0)
+                .toDateTime();
+        EXPECT_EQ(
+            cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_Folio = ? AND KAR_TipoDocumento = 3 AND "
+                                  "KAR_FechaProcesada = ?"),
+                   {folio, momento}),
+            3);
+        EXPECT_EQ(
+            cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Documento = 3 AND BIT_Accion = 5 AND "
+                                  "BIT_Descripcion LIKE ?"),
+                   {QStringLiteral("Requisicion de Almacen - Procesar -  Folio.  %1 con Renglones = 3%").arg(folio)}),
+            1);
         // Pressed again: nothing more.
         r.ProcesarRequisicion();
-        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_Folio = ? AND KAR_TipoDocumento = 3"),
-                         {folio}),
-                  3);
+        EXPECT_EQ(
+            cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_Folio = ? AND KAR_TipoDocumento = 3"),
+                   {folio}),
+            3);
     }
     EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 1, 999999, 1)->existencia, D("6"));
 }
@@ -216,14 +252,15 @@ TEST_F(Proceso, LaSalidaSeValuaPorElCostoGuardado)
         r.ProcesarRequisicion();
         ASSERT_EQ(estatus(r.Folio()), QStringLiteral("A")) << ui.messages().join(u'|').toStdString();
         const db::Recordset l = gCnn.execute(
-            QStringLiteral("SELECT DRQ_Costo, DRQ_Importe FROM INV_DetalleRequisicion WHERE CRQ_Folio = ?"), {r.Folio()});
+            QStringLiteral("SELECT DRQ_Costo, DRQ_Importe FROM INV_DetalleRequisicion WHERE CRQ_Folio = ?"),
+            {r.Folio()});
         EXPECT_EQ(dec(l.value(0)), D("115.506"));
         EXPECT_EQ(dec(l.value(1)), D("231.01"));
-        const Decimal neto = dec(gCnn.execute(QStringLiteral(
-                                                  "SELECT SUM(CASE WHEN KAR_Tipo IN (?, ?) THEN KAR_Importe ELSE -KAR_Importe "
-                                                  "END) FROM INV_Kardex WHERE PRD_Codigo = ? AND ALM_Clave = 1"),
-                                              {kCompra, kEntrada, codigo(1)})
-                                     .value(0));
+        const Decimal neto = dec(
+            gCnn.execute(QStringLiteral("SELECT SUM(CASE WHEN KAR_Tipo IN (?, ?) THEN KAR_Importe ELSE -KAR_Importe "
+                                        "END) FROM INV_Kardex WHERE PRD_Codigo = ? AND ALM_Clave = 1"),
+                         {kCompra, kEntrada, codigo(1)})
+                .value(0));
         EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 1, 999999, 1)->importe.rounded(2), neto);
     }
     EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 1, 999999, 1)->existencia, D("0"));
@@ -241,8 +278,9 @@ TEST_F(Proceso, LaVentanaNoProcesaLoQueRehusa)
     ASSERT_TRUE(r.TecleaCelda(1, r.col.ColCantidad, QStringLiteral("4")));
     ui.clear();
     r.ProcesarRequisicion();
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El documento no puede ser actualizado por que la clave de DESTINO "
-                                                        "no corresponde a la Area/Dirección, verifique...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("El documento no puede ser actualizado por que la clave de DESTINO "
+                                         "no corresponde a la Area/Dirección, verifique...")});
     EXPECT_FALSE(r.GuardadoRechazado);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoRequisicion")), 0);
 
@@ -260,8 +298,9 @@ TEST_F(Proceso, LaVentanaNoProcesaLoQueRehusa)
     gAlmacenUsuario = 2;
     ui.clear();
     r.ProcesarRequisicion();
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El usuario no esta autorizado para modificar, consultar o procesar "
-                                                        "documentos en este almacén")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("El usuario no esta autorizado para modificar, consultar o procesar "
+                                         "documentos en este almacén")});
     EXPECT_EQ(kardex(), 0);
 }
 
@@ -283,10 +322,9 @@ TEST_F(Proceso, LaRevisionDeLaRejillaCuentaLasSalidasCapturadas)
     v->controles.Marca(rqa::ChReqNoProcesadas, true);
     ui.clear();
     r.ProcesarRequisicion();
-    EXPECT_EQ(ui.messages(),
-              QStringList{QStringLiteral(
-                  "No se puede dar de alta esta requisición debido a que ya hay requisiciones no "
-                  "procesadas para este producto que sumadas a esta cantidad superan la existencia")});
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
+                                 "No se puede dar de alta esta requisición debido a que ya hay requisiciones no "
+                                 "procesadas para este producto que sumadas a esta cantidad superan la existencia")});
     EXPECT_EQ(v->rejilla.Row(), 2);
     EXPECT_EQ(estatus(r.Folio()), QString());
     EXPECT_EQ(kardex(), 0);
@@ -327,10 +365,11 @@ TEST_F(Proceso, LaBajaDeUnaProcesadaLaQuitaDeExistenciasYKardex)
     ASSERT_EQ(procesa(80, 1).estado, ResultadoProceso::Procesada);
     ASSERT_NE(figuras(), sinElla);
 
-    gCnn.execute(QStringLiteral("INSERT INTO INV_CuerpoDEVREQUISICION (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, "
-                                "TES_Clave, TOD_Clave, ALM_Clave, CRQ_Estatus, CRQ_FolioREQ) VALUES (1, 1, 5, ?, 'E', 1, 1, "
-                                "1, '', 80)"),
-                 {QDateTime(QDate(2024, 3, 16), QTime(0, 0))});
+    gCnn.execute(
+        QStringLiteral("INSERT INTO INV_CuerpoDEVREQUISICION (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, "
+                       "TES_Clave, TOD_Clave, ALM_Clave, CRQ_Estatus, CRQ_FolioREQ) VALUES (1, 1, 5, ?, 'E', 1, 1, "
+                       "1, '', 80)"),
+        {QDateTime(QDate(2024, 3, 16), QTime(0, 0))});
     const QStringList procesada = figuras();
     EXPECT_EQ(CancelaRequisicion(gCnn, {1, 1, 80, 1}).estado, ResultadoBaja::ConDevoluciones);
     EXPECT_EQ(estatus(80), QStringLiteral("A"));
@@ -375,9 +414,10 @@ TEST_F(Proceso, LaVentanaDaDeBajaConLaClaveDelSupervisor)
     EXPECT_FALSE(r.EsProcesada());
     EXPECT_FALSE(v->rejilla.Habilitada());
     EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 1, 999999, 1)->existencia, D("10"));
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Documento = 3 AND BIT_Accion = 2 AND "
-                                    "BIT_Descripcion LIKE 'Requisicion de Almacen - Baja -  Folio.  90 con Renglones = 1%'")),
-              1);
+    EXPECT_EQ(
+        cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Documento = 3 AND BIT_Accion = 2 AND "
+                              "BIT_Descripcion LIKE 'Requisicion de Almacen - Baja -  Folio.  90 con Renglones = 1%'")),
+        1);
 }
 
 } // namespace

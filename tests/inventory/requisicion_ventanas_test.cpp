@@ -107,7 +107,8 @@ protected:
     {
         Despachador::EjecutaOpcion(QStringLiteral("Inventario5"));
         QCoreApplication::processEvents();
-        auto* w = qobject_cast<VentanaRequisiciones*>(mdi->activeSubWindow() ? mdi->activeSubWindow()->widget() : nullptr);
+        auto* w =
+            qobject_cast<VentanaRequisiciones*>(mdi->activeSubWindow() ? mdi->activeSubWindow()->widget() : nullptr);
         EXPECT_NE(w, nullptr) << ui.messages().join(u'|').toStdString();
         if (!w) return nullptr;
         if (w->BtnBarra1->boton(barra::Alta)->isEnabled()) pulsa(w->BtnBarra1->boton(barra::Alta));
@@ -178,14 +179,15 @@ TEST_F(VentanasRequisicion, SeCapturaYSeProcesaEnCadaVentana)
         DBINSGRAL.CIANOM = QString::fromLatin1(empresa);
         Despachador::EjecutaOpcion(QStringLiteral("Inventario5"));
         QCoreApplication::processEvents();
-        auto* w = qobject_cast<VentanaRequisiciones*>(mdi->activeSubWindow() ? mdi->activeSubWindow()->widget() : nullptr);
+        auto* w =
+            qobject_cast<VentanaRequisiciones*>(mdi->activeSubWindow() ? mdi->activeSubWindow()->widget() : nullptr);
         ASSERT_NE(w, nullptr);
         Requisicion& r = w->Logica();
 
         // With no requisition yet the window opens on a new one; else Alta starts it.
         if (w->BtnBarra1->boton(barra::Alta)->isEnabled()) {
             EXPECT_TRUE(w->MensajeACTUALIZADA->isVisible()); // the newest, processed above
-            ui.answer(vbYes);                                 // a user of every warehouse goes on
+            ui.answer(vbYes);                                // a user of every warehouse goes on
             pulsa(w->BtnBarra1->boton(barra::Alta));
         }
         EXPECT_TRUE(w->MensajeALTA->isVisible());
@@ -263,7 +265,8 @@ TEST_F(VentanasRequisicion, LaRejillaPideLaCuentaYElCentroDeCostosDelEncabezado)
     } casos[] = {
         {true, QStringLiteral("01"), QStringLiteral("Debe capturar una Cuenta de Mayo válida o dejar la asignada"),
          QStringLiteral("txtCuentaMAYOR")},
-        {false, QString(), QStringLiteral("Debe capturar un Centro de Costos Válido"), QStringLiteral("txtCentrodeCostos(0)")},
+        {false, QString(), QStringLiteral("Debe capturar un Centro de Costos Válido"),
+         QStringLiteral("txtCentrodeCostos(0)")},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.mensaje.toStdString());
@@ -290,15 +293,18 @@ TEST_F(VentanasRequisicion, LaRejillaPideLaCuentaYElCentroDeCostosDelEncabezado)
 // takes the focus. A request whose products have no stock opens nothing.
 TEST_F(VentanasRequisicion, LaEntregaDeUnaSolicitudLlenaLaVentanaClasica)
 {
-    DBINSGRAL.CIANOM = QStringLiteral("ORGANISMO OPERADOR DE AGUA DE PRAVELIA"); // the desk opens the classic one always
+    DBINSGRAL.CIANOM =
+        QStringLiteral("ORGANISMO OPERADOR DE AGUA DE PRAVELIA"); // the desk opens the classic one always
     existencia(1, 1, "10", "2");
     existencia(2, 1, "1", "4");
-    gCnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacen (SOL_Folio, SOL_Destino, SOL_Almacen, SOL_Direccion, "
-                                "SOL_Departamento, SOL_Recibe, SOL_OrdenCompra) VALUES (?, 2, 1, 10, 101, 'ROSA DÍAZ', 45)"),
-                 {501});
-    gCnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacenDet (SAD_Folio, SAD_Renglon, SAD_Producto, SAD_Cantidad, "
-                                "SAD_Unidad, SAD_Cuenta, SAD_CCostos) VALUES (501, 1, 'A001', 4, 'PZA', 'SC', 'SC'), "
-                                "(501, 2, 'A002', 3, 'PZA', 'SC', 'SC'), (501, 3, 'A003', 2, 'PZA', 'SC', 'SC')"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO INV_SolicitudAlmacen (SOL_Folio, SOL_Destino, SOL_Almacen, SOL_Direccion, "
+                       "SOL_Departamento, SOL_Recibe, SOL_OrdenCompra) VALUES (?, 2, 1, 10, 101, 'ROSA DÍAZ', 45)"),
+        {501});
+    gCnn.execute(
+        QStringLiteral("INSERT INTO INV_SolicitudAlmacenDet (SAD_Folio, SAD_Renglon, SAD_Producto, SAD_Cantidad, "
+                       "SAD_Unidad, SAD_Cuenta, SAD_CCostos) VALUES (501, 1, 'A001', 4, 'PZA', 'SC', 'SC'), "
+                       "(501, 2, 'A002', 3, 'PZA', 'SC', 'SC'), (501, 3, 'A003', 2, 'PZA', 'SC', 'SC')"));
     guarda(40, 1, {{1, "1", "2"}}, QStringLiteral("A"), QStringLiteral("S"), 2, QDate(2024, 3, 15), 501);
 
     ASSERT_TRUE(SolicAutALMACEN::SurteSolicitud(501)) << ui.messages().join(u'|').toStdString();
@@ -326,8 +332,9 @@ TEST_F(VentanasRequisicion, LaEntregaDeUnaSolicitudLlenaLaVentanaClasica)
     ui.clear();
     gCnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacen (SOL_Folio, SOL_Destino, SOL_Almacen, SOL_Direccion, "
                                 "SOL_Departamento) VALUES (502, 2, 1, 10, 101)"));
-    gCnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacenDet (SAD_Folio, SAD_Renglon, SAD_Producto, SAD_Cantidad) "
-                                "VALUES (502, 1, 'A003', 2)"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO INV_SolicitudAlmacenDet (SAD_Folio, SAD_Renglon, SAD_Producto, SAD_Cantidad) "
+                       "VALUES (502, 1, 'A003', 2)"));
     EXPECT_FALSE(SolicAutALMACEN::SurteSolicitud(502));
     EXPECT_EQ(ui.messages(),
               QStringList{QStringLiteral("No hay existencias para los productos de la Solicitud de Almacén: 502")});

@@ -43,7 +43,8 @@ TEST_F(MuestraRequisiciones, MuestraVentana)
     existencia(2, 1, "40", "12.50");
     existencia(3, 1, "120.5", "8.40");
     existencia(1, 2, "20", "0.90");
-    guarda(1, 1, {{1, "10", "0.85"}, {3, "12.5", "8.40"}}, QStringLiteral("A"), QStringLiteral("S"), 1, QDate(2024, 3, 5));
+    guarda(1, 1, {{1, "10", "0.85"}, {3, "12.5", "8.40"}}, QStringLiteral("A"), QStringLiteral("S"), 1,
+           QDate(2024, 3, 5));
     guarda(2, 1, {{2, "3", "12.50"}, {1, "1.5", "0.85"}}, QString(), QStringLiteral("S"), 2, QDate(2024, 3, 12));
     gFechaProceso = noDate();
 
@@ -76,10 +77,12 @@ TEST_F(MuestraRequisiciones, MuestraVentana)
     if (qEnvironmentVariableIntValue("TALVERO_PREVIA")) {
         for (QWidget* w : demo.mdi->findChildren<QWidget*>()) {
             if (auto* r = qobject_cast<VentanaRequisiciones*>(w))
-                QMetaObject::invokeMethod(r, [r] { r->btnIMPRIMIR->click(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    r, [r] { r->btnIMPRIMIR->click(); }, Qt::QueuedConnection);
             if (auto* l = qobject_cast<Inventario::frmImprimeREQUISICIONES*>(w)) {
                 l->sText1[5]->setText(QStringLiteral("01/03/2024"));
-                QMetaObject::invokeMethod(l, [l] { l->Imprime(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    l, [l] { l->Imprime(); }, Qt::QueuedConnection);
             }
         }
     }

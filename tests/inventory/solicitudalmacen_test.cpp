@@ -35,10 +35,12 @@ TEST_F(SolicitudAlmacenTest, LaCapturaRehusaLoQueNoSePuedePedir)
     SolicitudesAlmacen::Solicitud sinDestino = solicitud(2, 45, {{1, "1"}});
     sinDestino.destino = 99;
     const QList<Caso> casos{
-        {"orden inexistente", solicitud(2, 99, {{1, "1"}}), QStringLiteral("La Orden de Compra 99 no existe, verifique...")},
+        {"orden inexistente", solicitud(2, 99, {{1, "1"}}),
+         QStringLiteral("La Orden de Compra 99 no existe, verifique...")},
         {"orden sin liberar", solicitud(2, 46, {{1, "1"}}),
          QStringLiteral("La Orden de Compra 46 no ha sido LIBERADA, verifique...")},
-        {"orden cancelada", solicitud(2, 47, {{1, "1"}}), QStringLiteral("La Orden de Compra 47 está CANCELADA, verifique...")},
+        {"orden cancelada", solicitud(2, 47, {{1, "1"}}),
+         QStringLiteral("La Orden de Compra 47 está CANCELADA, verifique...")},
         {"destino inexistente", sinDestino, QStringLiteral("La clave de DESTINO 99 no existe, verifique...")},
         {"sin cantidades", solicitud(2, 45, {{1, "0"}, {2, "0"}}),
          QStringLiteral("La solicitud no tiene productos con cantidad, verifique...")},
@@ -76,9 +78,10 @@ TEST_F(SolicitudAlmacenTest, SeGuardaConElSiguienteFolioLibre)
     EXPECT_TRUE(g.folioMovido);
     const std::optional<SolicitudesAlmacen::Solicitud> s = Lee(gCnn, 7);
     ASSERT_TRUE(s);
-    EXPECT_EQ(QStringList({QString::number(s->direccion), QString::number(s->departamento), QString::number(s->subDireccion),
-                           QString::number(s->almacen), QString::number(s->destino), s->recibe, s->estatus}),
-              QStringList({"10", "101", "1", "1", "2", "ROSA DÍAZ", ""}));
+    EXPECT_EQ(
+        QStringList({QString::number(s->direccion), QString::number(s->departamento), QString::number(s->subDireccion),
+                     QString::number(s->almacen), QString::number(s->destino), s->recibe, s->estatus}),
+        QStringList({"10", "101", "1", "1", "2", "ROSA DÍAZ", ""}));
     EXPECT_EQ(s->fechaSituacion, QDateTime(QDate(2024, 3, 20), QTime(0, 0)));
     EXPECT_EQ(s->horaSituacion, momento());
     ASSERT_EQ(s->renglones.size(), 2); // the line without quantity is not stored
@@ -127,7 +130,8 @@ TEST_F(SolicitudAlmacenTest, CadaPasoSeEscribeDesdeElQueSeVio)
             EXPECT_EQ(estatusSolicitud(1), QLatin1String(p.nuevo));
             EXPECT_EQ(Lee(gCnn, 1)->horaSituacion, momento(hora));
         } else {
-            EXPECT_EQ(r, QStringLiteral("La Solicitud de Almacén 1 fue modificada en otra estación, vuelva a consultarla..."));
+            EXPECT_EQ(r, QStringLiteral(
+                             "La Solicitud de Almacén 1 fue modificada en otra estación, vuelva a consultarla..."));
             EXPECT_EQ(estatusSolicitud(1), antes);
         }
     }
@@ -143,7 +147,8 @@ TEST_F(SolicitudAlmacenTest, UnaRequisicionNoLlevaMasDeLoQueSeDebe)
 {
     ASSERT_TRUE(Guarda(gCnn, solicitud(1, 45, {{1, "6"}, {2, "2"}}), momento()).ok);
     const QList<SolicitudesAlmacen::Cantidad> todo{{QStringLiteral("A001"), D("6")}, {QStringLiteral("A002"), D("2")}};
-    EXPECT_EQ(Excedente(gCnn, 1, 1, 40, todo), QStringLiteral("La Solicitud de Almacén 1 ya no está AUTORIZADA, verifique..."));
+    EXPECT_EQ(Excedente(gCnn, 1, 1, 40, todo),
+              QStringLiteral("La Solicitud de Almacén 1 ya no está AUTORIZADA, verifique..."));
     gCnn.execute(QStringLiteral("UPDATE INV_SolicitudAlmacen SET SOL_Estatus = 'D'"));
     EXPECT_EQ(Excedente(gCnn, 1, 1, 40, todo), QString());
     guarda(40, 1, {{1, "4", "2"}}, QString(), QStringLiteral("S"), 2, QDate(2024, 3, 21), 1);
@@ -152,8 +157,9 @@ TEST_F(SolicitudAlmacenTest, UnaRequisicionNoLlevaMasDeLoQueSeDebe)
     EXPECT_EQ(Excedente(gCnn, 1, 1, 40, todo), QString());
     EXPECT_EQ(Excedente(gCnn, 1, 1, 42, {{QStringLiteral("A001"), D("2")}}), QString());
     EXPECT_EQ(Excedente(gCnn, 1, 1, 42, {{QStringLiteral("A001"), D("3")}}),
-              QStringLiteral("De la Solicitud de Almacén 1 sólo quedan 2.00 del producto A001 por surtir (otra requisición ya "
-                             "lo surtió), verifique..."));
+              QStringLiteral(
+                  "De la Solicitud de Almacén 1 sólo quedan 2.00 del producto A001 por surtir (otra requisición ya "
+                  "lo surtió), verifique..."));
     EXPECT_EQ(Excedente(gCnn, 1, 9, 42, todo), QStringLiteral("La Solicitud de Almacén 9 no existe, verifique..."));
 }
 
@@ -174,14 +180,16 @@ TEST_F(SolicitudAlmacenTest, DosEstacionesALaVezSurtenUnaVez)
             cnn.BeginTrans();
             respuestas[n] = Excedente(cnn, 1, 1, folio, {{QStringLiteral("A001"), D("6")}});
             if (respuestas[n].isEmpty()) {
-                cnn.execute(QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, "
-                                           "TES_Tipo, TES_Clave, TOD_Clave, ALM_Clave, CRQ_Estatus, CRQ_SolAlmacen) VALUES "
-                                           "(1, 1, ?, ?, 'S', 1, 2, 1, '', 1)"),
-                            {folio, QDateTime(QDate(2024, 3, 21), QTime(0, 0))});
-                cnn.execute(QStringLiteral("INSERT INTO INV_DetalleRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, "
-                                           "ALM_Clave, PRD_Codigo, DRQ_Consecutivo, DRQ_Cantidad) VALUES (1, 1, ?, ?, 1, "
-                                           "'A001', 1, 6)"),
-                            {folio, QDateTime(QDate(2024, 3, 21), QTime(0, 0))});
+                cnn.execute(
+                    QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, "
+                                   "TES_Tipo, TES_Clave, TOD_Clave, ALM_Clave, CRQ_Estatus, CRQ_SolAlmacen) VALUES "
+                                   "(1, 1, ?, ?, 'S', 1, 2, 1, '', 1)"),
+                    {folio, QDateTime(QDate(2024, 3, 21), QTime(0, 0))});
+                cnn.execute(
+                    QStringLiteral("INSERT INTO INV_DetalleRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, "
+                                   "ALM_Clave, PRD_Codigo, DRQ_Consecutivo, DRQ_Cantidad) VALUES (1, 1, ?, ?, 1, "
+                                   "'A001', 1, 6)"),
+                    {folio, QDateTime(QDate(2024, 3, 21), QTime(0, 0))});
                 cnn.CommitTrans();
             } else {
                 cnn.RollbackTrans();

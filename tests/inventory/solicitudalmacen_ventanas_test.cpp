@@ -59,8 +59,10 @@ void daClaveAlAbrir(const QString& clave)
         }
         QTest::keyClicks(d->txtCONTRASENA, clave);
         QTest::keyClick(d->txtCONTRASENA, Qt::Key_Return);
-        if (d->btnACEPTAR->isEnabled()) d->btnACEPTAR->click();
-        else d->reject();
+        if (d->btnACEPTAR->isEnabled())
+            d->btnACEPTAR->click();
+        else
+            d->reject();
     });
     reloj->start();
 }
@@ -70,7 +72,8 @@ bool esperaFoco(QWidget* w)
 {
     QElapsedTimer reloj;
     reloj.start();
-    while (QApplication::focusWidget() != w && reloj.elapsed() < 3000) QCoreApplication::processEvents();
+    while (QApplication::focusWidget() != w && reloj.elapsed() < 3000)
+        QCoreApplication::processEvents();
     return QApplication::focusWidget() == w;
 }
 
@@ -143,8 +146,20 @@ protected:
         auto* sol = qobject_cast<SolAlmacen*>(Despachador::VentanaAbierta(QStringLiteral("SolAlmacen")));
         ASSERT_NE(sol, nullptr) << ui.messages().join(u'|').toStdString();
         const bool foco = esperaFoco(sol->cboSituacion);
-        ASSERT_TRUE(foco) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() + " en " + QApplication::focusWidget()->window()->objectName().toStdString() + " / " + (QApplication::focusWidget()->parentWidget() ? QApplication::focusWidget()->parentWidget()->objectName().toStdString() : "") : "ninguno") << " modo " << int(sol->ModoActual()) << " folio " << sol->FolioMostrado() << " activa " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "-") << " modal " << (QApplication::activeModalWidget() ? "si" : "no") << ui.messages().join(u'|').toStdString();
-        for (int i = 0; i < bajadas; ++i) pulsaTecla(Qt::Key_Down);
+        ASSERT_TRUE(foco) << (QApplication::focusWidget()
+                                  ? QApplication::focusWidget()->objectName().toStdString() + " en " +
+                                        QApplication::focusWidget()->window()->objectName().toStdString() + " / " +
+                                        (QApplication::focusWidget()->parentWidget()
+                                             ? QApplication::focusWidget()->parentWidget()->objectName().toStdString()
+                                             : "")
+                                  : "ninguno")
+                          << " modo " << int(sol->ModoActual()) << " folio " << sol->FolioMostrado() << " activa "
+                          << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString()
+                                                           : "-")
+                          << " modal " << (QApplication::activeModalWidget() ? "si" : "no")
+                          << ui.messages().join(u'|').toStdString();
+        for (int i = 0; i < bajadas; ++i)
+            pulsaTecla(Qt::Key_Down);
         ASSERT_EQ(sol->cboSituacion->currentData().toString(), esperado);
         ui.clear();
         pulsaTecla(Qt::Key_G, Qt::AltModifier);
@@ -207,7 +222,8 @@ TEST_F(VentanasSolicitudAlmacen, DeLaCapturaALaRequisicionProcesada)
     sal();
 
     // The sub-directorate: directorate 10, sub-directorate 1, Procesar, Enter, its passcode.
-    auto* sub = abre<SolicAutSubDIRECCIONAlm>(QStringLiteral("SUBDIRECCION1"), QStringLiteral("SolicAutSubDIRECCIONAlm"));
+    auto* sub =
+        abre<SolicAutSubDIRECCIONAlm>(QStringLiteral("SUBDIRECCION1"), QStringLiteral("SolicAutSubDIRECCIONAlm"));
     ASSERT_NE(sub, nullptr);
     escribe(sub->txtClaveDire, QStringLiteral("10"));
     ASSERT_TRUE(esperaFoco(sub->txtClaveSubDire));
@@ -246,10 +262,12 @@ TEST_F(VentanasSolicitudAlmacen, DeLaCapturaALaRequisicionProcesada)
     QStringList lineas;
     for (int r = 1; r < 3; ++r) {
         QStringList celdas;
-        for (int c : {0, 3, 4, 5, 6}) celdas << desk->FGLineas->TextMatrix(r, c);
+        for (int c : {0, 3, 4, 5, 6})
+            celdas << desk->FGLineas->TextMatrix(r, c);
         lineas << celdas.join(u' ');
     }
-    EXPECT_EQ(lineas, (QStringList{QStringLiteral("A001 6.00 0.00 6.00 20.00"), QStringLiteral("A002 5.00 0.00 5.00 3.00")}));
+    EXPECT_EQ(lineas,
+              (QStringList{QStringLiteral("A001 6.00 0.00 6.00 20.00"), QStringLiteral("A002 5.00 0.00 5.00 3.00")}));
     ASSERT_TRUE(esperaFoco(desk->FG));
     pulsaTecla(Qt::Key_Return);
     auto* rq = qobject_cast<frmREQUISICIONES*>(Despachador::VentanaAbierta(QStringLiteral("frmREQUISICIONES")));
@@ -265,7 +283,8 @@ TEST_F(VentanasSolicitudAlmacen, DeLaCapturaALaRequisicionProcesada)
     QCoreApplication::processEvents();
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(estatus(folio.toInt()), QStringLiteral("A"));
-    EXPECT_EQ(columna(QStringLiteral("SELECT CRQ_SolAlmacen FROM INV_CuerpoRequisicion WHERE CRQ_Folio = ?"), {folio.toInt()}),
+    EXPECT_EQ(columna(QStringLiteral("SELECT CRQ_SolAlmacen FROM INV_CuerpoRequisicion WHERE CRQ_Folio = ?"),
+                      {folio.toInt()}),
               QStringLiteral("1"));
     EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 1, 999999, 1)->existencia, D("14"));
     EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 2, 999999, 1)->existencia, D("0"));
@@ -287,8 +306,7 @@ TEST_F(VentanasSolicitudAlmacen, DeLaCapturaALaRequisicionProcesada)
     frmTip* globo = globoAbierto();
     ASSERT_NE(globo, nullptr);
     EXPECT_EQ(globo->lblTitle->text(), QStringLiteral("PRODUCTOS DE LA SOLICITUD : 1"));
-    EXPECT_EQ(globo->TxtTIP->toPlainText(),
-              QStringLiteral("A001  PRODUCTO 1  6.00 PZA\nA002  PRODUCTO 2  5.00 PZA"));
+    EXPECT_EQ(globo->TxtTIP->toPlainText(), QStringLiteral("A001  PRODUCTO 1  6.00 PZA\nA002  PRODUCTO 2  5.00 PZA"));
     cierraGlobo(globo, desk->FG);
     pulsaTecla(Qt::Key_G, Qt::AltModifier);
     globo = globoAbierto();
@@ -306,10 +324,12 @@ TEST_F(VentanasSolicitudAlmacen, DeLaCapturaALaRequisicionProcesada)
 // Each option of the warehouse requests opens its window, none answers that it is not available.
 TEST_F(VentanasSolicitudAlmacen, CadaOpcionAbreSuVentana)
 {
-    const QList<std::pair<const char*, const char*>> opciones{
-        {"SOLALMACEN", "SolAlmacen"},           {"FORMATO_SOLALM", "Formato_SolAlm"},
-        {"SUBDIRECCION1", "SolicAutSubDIRECCIONAlm"}, {"Direccion2", "SolicAutDIRECCIONAlm"},
-        {"SOLICITUDESALMACEN", "SolicAutALMACEN"}, {"REPSOLALMACEN", "frmRepSolicitudAlmacen"}};
+    const QList<std::pair<const char*, const char*>> opciones{{"SOLALMACEN", "SolAlmacen"},
+                                                              {"FORMATO_SOLALM", "Formato_SolAlm"},
+                                                              {"SUBDIRECCION1", "SolicAutSubDIRECCIONAlm"},
+                                                              {"Direccion2", "SolicAutDIRECCIONAlm"},
+                                                              {"SOLICITUDESALMACEN", "SolicAutALMACEN"},
+                                                              {"REPSOLALMACEN", "frmRepSolicitudAlmacen"}};
     for (const auto& [opcion, ventana] : opciones) {
         SCOPED_TRACE(opcion);
         Despachador::EjecutaOpcion(QLatin1String(opcion));

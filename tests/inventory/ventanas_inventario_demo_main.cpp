@@ -24,13 +24,15 @@ class MuestraTest : public ReportesTest {};
 
 TEST_F(MuestraTest, MuestraVentana)
 {
-    gCnn.execute(QStringLiteral("INSERT INTO INV_CuerpoInventarioFisico (EMP_Clave, CIF_ForClave, CIF_Folio, CIF_Fecha, "
-                                "ALM_Clave, CIF_Observaciones) VALUES (1, 0, 1, '2024-04-30 00:00:00', 1, 'CIERRE DE ABRIL')"));
-    gCnn.execute(QStringLiteral("INSERT INTO INV_DetalleInventarioFisico (EMP_Clave, CIF_ForClave, CIF_Folio, CIF_Fecha, "
-                                "DIF_Consecutivo, PRD_Codigo, DIF_ExiTeorica, DIF_ExiFisica, DIF_Costo) VALUES "
-                                "(1, 0, 1, '2024-04-30 00:00:00', 1, 'A001', 120, 118, 0.83), "
-                                "(1, 0, 1, '2024-04-30 00:00:00', 2, 'A002', 27, 27, 12.5), "
-                                "(1, 0, 1, '2024-04-30 00:00:00', 3, 'A003', 75.25, 75, 8.4)"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO INV_CuerpoInventarioFisico (EMP_Clave, CIF_ForClave, CIF_Folio, CIF_Fecha, "
+                       "ALM_Clave, CIF_Observaciones) VALUES (1, 0, 1, '2024-04-30 00:00:00', 1, 'CIERRE DE ABRIL')"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO INV_DetalleInventarioFisico (EMP_Clave, CIF_ForClave, CIF_Folio, CIF_Fecha, "
+                       "DIF_Consecutivo, PRD_Codigo, DIF_ExiTeorica, DIF_ExiFisica, DIF_Costo) VALUES "
+                       "(1, 0, 1, '2024-04-30 00:00:00', 1, 'A001', 120, 118, 0.83), "
+                       "(1, 0, 1, '2024-04-30 00:00:00', 2, 'A002', 27, 27, 12.5), "
+                       "(1, 0, 1, '2024-04-30 00:00:00', 3, 'A003', 75.25, 75, 8.4)"));
     PrincipalDemo demo(QSize(1340, 760));
     QMdiArea* const mdi = demo.mdi;
     Inventario::RegistraVentanasInventario();
@@ -45,7 +47,8 @@ TEST_F(MuestraTest, MuestraVentana)
         asienta();
         for (QWidget* w : mdi->findChildren<QWidget*>())
             if (auto* r = qobject_cast<Inventario::VentanaReporte*>(w))
-                QMetaObject::invokeMethod(r, [r] { r->Imprime(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    r, [r] { r->Imprime(); }, Qt::QueuedConnection);
     }
     PrincipalDemo::Espera();
 }

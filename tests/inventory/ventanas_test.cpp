@@ -36,11 +36,16 @@ class Ventanas : public ConPrincipalInventario<ReportesTest> {};
 TEST_F(Ventanas, CadaVentanaAbrePorSuOpcion)
 {
     const QList<std::pair<const char*, const char*>> opciones{
-        {"APLInvfisico", "AjustesInvFisico"},       {"GeneracionKARDEX", "GeneracionKARDEX"},
-        {"Inventario8", "ConsultaINV"},             {"SolMat3", "ConsultaINV"},
-        {"Invfisico1", "ListadoTomaInvFisico"},     {"Invfisico2", "CapInvFisico"},
-        {"Invfisico4", "DiferenciasInvFisico"},     {"RepInvfisico1", "ReporteInventarios"},
-        {"RepInvfisico2", "Kardex"},                {"RepInvfisico7", "ReportePuntoReorden"},
+        {"APLInvfisico", "AjustesInvFisico"},
+        {"GeneracionKARDEX", "GeneracionKARDEX"},
+        {"Inventario8", "ConsultaINV"},
+        {"SolMat3", "ConsultaINV"},
+        {"Invfisico1", "ListadoTomaInvFisico"},
+        {"Invfisico2", "CapInvFisico"},
+        {"Invfisico4", "DiferenciasInvFisico"},
+        {"RepInvfisico1", "ReporteInventarios"},
+        {"RepInvfisico2", "Kardex"},
+        {"RepInvfisico7", "ReportePuntoReorden"},
     };
     for (const auto& [opcion, ventana] : opciones) {
         SCOPED_TRACE(opcion);
@@ -59,9 +64,10 @@ TEST_F(Ventanas, PanelDelReporte)
     p->sText1[0]->setText(QStringLiteral("2024"));
     p->sText1[1]->setText(QDate::currentDate().month() == 2 ? QStringLiteral("3") : QStringLiteral("2"));
     p->MesValidado();
-    EXPECT_EQ(p->stextFECHA->text(), QDate::currentDate().month() == 2 ? QStringLiteral("31/03/2024") : QStringLiteral("29/02/2024"));
+    EXPECT_EQ(p->stextFECHA->text(),
+              QDate::currentDate().month() == 2 ? QStringLiteral("31/03/2024") : QStringLiteral("29/02/2024"));
     EXPECT_EQ(p->slblFECHA->text(), QDate::currentDate().month() == 2 ? QStringLiteral("31 de Marzo de 2024")
-                                                                       : QStringLiteral("29 de Febrero de 2024"));
+                                                                      : QStringLiteral("29 de Febrero de 2024"));
     p->sText1[1]->clear();
     p->MesValidado();
     EXPECT_TRUE(p->stextFECHA->text().isEmpty());
@@ -87,7 +93,8 @@ TEST_F(Ventanas, PanelDelReporte)
     p->stextFECHA->setText(QStringLiteral("31/03/2024"));
     w->Imprime();
     EXPECT_EQ(p->sText1[15]->text(), QStringLiteral("2000-2400"));
-    EXPECT_TRUE(sPrinter().trabajo().pageText(1).contains(QStringLiteral("Relación de Existencias al 31 de Marzo de 2024")));
+    EXPECT_TRUE(
+        sPrinter().trabajo().pageText(1).contains(QStringLiteral("Relación de Existencias al 31 de Marzo de 2024")));
     // A date that is not one is refused before anything prints.
     p->stextFECHA->setText(QStringLiteral("31/02/2024"));
     const int paginas = int(sPrinter().trabajo().pages.size());
@@ -103,15 +110,17 @@ TEST_F(Ventanas, GeneracionKardexRechazaYCancela)
     w->fechaDel->setFecha(QDate(2024, 1, 1));
     w->fechaAl->setFecha(QDate(2024, 12, 31));
     // An unprocessed document refuses it and prints its list.
-    gCnn.execute(QStringLiteral("INSERT INTO INV_CuerpoEntradaSalida (EMP_Clave, FOR_Clave, CES_Folio, CES_Fecha, TES_Tipo, "
-                                "TES_Clave, TOD_Clave, ALM_Clave) VALUES (1, 1, 77, '2024-05-02 00:00:00', 'E', 1, 1, 2)"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO INV_CuerpoEntradaSalida (EMP_Clave, FOR_Clave, CES_Folio, CES_Fecha, TES_Tipo, "
+                       "TES_Clave, TOD_Clave, ALM_Clave) VALUES (1, 1, 77, '2024-05-02 00:00:00', 'E', 1, 1, 2)"));
     ui.answer(vbYes);
     EXPECT_EQ(w->Procesa(), GeneracionKardex::Resultado::Pendientes);
     EXPECT_TRUE(sPrinter().trabajo().pageText(1).contains(QStringLiteral("Otras entradas, otras salidas")));
     gCnn.execute(QStringLiteral("UPDATE INV_CuerpoEntradaSalida SET CES_Estatus = 'A' WHERE CES_Folio = 77"));
-    gCnn.execute(QStringLiteral("INSERT INTO INV_DetalleEntradaSalida (EMP_Clave, FOR_Clave, CES_Folio, DES_Consecutivo, "
-                                "CES_Fecha, PRD_Codigo, DES_Cantidad, DES_Costo, DES_Importe) VALUES (1, 1, 77, 0, "
-                                "'2024-05-02 00:00:00', 'A004', 5, 2, 10)"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO INV_DetalleEntradaSalida (EMP_Clave, FOR_Clave, CES_Folio, DES_Consecutivo, "
+                       "CES_Fecha, PRD_Codigo, DES_Cantidad, DES_Costo, DES_Importe) VALUES (1, 1, 77, 0, "
+                       "'2024-05-02 00:00:00', 'A004', 5, 2, 10)"));
     // Cancelled half-way: nothing changes and the counters go back to 0.
     const QStringList antes = figuras();
     ui.cancelProgressAt(1);
@@ -167,8 +176,9 @@ TEST_F(Ventanas, CapturaDeConteos)
     w->txtFecha->setFecha(QDate(2024, 4, 1));
     w->txtAlmacen->setText(QStringLiteral("2"));
     ASSERT_TRUE(w->ValidaProducto(1, QStringLiteral("A005")));
-    gCnn.execute(QStringLiteral("INSERT INTO INV_CuerpoInventarioFisico (EMP_Clave, CIF_ForClave, CIF_Folio, CIF_Fecha, "
-                                "ALM_Clave) VALUES (1, 0, 5, '2024-04-01 00:00:00', 3)"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO INV_CuerpoInventarioFisico (EMP_Clave, CIF_ForClave, CIF_Folio, CIF_Fecha, "
+                       "ALM_Clave) VALUES (1, 0, 5, '2024-04-01 00:00:00', 3)"));
     w->Guardar();
     EXPECT_EQ(w->txtFolio->text(), QStringLiteral("6"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT ALM_Clave FROM INV_CuerpoInventarioFisico WHERE CIF_Folio = 5")), 3);
@@ -182,7 +192,9 @@ TEST_F(Ventanas, CapturaDeConteos)
     ui.answer(vbYes);
     w->Baja();
     EXPECT_TRUE(w->soloLectura());
-    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT CIF_Estatus FROM INV_CuerpoInventarioFisico WHERE CIF_Folio = 6")).value(0).toString(),
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT CIF_Estatus FROM INV_CuerpoInventarioFisico WHERE CIF_Folio = 6"))
+                  .value(0)
+                  .toString(),
               QStringLiteral("B"));
     // Navigation loads the stored counts.
     w->Navega(barra::Inicio);
@@ -204,9 +216,10 @@ TEST_F(Ventanas, ElConteoAplicadoOCanceladoNoSeModifica)
     // The captured count last: it is cancelled in the window at the end.
     const Caso casos[] = {{4, "A", true, true, false}, {5, "B", true, false, true}, {6, "", false, false, false}};
     for (const Caso& caso : casos) {
-        gCnn.execute(QStringLiteral("INSERT INTO INV_CuerpoInventarioFisico (EMP_Clave, CIF_ForClave, CIF_Folio, CIF_Fecha, "
-                                    "ALM_Clave, CIF_Estatus) VALUES (1, 0, ?, '2024-04-30 00:00:00', 1, ?)"),
-                     {caso.folio, QString::fromLatin1(caso.estatus)});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO INV_CuerpoInventarioFisico (EMP_Clave, CIF_ForClave, CIF_Folio, CIF_Fecha, "
+                           "ALM_Clave, CIF_Estatus) VALUES (1, 0, ?, '2024-04-30 00:00:00', 1, ?)"),
+            {caso.folio, QString::fromLatin1(caso.estatus)});
         gCnn.execute(QStringLiteral("INSERT INTO INV_DetalleInventarioFisico (EMP_Clave, CIF_ForClave, CIF_Folio, "
                                     "CIF_Fecha, DIF_Consecutivo, PRD_Codigo, DIF_ExiTeorica, DIF_ExiFisica) VALUES "
                                     "(1, 0, ?, '2024-04-30 00:00:00', 1, 'A001', 120, 118)"),
@@ -234,7 +247,8 @@ TEST_F(Ventanas, ElConteoAplicadoOCanceladoNoSeModifica)
         QTest::keyClicks(w->FG, QStringLiteral("7")); // the first key opens the cell's editor
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         asienta();
-        EXPECT_EQ(w->FG->TextMatrix(1, CapInvFisico::Fisica), caso.bloqueado ? QStringLiteral("118") : QStringLiteral("7"));
+        EXPECT_EQ(w->FG->TextMatrix(1, CapInvFisico::Fisica),
+                  caso.bloqueado ? QStringLiteral("118") : QStringLiteral("7"));
         EXPECT_EQ(w->BtnBarra1->boton(barra::Guardar)->isEnabled(), !caso.bloqueado);
 
         // Supr on the line: asked and taken away while captured, nothing asked once locked.
@@ -309,11 +323,13 @@ TEST_F(Ventanas, ConsultaDeUnProducto)
 
 TEST_F(Ventanas, ConteoGuardadoSeMuestraAlAbrir)
 {
-    gCnn.execute(QStringLiteral("INSERT INTO INV_CuerpoInventarioFisico (EMP_Clave, CIF_ForClave, CIF_Folio, CIF_Fecha, "
-                                "ALM_Clave, CIF_Estatus) VALUES (1, 0, 3, '2024-04-30 00:00:00', 1, '')"));
-    gCnn.execute(QStringLiteral("INSERT INTO INV_DetalleInventarioFisico (EMP_Clave, CIF_ForClave, CIF_Folio, CIF_Fecha, "
-                                "DIF_Consecutivo, PRD_Codigo, DIF_ExiTeorica, DIF_ExiFisica) VALUES "
-                                "(1, 0, 3, '2024-04-30 00:00:00', 1, 'A001', 120, 118)"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO INV_CuerpoInventarioFisico (EMP_Clave, CIF_ForClave, CIF_Folio, CIF_Fecha, "
+                       "ALM_Clave, CIF_Estatus) VALUES (1, 0, 3, '2024-04-30 00:00:00', 1, '')"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO INV_DetalleInventarioFisico (EMP_Clave, CIF_ForClave, CIF_Folio, CIF_Fecha, "
+                       "DIF_Consecutivo, PRD_Codigo, DIF_ExiTeorica, DIF_ExiFisica) VALUES "
+                       "(1, 0, 3, '2024-04-30 00:00:00', 1, 'A001', 120, 118)"));
     auto* w = abre<CapInvFisico>(QStringLiteral("Invfisico2"), QStringLiteral("CapInvFisico"));
     ASSERT_NE(w, nullptr);
     asienta();

@@ -32,36 +32,30 @@ protected:
     static void usuario(int id, const QString& nombre, std::optional<int> grupo = std::nullopt)
     {
         gCnn.execute(
-            QStringLiteral(
-                "INSERT INTO AU_Usuario (Usuario_ID, Usuario_Nombre, Usuario_Password, Usuario_Vigente, "
-                "Usuario_Almacen, grupo_id) VALUES (?, ?, '', 1, 0, ?)"),
+            QStringLiteral("INSERT INTO AU_Usuario (Usuario_ID, Usuario_Nombre, Usuario_Password, Usuario_Vigente, "
+                           "Usuario_Almacen, grupo_id) VALUES (?, ?, '', 1, 0, ?)"),
             {id, nombre, grupo ? QVariant(*grupo) : QVariant()});
     }
     static void grupo(int id, const QString& nombre, bool administradores)
     {
-        gCnn.execute(
-            QStringLiteral(
-                "INSERT INTO AU_GrupoUsuarios (grupo_id, grupo_nombre, grupo_su) VALUES (?, ?, ?)"),
-            {id, nombre,
-             MenuModulo::EncriptaClave(QLatin1String(administradores ? MenuModulo::kMarcaAdministradores
-                                                                     : MenuModulo::kMarcaGrupoOrdinario),
-                                       QString::number(id))});
+        gCnn.execute(QStringLiteral("INSERT INTO AU_GrupoUsuarios (grupo_id, grupo_nombre, grupo_su) VALUES (?, ?, ?)"),
+                     {id, nombre,
+                      MenuModulo::EncriptaClave(QLatin1String(administradores ? MenuModulo::kMarcaAdministradores
+                                                                              : MenuModulo::kMarcaGrupoOrdinario),
+                                                QString::number(id))});
     }
-    static void opcion(int id, int padre, int nivel, int posicion, const QString& nombre,
-                       const QString& interno = {})
+    static void opcion(int id, int padre, int nivel, int posicion, const QString& nombre, const QString& interno = {})
     {
         gCnn.execute(
-            QStringLiteral(
-                "INSERT INTO AU_OpcionesMenu (Menu_ID, Menu_Padre, Menu_Nivel, Menu_Posicion, Menu_Nombre, "
-                "Menu_NombreInterno, Menu_Descripcion, Menu_ToolTip, Menu_Alignment) "
-                "VALUES (?, ?, ?, ?, ?, ?, '', '', 4)"),
+            QStringLiteral("INSERT INTO AU_OpcionesMenu (Menu_ID, Menu_Padre, Menu_Nivel, Menu_Posicion, Menu_Nombre, "
+                           "Menu_NombreInterno, Menu_Descripcion, Menu_ToolTip, Menu_Alignment) "
+                           "VALUES (?, ?, ?, ?, ?, ?, '', '', 4)"),
             {id, padre, nivel, posicion, nombre, interno});
     }
     static void derecho(int usuarioId, int menu, const QString& palabra)
     {
         gCnn.execute(
-            QStringLiteral(
-                "INSERT INTO AU_DerechosUsuario (Usuario_ID, Menu_ID, Usuario_Acceso) VALUES (?, ?, ?)"),
+            QStringLiteral("INSERT INTO AU_DerechosUsuario (Usuario_ID, Menu_ID, Usuario_Acceso) VALUES (?, ?, ?)"),
             {usuarioId, menu, Administracion::CifraAcceso(palabra, menu, usuarioId)});
     }
     // The user's rights rows deciphered, by option.
@@ -69,8 +63,7 @@ protected:
     {
         QHash<int, QString> palabras;
         db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT Menu_ID, Usuario_Acceso FROM AU_DerechosUsuario WHERE Usuario_ID = ?"),
-            {usuarioId});
+            QStringLiteral("SELECT Menu_ID, Usuario_Acceso FROM AU_DerechosUsuario WHERE Usuario_ID = ?"), {usuarioId});
         for (; !rs.eof(); rs.moveNext()) {
             const int menu = rs.value(0).toInt();
             palabras.insert(menu, Administracion::DescifraAcceso(rs.value(1).toString(), menu, usuarioId));
@@ -98,9 +91,8 @@ protected:
         opcion(21, 20, 2, 1, QStringLiteral("Órdenes"), QStringLiteral("SORDENCOMPRA"));
         opcion(-1, 0, 0, 1, QStringLiteral("Barra de inicio rápido 1"));
         opcion(-2, -1, 1, 1, QStringLiteral("Usuarios"), QStringLiteral("CATUSUARIOSNEW"));
-        gCnn.execute(
-            QStringLiteral("INSERT INTO AU_OpcionesGenerales (OpcionesMenu_Version, OpcionesMenu_FontName, "
-                           "OpcionesMenu_XMLAutomatico) VALUES (3, 'Arial', 0)"));
+        gCnn.execute(QStringLiteral("INSERT INTO AU_OpcionesGenerales (OpcionesMenu_Version, OpcionesMenu_FontName, "
+                                    "OpcionesMenu_XMLAutomatico) VALUES (3, 'Arial', 0)"));
     }
     // The small menu and an administrators' group "Supervisores" (1) with its member
     // "Supervisor" (user 1).

@@ -61,8 +61,7 @@ TEST_F(AdministracionTest, ConnectedUsersAreListedAndAStaleWorkstationIsCleared)
     usuario(1, QStringLiteral("Supervisor"));
     usuario(2, QStringLiteral("ANA"));
     const auto registra = [](int u, const QString& host) {
-        gCnn.execute(QStringLiteral("INSERT INTO AU_Usuario_Hostname (Usuario_ID, HostName) VALUES (?, ?)"),
-                     {u, host});
+        gCnn.execute(QStringLiteral("INSERT INTO AU_Usuario_Hostname (Usuario_ID, HostName) VALUES (?, ?)"), {u, host});
     };
     registra(1, QStringLiteral("CAJA-01"));
     registra(2, QStringLiteral("CAJA-01"));
@@ -92,8 +91,7 @@ TEST_F(AdministracionTest, AWorkstationWithASessionOnTheServerCannotBeCleared)
     // has one open, whatever database it uses, is alive.
     const QString estaMaquina = workstationName();
     usuario(2, QStringLiteral("ANA"));
-    gCnn.execute(QStringLiteral("INSERT INTO AU_Usuario_Hostname (Usuario_ID, HostName) VALUES (2, ?)"),
-                 {estaMaquina});
+    gCnn.execute(QStringLiteral("INSERT INTO AU_Usuario_Hostname (Usuario_ID, HostName) VALUES (2, ?)"), {estaMaquina});
     gNombreComputadora = QStringLiteral("OTRA");
     EXPECT_GE(db::workstationSessions(gCnn, estaMaquina), 1);
     EXPECT_EQ(db::workstationSessions(gCnn, QStringLiteral("NADIE-AQUI")), 0);

@@ -155,8 +155,7 @@ TEST_F(ApiladoTest, AMessageBoxGivesTheKeyboardBackToTheBoxItCameFrom)
         // The box not shown by then answers nothing, and the test's checks after it fail.
         (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 2000);
         mdi->setActiveSubWindow(marco(poliza));
-        if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            caja->defaultButton()->click();
+        if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) caja->defaultButton()->click();
     });
     MsgBox(QStringLiteral("No hay presupuesto Disponible para esta Cuenta"), vbExclamation);
     asienta();
@@ -210,7 +209,8 @@ public:
         rejilla->setRows(3);
         rejilla->setCols(3);
         despues = new QLineEdit(this);
-        for (QWidget* w : {static_cast<QWidget*>(antes), static_cast<QWidget*>(rejilla), static_cast<QWidget*>(despues)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(antes), static_cast<QWidget*>(rejilla), static_cast<QWidget*>(despues)})
             l->addWidget(w);
         resize(400, 300);
     }
@@ -249,7 +249,7 @@ TEST_F(ApiladoTest, TabLeavesAGridFromItsLastCellForTheNextControlOnScreen)
 TEST_F(ApiladoTest, EveryButtonOfAWindowGetsAnAccessKeyOfItsOwn)
 {
     QStringList captions{QStringLiteral("&Imprimir"), QStringLiteral("&Inicio"), QStringLiteral("Salir"),
-                         QStringLiteral("Guardar"), QStringLiteral("Grabar"), QStringLiteral("...")};
+                         QStringLiteral("Guardar"),   QStringLiteral("Grabar"),  QStringLiteral("...")};
     Despachador::RegistraVentana(QStringLiteral("Botones"), [captions] {
         auto* w = new QWidget;
         auto* l = new QVBoxLayout(w);
@@ -318,7 +318,8 @@ TEST_F(ApiladoTest, EnterPressesTheDefaultButtonAndAWindowWithoutFieldsTakesTheF
         auto* w = new QWidget;
         auto* l = new QVBoxLayout(w);
         l->addWidget(new QLabel(QStringLiteral("Elija una opción"), w));
-        for (const char* c : {"&Usuarios", "&Grupos"}) l->addWidget(new QPushButton(QString::fromLatin1(c), w));
+        for (const char* c : {"&Usuarios", "&Grupos"})
+            l->addWidget(new QPushButton(QString::fromLatin1(c), w));
         return w;
     });
     Despachador::RegistraVentana(QStringLiteral("SinControles"), [] {

@@ -90,13 +90,11 @@ TEST_F(ArranqueTest, ListLoginMainWindowAndBack)
     EXPECT_EQ(login->windowTitle(), QStringLiteral("Acceso al Sistema"));
     EXPECT_EQ(login->empresa(), QStringLiteral("Agua Potable de Prueba"));
     EXPECT_EQ(arranque_.inicio()->panel1(), QStringLiteral("Teclee la clave para Abrir la Empresa"));
-    EXPECT_EQ(GetSetting(QStringLiteral("Preferencias"), QStringLiteral("UltimaEmpresa")),
-              QStringLiteral("PRUEBA"));
+    EXPECT_EQ(GetSetting(QStringLiteral("Preferencias"), QStringLiteral("UltimaEmpresa")), QStringLiteral("PRUEBA"));
 
     // A wrong passcode keeps the login open, with the list hidden behind it.
     entra(login, QStringLiteral("ANA"), QStringLiteral("mala"));
-    EXPECT_EQ(ui_.messages(),
-              QStringList{QStringLiteral("El usuario y/o la clave son incorrectos. Verifique")});
+    EXPECT_EQ(ui_.messages(), QStringList{QStringLiteral("El usuario y/o la clave son incorrectos. Verifique")});
     ASSERT_EQ(arranque_.login(), login);
     EXPECT_TRUE(login->isVisible());
     EXPECT_EQ(arranque_.principal(), nullptr);
@@ -107,14 +105,12 @@ TEST_F(ArranqueTest, ListLoginMainWindowAndBack)
     frmMAIN* principal = arranque_.principal();
     ASSERT_NE(principal, nullptr) << ui_.messages().join('\n').toStdString();
     EXPECT_TRUE(principal->isVisible());
-    EXPECT_EQ(
-        principal->windowTitle(),
-        QStringLiteral("Talvero: ZEZURID OVUVUVADODED, IVADORO Z ODORAZUZOVO 2022 - Agua Potable de Prueba"));
+    EXPECT_EQ(principal->windowTitle(),
+              QStringLiteral("Talvero: ZEZURID OVUVUVADODED, IVADORO Z ODORAZUZOVO 2022 - Agua Potable de Prueba"));
     EXPECT_FALSE(lista->isVisible());
     EXPECT_FALSE(arranque_.inicio()->isVisible());
     EXPECT_EQ(principal->catalogosSAdo1().size(), 27);
-    EXPECT_EQ(GetSetting(QStringLiteral("Generales"), QStringLiteral("Programa")),
-              QStringLiteral("Talvero2022.EXE"));
+    EXPECT_EQ(GetSetting(QStringLiteral("Generales"), QStringLiteral("Programa")), QStringLiteral("Talvero2022.EXE"));
     EXPECT_EQ(empresa_->cuenta(QStringLiteral("AU_Usuario_Hostname")), 1);
 
     // Closing the main window ends the session and brings the list back.
@@ -175,10 +171,8 @@ TEST_F(ArranqueTest, TheWindowsCarryTheProgramsIcon)
     const QIcon programa = QApplication::windowIcon();
     ASSERT_FALSE(programa.isNull());
     EXPECT_EQ(programa.pixmap(32).toImage(), QPixmap::fromImage(pictures::ProgramIcon(32)).toImage());
-    for (QWidget* ventana :
-         {static_cast<QWidget*>(arranque_.inicio()), static_cast<QWidget*>(arranque_.empresas())})
-        EXPECT_EQ(ventana->windowIcon().cacheKey(), programa.cacheKey())
-            << ventana->objectName().toStdString();
+    for (QWidget* ventana : {static_cast<QWidget*>(arranque_.inicio()), static_cast<QWidget*>(arranque_.empresas())})
+        EXPECT_EQ(ventana->windowIcon().cacheKey(), programa.cacheKey()) << ventana->objectName().toStdString();
 }
 
 TEST_F(ArranqueTest, ViewsCycleAndAreRemembered)

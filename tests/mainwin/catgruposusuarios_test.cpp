@@ -113,19 +113,15 @@ TEST_F(GruposTest, OnlyAJoiningUserGetsTheGroupsRightsAndTheMembersKeepTheirOwn)
     ASSERT_TRUE(g.GuardaGrupos());
 
     EXPECT_EQ(grupoDe(6).toInt(), 3);
-    EXPECT_EQ(derechos(6),
-              (QHash<int, QString>{{11, QStringLiteral("PERMITIR")}, {21, QStringLiteral("NEGAR")}}));
-    EXPECT_EQ(derechos(5),
-              (QHash<int, QString>{{11, QStringLiteral("NEGAR")}, {21, QStringLiteral("PERMITIR")}}));
-    EXPECT_EQ(derechos(4),
-              (QHash<int, QString>{{11, QStringLiteral("PERMITIR")}, {21, QStringLiteral("NEGAR")}}));
+    EXPECT_EQ(derechos(6), (QHash<int, QString>{{11, QStringLiteral("PERMITIR")}, {21, QStringLiteral("NEGAR")}}));
+    EXPECT_EQ(derechos(5), (QHash<int, QString>{{11, QStringLiteral("NEGAR")}, {21, QStringLiteral("PERMITIR")}}));
+    EXPECT_EQ(derechos(4), (QHash<int, QString>{{11, QStringLiteral("PERMITIR")}, {21, QStringLiteral("NEGAR")}}));
 
     // Saving again changes nobody's rows.
     g.Lee();
     g.cambios = true;
     ASSERT_TRUE(g.GuardaGrupos());
-    EXPECT_EQ(derechos(5),
-              (QHash<int, QString>{{11, QStringLiteral("NEGAR")}, {21, QStringLiteral("PERMITIR")}}));
+    EXPECT_EQ(derechos(5), (QHash<int, QString>{{11, QStringLiteral("NEGAR")}, {21, QStringLiteral("PERMITIR")}}));
 }
 
 TEST_F(GruposTest, AUserJoiningAGroupWithoutRightsKeepsItsOwnAndOneTakenOutKeepsThemToo)
@@ -244,12 +240,10 @@ TEST_F(GruposTest, TwoWindowsSavingKeepEachOthersNewGroups)
     ASSERT_TRUE(a.GuardaGrupos());
     ASSERT_TRUE(b.GuardaGrupos());
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM AU_GrupoUsuarios")), 3);
-    EXPECT_EQ(
-        valor(QStringLiteral("SELECT grupo_nombre FROM AU_GrupoUsuarios WHERE grupo_id = 2")).toString(),
-        QStringLiteral("De A"));
-    EXPECT_EQ(
-        valor(QStringLiteral("SELECT grupo_nombre FROM AU_GrupoUsuarios WHERE grupo_id = 3")).toString(),
-        QStringLiteral("De B"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT grupo_nombre FROM AU_GrupoUsuarios WHERE grupo_id = 2")).toString(),
+              QStringLiteral("De A"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT grupo_nombre FROM AU_GrupoUsuarios WHERE grupo_id = 3")).toString(),
+              QStringLiteral("De B"));
     // A saves again without having read B's group: B's group stays.
     a.cambios = true;
     ASSERT_TRUE(a.GuardaGrupos());

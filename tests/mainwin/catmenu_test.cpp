@@ -24,13 +24,11 @@ protected:
     }
     static QString nombre(int id)
     {
-        return valor(QStringLiteral("SELECT Menu_Nombre FROM AU_OpcionesMenu WHERE Menu_ID = ?"), {id})
-            .toString();
+        return valor(QStringLiteral("SELECT Menu_Nombre FROM AU_OpcionesMenu WHERE Menu_ID = ?"), {id}).toString();
     }
     static int posicion(int id)
     {
-        return valor(QStringLiteral("SELECT Menu_Posicion FROM AU_OpcionesMenu WHERE Menu_ID = ?"), {id})
-            .toInt();
+        return valor(QStringLiteral("SELECT Menu_Posicion FROM AU_OpcionesMenu WHERE Menu_ID = ?"), {id}).toInt();
     }
     static bool existe(int id)
     {
@@ -69,8 +67,7 @@ TEST_F(CatMenuTest, TheTreeShowsBarsAndOptionsAndDropsAStrayLevelZeroRowAtTheSav
     CatMenu m;
     ASSERT_TRUE(m.Abre());
     EXPECT_EQ(m.Raices(), (QStringList{QStringLiteral("L1"), QStringLiteral("L-1")}));
-    EXPECT_EQ(m.Nodo(QStringLiteral("L10"))->hijos,
-              (QStringList{QStringLiteral("L11"), QStringLiteral("L12")}));
+    EXPECT_EQ(m.Nodo(QStringLiteral("L10"))->hijos, (QStringList{QStringLiteral("L11"), QStringLiteral("L12")}));
     EXPECT_TRUE(m.EsBarraInicio(QStringLiteral("L-1")));
     EXPECT_EQ(m.ListaBarrasInicio().size(), 1);
     EXPECT_EQ(m.Profundidad(), 2);
@@ -100,8 +97,7 @@ TEST_F(CatMenuTest, OperationsOnTheTreeReachTheTableAtTheSave)
     m.seleccionado = QStringLiteral("L11");
     EXPECT_FALSE(m.ActualizaControles().moverArriba);
     m.MoverAbajo();
-    EXPECT_EQ(m.Nodo(QStringLiteral("L10"))->hijos,
-              (QStringList{QStringLiteral("L12"), QStringLiteral("L11")}));
+    EXPECT_EQ(m.Nodo(QStringLiteral("L10"))->hijos, (QStringList{QStringLiteral("L12"), QStringLiteral("L11")}));
 
     // A submenu under an option with an internal name empties that name.
     m.seleccionado = QStringLiteral("L12");
@@ -129,12 +125,10 @@ TEST_F(CatMenuTest, OperationsOnTheTreeReachTheTableAtTheSave)
     EXPECT_EQ(posicion(23), 1);
     EXPECT_EQ(posicion(10), 2);
     EXPECT_EQ(nombre(23), QString(100, u'C'));
-    EXPECT_EQ(
-        valor(QStringLiteral("SELECT Menu_Descripcion FROM AU_OpcionesMenu WHERE Menu_ID = 23")).toString(),
-        QString(250, u'd'));
-    EXPECT_EQ(
-        valor(QStringLiteral("SELECT Menu_NombreInterno FROM AU_OpcionesMenu WHERE Menu_ID = 12")).toString(),
-        QString());
+    EXPECT_EQ(valor(QStringLiteral("SELECT Menu_Descripcion FROM AU_OpcionesMenu WHERE Menu_ID = 23")).toString(),
+              QString(250, u'd'));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Menu_NombreInterno FROM AU_OpcionesMenu WHERE Menu_ID = 12")).toString(),
+              QString());
     EXPECT_EQ(valor(QStringLiteral("SELECT Menu_Padre FROM AU_OpcionesMenu WHERE Menu_ID = 22")).toInt(), 12);
     EXPECT_EQ(valor(QStringLiteral("SELECT Menu_Nivel FROM AU_OpcionesMenu WHERE Menu_ID = 22")).toInt(), 3);
     EXPECT_FALSE(existe(20));
@@ -187,8 +181,7 @@ TEST_F(CatMenuTest, ARestrictedUserChangesOnlyQuickLaunchBars)
     m.Abre();
     m.seleccionado = QStringLiteral("L11");
     const EstadoEditor e = m.ActualizaControles();
-    EXPECT_FALSE(e.renombrar || e.configurar || e.moverAbajo || e.agregar || e.insertar || e.eliminar ||
-                 e.apariencia);
+    EXPECT_FALSE(e.renombrar || e.configurar || e.moverAbajo || e.agregar || e.insertar || e.eliminar || e.apariencia);
     EXPECT_TRUE(e.agregarABarraInicio);
     m.TerminaEdicion(QStringLiteral("L11"), QStringLiteral("Cambiado"));
     m.MoverAbajo();
@@ -241,12 +234,10 @@ TEST_F(CatMenuTest, AnAdministratorRenamesAndMovesButNeitherAddsMenuOptionsNorRa
     ASSERT_TRUE(m.Grabar());
     EXPECT_EQ(nombre(12), QStringLiteral("Grupos de usuarios"));
     EXPECT_EQ(posicion(12), 1);
-    EXPECT_EQ(
-        valor(QStringLiteral("SELECT Menu_NombreInterno FROM AU_OpcionesMenu WHERE Menu_ID = 12")).toString(),
-        QStringLiteral("CAT_GRUPOS"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Menu_NombreInterno FROM AU_OpcionesMenu WHERE Menu_ID = 12")).toString(),
+              QStringLiteral("CAT_GRUPOS"));
     EXPECT_EQ(valor(QStringLiteral("SELECT Menu_Height FROM AU_OpcionesMenu WHERE Menu_ID = 12")).toInt(), 0);
-    EXPECT_EQ(valor(QStringLiteral("SELECT Menu_BeginGroup FROM AU_OpcionesMenu WHERE Menu_ID = 12")).toInt(),
-              1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Menu_BeginGroup FROM AU_OpcionesMenu WHERE Menu_ID = 12")).toInt(), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT OpcionesMenu_Version FROM AU_OpcionesGenerales")).toInt(), 3);
     EXPECT_TRUE(m.Nodo(QStringLiteral("L12"))->negrita);
 }
@@ -307,14 +298,11 @@ TEST_F(CatMenuTest, ImagesGoIntoTheRowAndComeBackAsFiles)
     m.seleccionado = QStringLiteral("L12");
     m.SeleccionaImagen(sinExtension);
     ASSERT_TRUE(m.Grabar());
-    EXPECT_EQ(
-        valor(QStringLiteral("SELECT Menu_Imagen FROM AU_OpcionesMenu WHERE Menu_ID = 11")).toByteArray(),
-        QByteArray("\x00\x01\x02imagen", 9));
-    EXPECT_EQ(valor(QStringLiteral("SELECT Menu_extensionimagen FROM AU_OpcionesMenu WHERE Menu_ID = 11"))
-                  .toString(),
+    EXPECT_EQ(valor(QStringLiteral("SELECT Menu_Imagen FROM AU_OpcionesMenu WHERE Menu_ID = 11")).toByteArray(),
+              QByteArray("\x00\x01\x02imagen", 9));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Menu_extensionimagen FROM AU_OpcionesMenu WHERE Menu_ID = 11")).toString(),
               QStringLiteral("ico"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT Menu_extensionimagen FROM AU_OpcionesMenu WHERE Menu_ID = 12"))
-                  .toString(),
+    EXPECT_EQ(valor(QStringLiteral("SELECT Menu_extensionimagen FROM AU_OpcionesMenu WHERE Menu_ID = 12")).toString(),
               QStringLiteral("imagenmuyl"));
 
     CatMenu otra;
@@ -367,12 +355,10 @@ TEST_F(CatMenuTest, AppearanceComesFromTheGeneralRowAndItsCombinations)
     m.opciones.ancho = QStringLiteral("256");
     m.opciones.xmlAutomatico = false;
     ASSERT_TRUE(m.Grabar());
-    EXPECT_EQ(valor(QStringLiteral("SELECT OpcionesMenu_ColorFondo FROM AU_OpcionesGenerales")).toLongLong(),
-              255);
+    EXPECT_EQ(valor(QStringLiteral("SELECT OpcionesMenu_ColorFondo FROM AU_OpcionesGenerales")).toLongLong(), 255);
     EXPECT_EQ(valor(QStringLiteral("SELECT OpcionesMenu_ColorLetras FROM AU_OpcionesGenerales")).toLongLong(),
               qint64(qint32(vbButtonText)));
-    EXPECT_EQ(valor(QStringLiteral("SELECT OpcionesMenu_AnchoBarraInicio FROM AU_OpcionesGenerales")).toInt(),
-              0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT OpcionesMenu_AnchoBarraInicio FROM AU_OpcionesGenerales")).toInt(), 0);
 
     CatMenu otra;
     otra.Abre();
@@ -407,8 +393,7 @@ TEST_F(CatMenuTest, TheExportNeedsTheGeneralRow)
     EXPECT_FALSE(QFile::exists(ruta));
     gCnn.execute(QStringLiteral("INSERT INTO AU_OpcionesGenerales (OpcionesMenu_Version) VALUES (1)"));
     EXPECT_TRUE(CatMenu::Exporta(ruta));
-    EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral("El archivo ") + ruta + QStringLiteral(" ha sido generado"));
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("El archivo ") + ruta + QStringLiteral(" ha sido generado"));
     EXPECT_TRUE(QFile::exists(ruta));
 }
 

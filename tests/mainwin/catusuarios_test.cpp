@@ -9,8 +9,7 @@ namespace {
 class CatUsuariosTest : public AdminDbTest {
 protected:
     // A new user typed on the window: its number, name and password twice.
-    void captura(CatUsuarios& c, int numero, const QString& nombre, const QString& clave,
-                 const QString& confirmacion)
+    void captura(CatUsuarios& c, int numero, const QString& nombre, const QString& clave, const QString& confirmacion)
     {
         c.pantalla.numero = QString::number(numero);
         c.actual = numero;
@@ -21,8 +20,7 @@ protected:
     }
     static QString claveGuardada(int id)
     {
-        return valor(QStringLiteral("SELECT Usuario_Password FROM AU_Usuario WHERE Usuario_ID = ?"), {id})
-            .toString();
+        return valor(QStringLiteral("SELECT Usuario_Password FROM AU_Usuario WHERE Usuario_ID = ?"), {id}).toString();
     }
 };
 
@@ -43,9 +41,8 @@ TEST_F(CatUsuariosTest, AnEmptyTableOpensOnTheSupervisorAndItsFirstSaveMakesTheA
     ASSERT_TRUE(c.GuardaUsuario()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(claveGuardada(1), QString());
     EXPECT_EQ(valor(QStringLiteral("SELECT grupo_id FROM AU_Usuario WHERE Usuario_ID = 1")).toInt(), 1);
-    EXPECT_EQ(
-        valor(QStringLiteral("SELECT grupo_nombre FROM AU_GrupoUsuarios WHERE grupo_id = 1")).toString(),
-        QStringLiteral("Supervisores"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT grupo_nombre FROM AU_GrupoUsuarios WHERE grupo_id = 1")).toString(),
+              QStringLiteral("Supervisores"));
     EXPECT_TRUE(MenuModulo::EsGrupoAdministradores(
         valor(QStringLiteral("SELECT grupo_su FROM AU_GrupoUsuarios WHERE grupo_id = 1")).toString(), 1));
     EXPECT_EQ(valor(QStringLiteral("SELECT BIT_Descripcion FROM GEN_Bitacora")).toString(),
@@ -81,8 +78,7 @@ TEST_F(CatUsuariosTest, APasswordIsStoredAsAHashAndNeverComesBackToTheScreen)
     c.Edita();
     ASSERT_TRUE(c.GuardaUsuario());
     EXPECT_EQ(claveGuardada(2), hash);
-    EXPECT_EQ(valor(QStringLiteral("SELECT Usuario_Vigente FROM AU_Usuario WHERE Usuario_ID = 2")).toInt(),
-              0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Usuario_Vigente FROM AU_Usuario WHERE Usuario_ID = 2")).toInt(), 0);
 
     // A new password typed twice replaces it.
     c.pantalla.clave = c.pantalla.confirmacion = QStringLiteral("otra");
@@ -124,8 +120,7 @@ TEST_F(CatUsuariosTest, AnInvalidCaptureShowsItsMessagesJoinedAndWritesNothing)
         ASSERT_EQ(ui.messages().size(), 1);
         EXPECT_EQ(ui.lastMessage().text, QString::fromUtf8(caso.mensaje));
         EXPECT_EQ(ui.lastMessage().style & vbCritical, vbCritical);
-        EXPECT_EQ(c.pantalla.clave.isEmpty(),
-                  caso.clavesBlanqueadas || QString::fromUtf8(caso.clave).isEmpty());
+        EXPECT_EQ(c.pantalla.clave.isEmpty(), caso.clavesBlanqueadas || QString::fromUtf8(caso.clave).isEmpty());
         EXPECT_TRUE(c.cambios);
         EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM AU_Usuario WHERE Usuario_ID = 3")), 0);
     }
@@ -168,8 +163,8 @@ TEST_F(CatUsuariosTest, SavingAUserLeavesTheSessionsOwnCostCentresAlone)
     // Shown again, the stored codes tick their entries; Null ticks only a centre coded "00".
     c.Ultimo();
     EXPECT_EQ(c.pantalla.centros, (QSet<int>{0, 1}));
-    gCnn.execute(QStringLiteral(
-        "UPDATE AU_Usuario SET Usuario_CCostos = NULL, Usuario_Vigente = NULL WHERE Usuario_ID = 2"));
+    gCnn.execute(
+        QStringLiteral("UPDATE AU_Usuario SET Usuario_CCostos = NULL, Usuario_Vigente = NULL WHERE Usuario_ID = 2"));
     c.centros << QStringLiteral("00 - General");
     c.CargaUsuario();
     EXPECT_EQ(c.pantalla.centros, (QSet<int>{2}));
@@ -180,8 +175,7 @@ TEST_F(CatUsuariosTest, ANumberNeitherStoredNorNextAsksWhichToUse)
 {
     usuario(1, QStringLiteral("Supervisor"));
     usuario(2, QStringLiteral("ANA"));
-    for (const auto& [respuesta, esperado] :
-         {std::pair{vbYes, 3}, std::pair{vbNo, 9}, std::pair{vbCancel, 9}}) {
+    for (const auto& [respuesta, esperado] : {std::pair{vbYes, 3}, std::pair{vbNo, 9}, std::pair{vbCancel, 9}}) {
         CatUsuarios c;
         c.Abre();
         c.Ultimo();
@@ -189,9 +183,8 @@ TEST_F(CatUsuariosTest, ANumberNeitherStoredNorNextAsksWhichToUse)
         c.pantalla.numero = QStringLiteral("9");
         c.SaleDeNumero();
         EXPECT_EQ(ui.lastMessage().text,
-                  QStringLiteral(
-                      "El número de usuario sugerido para registrar un nuevo usuario es 3, ¿desea usar el "
-                      "número sugerido?"));
+                  QStringLiteral("El número de usuario sugerido para registrar un nuevo usuario es 3, ¿desea usar el "
+                                 "número sugerido?"));
         EXPECT_EQ(c.actual, esperado);
         // Cancel leaves the screen as it was; the other answers prepare a new user.
         EXPECT_EQ(c.pantalla.nombre, respuesta == vbCancel ? QStringLiteral("ANA") : QString());
@@ -222,9 +215,8 @@ TEST_F(CatUsuariosTest, NavigationStopsAtTheEndsAndDeletingRemovesTheRightsFirst
     c.EliminaUsuario();
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM AU_Usuario WHERE Usuario_ID = 5")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM AU_DerechosUsuario")), 0);
-    EXPECT_EQ(
-        valor(QStringLiteral("SELECT BIT_Descripcion FROM GEN_Bitacora WHERE BIT_Accion = 2")).toString(),
-        QStringLiteral("Usuario: 5 Nombre: ANA"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT BIT_Descripcion FROM GEN_Bitacora WHERE BIT_Accion = 2")).toString(),
+              QStringLiteral("Usuario: 5 Nombre: ANA"));
     EXPECT_EQ(c.actual, 1); // the last user left
 }
 
@@ -242,15 +234,15 @@ TEST_F(CatUsuariosTest, TheOnlyCurrentAdministratorCannotBeLeftOutOfTheAdministr
     c.cambios = true;
     EXPECT_FALSE(c.GuardaUsuario());
     EXPECT_EQ(ui.lastMessage().text, Administracion::kUltimoAdministrador);
-    EXPECT_TRUE(MenuModulo::NzBooleano(
-        valor(QStringLiteral("SELECT Usuario_Vigente FROM AU_Usuario WHERE Usuario_ID = 1"))));
+    EXPECT_TRUE(
+        MenuModulo::NzBooleano(valor(QStringLiteral("SELECT Usuario_Vigente FROM AU_Usuario WHERE Usuario_ID = 1"))));
     EXPECT_TRUE(c.cambios); // what was typed stays
 
     // With ANA able to open the users window, the supervisor may stop being current...
     derecho(5, 11, QStringLiteral("PERMITIR"));
     ASSERT_TRUE(c.GuardaUsuario()) << ui.lastMessage().text.toStdString();
-    EXPECT_FALSE(MenuModulo::NzBooleano(
-        valor(QStringLiteral("SELECT Usuario_Vigente FROM AU_Usuario WHERE Usuario_ID = 1"))));
+    EXPECT_FALSE(
+        MenuModulo::NzBooleano(valor(QStringLiteral("SELECT Usuario_Vigente FROM AU_Usuario WHERE Usuario_ID = 1"))));
 
     // ...and then ANA can neither stop being current nor be deleted.
     c.Ultimo();
@@ -291,12 +283,11 @@ TEST_F(CatUsuariosTest, TheReportListsEveryUserWithItsCurrentMark)
     ASSERT_TRUE(c.ImprimeUsuarios(impresora));
     const QString pagina = trabajo.pageText(1);
     EXPECT_TRUE(pagina.contains(QStringLiteral("Reporte de Usuarios")));
-    EXPECT_TRUE(pagina.contains(QStringLiteral("        Clave       Nombre") + QString(45, u' ') +
-                                QStringLiteral("Vigente")));
-    EXPECT_TRUE(pagina.contains(QStringLiteral("             1      Supervisor") + QString(41, u' ') +
-                                QStringLiteral("Si")));
-    EXPECT_TRUE(pagina.contains(QStringLiteral("             2      LUIS") + QString(47, u' ') +
-                                QStringLiteral("No")));
+    EXPECT_TRUE(
+        pagina.contains(QStringLiteral("        Clave       Nombre") + QString(45, u' ') + QStringLiteral("Vigente")));
+    EXPECT_TRUE(
+        pagina.contains(QStringLiteral("             1      Supervisor") + QString(41, u' ') + QStringLiteral("Si")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("             2      LUIS") + QString(47, u' ') + QStringLiteral("No")));
     EXPECT_TRUE(pagina.contains(QStringLiteral("        Total de registros: 2")));
 }
 

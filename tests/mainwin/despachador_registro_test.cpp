@@ -58,10 +58,9 @@ TEST_F(VentanasSesionTest, TheOwnPasscodeProcessDateAndSupervisorPasscodeOpenFro
             EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.titulo));
         }
         // Centred in the main window at its own size.
-        EXPECT_LE(
-            qAbs(w->geometry().center().x() -
-                 principal_.centralWidget()->mapToGlobal(principal_.centralWidget()->rect().center()).x()),
-            2)
+        EXPECT_LE(qAbs(w->geometry().center().x() -
+                       principal_.centralWidget()->mapToGlobal(principal_.centralWidget()->rect().center()).x()),
+                  2)
             << c.clave;
     }
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
@@ -72,8 +71,7 @@ TEST_F(VentanasSesionTest, TheOwnPasscodeProcessDateAndSupervisorPasscodeOpenFro
     EXPECT_EQ(VentanaAbierta(QStringLiteral("frmCambiaFechaProceso")), nullptr);
     ui.answer(vbNo);
     QTest::keyClick(VentanaAbierta(QStringLiteral("frmPasswordSupervisor")), Qt::Key_Escape);
-    EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral("Desea salir de esta pantalla sin cambiar la contraseña?"));
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("Desea salir de esta pantalla sin cambiar la contraseña?"));
     ASSERT_NE(VentanaAbierta(QStringLiteral("frmPasswordSupervisor")), nullptr);
     EXPECT_TRUE(VentanaAbierta(QStringLiteral("frmPasswordSupervisor"))->isVisible());
     ui.answer(vbYes);

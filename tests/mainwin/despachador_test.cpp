@@ -57,8 +57,7 @@ QString compuertaObservada(const QString& clave)
 QSet<QString> ventanasObservadas(const QString& clave)
 {
     QSet<QString> ventanas;
-    for (const Contexto& c :
-         {contexto(true), contexto(true, false, "CORVINA DE PRAVELIA"), contexto(false)}) {
+    for (const Contexto& c : {contexto(true), contexto(true, false, "CORVINA DE PRAVELIA"), contexto(false)}) {
         const Decision d = Decide(clave, c);
         if (d.tipo == Decision::Tipo::Abre) ventanas.insert(d.ventana);
         if (d.tipo == Decision::Tipo::CierraPrincipal) ventanas.insert("frmMAIN");
@@ -111,15 +110,13 @@ TEST(DespachadorDecide, GatesAndTheirExactMessages)
     EXPECT_EQ(enlace.mensaje, MensajeBrelith1());
 
     const Decision m1 = Decide("REGENERARSALDOS", contexto(false));
-    EXPECT_EQ(m1.mensaje,
-              QString("No se ha definido la base de datos de Brelith\no se perdio la conexión, favor de "
-                      "verificar los datos en: Datos Generales -Empresa"));
+    EXPECT_EQ(m1.mensaje, QString("No se ha definido la base de datos de Brelith\no se perdio la conexión, favor de "
+                                  "verificar los datos en: Datos Generales -Empresa"));
     EXPECT_EQ(m1.titulo, "Conexión con Brelith");
     EXPECT_EQ(m1.estilo, vbInformation);
     const Decision m2 = Decide("REPPRESUPUESTOS", contexto(false));
-    EXPECT_EQ(m2.mensaje,
-              QString("No se ha definido la base de datos de Brelith \no se perdio la conexión, favor de "
-                      "verificar los datos en: Datos Generales - Empresa"));
+    EXPECT_EQ(m2.mensaje, QString("No se ha definido la base de datos de Brelith \no se perdio la conexión, favor de "
+                                  "verificar los datos en: Datos Generales - Empresa"));
     EXPECT_EQ(m2.titulo, "Conexión con Brelith");
     EXPECT_EQ(Decide("REPPRESUPUESTOS", contexto(true)).ventana, "frmReportePresupuestos");
 
@@ -128,13 +125,11 @@ TEST(DespachadorDecide, GatesAndTheirExactMessages)
     EXPECT_EQ(lineas.tipo, Decision::Tipo::Mensaje);
     EXPECT_EQ(lineas.titulo, "ERROR");
     EXPECT_EQ(lineas.estilo, vbCritical);
-    EXPECT_EQ(
-        lineas.mensaje,
-        QString(
-            "No se ha registrado el uso de Líneas para ser asigandas a los producto. Para tener acceso a "
-            "esta "
-            "opción favor de llavar a cabo el registro en la opción del Menú: \r\nDatos Generales-Empresas-"
-            "Parametros Generales... "));
+    EXPECT_EQ(lineas.mensaje,
+              QString("No se ha registrado el uso de Líneas para ser asigandas a los producto. Para tener acceso a "
+                      "esta "
+                      "opción favor de llavar a cabo el registro en la opción del Menú: \r\nDatos Generales-Empresas-"
+                      "Parametros Generales... "));
     EXPECT_EQ(Decide("LINSUB2", contexto(false, true, {}, true)).ventana, "frmCatLinea");
 }
 
@@ -245,8 +240,7 @@ TEST_F(DespachadorClick, SalirClosesTheMainWindowAndAFailingWindowSaysWhy)
     EjecutaOpcion("salir");
     EXPECT_EQ(cierres, 1);
 
-    RegistraAbridor("frmALMACEN",
-                    [](const Apertura&) { throw std::runtime_error("No hay almacenes capturados"); });
+    RegistraAbridor("frmALMACEN", [](const Apertura&) { throw std::runtime_error("No hay almacenes capturados"); });
     EjecutaOpcion("Inventario1");
     EXPECT_EQ(ui.lastMessage().text, "No hay almacenes capturados");
     EXPECT_EQ(ui.lastMessage().style, vbCritical);

@@ -41,8 +41,7 @@ public:
         copia(QStringLiteral("dist/Menus.xml"), QStringLiteral("Menus.xml"));
         if (usingPostgres()) {
             dataSource_ = qEnvironmentVariable("TALVERO_TEST_PG");
-            nombreBD_ =
-                QStringLiteral("tlv_login_%1_%2").arg(QCoreApplication::applicationPid()).arg(++contador);
+            nombreBD_ = QStringLiteral("tlv_login_%1_%2").arg(QCoreApplication::applicationPid()).arg(++contador);
             usuario_ = QStringLiteral("postgres");
         } else {
             dataSource_ = QDir(carpeta_).filePath(QStringLiteral("datos"));
@@ -70,8 +69,8 @@ public:
         cnn.executeScript(leeFuente(QStringLiteral("sql/Instalacion.SQL")));
         const char* insertaEmpresa = "INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC, "
                                      "EMP_RutaFisicaRespaldo) VALUES (?, ?, ?, ?)";
-        cnn.execute(QString::fromLatin1(insertaEmpresa), {1, QStringLiteral("AGUA POTABLE DE PRUEBA"),
-                                                          QStringLiteral("APP010101AAA"), respaldos(1)});
+        cnn.execute(QString::fromLatin1(insertaEmpresa),
+                    {1, QStringLiteral("AGUA POTABLE DE PRUEBA"), QStringLiteral("APP010101AAA"), respaldos(1)});
         cnn.execute(QString::fromLatin1(insertaEmpresa),
                     {2, QStringLiteral("SEGUNDA EMPRESA"), QStringLiteral("SEG010101BBB"), respaldos(2)});
         if (conUsuarios) {
@@ -120,8 +119,7 @@ public:
     {
         QStringList sobrantes;
         if (info_.engine == db::Engine::SQLite) {
-            for (const QString& f :
-                 QDir(QDir(carpeta_).filePath(QStringLiteral("datos"))).entryList(QDir::Files))
+            for (const QString& f : QDir(QDir(carpeta_).filePath(QStringLiteral("datos"))).entryList(QDir::Files))
                 if (f.startsWith(nombreBD_ + u'#')) sobrantes << f;
             return sobrantes;
         }
@@ -145,8 +143,7 @@ public:
 
     QString respaldos(int clave) const
     {
-        return QDir(carpeta_).filePath(clave == 1 ? QStringLiteral("respaldos")
-                                                  : QStringLiteral("respaldos2"));
+        return QDir(carpeta_).filePath(clave == 1 ? QStringLiteral("respaldos") : QStringLiteral("respaldos2"));
     }
     const QString& carpeta() const { return carpeta_; }
     const QString& nombreBD() const { return nombreBD_; }
@@ -156,9 +153,8 @@ public:
     static void agregaUsuario(db::Connection& cnn, int id, const QString& nombre, bool vigente)
     {
         cnn.execute(
-            QStringLiteral(
-                "INSERT INTO AU_Usuario (Usuario_ID, Usuario_Nombre, Usuario_Password, Usuario_Vigente, "
-                "Usuario_Almacen, Usuario_NoUserConta) VALUES (?, ?, ?, ?, 0, 1)"),
+            QStringLiteral("INSERT INTO AU_Usuario (Usuario_ID, Usuario_Nombre, Usuario_Password, Usuario_Vigente, "
+                           "Usuario_Almacen, Usuario_NoUserConta) VALUES (?, ?, ?, ?, 0, 1)"),
             {id, nombre, MenuModulo::HashClaveUsuario(QString::fromLatin1(kClave)), vigente ? 1 : 0});
     }
 

@@ -33,16 +33,14 @@ struct Entrada {
 
 class MenuArchivoTest : public test::MenuDbTest {
 protected:
-
     QString escribe(const QList<Entrada>& entradas, int version, const QString& nombre = "Menus.xml")
     {
         QList<QVariantList> filas;
         for (const Entrada& e : entradas)
-            filas.append(
-                {e.id,      e.posicion, e.nombre, e.padre, e.nivel, QVariant(), QVariant(), e.descripcion,
-                 e.interno, e.nombre,   0,        0,       0,       0,          0,          0,
-                 false,     version,    "Tahoma", 255,     0,       16777215,   8421504,    false,
-                 true,      30,         24});
+            filas.append({e.id,      e.posicion, e.nombre, e.padre, e.nivel, QVariant(), QVariant(), e.descripcion,
+                          e.interno, e.nombre,   0,        0,       0,       0,          0,          0,
+                          false,     version,    "Tahoma", 255,     0,       16777215,   8421504,    false,
+                          true,      30,         24});
         const QString ruta = dir.filePath(nombre);
         QFile f(ruta);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -57,9 +55,7 @@ protected:
     int version() { return int(cuenta("SELECT OpcionesMenu_Version FROM AU_OpcionesGenerales")); }
     QString caption(int id)
     {
-        return gCnn.execute("SELECT Menu_Nombre FROM AU_OpcionesMenu WHERE Menu_ID = ?", {id})
-            .value(0)
-            .toString();
+        return gCnn.execute("SELECT Menu_Nombre FROM AU_OpcionesMenu WHERE Menu_ID = ?", {id}).value(0).toString();
     }
     QSet<int> ids()
     {
@@ -70,9 +66,8 @@ protected:
     }
     void derecho(int usuario, int menu, const QString& acceso)
     {
-        gCnn.execute(
-            "INSERT INTO AU_DerechosUsuario (Usuario_ID, Menu_ID, Usuario_Acceso) VALUES (?, ?, ?)",
-            {usuario, menu, EncriptaClave(acceso, QString::number(menu) + QString::number(usuario))});
+        gCnn.execute("INSERT INTO AU_DerechosUsuario (Usuario_ID, Menu_ID, Usuario_Acceso) VALUES (?, ?, ?)",
+                     {usuario, menu, EncriptaClave(acceso, QString::number(menu) + QString::number(usuario))});
     }
 
     // A small menu: bar 1 with the catalogs menu 2 (two options) and the option 20 on the bar.
@@ -90,8 +85,7 @@ TEST_F(MenuArchivoTest, ShippedFileGivesANewCompanyTheWholeMenu)
 {
     const QString archivo = test::sourcePath("dist/Menus.xml");
     EXPECT_EQ(VerificaVersionMenus("Talvero", archivo), EstadoMenus::Listo);
-    EXPECT_TRUE(ui.shown().isEmpty())
-        << ui.messages().join('\n').toStdString(); // no question on a first login
+    EXPECT_TRUE(ui.shown().isEmpty()) << ui.messages().join('\n').toStdString(); // no question on a first login
 
     MenusXml::Lectura l = MenusXml::Lee(archivo);
     ASSERT_EQ(l.estado, MenusXml::Lectura::Estado::Leido);
@@ -121,8 +115,7 @@ TEST_F(MenuArchivoTest, ShippedFileGivesANewCompanyTheWholeMenu)
     EXPECT_EQ(propios, 2);
     EXPECT_EQ(enMenu.size(), Despachador::Tabla().size() + propios);
     // The quick-launch bar's buttons bring their pictures.
-    EXPECT_GT(cuenta("SELECT COUNT(*) FROM AU_OpcionesMenu WHERE Menu_ID < 0 AND Menu_Imagen IS NOT NULL"),
-              0);
+    EXPECT_GT(cuenta("SELECT COUNT(*) FROM AU_OpcionesMenu WHERE Menu_ID < 0 AND Menu_Imagen IS NOT NULL"), 0);
 }
 
 TEST_F(MenuArchivoTest, ExportAndImportRoundTrip)
@@ -208,8 +201,7 @@ TEST_F(MenuArchivoTest, NewerFileIsOfferedAtEachLoginUntilAccepted)
     EXPECT_EQ(cuenta("SELECT Menu_Posicion FROM AU_OpcionesMenu WHERE Menu_ID = 11"), 7);
     EXPECT_EQ(cuenta("SELECT Menu_Posicion FROM AU_OpcionesMenu WHERE Menu_ID = 12"), 8);
     // The appearance is the company's own in mode 2: only the version changes.
-    EXPECT_EQ(gCnn.execute("SELECT OpcionesMenu_FontName FROM AU_OpcionesGenerales").value(0).toString(),
-              "Tahoma");
+    EXPECT_EQ(gCnn.execute("SELECT OpcionesMenu_FontName FROM AU_OpcionesGenerales").value(0).toString(), "Tahoma");
 
     // Equal or older files ask nothing.
     ui.clear();
@@ -222,16 +214,13 @@ TEST_F(MenuArchivoTest, ModeOneRestoresTheFileAndItsAppearance)
 {
     ASSERT_TRUE(ImportaMenusXML(1, "Talvero", escribe(base(), 3)));
     gCnn.execute("UPDATE AU_OpcionesMenu SET Menu_Nombre = 'Mío', Menu_Posicion = 9 WHERE Menu_ID = 10");
-    gCnn.execute(
-        "UPDATE AU_OpcionesGenerales SET OpcionesMenu_FontName = 'Courier', OpcionesMenu_Version = 9");
+    gCnn.execute("UPDATE AU_OpcionesGenerales SET OpcionesMenu_FontName = 'Courier', OpcionesMenu_Version = 9");
     QList<Entrada> conNulo = base();
     conNulo[2].descripcion = QVariant();
     ASSERT_TRUE(ImportaMenusXML(1, "Talvero", escribe(conNulo, 3)));
     EXPECT_EQ(caption(10), "Productos");
     EXPECT_EQ(cuenta("SELECT Menu_Posicion FROM AU_OpcionesMenu WHERE Menu_ID = 10"), 1);
-    EXPECT_EQ(
-        gCnn.execute("SELECT Menu_Descripcion FROM AU_OpcionesMenu WHERE Menu_ID = 10").value(0).toString(),
-        "");
+    EXPECT_EQ(gCnn.execute("SELECT Menu_Descripcion FROM AU_OpcionesMenu WHERE Menu_ID = 10").value(0).toString(), "");
     db::Recordset g = gCnn.execute("SELECT * FROM AU_OpcionesGenerales");
     EXPECT_EQ(g.value("OpcionesMenu_Version").toInt(), 3);
     EXPECT_EQ(g.value("OpcionesMenu_FontName").toString(), "Tahoma");
@@ -273,9 +262,8 @@ TEST_F(MenuArchivoTest, RemovedOptionsGoWithTheirRightsAndQuickLaunchButtons)
     QList<Entrada> otraRapida = sin13;
     otraRapida.append({-1, 1, "Barra de inicio rápido ", 0, 0, ""});
     otraRapida.append({-3, 1, "Salir", -1, 1, "SALIR"});
-    gCnn.execute(
-        "INSERT INTO AU_OpcionesMenu (Menu_ID, Menu_Nombre, Menu_Padre, Menu_Nivel, Menu_NombreInterno) "
-        "VALUES (-40, 'Lejana', -1, 1, 'Productos1')");
+    gCnn.execute("INSERT INTO AU_OpcionesMenu (Menu_ID, Menu_Nombre, Menu_Padre, Menu_Nivel, Menu_NombreInterno) "
+                 "VALUES (-40, 'Lejana', -1, 1, 'Productos1')");
     derecho(7, -3, "PERMITIR");
     ASSERT_TRUE(ImportaMenusXML(1, "Talvero", escribe(otraRapida, 2)));
     EXPECT_EQ(caption(-3), "Salir");
@@ -287,9 +275,8 @@ TEST_F(MenuArchivoTest, MissingOrForeignFile)
 {
     // With a menu at hand a missing file is harmless; without one the session cannot go on.
     EXPECT_EQ(VerificaVersionMenus("Talvero", dir.filePath("no-existe.xml")), EstadoMenus::SinMenu);
-    EXPECT_EQ(
-        ui.messages(),
-        QStringList{"No hay opciones de menú, favor de solicitar a su distribuidor el archivo Menus.xml"});
+    EXPECT_EQ(ui.messages(),
+              QStringList{"No hay opciones de menú, favor de solicitar a su distribuidor el archivo Menus.xml"});
     EXPECT_EQ(ui.lastMessage().style, vbCritical);
 
     const QString ajeno = dir.filePath("ajeno.xml");

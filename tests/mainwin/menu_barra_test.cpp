@@ -36,11 +36,10 @@ protected:
     void entrada(int id, int pos, const QString& nombre, int padre, int nivel, const QString& interno = {},
                  const QString& ext = {}, const QVariant& imagen = {}, int grupo = 0)
     {
-        gCnn.execute(
-            "INSERT INTO AU_OpcionesMenu (Menu_ID, Menu_Posicion, Menu_Nombre, Menu_Padre, Menu_Nivel, "
-            "Menu_NombreInterno, Menu_extensionimagen, Menu_Imagen, Menu_Descripcion, Menu_BeginGroup) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {id, pos, nombre, padre, nivel, interno, ext, imagen, "Ayuda de " + nombre, grupo});
+        gCnn.execute("INSERT INTO AU_OpcionesMenu (Menu_ID, Menu_Posicion, Menu_Nombre, Menu_Padre, Menu_Nivel, "
+                     "Menu_NombreInterno, Menu_extensionimagen, Menu_Imagen, Menu_Descripcion, Menu_BeginGroup) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                     {id, pos, nombre, padre, nivel, interno, ext, imagen, "Ayuda de " + nombre, grupo});
     }
 
     // Bar 1 with a catalogs menu and Salir; bar 6 with one tool; the quick-launch bar -1 with a
@@ -62,12 +61,10 @@ protected:
     // Group 1 administrators, group 2 ordinary; user 7 in group 1, user 8 in group 2, user 9 in none.
     void creaUsuarios()
     {
-        const char* grupo =
-            "INSERT INTO AU_GrupoUsuarios (grupo_id, grupo_nombre, grupo_su) VALUES (?, ?, ?)";
+        const char* grupo = "INSERT INTO AU_GrupoUsuarios (grupo_id, grupo_nombre, grupo_su) VALUES (?, ?, ?)";
         gCnn.execute(grupo, {1, "Administradores", EncriptaClave(kMarcaAdministradores, "1")});
         gCnn.execute(grupo, {2, "Almacén", EncriptaClave(kMarcaGrupoOrdinario, "2")});
-        const char* usuario =
-            "INSERT INTO AU_Usuario (Usuario_ID, Usuario_Nombre, grupo_id) VALUES (?, ?, ?)";
+        const char* usuario = "INSERT INTO AU_Usuario (Usuario_ID, Usuario_Nombre, grupo_id) VALUES (?, ?, ?)";
         gCnn.execute(usuario, {7, "ANA", 1});
         gCnn.execute(usuario, {8, "LUIS", 2});
         gCnn.execute(usuario, {9, "EVA", QVariant()});
@@ -75,9 +72,8 @@ protected:
 
     void derecho(int usuario, int menu, const QString& acceso)
     {
-        gCnn.execute(
-            "INSERT INTO AU_DerechosUsuario (Usuario_ID, Menu_ID, Usuario_Acceso) VALUES (?, ?, ?)",
-            {usuario, menu, EncriptaClave(acceso, QString::number(menu) + QString::number(usuario))});
+        gCnn.execute("INSERT INTO AU_DerechosUsuario (Usuario_ID, Menu_ID, Usuario_Acceso) VALUES (?, ?, ?)",
+                     {usuario, menu, EncriptaClave(acceso, QString::number(menu) + QString::number(usuario))});
     }
 
     QString construye(int usuario)
@@ -267,12 +263,10 @@ namespace {
 TEST(MenuTeclasDeAcceso, EachCaptionGetsAFreeLetterWordStartsFirst)
 {
     // The top menus of the shipped menu: each reaches its own letter.
-    EXPECT_EQ(ConTeclasDeAcceso({"Catálogos", "Solicitudes", "Compras", "Almacén", "Cuentas por pagar",
-                                 "Contabilidad", "Presupuesto", "Contratos", "Combustible", "Activo fijo",
-                                 "Administración", "Salir"}),
-              (QStringList{"&Catálogos", "&Solicitudes", "C&ompras", "&Almacén", "Cuentas &por pagar",
-                           "Co&ntabilidad", "P&resupuesto", "Con&tratos", "Co&mbustible", "Activo &fijo",
-                           "A&dministración", "Sa&lir"}));
+    EXPECT_EQ(ConTeclasDeAcceso({"Catálogos", "Solicitudes", "Compras", "Almacén", "Cuentas por pagar", "Contabilidad",
+                                 "Presupuesto", "Contratos", "Combustible", "Activo fijo", "Administración", "Salir"}),
+              (QStringList{"&Catálogos", "&Solicitudes", "C&ompras", "&Almacén", "Cuentas &por pagar", "Co&ntabilidad",
+                           "P&resupuesto", "Con&tratos", "Co&mbustible", "Activo &fijo", "A&dministración", "Sa&lir"}));
     const struct {
         QStringList captions, esperados;
     } casos[] = {

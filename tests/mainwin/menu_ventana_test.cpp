@@ -140,8 +140,7 @@ TEST(ActiveBarTest, AnOptionWithoutItsRightLooksDisabledAsAWhole)
         for (QPalette::ColorRole rol : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text}) {
             const QPalette p = w->palette();
             EXPECT_EQ(p.color(QPalette::Active, rol), QColor(Qt::black)) << w->metaObject()->className();
-            EXPECT_NE(p.color(QPalette::Disabled, rol), p.color(QPalette::Active, rol))
-                << w->metaObject()->className();
+            EXPECT_NE(p.color(QPalette::Disabled, rol), p.color(QPalette::Active, rol)) << w->metaObject()->className();
         }
 }
 
@@ -399,8 +398,9 @@ public:
         setTabOrder(campos["folio"], campos["almacen"]);
         setTabOrder(campos["almacen"], campos["fecha"]);
         barra->boton(barra::Alta)->setFocus();
-        const std::pair<void (BtnBarra::*)(), const char*> eventos[] = {
-            {&BtnBarra::btnALTAClick, "Alta"}, {&BtnBarra::btnOTROClick, "Otro"}, {&BtnBarra::btnSIGUIENTEClick, "Sig"}};
+        const std::pair<void (BtnBarra::*)(), const char*> eventos[] = {{&BtnBarra::btnALTAClick, "Alta"},
+                                                                        {&BtnBarra::btnOTROClick, "Otro"},
+                                                                        {&BtnBarra::btnSIGUIENTEClick, "Sig"}};
         for (const auto& [evento, nombre] : eventos)
             connect(barra, evento, this, [this, n = QString::fromLatin1(nombre)] { pulsados << n; });
     }
@@ -581,8 +581,7 @@ TEST_F(MenuPrincipalTest, ACompanyWithoutAnyMenuEndsTheSession)
         if (HasFatalFailure()) return;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(ui.messages(),
-                  QStringList{
-                      "No hay opciones de menú, favor de solicitar a su distribuidor el archivo Menus.xml"});
+                  QStringList{"No hay opciones de menú, favor de solicitar a su distribuidor el archivo Menus.xml"});
         // The session ends as any other: its row goes, and the company list is back.
         sesionTerminada(arranque);
     }

@@ -27,8 +27,8 @@ class MuestraTest : public AdminDbTest {};
 
 TEST_F(MuestraTest, MuestraVentana)
 {
-    ASSERT_TRUE(MenuModulo::ImportaMenusXML(1, QStringLiteral("Talvero"),
-                                            sourcePath(QStringLiteral("dist/Menus.xml"))));
+    ASSERT_TRUE(
+        MenuModulo::ImportaMenusXML(1, QStringLiteral("Talvero"), sourcePath(QStringLiteral("dist/Menus.xml"))));
     grupo(1, QStringLiteral("Supervisores"), true);
     grupo(2, QStringLiteral("Compras"), false);
     grupo(3, QStringLiteral("Almacén"), false);
@@ -38,10 +38,9 @@ TEST_F(MuestraTest, MuestraVentana)
     usuario(4, QStringLiteral("CARMEN RUIZ"), 3);
     usuario(5, QStringLiteral("DANIEL PÉREZ"));
     usuario(6, QStringLiteral("ELENA SOTO"));
-    gCnn.execute(QStringLiteral(
-        "INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, 1, 'ALMACÉN GENERAL')"));
-    for (const auto& [u, host] :
-         {std::pair{2, "COMPRAS-01"}, std::pair{3, "COMPRAS-02"}, std::pair{4, "ALMACEN"}})
+    gCnn.execute(
+        QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, 1, 'ALMACÉN GENERAL')"));
+    for (const auto& [u, host] : {std::pair{2, "COMPRAS-01"}, std::pair{3, "COMPRAS-02"}, std::pair{4, "ALMACEN"}})
         gCnn.execute(QStringLiteral("INSERT INTO AU_Usuario_Hostname (Usuario_ID, HostName) VALUES (?, ?)"),
                      {u, QString::fromLatin1(host)});
 

@@ -114,8 +114,7 @@ TEST_F(VentanasAdminTest, TheUsersWindowFromTheKeyboard)
 
     // A user that has a passcode: the blank boxes say they keep it; a new user's do not.
     w->Herramienta(QStringLiteral("Ultimo"))->trigger();
-    EXPECT_EQ(w->txtUsuarioPassword->placeholderText(),
-              QStringLiteral("En blanco se conserva la contraseña guardada"));
+    EXPECT_EQ(w->txtUsuarioPassword->placeholderText(), QStringLiteral("En blanco se conserva la contraseña guardada"));
     EXPECT_EQ(w->txtUsuarioConfirmarPassword->placeholderText(), w->txtUsuarioPassword->placeholderText());
 
     // Tab goes down the window as it reads.
@@ -125,9 +124,9 @@ TEST_F(VentanasAdminTest, TheUsersWindowFromTheKeyboard)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         orden << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(orden, (QStringList{"txtUsuarioID", "btnUsuario", "txtUsuarioNombre", "txtUsuarioPassword",
-                                  "txtUsuarioConfirmarPassword", "opcUsuarioVigente", "Cmb_Almacen",
-                                  "txtNoUsuarioConta"}));
+    EXPECT_EQ(orden,
+              (QStringList{"txtUsuarioID", "btnUsuario", "txtUsuarioNombre", "txtUsuarioPassword",
+                           "txtUsuarioConfirmarPassword", "opcUsuarioVigente", "Cmb_Almacen", "txtNoUsuarioConta"}));
 
     // The tools' keys work from any field: Ctrl+N prepares the next user.
     w->txtUsuarioNombre->setFocus();
@@ -136,8 +135,8 @@ TEST_F(VentanasAdminTest, TheUsersWindowFromTheKeyboard)
     EXPECT_TRUE(w->txtUsuarioPassword->placeholderText().isEmpty());
 
     // The number box takes 1 to 32767 only.
-    for (const auto& [tecleado, queda] : {std::pair{"0", ""}, std::pair{"40000", "4000"},
-                                          std::pair{"32767", "32767"}, std::pair{"12a", "12"}}) {
+    for (const auto& [tecleado, queda] :
+         {std::pair{"0", ""}, std::pair{"40000", "4000"}, std::pair{"32767", "32767"}, std::pair{"12a", "12"}}) {
         w->txtUsuarioID->clear();
         QTest::keyClicks(w->txtUsuarioID, QString::fromLatin1(tecleado));
         EXPECT_EQ(w->txtUsuarioID->text(), QString::fromLatin1(queda)) << tecleado;
@@ -153,8 +152,7 @@ TEST_F(VentanasAdminTest, TheUsersWindowFromTheKeyboard)
 
 TEST_F(VentanasAdminTest, TheGroupsWindowShowsGroupsMembersAndTheUsersWithoutGroup)
 {
-    auto* w =
-        abre<frmCatGruposUsuarios>(QStringLiteral("CAT_GRUPOS"), QStringLiteral("frmCatGruposUsuarios"));
+    auto* w = abre<frmCatGruposUsuarios>(QStringLiteral("CAT_GRUPOS"), QStringLiteral("frmCatGruposUsuarios"));
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->TreeGrupos->topLevelItemCount(), 1);
     EXPECT_EQ(w->TreeGrupos->topLevelItem(0)->text(0), QStringLiteral("Supervisores"));
@@ -260,10 +258,8 @@ TEST_F(VentanasAdminTest, TheMenuEditorShowsTheTreeWithTheFirstBarSelected)
 
 TEST_F(VentanasAdminTest, TheConnectedUsersWindowListsTheSessions)
 {
-    gCnn.execute(
-        QStringLiteral("INSERT INTO AU_Usuario_Hostname (Usuario_ID, HostName) VALUES (6, 'CAJA-01')"));
-    auto* w = abre<frmUsuariosConectados>(QStringLiteral("USUARIOSCONECTADO"),
-                                          QStringLiteral("frmUsuariosConectados"));
+    gCnn.execute(QStringLiteral("INSERT INTO AU_Usuario_Hostname (Usuario_ID, HostName) VALUES (6, 'CAJA-01')"));
+    auto* w = abre<frmUsuariosConectados>(QStringLiteral("USUARIOSCONECTADO"), QStringLiteral("frmUsuariosConectados"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->lblTotalUser->text(), QStringLiteral("Total de usuarios conectados: 1"));
     ASSERT_EQ(w->fgDatos->rowCount(), 1);
@@ -279,14 +275,12 @@ TEST_F(VentanasAdminTest, ARestrictedUserGetsNoAdministrationWindowAndADisabledL
 {
     gUsuarioID = 6;
     derecho(6, 11, QStringLiteral("PERMITIR"));
-    EXPECT_EQ(
-        abre<frmCatGruposUsuarios>(QStringLiteral("CAT_GRUPOS"), QStringLiteral("frmCatGruposUsuarios")),
-        nullptr);
+    EXPECT_EQ(abre<frmCatGruposUsuarios>(QStringLiteral("CAT_GRUPOS"), QStringLiteral("frmCatGruposUsuarios")),
+              nullptr);
     EXPECT_EQ(ui.lastMessage().text, Administracion::kSinPermiso);
 
     gUsuarioID = 0;
-    auto* lanzador =
-        abre<frmAdminUsuarios>(QStringLiteral("FRMADMINUSUARIOS"), QStringLiteral("frmAdminUsuarios"));
+    auto* lanzador = abre<frmAdminUsuarios>(QStringLiteral("FRMADMINUSUARIOS"), QStringLiteral("frmAdminUsuarios"));
     ASSERT_NE(lanzador, nullptr);
     EXPECT_TRUE(lanzador->ActiveBar1->modelo().BuscaHerramienta(QStringLiteral("12"))->habilitada);
     Administracion::CierraVentana(lanzador);
@@ -294,13 +288,12 @@ TEST_F(VentanasAdminTest, ARestrictedUserGetsNoAdministrationWindowAndADisabledL
 
     gUsuarioID = 6;
     derecho(6, 20, QStringLiteral("PERMITIR")); // option 20 stands for the launcher
-    gCnn.execute(QStringLiteral(
-        "UPDATE AU_OpcionesMenu SET Menu_NombreInterno = 'FRMADMINUSUARIOS' WHERE Menu_ID = 20"));
+    gCnn.execute(
+        QStringLiteral("UPDATE AU_OpcionesMenu SET Menu_NombreInterno = 'FRMADMINUSUARIOS' WHERE Menu_ID = 20"));
     lanzador = abre<frmAdminUsuarios>(QStringLiteral("FRMADMINUSUARIOS"), QStringLiteral("frmAdminUsuarios"));
     ASSERT_NE(lanzador, nullptr);
     BarraMenu& barra = lanzador->ActiveBar1->modelo();
-    EXPECT_TRUE(
-        barra.BuscaHerramienta(QStringLiteral("12"))->habilitada); // "Usuarios": the right to CATUSUARIOSNEW
+    EXPECT_TRUE(barra.BuscaHerramienta(QStringLiteral("12"))->habilitada);  // "Usuarios": the right to CATUSUARIOSNEW
     EXPECT_FALSE(barra.BuscaHerramienta(QStringLiteral("13"))->habilitada); // "Grupos de usuarios"
     EXPECT_FALSE(barra.BuscaHerramienta(QStringLiteral("21"))->habilitada); // rights
     EXPECT_TRUE(barra.Click(QStringLiteral("12")));

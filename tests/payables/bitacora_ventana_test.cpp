@@ -35,8 +35,9 @@ protected:
     {
         CompanyDbTest::SetUp();
         addCompany(gCnn);
-        gCnn.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre) VALUES (1, 'FERRETERÍA DEL CENTRO'), "
-                                    "(2, 'PAPELERÍA DEL NORTE')"));
+        gCnn.execute(
+            QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre) VALUES (1, 'FERRETERÍA DEL CENTRO'), "
+                           "(2, 'PAPELERÍA DEL NORTE')"));
         gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave) VALUES "
                                     "(50, '2025-11-03 00:00:00', 1), (51, '2025-11-04 00:00:00', 2)"));
         Despachador::QuitaAbridores();
@@ -106,9 +107,8 @@ TEST_F(BitacoraVentana, ANewEntryIsTypedAndSavedByKeyboard)
     ui.clear();
     ui.answer(vbNo);
     escribe(QStringLiteral("A-100"));
-    EXPECT_EQ(ui.messages().value(0),
-              QStringLiteral("La Factura ya está registrada el %1. ¿Desea cargarla?")
-                  .arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
+    EXPECT_EQ(ui.messages().value(0), QStringLiteral("La Factura ya está registrada el %1. ¿Desea cargarla?")
+                                          .arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
     EXPECT_EQ(QApplication::focusWidget(), w->txtFactura);
     ui.answer(vbYes);
     QTest::keyClick(w->txtFactura, Qt::Key_Tab);
@@ -138,15 +138,16 @@ TEST_F(BitacoraVentana, TheReportIsAskedAndPrintedByKeyboard)
     e.total = D("580");
     ASSERT_TRUE(BitacoraFacturas::Guarda(gCnn, e, true));
     Despachador::EjecutaOpcion(QStringLiteral("REPBITFAC"));
-    QPointer<frmBitacoraFacturasReporte> r =
-        qobject_cast<frmBitacoraFacturasReporte*>(Despachador::VentanaAbierta(QStringLiteral("frmBitacoraFacturasReporte")));
+    QPointer<frmBitacoraFacturasReporte> r = qobject_cast<frmBitacoraFacturasReporte*>(
+        Despachador::VentanaAbierta(QStringLiteral("frmBitacoraFacturasReporte")));
     ASSERT_NE(r, nullptr);
     muestraActiva(*r);
     r->txtFechaIni->setFocus();
     EXPECT_EQ(r->windowTitle(), QStringLiteral("Reporte de Facturas"));
     // A range with a start and no end sends the cursor to its end.
     QTest::keyClicks(r->txtFechaIni, QStringLiteral("01122025"));
-    for (int i = 0; i < 7; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    for (int i = 0; i < 7; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), r->optFactura);
     ui.clear();
     QTest::keyClick(r->optFactura, Qt::Key_Return);
@@ -157,7 +158,8 @@ TEST_F(BitacoraVentana, TheReportIsAskedAndPrintedByKeyboard)
     QTest::keyClick(r->txtFechaFacIni, Qt::Key_Return);
     QTest::keyClick(r->txtFechaFacFin, Qt::Key_Return);
     QTest::keyClicks(r->txtProveedores, QStringLiteral("9-1"));
-    for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(r->txtProveedores->text(), QStringLiteral("1-9"));
     const QString pagina = sPrinter().trabajo().pageText(1);
     EXPECT_TRUE(pagina.contains(QStringLiteral("BITACORA DE FACTURAS")));

@@ -40,7 +40,8 @@ protected:
                 QString::fromLatin1(folioDoc),
                 QString::fromLatin1(caja)};
     }
-    static CajaPagadora::EntradaLista lista(ClaseLista clase, const char* folio, QList<Documento> docs, const char* total)
+    static CajaPagadora::EntradaLista lista(ClaseLista clase, const char* folio, QList<Documento> docs,
+                                            const char* total)
     {
         CajaPagadora::EntradaLista e;
         e.clase = clase;
@@ -81,9 +82,10 @@ protected:
     }
     QStringList bitacora(int documento)
     {
-        return filas(QStringLiteral("SELECT BIT_Accion, BIT_Descripcion FROM GEN_Bitacora WHERE BIT_Documento = ? ORDER BY "
-                                    "BIT_Id"),
-                     {documento});
+        return filas(
+            QStringLiteral("SELECT BIT_Accion, BIT_Descripcion FROM GEN_Bitacora WHERE BIT_Documento = ? ORDER BY "
+                           "BIT_Id"),
+            {documento});
     }
     QString dispatchStates()
     {
@@ -91,7 +93,8 @@ protected:
                                     "CJD_Folio, CJD_Referencia"))
                    .join(u' ') +
                QStringLiteral(" / ") +
-               filas(QStringLiteral("SELECT CAJ_Folio, CAJ_Estatus FROM CXP_CajaPagadora ORDER BY CAJ_Folio")).join(u' ');
+               filas(QStringLiteral("SELECT CAJ_Folio, CAJ_Estatus FROM CXP_CajaPagadora ORDER BY CAJ_Folio"))
+                   .join(u' ');
     }
 };
 
@@ -106,19 +109,22 @@ TEST_F(CajaTest, AListIsSavedWithTheDocumentsThatCarryAnAmountAndItsLogLine)
         int bitacora;
         const char* texto;
     } casos[] = {
-        {ClaseLista::Caja, "SELECT CJD_TipoDoc, CJD_Anio, CJD_Referencia, CJD_FolioDoc, CJD_Beneficiario, CJD_CtaProveedor, "
-                           "CJD_Total, CJD_Estatus FROM CXP_CajaPagadoraDet WHERE CJD_Folio = 1 ORDER BY CJD_TipoDoc",
+        {ClaseLista::Caja,
+         "SELECT CJD_TipoDoc, CJD_Anio, CJD_Referencia, CJD_FolioDoc, CJD_Beneficiario, CJD_CtaProveedor, "
+         "CJD_Total, CJD_Estatus FROM CXP_CajaPagadoraDet WHERE CJD_Folio = 1 ORDER BY CJD_TipoDoc",
          "SELECT CAJ_Fecha, CAJ_Estatus FROM CXP_CajaPagadora", 19, "Caja Pagadora No.: 1 Total: 500.00"},
-        {ClaseLista::Cadena, "SELECT CPD_TipoDoc, CPD_Anio, CPD_Referencia, CPD_FolioDoc, CPD_Beneficiario, "
-                             "CPD_CtaProveedor, CPD_Total, CPD_Estatus FROM CXP_CadenaProductivaDet WHERE CPD_Folio = 1 "
-                             "ORDER BY CPD_TipoDoc",
+        {ClaseLista::Cadena,
+         "SELECT CPD_TipoDoc, CPD_Anio, CPD_Referencia, CPD_FolioDoc, CPD_Beneficiario, "
+         "CPD_CtaProveedor, CPD_Total, CPD_Estatus FROM CXP_CadenaProductivaDet WHERE CPD_Folio = 1 "
+         "ORDER BY CPD_TipoDoc",
          "SELECT CAP_Fecha, CAP_Estatus, CAP_FechaVence FROM CXP_CadenaProductiva", 17,
          "Cadena productiva No.: 1 Total: 500.00"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(int(c.clase));
         EXPECT_EQ(CajaPagadora::UltimoFolio(c.clase), 0);
-        const CajaPagadora::ResultadoLista r = CajaPagadora::GuardaLista(lista(c.clase, "1", dosDocumentos(), "500.00"));
+        const CajaPagadora::ResultadoLista r =
+            CajaPagadora::GuardaLista(lista(c.clase, "1", dosDocumentos(), "500.00"));
         EXPECT_TRUE(r.guardada && r.limpia);
         EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
         EXPECT_EQ(filas(QString::fromLatin1(c.detalle)),
@@ -155,11 +161,12 @@ TEST_F(CajaTest, AListIsRefusedWithItsMessageAndNothingIsWritten)
         const char* foco;
     } casos[] = {
         {ClaseLista::Caja, "0", "25/03/2024", "", false, "Debe indicar el folio.", "txtFolio"},
-        {ClaseLista::Caja, "1", "32/03/2024", "", false, "Debe indicar la fecha del envio a la caja pagadora.", "txtFecha"},
+        {ClaseLista::Caja, "1", "32/03/2024", "", false, "Debe indicar la fecha del envio a la caja pagadora.",
+         "txtFecha"},
         {ClaseLista::Cadena, "1", "", "25/04/2024", false, "Debe indicar la fecha que se subio a la cadena productiva.",
          "txtFecha"},
-        {ClaseLista::Cadena, "1", "25/03/2024", "x", false, "Debe indicar la fecha de vencimiento de la cadena productiva.",
-         "txtFechaVence"},
+        {ClaseLista::Cadena, "1", "25/03/2024", "x", false,
+         "Debe indicar la fecha de vencimiento de la cadena productiva.", "txtFechaVence"},
         {ClaseLista::Caja, "1", "25/03/2024", "", true, "El envio a la caja pagadora está cancelado.", "txtFolio"},
         {ClaseLista::Cadena, "1", "25/03/2024", "25/04/2024", true, "La cadena productiva está cancelada.", "txtFolio"},
     };
@@ -187,7 +194,8 @@ TEST_F(CajaTest, AListIsRefusedWithItsMessageAndNothingIsWritten)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_CajaPagadora")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_CadenaProductiva")), 0);
     // A list with no document writes its header alone.
-    ASSERT_TRUE(CajaPagadora::GuardaLista(lista(ClaseLista::Cadena, "1", {doc(1, "", "131", "131", "X", "")}, "0.00")).guardada);
+    ASSERT_TRUE(CajaPagadora::GuardaLista(lista(ClaseLista::Cadena, "1", {doc(1, "", "131", "131", "X", "")}, "0.00"))
+                    .guardada);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_CadenaProductiva")), 1);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_CadenaProductivaDet")), 0);
 }
@@ -199,17 +207,20 @@ TEST_F(CajaTest, DosEstacionesALaVezOnOneListFolioOrOneDocument)
     otra.open(gCnn.info());
     otra.execute(QStringLiteral("INSERT INTO CXP_CajaPagadora (CAJ_Folio, CAJ_Fecha, CAJ_Estatus) VALUES (1, ?, 'G')"),
                  {dt(QDate(2024, 3, 24))});
-    const CajaPagadora::ResultadoLista r = CajaPagadora::GuardaLista(lista(ClaseLista::Caja, "1", dosDocumentos(), "500.00"));
+    const CajaPagadora::ResultadoLista r =
+        CajaPagadora::GuardaLista(lista(ClaseLista::Caja, "1", dosDocumentos(), "500.00"));
     ASSERT_TRUE(r.guardada) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(r.folio, 2);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El folio 1 ya ha sido utilizado por otro envio a la caja pagadora. "
-                                                        "El folio actual se cambiará a: 2")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("El folio 1 ya ha sido utilizado por otro envio a la caja pagadora. "
+                                         "El folio actual se cambiará a: 2")});
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_CajaPagadoraDet WHERE CJD_Folio = 2")), 2);
 
     // The same documents typed into a chain meanwhile: the chain's save finds them in the
     // dispatch inside its transaction and writes nothing.
     ui.clear();
-    const CajaPagadora::ResultadoLista c = CajaPagadora::GuardaLista(lista(ClaseLista::Cadena, "1", dosDocumentos(), "500.00"));
+    const CajaPagadora::ResultadoLista c =
+        CajaPagadora::GuardaLista(lista(ClaseLista::Cadena, "1", dosDocumentos(), "500.00"));
     EXPECT_FALSE(c.guardada || c.limpia);
     EXPECT_EQ(c.foco, QStringLiteral("fg"));
     ASSERT_EQ(ui.messages().size(), 1);
@@ -222,8 +233,9 @@ TEST_F(CajaTest, DosEstacionesALaVezOnOneListFolioOrOneDocument)
 TEST_F(CajaTest, AListCancelRefusesAPaidDocumentAndKeepsItsRows)
 {
     ASSERT_TRUE(CajaPagadora::GuardaLista(lista(ClaseLista::Caja, "1", dosDocumentos(), "500.00")).guardada);
-    ASSERT_TRUE(CajaPagadora::GuardaLista(lista(ClaseLista::Cadena, "1", {doc(1, "", "131", "131", "X", "90.00")}, "90.00"))
-                    .guardada);
+    ASSERT_TRUE(
+        CajaPagadora::GuardaLista(lista(ClaseLista::Cadena, "1", {doc(1, "", "131", "131", "X", "90.00")}, "90.00"))
+            .guardada);
     ui.clear();
     // No to either question: nothing.
     ui.answer(vbNo);
@@ -231,14 +243,15 @@ TEST_F(CajaTest, AListCancelRefusesAPaidDocumentAndKeepsItsRows)
     ui.answer(vbYes);
     ui.answer(vbNo);
     EXPECT_FALSE(CajaPagadora::CancelaLista(ClaseLista::Caja, 1));
-    EXPECT_EQ(ui.messages(), (QStringList{QStringLiteral("¿Está seguro que desea cancelar está este envio a la caja pagadora?"),
-                                          QStringLiteral("¿Está seguro que desea cancelar está este envio a la caja pagadora?"),
-                                          QStringLiteral("Sí cancela el envio ya no podrá recuperarlo, ¿Aun así desea "
-                                                         "cancelarlo?")}));
+    EXPECT_EQ(ui.messages(),
+              (QStringList{QStringLiteral("¿Está seguro que desea cancelar está este envio a la caja pagadora?"),
+                           QStringLiteral("¿Está seguro que desea cancelar está este envio a la caja pagadora?"),
+                           QStringLiteral("Sí cancela el envio ya no podrá recuperarlo, ¿Aun así desea "
+                                          "cancelarlo?")}));
 
     struct Caso {
         ClaseLista clase;
-        const char* paga;     // what marks a document paid
+        const char* paga; // what marks a document paid
         const char* mensaje;
     } casos[] = {
         {ClaseLista::Caja, "UPDATE CXP_CajaPagadora SET CAJ_Estatus = 'P'",
@@ -255,7 +268,8 @@ TEST_F(CajaTest, AListCancelRefusesAPaidDocumentAndKeepsItsRows)
         ui.answer(vbYes);
         EXPECT_FALSE(CajaPagadora::CancelaLista(c.clase, 1));
         EXPECT_EQ(ui.messages().last(), QString::fromUtf8(c.mensaje));
-        EXPECT_NE(filas(QStringLiteral("SELECT %1Estatus FROM %2").arg(d.prefijo, d.tabla)).first(), QStringLiteral("B"));
+        EXPECT_NE(filas(QStringLiteral("SELECT %1Estatus FROM %2").arg(d.prefijo, d.tabla)).first(),
+                  QStringLiteral("B"));
     }
 
     // Unpaid again: cancelled for good, rows kept, log action 2; a second cancel does nothing.
@@ -315,7 +329,8 @@ protected:
     static QStringList referencias(const QList<Documento>& l)
     {
         QStringList r;
-        for (const Documento& d : l) r << d.referencia + u'@' + d.folioCaja;
+        for (const Documento& d : l)
+            r << d.referencia + u'@' + d.folioCaja;
         return r;
     }
     CajaPagadora::EntradaDia dia(QList<Documento> docs, const char* total, bool guardado = false)
@@ -350,7 +365,8 @@ TEST_F(CajaDiaTest, ThePendingDocumentsAndTheirFilters)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.referencia + std::string("/") + c.nombre);
-        EXPECT_EQ(referencias(CajaPagadora::Pendientes(c.tipo, QString::fromLatin1(c.referencia), QString::fromUtf8(c.nombre))),
+        EXPECT_EQ(referencias(
+                      CajaPagadora::Pendientes(c.tipo, QString::fromLatin1(c.referencia), QString::fromUtf8(c.nombre))),
                   c.esperado);
     }
     const Documento d = pendiente("1111");
@@ -370,10 +386,11 @@ TEST_F(CajaDiaTest, ADayAsATableOfStates)
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("Caja pagadora - Pagar"));
     EXPECT_EQ(filas(QStringLiteral("SELECT CJP_Fecha, CJP_Total, CJP_Estatus, CJP_NoPoliza FROM CXP_CajaPagadoraPago")),
               QStringList{QStringLiteral("20200312|900||0")});
-    EXPECT_EQ(filas(QStringLiteral("SELECT CPD_TipoDoc, CPD_Anio, CPD_FolioDoc, CPD_Referencia, CPD_Total, CPD_Beneficiario "
-                                   "FROM CXP_CajaPagadoraPagoDet ORDER BY CPD_TipoDoc")),
-              (QStringList{QStringLiteral("1|0|130|130|300|PAPELERÍA DEL CENTRO"),
-                           QStringLiteral("2|0|50|5050|400|MARTHA RÍOS"), QStringLiteral("4|2022|11|1111|200|JUAN PÉREZ")}));
+    EXPECT_EQ(
+        filas(QStringLiteral("SELECT CPD_TipoDoc, CPD_Anio, CPD_FolioDoc, CPD_Referencia, CPD_Total, CPD_Beneficiario "
+                             "FROM CXP_CajaPagadoraPagoDet ORDER BY CPD_TipoDoc")),
+        (QStringList{QStringLiteral("1|0|130|130|300|PAPELERÍA DEL CENTRO"),
+                     QStringLiteral("2|0|50|5050|400|MARTHA RÍOS"), QStringLiteral("4|2022|11|1111|200|JUAN PÉREZ")}));
     EXPECT_EQ(dispatchStates(), QStringLiteral("1|1111|P 1|130|P 2|5050|P 3|131|G 4|5151|P / 1|P 2|P 3|B 4|P"));
     EXPECT_EQ(bitacora(20), QStringList{QStringLiteral("1|Documento(s) 3 pagado(s): 12/03/2020 Total: 900.00")});
     EXPECT_TRUE(CajaPagadora::Pendientes(0, {}, {}).isEmpty());
@@ -404,8 +421,9 @@ TEST_F(CajaDiaTest, ADayAsATableOfStates)
         bool guardado;
         const char* mensaje;
     } casos[] = {
-        {"", false, "Los documentos pagados el 12/03/2020 ya fueron guardados en otra estación. Vuelva a mostrar el día "
-                    "para modificarlo, Verifique..."},
+        {"", false,
+         "Los documentos pagados el 12/03/2020 ya fueron guardados en otra estación. Vuelva a mostrar el día "
+         "para modificarlo, Verifique..."},
         {"UPDATE CXP_CajaPagadoraPago SET CJP_Estatus = 'P'", true,
          "Los documentos pagados el 12/03/2020 ya fueron repuestos a la caja pagadora, no se pueden modificar."},
     };
@@ -424,7 +442,8 @@ TEST_F(CajaDiaTest, ADayAsATableOfStates)
     // Its replenishment cancelled (the day back to ''): the day can be changed again.
     gCnn.execute(QStringLiteral("UPDATE CXP_CajaPagadoraPago SET CJP_Estatus = ''"));
     ui.clear();
-    ASSERT_TRUE(CajaPagadora::GuardaDia(dia({recibo}, "400.00", true)).guardado) << ui.messages().join(u'|').toStdString();
+    ASSERT_TRUE(CajaPagadora::GuardaDia(dia({recibo}, "400.00", true)).guardado)
+        << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(dispatchStates(), QStringLiteral("1|1111|G 1|130|G 2|5050|P 3|131|G 4|5151|P / 1|P 2|P 3|B 4|P"));
 }
 
@@ -438,8 +457,9 @@ TEST_F(CajaDiaTest, TwoWorkstationsPayingOneDocumentOneSucceeds)
     const CajaPagadora::ResultadoDia r = CajaPagadora::GuardaDia(dia({pendiente("130"), recibo}, "700.00"));
     EXPECT_FALSE(r.guardado);
     EXPECT_EQ(r.foco, QStringLiteral("fgPagados"));
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El documento Recibo Oficial - 5050 ya fue pagado o su envio a la "
-                                                        "caja pagadora fue cancelado, Verifique...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("El documento Recibo Oficial - 5050 ya fue pagado o su envio a la "
+                                         "caja pagadora fue cancelado, Verifique...")});
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_CajaPagadoraPago")), 0);
     EXPECT_EQ(dispatchStates(), QStringLiteral("1|1111|G 1|130|G 2|5050|P 3|131|G 4|5151|P / 1|G 2|G 3|B 4|P"));
 
@@ -482,7 +502,8 @@ TEST_F(CajaDiaTest, TheDaysPrintoutCountsAndSumsTheFilledRows)
     DBINSGRAL.CIANOM = QStringLiteral("ORGANISMO OPERADOR DE AGUA POTABLE DE VILLA ESPERANZA");
     DBINSGRAL.ERFC1 = QStringLiteral("OOA850101AB1");
     Documento largo = pendiente("5050");
-    largo.nombre = QStringLiteral("DISTRIBUIDORA DE MATERIALES ELÉCTRICOS E HIDRÁULICOS DEL NORTE DE MÉXICO, S.A. DE C.V.");
+    largo.nombre =
+        QStringLiteral("DISTRIBUIDORA DE MATERIALES ELÉCTRICOS E HIDRÁULICOS DEL NORTE DE MÉXICO, S.A. DE C.V.");
     largo.importe = QStringLiteral("1,234,567.89");
     Documento vacio;
     vacio.referencia = QStringLiteral("0");

@@ -21,7 +21,6 @@
 namespace talvero::test {
 namespace {
 
-
 class VentanasCaja : public ConVentanasPayables<RecibosTest> {
 protected:
     void SetUp() override
@@ -119,7 +118,8 @@ TEST_F(VentanasCaja, AReceiptIsSentToTheCashOfficeAndTheDispatchCancelledByKeybo
     teclaPago(Qt::Key_C, Qt::AltModifier);
     ASSERT_EQ(ui.messages().size(), 3) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(ui.messages().last(), QStringLiteral("El envio a la caja pagadora fue cancelado con éxito."));
-    EXPECT_EQ(valor(QStringLiteral("SELECT CAJ_Estatus FROM CXP_CajaPagadora WHERE CAJ_Folio = 2")), QStringLiteral("B"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT CAJ_Estatus FROM CXP_CajaPagadora WHERE CAJ_Folio = 2")),
+              QStringLiteral("B"));
     EXPECT_EQ(w->txtFolio->text(), QStringLiteral("3"));
 
     // The demo's dispatch 1 has a paid document: shown, its cancel refused.
@@ -222,9 +222,11 @@ TEST_F(VentanasCaja, TheCashOfficePaysADayAndPrintsTheDemosPaidDayByKeyboard)
     ui.clear();
     teclaPago(Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Listado de documentos pagados guardado con éxito.")});
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CXP_CajaPagadoraPagoDet WHERE CPD_Referencia IN ('2301', '2302')")),
-              QStringLiteral("2"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CXP_CajaPagadoraDet WHERE CJD_Estatus = 'P'")), QStringLiteral("4"));
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT COUNT(*) FROM CXP_CajaPagadoraPagoDet WHERE CPD_Referencia IN ('2301', '2302')")),
+        QStringLiteral("2"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CXP_CajaPagadoraDet WHERE CJD_Estatus = 'P'")),
+              QStringLiteral("4"));
     EXPECT_EQ(w->txtFecha->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(w->lblTotal->text(), QStringLiteral("0.00"));
     ASSERT_EQ(QApplication::focusWidget(), w->txtFecha) << focoPago().toStdString();
@@ -239,7 +241,8 @@ TEST_F(VentanasCaja, TheCashOfficePaysADayAndPrintsTheDemosPaidDayByKeyboard)
     EXPECT_TRUE(w->btnNuevo->isEnabled());
     teclaPago(Qt::Key_I, Qt::AltModifier);
     const QString pagina = sPrinter().trabajo().pageText(1);
-    EXPECT_TRUE(pagina.contains(QStringLiteral("Listado de Documentos pagados el 27 de Marzo de 2024"))) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Listado de Documentos pagados el 27 de Marzo de 2024")))
+        << pagina.toStdString();
     EXPECT_TRUE(pagina.contains(QStringLiteral("ROSA ELENA GÁMEZ"))) << pagina.toStdString();
     EXPECT_TRUE(pagina.contains(QStringLiteral("  Documentos Pagados: 1"))) << pagina.toStdString();
 }

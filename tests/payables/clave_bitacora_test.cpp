@@ -48,17 +48,21 @@ TEST_F(ClaveTest, AcceptRulesAsATable)
         bool aceptada;
     };
     const Caso casos[] = {
-        {"", 1, "401507", true},        // nothing stored: the one-time key
-        {"", 1, "  401507 ", true},     // blanks around are not compared
-        {"", 1, "", false},             // an empty key never matches
+        {"", 1, "401507", true},    // nothing stored: the one-time key
+        {"", 1, "  401507 ", true}, // blanks around are not compared
+        {"", 1, "", false},         // an empty key never matches
         {"", 0, "", false},
         {"SECRETA", 1, "401507", false}, // stored key and a user: only the stored one
         {"SECRETA", 1, "SECRETA", true},
-        {"SECRETA", 0, "401507", true},  // nobody logged in: either
+        {"SECRETA", 0, "401507", true}, // nobody logged in: either
         {"SECRETA", 1, "secreta", false},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(QStringLiteral("%1/%2/%3").arg(QLatin1String(c.guardada)).arg(c.usuario).arg(QLatin1String(c.entrada)).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1/%2/%3")
+                         .arg(QLatin1String(c.guardada))
+                         .arg(c.usuario)
+                         .arg(QLatin1String(c.entrada))
+                         .toStdString());
         QFile::remove(ruta);
         if (*c.guardada) {
             ASSERT_TRUE(GrabaArchivoClave(ruta, QString::fromLatin1(c.guardada)));
@@ -68,7 +72,8 @@ TEST_F(ClaveTest, AcceptRulesAsATable)
         ClaveAutorizacion clave(ruta, QStringLiteral("40"));
         clave.Activa(alas1015);
         EXPECT_EQ(clave.Acepta(QString::fromLatin1(c.entrada)) == Juicio::Aceptada, c.aceptada);
-        EXPECT_EQ(ui.messages(), c.aceptada ? QStringList() : QStringList{QStringLiteral("La Clave Capturada es Incorrecta.")});
+        EXPECT_EQ(ui.messages(),
+                  c.aceptada ? QStringList() : QStringList{QStringLiteral("La Clave Capturada es Incorrecta.")});
         // Modificar follows the same rule.
         EXPECT_EQ(clave.Modifica(QString::fromLatin1(c.entrada), alas1015) == Juicio::Aceptada, c.aceptada);
     }
@@ -82,7 +87,8 @@ TEST_F(ClaveTest, ThreeFailuresCloseAndANewKeyReplacesTheStoredOne)
     EXPECT_EQ(clave.Acepta(QStringLiteral("X")), Juicio::Reintentar);
     EXPECT_EQ(clave.Modifica(QStringLiteral("Y"), alas1015), Juicio::Reintentar);
     EXPECT_EQ(clave.Acepta(QStringLiteral("Z")), Juicio::Agotada);
-    EXPECT_EQ(ui.messages().last(), QStringLiteral("Solo se aceptan 3 intentos, LO SIENTO LAS CONTRASEÑAS QUE DIO SON INCORRECTAS"));
+    EXPECT_EQ(ui.messages().last(),
+              QStringLiteral("Solo se aceptan 3 intentos, LO SIENTO LAS CONTRASEÑAS QUE DIO SON INCORRECTAS"));
 
     ClaveAutorizacion otra(ruta, QStringLiteral("40"));
     otra.Activa(alas1015);
@@ -133,9 +139,9 @@ TEST_F(ClaveTest, ModeCodesComeOnlyFromTheSystemWideSettings)
         bool abre;
     };
     const Caso sinArchivo[] = {
-        {ModoClave::Anterior, "MIA", false},         {ModoClave::Anterior, "QVEmz", true},
-        {ModoClave::SaldosIniciales, "MIA", false},  {ModoClave::SaldosIniciales, "QVTirela", true},
-        {ModoClave::NoValidar, "MIA", false},        {ModoClave::NoValidar, "QVxKJ", true},
+        {ModoClave::Anterior, "MIA", false},        {ModoClave::Anterior, "QVEmz", true},
+        {ModoClave::SaldosIniciales, "MIA", false}, {ModoClave::SaldosIniciales, "QVTirela", true},
+        {ModoClave::NoValidar, "MIA", false},       {ModoClave::NoValidar, "QVxKJ", true},
     };
     for (const auto& c : sinArchivo)
         EXPECT_EQ(Recibos::ClaveDeModo(c.modo, QString::fromLatin1(c.entrada)), c.abre) << c.entrada;
@@ -148,7 +154,8 @@ TEST_F(ClaveTest, ModeCodesComeOnlyFromTheSystemWideSettings)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[Seguridad]\nReciboOficialNoValidar=Admin#7\n");
     f.close();
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                     QFileDevice::ReadOther);
     QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                        QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                        QFileDevice::ExeOther);
@@ -168,8 +175,9 @@ protected:
     {
         CompanyDbTest::SetUp();
         addCompany(gCnn);
-        gCnn.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre) VALUES (1, 'FERRETERÍA DEL CENTRO'), "
-                                    "(2, 'PAPELERÍA DEL NORTE'), (3, 'LIMPIEZA O''HARA')"));
+        gCnn.execute(
+            QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre) VALUES (1, 'FERRETERÍA DEL CENTRO'), "
+                           "(2, 'PAPELERÍA DEL NORTE'), (3, 'LIMPIEZA O''HARA')"));
         gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave) VALUES "
                                     "(50, '2025-11-03 00:00:00', 1), (51, '2025-11-04 00:00:00', 2)"));
     }
@@ -178,8 +186,8 @@ protected:
         db::Recordset rs = gCnn.execute(QString::fromLatin1(sql));
         return rs.eof() ? 0 : rs.value(0).toLongLong();
     }
-    static BitacoraFacturas::Entrada entrada(qint32 proveedor, const char* factura, const QDate& fecha, const char* total,
-                                             const char* estado = "R")
+    static BitacoraFacturas::Entrada entrada(qint32 proveedor, const char* factura, const QDate& fecha,
+                                             const char* total, const char* estado = "R")
     {
         BitacoraFacturas::Entrada e;
         e.fecha = fecha;

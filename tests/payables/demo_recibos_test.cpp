@@ -30,8 +30,8 @@ TEST_F(DemoRecibos, TheDemoHoldsTwoReceiptsALogEntryAndALayout)
     EXPECT_EQ(Recibos::SiguienteFolio(gCnn), 3);
     EXPECT_TRUE(BitacoraFacturas::Busca(gCnn, 2, QStringLiteral("QR-5512")).has_value());
 
-    const Formato::ContenidoFormato rof =
-        Formato::LeeTexto(Formato::LeeBytes(sourcePath(QStringLiteral("dist/Recibos Oficiales.ROF"))), Recibos::TablaFormato());
+    const Formato::ContenidoFormato rof = Formato::LeeTexto(
+        Formato::LeeBytes(sourcePath(QStringLiteral("dist/Recibos Oficiales.ROF"))), Recibos::TablaFormato());
     EXPECT_EQ(rof.error, QString());
     EXPECT_EQ(rof.laser, std::optional<bool>(true));
     EXPECT_GT(rof.renglones.size(), 20);

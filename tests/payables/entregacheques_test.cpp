@@ -27,8 +27,8 @@ protected:
                                     "CHE_CtaBanco, CHE_NoCheque, CHE_CtaProveedor, CHE_Concepto, CHE_Beneficiario, "
                                     "CHE_Total, CHE_Estatus) VALUES (?, ?, 'E', ?, '1112 001 001', ?, '2112 001 001', "
                                     "'PAGO', ?, ?, ?)"),
-                     {folio, dt(fecha), noPoliza ? noPoliza : folio + 100, folio + 900,
-                      QString::fromUtf8(beneficiario), v(total), QString::fromLatin1(estatus)});
+                     {folio, dt(fecha), noPoliza ? noPoliza : folio + 100, folio + 900, QString::fromUtf8(beneficiario),
+                      v(total), QString::fromLatin1(estatus)});
     }
     // The cheques as the window would hold them: read back from the table.
     QList<EC::Renglon> renglones(const QList<int>& folios)
@@ -48,7 +48,8 @@ protected:
     static QString estados()
     {
         QStringList l;
-        for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT CHE_Folio, CHE_Estatus FROM CXP_Cheques ORDER BY 1"));
+        for (db::Recordset rs =
+                 gCnn.execute(QStringLiteral("SELECT CHE_Folio, CHE_Estatus FROM CXP_Cheques ORDER BY 1"));
              !rs.eof(); rs.moveNext())
             l << QString::number(MenuModulo::NzLargo(rs.value(0))) + MenuModulo::NzTexto(rs.value(1));
         return l.join(u' ');
@@ -57,8 +58,8 @@ protected:
     static QString listas()
     {
         QStringList l;
-        for (db::Recordset rs = gCnn.execute(
-                 QStringLiteral("SELECT CHC_Folio, CHC_FolioCheque, CHC_Estatus FROM CXP_ChequesEntCaja ORDER BY 1, 2"));
+        for (db::Recordset rs = gCnn.execute(QStringLiteral(
+                 "SELECT CHC_Folio, CHC_FolioCheque, CHC_Estatus FROM CXP_ChequesEntCaja ORDER BY 1, 2"));
              !rs.eof(); rs.moveNext())
             l << QStringLiteral("%1:%2%3")
                      .arg(MenuModulo::NzLargo(rs.value(0)))
@@ -73,7 +74,8 @@ protected:
     static QList<qint32> folios(const QList<EC::Renglon>& l)
     {
         QList<qint32> f;
-        for (const EC::Renglon& r : l) f << r.folio;
+        for (const EC::Renglon& r : l)
+            f << r.folio;
         return f;
     }
 };
@@ -149,7 +151,8 @@ TEST_F(EntregaChequesTest, TheFiltersNarrowTheChequesThatCanBeAdded)
         {{"", "", "", "PAGO'; DROP", ""}, {}},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE((c.filtro.tipo + u'|' + c.filtro.numero + u'|' + c.filtro.cheque + u'|' + c.filtro.beneficiario).toStdString());
+        SCOPED_TRACE((c.filtro.tipo + u'|' + c.filtro.numero + u'|' + c.filtro.cheque + u'|' + c.filtro.beneficiario)
+                         .toStdString());
         EXPECT_EQ(folios(EC::CargaChequesGenerados(gCnn, c.filtro)), c.esperados);
     }
 }
@@ -291,13 +294,11 @@ TEST_F(EntregaChequesTest, AListOfManyChequesIsWrittenInTheRoundTripsOfAFew)
     const quint64 viajesPocos = guarda(1, pocos, QDate(2024, 3, 27));
     EXPECT_EQ(guarda(2, muchos, QDate(2024, 3, 28)), viajesPocos);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM CXP_Cheques WHERE CHE_Estatus = 'E'"), 43);
-    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM CXP_ChequesEntCaja WHERE CHC_Folio = 2 AND CHC_Estatus = 'E'"),
-              40);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM CXP_ChequesEntCaja WHERE CHC_Folio = 2 AND CHC_Estatus = 'E'"), 40);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM CXP_ChequesEntProv WHERE CHP_Fecha = '2024-03-28 00:00:00'"), 40);
 
     cheque(50, "G", "10.00", "QUÍMICOS DEL NORTE");
-    const EC::Escritura doble =
-        EC::GuardaLista(gCnn, 3, QDate(2024, 3, 26), renglones({50, 50}), false, "20.00");
+    const EC::Escritura doble = EC::GuardaLista(gCnn, 3, QDate(2024, 3, 26), renglones({50, 50}), false, "20.00");
     EXPECT_EQ(doble.estado, EC::Escritura::Estado::Rechazada);
     EXPECT_EQ(doble.quitados, QList<qint32>{50});
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM CXP_ChequesEntCaja WHERE CHC_Folio = 3"), 0);
@@ -335,7 +336,8 @@ TEST_F(EntregaChequesTest, DosEstacionesALaVez)
 TEST_F(EntregaChequesTest, BothListsPrintTheirGoldenPages)
 {
     cheque(1, "G", "18560.00", "TUBOS Y CONEXIONES DEL BAJÍO S.A. DE C.V.");
-    cheque(2, "G", "1234567.89", "MEDIDORES Y VÁLVULAS DE OCCIDENTE S.A. DE C.V., SUCURSAL GUADALAJARA Y ZONA METROPOLITANA");
+    cheque(2, "G", "1234567.89",
+           "MEDIDORES Y VÁLVULAS DE OCCIDENTE S.A. DE C.V., SUCURSAL GUADALAJARA Y ZONA METROPOLITANA");
     cheque(3, "G", "0.50", "AGREGADOS EL CERRITO");
     const QList<EC::Renglon> tres = renglones({1, 2, 3});
     EC::Imprime(sPrinter(), EC::Entrega::Caja, 7, QDate(2024, 3, 26), true, tres);

@@ -23,7 +23,10 @@
 namespace talvero::test {
 namespace {
 
-QString focoEntrega() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+QString focoEntrega()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
 
 class VentanasEntregaCheques : public ConVentanasPayables<RecibosTest> {
 protected:

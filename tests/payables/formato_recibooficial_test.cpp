@@ -86,7 +86,10 @@ TEST_F(FormatoReciboTest, ItListsTheReceiptsFieldsAndWritesTheFileByteForByte)
     EXPECT_TRUE(w_->GrabarArchivo());
     QFile f(carpeta_ + QStringLiteral("Recibos Oficiales.ROF"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromLatin1(f.readAll()), QString::fromLatin1("MATRIZ\r\n01, 60, ,\"#########\"\r\n04,  5, ,\"\\   \\\"\r\n16, 12,7,\"\\         \\\"\r\n@\r\n/*\r\n"));
+    EXPECT_EQ(
+        QString::fromLatin1(f.readAll()),
+        QString::fromLatin1(
+            "MATRIZ\r\n01, 60, ,\"#########\"\r\n04,  5, ,\"\\   \\\"\r\n16, 12,7,\"\\         \\\"\r\n@\r\n/*\r\n"));
 }
 
 // The receipt's detail block of height N takes N - 1 lines on its one page: the budget lines

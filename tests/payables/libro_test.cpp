@@ -36,9 +36,9 @@ protected:
     {
         PagosTest::SetUp();
         registerPurchasingProcedures();
-        for (const char* c : {"1115", "1115 001", "1115 001 001", "1119", "1119 001", "1119 001 001", "2117",
-                              "2117 001", "2117 001 001", "2119", "2119 001", "2119 001 001", "5121", "5121 001",
-                              "5121 001 001"})
+        for (const char* c :
+             {"1115", "1115 001", "1115 001 001", "1119", "1119 001", "1119 001 001", "2117", "2117 001",
+              "2117 001 001", "2119", "2119 001", "2119 001 001", "5121", "5121 001", "5121 001 001"})
             conta->cuenta(QString::fromLatin1(c), QString::fromLatin1(c), QByteArray(c).size() == 12);
         gCnn.execute(QStringLiteral("UPDATE GEN_Empresa_Parametros SET PAR_CtaGastosPorPagar = '2119 001 001'"));
     }
@@ -109,13 +109,15 @@ protected:
                 d << QStringLiteral("%1 %2: %3/%4")
                          .arg(MenuModulo::NzTexto(rs.value(0)))
                          .arg(rs.value(1).toInt())
-                         .arg(MenuModulo::NzDecimal(rs.value(2)).toString(2), MenuModulo::NzDecimal(rs.value(3)).toString(2));
+                         .arg(MenuModulo::NzDecimal(rs.value(2)).toString(2),
+                              MenuModulo::NzDecimal(rs.value(3)).toString(2));
         return d;
     }
     // A cheque's own figures: its total, the invoices it marked paid and its entry's supplier line.
     void unMonto(const ResultadoPago& pago, const Decimal& esperado, const Decimal& retenido = Decimal())
     {
-        EXPECT_EQ(monto(QStringLiteral("SELECT CHE_Total FROM CXP_Cheques WHERE CHE_Folio = ?"), {pago.folio}), esperado);
+        EXPECT_EQ(monto(QStringLiteral("SELECT CHE_Total FROM CXP_Cheques WHERE CHE_Folio = ?"), {pago.folio}),
+                  esperado);
         EXPECT_EQ(monto(QStringLiteral("SELECT SUM(CXP_Importe) FROM CXP_DetalleFacturas WHERE CXP_Pagado = 1 AND "
                                        "CXP_FolioCheque = ?"),
                         {pago.folio}),
@@ -129,9 +131,10 @@ protected:
     void facturaDe(int tipo, int folio, const char* numero, const char* importe)
     {
         factura(tipo, folio, numero);
-        gCnn.execute(QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Importe = ?, CXP_TotalCFDI = ? WHERE CXP_Tipo = ? "
-                                    "AND CXP_Folio = ?"),
-                     {v(importe), v(importe), tipo, folio});
+        gCnn.execute(
+            QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Importe = ?, CXP_TotalCFDI = ? WHERE CXP_Tipo = ? "
+                           "AND CXP_Folio = ?"),
+            {v(importe), v(importe), tipo, folio});
     }
 
     // The day's entry of a posting window, with that number: the numbers it wrote.
@@ -139,9 +142,10 @@ protected:
     {
         Polizas::EntradaPoliza e = entradaPoliza(QString::number(numero), dia, dia);
         e.folioRO = folioRO;
-        return Polizas::GeneraPolizasDiarias(
-                   definicion(ventana, qstrcmp(ventana, "Cont_GenPoliza") == 0 ? "GenerarPolizaEntradaNueva" : "GenerarPoliza"),
-                   e)
+        return Polizas::GeneraPolizasDiarias(definicion(ventana, qstrcmp(ventana, "Cont_GenPoliza") == 0
+                                                                     ? "GenerarPolizaEntradaNueva"
+                                                                     : "GenerarPoliza"),
+                                             e)
             .numeros;
     }
 
@@ -173,7 +177,8 @@ TEST_F(LibroTest, EachRoadLeavesTheSupplierAtZeroAndOneFigurePerPayment)
     conta->ejecuta(QStringLiteral("INSERT INTO \"Polizas Ejercicio\" (PMES, PTPOL, PNPOL, PFEC, PCONC, PCNC1, PCNC2, "
                                   "PMUSUARIO) VALUES (9, 'E', ?, ?, 'OC=7101', 0, 21, 1)"),
                    {cheque.numeroPoliza, dt(dia.addDays(3))});
-    const int reportadas = cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 7101"));
+    const int reportadas =
+        cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 7101"));
     const QString fecha = dia.addDays(3).toString(QStringLiteral("dd/MM/yyyy"));
     ASSERT_EQ(PagarOCyRO::Procesa(fecha, fecha, QStringLiteral("E")).marcados, 1);
     const db::Recordset pago = gCnn.execute(QStringLiteral(
@@ -184,7 +189,8 @@ TEST_F(LibroTest, EachRoadLeavesTheSupplierAtZeroAndOneFigurePerPayment)
     EXPECT_EQ(MenuModulo::NzTexto(pago.value(2)), u"E");
     EXPECT_EQ(MenuModulo::NzDecimal(pago.value(3)), dec("10468.12"));
     // Its receipt released and reported it already: the payment adds no report row.
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 7101")), reportadas);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 7101")),
+              reportadas);
     EXPECT_EQ(PagarOCyRO::Procesa(fecha, fecha, QStringLiteral("E")).marcados, 0);
 
     // ---- An official receipt of 1,160.00 + 870.00 with a withholding of 19.99 ------------------------
@@ -197,14 +203,15 @@ TEST_F(LibroTest, EachRoadLeavesTheSupplierAtZeroAndOneFigurePerPayment)
         gCnn.execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPagoD (SPA_Folio, SPD_Cuenta, SPD_CCosto, "
                                     "SPD_ImporteActual) VALUES (3, '5121 001 001', '01 001', ?)"),
                      {v(linea)});
-    gCnn.execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPagoRet (SPA_Folio, SPA_CuentaRet, SPA_Importe) VALUES "
-                                "(3, '2117 001 001', 19.99)"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO COM_CorviReciboSolicPagoRet (SPA_Folio, SPA_CuentaRet, SPA_Importe) VALUES "
+                       "(3, '2117 001 001', 19.99)"));
     facturaDe(2, 3, "FB-3", "2030");
     ASSERT_EQ(postea("Cont_PolizaRO", 2, QStringLiteral("3")), QList<qint32>{2});
     EXPECT_EQ(saldo(QString::fromLatin1(kProveedor), QStringLiteral("PNPOL = 2 AND PTPOL = 'D'")), dec("2010.01"));
     EXPECT_EQ(saldo(QStringLiteral("2117 001 001")), dec("19.99"));
-    const ResultadoPago chequeRO = paga(documento(QStringLiteral("Recibo Oficial"), QStringLiteral("1003")), 2, 52,
-                                        dia.addDays(4));
+    const ResultadoPago chequeRO =
+        paga(documento(QStringLiteral("Recibo Oficial"), QStringLiteral("1003")), 2, 52, dia.addDays(4));
     ASSERT_TRUE(chequeRO.generado) << ui.messages().join(u'|').toStdString();
     // The invoice holds the withholding the cheque does not pay.
     unMonto(chequeRO, dec("2010.01"), dec("19.99"));
@@ -213,7 +220,8 @@ TEST_F(LibroTest, EachRoadLeavesTheSupplierAtZeroAndOneFigurePerPayment)
     // ---- A direct order: its payment request posted, then paid by transfer ---------------------------
     orden(7201, QDate(2024, 9, 3), {{"P1", "5121 001 001", "01 001", "1500", "1740"}});
     gCnn.callProcedure(QStringLiteral("COM_ComprometePresupuesto"), {7201});
-    gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCompraSolPago (SPA_FolioOC, SPA_Fecha) VALUES (7201, ?)"), {dt(dia)});
+    gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCompraSolPago (SPA_FolioOC, SPA_Fecha) VALUES (7201, ?)"),
+                 {dt(dia)});
     facturaDe(3, 7201, "OC-7201", "1740");
     ASSERT_EQ(postea("Cont_PolizaOCDirecta", 3), QList<qint32>{3});
     EXPECT_EQ(pagada(7201), u"T");

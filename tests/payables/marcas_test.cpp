@@ -58,7 +58,8 @@ protected:
         QList<FilaPago> filas = cargadas;
         for (const auto& [tipo, folio] : documentos) {
             filas.append(FilaPago{});
-            if (!escribe(lista, filas, int(filas.size()) - 1, QString::fromUtf8(tipo), QString::fromLatin1(folio)).acepta)
+            if (!escribe(lista, filas, int(filas.size()) - 1, QString::fromUtf8(tipo), QString::fromLatin1(folio))
+                     .acepta)
                 return false;
         }
         return Marcas::GuardaDia(lista, dia, filas, cargadas).guardado;
@@ -68,8 +69,9 @@ protected:
     {
         QStringList l;
         for (const FilaPago& f : Marcas::CargaDia(lista, fecha))
-            l << QStringLiteral("%1 %2 %3 %4").arg(PagosRevision::TipoDocumento(f.tipo)).arg(f.referencia, f.folio,
-                                                                                         f.cancelado.isEmpty() ? QStringLiteral("-") : f.cancelado);
+            l << QStringLiteral("%1 %2 %3 %4")
+                     .arg(PagosRevision::TipoDocumento(f.tipo))
+                     .arg(f.referencia, f.folio, f.cancelado.isEmpty() ? QStringLiteral("-") : f.cancelado);
         return l;
     }
     static void vaciaListas()
@@ -80,9 +82,10 @@ protected:
     }
     int cancelado(const char* tabla, const char* prefijo, int tipo, int folio)
     {
-        return gCnn.execute(QStringLiteral("SELECT %1_Cancelado FROM %2 WHERE %1_Tipo = ? AND %1_Folio = ?")
-                                .arg(QString::fromLatin1(prefijo), QString::fromLatin1(tabla)),
-                            {tipo, folio})
+        return gCnn
+            .execute(QStringLiteral("SELECT %1_Cancelado FROM %2 WHERE %1_Tipo = ? AND %1_Folio = ?")
+                         .arg(QString::fromLatin1(prefijo), QString::fromLatin1(tabla)),
+                     {tipo, folio})
             .value(0)
             .toInt();
     }
@@ -97,13 +100,15 @@ TEST_F(MarcasTest, TheEntryCheckOfEachListAsATable)
                                 "EJE_Importe, EJE_Referencia, EJE_Cancelado) VALUES (?, 1, 121, ' PAPELERÍA ', 116, "
                                 "'121', 0), (?, 2, 42, 'MARTHA RÍOS', 70, '777', 0), (?, 1, 7, 'X', 5, '7', 1)"),
                  {dt(kDia1), dt(kDia1), dt(kDia1)});
-    gCnn.execute(QStringLiteral("INSERT INTO COM_EjercidoDocumentosCancela (CAN_Fecha, CAN_Tipo, CAN_Folio, CAN_Nombre, "
-                                "CAN_Importe, CAN_Referencia) VALUES (?, 1, 7, 'X', 5, '7')"),
-                 {dt(kDia3)});
+    gCnn.execute(
+        QStringLiteral("INSERT INTO COM_EjercidoDocumentosCancela (CAN_Fecha, CAN_Tipo, CAN_Folio, CAN_Nombre, "
+                       "CAN_Importe, CAN_Referencia) VALUES (?, 1, 7, 'X', 5, '7')"),
+        {dt(kDia3)});
     // Paid on day 2: order 121.
-    gCnn.execute(QStringLiteral("INSERT INTO COM_PagoDocumentos (PAG_Fecha, PAG_Tipo, PAG_Folio, PAG_Nombre, "
-                                "PAG_Importe, PAG_Referencia, PAG_Cancelado) VALUES (?, 1, 121, 'PAPELERÍA', 116, '121', 0)"),
-                 {dt(kDia2)});
+    gCnn.execute(
+        QStringLiteral("INSERT INTO COM_PagoDocumentos (PAG_Fecha, PAG_Tipo, PAG_Folio, PAG_Nombre, "
+                       "PAG_Importe, PAG_Referencia, PAG_Cancelado) VALUES (?, 1, 121, 'PAPELERÍA', 116, '121', 0)"),
+        {dt(kDia2)});
     const QString oc = QStringLiteral("Orden de Compra"), ro = QStringLiteral("Recibo Oficial");
     const QString noExiste = QStringLiteral("El Folio capturado de no existe.");
     struct Caso {
@@ -114,20 +119,28 @@ TEST_F(MarcasTest, TheEntryCheckOfEachListAsATable)
         const char* importe = "";
         const char* referencia = "";
     } casos[] = {
-        {Lista::Ejercido, oc, "121", QStringLiteral("Este Documento Orden de Compra - 121 Ya fue registrado como Ejercido el dia 03/09/2024, Verifique...")},
-        {Lista::Ejercido, ro, "777", QStringLiteral("Este Documento Recibo Oficial - 777 Ya fue registrado como Ejercido el dia 03/09/2024, Verifique...")},
+        {Lista::Ejercido, oc, "121",
+         QStringLiteral(
+             "Este Documento Orden de Compra - 121 Ya fue registrado como Ejercido el dia 03/09/2024, Verifique...")},
+        {Lista::Ejercido, ro, "777",
+         QStringLiteral(
+             "Este Documento Recibo Oficial - 777 Ya fue registrado como Ejercido el dia 03/09/2024, Verifique...")},
         {Lista::Ejercido, oc, "7", noExiste}, // withdrawn: listed again only if it exists
         {Lista::Ejercido, oc, "120", {}, "500.00", "120"},
         {Lista::Ejercido, oc, "122", QStringLiteral("La Orden de Compra esta cancelada, Verifique...")},
-        {Lista::Pago, oc, "121", QStringLiteral("Este Documento Orden de Compra - 121 Ya fue registrado como pagado el dia 04/09/2024, Verifique...")},
+        {Lista::Pago, oc, "121",
+         QStringLiteral(
+             "Este Documento Orden de Compra - 121 Ya fue registrado como pagado el dia 04/09/2024, Verifique...")},
         {Lista::Pago, ro, "777", {}, "70.00", "42"}, // the live receipt of a shared reference
         {Lista::EjercidoCancela, oc, "121", {}, "116.00", "121"},
         {Lista::EjercidoCancela, ro, "777", {}, "70.00", "42"},
         {Lista::EjercidoCancela, oc, "120", noExiste}, // not in the exercised list
-        {Lista::EjercidoCancela, oc, "7", QStringLiteral("Este Documento Orden de Compra - 7 Ya fue cancelado el dia 05/09/2024, Verifique...")},
+        {Lista::EjercidoCancela, oc, "7",
+         QStringLiteral("Este Documento Orden de Compra - 7 Ya fue cancelado el dia 05/09/2024, Verifique...")},
         {Lista::PagoCancela, oc, "121", {}, "116.00", "121"},
         {Lista::PagoCancela, ro, "777", noExiste},
-        {Lista::PagoCancela, QStringLiteral("OC Ant."), "5", QStringLiteral("Debe de especificar el tipo del Documento, Verifique...")},
+        {Lista::PagoCancela, QStringLiteral("OC Ant."), "5",
+         QStringLiteral("Debe de especificar el tipo del Documento, Verifique...")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(Marcas::DefinicionDe(c.lista).ventana.toStdString() + " " + c.folio);
@@ -166,7 +179,8 @@ TEST_F(MarcasTest, ASaveReplacesItsDayAndKeepsTheWithdrawnFlags)
         QList<FilaPago> cargadas = Marcas::CargaDia(lista, kDia1);
         QList<FilaPago> filas = cargadas;
         filas.removeFirst();
-        ASSERT_TRUE(Marcas::GuardaDia(lista, kDia1, filas, cargadas).guardado) << ui.messages().join(u'|').toStdString();
+        ASSERT_TRUE(Marcas::GuardaDia(lista, kDia1, filas, cargadas).guardado)
+            << ui.messages().join(u'|').toStdString();
         EXPECT_EQ(dia(lista, kDia1), QStringList{QStringLiteral("2 42 777 1")});
         EXPECT_EQ(dia(lista, kDia2), QStringList{QStringLiteral("1 121 121 0")});
 
@@ -212,7 +226,8 @@ TEST_F(MarcasTest, AWithdrawalFreesTheMarkAndTakingItOffGivesItBack)
         cargadas = Marcas::CargaDia(p.retiro, kDia2);
         EXPECT_FALSE(Marcas::GuardaDia(p.retiro, kDia2, QList<FilaPago>(22), cargadas).guardado);
         ASSERT_EQ(ui.messages().size(), 1);
-        EXPECT_TRUE(ui.messages().first().endsWith(QStringLiteral(" el dia 05/09/2024, Verifique..."))) << ui.messages().first().toStdString();
+        EXPECT_TRUE(ui.messages().first().endsWith(QStringLiteral(" el dia 05/09/2024, Verifique...")))
+            << ui.messages().first().toStdString();
         EXPECT_EQ(ui.lastMessage().title, QStringLiteral("DUPLICADO"));
         EXPECT_EQ(dia(p.retiro, kDia2), QStringList{QStringLiteral("1 120 120 -")});
         EXPECT_EQ(dia(p.marcas, kDia1), (QStringList{QStringLiteral("1 120 120 1"), QStringLiteral("2 42 777 0")}));
@@ -231,7 +246,8 @@ TEST_F(MarcasTest, ARefusalInTheMiddleOfASaveLeavesTheDayAsItWas)
         if (d.marcas) {
             // The marks a withdrawal list needs, on a day of their own.
             const Lista marcas = *d.marcas == Canal::EjercidoDocumentos ? Lista::Ejercido : Lista::Pago;
-            ASSERT_TRUE(guarda(marcas, kDia3, {{"Orden de Compra", "120"}, {"Orden de Compra", "121"}, {"Recibo Oficial", "777"}}));
+            ASSERT_TRUE(guarda(marcas, kDia3,
+                               {{"Orden de Compra", "120"}, {"Orden de Compra", "121"}, {"Recibo Oficial", "777"}}));
         }
         ASSERT_TRUE(guarda(lista, kDia1, {{"Orden de Compra", "120"}}));
         const QList<FilaPago> cargadas = Marcas::CargaDia(lista, kDia1);
@@ -248,7 +264,8 @@ TEST_F(MarcasTest, ARefusalInTheMiddleOfASaveLeavesTheDayAsItWas)
         EXPECT_EQ(r.fila, 2);
         ASSERT_EQ(ui.messages().size(), 1);
         EXPECT_TRUE(ui.messages().first().startsWith(QStringLiteral("Este Documento Orden de Compra - 121 ")));
-        EXPECT_TRUE(ui.messages().first().endsWith(QStringLiteral(" el dia 04/09/2024, Verifique..."))) << ui.messages().first().toStdString();
+        EXPECT_TRUE(ui.messages().first().endsWith(QStringLiteral(" el dia 04/09/2024, Verifique...")))
+            << ui.messages().first().toStdString();
         EXPECT_EQ(dia(lista, kDia1).size(), 1);
         EXPECT_TRUE(dia(lista, kDia1).first().startsWith(QStringLiteral("1 120 120")));
         if (d.marcas) {
@@ -268,7 +285,7 @@ TEST_F(MarcasTest, AnotherWorkstationsDayIsNeverOverwrittenNorADocumentMarkedTwi
     for (Lista lista : {Lista::Ejercido, Lista::Pago}) {
         const Marcas::Definicion& d = Marcas::DefinicionDe(lista);
         SCOPED_TRACE(d.ventana.toStdString());
-        const QList<FilaPago> vista = Marcas::CargaDia(lista, kDia1); // workstation A loads the empty day
+        const QList<FilaPago> vista = Marcas::CargaDia(lista, kDia1);    // workstation A loads the empty day
         ASSERT_TRUE(guarda(lista, kDia1, {{"Orden de Compra", "120"}})); // workstation B saves it
         QList<FilaPago> filas(1);
         ASSERT_TRUE(escribe(lista, filas, 0, QStringLiteral("Recibo Oficial"), QStringLiteral("777")).acepta);
@@ -280,9 +297,10 @@ TEST_F(MarcasTest, AnotherWorkstationsDayIsNeverOverwrittenNorADocumentMarkedTwi
 
         const PagosRevision::ListaDiaria& l = PagosRevision::ListaDe(d.tabla);
         try {
-            gCnn.execute(QStringLiteral("INSERT INTO %1 (%2_Fecha, %2_Tipo, %2_Folio, %2_Cancelado) VALUES (?, 1, 120, 0)")
-                             .arg(l.tabla, l.prefijo),
-                         {dt(kDia2)});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO %1 (%2_Fecha, %2_Tipo, %2_Folio, %2_Cancelado) VALUES (?, 1, 120, 0)")
+                    .arg(l.tabla, l.prefijo),
+                {dt(kDia2)});
             ADD_FAILURE() << "a second live mark was stored";
         } catch (const db::DbError& e) {
             EXPECT_EQ(e.nativeNumber(), db::native::DuplicateKey);
@@ -295,8 +313,9 @@ TEST_F(MarcasTest, AnotherWorkstationsDayIsNeverOverwrittenNorADocumentMarkedTwi
         const Marcas::ResultadoGuarda r = Marcas::GuardaDia(lista, kDia2, rechazada, {});
         EXPECT_FALSE(r.guardado);
         EXPECT_EQ(r.fila, 0);
-        EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Este Documento Orden de Compra - 120 no fue aceptado; "
-                                                            "capture de nuevo su Folio o elimine el renglón, Verifique...")});
+        EXPECT_EQ(ui.messages(),
+                  QStringList{QStringLiteral("Este Documento Orden de Compra - 120 no fue aceptado; "
+                                             "capture de nuevo su Folio o elimine el renglón, Verifique...")});
         EXPECT_TRUE(dia(lista, kDia2).isEmpty());
     }
 }
@@ -336,8 +355,14 @@ TEST_F(MarcasTest, ThePrintoutListsTheRowsWithAnAmountAndTheirTotal)
     QList<FilaPago> filas(4);
     ASSERT_TRUE(escribe(Lista::Ejercido, filas, 0, QStringLiteral("Orden de Compra"), QStringLiteral("120")).acepta);
     ASSERT_TRUE(escribe(Lista::Ejercido, filas, 1, QStringLiteral("Recibo Oficial"), QStringLiteral("777")).acepta);
-    filas[2] = {QStringLiteral("Orden de Compra"), {}, QStringLiteral("999"), QStringLiteral("SIN IMPORTE"),
-                QStringLiteral("0.00"), {}, QStringLiteral("999"), QStringLiteral("0")};
+    filas[2] = {QStringLiteral("Orden de Compra"),
+                {},
+                QStringLiteral("999"),
+                QStringLiteral("SIN IMPORTE"),
+                QStringLiteral("0.00"),
+                {},
+                QStringLiteral("999"),
+                QStringLiteral("0")};
     Marcas::ImprimeDia(Lista::Ejercido, kDia1, filas);
     ComparaConGolden(QStringLiteral("marcas_ejercidos"), QStringLiteral("payables"));
 
@@ -349,14 +374,15 @@ TEST_F(MarcasTest, ThePrintoutListsTheRowsWithAnAmountAndTheirTotal)
         Marcas::ImprimeDia(Marcas::Listas()[i], kDia1, filas);
         const QString pagina = sPrinter().trabajo().pageText(1);
         EXPECT_TRUE(pagina.contains(QString::fromUtf8(titulos[i]))) << pagina.toStdString();
-        EXPECT_TRUE(pagina.contains(QString(88, u' ') + QStringLiteral("Total")) && pagina.contains(QStringLiteral(" 570.00")))
+        EXPECT_TRUE(pagina.contains(QString(88, u' ') + QStringLiteral("Total")) &&
+                    pagina.contains(QStringLiteral(" 570.00")))
             << pagina.toStdString();
         EXPECT_FALSE(pagina.contains(QStringLiteral("SIN IMPORTE")));
     }
 
     // A row its withdrawal list holds is no longer paid: the day's printout leaves it out.
     filas[3] = {QStringLiteral("Orden de Compra"), {}, QStringLiteral("888"), QStringLiteral("RETIRADA"),
-                QStringLiteral("1,000.00"), {}, QStringLiteral("888"), QStringLiteral("1")};
+                QStringLiteral("1,000.00"),        {}, QStringLiteral("888"), QStringLiteral("1")};
     Marcas::ImprimeDia(Lista::Pago, kDia1, filas);
     const QString pagina = sPrinter().trabajo().pageText(1);
     EXPECT_FALSE(pagina.contains(QStringLiteral("RETIRADA"))) << pagina.toStdString();

@@ -18,7 +18,6 @@
 namespace talvero::test {
 namespace {
 
-
 class VentanaMarcas : public ConVentanasPayables<RecibosTest> {
 protected:
     void SetUp() override
@@ -42,7 +41,8 @@ protected:
         db::Recordset rs = gCnn.execute(sql);
         if (rs.eof()) return QStringLiteral("(ninguna)");
         QStringList l;
-        for (int c = 0; c < rs.fieldCount(); ++c) l << MenuModulo::NzTexto(rs.value(c)).trimmed();
+        for (int c = 0; c < rs.fieldCount(); ++c)
+            l << MenuModulo::NzTexto(rs.value(c)).trimmed();
         return l.join(u' ');
     }
 };
@@ -54,8 +54,8 @@ TEST_F(VentanaMarcas, EachListTakesADocumentByKeyboardAndSavesItsDay)
         const char* ventana;
         const char* titulo;
         const char* fecha;
-        int cargadas;      // rows the demo holds for that day
-        const char* tipo;  // the kind's number
+        int cargadas;     // rows the demo holds for that day
+        const char* tipo; // the kind's number
         const char* folio;
         const char* importe;
         const char* guardado; // the stored row, then the mark's flag where the list withdraws one
@@ -98,7 +98,8 @@ TEST_F(VentanaMarcas, EachListTakesADocumentByKeyboardAndSavesItsDay)
         escribePago(QString::fromLatin1(c.fecha));
         teclaPago(Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), w->fg) << focoPago().toStdString();
-        for (int r = 1; r <= c.cargadas; ++r) EXPECT_FALSE(w->fg->TextMatrix(r, 1).isEmpty());
+        for (int r = 1; r <= c.cargadas; ++r)
+            EXPECT_FALSE(w->fg->TextMatrix(r, 1).isEmpty());
         EXPECT_TRUE(w->fg->TextMatrix(c.cargadas + 1, 0).isEmpty());
         EXPECT_FALSE(w->cambiado());
         if (c.cargadas > 0) {

@@ -16,7 +16,8 @@ using Inventario::MarcoFacturas;
 
 struct Marco {
     explicit Marco(const DiferenciasMarcoFacturas& d)
-        : marco(c, [this]() -> RejillaDocumento& { return g; }, d, QStringLiteral("RECIBO OFICIAL"), [] {})
+        : marco(
+              c, [this]() -> RejillaDocumento& { return g; }, d, QStringLiteral("RECIBO OFICIAL"), [] {})
     {
         g.setCols(d.col.columnas);
         g.setRows(1);

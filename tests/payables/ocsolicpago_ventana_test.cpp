@@ -28,7 +28,6 @@ void RegistraArea_payables();
 namespace talvero::test {
 namespace {
 
-
 class VentanaOCSolicPago : public ConVentanasPayables<RecibosTest> {
 protected:
     void SetUp() override
@@ -77,19 +76,20 @@ protected:
     }
     int marcas(int orden)
     {
-        return gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM COM_OrdenCompraSolPago WHERE SPA_FolioOC = ?"), {orden})
+        return gCnn
+            .execute(QStringLiteral("SELECT COUNT(*) FROM COM_OrdenCompraSolPago WHERE SPA_FolioOC = ?"), {orden})
             .value(0)
             .toInt();
     }
     int facturas(int orden)
     {
-        return gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM CXP_DetalleFacturas WHERE CXP_Tipo = 3 AND "
-                                           "CXP_Folio = ?"),
-                            {orden})
+        return gCnn
+            .execute(QStringLiteral("SELECT COUNT(*) FROM CXP_DetalleFacturas WHERE CXP_Tipo = 3 AND "
+                                    "CXP_Folio = ?"),
+                     {orden})
             .value(0)
             .toInt();
     }
-
 };
 
 TEST_F(VentanaOCSolicPago, ADirectOrderIsMarkedWithItsInvoiceAndUnmarkedByKeyboard)
@@ -143,9 +143,9 @@ TEST_F(VentanaOCSolicPago, ADirectOrderIsMarkedWithItsInvoiceAndUnmarkedByKeyboa
     ASSERT_EQ(QApplication::focusWidget(), w->btnCancelar) << focoPago().toStdString();
     ui.answer(vbYes);
     teclaPago(Qt::Key_C, Qt::AltModifier);
-    EXPECT_EQ(ui.messages(),
-              QStringList{QStringLiteral("Si la ORDEN DE COMPRA que esta desmarcando con Solicitud de Pago ya se genero "
-                                         "póliza debe darse de baja. ¿Desea continuar?")});
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
+                                 "Si la ORDEN DE COMPRA que esta desmarcando con Solicitud de Pago ya se genero "
+                                 "póliza debe darse de baja. ¿Desea continuar?")});
     EXPECT_EQ(marcas(6910), 0);
     EXPECT_EQ(facturas(6910), 0);
     EXPECT_EQ(QApplication::focusWidget(), w->txtOrdenCompra);
@@ -158,7 +158,8 @@ TEST_F(VentanaOCSolicPago, ADirectOrderIsMarkedWithItsInvoiceAndUnmarkedByKeyboa
     EXPECT_EQ(w->lblTotalFac->text(), QStringLiteral("580.00"));
     w->txtOrdenCompra->clear();
     folio(w, "6901");
-    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("La ORDEN DE COMPRA no es para entrega directa en la dependencia..."));
+    EXPECT_EQ(ui.lastMessage().text,
+              QStringLiteral("La ORDEN DE COMPRA no es para entrega directa en la dependencia..."));
     EXPECT_TRUE(w->lblTOTAL->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), w->txtOrdenCompra);
 }

@@ -113,7 +113,8 @@ TEST_F(PagarOCyROTest, TheChecksRefuseInOrderAndSendTheFocusToTheirBox)
         {"15/01/2024", "10/02/2024", " ", "No ha definido el tipo de poliza.", "txtTipoPoliza"},
     };
     for (const Caso& c : casos) {
-        const Pagar::Resultado r = Pagar::Procesa(QString::fromUtf8(c.ini), QString::fromUtf8(c.fin), QString::fromUtf8(c.tipo));
+        const Pagar::Resultado r =
+            Pagar::Procesa(QString::fromUtf8(c.ini), QString::fromUtf8(c.fin), QString::fromUtf8(c.tipo));
         EXPECT_FALSE(r.procesado) << c.mensaje;
         EXPECT_EQ(r.foco, QString::fromUtf8(c.foco));
         EXPECT_EQ(ui.lastMessage().text, QString::fromUtf8(c.mensaje));
@@ -216,7 +217,8 @@ TEST_F(PagarOCyROTest, ADocumentThatFailsIsRolledBackAloneAndNamedAtTheEnd)
     EXPECT_EQ(r.marcados, 2);
     ASSERT_EQ(r.fallidos.size(), 1);
     EXPECT_TRUE(r.fallidos.first().startsWith(u"O.C. 131: ")) << r.fallidos.first().toStdString();
-    EXPECT_TRUE(ui.lastMessage().text.startsWith(u"Proceso terminado con exito.\r\n\r\nNo se pudieron marcar:\r\nO.C. 131"));
+    EXPECT_TRUE(
+        ui.lastMessage().text.startsWith(u"Proceso terminado con exito.\r\n\r\nNo se pudieron marcar:\r\nO.C. 131"));
     EXPECT_EQ(pagada(130), u"T");
     EXPECT_EQ(filasCompromiso(QStringLiteral("OC"), 130), 1);
     EXPECT_EQ(pagada(131), QString());
@@ -239,20 +241,23 @@ TEST_F(PagarOCyROTest, ADocumentAnotherWorkstationChangedAfterTheReadIsNotMarked
     const QList<Caso> casos{
         {"R.O. 7", "UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = 'B' WHERE SPA_Folio = 1",
          "R.O. 7: el recibo oficial fue cancelado por otro usuario"},
-        {"R.O. 7", "UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = 'A', SPA_Poliza = '9', SPA_TipoPol = 'E' WHERE "
-                   "SPA_Folio = 1",
+        {"R.O. 7",
+         "UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = 'A', SPA_Poliza = '9', SPA_TipoPol = 'E' WHERE "
+         "SPA_Folio = 1",
          "R.O. 7: el recibo oficial ya fue ejercido por otro usuario"},
         {"O.C. 150", "UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = 'C' WHERE SMSC_FolioORC = 150",
          "O.C. 150: la orden de compra fue cancelada por otro usuario"},
-        {"O.C. 150", "INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, PAG_ImportePagado, "
-                     "PAG_ImportePago, PAG_NoPoliza, PAG_TipoPoliza, PAG_FolioEntrada) VALUES (150, 'T', 1000, 1000, "
-                     "1000, 9, 'E', 0)",
+        {"O.C. 150",
+         "INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, PAG_ImportePagado, "
+         "PAG_ImportePago, PAG_NoPoliza, PAG_TipoPoliza, PAG_FolioEntrada) VALUES (150, 'T', 1000, 1000, "
+         "1000, 9, 'E', 0)",
          "O.C. 150: la orden de compra ya fue pagada por otro usuario"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombrado);
-        for (const char* tabla : {"COM_OrdenCompraPagada", "COM_OrdenCOMPRAD", "COM_OrdenCOMPRA",
-                                  "COM_CorviReporteCompromiso", "COM_CorviReciboSolicPagoD", "COM_CorviReciboSolicPago"})
+        for (const char* tabla :
+             {"COM_OrdenCompraPagada", "COM_OrdenCOMPRAD", "COM_OrdenCOMPRA", "COM_CorviReporteCompromiso",
+              "COM_CorviReciboSolicPagoD", "COM_CorviReciboSolicPago"})
             gCnn.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla)));
         conta->ejecuta(QStringLiteral("DELETE FROM \"Polizas Ejercicio\""));
         orden(150, marzo5, {{"P1", "5121 001 001", "01 001", "1000", "1000"}});

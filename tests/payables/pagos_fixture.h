@@ -33,23 +33,27 @@ protected:
     }
     void parcialidad(int orden, int numero, int entradaFolio, const char* total)
     {
-        gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCompraParcialidades (OCP_Folio, OCP_Parcialidad, OCP_Entrada, "
-                                    "OCP_Total) VALUES (?, ?, ?, ?)"),
-                     {orden, numero, entradaFolio, v(total)});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO COM_OrdenCompraParcialidades (OCP_Folio, OCP_Parcialidad, OCP_Entrada, "
+                           "OCP_Total) VALUES (?, ?, ?, ?)"),
+            {orden, numero, entradaFolio, v(total)});
     }
     // An official receipt of supplier 1 with one line, a withholding and its VAT.
     void reciboDe(int folio, const QString& referencia, const char* linea, const char* retencion, const char* iva,
                   const QString& estatus = QStringLiteral(""), const QString& cuenta = QStringLiteral("2112 001 001"))
     {
-        gCnn.execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPago (SPA_Folio, SPA_ReferenciaAlt, SPA_Referencia, "
-                                    "SPA_Nombre, SPA_CuentaProv, SPA_ImporteIVA, SPA_Estatus) VALUES (?, ?, ?, "
-                                    "'  MARTHA RÍOS  ', ?, ?, ?)"),
-                     {folio, referencia, referencia.toInt(), cuenta, v(iva), estatus});
-        gCnn.execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPagoD (SPA_Folio, SPD_ImporteActual) VALUES (?, ?)"),
-                     {folio, v(linea)});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO COM_CorviReciboSolicPago (SPA_Folio, SPA_ReferenciaAlt, SPA_Referencia, "
+                           "SPA_Nombre, SPA_CuentaProv, SPA_ImporteIVA, SPA_Estatus) VALUES (?, ?, ?, "
+                           "'  MARTHA RÍOS  ', ?, ?, ?)"),
+            {folio, referencia, referencia.toInt(), cuenta, v(iva), estatus});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO COM_CorviReciboSolicPagoD (SPA_Folio, SPD_ImporteActual) VALUES (?, ?)"),
+            {folio, v(linea)});
         if (dec(retencion) > Decimal())
-            gCnn.execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPagoRet (SPA_Folio, SPA_Importe) VALUES (?, ?)"),
-                         {folio, v(retencion)});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO COM_CorviReciboSolicPagoRet (SPA_Folio, SPA_Importe) VALUES (?, ?)"),
+                {folio, v(retencion)});
     }
     void ordenAnterior(int anio, int folio, const char* total, const QString& cuenta = QStringLiteral("2112 001 001"))
     {
@@ -72,11 +76,13 @@ protected:
         gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASRecibos (ROE_Anio, ROE_Folio, ROE_Nombre, ROE_Referencia, "
                                     "ROE_CtaProv, ROE_ImporteIVA) VALUES (?, ?, 'JUAN PÉREZ', ?, '2112 001 001', ?)"),
                      {anio, folio, referencia, v(iva)});
-        gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASRecibosD (ROD_Anio, ROD_Folio, ROD_Importe) VALUES (?, ?, ?)"),
-                     {anio, folio, v(linea)});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO CXP_ADEFASRecibosD (ROD_Anio, ROD_Folio, ROD_Importe) VALUES (?, ?, ?)"),
+            {anio, folio, v(linea)});
         if (dec(retencion) > Decimal())
-            gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASRecibosRet (ROR_Anio, ROR_Folio, ROR_Importe) VALUES (?, ?, ?)"),
-                         {anio, folio, v(retencion)});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO CXP_ADEFASRecibosRet (ROR_Anio, ROR_Folio, ROR_Importe) VALUES (?, ?, ?)"),
+                {anio, folio, v(retencion)});
     }
     void facturaAnterior(int tipo, int anio, int folio, const char* numero)
     {
@@ -98,18 +104,21 @@ protected:
                                         "CHD_Importe) VALUES (?, ?, ?, ?, ?)"),
                          {folio, tipo, anio, referencia, v(total)});
         } else if (c == u"cadena") {
-            gCnn.execute(QStringLiteral("INSERT INTO CXP_CadenaProductiva (CAP_Folio, CAP_Fecha, CAP_Estatus) VALUES (?, ?, ?)"),
-                         {folio, f, estatus});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO CXP_CadenaProductiva (CAP_Folio, CAP_Fecha, CAP_Estatus) VALUES (?, ?, ?)"),
+                {folio, f, estatus});
             gCnn.execute(QStringLiteral("INSERT INTO CXP_CadenaProductivaDet (CPD_Folio, CPD_TipoDoc, CPD_Anio, "
                                         "CPD_Referencia, CPD_FolioDoc, CPD_Beneficiario, CPD_CtaProveedor, CPD_Total, "
                                         "CPD_Estatus) VALUES (?, ?, ?, ?, ?, ' CADENA PROV ', '2112 001 001', ?, ?)"),
                          {folio, tipo, anio, referencia, referencia.section(u'-', 0, 0).toInt(), v(total), estatusDet});
         } else if (c == u"caja") {
-            gCnn.execute(QStringLiteral("INSERT INTO CXP_CajaPagadora (CAJ_Folio, CAJ_Fecha, CAJ_Estatus) VALUES (?, ?, ?)"),
-                         {folio, f, estatus});
-            gCnn.execute(QStringLiteral("INSERT INTO CXP_CajaPagadoraDet (CJD_Folio, CJD_TipoDoc, CJD_Anio, CJD_Referencia, "
-                                        "CJD_Total) VALUES (?, ?, ?, ?, ?)"),
-                         {folio, tipo, anio, referencia, v(total)});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO CXP_CajaPagadora (CAJ_Folio, CAJ_Fecha, CAJ_Estatus) VALUES (?, ?, ?)"),
+                {folio, f, estatus});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO CXP_CajaPagadoraDet (CJD_Folio, CJD_TipoDoc, CJD_Anio, CJD_Referencia, "
+                               "CJD_Total) VALUES (?, ?, ?, ?, ?)"),
+                {folio, tipo, anio, referencia, v(total)});
         } else {
             gCnn.execute(QStringLiteral("INSERT INTO CXP_CadenaProductivaPago (CPP_Folio, CPP_Fecha, CPP_TipoPoliza, "
                                         "CPP_NoPoliza, CPP_Estatus) VALUES (?, ?, 'D', 4, ?)"),
@@ -141,10 +150,11 @@ protected:
     }
     QString marcaAnterior(int tipo, int anio, int folio)
     {
-        return marcasDe(QStringLiteral("SELECT FAC_Pagado, FAC_NoPoliza, FAC_TipoPoliza, FAC_FechaPoliza, "
-                                       "FAC_FolioCheque, FAC_Estatus FROM CXP_ADEFASDetalleFacturas WHERE FAC_TipoDoc = "
-                                       "? AND FAC_Anio = ? AND FAC_FolioDoc = ?"),
-                        {tipo, anio, folio});
+        return marcasDe(
+            QStringLiteral("SELECT FAC_Pagado, FAC_NoPoliza, FAC_TipoPoliza, FAC_FechaPoliza, "
+                           "FAC_FolioCheque, FAC_Estatus FROM CXP_ADEFASDetalleFacturas WHERE FAC_TipoDoc = "
+                           "? AND FAC_Anio = ? AND FAC_FolioDoc = ?"),
+            {tipo, anio, folio});
     }
 };
 

@@ -22,8 +22,8 @@ namespace {
 using PagosGeneracion::CancelaPago;
 using PagosGeneracion::ClasePago;
 using PagosGeneracion::EntradaPago;
-using PagosGeneracion::GeneraPago;
 using PagosGeneracion::GeneradorPago;
+using PagosGeneracion::GeneraPago;
 using PagosGeneracion::RenglonPago;
 using PagosGeneracion::ResultadoPago;
 
@@ -34,8 +34,13 @@ protected:
     static RenglonPago renglon(int tipo, const char* anio, const char* referencia, const char* folioDoc,
                                const char* nombre, const char* importe)
     {
-        return {tipo, QString::fromLatin1(anio), QString::fromLatin1(referencia), QString::fromLatin1(folioDoc),
-                QString::fromUtf8(nombre), QString::fromLatin1(importe), {}};
+        return {tipo,
+                QString::fromLatin1(anio),
+                QString::fromLatin1(referencia),
+                QString::fromLatin1(folioDoc),
+                QString::fromUtf8(nombre),
+                QString::fromLatin1(importe),
+                {}};
     }
     EntradaPago cheque(const QList<RenglonPago>& renglones, const char* total)
     {
@@ -90,7 +95,8 @@ protected:
     }
     int folioBanco(const char* columna = "FOLIO")
     {
-        return cuentaConta(QStringLiteral("SELECT %1 FROM BANCOS WHERE CUENTA = '1112 001 001'").arg(QLatin1String(columna)));
+        return cuentaConta(
+            QStringLiteral("SELECT %1 FROM BANCOS WHERE CUENTA = '1112 001 001'").arg(QLatin1String(columna)));
     }
     // Nothing of a payment anywhere: rows, marks, log lines, entry, pending rows, counters.
     void nadaEscrito(int folioEsperado = 51)
@@ -138,14 +144,14 @@ TEST_F(PagosGeneracionTest, AChequePayingOneDocumentOfEachKindMarksWhatItsCancel
     reciboAnterior(2022, 9, QStringLiteral("RA-9"), "300", "30", "48");
     facturaAnterior(2, 2022, 9, "RA-9");
 
-    const EntradaPago e = cheque({renglon(1, "", "200", "200", "PAPELERÍA DEL CENTRO", "116.00"),
-                                  renglon(1, "", "125-2", "125", "PAPELERÍA DEL CENTRO", "300.00"),
-                                  renglon(2, "", "R-40", "40", "MARTHA RÍOS", "1,060.00"),
-                                  renglon(3, "2021", "5", "5", "PAPELERÍA DEL CENTRO", "250.00"),
-                                  renglon(3, "2021", "6-1", "6-1", "PAPELERÍA DEL CENTRO", "150.00"),
-                                  renglon(4, "2022", "RA-9", "9", "JUAN PÉREZ", "318.00"),
-                                  renglon(1, "", "", "", "", "")},
-                                 "2,194.00");
+    const EntradaPago e =
+        cheque({renglon(1, "", "200", "200", "PAPELERÍA DEL CENTRO", "116.00"),
+                renglon(1, "", "125-2", "125", "PAPELERÍA DEL CENTRO", "300.00"),
+                renglon(2, "", "R-40", "40", "MARTHA RÍOS", "1,060.00"),
+                renglon(3, "2021", "5", "5", "PAPELERÍA DEL CENTRO", "250.00"),
+                renglon(3, "2021", "6-1", "6-1", "PAPELERÍA DEL CENTRO", "150.00"),
+                renglon(4, "2022", "RA-9", "9", "JUAN PÉREZ", "318.00"), renglon(1, "", "", "", "", "")},
+               "2,194.00");
     const ResultadoPago r = GeneraPago(e);
     ASSERT_TRUE(r.generado) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Póliza de cheques generada con éxito.")});
@@ -164,8 +170,9 @@ TEST_F(PagosGeneracionTest, AChequePayingOneDocumentOfEachKindMarksWhatItsCancel
                   .arg(MenuModulo::NzDecimal(che.value(4)).toString(2), che.value(5).toString()),
               QStringLiteral("51 G 0 1 2194.00 1112 001 001"));
     QStringList detalle;
-    for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT CHD_Tipo, CHD_Anio, CHD_Referencia, CHD_FolioDoc, "
-                                                        "CHD_Importe FROM CXP_ChequesDet ORDER BY CHD_Tipo, CHD_Referencia"));
+    for (db::Recordset rs =
+             gCnn.execute(QStringLiteral("SELECT CHD_Tipo, CHD_Anio, CHD_Referencia, CHD_FolioDoc, "
+                                         "CHD_Importe FROM CXP_ChequesDet ORDER BY CHD_Tipo, CHD_Referencia"));
          !rs.eof(); rs.moveNext())
         detalle << QStringLiteral("%1 %2 %3 %4 %5")
                        .arg(rs.value(0).toInt())
@@ -179,10 +186,10 @@ TEST_F(PagosGeneracionTest, AChequePayingOneDocumentOfEachKindMarksWhatItsCancel
     const QString pagada = QStringLiteral("1 E15 20240916 1 P");
     const QString abierta = QStringLiteral("0 0 19000101 0 ");
     auto marcas = [&] {
-        return QStringList{marcaActual(3, 200), marcaActual(1, 20), marcaActual(1, 21), marcaActual(1, 22),
-                           marcaActual(1, 30), marcaActual(1, 31), marcaActual(2, 40), marcaActual(1, 41),
-                           marcaAnterior(1, 2021, 5), marcaAnterior(1, 2020, 5), marcaAnterior(3, 2021, 61),
-                           marcaAnterior(2, 2022, 9)};
+        return QStringList{marcaActual(3, 200),       marcaActual(1, 20),         marcaActual(1, 21),
+                           marcaActual(1, 22),        marcaActual(1, 30),         marcaActual(1, 31),
+                           marcaActual(2, 40),        marcaActual(1, 41),         marcaAnterior(1, 2021, 5),
+                           marcaAnterior(1, 2020, 5), marcaAnterior(3, 2021, 61), marcaAnterior(2, 2022, 9)};
     };
     const QString otra = QStringLiteral("1 0 19000101 0 ");
     EXPECT_EQ(marcas(), (QStringList{pagada, pagada, pagada, abierta, abierta, pagada, pagada, otra, pagada, abierta,
@@ -206,11 +213,12 @@ TEST_F(PagosGeneracionTest, AChequePayingOneDocumentOfEachKindMarksWhatItsCancel
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CON_PolizasGeneradas WHERE CPG_Ventana = 'frmGeneraCheques' "
                                     "AND CPG_TipoDocumento = 20 AND CPG_Documento = 1 AND CPG_NoPoliza = 15")),
               1);
-    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT BIT_Accion, BIT_Descripcion FROM GEN_Bitacora WHERE BIT_Documento = 9 "
-                                          "ORDER BY BIT_Id"))
-                  .rows(),
-              (QList<QVariantList>{{1, QStringLiteral("Cheque No.: 1 Total: 2,194.00")},
-                                   {4, QStringLiteral("Cheque No.: 1 Total: 2,194.00")}}));
+    EXPECT_EQ(
+        gCnn.execute(QStringLiteral("SELECT BIT_Accion, BIT_Descripcion FROM GEN_Bitacora WHERE BIT_Documento = 9 "
+                                    "ORDER BY BIT_Id"))
+            .rows(),
+        (QList<QVariantList>{{1, QStringLiteral("Cheque No.: 1 Total: 2,194.00")},
+                             {4, QStringLiteral("Cheque No.: 1 Total: 2,194.00")}}));
 
     // The cancel releases exactly those marks; the entry and the counter stay.
     ui.clear();
@@ -246,24 +254,20 @@ TEST_F(PagosGeneracionTest, TheMarksOfManyDocumentsAreWrittenAndReleasedTogether
         documentos.append({1, 0, QString::number(k), k});
     }
     for (int k = 1; k <= kRecibos; ++k) {
-        facturas.append(
-            {0, 2, 5000 + k, QStringLiteral("R-%1").arg(k), 0, k == 9 ? QStringLiteral("B") : QString("")});
+        facturas.append({0, 2, 5000 + k, QStringLiteral("R-%1").arg(k), 0, k == 9 ? QStringLiteral("B") : QString("")});
         documentos.append({2, 0, QStringLiteral("R-%1").arg(k), 5000 + k});
     }
     db::InsertaFilas(
         gCnn, QStringLiteral("INV_CuerpoEntradaCompra"),
-        QStringLiteral("EMP_Clave CEC_ForClave CEC_Folio CEC_Fecha COC_Folio PRO_Clave CEC_Estatus")
-            .split(u' '),
+        QStringLiteral("EMP_Clave CEC_ForClave CEC_Folio CEC_Fecha COC_Folio PRO_Clave CEC_Estatus").split(u' '),
         entradas);
-    db::InsertaFilas(
-        gCnn, QStringLiteral("CXP_DetalleFacturas"),
-        QStringLiteral("EMP_Clave CXP_Tipo CXP_Folio CXP_Factura CXP_Pagado CXP_Estatus").split(u' '),
-        facturas);
+    db::InsertaFilas(gCnn, QStringLiteral("CXP_DetalleFacturas"),
+                     QStringLiteral("EMP_Clave CXP_Tipo CXP_Folio CXP_Factura CXP_Pagado CXP_Estatus").split(u' '),
+                     facturas);
     auto marcadas = [&](const char* estado) {
         return cuenta(
-            QStringLiteral(
-                "SELECT COUNT(*) FROM CXP_DetalleFacturas WHERE CXP_Pagado = 1 AND CXP_Estatus = ? AND "
-                "CXP_FolioCheque = ?"),
+            QStringLiteral("SELECT COUNT(*) FROM CXP_DetalleFacturas WHERE CXP_Pagado = 1 AND CXP_Estatus = ? AND "
+                           "CXP_FolioCheque = ?"),
             {QString::fromLatin1(estado), 12});
     };
 
@@ -331,8 +335,8 @@ TEST_F(PagosGeneracionTest, ATransferTakesItsOwnCounterAndAnotherTipoLeavesAGap)
     db::registerProcedure(QStringLiteral("CON_SP_PolizaCheques"), [](db::Connection&, const QVariantList&) {
         return db::Recordset({QStringLiteral("Cuenta"), QStringLiteral("CentroCosto"), QStringLiteral("Concepto"),
                               QStringLiteral("tipo"), QStringLiteral("TOTAL"), QStringLiteral("Senal")},
-                             {{QStringLiteral(" 2112 001 001 "), QStringLiteral(" 01 001 "), QVariant(), QStringLiteral("C"),
-                               QVariant::fromValue(dec("116.004")), QStringLiteral("S")},
+                             {{QStringLiteral(" 2112 001 001 "), QStringLiteral(" 01 001 "), QVariant(),
+                               QStringLiteral("C"), QVariant::fromValue(dec("116.004")), QStringLiteral("S")},
                               {QStringLiteral("9999"), QString(), QString(), QStringLiteral("X"),
                                QVariant::fromValue(dec("1")), QString()},
                               {QStringLiteral("1112 001 001"), QString(), QStringLiteral("BANCO"), QStringLiteral("A"),
@@ -367,14 +371,18 @@ TEST_F(PagosGeneracionTest, RefusalsWriteNothingAndKeepWhatWasTyped)
     };
     const Caso casos[] = {
         {[](EntradaPago& e) { e.folio = QStringLiteral("0"); }, "Debe indicar el folio.", "txtFolio"},
-        {[](EntradaPago& e) { e.fecha = QStringLiteral("31/02/2024"); }, "Debe indicar la fecha del cheque.", "txtFecha"},
+        {[](EntradaPago& e) { e.fecha = QStringLiteral("31/02/2024"); }, "Debe indicar la fecha del cheque.",
+         "txtFecha"},
         {[](EntradaPago& e) { e.nombreTipo.clear(); }, "Debe indicar el tipo de póliza.", "txtTipo"},
         {[](EntradaPago& e) { e.numero = QStringLiteral("x"); }, "Debe indicar el número de póliza.", "txtNumero"},
-        {[](EntradaPago& e) { e.usuario = QStringLiteral("1;"); }, "Debe indicar el número de usuario en Brelith.", "txtUsuario"},
+        {[](EntradaPago& e) { e.usuario = QStringLiteral("1;"); }, "Debe indicar el número de usuario en Brelith.",
+         "txtUsuario"},
         {[](EntradaPago& e) { e.nombreBanco.clear(); }, "Debe indicar la cuenta contable del banco.", "txtCtaBanco"},
         {[](EntradaPago& e) { e.cheque.clear(); }, "Debe indicar el número de cheque o transferencia.", "txtCheque"},
-        {[](EntradaPago& e) { e.cuentaSegunda.clear(); }, "Debe indicar la cuenta contable del proveedor.", "txtCtaProveedor"},
-        {[](EntradaPago& e) { e.beneficiario = QStringLiteral(" "); }, "Debe indicar el beneficiario del cheque.", "txtBeneficiario"},
+        {[](EntradaPago& e) { e.cuentaSegunda.clear(); }, "Debe indicar la cuenta contable del proveedor.",
+         "txtCtaProveedor"},
+        {[](EntradaPago& e) { e.beneficiario = QStringLiteral(" "); }, "Debe indicar el beneficiario del cheque.",
+         "txtBeneficiario"},
         {[](EntradaPago& e) { e.total = QStringLiteral("0.00"); }, "Debe indicar los documentos que va a pagar.", "fg"},
         {[](EntradaPago& e) { e.cancelado = true; }, "El cheque está cancelado.", "txtFolio"},
     };
@@ -391,8 +399,10 @@ TEST_F(PagosGeneracionTest, RefusalsWriteNothingAndKeepWhatWasTyped)
     nadaEscrito();
 
     // An entry number in use: that message only, nothing written.
-    conta->ejecuta(QStringLiteral("INSERT INTO \"Polizas Diario\" (PMES, PTPOL, PNPOL, PFEC, PMUSUARIO) VALUES (3, 'E', 15, ?, 1)"),
-                   {dt(QDate(2024, 3, 1))});
+    conta->ejecuta(
+        QStringLiteral(
+            "INSERT INTO \"Polizas Diario\" (PMES, PTPOL, PNPOL, PFEC, PMUSUARIO) VALUES (3, 'E', 15, ?, 1)"),
+        {dt(QDate(2024, 3, 1))});
     ui.clear();
     EXPECT_FALSE(GeneraPago(chequeSencillo()).generado);
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Ya existe la póliza. No se genero. Verifique...")});
@@ -465,7 +475,9 @@ TEST_F(PagosGeneracionTest, FallaAtEachWriteLeavesNoPaymentWithoutEntryNorEntryW
 // A generation whose link to the company's database is cut after its first writes.
 class GeneradorSinEnlace : public GeneradorPago {
 public:
-    GeneradorSinEnlace(const EntradaPago& e, std::function<void()> corta) : GeneradorPago(e), corta_(std::move(corta)) {}
+    GeneradorSinEnlace(const EntradaPago& e, std::function<void()> corta) : GeneradorPago(e), corta_(std::move(corta))
+    {
+    }
 
 protected:
     void DespuesDe(const QString& paso) override
@@ -486,15 +498,17 @@ TEST_F(PagosGeneracionTest, ALinkCutOnTheWayIsToldInTheProgramsWords)
         "server closed the connection unexpectedly\n\tThis probably means the server terminated abnormally");
     const QString antes = QStringLiteral("Se perdió la conexión con la base de datos y no se guardó nada del pago. "
                                          "Verifique la conexión e intente de nuevo.");
-    const QString alGuardar = QStringLiteral("Se perdió la conexión con la base de datos mientras se guardaba el pago. "
-                                             "Cuando se restablezca, verifique si quedó guardado antes de intentarlo de nuevo.");
+    const QString alGuardar =
+        QStringLiteral("Se perdió la conexión con la base de datos mientras se guardaba el pago. "
+                       "Cuando se restablezca, verifique si quedó guardado antes de intentarlo de nuevo.");
     struct Caso {
         const char* caso;
         std::function<void()> corta;
         QString mensaje;
     };
     std::vector<Caso> casos{
-        {"a statement that finds the link cut", [&] { throw db::DbError(db::native::ConnectionLost, delControlador); }, antes},
+        {"a statement that finds the link cut", [&] { throw db::DbError(db::native::ConnectionLost, delControlador); },
+         antes},
     };
     db::Connection otra;
     if (usingPostgres()) {
@@ -540,21 +554,24 @@ TEST_F(PagosGeneracionTest, DosEstacionesALaVez)
     // number 51 (paying order 126) and moves the counter.
     db::Connection otra;
     otra.open(gCnn.info());
-    otra.execute(QStringLiteral("INSERT INTO CXP_Cheques (CHE_Folio, CHE_Fecha, CHE_TipoPoliza, CHE_NoPoliza, CHE_CtaBanco, "
-                                "CHE_NoCheque, CHE_Estatus) VALUES (1, ?, 'E', 14, '1112 001 001', 51, 'G')"),
-                 {dt(dia)});
-    otra.execute(QStringLiteral("INSERT INTO CXP_ChequesDet (CHD_Folio, CHD_Tipo, CHD_Anio, CHD_Referencia, CHD_Importe) "
-                                "VALUES (1, 1, 0, '126', 50)"));
+    otra.execute(
+        QStringLiteral("INSERT INTO CXP_Cheques (CHE_Folio, CHE_Fecha, CHE_TipoPoliza, CHE_NoPoliza, CHE_CtaBanco, "
+                       "CHE_NoCheque, CHE_Estatus) VALUES (1, ?, 'E', 14, '1112 001 001', 51, 'G')"),
+        {dt(dia)});
+    otra.execute(
+        QStringLiteral("INSERT INTO CXP_ChequesDet (CHD_Folio, CHD_Tipo, CHD_Anio, CHD_Referencia, CHD_Importe) "
+                       "VALUES (1, 1, 0, '126', 50)"));
     conta->ejecuta(QStringLiteral("UPDATE BANCOS SET FOLIO = 52"));
     ResultadoPago r = GeneraPago(chequeSencillo());
     ASSERT_TRUE(r.generado) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(r.folio, 2);
     EXPECT_EQ(r.numeroBanco, 52);
     EXPECT_EQ(folioBanco(), 53);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
-                                 "Póliza de cheques generada con éxito.\nEl folio 1 ya ha sido utilizado por otro cheque. "
-                                 "El folio actual se cambiará a: 2\nEl número 51 ya ha sido utilizado. El número actual se "
-                                 "cambiará a: 52")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral(
+                  "Póliza de cheques generada con éxito.\nEl folio 1 ya ha sido utilizado por otro cheque. "
+                  "El folio actual se cambiará a: 2\nEl número 51 ya ha sido utilizado. El número actual se "
+                  "cambiará a: 52")});
 
     // Two paying one document: the second finds it paid inside its own save and writes nothing.
     conta->ejecuta(QStringLiteral("DELETE FROM \"Polizas Diario\""));
@@ -578,7 +595,8 @@ TEST_F(PagosGeneracionTest, DosEstacionesALaVez)
     e.cheque = QStringLiteral("52");
     e.chequePropuesto = 53;
     EXPECT_FALSE(GeneraPago(e).generado);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El número 52 ya fue utilizado en la cuenta 1112 001 001, Verifique...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("El número 52 ya fue utilizado en la cuenta 1112 001 001, Verifique...")});
     ui.clear();
     e.cheque = QStringLiteral("40");
     r = GeneraPago(e);
@@ -623,8 +641,9 @@ TEST_F(PagosGeneracionTest, ReplenishmentMarksOnlyDaysStillWaiting)
         const char* estatus;
     } dias[] = {{{2024, 9, 10}, "100", ""}, {{2024, 9, 11}, "50", "P"}, {{2024, 9, 12}, "70", ""}};
     for (const auto& d : dias)
-        gCnn.execute(QStringLiteral("INSERT INTO CXP_CajaPagadoraPago (CJP_Fecha, CJP_Total, CJP_Estatus) VALUES (?, ?, ?)"),
-                     {dt(d.dia), v(d.total), QString::fromLatin1(d.estatus)});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO CXP_CajaPagadoraPago (CJP_Fecha, CJP_Total, CJP_Estatus) VALUES (?, ?, ?)"),
+            {dt(d.dia), v(d.total), QString::fromLatin1(d.estatus)});
     conta->cuenta(QStringLiteral("1111 001 001"), QStringLiteral("CAJA PAGADORA"));
     auto reposicion = [&](QList<RenglonPago> renglones, const char* total, const char* folio) {
         EntradaPago e = cheque({}, total);
@@ -643,9 +662,8 @@ TEST_F(PagosGeneracionTest, ReplenishmentMarksOnlyDaysStillWaiting)
         r.importe = QString::fromLatin1(importe);
         return r;
     };
-    ResultadoPago r = GeneraPago(reposicion({diaPago("10/09/2024", "100.00"), diaPago("12/09/2024", "70.00"),
-                                             diaPago("13/09/2024", "0")},
-                                            "170.00", "1"));
+    ResultadoPago r = GeneraPago(reposicion(
+        {diaPago("10/09/2024", "100.00"), diaPago("12/09/2024", "70.00"), diaPago("13/09/2024", "0")}, "170.00", "1"));
     ASSERT_TRUE(r.generado) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT CJP_Estatus, CJP_TipoPoliza, CJP_NoPoliza, CJP_CtaCaja FROM "
                                           "CXP_CajaPagadoraPago ORDER BY CJP_Fecha"))
@@ -655,9 +673,9 @@ TEST_F(PagosGeneracionTest, ReplenishmentMarksOnlyDaysStillWaiting)
                                    {QStringLiteral("P"), QStringLiteral("E"), 15, QStringLiteral("1111 001 001")}}));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_CajaPagadoraReposicionDet WHERE CPRD_Folio = 1")), 2);
     EXPECT_EQ(folioBanco(), 52);
-    EXPECT_EQ(lineas().mid(2), (QStringList{"1,0 D|1111 001 001|100.00|CAJA 10/09/2024|0",
-                                           "2,0 D|1111 001 001|70.00|CAJA 12/09/2024|0",
-                                           "3,0 H|1112 001 001|170.00|REPOSICIÓN|0"}));
+    EXPECT_EQ(lineas().mid(2),
+              (QStringList{"1,0 D|1111 001 001|100.00|CAJA 10/09/2024|0", "2,0 D|1111 001 001|70.00|CAJA 12/09/2024|0",
+                           "3,0 H|1112 001 001|170.00|REPOSICIÓN|0"}));
     // A replenished day is not replenished again.
     ui.clear();
     EntradaPago otra = reposicion({diaPago("12/09/2024", "70.00")}, "70.00", "2");
@@ -665,38 +683,38 @@ TEST_F(PagosGeneracionTest, ReplenishmentMarksOnlyDaysStillWaiting)
     otra.cheque = QStringLiteral("52");
     otra.chequePropuesto = 52;
     EXPECT_FALSE(GeneraPago(otra).generado);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El día 12/09/2024 ya fue repuesto o no está pagado, Verifique...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("El día 12/09/2024 ya fue repuesto o no está pagado, Verifique...")});
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_CajaPagadoraReposicion")), 1);
     // Of several days the first refused in row order is named (11/09, replenished by another,
     // before 13/09, never paid), and the waiting one stays as it was.
     gCnn.execute(
-        QStringLiteral(
-            "INSERT INTO CXP_CajaPagadoraPago (CJP_Fecha, CJP_Total, CJP_Estatus) VALUES (?, 40, '')"),
+        QStringLiteral("INSERT INTO CXP_CajaPagadoraPago (CJP_Fecha, CJP_Total, CJP_Estatus) VALUES (?, 40, '')"),
         {dt(QDate(2024, 9, 15))});
     ui.clear();
-    otra.renglones = {diaPago("15/09/2024", "40.00"), diaPago("11/09/2024", "50.00"),
-                      diaPago("13/09/2024", "10.00")};
+    otra.renglones = {diaPago("15/09/2024", "40.00"), diaPago("11/09/2024", "50.00"), diaPago("13/09/2024", "10.00")};
     otra.total = QStringLiteral("100.00");
     EXPECT_FALSE(GeneraPago(otra).generado);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
-                                 "El día 11/09/2024 ya fue repuesto o no está pagado, Verifique...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("El día 11/09/2024 ya fue repuesto o no está pagado, Verifique...")});
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_CajaPagadoraPago WHERE CJP_Estatus = ''")), 1);
-    gCnn.execute(QStringLiteral("DELETE FROM CXP_CajaPagadoraPago WHERE CJP_Fecha = ?"),
-                 {dt(QDate(2024, 9, 15))});
+    gCnn.execute(QStringLiteral("DELETE FROM CXP_CajaPagadoraPago WHERE CJP_Fecha = ?"), {dt(QDate(2024, 9, 15))});
 
     // The cancel gives back only the stored days still marked with its entry: the day another
     // replenishment marked (11/09) keeps its marks. A day in 'C' is never listed.
-    gCnn.execute(QStringLiteral("INSERT INTO CXP_CajaPagadoraPago (CJP_Fecha, CJP_Total, CJP_Estatus) VALUES (?, 30, 'C')"),
-                 {dt(QDate(2024, 9, 9))});
+    gCnn.execute(
+        QStringLiteral("INSERT INTO CXP_CajaPagadoraPago (CJP_Fecha, CJP_Total, CJP_Estatus) VALUES (?, 30, 'C')"),
+        {dt(QDate(2024, 9, 9))});
     EXPECT_TRUE(PagosGeneracion::DiasPorReponer().isEmpty());
     ui.clear();
     ui.answer(vbYes);
     ui.answer(vbYes);
     ASSERT_TRUE(CancelaPago(ClasePago::Reposicion, 1, QStringLiteral("Reposición de Caja Pagadora")));
-    EXPECT_EQ(ui.messages(), (QStringList{QStringLiteral("¿Está seguro que desea cancelar el Cheque?"),
-                                          QStringLiteral("Sí cancela el Cheque ya no podrá recuperarlo, ¿Aun así desea cancelarlo?"),
-                                          QStringLiteral("Cheque cancelado con éxito.\n\nDebe cancelar la póliza E-15 "
-                                                         "16/09/2024 en Brelith.")}));
+    EXPECT_EQ(ui.messages(),
+              (QStringList{QStringLiteral("¿Está seguro que desea cancelar el Cheque?"),
+                           QStringLiteral("Sí cancela el Cheque ya no podrá recuperarlo, ¿Aun así desea cancelarlo?"),
+                           QStringLiteral("Cheque cancelado con éxito.\n\nDebe cancelar la póliza E-15 "
+                                          "16/09/2024 en Brelith.")}));
     EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT CJP_Estatus, CJP_TipoPoliza, CJP_NoPoliza, CJP_CtaCaja FROM "
                                           "CXP_CajaPagadoraPago WHERE CJP_Estatus <> 'C' ORDER BY CJP_Fecha"))
                   .rows(),
@@ -705,7 +723,8 @@ TEST_F(PagosGeneracionTest, ReplenishmentMarksOnlyDaysStillWaiting)
                                    {QStringLiteral(""), QStringLiteral(""), 0, QStringLiteral("")}}));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Documento = 21")), 3);
     QStringList pendientes;
-    for (const RenglonPago& p : PagosGeneracion::DiasPorReponer()) pendientes << p.dia + u' ' + p.importe;
+    for (const RenglonPago& p : PagosGeneracion::DiasPorReponer())
+        pendientes << p.dia + u' ' + p.importe;
     EXPECT_EQ(pendientes, (QStringList{QStringLiteral("10/09/2024 100.00"), QStringLiteral("12/09/2024 70.00")}));
     // Shown again it is cancelled, with its stored days; the bank counter stays where it went.
     const std::optional<PagosGeneracion::PagoGuardado> guardada = PagosGeneracion::LeePago(ClasePago::Reposicion, 1);
@@ -714,7 +733,8 @@ TEST_F(PagosGeneracionTest, ReplenishmentMarksOnlyDaysStillWaiting)
     EXPECT_EQ(guardada->cuentaSegunda, QStringLiteral("1111 001 001"));
     EXPECT_EQ(guardada->noCheque, 51);
     ASSERT_EQ(guardada->renglones.size(), 2);
-    EXPECT_EQ(guardada->renglones.at(1).dia + u' ' + guardada->renglones.at(1).importe, QStringLiteral("12/09/2024 70.00"));
+    EXPECT_EQ(guardada->renglones.at(1).dia + u' ' + guardada->renglones.at(1).importe,
+              QStringLiteral("12/09/2024 70.00"));
     EXPECT_EQ(folioBanco(), 52);
     // A cancelled one is not cancelled again.
     ui.clear();
@@ -735,9 +755,12 @@ TEST_F(PagosGeneracionTest, AChainPaymentMarksWithItsFolioAndItsCancelReleases)
     const auto marcasCadena = [] {
         QStringList m;
         for (int folio : {2, 3, 4})
-            m << MenuModulo::NzTexto(gCnn.execute(QStringLiteral("SELECT CAP_Estatus || '/' || CPD_Estatus FROM CXP_CadenaProductiva INNER JOIN "
-                                      "CXP_CadenaProductivaDet ON CPD_Folio = CAP_Folio WHERE CAP_Folio = %1")
-                           .arg(folio)).value(0));
+            m << MenuModulo::NzTexto(
+                gCnn.execute(
+                        QStringLiteral("SELECT CAP_Estatus || '/' || CPD_Estatus FROM CXP_CadenaProductiva INNER JOIN "
+                                       "CXP_CadenaProductivaDet ON CPD_Folio = CAP_Folio WHERE CAP_Folio = %1")
+                            .arg(folio))
+                    .value(0));
         return m;
     };
     EntradaPago e = cheque({renglon(2, "", "R-40", "40", "MARTHA RÍOS", "900.00")}, "900.00");
@@ -753,9 +776,10 @@ TEST_F(PagosGeneracionTest, AChainPaymentMarksWithItsFolioAndItsCancelReleases)
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Póliza generada con éxito.")});
     EXPECT_EQ(marcaActual(2, 40), QStringLiteral("1 D3 20240916 8 P"));
     EXPECT_EQ(folioBanco(), 51);
-    EXPECT_EQ(lineas(), (QStringList{"0,1 ||0.00|PAGO DE FACTURAS DE PAPELERÍA |0", "0,2 ||0.00|DEL MES DE SEPTIEMBRE|0",
-                                     "1,0 D|2112 001 001|900.00|RO R-40 MARTHA RÍOS|0",
-                                     "2,0 H|1112 001 001|900.00|PAGO DE FACTURAS DE PAPELERÍA |0"}));
+    EXPECT_EQ(lineas(),
+              (QStringList{"0,1 ||0.00|PAGO DE FACTURAS DE PAPELERÍA |0", "0,2 ||0.00|DEL MES DE SEPTIEMBRE|0",
+                           "1,0 D|2112 001 001|900.00|RO R-40 MARTHA RÍOS|0",
+                           "2,0 H|1112 001 001|900.00|PAGO DE FACTURAS DE PAPELERÍA |0"}));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_CadenaProductivaPago WHERE CPP_FechaVen IS NULL")), 1);
     // Paid: its row on the live list turns 'P'.
     EXPECT_EQ(marcasCadena(), (QStringList{"B/G", "G/P", "G/G"}));
@@ -764,14 +788,16 @@ TEST_F(PagosGeneracionTest, AChainPaymentMarksWithItsFolioAndItsCancelReleases)
     ui.answer(vbYes);
     ui.answer(vbYes);
     EXPECT_FALSE(CajaPagadora::CancelaLista(CajaPagadora::ClaseLista::Cadena, 3));
-    EXPECT_EQ(ui.messages().last(), QStringLiteral("No puede cancelar la cadena productiva por que ya se pago algún documento."));
+    EXPECT_EQ(ui.messages().last(),
+              QStringLiteral("No puede cancelar la cadena productiva por que ya se pago algún documento."));
     // A second payment of the same document is refused by the chain's own mark.
     e.folio = QStringLiteral("9");
     e.numero = QStringLiteral("4");
     ui.clear();
     EXPECT_FALSE(GeneraPago(e).generado);
     ASSERT_FALSE(ui.messages().isEmpty());
-    EXPECT_TRUE(ui.messages().join(u'|').contains(QStringLiteral("Ya fue pagado"))) << ui.messages().join(u'|').toStdString();
+    EXPECT_TRUE(ui.messages().join(u'|').contains(QStringLiteral("Ya fue pagado")))
+        << ui.messages().join(u'|').toStdString();
     ui.clear();
     ui.answer(vbYes);
     ui.answer(vbYes);

@@ -27,7 +27,10 @@
 namespace talvero::test {
 namespace {
 
-QString hoyGP() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+QString hoyGP()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
 
 class VentanasGeneraPago : public ConVentanasPayables<RecibosTest> {
 protected:
@@ -65,9 +68,10 @@ protected:
     }
     QString dia20()
     {
-        db::Recordset rs = gCnn.execute(QStringLiteral("SELECT CJP_Estatus, CJP_TipoPoliza, CJP_NoPoliza, CJP_CtaCaja FROM "
-                                                       "CXP_CajaPagadoraPago WHERE CJP_Fecha = ?"),
-                                        {QDateTime(QDate(2024, 3, 20), QTime(0, 0))});
+        db::Recordset rs =
+            gCnn.execute(QStringLiteral("SELECT CJP_Estatus, CJP_TipoPoliza, CJP_NoPoliza, CJP_CtaCaja FROM "
+                                        "CXP_CajaPagadoraPago WHERE CJP_Fecha = ?"),
+                         {QDateTime(QDate(2024, 3, 20), QTime(0, 0))});
         return QStringLiteral("'%1' %2%3 %4")
             .arg(rs.value(0).toString().trimmed(), rs.value(1).toString().trimmed())
             .arg(rs.value(2).toInt())
@@ -75,8 +79,9 @@ protected:
     }
     QString factura7001()
     {
-        db::Recordset rs = gCnn.execute(QStringLiteral("SELECT FAC_Pagado, FAC_TipoPoliza, FAC_FolioCheque, FAC_Estatus FROM "
-                                                       "CXP_ADEFASDetalleFacturas WHERE FAC_Factura = 'A-7001'"));
+        db::Recordset rs =
+            gCnn.execute(QStringLiteral("SELECT FAC_Pagado, FAC_TipoPoliza, FAC_FolioCheque, FAC_Estatus FROM "
+                                        "CXP_ADEFASDetalleFacturas WHERE FAC_Factura = 'A-7001'"));
         return QStringLiteral("%1 %2 %3 '%4'")
             .arg(rs.value(0).toInt())
             .arg(rs.value(1).toString().trimmed())
@@ -102,11 +107,13 @@ TEST_F(VentanasGeneraPago, ThePaidDayIsReplenishedByKeyboardAndItsCancelGivesItB
     EXPECT_EQ(w->fg->TextMatrix(1, 0), QStringLiteral("20/03/2024"));
     EXPECT_EQ(w->fg->TextMatrix(1, 1), QStringLiteral("1,850.00"));
     EXPECT_EQ(w->fg->TextMatrix(2, 0), QStringLiteral("27/03/2024"));
-    for (int i = 0; i < 4; ++i) teclaPago(Qt::Key_Tab);
+    for (int i = 0; i < 4; ++i)
+        teclaPago(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), w->txtCtaBanco.first()) << focoPago().toStdString();
     segmentos({"1112", "001", "001"});
     EXPECT_EQ(w->txtCheque->text(), QStringLiteral("1001"));
-    for (int i = 0; i < 3; ++i) teclaPago(Qt::Key_Tab);
+    for (int i = 0; i < 3; ++i)
+        teclaPago(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), w->txtCtaProveedor.first()) << focoPago().toStdString();
     segmentos({"1111", "001", "001"});
     EXPECT_EQ(w->lblCuentaProveedor->text(), QStringLiteral("Caja pagadora de la tesorería"));
@@ -131,9 +138,10 @@ TEST_F(VentanasGeneraPago, ThePaidDayIsReplenishedByKeyboardAndItsCancelGivesItB
 
     teclaPago(Qt::Key_G, Qt::AltModifier);
     ASSERT_EQ(ui.messages(), QStringList{QStringLiteral("Póliza de cheques generada con éxito.")});
-    const int poliza = gCnn.execute(QStringLiteral("SELECT CPR_NoPoliza FROM CXP_CajaPagadoraReposicion WHERE CPR_Folio = 1"))
-                           .value(0)
-                           .toInt();
+    const int poliza =
+        gCnn.execute(QStringLiteral("SELECT CPR_NoPoliza FROM CXP_CajaPagadoraReposicion WHERE CPR_Folio = 1"))
+            .value(0)
+            .toInt();
     EXPECT_EQ(dia20(), QStringLiteral("'P' E%1 1111 001 001").arg(poliza));
     EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT CPR_NoCheque, CPR_Total FROM CXP_CajaPagadoraReposicion"))
                   .rows()
@@ -141,7 +149,8 @@ TEST_F(VentanasGeneraPago, ThePaidDayIsReplenishedByKeyboardAndItsCancelGivesItB
                   .value(0)
                   .toInt(),
               1001);
-    EXPECT_EQ(conta->ejecuta(QStringLiteral("SELECT FOLIO FROM BANCOS WHERE CUENTA = '1112 001 001'")).value(0).toInt(), 1002);
+    EXPECT_EQ(conta->ejecuta(QStringLiteral("SELECT FOLIO FROM BANCOS WHERE CUENTA = '1112 001 001'")).value(0).toInt(),
+              1002);
     EXPECT_EQ(w->txtFolio->text(), QStringLiteral("2"));
     // The day is replenished: only the other day waits.
     EXPECT_EQ(w->fg->TextMatrix(1, 0), QStringLiteral("27/03/2024"));
@@ -161,7 +170,9 @@ TEST_F(VentanasGeneraPago, ThePaidDayIsReplenishedByKeyboardAndItsCancelGivesItB
     teclaPago(Qt::Key_C, Qt::AltModifier);
     ASSERT_EQ(ui.messages().size(), 3) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(ui.messages().last(),
-              QStringLiteral("Cheque cancelado con éxito.\n\nDebe cancelar la póliza E-%1 %2 en Brelith.").arg(poliza).arg(hoyGP()));
+              QStringLiteral("Cheque cancelado con éxito.\n\nDebe cancelar la póliza E-%1 %2 en Brelith.")
+                  .arg(poliza)
+                  .arg(hoyGP()));
     EXPECT_EQ(dia20(), QStringLiteral("'' 0 "));
     // The next folio lists the day again.
     EXPECT_EQ(w->txtFolio->text(), QStringLiteral("2"));
@@ -181,7 +192,8 @@ TEST_F(VentanasGeneraPago, TheChainsReceiptIsPaidByKeyboardAndThePaymentCancelle
     EXPECT_EQ(w->txtCheque, nullptr);
     EXPECT_TRUE(w->txtCtaProveedor.isEmpty());
 
-    for (int i = 0; i < 6; ++i) teclaPago(Qt::Key_Tab);
+    for (int i = 0; i < 6; ++i)
+        teclaPago(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), w->txtCtaBanco.first()) << focoPago().toStdString();
     segmentos({"1112", "001", "001"});
     EXPECT_EQ(w->lblCuentaBanco->text(), QStringLiteral("BANCO DEL BAJÍO CTA. 0123"));
@@ -220,7 +232,8 @@ TEST_F(VentanasGeneraPago, TheChainsReceiptIsPaidByKeyboardAndThePaymentCancelle
                   .rows(),
               (QList<QVariantList>{{4, 2023, QStringLiteral("7001"), 7001}}));
     // No bank number moves for a chain payment.
-    EXPECT_EQ(conta->ejecuta(QStringLiteral("SELECT FOLIO FROM BANCOS WHERE CUENTA = '1112 001 001'")).value(0).toInt(), 1001);
+    EXPECT_EQ(conta->ejecuta(QStringLiteral("SELECT FOLIO FROM BANCOS WHERE CUENTA = '1112 001 001'")).value(0).toInt(),
+              1001);
     EXPECT_EQ(w->txtFolio->text(), QStringLiteral("2"));
 
     ui.clear();
@@ -229,17 +242,20 @@ TEST_F(VentanasGeneraPago, TheChainsReceiptIsPaidByKeyboardAndThePaymentCancelle
     EXPECT_EQ(w->fg->TextMatrix(1, 1), QStringLiteral("2023"));
     EXPECT_FALSE(w->fg->isEnabled());
     const int poliza =
-        gCnn.execute(QStringLiteral("SELECT CPP_NoPoliza FROM CXP_CadenaProductivaPago WHERE CPP_Folio = 1")).value(0).toInt();
+        gCnn.execute(QStringLiteral("SELECT CPP_NoPoliza FROM CXP_CadenaProductivaPago WHERE CPP_Folio = 1"))
+            .value(0)
+            .toInt();
     ui.answer(vbYes);
     ui.answer(vbYes);
     teclaPago(Qt::Key_C, Qt::AltModifier);
-    ASSERT_EQ(ui.messages(),
-              (QStringList{QStringLiteral("¿Está seguro que desea cancelar el pago de la cadena productiva?"),
-                           QStringLiteral("Sí cancela el pago ya no podrá recuperarlo, ¿Aun así desea cancelarlo?"),
-                           QStringLiteral("Pago Cadena productiva cancelado con éxito.\n\nDebe cancelar la póliza D-%1 %2 en "
-                                          "Brelith.")
-                               .arg(poliza)
-                               .arg(hoyGP())}));
+    ASSERT_EQ(
+        ui.messages(),
+        (QStringList{QStringLiteral("¿Está seguro que desea cancelar el pago de la cadena productiva?"),
+                     QStringLiteral("Sí cancela el pago ya no podrá recuperarlo, ¿Aun así desea cancelarlo?"),
+                     QStringLiteral("Pago Cadena productiva cancelado con éxito.\n\nDebe cancelar la póliza D-%1 %2 en "
+                                    "Brelith.")
+                         .arg(poliza)
+                         .arg(hoyGP())}));
     EXPECT_EQ(factura7001(), QStringLiteral("0  0 ''"));
     // The chain itself stays as it was.
     EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT CPD_Estatus FROM CXP_CadenaProductivaDet WHERE CPD_Folio = 1"))

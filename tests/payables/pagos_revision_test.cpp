@@ -19,14 +19,22 @@ using M = PagosRevision::MiembroRevision;
 const char* nombreMiembro(M m)
 {
     switch (m) {
-    case M::GeneraCheques: return "cheques";
-    case M::CajaEnviar: return "caja";
-    case M::Cadenas: return "cadenas";
-    case M::CadenasPagar: return "pagocadenas";
-    case M::MarcarPago: return "marcar";
-    case M::MarcarEjercido: return "ejercido";
-    case M::MarcarEjercidoCancela: return "ejercidocancela";
-    case M::MarcarPagoCancela: return "pagocancela";
+    case M::GeneraCheques:
+        return "cheques";
+    case M::CajaEnviar:
+        return "caja";
+    case M::Cadenas:
+        return "cadenas";
+    case M::CadenasPagar:
+        return "pagocadenas";
+    case M::MarcarPago:
+        return "marcar";
+    case M::MarcarEjercido:
+        return "ejercido";
+    case M::MarcarEjercidoCancela:
+        return "ejercidocancela";
+    case M::MarcarPagoCancela:
+        return "pagocancela";
     }
     return "";
 }
@@ -60,7 +68,7 @@ protected:
         const char* tipo;
         const char* anio;
         const char* folio;
-        const char* mensaje;  // "" accepted
+        const char* mensaje; // "" accepted
         int estilo = vbInformation;
         const char* titulo = "TITULO";
         bool conserva = true; // refused: the cell shows the typed text
@@ -68,7 +76,7 @@ protected:
         const char* referencia = "";
     };
     ResultadoRevision revisa(M miembro, QList<FilaPago>& filas, int fila, const QString& tipo, const QString& anio,
-                     const QString& folio, const QString& cuenta = QStringLiteral("2112 001 001"))
+                             const QString& folio, const QString& cuenta = QStringLiteral("2112 001 001"))
     {
         ContextoRevision c{miembro, QStringLiteral("TITULO"), cuenta, false};
         EXPECT_TRUE(RevisaCelda(c, filas, fila, ColumnaRevision::Tipo, tipo).acepta);
@@ -100,23 +108,33 @@ TEST_F(PagosRevisionTest, FolioRefusalsAndLoadsOfEachMember)
         {M::Cadenas, "RO Ant.", "2022", "909", "", 0, "", false, "270.00", "9"},
         {M::MarcarPago, "Recibo Oficial", "", "777", "", 0, "", false, "70.00", "42"},
         // Refusals.
-        {M::GeneraCheques, "Orden de Compra", "", "0", "Debe de especificar el Folio del Documento, Verifique...", vbCritical, "ERROR", false},
-        {M::GeneraCheques, "Orden de Compra", "", "", "Debe de especificar el Folio del Documento, Verifique...", vbCritical, "ERROR", false},
-        {M::GeneraCheques, "Orden de Compra", "", "A12", "Debe de especificar el Folio del Documento, Verifique...", vbCritical, "ERROR", false},
-        {M::GeneraCheques, "Orden de Compra", "", "999", "El Folio capturado de no existe.", vbInformation, "TITULO", false},
+        {M::GeneraCheques, "Orden de Compra", "", "0", "Debe de especificar el Folio del Documento, Verifique...",
+         vbCritical, "ERROR", false},
+        {M::GeneraCheques, "Orden de Compra", "", "", "Debe de especificar el Folio del Documento, Verifique...",
+         vbCritical, "ERROR", false},
+        {M::GeneraCheques, "Orden de Compra", "", "A12", "Debe de especificar el Folio del Documento, Verifique...",
+         vbCritical, "ERROR", false},
+        {M::GeneraCheques, "Orden de Compra", "", "999", "El Folio capturado de no existe.", vbInformation, "TITULO",
+         false},
         {M::GeneraCheques, "Orden de Compra", "", "122", "La Orden de Compra esta cancelada, Verifique..."},
-        {M::GeneraCheques, "Orden de Compra", "", "123", "La Orden de Compra indicada no pertenece al proveedor, Verifique..."},
+        {M::GeneraCheques, "Orden de Compra", "", "123",
+         "La Orden de Compra indicada no pertenece al proveedor, Verifique..."},
         {M::CajaEnviar, "Orden de Compra", "", "123", "", 0, "", false, "90.00", "123"},
-        {M::GeneraCheques, "Orden de Compra", "", "120", "La Orden de Compra indicada tiene parcialidades, Verifique..."},
-        {M::GeneraCheques, "Orden de Compra", "", "121-1", "La Orden de Compra indicada no tiene parcialidades, Verifique..."},
-        {M::GeneraCheques, "Orden de Compra", "", "120-3", "La Parcialidad indicada no existe para está Orden de Compra, Verifique..."},
-        {M::Cadenas, "Orden de Compra", "", "120-1", "El Folio capturado de no existe.", vbInformation, "TITULO", false},
+        {M::GeneraCheques, "Orden de Compra", "", "120",
+         "La Orden de Compra indicada tiene parcialidades, Verifique..."},
+        {M::GeneraCheques, "Orden de Compra", "", "121-1",
+         "La Orden de Compra indicada no tiene parcialidades, Verifique..."},
+        {M::GeneraCheques, "Orden de Compra", "", "120-3",
+         "La Parcialidad indicada no existe para está Orden de Compra, Verifique..."},
+        {M::Cadenas, "Orden de Compra", "", "120-1", "El Folio capturado de no existe.", vbInformation, "TITULO",
+         false},
         {M::GeneraCheques, "OC Ant.", "2021", "6", "La Orden de Compra indicada tiene parcialidades, Verifique..."},
         {M::GeneraCheques, "OC Ant.", "2020", "5", "El Folio capturado de no existe.", vbInformation, "TITULO", false},
         {M::GeneraCheques, "Recibo Oficial", "", "4040", "", 0, "", false, "1,060.00", "40"},
         {M::MarcarPago, "Recibo Oficial", "", "555", "El Recibo Oficial esta cancelada, Verifique..."},
         {M::GeneraCheques, "Recibo Oficial", "", "555", "El Recibo Oficial esta cancelado, Verifique..."},
-        {M::CajaEnviar, "Orden de Compra", "", "124", "La Orden de Compra excede el limite de lo que se puede pagar en caja, Verifique..."},
+        {M::CajaEnviar, "Orden de Compra", "", "124",
+         "La Orden de Compra excede el limite de lo que se puede pagar en caja, Verifique..."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(nombreMiembro(c.miembro)) + " " + c.tipo + " " + c.folio);
@@ -124,7 +142,7 @@ TEST_F(PagosRevisionTest, FolioRefusalsAndLoadsOfEachMember)
         filas[0].nombre = QStringLiteral("ANTES");
         filas[1].folio = QStringLiteral("previo");
         const ResultadoRevision r = revisa(c.miembro, filas, 1, QString::fromUtf8(c.tipo), QString::fromLatin1(c.anio),
-                                   QString::fromLatin1(c.folio));
+                                           QString::fromLatin1(c.folio));
         const QString mensaje = QString::fromUtf8(c.mensaje);
         if (mensaje.isEmpty()) {
             EXPECT_TRUE(r.acepta) << ui.messages().join(u'|').toStdString();
@@ -156,23 +174,34 @@ TEST_F(PagosRevisionTest, TipoAndYearChecks)
         const char* anio;
         bool acepta;
     };
-    for (const CasoAnio& c : {CasoAnio{"OC Ant.", "1999", false}, {"OC Ant.", "2051", false}, {"RO Ant.", "2000", true},
-                              {"RO Ant.", "2050", true}, {"RO Ant.", " ", false}, {"Orden de Compra", "1999", true}}) {
+    for (const CasoAnio& c : {CasoAnio{"OC Ant.", "1999", false},
+                              {"OC Ant.", "2051", false},
+                              {"RO Ant.", "2000", true},
+                              {"RO Ant.", "2050", true},
+                              {"RO Ant.", " ", false},
+                              {"Orden de Compra", "1999", true}}) {
         SCOPED_TRACE(std::string(c.tipo) + " " + c.anio);
         QList<FilaPago> filas(22);
         filas[0].tipo = QString::fromLatin1(c.tipo);
         ui.clear();
-        const ResultadoRevision r = RevisaCelda({M::GeneraCheques, QStringLiteral("T")}, filas, 0, ColumnaRevision::Anio,
-                                        QString::fromLatin1(c.anio));
+        const ResultadoRevision r = RevisaCelda({M::GeneraCheques, QStringLiteral("T")}, filas, 0,
+                                                ColumnaRevision::Anio, QString::fromLatin1(c.anio));
         EXPECT_EQ(r.acepta, c.acepta);
-        EXPECT_EQ(ui.messages(), c.acepta ? QStringList{}
-                                          : QStringList{QStringLiteral("Debe de especificar el año del Documento, Verifique...")});
+        EXPECT_EQ(ui.messages(),
+                  c.acepta ? QStringList{}
+                           : QStringList{QStringLiteral("Debe de especificar el año del Documento, Verifique...")});
     }
     // A Tipo outside the member's list; the daily paid list takes two kinds only.
     QList<FilaPago> filas(22);
-    EXPECT_FALSE(RevisaCelda({M::GeneraCheques, QStringLiteral("T")}, filas, 0, ColumnaRevision::Tipo, QStringLiteral("OC")).acepta);
-    EXPECT_FALSE(RevisaCelda({M::MarcarPago, QStringLiteral("T")}, filas, 0, ColumnaRevision::Tipo, QStringLiteral("OC Ant.")).acepta);
-    EXPECT_TRUE(RevisaCelda({M::MarcarPago, QStringLiteral("T")}, filas, 0, ColumnaRevision::Tipo, QStringLiteral("Recibo Oficial")).acepta);
+    EXPECT_FALSE(
+        RevisaCelda({M::GeneraCheques, QStringLiteral("T")}, filas, 0, ColumnaRevision::Tipo, QStringLiteral("OC"))
+            .acepta);
+    EXPECT_FALSE(
+        RevisaCelda({M::MarcarPago, QStringLiteral("T")}, filas, 0, ColumnaRevision::Tipo, QStringLiteral("OC Ant."))
+            .acepta);
+    EXPECT_TRUE(RevisaCelda({M::MarcarPago, QStringLiteral("T")}, filas, 0, ColumnaRevision::Tipo,
+                            QStringLiteral("Recibo Oficial"))
+                    .acepta);
     EXPECT_EQ(ui.messages(), QStringList(2, QStringLiteral("Debe de especificar el tipo del Documento, Verifique...")));
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("ERROR"));
     // A blank year of an earlier-year document refuses the folio with the year message.
@@ -201,10 +230,11 @@ TEST_F(PagosRevisionTest, LiveChannelsExcludeInEachMembersOrderAndCancelledOnesN
     const struct {
         M miembro;
         QString mensaje;
-    } casos[] = {{M::GeneraCheques, cheque},
-                 {M::CajaEnviar, inicio + QStringLiteral(" Ya fue enviado a caja pagadora: 3 - 10/09/2024, Verifique...")},
-                 {M::Cadenas, cadena},
-                 {M::CadenasPagar, cheque}};
+    } casos[] = {
+        {M::GeneraCheques, cheque},
+        {M::CajaEnviar, inicio + QStringLiteral(" Ya fue enviado a caja pagadora: 3 - 10/09/2024, Verifique...")},
+        {M::Cadenas, cadena},
+        {M::CadenasPagar, cheque}};
     for (const auto& c : casos) {
         SCOPED_TRACE(nombreMiembro(c.miembro));
         QList<FilaPago> filas(22);
@@ -216,27 +246,35 @@ TEST_F(PagosRevisionTest, LiveChannelsExcludeInEachMembersOrderAndCancelledOnesN
     gCnn.execute(QStringLiteral("UPDATE CXP_Cheques SET CHE_Estatus = 'B'"));
     gCnn.execute(QStringLiteral("UPDATE CXP_CadenaProductiva SET CAP_Estatus = 'B'"));
     QList<FilaPago> filas(22);
-    EXPECT_FALSE(revisa(M::GeneraCheques, filas, 0, QStringLiteral("Orden de Compra"), {}, QStringLiteral("121")).acepta);
-    EXPECT_EQ(ui.messages(), QStringList{inicio + QStringLiteral(" Ya fue enviado a caja pagadora : 3 - 10/09/2024, Verifique...")});
+    EXPECT_FALSE(
+        revisa(M::GeneraCheques, filas, 0, QStringLiteral("Orden de Compra"), {}, QStringLiteral("121")).acepta);
+    EXPECT_EQ(ui.messages(),
+              QStringList{inicio + QStringLiteral(" Ya fue enviado a caja pagadora : 3 - 10/09/2024, Verifique...")});
     gCnn.execute(QStringLiteral("UPDATE CXP_CajaPagadora SET CAJ_Estatus = 'B'"));
-    EXPECT_TRUE(revisa(M::GeneraCheques, filas, 0, QStringLiteral("Orden de Compra"), {}, QStringLiteral("121")).acepta);
+    EXPECT_TRUE(
+        revisa(M::GeneraCheques, filas, 0, QStringLiteral("Orden de Compra"), {}, QStringLiteral("121")).acepta);
 
     // The year part of message A for earlier-year documents.
     enCanal("cheque", 4, QStringLiteral("G"), 3, 2021, QStringLiteral("5"));
-    EXPECT_FALSE(revisa(M::Cadenas, filas, 1, QStringLiteral("OC Ant."), QStringLiteral("2021"), QStringLiteral("5")).acepta);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Este Documento OC Ant. - 2021 - 5 Ya fue pagado. E 15 10/09/2024, Verifique...")});
+    EXPECT_FALSE(
+        revisa(M::Cadenas, filas, 1, QStringLiteral("OC Ant."), QStringLiteral("2021"), QStringLiteral("5")).acepta);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
+                                 "Este Documento OC Ant. - 2021 - 5 Ya fue pagado. E 15 10/09/2024, Verifique...")});
 }
 
 TEST_F(PagosRevisionTest, DuplicatesAndTheRowThatLosesItsDocument)
 {
     QList<FilaPago> filas(22);
-    ASSERT_TRUE(revisa(M::CajaEnviar, filas, 0, QStringLiteral("OC Ant."), QStringLiteral("2021"), QStringLiteral("5")).acepta);
+    ASSERT_TRUE(
+        revisa(M::CajaEnviar, filas, 0, QStringLiteral("OC Ant."), QStringLiteral("2021"), QStringLiteral("5")).acepta);
     ASSERT_TRUE(revisa(M::CajaEnviar, filas, 1, QStringLiteral("Orden de Compra"), {}, QStringLiteral("121")).acepta);
     EXPECT_EQ(TotalDe(filas), QStringLiteral("366.00"));
     // The same document in another row: the year part in the dispatch window's message only.
-    ResultadoRevision r = revisa(M::CajaEnviar, filas, 2, QStringLiteral("OC Ant."), QStringLiteral("2021"), QStringLiteral("5"));
+    ResultadoRevision r =
+        revisa(M::CajaEnviar, filas, 2, QStringLiteral("OC Ant."), QStringLiteral("2021"), QStringLiteral("5"));
     EXPECT_FALSE(r.acepta);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Este Documento OC Ant. - 2021 - 5 ya esta Registrado, Verifique...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("Este Documento OC Ant. - 2021 - 5 ya esta Registrado, Verifique...")});
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("DUPLICADO"));
     EXPECT_EQ(filas[2].folio, QStringLiteral("5"));
     // Same folio under another kind or year is another document.
@@ -249,7 +287,8 @@ TEST_F(PagosRevisionTest, DuplicatesAndTheRowThatLosesItsDocument)
     EXPECT_TRUE(filas[1].importe.isEmpty() && filas[1].referencia.isEmpty() && filas[1].cta.isEmpty());
     EXPECT_EQ(r.total, QStringLiteral("450.00"));
     // A changed year on a loaded row drops its document.
-    const ResultadoRevision anio = RevisaCelda({M::CajaEnviar, QStringLiteral("TITULO")}, filas, 0, ColumnaRevision::Anio, QStringLiteral("2022"));
+    const ResultadoRevision anio =
+        RevisaCelda({M::CajaEnviar, QStringLiteral("TITULO")}, filas, 0, ColumnaRevision::Anio, QStringLiteral("2022"));
     EXPECT_TRUE(anio.acepta);
     EXPECT_TRUE(filas[0].importe.isEmpty());
     EXPECT_EQ(anio.total, QStringLiteral("200.00"));
@@ -264,13 +303,18 @@ TEST_F(PagosRevisionTest, ChainPaymentsTakeOnlyLiveUnpaidChainRowsAndTheDailyLis
     ASSERT_TRUE(revisa(M::CadenasPagar, filas, 0, QStringLiteral("Orden de Compra"), {}, QStringLiteral("121")).acepta);
     EXPECT_EQ(filas[0].nombre, QStringLiteral("CADENA PROV"));
     EXPECT_EQ(filas[0].importe, QStringLiteral("110.50"));
-    EXPECT_FALSE(revisa(M::CadenasPagar, filas, 1, QStringLiteral("Recibo Oficial"), {}, QStringLiteral("4040")).acepta);
-    EXPECT_FALSE(revisa(M::CadenasPagar, filas, 2, QStringLiteral("OC Ant."), QStringLiteral("2021"), QStringLiteral("5")).acepta);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Este Documento OC Ant. - 2021 - 5 No está en Cadena productiva, Verifique...")});
+    EXPECT_FALSE(
+        revisa(M::CadenasPagar, filas, 1, QStringLiteral("Recibo Oficial"), {}, QStringLiteral("4040")).acepta);
+    EXPECT_FALSE(
+        revisa(M::CadenasPagar, filas, 2, QStringLiteral("OC Ant."), QStringLiteral("2021"), QStringLiteral("5"))
+            .acepta);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
+                                 "Este Documento OC Ant. - 2021 - 5 No está en Cadena productiva, Verifique...")});
     enCanal("pagocadena", 7, QStringLiteral("G"), 1, 0, QStringLiteral("121"));
     QList<FilaPago> otra(22);
     EXPECT_FALSE(revisa(M::CadenasPagar, otra, 0, QStringLiteral("Orden de Compra"), {}, QStringLiteral("121")).acepta);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Este Documento Orden de Compra - 121 Ya fue pagado. D 4 10/09/2024, Verifique...")});
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
+                                 "Este Documento Orden de Compra - 121 Ya fue pagado. D 4 10/09/2024, Verifique...")});
 
     // The daily paid list: a live mark of any day refuses; an undone one does not.
     gCnn.execute(QStringLiteral("INSERT INTO COM_PagoDocumentos (PAG_Fecha, PAG_Tipo, PAG_Folio, PAG_Referencia, "
@@ -278,7 +322,10 @@ TEST_F(PagosRevisionTest, ChainPaymentsTakeOnlyLiveUnpaidChainRowsAndTheDailyLis
                  {dt(QDate(2024, 9, 3)), dt(QDate(2024, 9, 4))});
     QList<FilaPago> dia(22);
     EXPECT_FALSE(revisa(M::MarcarPago, dia, 0, QStringLiteral("Orden de Compra"), {}, QStringLiteral("121")).acepta);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Este Documento Orden de Compra - 121 Ya fue registrado como pagado el dia 03/09/2024, Verifique...")});
+    EXPECT_EQ(
+        ui.messages(),
+        QStringList{QStringLiteral(
+            "Este Documento Orden de Compra - 121 Ya fue registrado como pagado el dia 03/09/2024, Verifique...")});
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("DUPLICADO"));
     ASSERT_TRUE(revisa(M::MarcarPago, dia, 1, QStringLiteral("Recibo Oficial"), {}, QStringLiteral("777")).acepta);
     EXPECT_EQ(dia[1].cancelado, QStringLiteral("0"));
@@ -302,12 +349,9 @@ TEST_F(PagosRevisionTest, APaymentsDocumentsAreCheckedTogetherAndTheFirstRefused
         M miembro;
         QString mensaje;
     } casos[] = {
-        {M::GeneraCheques,
-         segundo + QStringLiteral(" Ya fue enviado a caja pagadora : 3 - 10/09/2024, Verifique...")},
-        {M::CajaEnviar,
-         segundo + QStringLiteral(" Ya fue enviado a caja pagadora: 3 - 10/09/2024, Verifique...")},
-        {M::Cadenas,
-         segundo + QStringLiteral(" Ya fue enviado a caja pagadora : 3 - 10/09/2024, Verifique...")},
+        {M::GeneraCheques, segundo + QStringLiteral(" Ya fue enviado a caja pagadora : 3 - 10/09/2024, Verifique...")},
+        {M::CajaEnviar, segundo + QStringLiteral(" Ya fue enviado a caja pagadora: 3 - 10/09/2024, Verifique...")},
+        {M::Cadenas, segundo + QStringLiteral(" Ya fue enviado a caja pagadora : 3 - 10/09/2024, Verifique...")},
         {M::MarcarPago, QString()}, // the daily lists are the check's own
     };
     for (const auto& c : casos) {
@@ -323,11 +367,10 @@ TEST_F(PagosRevisionTest, APaymentsDocumentsAreCheckedTogetherAndTheFirstRefused
     // paid; the fifth's cheque comes later in the rows.
     for (int i = 0; i < documentos.size(); ++i)
         if (i != 4)
-            enCanal("cadena", 10 + i, QStringLiteral("G"), documentos[i].tipo, documentos[i].anio,
-                    documentos[i].folio, "100", i == 3 ? QStringLiteral("P") : QStringLiteral("G"));
-    EXPECT_EQ(
-        DocumentoOcupado(M::CadenasPagar, documentos),
-        QStringLiteral("Este Documento RO Ant. - 2022 - 909 No está en Cadena productiva, Verifique..."));
+            enCanal("cadena", 10 + i, QStringLiteral("G"), documentos[i].tipo, documentos[i].anio, documentos[i].folio,
+                    "100", i == 3 ? QStringLiteral("P") : QStringLiteral("G"));
+    EXPECT_EQ(DocumentoOcupado(M::CadenasPagar, documentos),
+              QStringLiteral("Este Documento RO Ant. - 2022 - 909 No está en Cadena productiva, Verifique..."));
     gCnn.execute(QStringLiteral("UPDATE CXP_CadenaProductivaDet SET CPD_Estatus = 'G'"));
     EXPECT_EQ(DocumentoOcupado(M::CadenasPagar, documentos), quinto);
     gCnn.execute(QStringLiteral("UPDATE CXP_Cheques SET CHE_Estatus = 'B'"));
@@ -341,13 +384,11 @@ TEST_F(PagosRevisionTest, APaymentsDocumentsAreCheckedTogetherAndTheFirstRefused
         muchos.append({2, 0, QStringLiteral("R-%1").arg(i)});
     EXPECT_EQ(DocumentoOcupado(M::GeneraCheques, muchos), QString());
     enCanal("cheque", 30, QStringLiteral("G"), 2, 0, QStringLiteral("R-300"));
-    EXPECT_EQ(
-        DocumentoOcupado(M::GeneraCheques, muchos),
-        QStringLiteral("Este Documento Recibo Oficial - R-300 Ya fue pagado. E 15 10/09/2024, Verifique..."));
+    EXPECT_EQ(DocumentoOcupado(M::GeneraCheques, muchos),
+              QStringLiteral("Este Documento Recibo Oficial - R-300 Ya fue pagado. E 15 10/09/2024, Verifique..."));
     enCanal("cheque", 31, QStringLiteral("G"), 2, 0, QStringLiteral("R-280"));
-    EXPECT_EQ(
-        DocumentoOcupado(M::GeneraCheques, muchos),
-        QStringLiteral("Este Documento Recibo Oficial - R-280 Ya fue pagado. E 15 10/09/2024, Verifique..."));
+    EXPECT_EQ(DocumentoOcupado(M::GeneraCheques, muchos),
+              QStringLiteral("Este Documento Recibo Oficial - R-280 Ya fue pagado. E 15 10/09/2024, Verifique..."));
     EXPECT_EQ(DocumentoOcupado(M::GeneraCheques, {}), QString());
 }
 

@@ -21,7 +21,6 @@
 namespace talvero::test {
 namespace {
 
-
 class VentanaGeneraCheques : public ConVentanasPayables<RecibosTest> {
 protected:
     void SetUp() override
@@ -32,7 +31,8 @@ protected:
         gUsuarioConta = 1;
         gBaseContableDisponible = true;
         // The account structure the login reads from the accounting database.
-        ASSERT_EQ(ModContabilidad::AbreEnlaceContableSesion(), ModContabilidad::EnlaceSesion::Disponible) << ui.messages().join(u'|').toStdString();
+        ASSERT_EQ(ModContabilidad::AbreEnlaceContableSesion(), ModContabilidad::EnlaceSesion::Disponible)
+            << ui.messages().join(u'|').toStdString();
         abrePrincipal();
     }
     void TearDown() override
@@ -62,7 +62,8 @@ TEST_F(VentanaGeneraCheques, AReceiptIsPaidByChequeAndTheChequeCancelledByKeyboa
     EXPECT_TRUE(w->chkParaAbono->isChecked());
 
     // Folio, date, type, number and user as proposed; then the bank's boxes.
-    for (int i = 0; i < 5; ++i) teclaPago(Qt::Key_Tab);
+    for (int i = 0; i < 5; ++i)
+        teclaPago(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), w->txtCtaBanco.first()) << focoPago().toStdString();
     for (const char* segmento : {"1112", "001", "001"}) {
         escribePago(QString::fromLatin1(segmento));
@@ -71,7 +72,8 @@ TEST_F(VentanaGeneraCheques, AReceiptIsPaidByChequeAndTheChequeCancelledByKeyboa
     EXPECT_EQ(w->lblCuentaBanco->text(), QStringLiteral("BANCO DEL BAJÍO CTA. 0123"));
     EXPECT_EQ(w->txtCheque->text(), QStringLiteral("1001"));
     ASSERT_EQ(QApplication::focusWidget(), w->txtCheque) << focoPago().toStdString();
-    for (int i = 0; i < 3; ++i) teclaPago(Qt::Key_Tab);
+    for (int i = 0; i < 3; ++i)
+        teclaPago(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), w->txtCtaProveedor.first()) << focoPago().toStdString();
     for (const char* segmento : {"2112", "001", "001"}) {
         escribePago(QString::fromLatin1(segmento));
@@ -110,7 +112,8 @@ TEST_F(VentanaGeneraCheques, AReceiptIsPaidByChequeAndTheChequeCancelledByKeyboa
     EXPECT_EQ(cifra(gCnn.execute(QStringLiteral(
                   "SELECT SUM(CXP_Importe) FROM CXP_DetalleFacturas WHERE CXP_Pagado = 1 AND CXP_FolioCheque = 2"))),
               total);
-    const int poliza = gCnn.execute(QStringLiteral("SELECT CHE_NoPoliza FROM CXP_Cheques WHERE CHE_Folio = 2")).value(0).toInt();
+    const int poliza =
+        gCnn.execute(QStringLiteral("SELECT CHE_NoPoliza FROM CXP_Cheques WHERE CHE_Folio = 2")).value(0).toInt();
     EXPECT_EQ(cifra(conta->ejecuta(QStringLiteral("SELECT SUM(PIMP) FROM \"Polizas Diario\" WHERE PTPOL = 'E' AND "
                                                   "PNPOL = ? AND PDH = 'D' AND PCUENTA = '2112 001 001'"),
                                    {poliza})),
@@ -139,11 +142,12 @@ TEST_F(VentanaGeneraCheques, AReceiptIsPaidByChequeAndTheChequeCancelledByKeyboa
     ui.answer(vbYes);
     teclaPago(Qt::Key_C, Qt::AltModifier);
     ASSERT_EQ(ui.messages().size(), 3) << ui.messages().join(u'|').toStdString();
-    EXPECT_EQ(ui.messages().last(), QStringLiteral("Cheque cancelado con éxito.\n\nDebe cancelar la póliza E-%1 %2 en Brelith.")
-                                        .arg(gCnn.execute(QStringLiteral("SELECT CHE_NoPoliza FROM CXP_Cheques WHERE CHE_Folio = 2"))
-                                                 .value(0)
-                                                 .toInt())
-                                        .arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
+    EXPECT_EQ(ui.messages().last(),
+              QStringLiteral("Cheque cancelado con éxito.\n\nDebe cancelar la póliza E-%1 %2 en Brelith.")
+                  .arg(gCnn.execute(QStringLiteral("SELECT CHE_NoPoliza FROM CXP_Cheques WHERE CHE_Folio = 2"))
+                           .value(0)
+                           .toInt())
+                  .arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
     EXPECT_EQ(marcaFB2231(), QStringLiteral("0 0"));
     EXPECT_EQ(w->txtFolio->text(), QStringLiteral("3"));
 }

@@ -29,7 +29,10 @@
 namespace talvero::test {
 namespace {
 
-QString enFoco() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+QString enFoco()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
 
 void escribe(const QString& texto)
 {

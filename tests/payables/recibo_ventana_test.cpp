@@ -41,7 +41,8 @@ namespace {
 
 void escribeRO(const QString& texto)
 {
-    for (QChar ch : texto) QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+    for (QChar ch : texto)
+        QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
 }
 void teclaRO(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier)
 {
@@ -54,7 +55,10 @@ void llenaRO(const QString& texto)
     escribeRO(texto);
     teclaRO(Qt::Key_Tab);
 }
-QString focoRO() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+QString focoRO()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
 
 class VentanaRecibo : public ConVentanasPayables<RecibosTest> {
 protected:
@@ -77,7 +81,8 @@ protected:
         gBaseContableDisponible = true;
         ASSERT_TRUE(carpeta.isValid());
         gDirectorioPrograma = carpeta.path() + u'/';
-        QFile::copy(sourcePath(QStringLiteral("dist/Recibos Oficiales.ROF")), carpeta.filePath(QStringLiteral("Recibos Oficiales.ROF")));
+        QFile::copy(sourcePath(QStringLiteral("dist/Recibos Oficiales.ROF")),
+                    carpeta.filePath(QStringLiteral("Recibos Oficiales.ROF")));
         abrePrincipal();
         instalaSalidasDeImpresion(principal.get());
     }
@@ -93,7 +98,8 @@ protected:
     {
         Despachador::EjecutaOpcion(QStringLiteral("mnuCapturaSolicPago"));
         QApplication::processEvents();
-        return qobject_cast<CorvifrmReciboSolPagoAlt*>(Despachador::VentanaAbierta(QStringLiteral("CorvifrmReciboSolPagoAlt")));
+        return qobject_cast<CorvifrmReciboSolPagoAlt*>(
+            Despachador::VentanaAbierta(QStringLiteral("CorvifrmReciboSolPagoAlt")));
     }
     QLabel* etiqueta(QWidget* w, const QString& nombre) { return w->findChild<QLabel*>(nombre); }
 
@@ -145,11 +151,13 @@ TEST_F(VentanaRecibo, AReceiptTypedSavedLoadedAndPrintedByKeyboard)
     teclaRO(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), w->cboTipo);
     // Type 4, "Normal - Sin factura": three down from "Normal".
-    for (int i = 0; i < 3; ++i) teclaRO(Qt::Key_Down);
+    for (int i = 0; i < 3; ++i)
+        teclaRO(Qt::Key_Down);
     EXPECT_EQ(w->cboTipo->currentText(), QStringLiteral("Normal - Sin factura"));
     teclaRO(Qt::Key_Tab);
     for (const char* s : {"2112", "001", "001"}) {
-        ASSERT_NE(w->txtCtaProveedor.indexOf(qobject_cast<QLineEdit*>(QApplication::focusWidget())), -1) << focoRO().toStdString();
+        ASSERT_NE(w->txtCtaProveedor.indexOf(qobject_cast<QLineEdit*>(QApplication::focusWidget())), -1)
+            << focoRO().toStdString();
         llenaRO(QString::fromLatin1(s));
     }
     EXPECT_EQ(etiqueta(w, rof::lblCuentaProveedor)->text(), QStringLiteral("PROVEEDORES DEL EJERCICIO"));
@@ -182,8 +190,11 @@ TEST_F(VentanaRecibo, AReceiptTypedSavedLoadedAndPrintedByKeyboard)
     EXPECT_TRUE(w->BtnBarra1->isAncestorOf(QApplication::focusWidget())) << focoRO().toStdString();
     teclaRO(Qt::Key_Return);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReciboSolicPago WHERE SPA_Folio = 3 AND SPA_Tipo = 4")), 1);
-    EXPECT_EQ(dec(QStringLiteral("SELECT SPD_ImporteActual FROM COM_CorviReciboSolicPagoD WHERE SPA_Folio = 3")), D("500"));
+    EXPECT_EQ(
+        cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReciboSolicPago WHERE SPA_Folio = 3 AND SPA_Tipo = 4")),
+        1);
+    EXPECT_EQ(dec(QStringLiteral("SELECT SPD_ImporteActual FROM COM_CorviReciboSolicPagoD WHERE SPA_Folio = 3")),
+              D("500"));
     EXPECT_EQ(texto(QStringLiteral("SELECT SPD_CCosto FROM COM_CorviReciboSolicPagoD WHERE SPA_Folio = 3")),
               QStringLiteral("01 01 002"));
     EXPECT_EQ(w->txtFolio->text(), QStringLiteral("4"));
@@ -390,7 +401,8 @@ TEST_F(VentanaRecibo, AnInvoiceRowIsTypedAndReadFromItsXml)
     ASSERT_EQ(QApplication::focusWidget(), w->cboTipo);
     EXPECT_EQ(w->cboTipo->currentText(), QStringLiteral("Normal"));
     teclaRO(Qt::Key_Tab);
-    for (const char* s : {"2112", "001", "001"}) llenaRO(QString::fromLatin1(s));
+    for (const char* s : {"2112", "001", "001"})
+        llenaRO(QString::fromLatin1(s));
     ASSERT_EQ(QApplication::focusWidget(), w->FG) << focoRO().toStdString();
     for (const char* s : {"5121", "1", "1", "1", "1", "2", "1080"}) {
         escribeRO(QString::fromLatin1(s));
@@ -406,7 +418,8 @@ TEST_F(VentanaRecibo, AnInvoiceRowIsTypedAndReadFromItsXml)
     EXPECT_EQ(w->fgFacturas->Col(), int(rof::fFactura));
     escribeRO(QStringLiteral("A-77"));
     teclaRO(Qt::Key_Return);
-    while (w->fgFacturas->Col() < int(rof::fDirectorio)) teclaRO(Qt::Key_Right);
+    while (w->fgFacturas->Col() < int(rof::fDirectorio))
+        teclaRO(Qt::Key_Right);
     escribeRO(QStringLiteral("1"));
     teclaRO(Qt::Key_Return);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
@@ -424,9 +437,10 @@ TEST_F(VentanaRecibo, AnInvoiceRowIsTypedAndReadFromItsXml)
 
     teclaRO(Qt::Key_G, Qt::AltModifier);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
-    EXPECT_EQ(texto(QStringLiteral("SELECT CXP_Factura || '|' || CXP_UUID || '|' || CXP_PorcIVA FROM CXP_DetalleFacturas "
-                                   "WHERE CXP_Tipo = 2 AND CXP_Folio = 3")),
-              QStringLiteral("A-77|9E8D7C6B-5A49-4382-9170-6F5E4D3C2B1A|8"));
+    EXPECT_EQ(
+        texto(QStringLiteral("SELECT CXP_Factura || '|' || CXP_UUID || '|' || CXP_PorcIVA FROM CXP_DetalleFacturas "
+                             "WHERE CXP_Tipo = 2 AND CXP_Folio = 3")),
+        QStringLiteral("A-77|9E8D7C6B-5A49-4382-9170-6F5E4D3C2B1A|8"));
     EXPECT_EQ(dec(QStringLiteral("SELECT CXP_Importe FROM CXP_DetalleFacturas WHERE CXP_Tipo = 2 AND CXP_Folio = 3")),
               D("1080"));
 }
@@ -443,9 +457,11 @@ void encabezadoRO(CorvifrmReciboSolPagoAlt* w, int abajos)
     llenaRO(QStringLiteral("LIC. CARLOS ESTRADA"));
     llenaRO(QStringLiteral("20/03/2024"));
     teclaRO(Qt::Key_Tab);
-    for (int i = 0; i < abajos; ++i) teclaRO(Qt::Key_Down);
+    for (int i = 0; i < abajos; ++i)
+        teclaRO(Qt::Key_Down);
     teclaRO(Qt::Key_Tab);
-    for (const char* t : {"2112", "001", "001"}) llenaRO(QString::fromLatin1(t));
+    for (const char* t : {"2112", "001", "001"})
+        llenaRO(QString::fromLatin1(t));
 }
 
 // The grids' own checks by keyboard: the budget grid asks for the date first; each invoice cell
@@ -528,8 +544,10 @@ TEST_F(VentanaRecibo, TheGridsCheckEachCellAsItIsLeft)
         escribeRO(QString::fromLatin1(t));
         teclaRO(Qt::Key_Return);
     }
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("No puede incluir dos registros con la misma referencia de Cuenta")});
-    for (int x = 0; x <= importe; ++x) EXPECT_EQ(w->fgRetenciones->TextMatrix(fila + 1, x), QString()) << x;
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("No puede incluir dos registros con la misma referencia de Cuenta")});
+    for (int x = 0; x <= importe; ++x)
+        EXPECT_EQ(w->fgRetenciones->TextMatrix(fila + 1, x), QString()) << x;
     // Leaving the first line's last segment again formats its amount as the budget lines do.
     ui.clear();
     w->fgRetenciones->Select(fila, importe - 1);
@@ -580,9 +598,13 @@ TEST_F(VentanaRecibo, WithGoalsTheLinesGoalAndActivityAreNamedAndChecked)
         const char* actividad; // null: the goal's refusal comes first
         QString mensaje, leyenda;
     } casos[] = {
-        {"2", nullptr, QStringLiteral("Los datos de la Meta estan incorrectos!!, \n Si es un error, favor de eliminarlo, sino favor de corregir"),
+        {"2", nullptr,
+         QStringLiteral(
+             "Los datos de la Meta estan incorrectos!!, \n Si es un error, favor de eliminarlo, sino favor de corregir"),
          QStringLiteral("No existe la Meta 2 para el Centro de costos 01")},
-        {"1", "3", QStringLiteral("Los datos de la Actividad estan incorrectos!!, \n Si es un error, favor de eliminarlo, sino favor de corregir"),
+        {"1", "3",
+         QStringLiteral(
+             "Los datos de la Actividad estan incorrectos!!, \n Si es un error, favor de eliminarlo, sino favor de corregir"),
          QStringLiteral("No existe la Actividad 3 para la Meta 1 del Centro de costos 01")},
     };
     for (const Caso& c : casos) {

@@ -54,9 +54,11 @@ protected:
         ModContabilidad::CargaEstructuraCuenta();
         ModContabilidad::CargaEstructuraCCosto();
         gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa_CuentasAcopladasConCCosto (EMP_Cuenta) VALUES ('5311')"));
-        gCnn.execute(QStringLiteral("INSERT INTO GEN_Programa (PRG_Clave, PRG_Descripcion) VALUES (1, 'PROGRAMA CARRETERO')"));
-        gCnn.execute(QStringLiteral("INSERT INTO GEN_SubPrograma (PRG_Clave, SPRG_Clave, SPRG_Descripcion, SPRG_CCosto) "
-                                    "VALUES (1, 1, 'CONSERVACIÓN RUTINARIA', '02')"));
+        gCnn.execute(
+            QStringLiteral("INSERT INTO GEN_Programa (PRG_Clave, PRG_Descripcion) VALUES (1, 'PROGRAMA CARRETERO')"));
+        gCnn.execute(
+            QStringLiteral("INSERT INTO GEN_SubPrograma (PRG_Clave, SPRG_Clave, SPRG_Descripcion, SPRG_CCosto) "
+                           "VALUES (1, 1, 'CONSERVACIÓN RUTINARIA', '02')"));
         Parametros.PAR_CapturaFacturas = false;
         nueva();
     }
@@ -91,7 +93,8 @@ protected:
         const QStringList cuenta = forma == Forma::NoAcoplada ? QStringList{"5211", "", ""}
                                    : forma == Forma::Acoplada ? QStringList{"5311", "311", "001"}
                                                               : QStringList{"5411", "411", "001"};
-        for (int i = 0; i < 3; ++i) c.FijaTexto(txtDato(dCuenta1 + i), cuenta.at(i));
+        for (int i = 0; i < 3; ++i)
+            c.FijaTexto(txtDato(dCuenta1 + i), cuenta.at(i));
         c.FijaTexto(lblCuenta, QStringLiteral("NOMBRE EN PANTALLA"));
         const QString partida = forma == Forma::NoAcoplada ? QStringLiteral("211")
                                 : forma == Forma::Acoplada ? QStringLiteral("311")

@@ -23,12 +23,27 @@ TEST_F(CaminosGuarda, TheThreeLayoutsStoreHeaderLinesAndOneCommitment)
         int acoplada;
     };
     const Caso casos[] = {
-        {Forma::NoAcoplada, "5211", {"5211 211", "5211 211"}, {"01 02 003", "01 02 004"}, {"211", "211"},
-         {"5211 211|01 02 003", "5211 211|01 02 004"}, 0},
-        {Forma::Acoplada, "5311 311 001", {"5311 311 001", "5311 311 001"}, {"01 02 003", "01 02 004"}, {"311", "311"},
-         {"5311 311 001|01 02 003 311", "5311 311 001|01 02 004 311"}, 1},
-        {Forma::SoloCuenta, "5411 411 001", {"5411 411 001 001", "5411 411 001 002"}, {"", ""}, {"001", "002"},
-         {"5411 411 001 001|", "5411 411 001 002|"}, 0},
+        {Forma::NoAcoplada,
+         "5211",
+         {"5211 211", "5211 211"},
+         {"01 02 003", "01 02 004"},
+         {"211", "211"},
+         {"5211 211|01 02 003", "5211 211|01 02 004"},
+         0},
+        {Forma::Acoplada,
+         "5311 311 001",
+         {"5311 311 001", "5311 311 001"},
+         {"01 02 003", "01 02 004"},
+         {"311", "311"},
+         {"5311 311 001|01 02 003 311", "5311 311 001|01 02 004 311"},
+         1},
+        {Forma::SoloCuenta,
+         "5411 411 001",
+         {"5411 411 001 001", "5411 411 001 002"},
+         {"", ""},
+         {"001", "002"},
+         {"5411 411 001 001|", "5411 411 001 002|"},
+         0},
     };
     qint32 folio = 0;
     for (const Caso& caso : casos) {
@@ -44,11 +59,12 @@ TEST_F(CaminosGuarda, TheThreeLayoutsStoreHeaderLinesAndOneCommitment)
         EXPECT_EQ(c.Texto(txtFolio), QString::number(folio + 1));
         EXPECT_TRUE(c.Texto(txtDato(dConcepto)).isEmpty());
 
-        EXPECT_EQ(texto(QStringLiteral("SELECT SPA_Cuenta || '|' || SPA_Referencia || '|' || SPA_ReferenciaAlt || '|' || "
-                                       "SPA_Tipo || '|' || SPA_Estatus || '|' || SPA_CuentaProv FROM "
-                                       "COM_CorviReciboSolicPago WHERE SPA_Folio = ?"),
-                        {folio}),
-                  QString::fromLatin1(caso.cuentaEncabezado) + QStringLiteral("|77|77|1||"));
+        EXPECT_EQ(
+            texto(QStringLiteral("SELECT SPA_Cuenta || '|' || SPA_Referencia || '|' || SPA_ReferenciaAlt || '|' || "
+                                 "SPA_Tipo || '|' || SPA_Estatus || '|' || SPA_CuentaProv FROM "
+                                 "COM_CorviReciboSolicPago WHERE SPA_Folio = ?"),
+                  {folio}),
+            QString::fromLatin1(caso.cuentaEncabezado) + QStringLiteral("|77|77|1||"));
         const std::optional<Recibos::DatosRecibo> r = Recibos::CargaRecibo(gCnn, folio);
         ASSERT_TRUE(r);
         ASSERT_EQ(r->renglones.size(), 2);
@@ -68,18 +84,23 @@ TEST_F(CaminosGuarda, TheThreeLayoutsStoreHeaderLinesAndOneCommitment)
                                                             "ORDER BY PRE_CCosto, PRE_Cuenta"),
                                              {QString::fromLatin1(caso.cuentaEncabezado).left(4) + u'%'});
              !rs.eof(); rs.moveNext())
-            comprometido << MenuModulo::NzTexto(rs.value(0)).trimmed() + u'|' + MenuModulo::NzTexto(rs.value(1)).trimmed();
+            comprometido << MenuModulo::NzTexto(rs.value(0)).trimmed() + u'|' +
+                                MenuModulo::NzTexto(rs.value(1)).trimmed();
         EXPECT_EQ(comprometido, caso.comprometidos);
-        EXPECT_EQ(dec(QStringLiteral("SELECT SUM(PRE_Importe) FROM COM_CorviPresupuestoComprometido WHERE PRE_Cuenta LIKE ?"),
-                      {QString::fromLatin1(caso.cuentaEncabezado).left(4) + u'%'}),
-                  D("2000"));
-        EXPECT_EQ(cuenta(QStringLiteral("SELECT SPA_Comprometido FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"), {folio}), 1);
+        EXPECT_EQ(
+            dec(QStringLiteral("SELECT SUM(PRE_Importe) FROM COM_CorviPresupuestoComprometido WHERE PRE_Cuenta LIKE ?"),
+                {QString::fromLatin1(caso.cuentaEncabezado).left(4) + u'%'}),
+            D("2000"));
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT SPA_Comprometido FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"),
+                         {folio}),
+                  1);
         // Report rows: one per line, the program its Prog names, the receipt's coupled flag.
         const QList<QStringList> filas = filasReporte(folio);
         ASSERT_EQ(filas.size(), 2);
         EXPECT_EQ(filas.at(0).at(7), QString::number(caso.acoplada));
         // The account-only lines carry no program.
-        EXPECT_EQ(filas.at(0).at(8), caso.forma == Forma::SoloCuenta ? QString() : QStringLiteral("PROGRAMA CARRETERO"));
+        EXPECT_EQ(filas.at(0).at(8),
+                  caso.forma == Forma::SoloCuenta ? QString() : QStringLiteral("PROGRAMA CARRETERO"));
         // No activity-log line, no invoices.
         EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_DetalleFacturas")), 0);
     }
@@ -121,7 +142,8 @@ TEST_F(CaminosGuarda, EachMovementWritesItsReportRows)
     ASSERT_TRUE(logica->Guardar()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(valores(2, 0), (Filas{{"", "", "1,500.00", "1,500.00", "04", "10,000.00", "0", "1"},
                                     {"20/04/2026", "45", "1,500.00", "1,500.00", "04", "10,000.00", "1", "1"}}));
-    EXPECT_EQ(texto(QStringLiteral("SELECT SPA_Estatus FROM COM_CorviReciboSolicPago WHERE SPA_Folio = 2")), QStringLiteral("A"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT SPA_Estatus FROM COM_CorviReciboSolicPago WHERE SPA_Folio = 2")),
+              QStringLiteral("A"));
 
     // S: the initial-balance mode: nothing committed, the amount exercised only.
     nueva(Forma::Acoplada);
@@ -143,7 +165,8 @@ TEST_F(CaminosGuarda, EachMovementWritesItsReportRows)
     ui.answer(vbYes);
     logica->EliminaRecibo();
     EXPECT_EQ(valores(1, 2), (Filas{{"", "", "-1,500.00", "-1,500.00", "03", "10,000.00", "0", "1"}}));
-    EXPECT_EQ(texto(QStringLiteral("SELECT SPA_Estatus FROM COM_CorviReciboSolicPago WHERE SPA_Folio = 1")), QStringLiteral("B"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT SPA_Estatus FROM COM_CorviReciboSolicPago WHERE SPA_Folio = 1")),
+              QStringLiteral("B"));
     EXPECT_EQ(dec(QStringLiteral("SELECT SUM(PRE_Importe) FROM COM_CorviPresupuestoComprometido")), Decimal());
     // The rows name the account as the window showed it.
     EXPECT_EQ(filasReporte(1).last().at(9), QStringLiteral("CONSERVACIÓN DE CAMINOS"));
@@ -157,7 +180,8 @@ TEST_F(CaminosGuarda, EachMovementWritesItsReportRows)
     logica->chkEjercer_Click();
     ASSERT_TRUE(logica->Guardar());
     EXPECT_EQ(valores(2, 4), (Filas{{"20/04/2026", "", "-1,500.00", "-1,500.00", "04", "10,000.00", "1", "1"}}));
-    EXPECT_EQ(texto(QStringLiteral("SELECT SPA_Estatus || '|' || SPA_Poliza FROM COM_CorviReciboSolicPago WHERE SPA_Folio = 2")),
+    EXPECT_EQ(texto(QStringLiteral(
+                  "SELECT SPA_Estatus || '|' || SPA_Poliza FROM COM_CorviReciboSolicPago WHERE SPA_Folio = 2")),
               QStringLiteral("|"));
 }
 
@@ -182,8 +206,9 @@ TEST_F(CaminosGuarda, ALoadedReceiptIsExercisedOnceAndAChangedEntryIsRefused)
     c.FijaTexto(txtDato(dTipoPol), QStringLiteral("D"));
     c.FijaTexto(txtDato(dFechaEjercido), QStringLiteral("02/04/2026"));
     ASSERT_TRUE(logica->Guardar()) << ui.messages().join(u'|').toStdString();
-    EXPECT_EQ(texto(QStringLiteral("SELECT SPA_Estatus || '|' || SPA_Poliza || '|' || SPA_TipoPol FROM COM_CorviReciboSolicPago "
-                                   "WHERE SPA_Folio = 1")),
+    EXPECT_EQ(texto(QStringLiteral(
+                  "SELECT SPA_Estatus || '|' || SPA_Poliza || '|' || SPA_TipoPol FROM COM_CorviReciboSolicPago "
+                  "WHERE SPA_Folio = 1")),
               QStringLiteral("A|12|D"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReciboSolicPagoD WHERE SPA_Folio = 1")), 2);
     EXPECT_EQ(dec(QStringLiteral("SELECT SUM(PRE_Importe) FROM COM_CorviPresupuestoComprometido")), D("2000"));
@@ -199,15 +224,17 @@ TEST_F(CaminosGuarda, ALoadedReceiptIsExercisedOnceAndAChangedEntryIsRefused)
     const qint64 filas = cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso"));
     ui.clear();
     EXPECT_FALSE(logica->Guardar());
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Si desea ejercer el recibo con otra póliza, primero debe cancelar "
-                                                        "el cheque y despues volver a ejercer.")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("Si desea ejercer el recibo con otra póliza, primero debe cancelar "
+                                         "el cheque y despues volver a ejercer.")});
     // Left as it was: nothing written either, without a message.
     c.FijaTexto(txtDato(dPoliza), QStringLiteral("12"));
     ui.clear();
     EXPECT_FALSE(logica->Guardar());
     EXPECT_TRUE(ui.messages().isEmpty());
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso")), filas);
-    EXPECT_EQ(texto(QStringLiteral("SELECT SPA_Estatus FROM COM_CorviReciboSolicPago WHERE SPA_Folio = 1")), QStringLiteral("A"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT SPA_Estatus FROM COM_CorviReciboSolicPago WHERE SPA_Folio = 1")),
+              QStringLiteral("A"));
 }
 
 TEST_F(CaminosGuarda, ARefusedSaveKeepsTheReceiptOnScreen)
@@ -254,14 +281,16 @@ TEST_F(CaminosGuarda, AFolioTakenMeanwhileMovesOnWithItsMessage)
     nueva();
     c.FijaTexto(txtFolio, QStringLiteral("210"));
     logica->txtFolio_LostFocus();
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_FolioUtilizado WHERE FOU_Folio = 210 AND FOU_ForClave = 5")), 1)
+    EXPECT_EQ(
+        cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_FolioUtilizado WHERE FOU_Folio = 210 AND FOU_ForClave = 5")), 1)
         << "a typed free folio is held";
     gCnn.execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPago (SPA_Folio) VALUES (210)"));
     llena();
     ui.clear();
     ASSERT_TRUE(logica->Guardar());
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El folio 210 ya ha sido utilizado en otro recibo. El folio actual se "
-                                                        "cambiará a: [211]")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("El folio 210 ya ha sido utilizado en otro recibo. El folio actual se "
+                                         "cambiará a: [211]")});
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReciboSolicPagoD WHERE SPA_Folio = 211")), 2);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 211")), 2);
 }
@@ -269,16 +298,17 @@ TEST_F(CaminosGuarda, AFolioTakenMeanwhileMovesOnWithItsMessage)
 TEST_F(CaminosGuarda, MovingToAStoredReceiptLetsTheProposedFolioGo)
 {
     const auto reservados = [this](int folio) {
-        return cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_FolioUtilizado WHERE FOU_Folio = ? AND FOU_ForClave = 5"),
-                      {folio});
+        return cuenta(
+            QStringLiteral("SELECT COUNT(*) FROM GEN_FolioUtilizado WHERE FOU_Folio = ? AND FOU_ForClave = 5"),
+            {folio});
     };
     llena();
     ASSERT_TRUE(logica->Guardar()) << ui.messages().join(u'|').toStdString();
     // The blank receipt after the save holds folio 2 for this workstation.
     ASSERT_EQ(c.Texto(txtFolio), QStringLiteral("2"));
     ASSERT_EQ(reservados(2), 1);
-    for (Recibos::Navegacion donde : {Recibos::Navegacion::Primero, Recibos::Navegacion::Anterior,
-                                      Recibos::Navegacion::Ultimo}) {
+    for (Recibos::Navegacion donde :
+         {Recibos::Navegacion::Primero, Recibos::Navegacion::Anterior, Recibos::Navegacion::Ultimo}) {
         logica->Alta();
         ASSERT_EQ(reservados(2), 1);
         logica->Navega(donde);
@@ -292,25 +322,29 @@ TEST_F(CaminosGuarda, DosEstacionesALaVezGuardanElFolio210)
     qint32 folios[2] = {0, 0};
     DosEstacionesALaVez([&](int n, db::Connection& cnn) {
         cnn.BeginTrans();
-        db::Recordset rs = cnn.callProcedure(
-            QStringLiteral("COM_Corvi_CapturaReciboSolicPago"),
-            {QStringLiteral("210"), 300 + n, QStringLiteral("UNIDAD"), QStringLiteral("CONCEPTO"),
-             QDateTime(QDate(2026, 3, 15), QTime(0, 0)), QStringLiteral("ESTACIÓN"), QStringLiteral(""),
-             QStringLiteral("5311 311 001"), QStringLiteral(""), QStringLiteral(""), QVariant(), QStringLiteral(""), 1});
+        db::Recordset rs =
+            cnn.callProcedure(QStringLiteral("COM_Corvi_CapturaReciboSolicPago"),
+                              {QStringLiteral("210"), 300 + n, QStringLiteral("UNIDAD"), QStringLiteral("CONCEPTO"),
+                               QDateTime(QDate(2026, 3, 15), QTime(0, 0)), QStringLiteral("ESTACIÓN"),
+                               QStringLiteral(""), QStringLiteral("5311 311 001"), QStringLiteral(""),
+                               QStringLiteral(""), QVariant(), QStringLiteral(""), 1});
         folios[n] = MenuModulo::NzLargo(rs.value(QStringLiteral("FoliO")));
         cnn.CommitTrans();
     });
     EXPECT_EQ(std::min(folios[0], folios[1]), 210);
     EXPECT_EQ(std::max(folios[0], folios[1]), 211);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReciboSolicPago WHERE SPA_Cuenta = '5311 311 001'")), 2);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReciboSolicPago WHERE SPA_Cuenta = '5311 311 001'")),
+              2);
 }
 
 TEST(NombreTipoPoliza, SlotsOfEitherWidth)
 {
     const QString tipopol = QStringLiteral("DDIARIO     IINGRESOS   EEGRESOS    ");
     const QString tpol1 = QStringLiteral("DDIARIO        IINGRESOS      EEGRESOS       ");
-    EXPECT_EQ(Polizas::NombreTipoPoliza(tipopol, QStringLiteral("e"), Polizas::kRanuraTIPPOL1), QStringLiteral("EGRESOS"));
-    EXPECT_EQ(Polizas::NombreTipoPoliza(tipopol, QStringLiteral("I"), Polizas::kRanuraTIPPOL1), QStringLiteral("INGRESOS"));
+    EXPECT_EQ(Polizas::NombreTipoPoliza(tipopol, QStringLiteral("e"), Polizas::kRanuraTIPPOL1),
+              QStringLiteral("EGRESOS"));
+    EXPECT_EQ(Polizas::NombreTipoPoliza(tipopol, QStringLiteral("I"), Polizas::kRanuraTIPPOL1),
+              QStringLiteral("INGRESOS"));
     EXPECT_FALSE(Polizas::NombreTipoPoliza(tipopol, QStringLiteral("X"), Polizas::kRanuraTIPPOL1));
     EXPECT_EQ(Polizas::NombreTipoPoliza(tpol1, QStringLiteral("E")), QStringLiteral("EGRESOS"));
     // Read with the wrong width the list falls apart.

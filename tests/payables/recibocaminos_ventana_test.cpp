@@ -36,7 +36,8 @@ void teclaRSP(Qt::Key tecla)
 }
 void escribeRSP(const QString& texto)
 {
-    for (QChar ch : texto) QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+    for (QChar ch : texto)
+        QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
     QApplication::processEvents();
 }
 // A box filled from the keyboard and left with Tab.
@@ -46,7 +47,10 @@ void llenaRSP(const QString& texto)
     escribeRSP(texto);
     teclaRSP(Qt::Key_Tab);
 }
-QString focoRSP() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+QString focoRSP()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
 
 class VentanaCaminos : public ConVentanasPayables<RecibosTest>, public ::testing::WithParamInterface<bool> {
 protected:
@@ -87,7 +91,6 @@ protected:
         Parametros.EMP_PttosValidarSoloCuenta = false;
         RecibosTest::TearDown();
     }
-
 };
 
 TEST_P(VentanaCaminos, AReceiptTypedAndSavedByKeyboard)
@@ -95,7 +98,8 @@ TEST_P(VentanaCaminos, AReceiptTypedAndSavedByKeyboard)
     const bool soloCuenta = GetParam();
     Despachador::EjecutaOpcion(QStringLiteral("mnuCapturaSolicPago"));
     QApplication::processEvents();
-    auto* w = qobject_cast<CorvifrmReciboSolPago*>(Despachador::VentanaAbierta(QStringLiteral("CorvifrmReciboSolPago")));
+    auto* w =
+        qobject_cast<CorvifrmReciboSolPago*>(Despachador::VentanaAbierta(QStringLiteral("CorvifrmReciboSolPago")));
     ASSERT_NE(w, nullptr) << "the road board's company opens its own window";
     EXPECT_EQ(w->windowTitle(), QStringLiteral("RECIBO OFICIAL"));
     EXPECT_EQ(w->txtFolio->text(), QStringLiteral("1"));

@@ -23,10 +23,12 @@ TEST_F(GuardaRecibo, TypesOneTwoAndThreeStoreAndLoadWithTheirInvoices)
     EXPECT_EQ(archivados(), (QStringList{QStringLiteral("2025/12 Diciembre/Cap 3000/ROF_00000007_001.pdf"),
                                          QStringLiteral("2025/12 Diciembre/Cap 3000/ROF_00000007_001.xml"),
                                          QStringLiteral("2025/12 Diciembre/Cap 3000/ROF_00000007_002.pdf")}));
-    EXPECT_EQ(texto(QStringLiteral("SELECT CXP_RutaPDF FROM CXP_DetalleFacturas WHERE CXP_Tipo = 2 AND CXP_Folio = 7 AND "
-                                   "CXP_Factura = 'A-2'")),
-              QStringLiteral("\\2025\\12 Diciembre\\Cap 3000\\ROF_00000007_002.pdf"));
-    EXPECT_EQ(texto(QStringLiteral("SELECT CXP_RutaXML FROM CXP_DetalleFacturas WHERE CXP_Factura = 'A-2'")), QString());
+    EXPECT_EQ(
+        texto(QStringLiteral("SELECT CXP_RutaPDF FROM CXP_DetalleFacturas WHERE CXP_Tipo = 2 AND CXP_Folio = 7 AND "
+                             "CXP_Factura = 'A-2'")),
+        QStringLiteral("\\2025\\12 Diciembre\\Cap 3000\\ROF_00000007_002.pdf"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT CXP_RutaXML FROM CXP_DetalleFacturas WHERE CXP_Factura = 'A-2'")),
+              QString());
 
     // Type 2 names its account of expenses to be accounted for; type 3 keeps its withholdings.
     DatosRecibo porComprobar = recibo(8, 2, {linea("300")});
@@ -75,18 +77,20 @@ TEST_F(GuardaRecibo, TypesOneTwoAndThreeStoreAndLoadWithTheirInvoices)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT SPA_Referencia FROM COM_CorviReciboSolicPago WHERE SPA_Folio = 8")), 108);
 
     // The budget is committed by account, cost centre and month, and reported once per line.
-    EXPECT_EQ(dec(QStringLiteral("SELECT PRE_Importe FROM COM_PresupuestoComprometido WHERE PRE_Cuenta = '5131 311 001' "
-                                 "AND PRE_CCosto = '01 01 001' AND PRE_AAAAMM = 202512")),
-              D("1050"));
+    EXPECT_EQ(
+        dec(QStringLiteral("SELECT PRE_Importe FROM COM_PresupuestoComprometido WHERE PRE_Cuenta = '5131 311 001' "
+                           "AND PRE_CCosto = '01 01 001' AND PRE_AAAAMM = 202512")),
+        D("1050"));
     EXPECT_EQ(dec(QStringLiteral("SELECT PRE_Importe FROM COM_CorviPresupuestoComprometido WHERE PRE_Cuenta = "
                                  "'5121 211 001' AND PRE_CCosto = '01 01 002'")),
               D("250"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Origen = 'RO'")), 4);
     EXPECT_EQ(texto(QStringLiteral("SELECT RCO_NombreCuenta FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 8")),
               QStringLiteral("ENERGÍA ELÉCTRICA"));
-    EXPECT_EQ(texto(QStringLiteral("SELECT BIT_Descripcion FROM GEN_Bitacora WHERE BIT_Documento = 2 ORDER BY 1 LIMIT 1")),
-              QStringLiteral("Recibo Oficial Folio/Ref.  7/107 Status  Comprometido con Renglones = 2  Importe Total RO = $ "
-                             "1000.00 Tipo 1"));
+    EXPECT_EQ(
+        texto(QStringLiteral("SELECT BIT_Descripcion FROM GEN_Bitacora WHERE BIT_Documento = 2 ORDER BY 1 LIMIT 1")),
+        QStringLiteral("Recibo Oficial Folio/Ref.  7/107 Status  Comprometido con Renglones = 2  Importe Total RO = $ "
+                       "1000.00 Tipo 1"));
 }
 
 // The log line's total keeps its cents, whole or not; a line without account is not counted.
@@ -101,7 +105,8 @@ TEST_F(GuardaRecibo, TheLogLineCarriesTheTotalWithItsCents)
         {{linea("1160"), linea("870.5")}, " con Renglones = 2  Importe Total RO = $ 2030.50"},
         {{linea("0.07"), linea("5", "")}, " con Renglones = 1  Importe Total RO = $ 0.07"},
     };
-    for (const Caso& c : casos) EXPECT_EQ(Recibos::DatosBITdeRO(c.lineas), QString::fromLatin1(c.texto)) << c.texto;
+    for (const Caso& c : casos)
+        EXPECT_EQ(Recibos::DatosBITdeRO(c.lineas), QString::fromLatin1(c.texto)) << c.texto;
 }
 
 TEST_F(GuardaRecibo, ExerciseUndoAndCancellationMoveStatesAndReportRows)
@@ -116,8 +121,10 @@ TEST_F(GuardaRecibo, ExerciseUndoAndCancellationMoveStatesAndReportRows)
     cargado->tipoPol = QStringLiteral("D");
     cargado->fechaEjercido = QDate(2026, 1, 5);
     ASSERT_TRUE(guarda(*cargado, false));
-    EXPECT_EQ(texto(QStringLiteral("SELECT SPA_Estatus FROM COM_CorviReciboSolicPago WHERE SPA_Folio = 3")), QStringLiteral("A"));
-    EXPECT_EQ(texto(QStringLiteral("SELECT SPA_Poliza FROM COM_CorviReciboSolicPago WHERE SPA_Folio = 3")), QStringLiteral("15"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT SPA_Estatus FROM COM_CorviReciboSolicPago WHERE SPA_Folio = 3")),
+              QStringLiteral("A"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT SPA_Poliza FROM COM_CorviReciboSolicPago WHERE SPA_Folio = 3")),
+              QStringLiteral("15"));
     // No second commitment; one invoice row, not two.
     EXPECT_EQ(dec(QStringLiteral("SELECT SUM(PRE_Importe) FROM COM_CorviPresupuestoComprometido")), D("500"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_DetalleFacturas WHERE CXP_Folio = 3")), 1);
@@ -139,11 +146,13 @@ TEST_F(GuardaRecibo, ExerciseUndoAndCancellationMoveStatesAndReportRows)
     EXPECT_EQ(texto(QStringLiteral("SELECT SPA_Estatus || '|' || SPA_Poliza || '|' || SPA_TipoPol FROM "
                                    "COM_CorviReciboSolicPago WHERE SPA_Folio = 3")),
               QStringLiteral("||"));
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReciboSolicPago WHERE SPA_FechaEjercido IS NULL")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReciboSolicPago WHERE SPA_FechaEjercido IS NULL")),
+              1);
     EXPECT_EQ(dec(QStringLiteral("SELECT SUM(RCO_Importe) FROM COM_CorviReporteCompromiso WHERE RCO_ConPoliza = 1")),
               Decimal());
-    EXPECT_EQ(dec(QStringLiteral("SELECT SUM(RCO_ImporteEjercido) FROM COM_CorviReporteCompromiso WHERE RCO_ConPoliza = 1")),
-              Decimal());
+    EXPECT_EQ(
+        dec(QStringLiteral("SELECT SUM(RCO_ImporteEjercido) FROM COM_CorviReporteCompromiso WHERE RCO_ConPoliza = 1")),
+        Decimal());
     // A second undo finds it committed and is refused without a row.
     const qint64 filas = cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso"));
     EXPECT_EQ(Recibos::DesejerceRecibo(gCnn, *cargado, previa), Recibos::Resultado::Rechazado);
@@ -156,8 +165,10 @@ TEST_F(GuardaRecibo, ExerciseUndoAndCancellationMoveStatesAndReportRows)
     Recibos::NombresDeCuentas(*cargado);
     QString motivo;
     EXPECT_EQ(Recibos::CancelaRecibo(gCnn, *cargado, &motivo), Recibos::Resultado::Hecho);
-    EXPECT_EQ(texto(QStringLiteral("SELECT SPA_Estatus FROM COM_CorviReciboSolicPago WHERE SPA_Folio = 3")), QStringLiteral("B"));
-    EXPECT_EQ(texto(QStringLiteral("SELECT CXP_Estatus FROM CXP_DetalleFacturas WHERE CXP_Folio = 3")), QStringLiteral("B"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT SPA_Estatus FROM COM_CorviReciboSolicPago WHERE SPA_Folio = 3")),
+              QStringLiteral("B"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT CXP_Estatus FROM CXP_DetalleFacturas WHERE CXP_Folio = 3")),
+              QStringLiteral("B"));
     EXPECT_EQ(archivados().size(), 1);
     EXPECT_EQ(dec(QStringLiteral("SELECT SUM(PRE_Importe) FROM COM_CorviPresupuestoComprometido")), Decimal());
     EXPECT_EQ(dec(QStringLiteral("SELECT SUM(PRE_Importe) FROM COM_PresupuestoComprometido")), Decimal());
@@ -175,8 +186,9 @@ TEST_F(GuardaRecibo, AnExerciseKeepsPaidInvoicesAndReplacesTheOthers)
     DatosRecibo r = recibo(4, 1, {linea("500")});
     r.facturas << factura("P-1", "200") << factura("P-2", "300");
     ASSERT_TRUE(guarda(r));
-    gCnn.execute(QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Pagado = 1, CXP_Estatus = 'P', CXP_NoPoliza = 9 WHERE "
-                                "CXP_Factura = 'P-1'"));
+    gCnn.execute(
+        QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Pagado = 1, CXP_Estatus = 'P', CXP_NoPoliza = 9 WHERE "
+                       "CXP_Factura = 'P-1'"));
     std::optional<DatosRecibo> cargado = Recibos::CargaRecibo(gCnn, 4);
     ASSERT_TRUE(cargado);
     cargado->poliza = QStringLiteral("16");
@@ -186,7 +198,8 @@ TEST_F(GuardaRecibo, AnExerciseKeepsPaidInvoicesAndReplacesTheOthers)
     ASSERT_TRUE(guarda(*cargado, false));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_DetalleFacturas WHERE CXP_Folio = 4")), 2);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT CXP_NoPoliza FROM CXP_DetalleFacturas WHERE CXP_Factura = 'P-1'")), 9);
-    EXPECT_EQ(dec(QStringLiteral("SELECT CXP_Importe FROM CXP_DetalleFacturas WHERE CXP_Factura = 'P-2'")), D("299.50"));
+    EXPECT_EQ(dec(QStringLiteral("SELECT CXP_Importe FROM CXP_DetalleFacturas WHERE CXP_Factura = 'P-2'")),
+              D("299.50"));
     // A receipt with a paid invoice is not cancelled.
     QString motivo;
     EXPECT_EQ(Recibos::CancelaRecibo(gCnn, *cargado, &motivo), Recibos::Resultado::Rechazado);
@@ -249,11 +262,11 @@ TEST_F(GuardaRecibo, UnaVentanaViejaNoCancelaNiDeshaceLoQueOtraEstacionCambio)
     const QDate enero5(2026, 1, 5);
     struct Caso {
         const char* nombre;
-        bool ejercido;  // the window loaded it exercised with entry D 15 of 05/01/2026
-        bool deshace;   // the window undoes the exercise (else it cancels)
+        bool ejercido; // the window loaded it exercised with entry D 15 of 05/01/2026
+        bool deshace;  // the window undoes the exercise (else it cancels)
         std::function<void(OtraEstacion&, qint32)> otra;
         const char* mensaje; // %1 the folio
-        bool otraVez;   // the stored receipt can then be cancelled or undone from a fresh load
+        bool otraVez;        // the stored receipt can then be cancelled or undone from a fresh load
     };
     const Caso casos[] = {
         {"ejercido por la otra y cancelado aquí como comprometido", false, false,
@@ -302,9 +315,11 @@ TEST_F(GuardaRecibo, UnaVentanaViejaNoCancelaNiDeshaceLoQueOtraEstacionCambio)
             const QVariantList f{folio};
             return QStringList{
                 texto(QStringLiteral("SELECT SPA_Estatus FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"), f),
-                QString::number(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = ?"), f)),
-                dec(QStringLiteral("SELECT SUM(RCO_ImporteEjercido) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = ? AND "
-                                   "RCO_ConPoliza = 1"),
+                QString::number(
+                    cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = ?"), f)),
+                dec(QStringLiteral(
+                        "SELECT SUM(RCO_ImporteEjercido) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = ? AND "
+                        "RCO_ConPoliza = 1"),
                     f)
                     .toString(),
                 QString::number(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora")))};
@@ -329,8 +344,9 @@ TEST_F(GuardaRecibo, UnaVentanaViejaNoCancelaNiDeshaceLoQueOtraEstacionCambio)
         DatosRecibo fresco = *Recibos::CargaRecibo(gCnn, folio);
         Recibos::NombresDeCuentas(fresco);
         EXPECT_EQ(aplica(fresco, motivo), Recibos::Resultado::Hecho) << motivo.toStdString();
-        EXPECT_EQ(dec(QStringLiteral("SELECT SUM(RCO_ImporteEjercido) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = ? AND "
-                                     "RCO_ConPoliza = 1"),
+        EXPECT_EQ(dec(QStringLiteral(
+                          "SELECT SUM(RCO_ImporteEjercido) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = ? AND "
+                          "RCO_ConPoliza = 1"),
                       {folio}),
                   Decimal());
     }
@@ -347,25 +363,29 @@ TEST_F(GuardaRecibo, PreviousYearAndInitialBalanceModesCommitNothing)
     saldo.beneficiario = QStringLiteral("SALDO INICIAL");
     ASSERT_TRUE(guarda(saldo, true, Recibos::Modo::SaldosIniciales));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviPresupuestoComprometido")), 0);
-    EXPECT_EQ(texto(QStringLiteral("SELECT SPA_Estatus FROM COM_CorviReciboSolicPago WHERE SPA_Folio = 11")), QStringLiteral("A"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT SPA_Estatus FROM COM_CorviReciboSolicPago WHERE SPA_Folio = 11")),
+              QStringLiteral("A"));
     // Previous year: a committed and an exercised row per line; initial balance: one, exercised only.
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 11")), 2);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 11 AND "
                                     "RCO_ConPoliza = 1 AND RCO_Poliza = '3'")),
               1);
-    EXPECT_EQ(dec(QStringLiteral("SELECT RCO_Importe FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 12")), Decimal());
-    EXPECT_EQ(dec(QStringLiteral("SELECT RCO_ImporteEjercido FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 12")), D("70"));
+    EXPECT_EQ(dec(QStringLiteral("SELECT RCO_Importe FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 12")),
+              Decimal());
+    EXPECT_EQ(dec(QStringLiteral("SELECT RCO_ImporteEjercido FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 12")),
+              D("70"));
 }
 
 TEST_F(GuardaRecibo, FallaEnCadaEscrituraNoDejaFilasNiArchivos)
 {
-    for (const char* paso : {"COM_CorviReciboSolicPago", "COM_CorviReciboSolicPagoD", "COM_Corvi_ComprometePresupuestoAlt",
-                             "COM_CorviReporteCompromiso", "COM_CorviReciboSolicPagoRet", "CXP_DetalleFacturas",
-                             "GEN_Bitacora"}) {
+    for (const char* paso :
+         {"COM_CorviReciboSolicPago", "COM_CorviReciboSolicPagoD", "COM_Corvi_ComprometePresupuestoAlt",
+          "COM_CorviReporteCompromiso", "COM_CorviReciboSolicPagoRet", "CXP_DetalleFacturas", "GEN_Bitacora"}) {
         SCOPED_TRACE(paso);
         ui.clear();
         const auto falla = [paso](const QString& p) {
-            if (p == QLatin1String(paso)) throw db::DbError(db::native::ReferenceViolated, QStringLiteral("falla en ") + p);
+            if (p == QLatin1String(paso))
+                throw db::DbError(db::native::ReferenceViolated, QStringLiteral("falla en ") + p);
         };
         Recibos::FijaPuntoDeEscrituraRecibo(falla);
         Inventario::FijaPuntoDeEscrituraEntrada(falla);
@@ -373,11 +393,12 @@ TEST_F(GuardaRecibo, FallaEnCadaEscrituraNoDejaFilasNiArchivos)
         r.retenciones = {{QStringLiteral("2117 001 001"), D("10")}};
         r.facturas << factura("F-1", "90", true);
         EXPECT_FALSE(guarda(r));
-        EXPECT_EQ(ui.messages().value(0), QStringLiteral("Ocurrió un error en la transacción de guardado de información\r\n"
-                                                         "No se llevó a cabo la inserción, favor de verificar"));
-        for (const char* tabla : {"COM_CorviReciboSolicPago", "COM_CorviReciboSolicPagoD", "COM_CorviReciboSolicPagoRet",
-                                  "CXP_DetalleFacturas", "COM_CorviReporteCompromiso", "COM_CorviPresupuestoComprometido",
-                                  "COM_PresupuestoComprometido", "GEN_Bitacora"})
+        EXPECT_EQ(ui.messages().value(0),
+                  QStringLiteral("Ocurrió un error en la transacción de guardado de información\r\n"
+                                 "No se llevó a cabo la inserción, favor de verificar"));
+        for (const char* tabla : {"COM_CorviReciboSolicPago", "COM_CorviReciboSolicPagoD",
+                                  "COM_CorviReciboSolicPagoRet", "CXP_DetalleFacturas", "COM_CorviReporteCompromiso",
+                                  "COM_CorviPresupuestoComprometido", "COM_PresupuestoComprometido", "GEN_Bitacora"})
             EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(tabla))), 0) << tabla;
         EXPECT_EQ(archivados(), QStringList());
     }
@@ -392,16 +413,18 @@ TEST_F(GuardaRecibo, AFolioTakenMeanwhileMovesToTheNextAndSaysSoAfterTheCommit)
     DatosRecibo primero = recibo(40, 4, {linea("10")});
     ASSERT_TRUE(guarda(primero));
     // Another workstation holds 41 for its own new receipt.
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_FolioUtilizado (EMP_Clave, FOU_NombreComputadora, FOU_ForClave, FOU_Folio) "
-                                "VALUES (1, 'OTRA', ?, 41)"),
-                 {GLOBALES::folio::ReciboOficial});
+    gCnn.execute(
+        QStringLiteral("INSERT INTO GEN_FolioUtilizado (EMP_Clave, FOU_NombreComputadora, FOU_ForClave, FOU_Folio) "
+                       "VALUES (1, 'OTRA', ?, 41)"),
+        {GLOBALES::folio::ReciboOficial});
     ui.clear();
     DatosRecibo segundo = recibo(40, 4, {linea("20")});
     segundo.facturas << factura("G-1", "20");
     ASSERT_TRUE(guarda(segundo));
     EXPECT_EQ(segundo.folio, 42);
     EXPECT_EQ(ui.messages(),
-              QStringList{QStringLiteral("El folio 40 ya ha sido utilizado en otro recibo. El folio actual se cambiará a: [42]")});
+              QStringList{QStringLiteral(
+                  "El folio 40 ya ha sido utilizado en otro recibo. El folio actual se cambiará a: [42]")});
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReciboSolicPagoD WHERE SPA_Folio = 42")), 1);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_DetalleFacturas WHERE CXP_Folio = 42")), 1);
     EXPECT_TRUE(archivados().contains(QStringLiteral("2025/12 Diciembre/Cap 3000/ROF_00000042_001.pdf")));
@@ -415,9 +438,9 @@ TEST_F(GuardaRecibo, DosEstacionesALaVezGuardanElFolio40)
         db::Recordset rs = cnn.callProcedure(
             QStringLiteral("COM_Corvi_CapturaReciboSolicPagoAlt"),
             {QStringLiteral("40"), QString::number(n), QStringLiteral(""), QStringLiteral(""),
-             QDateTime(QDate(2025, 12, 31), QTime(0, 0)), QStringLiteral("ESTACIÓN"), QStringLiteral(""), QStringLiteral(""),
-             QStringLiteral(""), QStringLiteral(""), QVariant(), QStringLiteral(""), 1, QStringLiteral("2112 001 001"),
-             QStringLiteral(""), 4, QStringLiteral(""), 0});
+             QDateTime(QDate(2025, 12, 31), QTime(0, 0)), QStringLiteral("ESTACIÓN"), QStringLiteral(""),
+             QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QVariant(), QStringLiteral(""), 1,
+             QStringLiteral("2112 001 001"), QStringLiteral(""), 4, QStringLiteral(""), 0});
         folios[n] = MenuModulo::NzLargo(rs.value(QStringLiteral("FoliO")));
         cnn.CommitTrans();
     });

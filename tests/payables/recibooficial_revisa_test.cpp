@@ -56,12 +56,15 @@ TEST_F(RevisaRecibo, RefusalsNameTheFieldAndWriteNothing)
          "Los datos contables del renglon 3 estan incorrectos!!, \n Si el renglon es un error, favor de eliminarlo, sino "
          "favor de corregir",
          Foco::Renglones, 1},
-        {"centro de costo inexistente", [](DatosRecibo& r) { r.renglones = {linea("10", "5131 311 001", "09 09 009")}; },
+        {"centro de costo inexistente",
+         [](DatosRecibo& r) { r.renglones = {linea("10", "5131 311 001", "09 09 009")}; },
          "Los datos contables del renglon 2 estan incorrectos!!, \n Si el renglon es un error, favor de eliminarlo, sino "
          "favor de corregir",
          Foco::Renglones, 0},
         {"importe sin cuenta tras un renglón vacío",
-         [](DatosRecibo& r) { r.renglones = {linea("10"), linea("0", "", ""), linea("7", "", "")}; },
+         [](DatosRecibo& r) {
+             r.renglones = {linea("10"), linea("0", "", ""), linea("7", "", "")};
+         },
          "El renglon con importe de $ 7.00 Tiene los datos de Cuenta o Centro de costo Incompletos ó incorrectos ",
          Foco::Renglones, 2},
         {"renglón sin importe", [](DatosRecibo& r) { r.renglones = {linea("0")}; },
@@ -85,7 +88,8 @@ TEST_F(RevisaRecibo, RefusalsNameTheFieldAndWriteNothing)
         DatosRecibo r = recibo(1, 1, {linea("100.01")});
         r.facturas = {factura("Z-1", "100.01")};
         c.cambia(r);
-        const std::optional<Recibos::Rechazo> rechazo = Recibos::RevisaRecibo(r, Recibos::Modo::Normal, [] { return true; });
+        const std::optional<Recibos::Rechazo> rechazo =
+            Recibos::RevisaRecibo(r, Recibos::Modo::Normal, [] { return true; });
         ASSERT_TRUE(rechazo);
         EXPECT_EQ(rechazo->mensaje, QString::fromUtf8(c.mensaje));
         EXPECT_EQ(int(rechazo->foco), int(c.foco));
@@ -127,8 +131,9 @@ TEST_F(RevisaRecibo, ANegativeLineNeedsTheKey)
     ASSERT_TRUE(rechazo);
     EXPECT_EQ(int(rechazo->foco), int(Foco::Renglones));
     EXPECT_EQ(pedidas, 0);
-    EXPECT_EQ(ui.messages().value(0), QStringLiteral("Hay un importe negativo en el recibo \n Para grabarlo así, requiere "
-                                                     "Autorización \n\nContinuar  ??"));
+    EXPECT_EQ(ui.messages().value(0),
+              QStringLiteral("Hay un importe negativo en el recibo \n Para grabarlo así, requiere "
+                             "Autorización \n\nContinuar  ??"));
     ui.answer(vbYes);
     EXPECT_TRUE(Recibos::RevisaRecibo(r, Recibos::Modo::Normal, clave(false)).has_value());
     EXPECT_EQ(pedidas, 1);
@@ -143,7 +148,8 @@ TEST_F(RevisaRecibo, APreviousYearReceiptNeedsItsJournalEntry)
         const std::optional<Recibos::Rechazo> x = Recibos::RevisaRecibo(r, Recibos::Modo::Anterior, {});
         return x ? x->mensaje : QString();
     };
-    EXPECT_EQ(mensaje(), QStringLiteral("Debe indicar los datos  de la póliza con el que se ejercio el recibo oficial"));
+    EXPECT_EQ(mensaje(),
+              QStringLiteral("Debe indicar los datos  de la póliza con el que se ejercio el recibo oficial"));
     r.tipoPol = QStringLiteral("D");
     EXPECT_EQ(mensaje(), QStringLiteral("Debe indicar el no. de póliza con el que se ejercio el recibo oficial"));
     r.poliza = QStringLiteral("8");

@@ -12,8 +12,8 @@
 // entries: 01/03/2024 to 31/03/2024, type E), RESUMENSALDOS and ANTISALDOS (the balances and their
 // ageing), mnusolcheque (the cheque request: type 6912, or TALVERO_FOLIO=6912 accepts it),
 // CAJAENTREGAR and CADENAPROD (the dispatch and chain lists: kind 4, year 2023, 2303 or 2305),
-// CAJAPAGAR (the cash office's day: leave the date, or type 27/03/2024). TALVERO_EMPRESA=CAMINOS takes the road-board demo company
-// instead (mnuCapturaSolicPago then opens its receipt window).
+// CAJAPAGAR (the cash office's day: leave the date, or type 27/03/2024). TALVERO_EMPRESA=CAMINOS takes the road-board
+// demo company instead (mnuCapturaSolicPago then opens its receipt window).
 #include "accounting/procedures.h"
 #include "core/procedures.h"
 #include "core/sesion/session.h"
@@ -79,7 +79,8 @@ TEST_F(MuestraRecibos, MuestraVentana)
     gUsuarioID = 1;
     // A program folder of its own with the sample layout: the designer writes there.
     QTemporaryDir programa;
-    QFile::copy(sourcePath(QStringLiteral("dist/Recibos Oficiales.ROF")), programa.filePath(QStringLiteral("Recibos Oficiales.ROF")));
+    QFile::copy(sourcePath(QStringLiteral("dist/Recibos Oficiales.ROF")),
+                programa.filePath(QStringLiteral("Recibos Oficiales.ROF")));
     gDirectorioPrograma = programa.path() + u'/';
     PrincipalDemo principal;
     // Active from the start, as under a desktop's window manager: the keys a person types (or a
@@ -89,7 +90,8 @@ TEST_F(MuestraRecibos, MuestraVentana)
     Despachador::RegistraVentanasCompras(); // the order windows the cheque request opens
     Despachador::EjecutaOpcion(qEnvironmentVariable("TALVERO_OPCION", QStringLiteral("BITFAC")));
     const QString folio = qEnvironmentVariable("TALVERO_FOLIO");
-    if (auto* w = qobject_cast<CorvifrmReciboSolPagoAlt*>(Despachador::VentanaAbierta(QStringLiteral("CorvifrmReciboSolPagoAlt")));
+    if (auto* w = qobject_cast<CorvifrmReciboSolPagoAlt*>(
+            Despachador::VentanaAbierta(QStringLiteral("CorvifrmReciboSolPagoAlt")));
         w && !folio.isEmpty())
         QTimer::singleShot(300, w, [w, folio] {
             w->txtFolio->setText(folio);

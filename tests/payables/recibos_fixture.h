@@ -24,7 +24,10 @@
 #include <QTemporaryDir>
 
 namespace talvero {
-inline void PrintTo(const Decimal& d, std::ostream* os) { *os << d.toString().toStdString(); }
+inline void PrintTo(const Decimal& d, std::ostream* os)
+{
+    *os << d.toString().toStdString();
+}
 } // namespace talvero
 
 namespace talvero::test {

@@ -24,10 +24,12 @@ protected:
         auto dos = recibo(2, 4, {linea("200"), linea("50", "5121 211 001")});
         dos.beneficiario = QStringLiteral("AL 50% DE DESCUENTO");
         auto tres = recibo(3, 4, {linea("300", "5121 211 001", "01 01 002")});
-        for (auto* r : {&uno, &dos, &tres}) ASSERT_TRUE(guarda(*r));
+        for (auto* r : {&uno, &dos, &tres})
+            ASSERT_TRUE(guarda(*r));
         gCnn.execute(QStringLiteral("UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = 'A', SPA_Poliza = '12', "
                                     "SPA_TipoPol = 'D' WHERE SPA_Folio = 2"));
-        gCnn.execute(QStringLiteral("UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = 'A', SPA_Poliza = '' WHERE SPA_Folio = 3"));
+        gCnn.execute(QStringLiteral(
+            "UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = 'A', SPA_Poliza = '' WHERE SPA_Folio = 3"));
         ui.clear();
     }
     static ReporteRecibos::Filtro filtro()
@@ -43,7 +45,8 @@ protected:
         EXPECT_FALSE(ReporteRecibos::RevisaFiltro(f));
         if (!ReporteRecibos::Imprime(gCnn, f)) return {};
         QString todo;
-        for (int p = 1; p <= sPrinter().trabajo().pages.size(); ++p) todo += sPrinter().trabajo().pageText(p);
+        for (int p = 1; p <= sPrinter().trabajo().pages.size(); ++p)
+            todo += sPrinter().trabajo().pageText(p);
         return todo;
     }
 };
@@ -88,7 +91,9 @@ TEST_F(ReporteRecibosTest, AListThatNamesNoValueIsRefusedNamingItsList)
          QStringLiteral("La lista de FOLIOS no indica ningún valor, Verifique..."), C::Folios, -1},
         {[](ReporteRecibos::Filtro& f) { f.folios = QStringLiteral(" - , -"); },
          QStringLiteral("La lista de FOLIOS no indica ningún valor, Verifique..."), C::Folios, -1},
-        {[](ReporteRecibos::Filtro& f) { f.cuentas = {QString(), QStringLiteral("-")}; },
+        {[](ReporteRecibos::Filtro& f) {
+             f.cuentas = {QString(), QStringLiteral("-")};
+         },
          QStringLiteral("La lista del nivel 2 de la CUENTA no indica ningún valor, Verifique..."), C::Cuenta, 1},
         {[](ReporteRecibos::Filtro& f) { f.ccostos = {QStringLiteral(",,")}; },
          QStringLiteral("La lista del nivel 1 del CENTRO DE COSTO no indica ningún valor, Verifique..."), C::CCosto, 0},
@@ -167,7 +172,8 @@ TEST_F(ReporteRecibosTest, TheThreeFormsListTheReceiptsByState)
     b.comprometidos = b.ejercidos = false;
     b.cancelados = true;
     EXPECT_EQ(imprime(b), QString());
-    EXPECT_EQ(ui.messages().value(0), QStringLiteral("No se encontraron RECIBOS OFICIALES con esos criterios, Verifique..."));
+    EXPECT_EQ(ui.messages().value(0),
+              QStringLiteral("No se encontraron RECIBOS OFICIALES con esos criterios, Verifique..."));
     ReporteRecibos::Filtro p = filtro();
     p.beneficiario = QStringLiteral("50%");
     const QString porBeneficiario = imprime(p);

@@ -27,7 +27,8 @@ protected:
                       QStringLiteral("Cuenta de cheques 0123 del Banco del Bajío"));
         conta->cuenta(QStringLiteral("1112 001 002"), QStringLiteral("BANORTE"), true, "D", false, {},
                       QStringLiteral("Cuenta de cheques 4567 de Banorte"));
-        conta->ejecuta(QStringLiteral("INSERT INTO Directorio (DIR_CVE, DIR_NOM) VALUES (7, 'PAPELERÍA DEL CENTRO S.A. DE C.V.')"));
+        conta->ejecuta(QStringLiteral(
+            "INSERT INTO Directorio (DIR_CVE, DIR_NOM) VALUES (7, 'PAPELERÍA DEL CENTRO S.A. DE C.V.')"));
     }
 
     void cheque(int folio, const QDate& fecha, const char* banco, const char* proveedor, const char* total,
@@ -36,8 +37,9 @@ protected:
         gCnn.execute(QStringLiteral("INSERT INTO CXP_Cheques (CHE_Folio, CHE_Fecha, CHE_TipoPoliza, CHE_NoPoliza, "
                                     "CHE_CtaBanco, CHE_NoCheque, CHE_CtaProveedor, CHE_Concepto, CHE_Beneficiario, "
                                     "CHE_Total, CHE_Estatus) VALUES (?, ?, 'E', ?, ?, ?, ?, ?, 'BENEFICIARIO', ?, ?)"),
-                     {folio, dt(fecha), folio + 40, QString::fromLatin1(banco), folio + 1000, QString::fromLatin1(proveedor),
-                      QString::fromUtf8(concepto), v(total), QString::fromLatin1(estatus)});
+                     {folio, dt(fecha), folio + 40, QString::fromLatin1(banco), folio + 1000,
+                      QString::fromLatin1(proveedor), QString::fromUtf8(concepto), v(total),
+                      QString::fromLatin1(estatus)});
     }
     void documento(int cheque, int tipo, int anio, int folioDoc, const char* nombre, const char* importe)
     {
@@ -92,7 +94,8 @@ protected:
         QStringList t;
         for (const RC::Cheque& c : l) {
             QStringList docs;
-            for (const RC::Documento& d : c.documentos) docs << QString::number(d.folioDoc);
+            for (const RC::Documento& d : c.documentos)
+                docs << QString::number(d.folioDoc);
             t << QString::number(c.folio) + u'(' + docs.join(u',') + u')';
         }
         return t.join(u' ');
@@ -129,7 +132,8 @@ TEST_F(ReporteChequesTest, TheFiltersKeepTheChequesAndDocumentsTheyName)
         f.fechaIni = c.inicio;
         f.fechaFin = c.fin;
         f.cuentas = c.proveedor;
-        for (int i = 0; i < c.banco.size(); ++i) f.textos.insert(QStringLiteral("txtBanco_%1").arg(i), c.banco.at(i));
+        for (int i = 0; i < c.banco.size(); ++i)
+            f.textos.insert(QStringLiteral("txtBanco_%1").arg(i), c.banco.at(i));
         f.textos.insert(QStringLiteral("txtOrdenCompra"), QString::fromLatin1(c.ordenes));
         f.textos.insert(QStringLiteral("txtReciboOficial"), QString::fromLatin1(c.recibos));
         EXPECT_EQ(folios(RC::Cheques(gCnn, f)), QString::fromLatin1(c.esperado));
@@ -187,7 +191,8 @@ TEST_F(ReporteChequesTest, AWindowWithoutAccountMaskSaysSoOnceAndStillPrints)
     }
     conta->ejecuta(QStringLiteral("UPDATE \"Configuracion de Empresa\" SET VALOR = '' WHERE ID = 'RCTA'"));
     VentanaReporteCompras sinMascara(DefinicionReporteCheques());
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("No hay conexion a contabilidad o la estructura de la Cuenta es Incorreta")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("No hay conexion a contabilidad o la estructura de la Cuenta es Incorreta")});
     EXPECT_EQ(ui.lastMessage().title, QString::fromLatin1(kAppTitle));
     EXPECT_TRUE(sinMascara.txtCuenta.isEmpty());
     EXPECT_TRUE(sinMascara.txtBanco.isEmpty());

@@ -52,17 +52,17 @@ protected:
         entrada(11, QDate(2020, 1, 6), std::nullopt, {{"P1", 1, "100", "116"}}, QStringLiteral("A"), 4);
         reciboOficial(5, "2112 002 001");
         orden(300, QDate(2020, 1, 2), {{"P1", "5121 001 001", "01 001", "500", "580"}}, {}, 3);
-        factura(1, 10, "A-101", "1160.00", QDate(2020, 2, 1), QDate(2020, 3, 31));  // due today: por vencer
-        factura(1, 10, "A-102", "232.50", QDate(2020, 2, 1), QDate(2020, 3, 1));    // 30 days
-        factura(1, 10, "A-103", "50.00", QDate(2020, 2, 1), QDate(2020, 3, 1), 1);  // paid
+        factura(1, 10, "A-101", "1160.00", QDate(2020, 2, 1), QDate(2020, 3, 31));      // due today: por vencer
+        factura(1, 10, "A-102", "232.50", QDate(2020, 2, 1), QDate(2020, 3, 1));        // 30 days
+        factura(1, 10, "A-103", "50.00", QDate(2020, 2, 1), QDate(2020, 3, 1), 1);      // paid
         factura(1, 10, "A-104", "70.00", QDate(2020, 2, 1), QDate(2020, 3, 1), 0, "B"); // cancelled
-        factura(2, 5, "CFE-77", "3480.00", QDate(2020, 2, 1), QDate(2020, 2, 29));  // 31 days
-        factura(3, 300, "F-9", "580.00", QDate(2019, 12, 31), {});                  // 91 days by its invoice date
-        factura(3, 300, "F-10", "1000.00", QDate(2020, 1, 15), QDate(2020, 4, 30)); // not yet due
-        factura(1, 11, "T-1", "99.99", QDate(2019, 11, 1), QDate(2019, 12, 31));    // 91 days
-        factura(1, 99, "X-1", "10.00", QDate(2020, 1, 1), QDate(2020, 1, 1));       // no receipt
-        factura(3, 999, "X-2", "10.00", QDate(2020, 1, 1), QDate(2020, 1, 1));      // no order
-        factura(2, 77, "X-3", "10.00", QDate(2020, 1, 1), QDate(2020, 1, 1));       // no official receipt
+        factura(2, 5, "CFE-77", "3480.00", QDate(2020, 2, 1), QDate(2020, 2, 29));      // 31 days
+        factura(3, 300, "F-9", "580.00", QDate(2019, 12, 31), {});                      // 91 days by its invoice date
+        factura(3, 300, "F-10", "1000.00", QDate(2020, 1, 15), QDate(2020, 4, 30));     // not yet due
+        factura(1, 11, "T-1", "99.99", QDate(2019, 11, 1), QDate(2019, 12, 31));        // 91 days
+        factura(1, 99, "X-1", "10.00", QDate(2020, 1, 1), QDate(2020, 1, 1));           // no receipt
+        factura(3, 999, "X-2", "10.00", QDate(2020, 1, 1), QDate(2020, 1, 1));          // no order
+        factura(2, 77, "X-3", "10.00", QDate(2020, 1, 1), QDate(2020, 1, 1));           // no official receipt
     }
 
     ReportesCompras::Filtros filtros() const
@@ -87,8 +87,8 @@ TEST(SaldosAntiguedad, EachNumberOfDaysFallsInExactlyOneColumn)
         const Saldos::Limites& l = c.l;
         const std::array<int, 9> dias{-1, 0, 1, l.v1, l.v1 + 1, l.v2, l.v2 + 1, l.v3, l.v3 + 1};
         for (size_t i = 0; i < dias.size(); ++i)
-            EXPECT_EQ(Saldos::ColumnaAntiguedad(dias[i], l), c.columnas[i]) << l.v1 << "," << l.v2 << "," << l.v3
-                                                                    << " días " << dias[i];
+            EXPECT_EQ(Saldos::ColumnaAntiguedad(dias[i], l), c.columnas[i])
+                << l.v1 << "," << l.v2 << "," << l.v3 << " días " << dias[i];
     }
 }
 
@@ -147,7 +147,9 @@ TEST_F(SaldosTest, TheWindowsRefusalsNameTheirBoxAndPrintNothing)
     };
     for (const Caso& c : casos) {
         ReportesCompras::Filtros f = filtros();
-        f.textos = {{"txtFecha", c.fecha}, {"txtVencimientos_0", c.v0}, {"txtVencimientos_1", c.v1},
+        f.textos = {{"txtFecha", c.fecha},
+                    {"txtVencimientos_0", c.v0},
+                    {"txtVencimientos_1", c.v1},
                     {"txtVencimientos_2", c.v2}};
         EXPECT_EQ(Saldos::ImprimeAntiguedad(gCnn, f, sPrinter()), ReportesCompras::Resultado::Rechazado);
         EXPECT_EQ(f.foco, QString::fromUtf8(c.foco));
@@ -156,7 +158,9 @@ TEST_F(SaldosTest, TheWindowsRefusalsNameTheirBoxAndPrintNothing)
     }
     // Nothing to age: the message, no job.
     ReportesCompras::Filtros f = filtros();
-    f.textos = {{"txtFecha", "31/03/2020"}, {"txtVencimientos_0", "30"}, {"txtVencimientos_1", "60"},
+    f.textos = {{"txtFecha", "31/03/2020"},
+                {"txtVencimientos_0", "30"},
+                {"txtVencimientos_1", "60"},
                 {"txtVencimientos_2", "90"}};
     EXPECT_EQ(Saldos::ImprimeAntiguedad(gCnn, f, sPrinter()), ReportesCompras::Resultado::SinDatos);
     EXPECT_EQ(ui.lastMessage().text, u"No se encontraron informacón con esos criterios, Verifique...");
@@ -167,7 +171,8 @@ TEST_F(SaldosTest, OnlyLiveUnpaidInvoicesOfExistingOwnersAreOwedAndTheLevelsNarr
     documentos();
     const auto facturas = [](const QStringList& segmentos) {
         QStringList l;
-        for (const Saldos::FacturaSaldo& f : Saldos::FacturasPorPagar(gCnn, segmentos, gNivelesCuenta)) l << f.factura;
+        for (const Saldos::FacturaSaldo& f : Saldos::FacturasPorPagar(gCnn, segmentos, gNivelesCuenta))
+            l << f.factura;
         return l;
     };
     EXPECT_EQ(facturas({}), (QStringList{"A-101", "A-102", "CFE-77", "F-9", "F-10", "T-1"}));
@@ -179,7 +184,8 @@ TEST_F(SaldosTest, OnlyLiveUnpaidInvoicesOfExistingOwnersAreOwedAndTheLevelsNarr
     EXPECT_EQ(facturas({"", "2"}), QStringList());
     EXPECT_EQ(facturas({"2115"}), QStringList());
 
-    const Saldos::TotalesAntiguedad t = Saldos::Totaliza(Saldos::FacturasPorPagar(gCnn, {}, gNivelesCuenta), QDate(2020, 3, 31), {});
+    const Saldos::TotalesAntiguedad t =
+        Saldos::Totaliza(Saldos::FacturasPorPagar(gCnn, {}, gNivelesCuenta), QDate(2020, 3, 31), {});
     EXPECT_EQ(t.columnas[0], dec("2160.00"));
     EXPECT_EQ(t.columnas[1], dec("232.50"));
     EXPECT_EQ(t.columnas[2], dec("3480.00"));
@@ -200,7 +206,9 @@ TEST_F(SaldosTest, TheBalancesAndTheAgeingPrintTheirGoldenPages)
         SCOPED_TRACE(c.golden);
         ReportesCompras::Filtros f = filtros();
         f.opciones.insert(QStringLiteral("optResumen"), c.detalle);
-        f.textos = {{"txtFecha", "31/03/2020"}, {"txtVencimientos_0", "30"}, {"txtVencimientos_1", "60"},
+        f.textos = {{"txtFecha", "31/03/2020"},
+                    {"txtVencimientos_0", "30"},
+                    {"txtVencimientos_1", "60"},
                     {"txtVencimientos_2", "90"}};
         const ReportesCompras::Resultado r =
             c.antiguedad ? Saldos::ImprimeAntiguedad(gCnn, f, sPrinter()) : Saldos::ImprimeSaldos(gCnn, f, sPrinter());

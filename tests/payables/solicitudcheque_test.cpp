@@ -34,9 +34,12 @@ protected:
     }
     std::optional<Cheque::Impresion> imprime(qint32 tecleado, qint32 leido, QList<qint32>* impresos = nullptr)
     {
-        return Cheque::TomaFolio(ruta, tecleado, leido, [impresos](qint32 f) {
-            if (impresos) impresos->append(f);
-        }, 100);
+        return Cheque::TomaFolio(
+            ruta, tecleado, leido,
+            [impresos](qint32 f) {
+                if (impresos) impresos->append(f);
+            },
+            100);
     }
     // A request with its award (none when forma is 0) and an order of it with one line.
     void orden(int folio, int forma, const char* porcentaje, const char* fijo, const char* formaOrden,
@@ -105,11 +108,11 @@ TEST_F(SolicitudChequeTest, TheAmountFollowsTheAwardOrElseThePaymentForm)
         int folio, forma;
         const char *porcentaje, *fijo, *formaOrden, *totalLinea, *total, *esperado;
     } casos[] = {
-        {1, 1, "0", "0", "", "9000", "10000", "10000.00"},          // cash: the order's total
-        {2, 3, "25", "0", "", "9000", "10000", "2500.00"},          // advance of 25 %
-        {3, 3, "25", "1200", "", "9000", "10000", "1200.00"},       // a fixed advance wins
-        {4, 2, "0", "0", "", "9000", "10000", "9000.00"},           // credit: the line total
-        {5, 7, "0", "0", "", "9000", "10000", "0.00"},              // another form asks nothing
+        {1, 1, "0", "0", "", "9000", "10000", "10000.00"},    // cash: the order's total
+        {2, 3, "25", "0", "", "9000", "10000", "2500.00"},    // advance of 25 %
+        {3, 3, "25", "1200", "", "9000", "10000", "1200.00"}, // a fixed advance wins
+        {4, 2, "0", "0", "", "9000", "10000", "9000.00"},     // credit: the line total
+        {5, 7, "0", "0", "", "9000", "10000", "0.00"},        // another form asks nothing
         {6, 0, "0", "0", "ANTICIPO DEL 50 %", "9000", "10000", "4500.00"},
         {7, 0, "0", "0", "Contado", "9000", "10000", "9000.00"},
         {8, 0, "0", "0", "ANTICIPO", "1234.56", "10000", "1234.56"},
@@ -157,13 +160,15 @@ TEST_F(SolicitudChequeTest, ThePageCutsTheConceptThePayeeAndTheWordsAtTheirLengt
 {
     Cheque::Datos d;
     d.folio = QStringLiteral("128");
-    d.beneficiario = QStringLiteral("DISTRIBUIDORA DE MATERIALES ELÉCTRICOS E HIDRÁULICOS DEL NORTE DE MÉXICO, S.A. DE C.V.");
+    d.beneficiario =
+        QStringLiteral("DISTRIBUIDORA DE MATERIALES ELÉCTRICOS E HIDRÁULICOS DEL NORTE DE MÉXICO, S.A. DE C.V.");
     ASSERT_GT(d.beneficiario.size(), 70);
     d.importe = dec("1234567.89");
     d.letras = GLOBALES::NumeroALetras(d.importe);
     ASSERT_GT(d.letras.size(), 60);
     QString concepto;
-    for (int i = 0; concepto.size() < 180; ++i) concepto += QStringLiteral("CONCEPTO%1 ").arg(i, 2, 10, QChar(u'0'));
+    for (int i = 0; concepto.size() < 180; ++i)
+        concepto += QStringLiteral("CONCEPTO%1 ").arg(i, 2, 10, QChar(u'0'));
     d.concepto = concepto.left(180);
     d.orden = QStringLiteral("5001");
     d.fecha = QDate(2024, 5, 6);

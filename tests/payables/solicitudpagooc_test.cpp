@@ -42,7 +42,8 @@ protected:
                                     "'ENTREGA DIRECTA')"));
         gCnn.execute(QStringLiteral("INSERT INTO GEN_TipoImpuesto (TII_Clave, TII_Porcentaje) VALUES (2, 16)"));
         gCnn.execute(QStringLiteral("UPDATE GEN_Producto SET TII_Clave = 2 WHERE PRD_Codigo = 'P2'"));
-        gCnn.execute(QStringLiteral("INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, SMSC_Tipo1SolMA) VALUES (70, 2)"));
+        gCnn.execute(
+            QStringLiteral("INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, SMSC_Tipo1SolMA) VALUES (70, 2)"));
     }
     void TearDown() override
     {
@@ -61,11 +62,11 @@ protected:
     void ordenDirecta(int folio, const QList<Linea>& lineas, int entrega = 9, const QString& estatus = {},
                       const QDate& liberada = QDate(1900, 1, 1))
     {
-        gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, "
-                                    "ORDC_EstatusC, SMSC_Consecutivo, ORDC_EntregarEN, ORDC_TipoORDEN, ORDC_FechaLib) "
-                                    "VALUES (?, ?, 1, ?, 70, ?, 1, ?)"),
-                     {folio, dt(QDate(2024, 9, 2)), estatus.isNull() ? QStringLiteral("") : estatus, entrega,
-                      dt(liberada)});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, "
+                           "ORDC_EstatusC, SMSC_Consecutivo, ORDC_EntregarEN, ORDC_TipoORDEN, ORDC_FechaLib) "
+                           "VALUES (?, ?, 1, ?, 70, ?, 1, ?)"),
+            {folio, dt(QDate(2024, 9, 2)), estatus.isNull() ? QStringLiteral("") : estatus, entrega, dt(liberada)});
         int renglon = 0;
         for (const Linea& l : lineas) {
             const Decimal importe = dec(l.cantidad) * dec(l.precio);
@@ -74,8 +75,7 @@ protected:
                                         "ORDC_Impuesto, ORDC_Total) VALUES (?, ?, ?, '5121 001 201', '01 001', ?, ?, "
                                         "?, ?, ?)"),
                          {folio, ++renglon, QString::fromLatin1(l.producto), v(l.cantidad), v(l.precio),
-                          QVariant::fromValue(importe), v(l.impuesto),
-                          QVariant::fromValue(importe + dec(l.impuesto))});
+                          QVariant::fromValue(importe), v(l.impuesto), QVariant::fromValue(importe + dec(l.impuesto))});
         }
     }
     // An invoice row of the grid, with an XML and a PDF file of its own to archive.
@@ -145,10 +145,10 @@ protected:
 
 TEST_F(SolicitudPagoOCTest, TheFolioRefusesWhatIsNoDirectOrderReadyToMark)
 {
-    ordenDirecta(10, {{"P1", "1", "10", "0"}}, 1);                         // another warehouse
-    ordenDirecta(11, {});                                                  // no lines
-    ordenDirecta(12, {{"P1", "1", "10", "0"}}, 9, QStringLiteral("C"));    // cancelled
-    ordenDirecta(13, {{"P1", "1", "10", "0"}});                            // not released
+    ordenDirecta(10, {{"P1", "1", "10", "0"}}, 1);                      // another warehouse
+    ordenDirecta(11, {});                                               // no lines
+    ordenDirecta(12, {{"P1", "1", "10", "0"}}, 9, QStringLiteral("C")); // cancelled
+    ordenDirecta(13, {{"P1", "1", "10", "0"}});                         // not released
     struct Caso {
         const char* empresa;
         qint32 folio;
@@ -213,9 +213,9 @@ TEST_F(SolicitudPagoOCTest, TheInvoicesMustAddUpToTheOrderAndAreArchivedUnderThe
     ASSERT_EQ(Marca(gCnn, p), Resultado::Hecho) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(facturasGuardadas(500), (QStringList{QStringLiteral("A-300 300.00 OCD_00000500_001.xml []"),
                                                    QStringLiteral("B-200 200.00 OCD_00000500_002.xml []")}));
-    EXPECT_EQ(archivados(), (QStringList{QStringLiteral("OCD_00000500_001.pdf"), QStringLiteral("OCD_00000500_001.xml"),
-                                         QStringLiteral("OCD_00000500_002.pdf"),
-                                         QStringLiteral("OCD_00000500_002.xml")}));
+    EXPECT_EQ(archivados(),
+              (QStringList{QStringLiteral("OCD_00000500_001.pdf"), QStringLiteral("OCD_00000500_001.xml"),
+                           QStringLiteral("OCD_00000500_002.pdf"), QStringLiteral("OCD_00000500_002.xml")}));
     const std::optional<SolicitudGuardada> m = MarcaDeOrden(gCnn, 500);
     ASSERT_TRUE(m.has_value());
     EXPECT_EQ(m->fecha, QDate::currentDate());
@@ -275,7 +275,7 @@ TEST_F(SolicitudPagoOCTest, TheRequestDateIsCheckedAgainstTheProcessDateAndToday
     const Caso casos[] = {
         {QDate(2000, 1, 1), hoy, 0, true, false, 0},
         {QDate(2000, 1, 1), hoy.addDays(1), 0, false, true, 0}, // after today: today, without a word
-        {hoy, hoy.addDays(-1), vbNo, false, true, 1},            // before the process date: asked
+        {hoy, hoy.addDays(-1), vbNo, false, true, 1},           // before the process date: asked
         {hoy, hoy.addDays(-1), vbCancel, false, true, 1},
     };
     for (const Caso& c : casos) {
@@ -304,7 +304,8 @@ TEST_F(SolicitudPagoOCTest, UnmarkingTakesTheRowsAndFilesAwayUnlessPaidOrPosted)
     for (int folio : {40, 41, 42})
         ASSERT_EQ(Marca(gCnn, peticion(folio, {factura(qPrintable(QStringLiteral("F-%1").arg(folio)), "100")}, "100")),
                   Resultado::Hecho);
-    gCnn.execute(QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Pagado = 1, CXP_Estatus = 'P' WHERE CXP_Folio = 41"));
+    gCnn.execute(
+        QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Pagado = 1, CXP_Estatus = 'P' WHERE CXP_Folio = 41"));
     gCnn.execute(QStringLiteral("INSERT INTO CON_PolizasGeneradas (EMP_Clave, CPG_Ventana, CPG_TipoPoliza, "
                                 "CPG_NoPoliza, CPG_UsuarioConta, CPG_MesPoliza, CPG_FechaPoliza, CPG_TipoDocumento, "
                                 "CPG_Documento) VALUES (1, 'Cont_PolizaOCDirecta', 'D', 3, 1, 9, ?, 3, 42)"),
@@ -322,9 +323,9 @@ TEST_F(SolicitudPagoOCTest, UnmarkingTakesTheRowsAndFilesAwayUnlessPaidOrPosted)
         EXPECT_EQ(solicitudes(c.folio), c.filas);
         EXPECT_EQ(facturasGuardadas(c.folio).size(), c.filas);
     }
-    EXPECT_EQ(archivados(), (QStringList{QStringLiteral("OCD_00000041_001.pdf"), QStringLiteral("OCD_00000041_001.xml"),
-                                         QStringLiteral("OCD_00000042_001.pdf"),
-                                         QStringLiteral("OCD_00000042_001.xml")}));
+    EXPECT_EQ(archivados(),
+              (QStringList{QStringLiteral("OCD_00000041_001.pdf"), QStringLiteral("OCD_00000041_001.xml"),
+                           QStringLiteral("OCD_00000042_001.pdf"), QStringLiteral("OCD_00000042_001.xml")}));
     EXPECT_EQ(bitacora(2), 1);
 }
 

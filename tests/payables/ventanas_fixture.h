@@ -38,10 +38,12 @@ inline void escribePago(const QString& texto)
     QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
     asienta();
 }
-inline QString focoPago() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+inline QString focoPago()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
 
-template <class Base>
-class ConVentanasPayables : public Base {
+template <class Base> class ConVentanasPayables : public Base {
 protected:
     static void registraProcedimientos()
     {

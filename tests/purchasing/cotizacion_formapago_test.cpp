@@ -40,8 +40,7 @@ TEST_F(MarcoFormaPagoTest, EachSeededFormOpensItsOwnBoxes)
         {QStringLiteral("3"), true, QStringLiteral("ESTIMACION"), false, false, false, true, F::Ninguno},
         {QStringLiteral("4"), true, QStringLiteral("CONTADO"), false, false, false, true, F::Ninguno},
         {QStringLiteral("5"), true, QStringLiteral("ANTICIPO"), true, false, true, true, F::Porcentaje},
-        {QStringLiteral("9"), false, QString(), false, false, false, false,
-         F::Ninguno}, // not in the catalogue
+        {QStringLiteral("9"), false, QString(), false, false, false, false, F::Ninguno}, // not in the catalogue
     };
     for (const Caso& c : casos) {
         marco.Limpia();
@@ -57,8 +56,7 @@ TEST_F(MarcoFormaPagoTest, EachSeededFormOpensItsOwnBoxes)
         EXPECT_EQ(marco.periodos[0].texto, c.plazo ? QStringLiteral("1") : QString()) << id;
         EXPECT_EQ(marco.saldoRestante, c.restante) << id;
         EXPECT_EQ(marco.forma[1].habilitada, c.restante) << id;
-        EXPECT_EQ(marco.restriccionSegunda, c.restante ? QStringLiteral("PAG_FormaPago <> 5") : QString())
-            << id;
+        EXPECT_EQ(marco.restriccionSegunda, c.restante ? QStringLiteral("PAG_FormaPago <> 5") : QString()) << id;
         EXPECT_EQ(marco.moneda.habilitada, c.moneda) << id;
         EXPECT_TRUE(marco.detalle.habilitada) << id; // any form above 0
     }

@@ -7,7 +7,6 @@
 #include "purchasing/cotizacion_solicitudes.h"
 #include "support/libro_leido.h"
 
-
 namespace talvero::test {
 namespace {
 
@@ -27,10 +26,7 @@ protected:
         return g;
     }
     static QString texto(const ExcelApp& x, const char* celda) { return x.cell(QLatin1String(celda)).text; }
-    QString carpetaLibros() const
-    {
-        return gDirectorioPrograma + QStringLiteral("Solicitudes de Cotizacion/");
-    }
+    QString carpetaLibros() const { return gDirectorioPrograma + QStringLiteral("Solicitudes de Cotizacion/"); }
 };
 
 TEST_F(LibrosCotizacionTest, OneWorkbookPerSupplierIsSavedAndOpened)
@@ -102,10 +98,10 @@ TEST_F(LibrosCotizacionTest, TheValidityRowMovesTheRestOneRowDownForZorumasDeVel
     SC::LlenaLibro(x, g, 1, 1, QString());
     EXPECT_EQ(texto(x, "A24"), QStringLiteral("Vigencia de la cotización:"));
     EXPECT_EQ(texto(x, "A25"), QStringLiteral("OBSERVACIONES:"));
-    EXPECT_EQ(texto(x, "A28"),
-              QStringLiteral(
-                  "LAS PROPUESTAS QUE NO CONTEMPLEN ALGUN REQUISITO SOLICITADO, NO SE TOMARAN EN CUENTA PARA "
-                  "LA PRESENTE COMPRA."));
+    EXPECT_EQ(
+        texto(x, "A28"),
+        QStringLiteral("LAS PROPUESTAS QUE NO CONTEMPLEN ALGUN REQUISITO SOLICITADO, NO SE TOMARAN EN CUENTA PARA "
+                       "LA PRESENTE COMPRA."));
     EXPECT_EQ(texto(x, "A40"), QStringLiteral("ATENTAMENTE:   DEPARTAMENTO DE COMPRAS."));
     EXPECT_EQ(texto(x, "A41"), QStringLiteral("ELABORO: JUAN PEREZ"));
 }
@@ -131,16 +127,16 @@ TEST_F(LibrosCotizacionTest, ASpreadsheetProgramReadsTheCellsBack)
     ASSERT_TRUE(leido.leido()) << leido.error.toStdString();
     const QString hoja = leido.primera();
     QStringList renglones;
-    for (int i = 0; i < leido.hojas.value(hoja).size(); ++i) renglones << leido.renglon(hoja, i);
+    for (int i = 0; i < leido.hojas.value(hoja).size(); ++i)
+        renglones << leido.renglon(hoja, i);
     ASSERT_GE(renglones.size(), 34);
     EXPECT_EQ(renglones.at(0).section(u',', 0, 0), QStringLiteral("MUNICIPIO DE PRUEBA"));
     EXPECT_EQ(renglones.at(3).trimmed(), QStringLiteral("Cotización No.,57,1,1,,Tipo:,ORDINARIA.,"));
     EXPECT_EQ(renglones.at(5).section(u',', 0, 0), QStringLiteral("PROVEEDOR NUMERO 1 S.A. DE C.V."));
     // The shown value of the quantity: its number format gives 12.50.
     EXPECT_EQ(renglones.at(15).trimmed(),
-              QStringLiteral(
-                  "C-300,TUBO DE PVC HIDRAULICO DE 4 PULGADAS CEDULA 40 CON CAMPANA PARA CEMENTAR, NORMA "
-                  "NMX, EN TRAMOS DE SEIS METROS DE LARGO,12.50,METROS L,,,,"));
+              QStringLiteral("C-300,TUBO DE PVC HIDRAULICO DE 4 PULGADAS CEDULA 40 CON CAMPANA PARA CEMENTAR, NORMA "
+                             "NMX, EN TRAMOS DE SEIS METROS DE LARGO,12.50,METROS L,,,,"));
     EXPECT_EQ(renglones.at(17).section(u',', 0, 1), QStringLiteral("ESPECIFICACIONES:,ESPECIFICACION"));
     EXPECT_EQ(renglones.at(33).section(u',', 0, 0), QStringLiteral("ELABORO: JUAN PEREZ"));
 }

@@ -115,34 +115,29 @@ protected:
 TEST_F(RespuestaCotizacionTest, TheKeysAreCheckedInTurn)
 {
     EXPECT_FALSE(ValidaConsecutivo(58));
-    EXPECT_EQ(
-        ui.lastMessage().text,
-        QStringLiteral("NO EXISTE ese consecutivo de compras asignado a la solicitud de cotización..."));
+    EXPECT_EQ(ui.lastMessage().text,
+              QStringLiteral("NO EXISTE ese consecutivo de compras asignado a la solicitud de cotización..."));
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("ERROR"));
     EXPECT_TRUE(ValidaConsecutivo(57));
     EXPECT_FALSE(ValidaGrupo(57, 0));
-    EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral("Debe de especificar el GRUPO de la solicitud de cotización..."));
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("Debe de especificar el GRUPO de la solicitud de cotización..."));
     EXPECT_FALSE(ValidaGrupo(57, 2));
-    EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral("NO EXISTE ese grupo de cotización para el consecutivo..."));
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("NO EXISTE ese grupo de cotización para el consecutivo..."));
     EXPECT_TRUE(ValidaGrupo(57, 1));
     EXPECT_EQ(ValidaNumero({57, 1, 0}), Numero::NoExiste);
-    EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral("Debe de especificar el NUMERO de la solicitud de cotización..."));
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("Debe de especificar el NUMERO de la solicitud de cotización..."));
     EXPECT_EQ(ValidaNumero({57, 1, 4}), Numero::NoExiste);
     EXPECT_EQ(ui.lastMessage().text, QStringLiteral("NO EXISTE ese número de cotización para el grupo..."));
     EXPECT_EQ(ValidaNumero({57, 1, 3}), Numero::Valido);
     gCnn.execute(QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_Situacion = 4"));
     EXPECT_EQ(ValidaNumero({57, 1, 3}), Numero::Cancelada);
-    EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral("La Solicitud de materiales y servicios esta cancelada..."));
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("La Solicitud de materiales y servicios esta cancelada..."));
 }
 
 TEST_F(RespuestaCotizacionTest, ALoadShowsTheLinesWithQuantityAndProposesAnUnansweredQuotation)
 {
-    gCnn.execute(QStringLiteral(
-        "UPDATE COM_SolicCOTD SET SCOC_Cantidad = 0 WHERE SCOC_Numero = 2 AND SCOC_Renglon = 2"));
+    gCnn.execute(
+        QStringLiteral("UPDATE COM_SolicCOTD SET SCOC_Cantidad = 0 WHERE SCOC_Numero = 2 AND SCOC_Renglon = 2"));
     carga({57, 1, 2});
     EXPECT_EQ(respuesta.llave, (LlaveCotizacion{57, 1, 2}));
     EXPECT_EQ(respuesta.proveedor, 2);
@@ -181,8 +176,7 @@ TEST_F(RespuestaCotizacionTest, AnAnswerAndItsTermsAreSavedTogetherAndReadBack)
     ASSERT_TRUE(GuardaCotizacion(documento, respuesta, marco));
     EXPECT_TRUE(ui.messages().isEmpty());
 
-    const QString linea =
-        QStringLiteral("SELECT %1 FROM COM_SolicCOTD WHERE SCOC_Numero = 2 AND SCOC_Renglon = ?");
+    const QString linea = QStringLiteral("SELECT %1 FROM COM_SolicCOTD WHERE SCOC_Numero = 2 AND SCOC_Renglon = ?");
     EXPECT_EQ(valor(linea.arg(QStringLiteral("SCOC_PrecioUNITARIO")), {1}), D("86.207"));
     EXPECT_EQ(valor(linea.arg(QStringLiteral("SCOC_Importe")), {1}), D("862.07"));
     EXPECT_EQ(valor(linea.arg(QStringLiteral("SCOC_Impuesto")), {1}), D("137.93"));
@@ -207,9 +201,9 @@ TEST_F(RespuestaCotizacionTest, AnAnswerAndItsTermsAreSavedTogetherAndReadBack)
     EXPECT_EQ(cab.value(4).toDateTime(), QDateTime(QDate(2024, 5, 9), QTime(10, 5)));
 
     // Both parts of the terms, as the procedure stored them.
-    const QString pago = QStringLiteral(
-        "SELECT %1 FROM COM_FormaPagoCotizacion WHERE SMSC_ConsecCOM = 57 AND SCOC_Grupo = 1 AND "
-        "SCOC_Numero = 2 AND PAG_Consecutivo = ?");
+    const QString pago =
+        QStringLiteral("SELECT %1 FROM COM_FormaPagoCotizacion WHERE SMSC_ConsecCOM = 57 AND SCOC_Grupo = 1 AND "
+                       "SCOC_Numero = 2 AND PAG_Consecutivo = ?");
     EXPECT_EQ(valor(pago.arg(QStringLiteral("PAG_FormaPago")), {1}), Decimal(5));
     EXPECT_EQ(valor(pago.arg(QStringLiteral("PAG_PorcAnticipo")), {1}), Decimal(30));
     EXPECT_EQ(valor(pago.arg(QStringLiteral("PAG_ImporteAnticipo")), {1}), Decimal(312));
@@ -254,8 +248,7 @@ TEST_F(RespuestaCotizacionTest, AnAnswerAndItsTermsAreSavedTogetherAndReadBack)
     // Stored terms can be saved again without opening the frame.
     EXPECT_FALSE(ValidaCotizacion(otra, otro).has_value());
     ASSERT_TRUE(GuardaCotizacion(documento, otra, otro));
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_FormaPagoCotizacion WHERE SCOC_Numero = 2")),
-              2);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_FormaPagoCotizacion WHERE SCOC_Numero = 2")), 2);
 }
 
 TEST_F(RespuestaCotizacionTest, AFailingTermsCallLeavesTheAnswerUnsaved)
@@ -267,9 +260,8 @@ TEST_F(RespuestaCotizacionTest, AFailingTermsCallLeavesTheAnswerUnsaved)
                           });
     EXPECT_FALSE(GuardaCotizacion(documento, respuesta, marco));
     registerRequestsProcedures();
-    EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral("Ocurrió un error en la transacción de guardado de información\n"
-                             "No se llevó a cabo la inserción, favor de verificar"));
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("Ocurrió un error en la transacción de guardado de información\n"
+                                                    "No se llevó a cabo la inserción, favor de verificar"));
     EXPECT_EQ(valor(QStringLiteral("SELECT SCOC_PrecioUNITARIO FROM COM_SolicCOTD WHERE SCOC_Numero = 2 AND "
                                    "SCOC_Renglon = 1")),
               Decimal());
@@ -290,12 +282,10 @@ TEST_F(RespuestaCotizacionTest, TheChecksBeforeASaveStopAtTheFirstFailure)
     };
     const Caso casos[] = {
         {[](Respuesta& r, MarcoFormaPago&) { r.renglones[1].cantidad = D("0.0009"); },
-         QStringLiteral("Debe de especificar CANTIDAD para el producto VARILLA CORRUGADA 3/8..."),
-         Foco::Cantidad},
+         QStringLiteral("Debe de especificar CANTIDAD para el producto VARILLA CORRUGADA 3/8..."), Foco::Cantidad},
         {[](Respuesta& r, MarcoFormaPago&) { r.renglones[2].marca.clear(); },
-         QStringLiteral(
-             "Debe de especificar la MARCA para el producto TUBO DE PVC HIDRAULICO DE 4 PULGADAS CEDULA 40 "
-             "CON CAMPANA PARA CEMENTAR, NORMA NMX, EN TRAMOS DE SEIS METROS DE LARGO..."),
+         QStringLiteral("Debe de especificar la MARCA para el producto TUBO DE PVC HIDRAULICO DE 4 PULGADAS CEDULA 40 "
+                        "CON CAMPANA PARA CEMENTAR, NORMA NMX, EN TRAMOS DE SEIS METROS DE LARGO..."),
          Foco::Marca},
         {[](Respuesta& r, MarcoFormaPago&) { r.cotizo = QStringLiteral("MS"); },
          QStringLiteral("Debe de especificar el nombre de la persona que cotizó..."), Foco::Cotizo},
@@ -399,12 +389,10 @@ TEST_F(RespuestaCotizacionTest, MovesStepByConsecutiveGroupAndNumber)
 {
     solicitud(1002, 60, 1, 2);
     renglonSolicitud(1002, 1, QStringLiteral("A-100"), QStringLiteral("CEMENTO"), QStringLiteral("1"));
-    gCnn.execute(
-        QStringLiteral("INSERT INTO COM_SolicCOTC (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, PRO_Clave, "
-                       "SMSC_Consecutivo) VALUES (60, 1, 1, 1, 1002)"));
-    gCnn.execute(
-        QStringLiteral("INSERT INTO COM_SolicCOTC (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, PRO_Clave, "
-                       "SMSC_Consecutivo) VALUES (57, 2, 1, 1, 1001)"));
+    gCnn.execute(QStringLiteral("INSERT INTO COM_SolicCOTC (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, PRO_Clave, "
+                                "SMSC_Consecutivo) VALUES (60, 1, 1, 1, 1002)"));
+    gCnn.execute(QStringLiteral("INSERT INTO COM_SolicCOTC (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, PRO_Clave, "
+                                "SMSC_Consecutivo) VALUES (57, 2, 1, 1, 1001)"));
     EXPECT_EQ(Vecina({}, Movimiento::Inicio), (LlaveCotizacion{57, 1, 1}));
     EXPECT_EQ(Vecina({}, Movimiento::Fin), (LlaveCotizacion{60, 1, 1}));
     EXPECT_EQ(Vecina({57, 1, 3}, Movimiento::Siguiente), (LlaveCotizacion{57, 2, 1}));

@@ -46,9 +46,8 @@ TEST_F(SolicitudesCotizacionTest, ARequestIsRefusedForEachReasonWithItsWordAndTi
     solicitud(2013, 73, 2, 3);
     solicitud(2014, 74, 1, 4);
     solicitud(2015, 75, 1, 5);
-    const QString directo =
-        QStringLiteral("Esa SOLICITUD DE MATERIALES Y SERVICIOS está como %1, debe de generar la "
-                       "ORDEN DE COMPRA directamente.");
+    const QString directo = QStringLiteral("Esa SOLICITUD DE MATERIALES Y SERVICIOS está como %1, debe de generar la "
+                                           "ORDEN DE COMPRA directamente.");
     const QString sinAutorizar = QStringLiteral(
         "Esa SOLICITUD DE MATERIALES Y SERVICIOS está como %1, debe de estar señalada como AUTORIZADA...");
     struct Caso {
@@ -57,15 +56,13 @@ TEST_F(SolicitudesCotizacionTest, ARequestIsRefusedForEachReasonWithItsWordAndTi
         QString mensaje, titulo;
     };
     const Caso casos[] = {
-        {999, SC::Carga::NoExiste,
-         QStringLiteral("No existe la SOLICITUD DE MATERIALES Y SERVICIOS, Verifique..."),
+        {999, SC::Carga::NoExiste, QStringLiteral("No existe la SOLICITUD DE MATERIALES Y SERVICIOS, Verifique..."),
          QStringLiteral("ERROR")},
         {2001, SC::Carga::SinConsecutivo,
          QStringLiteral("Esa SOLICITUD DE MATERIALES Y SERVICIOS no tiene asignado CONSECUTIVO DE COMPRAS, "
                         "Verifique..."),
          QStringLiteral("ERROR")},
-        {2003, SC::Carga::TipoDirecto, directo.arg(QStringLiteral("*CONTRATO*")),
-         QStringLiteral("*CONTRATO*")},
+        {2003, SC::Carga::TipoDirecto, directo.arg(QStringLiteral("*CONTRATO*")), QStringLiteral("*CONTRATO*")},
         // The type is looked at before the situation.
         {2004, SC::Carga::TipoDirecto, directo.arg(QStringLiteral("*ASIGNADA ORDINARIA*")),
          QStringLiteral("*ASIGNADA ORDINARIA*")},
@@ -73,10 +70,8 @@ TEST_F(SolicitudesCotizacionTest, ARequestIsRefusedForEachReasonWithItsWordAndTi
          QStringLiteral("*ASIGNADA URGENTE*")},
         {2011, SC::Carga::NoAutorizada, sinAutorizar.arg(QStringLiteral("*VALORACION*")),
          QStringLiteral("*VALORACION*")},
-        {2013, SC::Carga::NoAutorizada, sinAutorizar.arg(QStringLiteral("*RECHAZADA*")),
-         QStringLiteral("*RECHAZADA*")},
-        {2014, SC::Carga::NoAutorizada, sinAutorizar.arg(QStringLiteral("*CANCELADA*")),
-         QStringLiteral("*CANCELADA*")},
+        {2013, SC::Carga::NoAutorizada, sinAutorizar.arg(QStringLiteral("*RECHAZADA*")), QStringLiteral("*RECHAZADA*")},
+        {2014, SC::Carga::NoAutorizada, sinAutorizar.arg(QStringLiteral("*CANCELADA*")), QStringLiteral("*CANCELADA*")},
         // Authorised by the sub-directorate only: an empty word, and the program's own title.
         {2015, SC::Carga::NoAutorizada, sinAutorizar.arg(QString()), QString::fromUtf8(kAppTitle)},
     };
@@ -117,14 +112,11 @@ TEST_F(SolicitudesCotizacionTest, AnAuthorisedRequestGetsTheNextGroupItsRowsAndI
     // Groups 1 to 3 of the purchasing number, whatever their state, give group 4; a contract that
     // covers the request proposes its supplier.
     for (int grupo = 1; grupo <= 3; ++grupo)
-        gCnn.execute(
-            QStringLiteral("INSERT INTO COM_SolicCOTC (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, PRO_Clave, "
-                           "SMSC_Consecutivo, SCOC_Estatus) VALUES (?, ?, 1, 2, ?, ?)"),
-            {kConsecutivo, grupo, kFolio, grupo == 2 ? QStringLiteral("D") : QStringLiteral("")});
-    gCnn.execute(
-        QStringLiteral("INSERT INTO COM_Contratos (CON_Folio, CON_Tipo, CON_Proveedor) VALUES (9001, 0, 4)"));
-    gCnn.execute(QStringLiteral("INSERT INTO COM_ContratosDet (COD_Folio, COD_FolioSMS) VALUES (9001, ?)"),
-                 {kFolio});
+        gCnn.execute(QStringLiteral("INSERT INTO COM_SolicCOTC (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, PRO_Clave, "
+                                    "SMSC_Consecutivo, SCOC_Estatus) VALUES (?, ?, 1, 2, ?, ?)"),
+                     {kConsecutivo, grupo, kFolio, grupo == 2 ? QStringLiteral("D") : QStringLiteral("")});
+    gCnn.execute(QStringLiteral("INSERT INTO COM_Contratos (CON_Folio, CON_Tipo, CON_Proveedor) VALUES (9001, 0, 4)"));
+    gCnn.execute(QStringLiteral("INSERT INTO COM_ContratosDet (COD_Folio, COD_FolioSMS) VALUES (9001, ?)"), {kFolio});
     ASSERT_EQ(SC::CargaSolicitud(kFolio, s), SC::Carga::Cargada);
     EXPECT_EQ(s.grupo, 4);
     EXPECT_EQ(s.proveedorContrato, 4);
@@ -189,11 +181,11 @@ TEST_F(SolicitudesCotizacionTest, TheGroupIsWrittenWithTheSelectedRowsAndThePage
     EXPECT_TRUE(cot.eof());
 
     // The two rows sent, numbered 1 and 2 in every quotation, with their parsed sub-accounts.
-    db::Recordset lin = gCnn.execute(QStringLiteral(
-        "SELECT SCOC_Renglon, PRD_Codigo, SCOC_Cantidad, SCOC_UnidadM, SMSD_SubCta, SMSD_SSubCta, "
-        "SMSD_SSSubCta, "
-        "SMSD_Cuenta, SMSD_CCostos, SMSD_Partida, SCOC_PrecioUNITARIO FROM COM_SolicCOTD "
-        "WHERE SMSC_ConsecCOM = 57 AND SCOC_Grupo = 1 AND SCOC_Numero = 2 ORDER BY SCOC_Renglon"));
+    db::Recordset lin = gCnn.execute(
+        QStringLiteral("SELECT SCOC_Renglon, PRD_Codigo, SCOC_Cantidad, SCOC_UnidadM, SMSD_SubCta, SMSD_SSubCta, "
+                       "SMSD_SSSubCta, "
+                       "SMSD_Cuenta, SMSD_CCostos, SMSD_Partida, SCOC_PrecioUNITARIO FROM COM_SolicCOTD "
+                       "WHERE SMSC_ConsecCOM = 57 AND SCOC_Grupo = 1 AND SCOC_Numero = 2 ORDER BY SCOC_Renglon"));
     ASSERT_FALSE(lin.eof());
     EXPECT_EQ(lin.value(0).toInt(), 1);
     EXPECT_EQ(lin.value(1).toString(), QStringLiteral("A-100"));
@@ -225,8 +217,7 @@ TEST_F(SolicitudesCotizacionTest, TheGroupIsWrittenWithTheSelectedRowsAndThePage
     ASSERT_EQ(trabajos.size(), 1);
     ASSERT_EQ(trabajos.first().pages.size(), 3);
     comparaConGolden(QStringLiteral("solicitud_cotizacion.txt"), trabajos.first().pageText(1));
-    EXPECT_TRUE(
-        trabajos.first().pageText(3).contains(QStringLiteral("Cotización No.57-1-3   Tipo: ORDINARIA.")));
+    EXPECT_TRUE(trabajos.first().pageText(3).contains(QStringLiteral("Cotización No.57-1-3   Tipo: ORDINARIA.")));
     EXPECT_TRUE(trabajos.first().pageText(3).contains(QStringLiteral("PROVEEDOR NUMERO 5 S.A. DE C.V.")));
 }
 
@@ -247,8 +238,7 @@ TEST_F(SolicitudesCotizacionTest, ForZorumasDeVelasmoTheObservationsAndTheFooter
 
     QFile archivo(pie);
     ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
-    archivo.write(
-        "FAVOR DE ENVIAR SU COTIZACI\xd3N AL CORREO compras@velasmo.gob.mx\r\nTEL. 442 000 1111\r\n");
+    archivo.write("FAVOR DE ENVIAR SU COTIZACI\xd3N AL CORREO compras@velasmo.gob.mx\r\nTEL. 442 000 1111\r\n");
     archivo.close();
     g.solicitud.grupo = SC::GrupoNuevo(kConsecutivo);
     ASSERT_TRUE(SC::GeneraSolicitudes(g, SC::PideEspecificaciones(g.solicitud)).guardado);
@@ -262,9 +252,8 @@ TEST_F(SolicitudesCotizacionTest, AFailedSaveWritesNothingAndPrintsNothing)
     g.proveedores = {1, 0, 3, 0, 77, 0}; // supplier 77 is not registered: the group cannot be stored
     const SC::Resultado r = SC::GeneraSolicitudes(g, QStringLiteral("X"));
     EXPECT_FALSE(r.guardado);
-    EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral("Ocurrió un error en la transacción de guardado de información\n"
-                             "No se llevó a cabo la inserción, favor de verificar"));
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("Ocurrió un error en la transacción de guardado de información\n"
+                                                    "No se llevó a cabo la inserción, favor de verificar"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_SolicCOTC")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_SolicCOTD")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialD WHERE SMSD_Estatus = '*'")), 0);
@@ -277,17 +266,15 @@ TEST_F(SolicitudesCotizacionTest, AGroupTakenMeanwhileMovesToTheNextAndTheUserIs
     SC::Generacion g = generacion();
     ASSERT_EQ(g.solicitud.grupo, 1);
     // Another workstation generates group 1 of the same request first.
-    gCnn.execute(
-        QStringLiteral("INSERT INTO COM_SolicCOTC (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, PRO_Clave, "
-                       "SMSC_Consecutivo) VALUES (57, 1, 1, 6, ?)"),
-        {kFolio});
+    gCnn.execute(QStringLiteral("INSERT INTO COM_SolicCOTC (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, PRO_Clave, "
+                                "SMSC_Consecutivo) VALUES (57, 1, 1, 6, ?)"),
+                 {kFolio});
     const SC::Resultado r = SC::GeneraSolicitudes(g, QString());
     ASSERT_TRUE(r.guardado);
     EXPECT_EQ(r.grupo, 2);
-    EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral("Las SOLICITUDES DE COTIZACION se registrarán con el grupo [ 2 ] "
-                             "debido a que el grupo Anterior [ 1 ] ya fue utilizado por otro "
-                             "usuario"));
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("Las SOLICITUDES DE COTIZACION se registrarán con el grupo [ 2 ] "
+                                                    "debido a que el grupo Anterior [ 1 ] ya fue utilizado por otro "
+                                                    "usuario"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_SolicCOTC WHERE SCOC_Grupo = 2")), 3);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT PRO_Clave FROM COM_SolicCOTC WHERE SCOC_Grupo = 1")), 6);
     ASSERT_EQ(trabajos.size(), 1);

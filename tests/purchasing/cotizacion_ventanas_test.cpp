@@ -137,8 +137,7 @@ TEST_F(VentanasCotizacionTest, AFolioHandedOverBecomesAGeneratedGroup)
     ui.answer(vbYes);
     ui.answerInput(QStringLiteral("ENTREGA EN OBRA"));
     clic(w->btnGENERAR);
-    EXPECT_EQ(cuenta(QStringLiteral(
-                  "SELECT COUNT(*) FROM COM_SolicCOTC WHERE SMSC_ConsecCOM = 57 AND SCOC_Grupo = 1")),
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_SolicCOTC WHERE SMSC_ConsecCOM = 57 AND SCOC_Grupo = 1")),
               3);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_SolicCOTD WHERE SCOC_Numero = 3")), 3);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT PRO_Clave FROM COM_SolicCOTC WHERE SCOC_Numero = 3")), 5);
@@ -160,8 +159,7 @@ TEST_F(VentanasCotizacionTest, TheRequestAndSupplierWindowsAreHandedTheirValues)
     // A supplier not registered: Yes opens the supplier window with the key, and the box keeps it.
     ui.answer(vbYes);
     teclea(w->txtProveedor[0], QStringLiteral("77"));
-    EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral("El Proveedor 77 no está dado de alta, desea darlo de ALTA ? "));
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("El Proveedor 77 no está dado de alta, desea darlo de ALTA ? "));
     ASSERT_EQ(abiertas.size(), 1);
     EXPECT_EQ(abiertas.first().ventana, QStringLiteral("MantProveedores"));
     EXPECT_EQ(abiertas.first().clave.toInt(), 77);
@@ -183,8 +181,7 @@ TEST_F(VentanasCotizacionTest, AnAnswerIsLoadedByItsKeysTypedAndSaved)
 {
     generaGrupo();
     Despachador::EjecutaOpcion(QStringLiteral("Compras2"));
-    auto* w =
-        activa(qobject_cast<SolCotizacion*>(Despachador::VentanaAbierta(QStringLiteral("SolCotizacion"))));
+    auto* w = activa(qobject_cast<SolCotizacion*>(Despachador::VentanaAbierta(QStringLiteral("SolCotizacion"))));
     ASSERT_NE(w, nullptr);
     teclea(w->txtConsecutivo, QStringLiteral("57"));
     ASSERT_TRUE(w->txtGRUPO->isEnabled());
@@ -223,17 +220,15 @@ TEST_F(VentanasCotizacionTest, AnAnswerIsLoadedByItsKeysTypedAndSaved)
     EXPECT_TRUE(w->marco().definida);
 
     clic(w->BtnBarra1->boton(barra::Guardar));
-    EXPECT_EQ(
-        cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_SolicCOTC WHERE SCOC_Numero = 2 AND SCOC_Cotizo = "
-                              "'MARIO SOTO'")),
-        1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_SolicCOTC WHERE SCOC_Numero = 2 AND SCOC_Cotizo = "
+                                    "'MARIO SOTO'")),
+              1);
     const db::Recordset rs =
         gCnn.execute(QStringLiteral("SELECT SCOC_PrecioUNITARIO, SCOC_Total FROM COM_SolicCOTD WHERE "
                                     "SCOC_Numero = 2 AND SCOC_Renglon = 1"));
     EXPECT_EQ(MenuModulo::NzDecimal(rs.value(0)), *Decimal::parse(u"86.207"));
     EXPECT_EQ(MenuModulo::NzDecimal(rs.value(1)), Decimal(1000));
-    EXPECT_EQ(
-        cuenta(QStringLiteral("SELECT PAG_FormaPago FROM COM_FormaPagoCotizacion WHERE SCOC_Numero = 2")), 4);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT PAG_FormaPago FROM COM_FormaPagoCotizacion WHERE SCOC_Numero = 2")), 4);
     // Saved, the window is cleared for the next quotation.
     EXPECT_TRUE(w->txtConsecutivo->text().isEmpty());
     EXPECT_FALSE(w->Modificado());
@@ -242,11 +237,9 @@ TEST_F(VentanasCotizacionTest, AnAnswerIsLoadedByItsKeysTypedAndSaved)
 TEST_F(VentanasCotizacionTest, TheComparisonTablePrintsAfterItsSignatures)
 {
     generaGrupo();
-    gCnn.execute(
-        QStringLiteral("UPDATE COM_SolicCOTC SET SCOC_SenCuadro = 1, SCOC_ElabCuadro = 'juan perez'"));
-    gCnn.execute(
-        QStringLiteral("INSERT INTO COM_PersonalCOMPRAS (PCO_Tipo, PCO_Clave, PCO_Nombre) VALUES (1, 4, "
-                       "'JUAN PEREZ')"));
+    gCnn.execute(QStringLiteral("UPDATE COM_SolicCOTC SET SCOC_SenCuadro = 1, SCOC_ElabCuadro = 'juan perez'"));
+    gCnn.execute(QStringLiteral("INSERT INTO COM_PersonalCOMPRAS (PCO_Tipo, PCO_Clave, PCO_Nombre) VALUES (1, 4, "
+                                "'JUAN PEREZ')"));
     Despachador::EjecutaOpcion(QStringLiteral("Compras3"));
     auto* w = activa(qobject_cast<SCuadroCot*>(Despachador::VentanaAbierta(QStringLiteral("SCuadroCot"))));
     ASSERT_NE(w, nullptr);
@@ -270,8 +263,7 @@ TEST_F(VentanasCotizacionTest, TheComparisonTablePrintsAfterItsSignatures)
         dialogo.txtClaveAutorizo->setText(QStringLiteral("2"));
         ui.answer(vbYes);
         dialogo.ClaveAutorizoPerdioFoco();
-        EXPECT_EQ(ui.lastMessage().text,
-                  QStringLiteral("No existe esa CLAVE de PERSONA, desea darla de ALTA ? "));
+        EXPECT_EQ(ui.lastMessage().text, QStringLiteral("No existe esa CLAVE de PERSONA, desea darla de ALTA ? "));
         EXPECT_TRUE(dialogo.txtPersonaAutorizo->isVisible());
         dialogo.txtPersonaAutorizo->setText(QStringLiteral("Lic. Ana Ríos"));
         dialogo.Aceptar();
@@ -279,13 +271,11 @@ TEST_F(VentanasCotizacionTest, TheComparisonTablePrintsAfterItsSignatures)
     };
     clic(w->btnIMPRIMIR);
     EXPECT_EQ(w->lblAutorizo->text(), QStringLiteral("Lic. Ana Ríos"));
-    EXPECT_EQ(cuenta(QStringLiteral(
-                  "SELECT COUNT(*) FROM COM_PersonalCOMPRAS WHERE PCO_Tipo = 2 AND PCO_Clave = 2")),
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_PersonalCOMPRAS WHERE PCO_Tipo = 2 AND PCO_Clave = 2")),
               1);
     ASSERT_EQ(trabajos.size(), 1);
     EXPECT_TRUE(trabajos.first().pageText(1).contains(QStringLiteral("Lic. Ana Ríos")));
-    EXPECT_EQ(cuenta(QStringLiteral(
-                  "SELECT COUNT(*) FROM COM_SolicCOTC WHERE SCOC_ObseCuadro = 'SIN OBSERVACIONES'")),
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_SolicCOTC WHERE SCOC_ObseCuadro = 'SIN OBSERVACIONES'")),
               3);
 
     // Cancelled, nothing prints and nothing is written.

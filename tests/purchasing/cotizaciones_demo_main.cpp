@@ -33,15 +33,13 @@ protected:
     {
         const char* marcas[] = {"TOLTECA", "APASCO", "CRUZ AZUL"};
         for (int numero = 1; numero <= 3; ++numero) {
-            gCnn.execute(
-                QStringLiteral("UPDATE COM_SolicCOTD SET SCOC_PrecioUNITARIO = ? * (10 + SCOC_Renglon), "
-                               "SCOC_Importe = SCOC_Cantidad * ? * (10 + SCOC_Renglon), SCOC_Marca = ?, "
-                               "SCOC_TiempoENT = ? WHERE SCOC_Numero = ?"),
-                {10 - numero, 10 - numero, QString::fromLatin1(marcas[numero - 1]), numero * 2, numero});
-            gCnn.execute(
-                QStringLiteral("UPDATE COM_SolicCOTC SET SCOC_SenCuadro = 1, SCOC_Cotizo = 'ING. LUNA' WHERE "
-                               "SCOC_Numero = ?"),
-                {numero});
+            gCnn.execute(QStringLiteral("UPDATE COM_SolicCOTD SET SCOC_PrecioUNITARIO = ? * (10 + SCOC_Renglon), "
+                                        "SCOC_Importe = SCOC_Cantidad * ? * (10 + SCOC_Renglon), SCOC_Marca = ?, "
+                                        "SCOC_TiempoENT = ? WHERE SCOC_Numero = ?"),
+                         {10 - numero, 10 - numero, QString::fromLatin1(marcas[numero - 1]), numero * 2, numero});
+            gCnn.execute(QStringLiteral("UPDATE COM_SolicCOTC SET SCOC_SenCuadro = 1, SCOC_Cotizo = 'ING. LUNA' WHERE "
+                                        "SCOC_Numero = ?"),
+                         {numero});
         }
     }
 };
@@ -104,8 +102,7 @@ TEST_F(MuestraCotizaciones, MuestraVentana)
         if (ventana == QStringLiteral("vista-cuadro")) {
             CuadroCotizaciones::Grupo g = w->grupo();
             CuadroCotizaciones::Imprime(
-                g,
-                {QStringLiteral("JUAN PEREZ"), QStringLiteral("ING. RAUL DIAZ"), QStringLiteral("ADJUDICAR")},
+                g, {QStringLiteral("JUAN PEREZ"), QStringLiteral("ING. RAUL DIAZ"), QStringLiteral("ADJUDICAR")},
                 QDateTime::currentDateTime());
         }
     }

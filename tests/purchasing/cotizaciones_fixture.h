@@ -66,19 +66,17 @@ protected:
         Login::SiembraFormasPago();
         catalogos();
         solicitud(kFolio, kConsecutivo, 1, 2);
-        renglonSolicitud(kFolio, 1, QStringLiteral("A-100"), QStringLiteral("CEMENTO GRIS 50 KG"),
-                         QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("12"),
-                         QStringLiteral("5101 246 001"), QStringLiteral("01 02 03"), QStringLiteral("2461"));
+        renglonSolicitud(kFolio, 1, QStringLiteral("A-100"), QStringLiteral("CEMENTO GRIS 50 KG"), QStringLiteral("10"),
+                         QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("12"), QStringLiteral("5101 246 001"),
+                         QStringLiteral("01 02 03"), QStringLiteral("2461"));
         renglonSolicitud(kFolio, 2, QStringLiteral("B-200"), QStringLiteral("VARILLA CORRUGADA 3/8"),
                          QStringLiteral("25.5"));
-        renglonSolicitud(
-            kFolio, 3, QStringLiteral("C-300"),
-            QStringLiteral("TUBO DE PVC HIDRAULICO DE 4 PULGADAS CEDULA 40 CON CAMPANA PARA CEMENTAR, "
-                           "NORMA NMX, EN TRAMOS DE SEIS METROS DE LARGO"),
-            QStringLiteral("4"), QString(), QString(), QString(), QStringLiteral("5101 246 001"),
-            QStringLiteral("01 02 04"));
-        renglonSolicitud(kFolio, 4, QStringLiteral("D-400"), QStringLiteral("ARENA DE RIO"),
-                         QStringLiteral("3"));
+        renglonSolicitud(kFolio, 3, QStringLiteral("C-300"),
+                         QStringLiteral("TUBO DE PVC HIDRAULICO DE 4 PULGADAS CEDULA 40 CON CAMPANA PARA CEMENTAR, "
+                                        "NORMA NMX, EN TRAMOS DE SEIS METROS DE LARGO"),
+                         QStringLiteral("4"), QString(), QString(), QString(), QStringLiteral("5101 246 001"),
+                         QStringLiteral("01 02 04"));
+        renglonSolicitud(kFolio, 4, QStringLiteral("D-400"), QStringLiteral("ARENA DE RIO"), QStringLiteral("3"));
         sPrinter().setSalida([this](const PrintJob& trabajo) { trabajos << trabajo; });
     }
     void TearDown() override
@@ -111,53 +109,48 @@ protected:
         producto(4, QStringLiteral("D-400"), QStringLiteral("ARENA"), 0, 2);
         for (int clave = 1; clave <= 6; ++clave)
             gCnn.execute(
-                QStringLiteral(
-                    "INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_Domicilio, PRO_NumExterior, "
-                    "PRO_Colonia, PRO_CodigoPostal, PRO_Ciudad, PRO_Municipio, PRO_Estado, "
-                    "PRO_Telefono, PRO_Fax) VALUES (?, ?, ?, ?, 'CENTRO', '76000', 'QUERETARO', "
-                    "'QUERETARO', 'QRO', ?, '442 100 0000')"),
+                QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_Domicilio, PRO_NumExterior, "
+                               "PRO_Colonia, PRO_CodigoPostal, PRO_Ciudad, PRO_Municipio, PRO_Estado, "
+                               "PRO_Telefono, PRO_Fax) VALUES (?, ?, ?, ?, 'CENTRO', '76000', 'QUERETARO', "
+                               "'QUERETARO', 'QRO', ?, '442 100 0000')"),
                 {clave, QStringLiteral("PROVEEDOR NUMERO %1 S.A. DE C.V.").arg(clave),
                  QStringLiteral("CALLE %1").arg(clave), QString::number(clave * 10),
                  QStringLiteral("442 100 000%1").arg(clave)});
     }
 
-    static void producto(int clave, const QString& codigo, const QString& descripcion, int unidad,
-                         int impuesto)
+    static void producto(int clave, const QString& codigo, const QString& descripcion, int unidad, int impuesto)
     {
-        gCnn.execute(
-            QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, TII_Clave, "
-                           "PRD_UnidadCompra) VALUES (?, ?, ?, ?, ?)"),
-            {clave, codigo, descripcion, impuesto, unidad});
+        gCnn.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, TII_Clave, "
+                                    "PRD_UnidadCompra) VALUES (?, ?, ?, ?, ?)"),
+                     {clave, codigo, descripcion, impuesto, unidad});
     }
 
     static void solicitud(qint32 folio, qint32 consecutivo, int tipo, int situacion)
     {
-        gCnn.execute(QStringLiteral(
-                         "INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, SMSC_FechaSolMA, DYD_ClaveDire, "
-                         "SMSC_TitularDire, DYD_ClaveDepa, SMSC_TitularDepa, TOD_Clave, SMSC_ParaUsoEn, "
-                         "SMSC_Observaciones, SMSC_CuentaMayor, SMSC_CentroCosto, SMSC_Situacion, "
-                         "SMSC_Tipo1SolMA, SMSC_ConsecCOM, SMSC_Recibio) VALUES (?, ?, 10, 'ING. LUIS MORA', "
-                         "10201, 'ARQ. ANA RUIZ', 1, 1, 'ENTREGA EN ALMACEN CENTRAL', '5101', '01 02 03', ?, "
-                         "?, ?, 'JUAN PEREZ')"),
-                     {folio, QDateTime(QDate(2024, 5, 6), QTime(0, 0)), situacion, tipo,
-                      consecutivo > 0 ? QVariant(consecutivo) : QVariant()});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, SMSC_FechaSolMA, DYD_ClaveDire, "
+                           "SMSC_TitularDire, DYD_ClaveDepa, SMSC_TitularDepa, TOD_Clave, SMSC_ParaUsoEn, "
+                           "SMSC_Observaciones, SMSC_CuentaMayor, SMSC_CentroCosto, SMSC_Situacion, "
+                           "SMSC_Tipo1SolMA, SMSC_ConsecCOM, SMSC_Recibio) VALUES (?, ?, 10, 'ING. LUIS MORA', "
+                           "10201, 'ARQ. ANA RUIZ', 1, 1, 'ENTREGA EN ALMACEN CENTRAL', '5101', '01 02 03', ?, "
+                           "?, ?, 'JUAN PEREZ')"),
+            {folio, QDateTime(QDate(2024, 5, 6), QTime(0, 0)), situacion, tipo,
+             consecutivo > 0 ? QVariant(consecutivo) : QVariant()});
     }
 
     static void renglonSolicitud(qint32 folio, int renglon, const QString& codigo, const QString& descripcion,
-                                 const QString& cantidad, const QString& subCta = {},
-                                 const QString& sSubCta = {}, const QString& ssSubCta = {},
-                                 const QString& cuenta = {}, const QString& centroCostos = {},
-                                 const QString& partida = {})
+                                 const QString& cantidad, const QString& subCta = {}, const QString& sSubCta = {},
+                                 const QString& ssSubCta = {}, const QString& cuenta = {},
+                                 const QString& centroCostos = {}, const QString& partida = {})
     {
         const auto numero = [](const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t.toInt()); };
         const auto texto = [](const QString& t) { return t.isNull() ? QStringLiteral("") : t; };
-        gCnn.execute(QStringLiteral(
-                         "INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, "
-                         "SMSD_Descripcion, SMSD_Cantidad, SMSD_SubCta, SMSD_SSubCta, SMSD_SSSubCta, "
-                         "SMSD_Cuenta, SMSD_CCostos, SMSD_Partida) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {folio, renglon, codigo, descripcion, QVariant::fromValue(*Decimal::parse(cantidad)),
-                      numero(subCta), numero(sSubCta), numero(ssSubCta), texto(cuenta), texto(centroCostos),
-                      texto(partida)});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, "
+                           "SMSD_Descripcion, SMSD_Cantidad, SMSD_SubCta, SMSD_SSubCta, SMSD_SSSubCta, "
+                           "SMSD_Cuenta, SMSD_CCostos, SMSD_Partida) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {folio, renglon, codigo, descripcion, QVariant::fromValue(*Decimal::parse(cantidad)), numero(subCta),
+             numero(sSubCta), numero(ssSubCta), texto(cuenta), texto(centroCostos), texto(partida)});
     }
 
     // Group 1 of the request for suppliers 1, 2 and 3, with rows A-100, B-200 and C-300 (lines 1
@@ -165,8 +158,7 @@ protected:
     void generaGrupo()
     {
         SolicitudesCotizacion::Generacion g;
-        ASSERT_EQ(SolicitudesCotizacion::CargaSolicitud(kFolio, g.solicitud),
-                  SolicitudesCotizacion::Carga::Cargada);
+        ASSERT_EQ(SolicitudesCotizacion::CargaSolicitud(kFolio, g.solicitud), SolicitudesCotizacion::Carga::Cargada);
         g.solicitud.renglones[3].cotizar = QStringLiteral("0");
         g.proveedores = {1, 2, 3, 0, 0, 0};
         g.ahora = QDateTime(QDate(2024, 5, 9), QTime(10, 5));

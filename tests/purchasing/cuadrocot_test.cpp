@@ -41,8 +41,7 @@ TEST(AdjudicacionTest, TheLowestPriceAboveZeroWinsTheRow)
                 col.valores[0].hay = true;
                 col.valores[0].precio = D(valor->first);
                 col.valores[0].importe = D(valor->second);
-                col.valores[0].impuesto =
-                    rGenerales::Redondea2(col.valores[0].importe * Decimal(16) / Decimal(100));
+                col.valores[0].impuesto = rGenerales::Redondea2(col.valores[0].importe * Decimal(16) / Decimal(100));
             }
             columnas << col;
         }
@@ -59,34 +58,31 @@ protected:
     {
         CotizacionesDbTest::SetUp();
         generaGrupo();
-        gCnn.execute(
-            QStringLiteral("INSERT INTO COM_PersonalCOMPRAS (PCO_Tipo, PCO_Clave, PCO_Nombre) VALUES "
-                           "(1, 7, 'JOSÉ LÓPEZ')"));
+        gCnn.execute(QStringLiteral("INSERT INTO COM_PersonalCOMPRAS (PCO_Tipo, PCO_Clave, PCO_Nombre) VALUES "
+                                    "(1, 7, 'JOSÉ LÓPEZ')"));
     }
     // Supplier n's answer to a line: its price, brand and days, amount and 16 % tax.
     static void responde(int numero, int renglon, const char* precio, const QString& marca, int dias)
     {
         const db::Recordset rs = gCnn.execute(
-            QStringLiteral(
-                "SELECT SCOC_Cantidad FROM COM_SolicCOTD WHERE SMSC_ConsecCOM = 57 AND SCOC_Grupo = 1 AND "
-                "SCOC_Numero = ? AND SCOC_Renglon = ?"),
+            QStringLiteral("SELECT SCOC_Cantidad FROM COM_SolicCOTD WHERE SMSC_ConsecCOM = 57 AND SCOC_Grupo = 1 AND "
+                           "SCOC_Numero = ? AND SCOC_Renglon = ?"),
             {numero, renglon});
         const Decimal importe = rGenerales::Redondea2(MenuModulo::NzDecimal(rs.value(0)) * D(precio));
         const Decimal impuesto = rGenerales::Redondea2(importe * Decimal(16) / Decimal(100));
         gCnn.execute(
-            QStringLiteral(
-                "UPDATE COM_SolicCOTD SET SCOC_PrecioUNITARIO = ?, SCOC_Importe = ?, SCOC_Impuesto = "
-                "?, SCOC_Total = ?, SCOC_Marca = ?, SCOC_TiempoENT = ? WHERE SMSC_ConsecCOM = 57 AND "
-                "SCOC_Grupo = 1 AND SCOC_Numero = ? AND SCOC_Renglon = ?"),
+            QStringLiteral("UPDATE COM_SolicCOTD SET SCOC_PrecioUNITARIO = ?, SCOC_Importe = ?, SCOC_Impuesto = "
+                           "?, SCOC_Total = ?, SCOC_Marca = ?, SCOC_TiempoENT = ? WHERE SMSC_ConsecCOM = 57 AND "
+                           "SCOC_Grupo = 1 AND SCOC_Numero = ? AND SCOC_Renglon = ?"),
             {QVariant::fromValue(D(precio)), QVariant::fromValue(importe), QVariant::fromValue(impuesto),
              QVariant::fromValue(importe + impuesto), marca, dias, numero, renglon});
     }
     static void senala(int numero, const QString& cotizo, const QString& observaciones = QStringLiteral(""))
     {
-        gCnn.execute(QStringLiteral(
-                         "UPDATE COM_SolicCOTC SET SCOC_SenCuadro = 1, SCOC_Cotizo = ?, SCOC_Observaciones = "
-                         "? WHERE SMSC_ConsecCOM = 57 AND SCOC_Grupo = 1 AND SCOC_Numero = ?"),
-                     {cotizo, observaciones, numero});
+        gCnn.execute(
+            QStringLiteral("UPDATE COM_SolicCOTC SET SCOC_SenCuadro = 1, SCOC_Cotizo = ?, SCOC_Observaciones = "
+                           "? WHERE SMSC_ConsecCOM = 57 AND SCOC_Grupo = 1 AND SCOC_Numero = ?"),
+            {cotizo, observaciones, numero});
     }
     // Answers of suppliers 1 to 3: quotation 1 prices nothing of A-100, 2 and 3 compete.
     void contestaGrupo()
@@ -123,9 +119,8 @@ TEST_F(CuadroCotizacionesTest, AGroupIsLoadedOnlyWithAnswersMarkedForTheTable)
     EXPECT_EQ(ui.lastMessage().text,
               QStringLiteral("No existe ese número de GRUPO para el CONSECUTIVO de COMPRAS, Verifique..."));
     EXPECT_EQ(CargaGrupo(57, 1, QDate(2024, 5, 20), g), Carga::SinSenalar);
-    EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral("No hay Solicitudes de Cotización señaladas para generar cuadro de "
-                             "cotizaciones para ese GRUPO..."));
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("No hay Solicitudes de Cotización señaladas para generar cuadro de "
+                                                    "cotizaciones para ese GRUPO..."));
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("SEÑALAR COTIZACIONES"));
 
     contestaGrupo();
@@ -190,9 +185,9 @@ TEST_F(CuadroCotizacionesTest, OneBlockPrintsAndMarksTheQuotations)
     ASSERT_EQ(trabajos.size(), 1);
     comparaConGolden(QStringLiteral("cuadro_cotizaciones.txt"), trabajos.first().pageText(1));
 
-    const db::Recordset marcas = gCnn.execute(QStringLiteral(
-        "SELECT SCOC_ElabCuadro, SCOC_ObseCuadro, SCOC_FechaCuadro, SCOC_HoraCuadro FROM COM_SolicCOTC "
-        "WHERE SMSC_ConsecCOM = 57 AND SCOC_Grupo = 1 ORDER BY SCOC_Numero"));
+    const db::Recordset marcas = gCnn.execute(
+        QStringLiteral("SELECT SCOC_ElabCuadro, SCOC_ObseCuadro, SCOC_FechaCuadro, SCOC_HoraCuadro FROM COM_SolicCOTC "
+                       "WHERE SMSC_ConsecCOM = 57 AND SCOC_Grupo = 1 ORDER BY SCOC_Numero"));
     ASSERT_EQ(marcas.recordCount(), 3);
     for (const QVariantList& m : marcas.rows()) {
         EXPECT_EQ(m.at(0).toString(), QStringLiteral("JOSÉ LÓPEZ"));
@@ -222,18 +217,16 @@ TEST_F(CuadroCotizacionesTest, FourAnswersOrMorePrintASecondBlock)
     contestaGrupo();
     // Suppliers 4 and 5 answer in quotations 4 and 5 of the same group.
     for (int numero = 4; numero <= 5; ++numero) {
-        gCnn.execute(
-            QStringLiteral("INSERT INTO COM_SolicCOTC (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, PRO_Clave, "
-                           "SMSC_Consecutivo, SCOC_SenCuadro, SCOC_Cotizo, SCOC_Observaciones) VALUES "
-                           "(57, 1, ?, ?, ?, 1, 'LIC. PEREA', 'PRECIO FIJO HASTA JUNIO')"),
-            {numero, numero, kFolio});
+        gCnn.execute(QStringLiteral("INSERT INTO COM_SolicCOTC (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, PRO_Clave, "
+                                    "SMSC_Consecutivo, SCOC_SenCuadro, SCOC_Cotizo, SCOC_Observaciones) VALUES "
+                                    "(57, 1, ?, ?, ?, 1, 'LIC. PEREA', 'PRECIO FIJO HASTA JUNIO')"),
+                     {numero, numero, kFolio});
         for (int renglon = 1; renglon <= 3; ++renglon)
-            gCnn.execute(
-                QStringLiteral("INSERT INTO COM_SolicCOTD (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, "
-                               "SCOC_Renglon, PRD_Codigo, SMSD_Descripcion, SCOC_Cantidad) SELECT "
-                               "SMSC_ConsecCOM, SCOC_Grupo, ?, SCOC_Renglon, PRD_Codigo, SMSD_Descripcion, "
-                               "SCOC_Cantidad FROM COM_SolicCOTD WHERE SCOC_Numero = 1 AND SCOC_Renglon = ?"),
-                {numero, renglon});
+            gCnn.execute(QStringLiteral("INSERT INTO COM_SolicCOTD (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, "
+                                        "SCOC_Renglon, PRD_Codigo, SMSD_Descripcion, SCOC_Cantidad) SELECT "
+                                        "SMSC_ConsecCOM, SCOC_Grupo, ?, SCOC_Renglon, PRD_Codigo, SMSD_Descripcion, "
+                                        "SCOC_Cantidad FROM COM_SolicCOTD WHERE SCOC_Numero = 1 AND SCOC_Renglon = ?"),
+                         {numero, renglon});
     }
     responde(4, 1, "10.75", QStringLiteral("CRUZ AZUL"), 4);
     responde(5, 2, "149", QStringLiteral("TERNIUM"), 6);
@@ -261,7 +254,8 @@ TEST_F(CuadroCotizacionesTest, ALongProductTextStopsShortOfTheAccount)
     ASSERT_EQ(trabajos.size(), 1);
     const QStringList lineas = trabajos.first().pageText(1).split(u'\n');
     qsizetype fila = 0;
-    while (fila < lineas.size() && !lineas.at(fila).startsWith(QStringLiteral("   10.00 A-100"))) ++fila;
+    while (fila < lineas.size() && !lineas.at(fila).startsWith(QStringLiteral("   10.00 A-100")))
+        ++fila;
     ASSERT_LT(fila + 1, lineas.size());
     const QString primera = lineas.at(fila);
     const qsizetype cuenta = primera.indexOf(QStringLiteral("246 001"));

@@ -25,7 +25,8 @@ protected:
         registerPurchasingProcedures();
         conta->ejecutaGuion(QStringLiteral("dist/demo/contabilidad.SQL"));
         ModContabilidad::CargaEstructuraCuenta();
-        gNivelesCCosto = ModContabilidad::NivelesDeMascara(ModContabilidad::MascaraContable(ModContabilidad::tipoCCosto));
+        gNivelesCCosto =
+            ModContabilidad::NivelesDeMascara(ModContabilidad::MascaraContable(ModContabilidad::tipoCCosto));
         loadDemoCompany(gCnn);
         gEmpClave = 1;
         DBINSGRAL.CIANOM = QStringLiteral("ORGANISMO OPERADOR DE AGUA POTABLE DE VILLA ESPERANZA");
@@ -63,15 +64,16 @@ TEST_F(DemoComprasTest, TheAwardedQuotationIsIssuedAndCommitted)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_FormaPagoOC WHERE SMSC_FolioORC = 7003")), 1);
     // The paper's account now holds the order too (besides the demo's committed official receipt
     // 1 of 2,320.00).
-    EXPECT_EQ(MenuModulo::NzDecimal(valor(QStringLiteral("SELECT PRE_Importe FROM COM_CorviPresupuestoComprometido WHERE "
-                                                         "PRE_Cuenta = '5121 001 001' AND PRE_CCosto = '01 01 001'"))),
-              dec("11495.60"));
+    EXPECT_EQ(
+        MenuModulo::NzDecimal(valor(QStringLiteral("SELECT PRE_Importe FROM COM_CorviPresupuestoComprometido WHERE "
+                                                   "PRE_Cuenta = '5121 001 001' AND PRE_CCosto = '01 01 001'"))),
+        dec("11495.60"));
     EXPECT_EQ(valor(QStringLiteral("SELECT RCO_NombreCuenta FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 7003"))
                   .toString(),
               QStringLiteral("PAPELERÍA"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT RCO_Programa FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 7003"))
-                  .toString(),
-              QStringLiteral("ADMINISTRACIÓN DEL ORGANISMO"));
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT RCO_Programa FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 7003")).toString(),
+        QStringLiteral("ADMINISTRACIÓN DEL ORGANISMO"));
     EXPECT_EQ(impresas.size(), 1);
 }
 
@@ -137,15 +139,15 @@ TEST_F(DemoComprasTest, TheOrdersByDateReportListsTheDemosOrdersByEachDateAndSta
         QString texto;
         PrinterControl imp;
         imp.setSalida([&](const PrintJob& t) {
-            for (int p = 1; p <= t.pages.size(); ++p) texto += t.pageText(p);
+            for (int p = 1; p <= t.pages.size(); ++p)
+                texto += t.pageText(p);
         });
         RC::Marco marco;
         ASSERT_EQ(marco.Imprime(RC::Reporte::FechaLiberacion, gCnn, f, imp), RC::Resultado::Impreso)
             << ui.messages().join(u'|').toStdString();
         QList<qint32> ordenes;
         for (qint32 folio : {6901, 6902, 6903, 6904})
-            if (texto.contains(QString::number(folio) + QStringLiteral(" 5121-")))
-                ordenes << folio;
+            if (texto.contains(QString::number(folio) + QStringLiteral(" 5121-"))) ordenes << folio;
         EXPECT_EQ(ordenes, c.ordenes) << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("5121-DIRECCIÓN GENERAL"))) << texto.toStdString();
     }

@@ -134,12 +134,9 @@ TEST_F(FormatoOrdenTest, AnOrderLongerThanTheBlockPrintsItsGoldenPages)
     EXPECT_EQ(job.company, QStringLiteral("MUNICIPIO DE PRUEBA"));
     ASSERT_EQ(job.pages.size(), 3);
 
-    const QString linea1 =
-        QStringLiteral("ORDEN DE COMPRA                    4521     Marzo       2024");
-    const QString linea2 =
-        QStringLiteral("PAPELERÍA DEL CENTRO SA DE CV     PCE900101AB1        X");
-    const QString linea3 =
-        QStringLiteral("Crédito a 30 días                           Febrero");
+    const QString linea1 = QStringLiteral("ORDEN DE COMPRA                    4521     Marzo       2024");
+    const QString linea2 = QStringLiteral("PAPELERÍA DEL CENTRO SA DE CV     PCE900101AB1        X");
+    const QString linea3 = QStringLiteral("Crédito a 30 días                           Febrero");
     const QString continua = QStringLiteral("Continua...        Continua...");
     EXPECT_EQ(PaginaImpresa(job, 1), (QStringList{
                                          linea1,
@@ -153,12 +150,11 @@ TEST_F(FormatoOrdenTest, AnOrderLongerThanTheBlockPrintsItsGoldenPages)
                                          QStringLiteral("EL MONTO ES EN DOLARES"),
                                      }));
     // The blank fifth line takes its place in the block.
-    EXPECT_EQ(PaginaImpresa(job, 2).mid(4, 3),
-              (QStringList{
-                  QStringLiteral("ART-4     | Artículo númer     12    4,000.00"),
-                  QString(),
-                  QStringLiteral("ART-6     | Artículo númer     18    6,000.00"),
-              }));
+    EXPECT_EQ(PaginaImpresa(job, 2).mid(4, 3), (QStringList{
+                                                   QStringLiteral("ART-4     | Artículo númer     12    4,000.00"),
+                                                   QString(),
+                                                   QStringLiteral("ART-6     | Artículo númer     18    6,000.00"),
+                                               }));
     // The last page: the totals after the block show; the ones before it cannot know yet.
     EXPECT_EQ(PaginaImpresa(job, 3), (QStringList{
                                          linea1,
@@ -197,7 +193,8 @@ double anchoImpreso(const PrintPage& pagina, const PrintLine& linea)
     const double cpi = linea.charsPerInch > 0 ? linea.charsPerInch : pagina.charsPerInch;
     // Blanks at the end of a line print nothing.
     qsizetype fin = linea.text.size();
-    while (fin > 0 && linea.text.at(fin - 1) == u' ') --fin;
+    while (fin > 0 && linea.text.at(fin - 1) == u' ')
+        --fin;
     double ancho = 0;
     for (const PrintSpan& tramo : linea.spans()) {
         const qsizetype usado = std::clamp<qsizetype>(fin - tramo.start, 0, tramo.length);
@@ -232,5 +229,6 @@ TEST_F(FormatoOrdenTest, TheShippedOrderLayoutFitsWhatItPrints)
     EXPECT_TRUE(texto.contains(QStringLiteral("02 06 001 0001 "))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(telefono)) << texto.toStdString();
     for (const PrintLine& linea : hoja.lines)
-        EXPECT_LE(anchoImpreso(hoja, linea), printgeom::printableWidth(hoja.landscape) + 1e-6) << linea.text.toStdString();
+        EXPECT_LE(anchoImpreso(hoja, linea), printgeom::printableWidth(hoja.landscape) + 1e-6)
+            << linea.text.toStdString();
 }

@@ -101,7 +101,8 @@ TEST_F(FormatoOrdenCompraVentanaTest, CtrlNAsksAboutUnsavedChangesAndALayoutLoad
 
     test::escribeBytes(carpeta_ + QStringLiteral("especial.ord"), "MATRIZ\r\n78,  1, ,\"\\   \\\"\r\n/*\r\n");
     w_->CargaArchivo(QStringLiteral("Especial"));
-    EXPECT_EQ(w_->Renglon(1), (RenglonFormato{78, QStringLiteral("Forma Pago"), QStringLiteral("1"), {}, QStringLiteral("X5")}));
+    EXPECT_EQ(w_->Renglon(1),
+              (RenglonFormato{78, QStringLiteral("Forma Pago"), QStringLiteral("1"), {}, QStringLiteral("X5")}));
     EXPECT_EQ(w_->cboFormato->currentText(), QStringLiteral("Especial"));
     EXPECT_FALSE(w_->Cambios());
 }

@@ -70,8 +70,7 @@ Formato::RegistroImpresion orden()
                  {OC::FormaPago, QStringLiteral("Crédito a 30 días")},
                  {OC::Formulo, QStringLiteral("LIC. PEDRO GÓMEZ")},
                  {OC::ControlPresupuestal, QStringLiteral("C.P. LAURA MÉNDEZ")}};
-    OrdenCompra::PonTotales(r, *Decimal::parse(u"10450.00"), *Decimal::parse(u"1672.00"),
-                            *Decimal::parse(u"12122.00"),
+    OrdenCompra::PonTotales(r, *Decimal::parse(u"10450.00"), *Decimal::parse(u"1672.00"), *Decimal::parse(u"12122.00"),
                             QStringLiteral("DOCE MIL CIENTO VEINTIDÓS PESOS 00/100 M.N."));
     r.fechas.insert(OC::FechaElaboracion, QDate(2024, 5, 20));
     for (int i = 1; i <= 26; ++i)

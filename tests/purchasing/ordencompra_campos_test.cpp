@@ -23,7 +23,7 @@ protected:
     {
         return v == Tipo::Cotizacion ? QStringLiteral("quotation")
                : v == Tipo::Directa  ? QStringLiteral("direct")
-                                         : QStringLiteral("reprint");
+                                     : QStringLiteral("reprint");
     }
 
     // The text a code takes; "<none>" when the routine gives it nothing.
@@ -42,7 +42,8 @@ protected:
                                   .arg(formato == 0 ? QStringLiteral(" ") : QString::number(formato))
                                   .arg(QString(28, u' '));
         Formato::TablaImpresion layout = Formato::LeeTablaTexto(
-            (QStringLiteral("MATRIZ\r\n") + linea + QStringLiteral("\r\n@\r\n77,  9, ,\"\"\r\n88\r\n/*\r\n")).toLatin1(),
+            (QStringLiteral("MATRIZ\r\n") + linea + QStringLiteral("\r\n@\r\n77,  9, ,\"\"\r\n88\r\n/*\r\n"))
+                .toLatin1(),
             Formato::Clase::OrdenCompra);
         OC::PreparaFormato(variante, layout);
         PrinterControl p;
@@ -80,9 +81,9 @@ TEST_F(OrdenCompraCamposTest, WhereTheThreeVariantsPart)
     };
     for (const auto& caso : casos) {
         valores.opcion1 = caso.opcion1;
-        for (const auto& [variante, esperado] : {std::pair{Tipo::Cotizacion, caso.cotizacion},
-                                                 std::pair{Tipo::Directa, caso.directa},
-                                                 std::pair{Tipo::Reimpresion, caso.reimpresion}})
+        for (const auto& [variante, esperado] :
+             {std::pair{Tipo::Cotizacion, caso.cotizacion}, std::pair{Tipo::Directa, caso.directa},
+              std::pair{Tipo::Reimpresion, caso.reimpresion}})
             EXPECT_EQ(texto(variante, caso.codigo), QString::fromLatin1(esperado))
                 << "code " << caso.codigo << " option " << caso.opcion1 << " " << nombre(variante).toStdString();
     }
@@ -179,8 +180,10 @@ TEST_F(OrdenCompraCamposTest, TheCodesTheVariantsShare)
         {OC::LeyendaDolares, "EL MONTO ES EN DOLARES"},
         {OC::Subtotal, "7425.73"},
         {OC::Total, "8031.43"},
-        {OC::ObservacionesSol, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
-        {OC::ObservacionesSol2, "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"},
+        {OC::ObservacionesSol,
+         "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
+        {OC::ObservacionesSol2,
+         "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"},
         {OC::ObservacionesSol2 + 1, "cccccccccccccccccccccccccccccccccccccccccccccccccc"},
         {OC::ObservacionesSol2 + 2, ""},
         {OC::ObservacionesSol10, ""},
@@ -228,7 +231,8 @@ TEST_F(OrdenCompraCamposTest, EveryDateFormatOfTheThreeDateCodes)
     for (Tipo variante : {Tipo::Cotizacion, Tipo::Directa, Tipo::Reimpresion})
         for (const auto& caso : casos) {
             SCOPED_TRACE(nombre(variante).toStdString() + " format " + std::to_string(caso.formato));
-            EXPECT_EQ(fechaImpresa(variante, OC::FechaElaboracion, caso.formato), QString::fromLatin1(caso.elaboracion));
+            EXPECT_EQ(fechaImpresa(variante, OC::FechaElaboracion, caso.formato),
+                      QString::fromLatin1(caso.elaboracion));
             EXPECT_EQ(fechaImpresa(variante, OC::FechaSolicitud, caso.formato), QString::fromLatin1(caso.solicitud));
             // The direct order does not offer the month's name for the commitment date.
             const bool sinNombre = variante == Tipo::Directa && caso.formato == 9;

@@ -33,10 +33,10 @@ TEST_F(CargaTest, TheKeyBoxesAcceptOnlyAQuotationThatExists)
         {[] { return OrdenCompra::ValidaConsecutivo(77); }, true, nullptr, nullptr},
         {[] { return OrdenCompra::ValidaConsecutivo(78); }, false,
          "NO EXISTE ese consecutivo de compras asignado a la solicitud de cotización...", "COMPRAS"},
-        {[] { return OrdenCompra::ValidaGrupo(77, 0); }, false, "Debe de especificar el GRUPO de la solicitud de cotización...",
-         "ERROR"},
-        {[] { return OrdenCompra::ValidaGrupo(77, 2); }, false, "NO EXISTE ese grupo de cotización para el consecutivo...",
-         "ERROR"},
+        {[] { return OrdenCompra::ValidaGrupo(77, 0); }, false,
+         "Debe de especificar el GRUPO de la solicitud de cotización...", "ERROR"},
+        {[] { return OrdenCompra::ValidaGrupo(77, 2); }, false,
+         "NO EXISTE ese grupo de cotización para el consecutivo...", "ERROR"},
         {[] { return OrdenCompra::ValidaGrupo(77, 1); }, true, nullptr, nullptr},
         {[] { return OrdenCompra::ValidaNumero(77, 1, 0) == OrdenCompra::Numero::Valido; }, false,
          "Debe de especificar el NUMERO de la solicitud de cotización...", "ERROR"},
@@ -153,7 +153,8 @@ TEST_F(CargaTest, ADirectOrderLoadsTheRequestsPricedLines)
 
     ui.clear();
     EXPECT_EQ(OrdenCompra::CargaSolicitud(o, 9999).estado, Carga::NoEncontrada);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("No existe la SOLICITUD DE MATERIALES Y SERVICIOS, Verifique...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("No existe la SOLICITUD DE MATERIALES Y SERVICIOS, Verifique...")});
 }
 
 TEST_F(CargaTest, TheAssignmentsPaymentTermsAreWrittenByTheirForm)
@@ -177,9 +178,10 @@ TEST_F(CargaTest, TheAssignmentsPaymentTermsAreWrittenByTheirForm)
 
 TEST_F(CargaTest, TheReprintWindowsFolioCheckAcceptsADirectChargeAndRefusesTheRest)
 {
-    gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, SMSC_Consecutivo, "
-                                "ORDC_EntregarEN, ORDC_TipoORDEN, SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero) "
-                                "VALUES (40, '2024-03-10 00:00:00', 1, 1001, -1, 2, 77, 1, 1)"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, SMSC_Consecutivo, "
+                       "ORDC_EntregarEN, ORDC_TipoORDEN, SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero) "
+                       "VALUES (40, '2024-03-10 00:00:00', 1, 1001, -1, 2, 77, 1, 1)"));
     gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave) "
                                 "VALUES (41, '2024-03-10 00:00:00', 1)"));
     gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, ORDC_Cantidad, "
@@ -222,12 +224,14 @@ protected:
     static void contrato(const QString& ccosto, const char* importe)
     {
         if (cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_Contratos")) == 0) {
-            gCnn.execute(QStringLiteral("INSERT INTO COM_Contratos (CON_Folio, CON_Tipo, CON_Proveedor) VALUES (9, 0, 1)"));
+            gCnn.execute(
+                QStringLiteral("INSERT INTO COM_Contratos (CON_Folio, CON_Tipo, CON_Proveedor) VALUES (9, 0, 1)"));
             gCnn.execute(QStringLiteral("INSERT INTO COM_ContratosDet (COD_Folio, COD_FolioSMS) VALUES (9, 1001)"));
         }
         gCnn.execute(QStringLiteral("DELETE FROM COM_ContratosCC WHERE CCC_CentroCostos = ?"), {ccosto});
-        gCnn.execute(QStringLiteral("INSERT INTO COM_ContratosCC (CCC_Folio, CCC_CentroCostos, CCC_Importe) VALUES (9, ?, ?)"),
-                     {ccosto, QVariant::fromValue(dec(importe))});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO COM_ContratosCC (CCC_Folio, CCC_CentroCostos, CCC_Importe) VALUES (9, ?, ?)"),
+            {ccosto, QVariant::fromValue(dec(importe))});
     }
 };
 
@@ -236,13 +240,15 @@ TEST_F(ChequeoTest, AQuantityBeyondTheRequestIsRefusedCountingLiveOrdersOnly)
     Orden o = cotizacion();
     EXPECT_TRUE(OrdenCompra::ValidaCantidadSolicitud(o));
     // An earlier order of the same request took 5 of the 10 cables.
-    gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, PRO_Clave, SMSC_Consecutivo, ORDC_EstatusC) "
-                                "VALUES (3, 1, 1001, '')"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, PRO_Clave, SMSC_Consecutivo, ORDC_EstatusC) "
+                       "VALUES (3, 1, 1001, '')"));
     gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, ORDC_Cantidad) "
                                 "VALUES (3, 1, '01 02 003 0004', 5)"));
     EXPECT_FALSE(OrdenCompra::ValidaCantidadSolicitud(o));
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Si se genera la orden de compra, se habrá excedido la cantidad "
-                                                        "de articulos indicados en la solicitud de material.")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("Si se genera la orden de compra, se habrá excedido la cantidad "
+                                         "de articulos indicados en la solicitud de material.")});
     EXPECT_EQ(OrdenCompra::Emite(o, interaccion()).estado, Emision::Rechazada);
     EXPECT_TRUE(dialogos.isEmpty());
     o.renglones[0].cantidad = dec("5"); // what is left fits
@@ -280,8 +286,9 @@ TEST_F(ChequeoTest, EachCostCentreStaysWithinItsContract)
     EXPECT_TRUE(OrdenCompra::ValidaContrato(o)); // equal passes
     contrato(QStringLiteral("01 02 03"), "1000.09");
     EXPECT_FALSE(OrdenCompra::ValidaContrato(o)); // one cent more is refused
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("No se puede generar la Orden de Compra porque excede el importe "
-                                                        "asignado en el contrato....")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("No se puede generar la Orden de Compra porque excede el importe "
+                                         "asignado en el contrato....")});
     // A cost centre that is not the last line's is checked too.
     contrato(QStringLiteral("01 02 03"), "5000");
     contrato(QStringLiteral("01 02 04"), "400");
@@ -292,7 +299,8 @@ TEST_F(ChequeoTest, EachCostCentreStaysWithinItsContract)
     // The earlier orders of the request count against the contract.
     contrato(QStringLiteral("01 02 04"), "900");
     EXPECT_TRUE(OrdenCompra::ValidaContrato(o));
-    gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, PRO_Clave, SMSC_Consecutivo) VALUES (3, 1, 1001)"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, PRO_Clave, SMSC_Consecutivo) VALUES (3, 1, 1001)"));
     gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, SMSD_CCostos, "
                                 "ORDC_Importe) VALUES (3, 1, '02 01 001 0001', '01 02 04', 400.01)"));
     EXPECT_FALSE(OrdenCompra::ValidaContrato(o));
@@ -328,7 +336,8 @@ protected:
 
 TEST_F(PresupuestoCompraTest, AStockPurchaseIsIssuedOnlyWithBudgetAndIsMarked)
 {
-    gCnn.execute(QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_ValidaPresupuesto = 0 WHERE SMSC_Consecutivo = 1001"));
+    gCnn.execute(
+        QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_ValidaPresupuesto = 0 WHERE SMSC_Consecutivo = 1001"));
     presupuesto(QStringLiteral("5121 001 001"), QStringLiteral("01 02 03"), "100000");
     presupuesto(QStringLiteral("5121 001 002"), QStringLiteral("01 02 04"), "100");
     Orden o;
@@ -358,7 +367,8 @@ TEST_F(PresupuestoCompraTest, AStockPurchaseIsIssuedOnlyWithBudgetAndIsMarked)
     EXPECT_EQ(MenuModulo::NzDecimal(r.value(2)), dec("1160.12"));
     EXPECT_EQ(MenuModulo::NzDecimal(r.value(3)), dec("1160.12"));
     EXPECT_EQ(MenuModulo::NzTexto(r.value(4)), QStringLiteral("FERRETERÍA DEL CENTRO"));
-    EXPECT_EQ(MenuModulo::NzTexto(r.value(5)), QStringLiteral("%1").arg(QDate::currentDate().month(), 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(MenuModulo::NzTexto(r.value(5)),
+              QStringLiteral("%1").arg(QDate::currentDate().month(), 2, 10, QLatin1Char('0')));
     EXPECT_EQ(MenuModulo::NzDecimal(r.value(6)), dec("100000")); // compared month by month: December's
 }
 
@@ -379,8 +389,9 @@ TEST_F(PresupuestoCompraTest, WithTheLinkADirectOrderCommitsAndAFaultInTheReport
     OrdenCompra::FijaPuntoDeEscritura({});
     OrdenCompra::CargaSolicitud(o, 2001);
     ASSERT_EQ(OrdenCompra::Emite(o, interaccion()).estado, Emision::Emitida);
-    EXPECT_EQ(MenuModulo::NzDecimal(valor(QStringLiteral("SELECT SUM(PRE_Importe) FROM COM_CorviPresupuestoComprometido"))),
-              dec("1189"));
+    EXPECT_EQ(
+        MenuModulo::NzDecimal(valor(QStringLiteral("SELECT SUM(PRE_Importe) FROM COM_CorviPresupuestoComprometido"))),
+        dec("1189"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso")), 2);
     EXPECT_EQ(valor(QStringLiteral("SELECT RCO_Partida FROM COM_CorviReporteCompromiso WHERE RCO_CCosto = '01 02 04'"))
                   .toString(),

@@ -95,8 +95,9 @@ TEST_F(EmisionTest, AnOrderFromAQuotationWritesEveryTableWithItsFolio)
             campos << MenuModulo::NzTexto(l.value(c));
         lineas << campos.join(u'|');
     }
-    EXPECT_EQ(lineas, (QStringList{QStringLiteral("1|01 02 003 0004|10|1000.1|160.02|1160.12|10|0|5121 001 001|01 02 03|2461"),
-                                   QStringLiteral("2|02 01 001 0001|1|500|80|580|1|0|5121 001 002|01 02 04|3571")}));
+    EXPECT_EQ(lineas,
+              (QStringList{QStringLiteral("1|01 02 003 0004|10|1000.1|160.02|1160.12|10|0|5121 001 001|01 02 03|2461"),
+                           QStringLiteral("2|02 01 001 0001|1|500|80|580|1|0|5121 001 002|01 02 04|3571")}));
 
     db::Recordset a = gCnn.execute(QStringLiteral(
         "SELECT NombreProg, NombreSprog, NombreObra, Solicito, Dependencia, NumReq, Unidad, FechaCompromiso, "
@@ -135,9 +136,10 @@ TEST_F(EmisionTest, AnOrderFromAQuotationWritesEveryTableWithItsFolio)
                                                          "PRE_AAAAMM = ?"),
                                           {mes})),
               dec("1160.12"));
-    EXPECT_EQ(MenuModulo::NzDecimal(valor(QStringLiteral("SELECT PRE_Importe FROM COM_CorviPresupuestoComprometido "
-                                                         "WHERE PRE_Cuenta = '5121 001 002' AND PRE_CCosto = '01 02 04'"))),
-              dec("580"));
+    EXPECT_EQ(
+        MenuModulo::NzDecimal(valor(QStringLiteral("SELECT PRE_Importe FROM COM_CorviPresupuestoComprometido "
+                                                   "WHERE PRE_Cuenta = '5121 001 002' AND PRE_CCosto = '01 02 04'"))),
+        dec("580"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso")), 0); // no link
 
     EXPECT_EQ(valor(QStringLiteral("SELECT BIT_Descripcion FROM GEN_Bitacora WHERE BIT_Documento = 15 AND "
@@ -167,18 +169,20 @@ TEST_F(EmisionTest, AQuotationWithoutPaymentTermsIsStillIssuedAndSaysSo)
     gCnn.execute(QStringLiteral("DELETE FROM COM_FormaPagoCotizacion"));
     Orden o = cotizacion();
     ASSERT_EQ(OrdenCompra::Emite(o, interaccion()).estado, Emision::Emitida);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("No se definio la Forma de Pago de la Solicitud de Cotización")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("No se definio la Forma de Pago de la Solicitud de Cotización")});
     EXPECT_EQ(ui.lastMessage().title, QString::fromUtf8(OrdenCompra::kTituloCotizacion));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_FormaPagoOC")), 0);
     // Without terms the quotation's own text stays the order's.
-    EXPECT_EQ(valor(QStringLiteral("SELECT ORDC_FormaPago FROM COM_OrdenCOMPRA")).toString(), QStringLiteral("CREDITO"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ORDC_FormaPago FROM COM_OrdenCOMPRA")).toString(),
+              QStringLiteral("CREDITO"));
 }
 
 TEST_F(EmisionTest, AFaultAtAnyWriteLeavesNoRowNoPrintoutAndNoSignature)
 {
-    for (const char* paso : {"COM_OrdenCOMPRA", "COM_OrdenCompra_Datos", "COM_OrdenCOMPRAD", "COM_SolicMaterialC",
-                             "COM_SolicCOTC", "COM_ActualizaFormaPago", "COM_FormaPagoOC", "COM_ComprometePresupuesto",
-                             "ORDC_EntregarEN"}) {
+    for (const char* paso :
+         {"COM_OrdenCOMPRA", "COM_OrdenCompra_Datos", "COM_OrdenCOMPRAD", "COM_SolicMaterialC", "COM_SolicCOTC",
+          "COM_ActualizaFormaPago", "COM_FormaPagoOC", "COM_ComprometePresupuesto", "ORDC_EntregarEN"}) {
         SCOPED_TRACE(paso);
         ui.clear();
         const QString fallido = QString::fromLatin1(paso);
@@ -194,7 +198,8 @@ TEST_F(EmisionTest, AFaultAtAnyWriteLeavesNoRowNoPrintoutAndNoSignature)
         EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_OrdenCOMPRA")), 0);
         EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_PresupuestoComprometido")), 0);
         EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviPresupuestoComprometido")), 0);
-        EXPECT_EQ(cuenta(QStringLiteral("SELECT SMSC_FolioORC FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = 1001")), 0);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT SMSC_FolioORC FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = 1001")),
+                  0);
         EXPECT_EQ(cuenta(QStringLiteral("SELECT SMSC_FolioORC FROM COM_SolicCOTC WHERE SMSC_ConsecCOM = 77")), 0);
         EXPECT_TRUE(valor(QStringLiteral("SELECT PAG_FechaEstimada FROM COM_FormaPagoCotizacion")).isNull());
         EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora")), 0);
@@ -292,7 +297,8 @@ TEST_F(EmisionTest, AReprintAskedYesRewritesTheAdditionalDataAndTheDeliveryPlace
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_FormaPagoOC")), 1);
     EXPECT_EQ(MenuModulo::NzDecimal(valor(QStringLiteral("SELECT SUM(PRE_Importe) FROM COM_PresupuestoComprometido"))),
               dec("1740.12")); // committed once
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Documento = 15 AND BIT_Accion = 3")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Documento = 15 AND BIT_Accion = 3")),
+              1);
     // A reprint signs with the file's names, and does not rewrite the file.
     ASSERT_EQ(impresas.size(), 1);
     EXPECT_EQ(impresas.first().formulo, QStringLiteral("LIC. ANA RUIZ"));
@@ -351,7 +357,8 @@ TEST_F(EmisionTest, ADirectOrderHasNoQuotationAndItsScheduleComesFromTheAssignme
     EXPECT_EQ(MenuModulo::NzLargo(h.value(4)), 0);
     EXPECT_EQ(MenuModulo::NzLargo(h.value(5)), 2);
     EXPECT_EQ(MenuModulo::NzLargo(h.value(6)), 2); // "Trabajo", as the window opens
-    EXPECT_EQ(MenuModulo::NzTexto(h.value(7)), QStringLiteral("ANTICIPO 50% (594.50)              Saldo Restante:CREDITO Días: 15"));
+    EXPECT_EQ(MenuModulo::NzTexto(h.value(7)),
+              QStringLiteral("ANTICIPO 50% (594.50)              Saldo Restante:CREDITO Días: 15"));
     EXPECT_EQ(MenuModulo::NzLargo(h.value(8)), 4);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = 1")), 2);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT SMSC_FolioORC FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = 2001")), 1);
@@ -393,8 +400,9 @@ TEST_F(EmisionTest, TwoWorkstationsIssuingAtOnceGetTwoFolios)
         EXPECT_EQ(filasDeOrden(folio), 5);
     }
     // Both commitments added up on the same rows.
-    EXPECT_EQ(MenuModulo::NzDecimal(valor(QStringLiteral("SELECT SUM(PRE_Importe) FROM COM_CorviPresupuestoComprometido"))),
-              dec("3480.24"));
+    EXPECT_EQ(
+        MenuModulo::NzDecimal(valor(QStringLiteral("SELECT SUM(PRE_Importe) FROM COM_CorviPresupuestoComprometido"))),
+        dec("3480.24"));
 }
 
 } // namespace

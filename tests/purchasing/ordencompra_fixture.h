@@ -24,7 +24,10 @@
 
 namespace talvero::test {
 
-inline Decimal dec(const char* texto) { return *Decimal::parse(QString::fromLatin1(texto)); }
+inline Decimal dec(const char* texto)
+{
+    return *Decimal::parse(QString::fromLatin1(texto));
+}
 
 // What a fixture needs whatever its base: the rows, the folder, the scripted window side.
 class Compras {
@@ -47,10 +50,10 @@ public:
         gCnn.executeScript(QString::fromUtf8(guion.readAll()));
         ASSERT_TRUE(carpeta_.isValid());
         gDirectorioPrograma = carpeta_.path() + u'/';
-        QFile::copy(sourcePath(QStringLiteral("dist/Orden de compra.ORD")), carpeta_.filePath(QStringLiteral("Orden de compra.ORD")));
-        OrdenCompra::FijaImpresion([this](const OrdenCompra::Orden& o, const Formato::TablaImpresion&) {
-            impresas.append(o);
-        });
+        QFile::copy(sourcePath(QStringLiteral("dist/Orden de compra.ORD")),
+                    carpeta_.filePath(QStringLiteral("Orden de compra.ORD")));
+        OrdenCompra::FijaImpresion(
+            [this](const OrdenCompra::Orden& o, const Formato::TablaImpresion&) { impresas.append(o); });
         datos.folio.clear();
         datos.datos.claveProg = QStringLiteral("1");
         datos.datos.claveSProg = QStringLiteral("2");

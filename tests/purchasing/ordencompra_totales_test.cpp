@@ -37,16 +37,44 @@ TEST(OrdenCompraTotales, LinesAndTotalsFollowTheCentRule)
     const OrdenCompra::Reglas zorumas{2, true, false};
     const CasoTotales casos[] = {
         // The line's amount ends in .01: amount and tax lose a cent; the sum 115.99 gives it back.
-        {"100.01 al 16 %", {renglon("1", "100.01", "16")}, dos, "100.00", "15.99", "115.99", "100.00", "16.00",
+        {"100.01 al 16 %",
+         {renglon("1", "100.01", "16")},
+         dos,
+         "100.00",
+         "15.99",
+         "115.99",
+         "100.00",
+         "16.00",
          "116.00"},
-        {"ZORUMAS DE VELASMO: solo los totales", {renglon("1", "100.01", "16")}, zorumas, "100.01", "16.00", "116.01",
-         "100.01", "15.99", "116.00"},
-        {"impuesto a cuatro decimales", {renglon("1", "10.02", "16")}, cuatro, "10.02", "1.6032", "11.6232", "10.02",
-         "1.60", "11.62"},
+        {"ZORUMAS DE VELASMO: solo los totales",
+         {renglon("1", "100.01", "16")},
+         zorumas,
+         "100.01",
+         "16.00",
+         "116.01",
+         "100.01",
+         "15.99",
+         "116.00"},
+        {"impuesto a cuatro decimales",
+         {renglon("1", "10.02", "16")},
+         cuatro,
+         "10.02",
+         "1.6032",
+         "11.6232",
+         "10.02",
+         "1.60",
+         "11.62"},
         {"sin impuesto", {renglon("3", "33.33", std::nullopt)}, dos, "99.99", "0", "99.99", "99.99", "0.00", "99.99"},
         {"tasa cero", {renglon("2", "10", "0")}, dos, "20.00", "0", "20.00", "20.00", "0.00", "20.00"},
-        {"varios renglones", {renglon("10", "100.01", "16"), renglon("1", "500", "16"), renglon("3", "0.99", "16")}, dos,
-         "1000.10", "160.02", "1160.12", "1503.07", "240.50", "1743.57"},
+        {"varios renglones",
+         {renglon("10", "100.01", "16"), renglon("1", "500", "16"), renglon("3", "0.99", "16")},
+         dos,
+         "1000.10",
+         "160.02",
+         "1160.12",
+         "1503.07",
+         "240.50",
+         "1743.57"},
     };
     for (const CasoTotales& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -66,7 +94,7 @@ TEST(OrdenCompraTotales, TheCentAdjustmentLooksAtTheReferencesCents)
     struct {
         const char *impuesto, *referencia, *resultado;
     } casos[] = {{"16.00", "116.01", "15.99"}, {"15.99", "115.99", "16.00"}, {"16.00", "116.02", "16.00"},
-                 {"0", "100.01", "0"},         {"0.50", "3.99", "0.51"},      {"16.00", "116.00", "16.00"}};
+                 {"0", "100.01", "0"},         {"0.50", "3.99", "0.51"},     {"16.00", "116.00", "16.00"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.referencia);
         EXPECT_EQ(OrdenCompra::AjusteCentavo(D(c.impuesto), D(c.referencia)), D(c.resultado));

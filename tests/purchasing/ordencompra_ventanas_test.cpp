@@ -102,8 +102,8 @@ TEST_F(VentanasOrdenTest, FromTheThreeKeysToAnIssuedOrderShownInThePreview)
     teclea(ventana.txtConsecutivo, QStringLiteral("78"));
     QTest::keyClick(ventana.txtConsecutivo, Qt::Key_Tab);
     asienta();
-    EXPECT_EQ(ui.messages(),
-              QStringList{QStringLiteral("NO EXISTE ese consecutivo de compras asignado a la solicitud de cotización...")});
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
+                                 "NO EXISTE ese consecutivo de compras asignado a la solicitud de cotización...")});
     EXPECT_EQ(QApplication::focusWidget(), ventana.txtConsecutivo);
     EXPECT_EQ(ventana.txtConsecutivo->text(), QStringLiteral("78"));
 
@@ -222,7 +222,7 @@ TEST_F(VentanasOrdenTest, TheAdditionalDataDialogProposesTheProgramAndChecksTheD
     EXPECT_FALSE(d.isVisible());
     EXPECT_FALSE(d.SWCancelar);
     const OrdenCompra::Dialogo r = d.Resultado();
-    EXPECT_TRUE(r.datos.claveProg.isEmpty()); // its name was blank
+    EXPECT_TRUE(r.datos.claveProg.isEmpty());                                        // its name was blank
     EXPECT_EQ(r.fecha, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))); // a later date becomes today
     EXPECT_EQ(r.formulo, QStringLiteral("LIC. ANA RUIZ"));
     EXPECT_EQ(gFolioOrdenCompra, 12);
@@ -275,7 +275,8 @@ TEST_F(VentanasOrdenTest, TheDirectOrderWindowLoadsTheRequestItOpensFor)
         ventana.FG->TerminaEdicion();
     };
     edita(4, QStringLiteral("ABCDEFGHIJK"));
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("La MARCA no debe de excederse de 10 caracteres, verifique...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("La MARCA no debe de excederse de 10 caracteres, verifique...")});
     edita(4, QStringLiteral("ABCDEFGHIJ"));
     EXPECT_EQ(ventana.orden().renglones.at(0).marca, QStringLiteral("ABCDEFGHIJ"));
     ui.clear();
@@ -292,7 +293,8 @@ TEST_F(VentanasOrdenTest, TheDirectOrderWindowLoadsTheRequestItOpensFor)
     ui.clear();
     Dialogos dialogos;
     ui.answer(vbYes);
-    ASSERT_EQ(ventana.btnIMPRIMIR_Click().estado, OrdenCompra::Emision::Emitida) << ui.messages().join(u'|').toStdString();
+    ASSERT_EQ(ventana.btnIMPRIMIR_Click().estado, OrdenCompra::Emision::Emitida)
+        << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(valor(QStringLiteral("SELECT ORDC_Marca FROM COM_OrdenCOMPRAD WHERE ORDC_Renglon = 1")).toString(),
               QStringLiteral("ABCDEFGHIJ"));
     ASSERT_EQ(impresas.size(), 1);

@@ -9,8 +9,7 @@ class MonedaOrdenTest : public CotizacionesDbTest {
 protected:
     static QString moneda(const QVariantList& argumentos)
     {
-        const db::Recordset rs =
-            gCnn.callProcedure(QStringLiteral("COM_ObtenerTipoMonedaORDC_MulSolic"), argumentos);
+        const db::Recordset rs = gCnn.callProcedure(QStringLiteral("COM_ObtenerTipoMonedaORDC_MulSolic"), argumentos);
         return rs.eof() ? QStringLiteral("(ninguna)")
                         : QString::number(MenuModulo::NzLargo(rs.value(QStringLiteral("TIM_Clave")))) + u' ' +
                               MenuModulo::NzTexto(rs.value(QStringLiteral("TIM_Descripcion")));
@@ -24,19 +23,16 @@ TEST_F(MonedaOrdenTest, TheQuotationsTermsAndTheRequestsAssignmentGiveTheCurrenc
     gCnn.execute(QStringLiteral("UPDATE COM_SolicCOTC SET TIM_Clave = 2 WHERE SCOC_Numero = 2"));
     EXPECT_EQ(moneda({57, 1, 2, 0}), QStringLiteral("2 DOLARES"));
     // Terms with a currency of their own come first.
-    gCnn.callProcedure(QStringLiteral("COM_GuardaFormaPago"),
-                       {57, 1, 2, 1, 4, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
-                        QStringLiteral(""), 1, 100});
+    gCnn.callProcedure(QStringLiteral("COM_GuardaFormaPago"), {57, 1, 2, 1, 4, QVariant(), QVariant(), QVariant(),
+                                                               QVariant(), QVariant(), QStringLiteral(""), 1, 100});
     EXPECT_EQ(moneda({57, 1, 2, 0}), QStringLiteral("1 PESOS"));
     // A direct order: the request's assignment, by the fourth value or by the first.
-    gCnn.execute(
-        QStringLiteral("INSERT INTO COM_CuadroASIG (SMSC_Consecutivo, PRO_Clave, CUAA_TipoMoneda) VALUES "
-                       "(1001, 1, 2)"));
+    gCnn.execute(QStringLiteral("INSERT INTO COM_CuadroASIG (SMSC_Consecutivo, PRO_Clave, CUAA_TipoMoneda) VALUES "
+                                "(1001, 1, 2)"));
     EXPECT_EQ(moneda({0, 0, 0, kFolio}), QStringLiteral("2 DOLARES"));
     EXPECT_EQ(moneda({kFolio, 0, 0, kFolio}), QStringLiteral("2 DOLARES"));
-    gCnn.callProcedure(QStringLiteral("COM_GuardaFormaPago"),
-                       {kFolio, 0, 0, 1, 4, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
-                        QStringLiteral(""), 1, 100});
+    gCnn.callProcedure(QStringLiteral("COM_GuardaFormaPago"), {kFolio, 0, 0, 1, 4, QVariant(), QVariant(), QVariant(),
+                                                               QVariant(), QVariant(), QStringLiteral(""), 1, 100});
     EXPECT_EQ(moneda({0, 0, 0, kFolio}), QStringLiteral("1 PESOS"));
 }
 

@@ -45,16 +45,16 @@ protected:
             "'VOLTEO 3', 'R-78', '2024-06-15 00:00:00', 'CONSTRUCCIÓN', 1, 0)"));
         linea(kOrden, 1, "A-100", "CEMENTO GRIS 50 KG", "10", "BULTO", "CRUZ AZUL", "5", "185.5", "1855", "296.8");
         linea(kOrden, 2, "B-200", "VARILLA CORRUGADA 3/8", "25.5", "TRAMO", "DEACERO", "3", "142.75", "3640.13", "0");
-        linea(kOrden, 3, "C-300", "TUBO DE PVC HIDRAULICO DE 4 PULGADAS CEDULA 40", "4", "PZA", "AMANCO", "7",
-              "389.9", "1559.6", "249.54");
+        linea(kOrden, 3, "C-300", "TUBO DE PVC HIDRAULICO DE 4 PULGADAS CEDULA 40", "4", "PZA", "AMANCO", "7", "389.9",
+              "1559.6", "249.54");
         linea(kOrden, 4, "D-400", "ARENA DE RIO", "0", "M3", "", "0", "300", "0", "0");
         linea(kOrden, 5, "A-100", "CEMENTO GRIS 50 KG", "2", "BULTO", "CRUZ AZUL", "5", "185.5", "371", "59.36");
     }
 
     // An issued order: its folio, quotation keys, request, supplier and delivery place, dated
     // 20 May 2024.
-    static void orden(qint32 folio, qint32 consecutivo, qint32 grupo, qint32 numero, qint32 solicitud,
-                      qint32 proveedor, qint32 entrega, int tipoOrden = 1)
+    static void orden(qint32 folio, qint32 consecutivo, qint32 grupo, qint32 numero, qint32 solicitud, qint32 proveedor,
+                      qint32 entrega, int tipoOrden = 1)
     {
         gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, SMSC_ConsecCOM, "
                                     "SCOC_Grupo, SCOC_Numero, SMSC_Consecutivo, PRO_Clave, ORDC_FormaPago, "
@@ -74,8 +74,8 @@ protected:
                                     "SMSD_Partida) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '5101 246 001', "
                                     "'01 02 03', '2461')"),
                      {folio, renglon, QString::fromLatin1(codigo), QString::fromUtf8(descripcion), dec(cantidad),
-                      QString::fromLatin1(unidad), QString::fromLatin1(marca), dec(entrega), dec(precio),
-                      dec(importe), dec(impuesto)});
+                      QString::fromLatin1(unidad), QString::fromLatin1(marca), dec(entrega), dec(precio), dec(importe),
+                      dec(impuesto)});
     }
 
     // The reprint window's chooser answered with the preview and that layout (empty: cancelled).
@@ -100,8 +100,8 @@ protected:
 
     static qint32 entregaDe(qint32 folio)
     {
-        return qint32(cuenta(QStringLiteral("SELECT ORDC_EntregarEN FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = ?"),
-                             {folio}));
+        return qint32(
+            cuenta(QStringLiteral("SELECT ORDC_EntregarEN FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = ?"), {folio}));
     }
 
     // Every page of a job, each under a line "--- página n", without the lines' closing blanks.

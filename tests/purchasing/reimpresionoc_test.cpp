@@ -56,9 +56,9 @@ TEST_F(ReimpresionOCTest, TheNextOrderStartsFromNothing)
     ASSERT_TRUE(carga(o, kOrden));
     o.folio = 4600;
     OrdenCompra::MuestraOrden(o);
-    for (const QString& texto : {o.adicionales.solicito, o.adicionales.nombreProg, o.adicionales.numReq,
-                                 o.adicionales.tipoMaterial, o.usoEn, o.cuentaTexto, o.observaciones,
-                                 o.proveedor.nombre})
+    for (const QString& texto :
+         {o.adicionales.solicito, o.adicionales.nombreProg, o.adicionales.numReq, o.adicionales.tipoMaterial, o.usoEn,
+          o.cuentaTexto, o.observaciones, o.proveedor.nombre})
         EXPECT_TRUE(texto.isEmpty()) << texto.toStdString();
     EXPECT_FALSE(o.adicionales.fechaCompromiso.isValid());
     EXPECT_FALSE(o.adicionales.laboratorio);
@@ -138,7 +138,8 @@ TEST_F(ReimpresionOCTest, AFailingReadStopsThePrint)
 {
     Orden o;
     ASSERT_TRUE(carga(o, kOrden));
-    gCnn.execute(QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_ParaUsoEn = 2 WHERE SMSC_Consecutivo = ?"), {kFolio});
+    gCnn.execute(QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_ParaUsoEn = 2 WHERE SMSC_Consecutivo = ?"),
+                 {kFolio});
     gCnn.execute(QStringLiteral("ALTER TABLE COM_SolicCOTC RENAME TO COM_SolicCOTC_Fuera"));
     EXPECT_EQ(OrdenCompra::Reimprime(o, elige()).estado, Emision::Fallida);
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("ERROR"));

@@ -62,11 +62,12 @@ protected:
                      {folio, QDateTime(hecha, QTime(11, 0)), QDateTime(liberada, QTime(0, 0)), entrega,
                       estatus.isNull() ? QStringLiteral("") : estatus});
         for (int r = 1; r <= 2; ++r)
-            gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, "
-                                        "ORDC_Cantidad, ORDC_Importe, ORDC_Impuesto) VALUES (?, ?, '01 02 003 0005', 1, "
-                                        "?, ?)"),
-                         {folio, r, r == 1 ? QString::fromLatin1(linea.first) : QStringLiteral("0"),
-                          r == 1 ? QString::fromLatin1(linea.second) : QStringLiteral("0")});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, "
+                               "ORDC_Cantidad, ORDC_Importe, ORDC_Impuesto) VALUES (?, ?, '01 02 003 0005', 1, "
+                               "?, ?)"),
+                {folio, r, r == 1 ? QString::fromLatin1(linea.first) : QStringLiteral("0"),
+                 r == 1 ? QString::fromLatin1(linea.second) : QStringLiteral("0")});
     }
     static void solicitud(qint32 folio, const QDate& fecha, const QString& factura)
     {
@@ -87,9 +88,9 @@ protected:
 TEST_F(ReportesOCDirectasTest, TheOneCentRulePrintsTotalsEndingInOneOrNinetyNineCentsAsTheWholeUnit)
 {
     const std::pair<const char*, const char*> casos[] = {
-        {"10000.99", "10001.00"}, {"1234.01", "1234.00"}, {"1233.99", "1234.00"},
-        {"1234.50", "1234.50"},   {"1234.98", "1234.98"}, {"0.99", "1.00"},
-        {"1234.005", "1234.00"}, // to cents .01: a cent off the total itself, 1,233.995, prints 1,234.00
+        {"10000.99", "10001.00"}, {"1234.01", "1234.00"}, {"1233.99", "1234.00"},  {"1234.50", "1234.50"},
+        {"1234.98", "1234.98"},   {"0.99", "1.00"},       {"1234.005", "1234.00"}, // to cents .01: a cent off the total
+                                                                                   // itself, 1,233.995, prints 1,234.00
     };
     for (const auto& [total, impreso] : casos) {
         SCOPED_TRACE(total);
@@ -109,14 +110,16 @@ TEST_F(ReportesOCDirectasTest, TheRequestsOfTheRangePrintWithTheirOrdersTotals)
     f.fechaIni = f.fechaFin = QStringLiteral("01/01/1890");
     const QList<RC::SolicitudDirecta> todas = RC::SolicitudesDirectas(gCnn, f);
     QList<qint32> folios;
-    for (const RC::SolicitudDirecta& s : todas) folios << s.folio;
+    for (const RC::SolicitudDirecta& s : todas)
+        folios << s.folio;
     EXPECT_EQ(folios, (QList<qint32>{601, 602, 604, 603}));
 
     // Nothing in the range: the message and no job.
     f.fechaIni = f.fechaFin = QStringLiteral("01/01/2025");
     ui.clear();
     EXPECT_EQ(marco.Imprime(RC::Reporte::OCDirectasSolicPago, gCnn, f, sPrinter()), RC::Resultado::SinDatos);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("No se encontraron informacón con esos criterios, Verifique...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("No se encontraron informacón con esos criterios, Verifique...")});
 }
 
 TEST_F(ReportesOCDirectasTest, TheChooserPrintsOnlyTheTickedRowsWithTheirTexts)
@@ -139,8 +142,7 @@ TEST_F(ReportesOCDirectasTest, TheChooserPrintsOnlyTheTickedRowsWithTheirTexts)
     RC::Filtros g = marzo();
     ASSERT_EQ(RC::ImprimeSolicitudesElegidas(sPrinter(), g, {}), RC::Resultado::Impreso);
     const QString impreso = ImpresoActual();
-    EXPECT_TRUE(impreso.contains(QRegularExpression(QStringLiteral("TOTAL GENERAL +0\\.00"))))
-        << impreso.toStdString();
+    EXPECT_TRUE(impreso.contains(QRegularExpression(QStringLiteral("TOTAL GENERAL +0\\.00")))) << impreso.toStdString();
     EXPECT_TRUE(impreso.contains(QStringLiteral("   No. Ordenes: 0")));
 
     // Closing the chooser another way prints nothing.

@@ -31,17 +31,20 @@ TEST_F(MuestraReportesCompras, MuestraVentana)
 {
     const QDateTime hoy(QDate::currentDate(), QTime(10, 30));
     const auto orden = [&](int folio, int tipo) {
-        gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, "
-                                    "SMSC_Consecutivo, SMSC_ConsecCOM, ORDC_EntregarEN, ORDC_TipoORDEN, ORDC_EstatusC, "
-                                    "SMSC_Tipo1SolMA, DYD_ClaveDire, DYD_ClaveDepa) VALUES (?, ?, 1, 1001, 77, 1, 1, '', ?, 10, 10201)"),
-                     {folio, hoy, tipo});
+        gCnn.execute(
+            QStringLiteral(
+                "INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, "
+                "SMSC_Consecutivo, SMSC_ConsecCOM, ORDC_EntregarEN, ORDC_TipoORDEN, ORDC_EstatusC, "
+                "SMSC_Tipo1SolMA, DYD_ClaveDire, DYD_ClaveDepa) VALUES (?, ?, 1, 1001, 77, 1, 1, '', ?, 10, 10201)"),
+            {folio, hoy, tipo});
     };
     const auto linea = [](int folio, int renglon, const char* total) {
-        gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, "
-                                    "SMSD_Descripcion, ORDC_Cantidad, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, "
-                                    "ORDC_Total, DOC_CantSaldo, SMSD_Cuenta, SMSD_CCostos) VALUES (?, ?, "
-                                    "'01 02 003 0005', 'CABLE THW CAL. 14', 1, ?, ?, 0, ?, 1, '5121 001 001', '01 02 03')"),
-                     {folio, renglon, QString::fromLatin1(total), QString::fromLatin1(total), QString::fromLatin1(total)});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, "
+                           "SMSD_Descripcion, ORDC_Cantidad, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, "
+                           "ORDC_Total, DOC_CantSaldo, SMSD_Cuenta, SMSD_CCostos) VALUES (?, ?, "
+                           "'01 02 003 0005', 'CABLE THW CAL. 14', 1, ?, ?, 0, ?, 1, '5121 001 001', '01 02 03')"),
+            {folio, renglon, QString::fromLatin1(total), QString::fromLatin1(total), QString::fromLatin1(total)});
     };
     orden(501, 1);
     linea(501, 1, "100");

@@ -40,10 +40,12 @@ namespace RC = ReportesCompras;
 // An order of the reports' fixtures: supplier 1, directorate 10, department 10201, warehouse 1.
 void ordenDeReporte(qint32 folio, int tipo, const QDateTime& fecha, const QString& estatus)
 {
-    gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, "
-                                "SMSC_Consecutivo, SMSC_ConsecCOM, ORDC_EntregarEN, ORDC_TipoORDEN, ORDC_EstatusC, "
-                                "SMSC_Tipo1SolMA, DYD_ClaveDire, DYD_ClaveDepa) VALUES (?, ?, 1, 1001, 77, 1, 1, ?, ?, 10, 10201)"),
-                 {folio, fecha, estatus.isNull() ? QStringLiteral("") : estatus, tipo});
+    gCnn.execute(
+        QStringLiteral(
+            "INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, "
+            "SMSC_Consecutivo, SMSC_ConsecCOM, ORDC_EntregarEN, ORDC_TipoORDEN, ORDC_EstatusC, "
+            "SMSC_Tipo1SolMA, DYD_ClaveDire, DYD_ClaveDepa) VALUES (?, ?, 1, 1001, 77, 1, 1, ?, ?, 10, 10201)"),
+        {folio, fecha, estatus.isNull() ? QStringLiteral("") : estatus, tipo});
 }
 
 // A line of one piece of cable at `total`, charged to the account and cost centre given.
@@ -84,7 +86,8 @@ QString vistaRep(const QMainWindow& principal)
     if (vistas.isEmpty()) return {};
     QStringList paginas;
     const PrintJob& t = vistas.last()->trabajo();
-    for (int p = 1; p <= t.pages.size(); ++p) paginas << t.pageText(p);
+    for (int p = 1; p <= t.pages.size(); ++p)
+        paginas << t.pageText(p);
     return paginas.join(u'\n');
 }
 
@@ -130,7 +133,8 @@ protected:
     {
         QStringList paginas;
         for (const PrintJob& t : trabajos)
-            for (int p = 1; p <= t.pages.size(); ++p) paginas << t.pageText(p);
+            for (int p = 1; p <= t.pages.size(); ++p)
+                paginas << t.pageText(p);
         return paginas.join(u'\n');
     }
 
@@ -190,13 +194,14 @@ TEST_F(ReportesComprasTest, SegmentBoxesFillTheirListsAndFilterTheirSlices)
         SCOPED_TRACE(c.cajas.join(u'|').toStdString());
         QVariantList valores{501};
         const QString condicion = RC::CondicionSegmentos(valores, QStringLiteral("SMSD_Cuenta"), c.cajas, c.niveles);
-        db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT ORDC_Renglon FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ?") +
-                (condicion.isEmpty() ? QString() : QStringLiteral(" AND ") + condicion) +
-                QStringLiteral(" ORDER BY ORDC_Renglon"),
-            valores);
+        db::Recordset rs =
+            gCnn.execute(QStringLiteral("SELECT ORDC_Renglon FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ?") +
+                             (condicion.isEmpty() ? QString() : QStringLiteral(" AND ") + condicion) +
+                             QStringLiteral(" ORDER BY ORDC_Renglon"),
+                         valores);
         QList<int> renglones;
-        for (; !rs.eof(); rs.moveNext()) renglones << rs.value(0).toInt();
+        for (; !rs.eof(); rs.moveNext())
+            renglones << rs.value(0).toInt();
         EXPECT_EQ(renglones, c.renglones);
     }
 }
@@ -207,7 +212,8 @@ TEST_F(ReportesComprasTest, NoTypeTickedIsRefusedWithTheFirstTypeTickedAgain)
     f.tipos.clear();
     RC::Marco marco;
     EXPECT_EQ(marco.Imprime(RC::Reporte::TipoGlobal, gCnn, f, sPrinter()), RC::Resultado::Rechazado);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Debe de seleccionar al menos UN TIPO DE SOLICITUD, Verifique...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("Debe de seleccionar al menos UN TIPO DE SOLICITUD, Verifique...")});
     EXPECT_EQ(f.tipos, QList<int>{1});
     EXPECT_TRUE(trabajos.isEmpty());
 }
@@ -221,7 +227,8 @@ TEST_F(ReportesComprasTest, TheTypeReportPrintsAnOrderOfThreeLinesOnceWithTheirS
     ASSERT_EQ(trabajos.size(), 1);
     const QString texto = todo();
     EXPECT_TRUE(texto.contains(QStringLiteral("RELACION DE ORDENES DE COMPRA POR TIPO GLOBAL")));
-    EXPECT_TRUE(texto.contains(QStringLiteral("JUEVES")) || texto.contains(QStringLiteral("JUE"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("JUEVES")) || texto.contains(QStringLiteral("JUE")))
+        << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("08:15:00")));
     EXPECT_EQ(texto.count(QStringLiteral("   501 ")), 1) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("600.50")));
@@ -240,9 +247,9 @@ TEST_F(ReportesComprasTest, TheTypeReportPrintsAnOrderOfThreeLinesOnceWithTheirS
 
 TEST_F(ReportesComprasTest, NothingFoundShowsTheMessageAndStartsNoJob)
 {
-    const RC::Reporte reportes[] = {RC::Reporte::TipoGlobal, RC::Reporte::GlobalTipoDireccion,
+    const RC::Reporte reportes[] = {RC::Reporte::TipoGlobal,      RC::Reporte::GlobalTipoDireccion,
                                     RC::Reporte::GlobalDireccion, RC::Reporte::BitacoraOrdenes,
-                                    RC::Reporte::SurtidoOrdenes, RC::Reporte::NoLiberadas};
+                                    RC::Reporte::SurtidoOrdenes,  RC::Reporte::NoLiberadas};
     for (RC::Reporte r : reportes) {
         SCOPED_TRACE(int(r));
         ui.clear();
@@ -311,7 +318,8 @@ static void etapasCheque()
 TEST_F(ReportesComprasTest, ACancelAfterThePrintedFirstPageEndsTheListingWithItsLine)
 {
     // Enough lines for several pages.
-    for (int r = 4; r <= 160; ++r) linea(501, r, QStringLiteral("1"), QStringLiteral("5121 001 001"));
+    for (int r = 4; r <= 160; ++r)
+        linea(501, r, QStringLiteral("1"), QStringLiteral("5121 001 001"));
     ui.cancelProgressAt(2);
     RC::Filtros f = marzo();
     RC::Marco marco;
@@ -392,7 +400,8 @@ TEST_F(ReportesComprasTest, ThePortableQueriesGiveTheSameRowsTwiceAndOnTwoConnec
         const auto imprime = [r](db::Connection& cnn, PrinterControl& imp) {
             QString texto;
             imp.setSalida([&](const PrintJob& t) {
-                for (int p = 1; p <= t.pages.size(); ++p) texto += t.pageText(p);
+                for (int p = 1; p <= t.pages.size(); ++p)
+                    texto += t.pageText(p);
             });
             RC::Filtros f = marzo();
             f.opciones.insert(QStringLiteral("OpEstado"), 4);
@@ -438,7 +447,8 @@ protected:
     }
     void TearDown() override
     {
-        for (FrmVistaPrevia* v : principal.findChildren<FrmVistaPrevia*>()) v->close();
+        for (FrmVistaPrevia* v : principal.findChildren<FrmVistaPrevia*>())
+            v->close();
         Despachador::FijaVentanaPrincipal(nullptr, nullptr);
         Despachador::QuitaAbridores();
         ReportesComprasTest::TearDown();
@@ -504,7 +514,8 @@ TEST_F(VentanasReportesComprasTest, FiveClearTypeBoxesGiveTheMessageAndTheFirstC
         EXPECT_FALSE(c->isChecked());
     }
     teclaRep(Qt::Key_I, Qt::AltModifier);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Debe de seleccionar al menos UN TIPO DE SOLICITUD, Verifique...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("Debe de seleccionar al menos UN TIPO DE SOLICITUD, Verifique...")});
     EXPECT_TRUE(w->filtro->Check1.value(1)->isChecked());
     EXPECT_FALSE(w->filtro->Check1.value(2)->isChecked());
     EXPECT_TRUE(principal.findChildren<FrmVistaPrevia*>().isEmpty());
@@ -530,12 +541,28 @@ TEST_F(VentanasReportesComprasTest, TheSupplyListingTakesItsOrderBoxAndPrints)
 
 TEST_F(VentanasReportesComprasTest, EveryReportWindowOpensFromItsKeyAndSalirClosesIt)
 {
-    const char* claves[] = {"ReportesCOMPRAS1", "ReportesCOMPRAS2", "ReportesCOMPRAS3", "ReportesCOMPRAS4",
-                            "ReportesCOMPRAS7", "ReportesCOMPRAS8", "ReportesCOMPRAS11", "ReportesCOMPRAS13",
-                            "mnuRepOrdenProveedor", "OCNOLIBERADAS", "OCCANCELADAS", "CANPRODUCTOSREP",
-                            "OCCONENTPRACIAL", "REPOCENTREGADO", "ReportesCOMPRAS5", "ReportesCOMPRAS6",
-                            "ReportesCOMPRAS12", "ReportesCOMPRAS14", "mnuRepOrdenCuentaCCosto",
-                            "mnuRepOrdenporFechaLibeacion", "RepPedidosSolic", "ReporteEtapasCheque",
+    const char* claves[] = {"ReportesCOMPRAS1",
+                            "ReportesCOMPRAS2",
+                            "ReportesCOMPRAS3",
+                            "ReportesCOMPRAS4",
+                            "ReportesCOMPRAS7",
+                            "ReportesCOMPRAS8",
+                            "ReportesCOMPRAS11",
+                            "ReportesCOMPRAS13",
+                            "mnuRepOrdenProveedor",
+                            "OCNOLIBERADAS",
+                            "OCCANCELADAS",
+                            "CANPRODUCTOSREP",
+                            "OCCONENTPRACIAL",
+                            "REPOCENTREGADO",
+                            "ReportesCOMPRAS5",
+                            "ReportesCOMPRAS6",
+                            "ReportesCOMPRAS12",
+                            "ReportesCOMPRAS14",
+                            "mnuRepOrdenCuentaCCosto",
+                            "mnuRepOrdenporFechaLibeacion",
+                            "RepPedidosSolic",
+                            "ReporteEtapasCheque",
                             "ReporteSolCheques"};
     for (const char* clave : claves) {
         SCOPED_TRACE(clave);
@@ -582,7 +609,8 @@ TEST_F(VentanasReportesComprasTest, TheDepartmentReportTakesItsDirectorateByKeyb
     ui.clear();
     escribeRep(QStringLiteral("10"));
     const QString texto = imprimeConAltI();
-    EXPECT_TRUE(texto.contains(QStringLiteral("RELACION DE ORDENES DE COMPRA POR DEPARTAMENTO"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("RELACION DE ORDENES DE COMPRA POR DEPARTAMENTO")))
+        << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("MANTENIMIENTO")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Total DEPARTAMENTO")));
 }
@@ -716,9 +744,11 @@ TEST_F(VentanasReportesComprasTest, TheWarehouseBoxRefusesAnUnknownWarehouseAndO
         qint16 almacenUsuario;
         QString clave, mensaje;
     } casos[] = {
-        {0, QStringLiteral("77"), QStringLiteral("La clave 77 del ALMACEN no existe. Favor de verificar su captura...")},
+        {0, QStringLiteral("77"),
+         QStringLiteral("La clave 77 del ALMACEN no existe. Favor de verificar su captura...")},
         {2, QStringLiteral("1"),
-         QStringLiteral("El usuario no esta autorizado para modificar, consultar o procesar documentos en este almacén")},
+         QStringLiteral(
+             "El usuario no esta autorizado para modificar, consultar o procesar documentos en este almacén")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.clave.toStdString());
@@ -766,7 +796,8 @@ TEST_F(SegmentosReporteTest, TheLevelBoxesStandInARowBesideTheFirst)
         QList<QLineEdit*> cajas;
         for (int i = 0; i < 3; ++i)
             cajas << w->findChild<QLineEdit*>(QString::fromLatin1(nombre) + u'_' + QString::number(i));
-        for (QLineEdit* c : cajas) ASSERT_NE(c, nullptr);
+        for (QLineEdit* c : cajas)
+            ASSERT_NE(c, nullptr);
         for (int i = 1; i < cajas.size(); ++i) {
             const QRect antes = cajas.at(i - 1)->geometry();
             const QRect esta = cajas.at(i)->geometry();
@@ -824,7 +855,8 @@ TEST_F(SegmentosReporteTest, TheAccountAndCostCentreReportIsTypedAndPrintedByKey
     teclaRep(Qt::Key_I, Qt::AltModifier);
     EXPECT_EQ(ui.messages(), QStringList());
     const QString texto = vistaRep(principal);
-    for (FrmVistaPrevia* v : principal.findChildren<FrmVistaPrevia*>()) v->close();
+    for (FrmVistaPrevia* v : principal.findChildren<FrmVistaPrevia*>())
+        v->close();
     Despachador::FijaVentanaPrincipal(nullptr, nullptr);
     Despachador::QuitaAbridores();
     gCCostosUsuario = centrosAntes;

@@ -58,7 +58,8 @@ protected:
     }
     static Decimal comprometido()
     {
-        return MenuModulo::NzDecimal(valor(QStringLiteral("SELECT SUM(PRE_Importe) FROM COM_CorviPresupuestoComprometido")));
+        return MenuModulo::NzDecimal(
+            valor(QStringLiteral("SELECT SUM(PRE_Importe) FROM COM_CorviPresupuestoComprometido")));
     }
     static Decimal reportado()
     {
@@ -83,12 +84,13 @@ protected:
                                     "SMSC_Consecutivo, SMSC_ConsecCOM, ORDC_EntregarEN, ORDC_TipoORDEN, ORDC_EstatusC) "
                                     "VALUES (?, ?, 1, 1001, 77, 1, 1, '')"),
                      {folio, QDateTime(QDate::currentDate(), QTime(0, 0))});
-        gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, "
-                                    "SMSD_Descripcion, ORDC_Cantidad, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, "
-                                    "ORDC_Total, DOC_CantSaldo, SMSD_Cuenta, SMSD_CCostos) VALUES (?, 1, "
-                                    "'01 02 003 0005', 'CABLE THW CAL. 14', 2, 50, 100, 16, 116, 2, '5121 001 001', "
-                                    "'01 02 03')"),
-                     {folio});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, "
+                           "SMSD_Descripcion, ORDC_Cantidad, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, "
+                           "ORDC_Total, DOC_CantSaldo, SMSD_Cuenta, SMSD_CCostos) VALUES (?, 1, "
+                           "'01 02 003 0005', 'CABLE THW CAL. 14', 2, 50, 100, 16, 116, 2, '5121 001 001', "
+                           "'01 02 03')"),
+            {folio});
     }
     SO::Resultado cancela(const QString& motivo = QStringLiteral("PROVEEDOR SIN EXISTENCIA"))
     {
@@ -147,8 +149,9 @@ TEST_F(SeguimientoTest, AContractRequestsQuotationIsNotTouchedAndAnEmptyReasonIs
     ui.answer(vbYes); // no reason: go on
     ASSERT_EQ(SO::CancelaOrden(vista(Ventana::Cancelacion), QStringLiteral("  "), {}), Resultado::Hecho);
     EXPECT_EQ(ui.messages().size(), 2);
-    EXPECT_EQ(ui.messages().value(1),
-              QStringLiteral("No indico el motivo de la cancelación de la ORDEN DE COMPRA\r\n\r\n¿Desea continuar?...."));
+    EXPECT_EQ(
+        ui.messages().value(1),
+        QStringLiteral("No indico el motivo de la cancelación de la ORDEN DE COMPRA\r\n\r\n¿Desea continuar?...."));
     EXPECT_EQ(texto(QStringLiteral("SELECT ORDC_MotivoCan FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 1")), u"");
     EXPECT_EQ(cuenta(QStringLiteral("SELECT SMSC_FolioORC FROM COM_SolicCOTC WHERE SMSC_ConsecCOM = 77")), 1);
 }
@@ -162,7 +165,8 @@ TEST_F(SeguimientoTest, WhatRefusesAWholeCancellation)
         const char* deshacer;
         const char* mensaje;
     } casos[] = {
-        {"solicitud de pago", "INSERT INTO COM_OrdenCompraSolPago (SPA_FolioOC, SPA_Fecha) VALUES (1, '2024-06-01 00:00:00')",
+        {"solicitud de pago",
+         "INSERT INTO COM_OrdenCompraSolPago (SPA_FolioOC, SPA_Fecha) VALUES (1, '2024-06-01 00:00:00')",
          "DELETE FROM COM_OrdenCompraSolPago", "Primero debe cancelar la solicitud de pago de la orden de compra"},
         {"pagada", "INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus) VALUES (1, 'P')",
          "DELETE FROM COM_OrdenCompraPagada", "Primero debe cancelar el pago de la orden de compra"},
@@ -199,8 +203,9 @@ TEST_F(SeguimientoTest, AFallaAtEachWriteOfAWholeCancellationLeavesEverythingAsI
     otraOrden(2);
     const qlonglong filas = filasReporte();
     const qlonglong bitacora = cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora"));
-    for (const char* paso : {"COM_OrdenCOMPRA", "COM_DesComprometePresupuesto", "COM_Corvi_ActualizaReporteCompromisoOC",
-                             "COM_SolicMaterialC", "COM_SolicCOTC", "COM_SolicMaterialC otra orden"}) {
+    for (const char* paso :
+         {"COM_OrdenCOMPRA", "COM_DesComprometePresupuesto", "COM_Corvi_ActualizaReporteCompromisoOC",
+          "COM_SolicMaterialC", "COM_SolicCOTC", "COM_SolicMaterialC otra orden"}) {
         SCOPED_TRACE(paso);
         const QString fallido = QString::fromLatin1(paso);
         SO::FijaPuntoDeEscritura([fallido](const QString& p) {
@@ -209,11 +214,13 @@ TEST_F(SeguimientoTest, AFallaAtEachWriteOfAWholeCancellationLeavesEverythingAsI
         ui.clear();
         EXPECT_EQ(cancela(), Resultado::Fallido);
         ASSERT_EQ(ui.messages().size(), 2);
-        EXPECT_TRUE(ui.messages().last().startsWith(QStringLiteral("Error número: "))) << ui.messages().last().toStdString();
+        EXPECT_TRUE(ui.messages().last().startsWith(QStringLiteral("Error número: ")))
+            << ui.messages().last().toStdString();
         EXPECT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 1")), u"");
         EXPECT_EQ(comprometido(), dec("1740.12"));
         EXPECT_EQ(filasReporte(), filas);
-        EXPECT_EQ(cuenta(QStringLiteral("SELECT SMSC_FolioORC FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = 1001")), 1);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT SMSC_FolioORC FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = 1001")),
+                  1);
         EXPECT_EQ(cuenta(QStringLiteral("SELECT SMSC_FolioORC FROM COM_SolicCOTC WHERE SMSC_ConsecCOM = 77")), 1);
         EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora")), bitacora);
     }
@@ -248,7 +255,8 @@ TEST_F(SeguimientoTest, AFractionalPendingIsCancelledWithItsShareOfTheTaxAndTheP
             gCnn.execute(QStringLiteral("DELETE FROM COM_OrdenCompraPagada"));
             gCnn.execute(QStringLiteral("DELETE FROM COM_CorviPresupuestoComprometido"));
             gCnn.execute(QStringLiteral("DELETE FROM COM_PresupuestoComprometido"));
-            gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_SepararIVA) VALUES (1, 1)"));
+            gCnn.execute(
+                QStringLiteral("INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_SepararIVA) VALUES (1, 1)"));
             Parametros.PAR_SepararIVA = true;
             gCnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRAD SET DOC_CantCancelada = 0"));
             gCnn.callProcedure(QStringLiteral("COM_ComprometePresupuesto"), {1});
@@ -397,8 +405,9 @@ TEST_F(SeguimientoTest, MarkWithdrawAndMarkAgainReportsOnceAndRestoresTheCommitm
     EXPECT_EQ(SO::MarcaPagada(vista(Ventana::Pagada), true, QStringLiteral("15"), QStringLiteral("e"),
                               QStringLiteral("20/06/2024")),
               Resultado::Abandonado);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Los datos de la póliza son los mismos del pago anterior, no se "
-                                                        "llevaron a cabo los cambios.")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("Los datos de la póliza son los mismos del pago anterior, no se "
+                                         "llevaron a cabo los cambios.")});
 
     ASSERT_EQ(SO::RetiraPago(vista(Ventana::Pagada)), Resultado::Hecho);
     EXPECT_FALSE(SO::LeePago(1).pagada);
@@ -454,8 +463,9 @@ TEST_F(SeguimientoTest, TheReleaseIsSavedThenReplacedAndAnEmptyDateSavesNothing)
     const QDate hoy = QDate::currentDate();
     ASSERT_TRUE(SO::GuardaLiberacion(v, hoy.toString(QStringLiteral("dd/MM/yyyy"))));
     EXPECT_TRUE(SO::LeeLiberacion(1).liberada);
-    EXPECT_EQ(MenuModulo::NzFecha(valor(QStringLiteral("SELECT COM_FechaLIBERACION FROM COM_LiberacionORDENCOMPRA"))).date(),
-              hoy);
+    EXPECT_EQ(
+        MenuModulo::NzFecha(valor(QStringLiteral("SELECT COM_FechaLIBERACION FROM COM_LiberacionORDENCOMPRA"))).date(),
+        hoy);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT ORDC_Liberada FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 1")), 1);
     EXPECT_FALSE(valor(QStringLiteral("SELECT ORDC_HoraLib FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 1")).isNull());
 
@@ -471,8 +481,9 @@ TEST_F(SeguimientoTest, TheReleaseIsSavedThenReplacedAndAnEmptyDateSavesNothing)
     ASSERT_TRUE(SO::GuardaLiberacion(v, antes));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_LiberacionORDENCOMPRA")), 1);
     EXPECT_EQ(SO::LeeLiberacion(1).fecha, hoy.addDays(-3));
-    EXPECT_EQ(MenuModulo::NzFecha(valor(QStringLiteral("SELECT COM_FechaLIBERACION FROM COM_LiberacionORDENCOMPRA"))).date(),
-              hoy.addDays(-3));
+    EXPECT_EQ(
+        MenuModulo::NzFecha(valor(QStringLiteral("SELECT COM_FechaLIBERACION FROM COM_LiberacionORDENCOMPRA"))).date(),
+        hoy.addDays(-3));
 }
 
 // ---- Released-orders list ----------------------------------------------------------------------------
@@ -490,7 +501,8 @@ protected:
         otraOrden(2);
         otraOrden(3);
         otraOrden(4);
-        gCnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EntregarEN = 2, PRO_Clave = 2 WHERE SMSC_FolioORC = 2"));
+        gCnn.execute(
+            QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EntregarEN = 2, PRO_Clave = 2 WHERE SMSC_FolioORC = 2"));
         gCnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EntregarEN = 9 WHERE SMSC_FolioORC = 3"));
         libera(1, QDate(2024, 5, 21), QTime(9, 30));
         libera(2, QDate(2024, 6, 3), QTime(14, 5));

@@ -64,7 +64,8 @@ protected:
     }
     static QString estatus()
     {
-        return MenuModulo::NzTexto(valor(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 1")));
+        return MenuModulo::NzTexto(
+            valor(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 1")));
     }
 };
 
@@ -97,7 +98,8 @@ TEST_F(SeguimientoVentanasTest, SCancOrdenCOMPRAFromTheFolioToACancelledOrder)
     ui.clear();
     tecleaSeguimiento(w.txtOrdenCompra, QStringLiteral("1"));
     teclaSeguimiento(Qt::Key_Tab);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("La ORDEN DE COMPRA fué CANCELADA anteriormente, Verifique...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("La ORDEN DE COMPRA fué CANCELADA anteriormente, Verifique...")});
     EXPECT_EQ(foco(), QStringLiteral("txtOrdenCompra"));
     EXPECT_FALSE(w.btnCANCELAR->isEnabled());
 }
@@ -146,8 +148,9 @@ TEST_F(SeguimientoVentanasTest, SCancOrdenCOMPRAProdMarksALineAndSavesWithTheKey
     EXPECT_EQ(estatus(), u"");
     EXPECT_EQ(foco(), QStringLiteral("txtFolioORDEN"));
     EXPECT_TRUE(w.txtFolioORDEN->text().isEmpty());
-    EXPECT_LT(MenuModulo::NzDecimal(valor(QStringLiteral("SELECT SUM(PRE_Importe) FROM COM_CorviPresupuestoComprometido"))),
-              antes);
+    EXPECT_LT(
+        MenuModulo::NzDecimal(valor(QStringLiteral("SELECT SUM(PRE_Importe) FROM COM_CorviPresupuestoComprometido"))),
+        antes);
     EXPECT_EQ(CompromisosDesiguales(), QStringList{});
 }
 
@@ -177,8 +180,9 @@ TEST_F(SeguimientoVentanasTest, SDefineOCPagadaMarksTheOrderPaid)
     ContabilidadPrueba conta;
     conta.ejecuta(QStringLiteral("INSERT INTO REGISTRO (CLAVE, VALOR) VALUES ('TPOL1', 'DDIARIO        IINGRESOS      "
                                  "EEGRESOS       ')"));
-    conta.ejecuta(QStringLiteral("INSERT INTO \"Polizas Ejercicio\" (PMES, PTPOL, PNPOL, PFEC, PMUSUARIO) VALUES (6, 'D', 15, "
-                                 "'2024-06-20 00:00:00', 1)"));
+    conta.ejecuta(
+        QStringLiteral("INSERT INTO \"Polizas Ejercicio\" (PMES, PTPOL, PNPOL, PFEC, PMUSUARIO) VALUES (6, 'D', 15, "
+                       "'2024-06-20 00:00:00', 1)"));
     Parametros.EMP_EnlaceContable = true;
     Parametros.EMP_DBaseContableCta = conta.enlace();
     const auto fin = qScopeGuard([] {
@@ -248,8 +252,9 @@ TEST_F(SeguimientoVentanasTest, RelOComprasListsTheReleasedOrderAndFindsItsSuppl
     ui.clear();
     w.txtHoraINI->setText(QStringLiteral("11"));
     teclaSeguimiento(Qt::Key_P, Qt::AltModifier);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("No se encontraron ÓRDENES DE COMPRA LIBERADAS con los criterios "
-                                                        "aplicados...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("No se encontraron ÓRDENES DE COMPRA LIBERADAS con los criterios "
+                                         "aplicados...")});
     EXPECT_EQ(w.FG->Rows(), 1);
     EXPECT_FALSE(w.btnIMPRIMIR->isEnabled());
     EXPECT_EQ(foco(), QStringLiteral("txtProv"));

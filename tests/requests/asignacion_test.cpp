@@ -110,7 +110,8 @@ TEST_F(AsignacionTest, ProceduresStoreAndReturnThePaymentTerms)
     ASSERT_FALSE(texto.eof());
     // The text the printed answer and request show: the advance, then the balance's terms.
     EXPECT_EQ(texto.value(QStringLiteral("R1")).toString(), QStringLiteral("ANTICIPO 25% (290.00)"));
-    EXPECT_EQ(texto.value(QStringLiteral("R2")).toString(), QStringLiteral("              Saldo Restante:CREDITO Días: 30"));
+    EXPECT_EQ(texto.value(QStringLiteral("R2")).toString(),
+              QStringLiteral("              Saldo Restante:CREDITO Días: 30"));
 
     // The stored assignment shows again in a new dialog.
     ejecuta(QStringLiteral("INSERT INTO COM_CuadroASIG (SMSC_Consecutivo, CUAA_Motivo, PRO_Clave, CUAA_Monto) VALUES "
@@ -171,7 +172,7 @@ TEST_F(AsignacionTest, SaveOfAnAssignedRequest)
                                     "COM_FormaPagoCuadroAsignacion WHERE SMSC_Consecutivo = 1"));
     ASSERT_EQ(pago.recordCount(), 1);
     EXPECT_EQ(pago.value(0).toInt(), 2);
-    EXPECT_EQ(pago.value(1).value<Decimal>(), D("580"));  // 1,160.00 in 2 periods
+    EXPECT_EQ(pago.value(1).value<Decimal>(), D("580")); // 1,160.00 in 2 periods
     EXPECT_EQ(pago.value(2).value<Decimal>(), D("1160"));
 
     // Saved again as an ordinary request, the assignment and its supplier go.

@@ -100,9 +100,8 @@ TEST_F(ClavesTest, TheRulesOfTheDirectoratePasscodes)
         EXPECT_TRUE(QFile::exists(ruta)); // a missing file is made, empty
         EXPECT_EQ(juzga(ruta, maestra, c.entradas), c.juicios);
     }
-    EXPECT_EQ(ui.messages(),
-              QStringList{QStringLiteral(
-                  "Solo se aceptan 3 intentos, LO SIENTO LAS CONTRASEÑAS QUE DIO SON INCORRECTAS")});
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
+                                 "Solo se aceptan 3 intentos, LO SIENTO LAS CONTRASEÑAS QUE DIO SON INCORRECTAS")});
 }
 
 TEST_F(ClavesTest, ANewPasscodeOpensTheNextShowingAndTheOldOneNoLonger)
@@ -122,13 +121,11 @@ TEST_F(ClavesTest, WithoutAPasscodeOrAFolderToKeepItNothingOpens)
 {
     // Neither a stored passcode nor a master value: the directorate is told so.
     const QString ruta = Autorizacion::RutaClaveDireccion(ClaveLista::Direccion, 20);
-    EXPECT_FALSE(Autorizacion::ClaveDisponible(ruta,
-                                               Autorizacion::MaestraDireccion(ClaveLista::Direccion, 20),
+    EXPECT_FALSE(Autorizacion::ClaveDisponible(ruta, Autorizacion::MaestraDireccion(ClaveLista::Direccion, 20),
                                                QStringLiteral("de la DIRECCION 20")));
     EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral(
-                  "No se ha establecido la contraseña de la DIRECCION 20 (archivo AutDIR20.PSW), favor de "
-                  "solicitarla al administrador del sistema."));
+              QStringLiteral("No se ha establecido la contraseña de la DIRECCION 20 (archivo AutDIR20.PSW), favor de "
+                             "solicitarla al administrador del sistema."));
     // A program folder where no file can be made (it is a file itself).
     const QString carpetaFalsa = dir.filePath(QStringLiteral("noescarpeta"));
     escribeBytes(carpetaFalsa, "x");
@@ -136,26 +133,22 @@ TEST_F(ClavesTest, WithoutAPasscodeOrAFolderToKeepItNothingOpens)
     const QString inalcanzable = Autorizacion::RutaClaveCompras();
     EXPECT_FALSE(Autorizacion::ClaveDisponible(inalcanzable, Autorizacion::MaestraCompras(), QString()));
     EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral(
-                  "No se pudo crear ni leer el archivo de contraseña AutCOMPRAS.PSW, verifique que se pueda "
-                  "escribir en la carpeta del programa."));
+              QStringLiteral("No se pudo crear ni leer el archivo de contraseña AutCOMPRAS.PSW, verifique que se pueda "
+                             "escribir en la carpeta del programa."));
     ValidacionClave v(inalcanzable, Autorizacion::MaestraCompras());
     EXPECT_FALSE(v.CambiaClave(QStringLiteral("Otra1")));
     EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral(
-                  "La contraseña no se pudo guardar en el archivo AutCOMPRAS.PSW, verifique que se pueda "
-                  "escribir en la carpeta del programa."));
+              QStringLiteral("La contraseña no se pudo guardar en el archivo AutCOMPRAS.PSW, verifique que se pueda "
+                             "escribir en la carpeta del programa."));
 }
 
 TEST_F(ClavesTest, PurchasingsMasterValueIsASettingZutelbinByDefault)
 {
     const QString ruta = Autorizacion::RutaClaveCompras();
     EXPECT_EQ(Autorizacion::MaestraCompras(), QStringLiteral("ZUTELBIN"));
-    EXPECT_EQ(juzga(ruta, Autorizacion::MaestraCompras(), {QStringLiteral("zutelbin")}),
-              QList<J>{J::Aceptada});
+    EXPECT_EQ(juzga(ruta, Autorizacion::MaestraCompras(), {QStringLiteral("zutelbin")}), QList<J>{J::Aceptada});
     SaveSetting(QLatin1String(kSeccionClaves), QStringLiteral("AutCOMPRAS"), QStringLiteral("OTRAMAESTRA"));
-    EXPECT_EQ(juzga(ruta, Autorizacion::MaestraCompras(),
-                    {QStringLiteral("zutelbin"), QStringLiteral("otramaestra")}),
+    EXPECT_EQ(juzga(ruta, Autorizacion::MaestraCompras(), {QStringLiteral("zutelbin"), QStringLiteral("otramaestra")}),
               (QList<J>{J::Reintentar, J::Aceptada}));
 }
 

@@ -75,11 +75,11 @@ TEST_F(MuestraCompras, MuestraVentana)
     if (ventana == QStringLiteral("SolicAutDIRECCION1")) {
         SolicAutClaveDireccion dialogo(Autorizacion::ClaveLista::Direccion, 203, 10, &demo.principal);
         dialogo.exec();
-    } else if (ventana == QStringLiteral("SolicAutCOMPRAS1") ||
-               ventana == QStringLiteral("SolicAUTCOMPRASLocalizar") || ventana == QStringLiteral("globo")) {
+    } else if (ventana == QStringLiteral("SolicAutCOMPRAS1") || ventana == QStringLiteral("SolicAUTCOMPRASLocalizar") ||
+               ventana == QStringLiteral("globo")) {
         Despachador::EjecutaOpcion(QStringLiteral("Compras1"));
-        auto* lista = qobject_cast<SolicAutCOMPRASSub*>(
-            Despachador::VentanaAbierta(QStringLiteral("SolicAutCOMPRASSub")));
+        auto* lista =
+            qobject_cast<SolicAutCOMPRASSub*>(Despachador::VentanaAbierta(QStringLiteral("SolicAutCOMPRASSub")));
         ASSERT_NE(lista, nullptr);
         lista->filtro->txtFechaINI->clear();
         lista->filtro->txtFechaFIN->clear();

@@ -128,8 +128,8 @@ protected:
     static void linea(qint32 folio, int renglon, const QString& codigo, const QString& cantidad,
                       const QVariantMap& mas = {})
     {
-        const db::Recordset p = gCnn.execute(
-            QStringLiteral("SELECT PRD_Descripcion FROM GEN_Producto WHERE PRD_Codigo = ?"), {codigo});
+        const db::Recordset p =
+            gCnn.execute(QStringLiteral("SELECT PRD_Descripcion FROM GEN_Producto WHERE PRD_Codigo = ?"), {codigo});
         QVariantMap v{{QStringLiteral("SMSC_Consecutivo"), folio},
                       {QStringLiteral("SMSD_Renglon"), renglon},
                       {QStringLiteral("PRD_Codigo"), codigo},
@@ -155,8 +155,8 @@ protected:
         inserta(QStringLiteral("COM_SolicCOTC"), v);
         int renglon = 0;
         for (const auto& [codigo, cantidad, precio] : lineas) {
-            const db::Recordset p = gCnn.execute(
-                QStringLiteral("SELECT PRD_Descripcion FROM GEN_Producto WHERE PRD_Codigo = ?"), {codigo});
+            const db::Recordset p =
+                gCnn.execute(QStringLiteral("SELECT PRD_Descripcion FROM GEN_Producto WHERE PRD_Codigo = ?"), {codigo});
             const int importe = cantidad * precio;
             inserta(QStringLiteral("COM_SolicCOTD"),
                     {{QStringLiteral("SMSC_ConsecCOM"), consec},

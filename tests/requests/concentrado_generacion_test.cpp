@@ -56,8 +56,7 @@ protected:
         const QDate hoy = QDate::currentDate();
         const auto hoyA = [&](int h, int m) { return QDateTime(hoy, QTime(h, m)); };
         const auto autorizada = [](int situacion, int tipo, const QVariantMap& mas = {}) {
-            QVariantMap v{{QStringLiteral("SMSC_Situacion"), situacion},
-                          {QStringLiteral("SMSC_Tipo1SolMA"), tipo}};
+            QVariantMap v{{QStringLiteral("SMSC_Situacion"), situacion}, {QStringLiteral("SMSC_Tipo1SolMA"), tipo}};
             for (auto it = mas.cbegin(); it != mas.cend(); ++it)
                 v.insert(it.key(), it.value());
             return v;
@@ -75,16 +74,14 @@ protected:
                               {QStringLiteral("DYD_ClaveDepa"), 10202}}));
         linea(502, 1, kTubo, QStringLiteral("3"));
         linea(502, 2, kValvula, QStringLiteral("1"));
-        solicitud(
-            503, hoyA(6, 59),
-            autorizada(2, 3, {{QStringLiteral("DYD_ClaveDire"), 20}, {QStringLiteral("DYD_ClaveDepa"), 9}}));
+        solicitud(503, hoyA(6, 59),
+                  autorizada(2, 3, {{QStringLiteral("DYD_ClaveDire"), 20}, {QStringLiteral("DYD_ClaveDepa"), 9}}));
         linea(503, 1, kValvula, QStringLiteral("2"));
         solicitud(504, hoyA(10, 0), autorizada(1, 1));
         solicitud(505, hoyA(10, 0), autorizada(2, 1, {{QStringLiteral("SMSC_FolioORC"), 7000}}));
-        solicitud(506, hoyA(10, 0),
-                  autorizada(2, 1,
-                             {{QStringLiteral("SMSC_Concentrado"), 1},
-                              {QStringLiteral("SMSC_FolioConcentra"), 990}}));
+        solicitud(
+            506, hoyA(10, 0),
+            autorizada(2, 1, {{QStringLiteral("SMSC_Concentrado"), 1}, {QStringLiteral("SMSC_FolioConcentra"), 990}}));
         solicitud(507, hoyA(10, 0), autorizada(3, 1));
         solicitud(508, hoyA(10, 0), autorizada(4, 1));
         solicitud(509, momento(2023, 6, 1, 10),
@@ -123,10 +120,9 @@ protected:
 
     static qlonglong marcadas(qint32 folio)
     {
-        return cuentaFilas(
-            QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC WHERE SMSC_Concentrado = 1 AND "
-                           "SMSC_FolioConcentra = ?"),
-            {folio});
+        return cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC WHERE SMSC_Concentrado = 1 AND "
+                                          "SMSC_FolioConcentra = ?"),
+                           {folio});
     }
 
     // What a failed or stopped generation must leave: the requests of the set-up only, none of
@@ -134,9 +130,7 @@ protected:
     static void nadaEscrito()
     {
         EXPECT_EQ(cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC")), 9);
-        EXPECT_EQ(
-            cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC WHERE SMSC_Concentrado = 1")),
-            1);
+        EXPECT_EQ(cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC WHERE SMSC_Concentrado = 1")), 1);
         EXPECT_EQ(cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialD")), 6);
         EXPECT_EQ(cuentaFilas(QStringLiteral("SELECT MAX(SMSC_ConsecCOM) FROM COM_SolicMaterialC")), 700);
     }
@@ -197,9 +191,7 @@ TEST_F(ConcentradoGeneracionTest, TheCandidateListSearches)
          con(abierto, [](auto& f) { f.departamento = 10202; }),
          {"000509", "000503", "000501", "000502"}},
         {"person's prefix", con(abierto, [](auto& f) { f.persona = QStringLiteral("juan"); }), {"000501"}},
-        {"person's name",
-         con(abierto, [](auto& f) { f.persona = QStringLiteral("MARÍA LÓPEZ"); }),
-         {"000502"}},
+        {"person's name", con(abierto, [](auto& f) { f.persona = QStringLiteral("MARÍA LÓPEZ"); }), {"000502"}},
         {"a quote in a name", con(abierto, [](auto& f) { f.persona = QStringLiteral("O'HARA"); }), {}},
         {"grouper", con(abierto, [](auto& f) { f.agrupador = 5; }), {"000509"}},
         {"a past day", con(abierto, [](auto& f) { f.desde = f.hasta = QDate(2023, 6, 1); }), {"000509"}},
@@ -225,17 +217,24 @@ TEST_F(ConcentradoGeneracionTest, TheProductsOfTheChosenRequestsAgainstThePresen
     };
     EXPECT_EQ(fila(productos.at(0)), QStringLiteral("01 02 003 0004|CABLE THW CAL. 12|METRO|2|10|8|0"));
     EXPECT_EQ(fila(productos.at(1)), QStringLiteral("01 02 003 0005|TUBO PVC DE 1/2 PULGADA|PIEZA|8|6|-2|2"));
-    EXPECT_EQ(fila(productos.at(2)),
-              QStringLiteral("02 01 001 0001|VÁLVULA DE COMPUERTA, 2 PULGADAS|PIEZA|1|0|-1|1"));
+    EXPECT_EQ(fila(productos.at(2)), QStringLiteral("02 01 001 0001|VÁLVULA DE COMPUERTA, 2 PULGADAS|PIEZA|1|0|-1|1"));
     EXPECT_EQ(Concentrado::ListaElegida({12, 15}), QStringLiteral("(12, 15)"));
 
     // The code takes a field of 12 characters whatever its length: a longer code is cut at 12,
     // one of 12 fills it, a shorter one is padded, and the description always starts after it.
     QList<Concentrado::Producto> impresos = productos;
-    impresos << Concentrado::Producto{QStringLiteral("05 01 001 01"), QStringLiteral("ESCOBA DE MIJO"),
-                                      QStringLiteral("PIEZA"), Decimal(3), Decimal(1), Decimal(2)}
-             << Concentrado::Producto{QStringLiteral("07 001"), QStringLiteral("JABÓN LÍQUIDO"),
-                                      QStringLiteral("LITRO"), Decimal(4), Decimal(0), Decimal(4)};
+    impresos << Concentrado::Producto{QStringLiteral("05 01 001 01"),
+                                      QStringLiteral("ESCOBA DE MIJO"),
+                                      QStringLiteral("PIEZA"),
+                                      Decimal(3),
+                                      Decimal(1),
+                                      Decimal(2)}
+             << Concentrado::Producto{QStringLiteral("07 001"),
+                                      QStringLiteral("JABÓN LÍQUIDO"),
+                                      QStringLiteral("LITRO"),
+                                      Decimal(4),
+                                      Decimal(0),
+                                      Decimal(4)};
     PrinterControl impresora;
     ASSERT_TRUE(Concentrado::ImprimeProductos(impresos, impresora, kTitulo));
     comparaConGolden(QStringLiteral("concentrado_productos.txt"), impresora.trabajo().pageText(1));
@@ -255,8 +254,7 @@ TEST_F(ConcentradoGeneracionTest, TheConsolidationIsOneAuthorisedRequestReceived
     EXPECT_EQ(r.folio, 510);
     EXPECT_EQ(r.consecutivoCompras, 701);
     EXPECT_EQ(ui.messages(),
-              QStringList{QStringLiteral(
-                  "El folio de la solicitud QUEDO con el NUMERO 510, tome nota por favor...")});
+              QStringList{QStringLiteral("El folio de la solicitud QUEDO con el NUMERO 510, tome nota por favor...")});
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("ADVERTENCIA"));
 
     const db::Recordset c = gCnn.execute(QStringLiteral(
@@ -289,8 +287,7 @@ TEST_F(ConcentradoGeneracionTest, TheConsolidationIsOneAuthorisedRequestReceived
                                       QStringLiteral("2|01 02 003 0005|2|PIEZA|SC|X")}));
     // Exactly the sources are marked; they keep their situation and lines.
     EXPECT_EQ(marcadas(510), 2);
-    EXPECT_EQ(cuentaFilas(QStringLiteral(
-                  "SELECT SMSC_Situacion FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = 502")),
+    EXPECT_EQ(cuentaFilas(QStringLiteral("SELECT SMSC_Situacion FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = 502")),
               5);
     EXPECT_EQ(cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Descripcion = ?"),
                           {QStringLiteral("Concentrado Solicitudes No.: 510")}),
@@ -309,16 +306,14 @@ TEST_F(ConcentradoGeneracionTest, AFolioStoredMeanwhileMovesTheConsolidationToTh
     const Resultado r = Concentrado::GeneraConcentrado(g, propuesto, kTitulo);
     ASSERT_EQ(r.estado, Resultado::Generada);
     EXPECT_EQ(r.folio, 511);
-    EXPECT_EQ(ui.messages().first(),
-              QStringLiteral("Este Documento se registrará con el folio [ 511 ] debido a que el "
-                             "folio Anterior [ 510 ] ya fue utilizado por otro usuario"));
+    EXPECT_EQ(ui.messages().first(), QStringLiteral("Este Documento se registrará con el folio [ 511 ] debido a que el "
+                                                    "folio Anterior [ 510 ] ya fue utilizado por otro usuario"));
     EXPECT_EQ(marcadas(511), 2);
     // Inside the transaction too: the engine's duplicate moves it on, and says so.
     ui.clear();
     Concentrado::Generacion otra = generacion({502, 509});
     QList<QPair<qint32, qint32>> avisos;
-    const Resultado r2 =
-        Concentrado::Genera(gCnn, otra, 511, [&](qint32 a, qint32 n) { avisos << qMakePair(a, n); });
+    const Resultado r2 = Concentrado::Genera(gCnn, otra, 511, [&](qint32 a, qint32 n) { avisos << qMakePair(a, n); });
     ASSERT_EQ(r2.estado, Resultado::Generada);
     EXPECT_EQ(r2.folio, 512);
     EXPECT_EQ(avisos, (QList<QPair<qint32, qint32>>{{511, 512}}));
@@ -331,11 +326,8 @@ TEST_F(ConcentradoGeneracionTest, NothingToOrderStillMakesTheConsolidationAndMar
         p.pedir = Decimal(0);
     const Resultado r = Concentrado::GeneraConcentrado(g, 510, kTitulo);
     ASSERT_EQ(r.estado, Resultado::Generada);
-    EXPECT_EQ(
-        cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = 510")),
-        0);
-    EXPECT_EQ(cuentaFilas(QStringLiteral(
-                  "SELECT SMSC_ConsecCOM FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = 510")),
+    EXPECT_EQ(cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = 510")), 0);
+    EXPECT_EQ(cuentaFilas(QStringLiteral("SELECT SMSC_ConsecCOM FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = 510")),
               701);
     EXPECT_EQ(marcadas(510), 2);
 }
@@ -344,16 +336,14 @@ TEST_F(ConcentradoGeneracionTest, ASourceTakenMeanwhileStopsTheGenerationWithNot
 {
     const Concentrado::Generacion g = generacion({501, 502, 503});
     // Another workstation ordered 503 after it was summed here.
-    gCnn.execute(
-        QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_FolioORC = 7001 WHERE SMSC_Consecutivo = 503"));
+    gCnn.execute(QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_FolioORC = 7001 WHERE SMSC_Consecutivo = 503"));
     const Resultado r = Concentrado::GeneraConcentrado(g, 510, kTitulo);
     EXPECT_EQ(r.estado, Resultado::FuenteTomada);
     EXPECT_EQ(r.fuenteTomada, 503);
-    EXPECT_EQ(ui.messages(),
-              QStringList{QStringLiteral(
-                  "La solicitud 000503 ya fue concentrada o atendida en otra estación mientras se "
-                  "preparaba este concentrado; no se generó nada. Vuelva a ver las "
-                  "solicitudes...")});
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
+                                 "La solicitud 000503 ya fue concentrada o atendida en otra estación mientras se "
+                                 "preparaba este concentrado; no se generó nada. Vuelva a ver las "
+                                 "solicitudes...")});
     nadaEscrito();
     EXPECT_EQ(cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora")), 0);
 }
@@ -376,10 +366,9 @@ TEST_F(ConcentradoGeneracionTest, AFaultAtEachWriteLeavesNothing)
         const Resultado r = Concentrado::GeneraConcentrado(g, 510, kTitulo);
         quitaFalla(tabla, operacion);
         EXPECT_EQ(r.estado, Resultado::Fallo);
-        EXPECT_TRUE(
-            ui.messages().contains(QStringLiteral("Ocurrió un error en la transacción de guardado de "
-                                                  "información\r\nNo se llevó a cabo la inserción, favor de "
-                                                  "verificar")))
+        EXPECT_TRUE(ui.messages().contains(QStringLiteral("Ocurrió un error en la transacción de guardado de "
+                                                          "información\r\nNo se llevó a cabo la inserción, favor de "
+                                                          "verificar")))
             << ui.messages().join(u'|').toStdString();
         nadaEscrito();
     }
@@ -389,8 +378,8 @@ TEST_F(ConcentradoGeneracionTest, AFaultAtEachWriteLeavesNothing)
 }
 
 // One workstation's generation on a connection of its own.
-void generaEn(const db::ConnectionInfo& info, const Concentrado::Generacion& g, qint32 folio,
-              std::barrier<>& salida, Resultado& r, QString& error)
+void generaEn(const db::ConnectionInfo& info, const Concentrado::Generacion& g, qint32 folio, std::barrier<>& salida,
+              Resultado& r, QString& error)
 {
     try {
         db::Connection cnn;
@@ -408,17 +397,14 @@ TEST_F(ConcentradoGeneracionTest, TwoConnectionsConsolidatingTheSameRequestsOneS
     const Concentrado::Generacion g = generacion({501, 502});
     for (int ronda = 0; ronda < 3; ++ronda) {
         SCOPED_TRACE(ronda);
-        gCnn.execute(
-            QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_Concentrado = 0, SMSC_FolioConcentra = 0 "
-                           "WHERE SMSC_Consecutivo IN (501, 502)"));
+        gCnn.execute(QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_Concentrado = 0, SMSC_FolioConcentra = 0 "
+                                    "WHERE SMSC_Consecutivo IN (501, 502)"));
         const qint32 folio = Concentrado::FolioPropuesto(gCnn);
         std::barrier salida(2);
         Resultado a, b;
         QString errorA, errorB;
-        std::thread uno(generaEn, gCnn.info(), std::cref(g), folio, std::ref(salida), std::ref(a),
-                        std::ref(errorA));
-        std::thread dos(generaEn, gCnn.info(), std::cref(g), folio, std::ref(salida), std::ref(b),
-                        std::ref(errorB));
+        std::thread uno(generaEn, gCnn.info(), std::cref(g), folio, std::ref(salida), std::ref(a), std::ref(errorA));
+        std::thread dos(generaEn, gCnn.info(), std::cref(g), folio, std::ref(salida), std::ref(b), std::ref(errorB));
         uno.join();
         dos.join();
         ASSERT_TRUE(errorA.isEmpty()) << errorA.toStdString();
@@ -428,8 +414,7 @@ TEST_F(ConcentradoGeneracionTest, TwoConnectionsConsolidatingTheSameRequestsOneS
         const Resultado& ganador = a.estado == Resultado::Generada ? a : b;
         EXPECT_EQ(marcadas(ganador.folio), 2);
         EXPECT_EQ(
-            cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC WHERE SMSC_Consecutivo >= ?"),
-                        {folio}),
+            cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC WHERE SMSC_Consecutivo >= ?"), {folio}),
             1);
     }
 }
@@ -499,8 +484,7 @@ TEST_F(ConcentradoGeneracionTest, TheWindowListsSumsPrintsAndGenerates)
     ASSERT_TRUE(w->btnImprimir_Click());
     const QList<FrmVistaPrevia*> vistas = principal.findChildren<FrmVistaPrevia*>();
     ASSERT_EQ(vistas.size(), 1);
-    EXPECT_TRUE(vistas.first()->trabajo().pageText(1).contains(
-        QStringLiteral("PRODUCTOS DEL CONCENTRADO A GENERAR")));
+    EXPECT_TRUE(vistas.first()->trabajo().pageText(1).contains(QStringLiteral("PRODUCTOS DEL CONCENTRADO A GENERAR")));
     ui.answerFile(dir.filePath(QStringLiteral("productos")));
     EXPECT_TRUE(vistas.first()->GuardarPdf());
     EXPECT_TRUE(leeBytes(dir.filePath(QStringLiteral("productos.pdf"))).startsWith("%PDF"));
@@ -510,10 +494,10 @@ TEST_F(ConcentradoGeneracionTest, TheWindowListsSumsPrintsAndGenerates)
     ASSERT_EQ(r.estado, Resultado::Generada) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(r.folio, 510);
     EXPECT_EQ(marcadas(510), 2);
-    EXPECT_EQ(cuentaFilas(QStringLiteral(
-                  "SELECT SMSD_Cantidad FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = 510 AND "
-                  "SMSD_Renglon = 1")),
-              4);
+    EXPECT_EQ(
+        cuentaFilas(QStringLiteral("SELECT SMSD_Cantidad FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = 510 AND "
+                                   "SMSD_Renglon = 1")),
+        4);
     EXPECT_FALSE(w->fraSeleccion->isVisible());
     EXPECT_TRUE(w->FG->TextMatrix(1, 0).isEmpty());
     EXPECT_TRUE(w->filtro->txtClaveDire->hasFocus());

@@ -29,28 +29,25 @@ protected:
         linea(401, 2, QStringLiteral("01 02 003 0004"), QStringLiteral("2"));
         solicitud(402, momento(2024, 3, 1, 10), fuente);
         linea(402, 1, QStringLiteral("01 02 003 0005"), QStringLiteral("3"));
-        solicitud(410, momento(2024, 3, 2, 8),
-                  {{QStringLiteral("SMSC_Situacion"), 2},
-                   {QStringLiteral("SMSC_ConsecCOM"), 610},
-                   {QStringLiteral("SMSC_Observaciones"),
-                    QStringLiteral("CONCENTRADO DE LAS SOLICITUDES: (401, 402)")}});
+        solicitud(
+            410, momento(2024, 3, 2, 8),
+            {{QStringLiteral("SMSC_Situacion"), 2},
+             {QStringLiteral("SMSC_ConsecCOM"), 610},
+             {QStringLiteral("SMSC_Observaciones"), QStringLiteral("CONCENTRADO DE LAS SOLICITUDES: (401, 402)")}});
         linea(410, 1, QStringLiteral("01 02 003 0005"), QStringLiteral("2"));
     }
 
     static qlonglong marcadas()
     {
-        return cuentaFilas(
-            QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC WHERE SMSC_FolioConcentra = 410"));
+        return cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC WHERE SMSC_FolioConcentra = 410"));
     }
     static qlonglong lineas()
     {
-        return cuentaFilas(
-            QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = 410"));
+        return cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = 410"));
     }
     static bool existe()
     {
-        return cuentaFilas(QStringLiteral(
-                   "SELECT COUNT(*) FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = 410")) == 1;
+        return cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = 410")) == 1;
     }
 };
 
@@ -62,9 +59,8 @@ TEST_F(ConcentradoTest, TheFolioCheckTellsAMissingFolioAndARequestThatIsNoConsol
     ASSERT_TRUE(Concentrado::RevisaFolio(gCnn, 410, kTituloCancelacion, &datos));
     EXPECT_EQ(datos.fechaCaptura, QDate(2024, 3, 2));
     EXPECT_EQ(datos.observaciones, QStringLiteral("CONCENTRADO DE LAS SOLICITUDES: (401, 402)"));
-    EXPECT_EQ(ui.messages(),
-              (QStringList{QStringLiteral("El folio de SMS 0, NO EXISTE, Verifique...."),
-                           QStringLiteral("El folio de SMS 401, NO ES DE CONCENTRADO, Verifique....")}));
+    EXPECT_EQ(ui.messages(), (QStringList{QStringLiteral("El folio de SMS 0, NO EXISTE, Verifique...."),
+                                          QStringLiteral("El folio de SMS 401, NO ES DE CONCENTRADO, Verifique....")}));
     EXPECT_EQ(ui.shown().at(0).title, kTituloCancelacion);
 }
 
@@ -131,8 +127,7 @@ TEST_F(ConcentradoTest, TheCancellationFreesTheSourcesAndAFaultAtAnyWriteLeavesE
     EXPECT_FALSE(existe());
     EXPECT_EQ(lineas(), 0);
     EXPECT_EQ(marcadas(), 0);
-    EXPECT_EQ(
-        cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC WHERE SMSC_Concentrado = 1")), 0);
+    EXPECT_EQ(cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC WHERE SMSC_Concentrado = 1")), 0);
     EXPECT_EQ(ui.lastMessage().text, QStringLiteral("El Consentrado de solicitudes se cancelo con exito."));
     const db::Recordset bitacora =
         gCnn.execute(QStringLiteral("SELECT BIT_Documento, BIT_Accion, BIT_Descripcion FROM GEN_Bitacora"));

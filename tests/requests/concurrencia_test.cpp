@@ -84,7 +84,8 @@ TEST_F(ConcurrenciaTest, TwoConnectionsSavingAtOnceGetTheirOwnFolioAndPurchasing
         // The one that lost the folio moved to the next and said so.
         EXPECT_EQ(a.avisos.size() + b.avisos.size(), 1);
         for (qint32 f : {a.folio, b.folio})
-            EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = ?"), {f}), 1);
+            EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = ?"), {f}),
+                      1);
     }
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(DISTINCT SMSC_ConsecCOM) FROM COM_SolicMaterialC")), 7);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT MAX(SMSC_ConsecCOM) FROM COM_SolicMaterialC")), 46);

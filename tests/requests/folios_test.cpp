@@ -25,11 +25,11 @@ TEST_F(FoliosTest, ProposalFollowsStoredFoliosAtOrAboveTheStart)
         QList<qint32> guardados;
         qint32 propuesto;
     };
-    const QList<Caso> casos{
-        {0, {}, 1}, {500, {}, 500}, {500, {498, 499, 500}, 501}, {0, {3, 7}, 8}, {500, {120}, 500}};
+    const QList<Caso> casos{{0, {}, 1}, {500, {}, 500}, {500, {498, 499, 500}, 501}, {0, {3, 7}, 8}, {500, {120}, 500}};
     for (const Caso& caso : casos) {
         ejecuta(QStringLiteral("DELETE FROM COM_SolicMaterialC"));
-        for (qint32 f : caso.guardados) guardada(f);
+        for (qint32 f : caso.guardados)
+            guardada(f);
         Parametros.PAR_FolioInicialSMS = caso.inicio;
         abre(false);
         EXPECT_EQ(s->Folio(), caso.propuesto) << "inicio " << caso.inicio;

@@ -62,9 +62,8 @@ protected:
     {
         const QVariant nada;
         gCnn.callProcedure(QStringLiteral("COM_GuardaFormaPago"),
-                           {primero, grupo, numero, 1, 5, QVariant::fromValue(D("30")),
-                            QVariant::fromValue(D("300")), nada, nada, nada, QStringLiteral("CONTRA ENTREGA"),
-                            1, QVariant::fromValue(D("1000"))});
+                           {primero, grupo, numero, 1, 5, QVariant::fromValue(D("30")), QVariant::fromValue(D("300")),
+                            nada, nada, nada, QStringLiteral("CONTRA ENTREGA"), 1, QVariant::fromValue(D("1000"))});
         gCnn.callProcedure(QStringLiteral("COM_GuardaFormaPago"),
                            {primero, grupo, numero, 2, 2, nada, nada, 30, 2, QVariant::fromValue(D("350")),
                             QStringLiteral(""), 1, QVariant::fromValue(D("1000"))});
@@ -102,10 +101,10 @@ TEST_F(ProcedimientosFormaPagoTest, OneBodyServesTheAssignmentAndTheQuotation)
 
     // A part written again replaces the stored one.
     gCnn.callProcedure(QStringLiteral("COM_GuardaFormaPago"),
-                       {57, 1, 2, 2, 4, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
-                        QStringLiteral(""), 1, QVariant::fromValue(D("1000"))});
-    const db::Recordset cot = gCnn.execute(
-        QStringLiteral("SELECT PAG_FormaPago FROM COM_FormaPagoCotizacion WHERE PAG_Consecutivo = 2"));
+                       {57, 1, 2, 2, 4, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QStringLiteral(""),
+                        1, QVariant::fromValue(D("1000"))});
+    const db::Recordset cot =
+        gCnn.execute(QStringLiteral("SELECT PAG_FormaPago FROM COM_FormaPagoCotizacion WHERE PAG_Consecutivo = 2"));
     ASSERT_EQ(cot.recordCount(), 1);
     EXPECT_EQ(MenuModulo::NzLargo(cot.value(0)), 4);
 }

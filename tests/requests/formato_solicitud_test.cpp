@@ -162,9 +162,10 @@ TEST_F(FormatoSolicitudTest, ARequestLongerThanTheBlockPrintsItsGoldenPages)
     ASSERT_EQ(job.pages.size(), 2);
     const QString encabezado1 = QString(39, u' ') + QStringLiteral("SOLICITUD DE MATERIALES Y SERVICIOS") +
                                 QString(35, u' ') + QStringLiteral("      1234");
-    const QString encabezado2 = QStringLiteral("    9 de Mayo de 2024") + QString(88, u' ') + QStringLiteral("      87");
-    const QString encabezado3 =
-        QStringLiteral("    DIRECCIÓN DE OBRAS PÚBLICAS") + QString(13, u' ') + QStringLiteral("DEPTO. DE MANTENIMIENTO");
+    const QString encabezado2 =
+        QStringLiteral("    9 de Mayo de 2024") + QString(88, u' ') + QStringLiteral("      87");
+    const QString encabezado3 = QStringLiteral("    DIRECCIÓN DE OBRAS PÚBLICAS") + QString(13, u' ') +
+                                QStringLiteral("DEPTO. DE MANTENIMIENTO");
     const QString titulos = QStringLiteral("    Código               Cant.  Descripción             Importe");
     const QString subtotal = QString(59, u' ') + QStringLiteral("     15,230.75");
     const QString observaciones = QStringLiteral("    Para la obra de la calle Hidalgo");

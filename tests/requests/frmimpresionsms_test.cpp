@@ -55,8 +55,10 @@ protected:
         QTimer::singleShot(10, principal.get(), [this, formato, intentos] {
             auto* d = qobject_cast<FrmFormatoImpresion*>(QApplication::activeModalWidget());
             if (d == nullptr || !d->isVisible()) {
-                if (intentos > 0) eligeAlAbrir(formato, intentos - 1);
-                else ADD_FAILURE() << "the chooser never opened";
+                if (intentos > 0)
+                    eligeAlAbrir(formato, intentos - 1);
+                else
+                    ADD_FAILURE() << "the chooser never opened";
                 return;
             }
             eligio = d->ExtensionConPunto + u'|' + d->Encabezado->text();
@@ -71,15 +73,15 @@ protected:
 
 TEST_F(FrmImpresionSMSTest, TheMenuOptionOpensItAndImpSmsPrintsWhatItShows)
 {
-    guardada(50, EnValoracion, Ordinaria, {{"PAP-001", "10", "85", "HOJAS BOND CARTA"},
-                                           {"LIM-003", "12", "35", "JABÓN LÍQUIDO"}});
+    guardada(50, EnValoracion, Ordinaria,
+             {{"PAP-001", "10", "85", "HOJAS BOND CARTA"}, {"LIM-003", "12", "35", "JABÓN LÍQUIDO"}});
     Despachador::EjecutaOpcion(QStringLiteral("IMPRIMESMS"));
     frmImpresionSMS* w = ventana();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Solicitud de MATERIALES y SERVICIOS"));
     EXPECT_FALSE(w->BtnBarra1->isVisible());
-    for (const QString& nombre : {MensajeALTA, btnOrdenCOMPRA, btnCONCLUIDA, BtnEnviarACompras, txtAgrupador,
-                                  FrameDESCRIPCION})
+    for (const QString& nombre :
+         {MensajeALTA, btnOrdenCOMPRA, btnCONCLUIDA, BtnEnviarACompras, txtAgrupador, FrameDESCRIPCION})
         EXPECT_EQ(w->control(nombre), nullptr) << nombre.toStdString();
     EXPECT_EQ(w->btnIMPRIMIR->text(), QStringLiteral("Imp.SMS"));
     EXPECT_FALSE(w->btnIMPRIMIR->isEnabled());

@@ -102,8 +102,7 @@ protected:
                    {QStringLiteral("SMSC_ConsecCOM"), 506},
                    {QStringLiteral("SMSC_FechaREC"), momento(2024, 3, 5)},
                    {QStringLiteral("SMSC_HoraREC"), momento(2024, 3, 5, 12, 0)},
-                   {QStringLiteral("SMSC_Observaciones"),
-                    QStringLiteral("CONCENTRADO DE LAS SOLICITUDES: (205)")}});
+                   {QStringLiteral("SMSC_Observaciones"), QStringLiteral("CONCENTRADO DE LAS SOLICITUDES: (205)")}});
         linea(206, 1, tubo, QStringLiteral("8"), {{QStringLiteral("SMSD_Estatus"), QStringLiteral("*")}});
         cotizacion(506, 1, 1, 206, 1, {{tubo, 8, 14}},
                    {{QStringLiteral("SCOC_HoraELAB"), momento(2024, 3, 6, 9, 0)},

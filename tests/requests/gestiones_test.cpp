@@ -53,15 +53,13 @@ TEST_F(GestionesTest, TheStepsOfARequestDependOnItsSituationTypeAndProducer)
 {
     Gestiones::Fuente fuente(gCnn);
     // Authorised by the sub-directorate: only the directorate's balloon waits for it.
-    gCnn.execute(
-        QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_Situacion = 5 WHERE SMSC_Consecutivo = 207"));
+    gCnn.execute(QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_Situacion = 5 WHERE SMSC_Consecutivo = 207"));
     const QString direccion = Gestiones::TextoGestiones(207, Productor::Direccion, fuente, kHoyGestiones);
-    EXPECT_TRUE(direccion.startsWith(
-        QStringLiteral("NO se han elaborado GESTIONES debido a que la Solicitud NO HA SIDO "
-                       "AUTORIZADA por la SubDirección")))
-        << direccion.toStdString();
     EXPECT_TRUE(
-        direccion.endsWith(QStringLiteral("\r\n\r\nLa Solicitud a la fecha tiene 2 días en espera.\r\n")));
+        direccion.startsWith(QStringLiteral("NO se han elaborado GESTIONES debido a que la Solicitud NO HA SIDO "
+                                            "AUTORIZADA por la SubDirección")))
+        << direccion.toStdString();
+    EXPECT_TRUE(direccion.endsWith(QStringLiteral("\r\n\r\nLa Solicitud a la fecha tiene 2 días en espera.\r\n")));
     EXPECT_TRUE(Gestiones::TextoGestiones(207, Productor::Compras, fuente, kHoyGestiones)
                     .startsWith(QStringLiteral(
                         "El tipo de la Solicitud es \"URGENTE\" pero no se han elaborado cotizaciones.")));
@@ -71,13 +69,11 @@ TEST_F(GestionesTest, TheStepsOfARequestDependOnItsSituationTypeAndProducer)
     // A request without lines tells nothing; an ordinary one received but never quoted neither.
     solicitud(290, momento(2024, 3, 1), {{QStringLiteral("SMSC_Situacion"), 2}});
     bool amplio = true;
-    EXPECT_TRUE(
-        Gestiones::TextoGestiones(290, Productor::Direccion, fuente, kHoyGestiones, &amplio).isEmpty());
+    EXPECT_TRUE(Gestiones::TextoGestiones(290, Productor::Direccion, fuente, kHoyGestiones, &amplio).isEmpty());
     solicitud(291, momento(2024, 3, 1),
               {{QStringLiteral("SMSC_Situacion"), 2}, {QStringLiteral("SMSC_ConsecCOM"), 591}});
     linea(291, 1, QStringLiteral("01 02 003 0004"), QStringLiteral("1"));
-    EXPECT_TRUE(
-        Gestiones::TextoGestiones(291, Productor::Direccion, fuente, kHoyGestiones, &amplio).isEmpty());
+    EXPECT_TRUE(Gestiones::TextoGestiones(291, Productor::Direccion, fuente, kHoyGestiones, &amplio).isEmpty());
     EXPECT_FALSE(amplio);
     // A contract whose order row is gone says nothing past its responsible line.
     solicitud(292, momento(2024, 3, 1),
@@ -95,9 +91,8 @@ TEST_F(GestionesTest, TheStepsOfARequestDependOnItsSituationTypeAndProducer)
 TEST_F(GestionesTest, TheStepsReportPrintsEveryRequestWithOrWithoutItsDetail)
 {
     PrinterControl impresora;
-    ASSERT_EQ(
-        ReportesSolicitud::ImprimeGestiones(gCnn, todas(), Gestiones::Opciones{}, impresora, kHoyGestiones),
-        Resultado::Impreso);
+    ASSERT_EQ(ReportesSolicitud::ImprimeGestiones(gCnn, todas(), Gestiones::Opciones{}, impresora, kHoyGestiones),
+              Resultado::Impreso);
     comparaConGolden(QStringLiteral("gestiones_reporte.txt"), paginas(impresora.trabajo()));
 
     ReportesSolicitud::Filtro una = todas();
@@ -105,8 +100,7 @@ TEST_F(GestionesTest, TheStepsReportPrintsEveryRequestWithOrWithoutItsDetail)
     una.tipos = {2}; // the request number replaces every other choice
     Gestiones::Opciones sinDetalle;
     sinDetalle.detalleCotizaciones = sinDetalle.pendientes = false;
-    ASSERT_EQ(ReportesSolicitud::ImprimeGestiones(gCnn, una, sinDetalle, impresora, kHoyGestiones),
-              Resultado::Impreso);
+    ASSERT_EQ(ReportesSolicitud::ImprimeGestiones(gCnn, una, sinDetalle, impresora, kHoyGestiones), Resultado::Impreso);
     comparaConGolden(QStringLiteral("gestiones_reporte_sin_detalle.txt"), paginas(impresora.trabajo()));
 }
 
@@ -114,22 +108,18 @@ TEST_F(GestionesTest, TheReportsRefuseAPanelWithoutProcessingBoxesAndASelectionW
 {
     PrinterControl impresora;
     ReportesSolicitud::Filtro f;
-    EXPECT_EQ(ReportesSolicitud::ImprimeGestiones(gCnn, f, {}, impresora, kHoyGestiones),
-              Resultado::SinTramite);
+    EXPECT_EQ(ReportesSolicitud::ImprimeGestiones(gCnn, f, {}, impresora, kHoyGestiones), Resultado::SinTramite);
     EXPECT_EQ(ReportesSolicitud::ImprimeTiempos(gCnn, f, impresora, kHoyGestiones), Resultado::SinTramite);
     f.sinTramitar = true;
     f.direccion = 30;
-    EXPECT_EQ(ReportesSolicitud::ImprimeGestiones(gCnn, f, {}, impresora, kHoyGestiones),
-              Resultado::SinSolicitudes);
+    EXPECT_EQ(ReportesSolicitud::ImprimeGestiones(gCnn, f, {}, impresora, kHoyGestiones), Resultado::SinSolicitudes);
     EXPECT_FALSE(impresora.trabajoAbierto());
     EXPECT_TRUE(impresora.trabajo().pages.isEmpty());
-    EXPECT_EQ(
-        ui.messages(),
-        (QStringList{
-            QStringLiteral("Debe de seleccionar \"SIN TRAMITAR\" y/o \"CON TRAMITES\", Verifique..."),
-            QStringLiteral("Debe de seleccionar \"SIN TRAMITAR\" y/o \"CON TRAMITES\", Verifique..."),
-            QStringLiteral("No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con esos criterios, "
-                           "Verifique...")}));
+    EXPECT_EQ(ui.messages(),
+              (QStringList{QStringLiteral("Debe de seleccionar \"SIN TRAMITAR\" y/o \"CON TRAMITES\", Verifique..."),
+                           QStringLiteral("Debe de seleccionar \"SIN TRAMITAR\" y/o \"CON TRAMITES\", Verifique..."),
+                           QStringLiteral("No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con esos criterios, "
+                                          "Verifique...")}));
 }
 
 TEST_F(GestionesTest, TheSelectionOfBothReports)
@@ -195,9 +185,8 @@ TEST_F(GestionesTest, ACancelInTheProgressEndsTheJobWithTheCancelLine)
 {
     ui.cancelProgressAt(2);
     PrinterControl impresora;
-    EXPECT_EQ(
-        ReportesSolicitud::ImprimeGestiones(gCnn, todas(), Gestiones::Opciones{}, impresora, kHoyGestiones),
-        Resultado::Cancelado);
+    EXPECT_EQ(ReportesSolicitud::ImprimeGestiones(gCnn, todas(), Gestiones::Opciones{}, impresora, kHoyGestiones),
+              Resultado::Cancelado);
     EXPECT_FALSE(impresora.trabajoAbierto());
     const QString ultima = paginas(impresora.trabajo());
     EXPECT_TRUE(ultima.trimmed().endsWith(QLatin1String(kImpresionCancelada)));

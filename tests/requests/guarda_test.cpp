@@ -127,22 +127,25 @@ TEST_F(GuardaTest, FailureMidSaveLeavesEveryTableAsItWas)
     const db::Procedure* guarda = db::findProcedure(QStringLiteral("COM_GuardaFormaPago"));
     ASSERT_NE(guarda, nullptr);
     const db::Procedure original = *guarda;
-    db::registerProcedure(QStringLiteral("COM_GuardaFormaPago"), [](db::Connection&, const QVariantList&) -> db::Recordset {
-        throw db::DbError(db::native::Other, QStringLiteral("La forma de pago no se pudo escribir"));
-    });
+    db::registerProcedure(
+        QStringLiteral("COM_GuardaFormaPago"), [](db::Connection&, const QVariantList&) -> db::Recordset {
+            throw db::DbError(db::native::Other, QStringLiteral("La forma de pago no se pudo escribir"));
+        });
     s->ValidaSolicitud();
     db::registerProcedure(QStringLiteral("COM_GuardaFormaPago"), original);
 
-    EXPECT_TRUE(ui.messages().contains(QStringLiteral("Ocurrió un error en la transacción de guardado de información\r\n"
-                                                      "No se llevó a cabo la inserción, favor de verificar")));
+    EXPECT_TRUE(
+        ui.messages().contains(QStringLiteral("Ocurrió un error en la transacción de guardado de información\r\n"
+                                              "No se llevó a cabo la inserción, favor de verificar")));
     for (const char* tabla : {"COM_SolicMaterialC", "COM_SolicMaterialD", "COM_CuadroASIG",
                               "COM_FormaPagoCuadroAsignacion", "COM_SolicMaterialDxMetas", "GEN_Bitacora"})
         EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(tabla)), 0) << tabla;
     // Nothing lost on screen: the same new request, its row, its folio still held.
     EXPECT_TRUE(s->EsNueva());
     EXPECT_EQ(g.TextMatrix(1, 0), QStringLiteral("PAP-001"));
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT FOU_Folio FROM GEN_FolioUtilizado WHERE FOU_NombreComputadora = 'ESTACION1'")),
-              1);
+    EXPECT_EQ(
+        cuenta(QStringLiteral("SELECT FOU_Folio FROM GEN_FolioUtilizado WHERE FOU_NombreComputadora = 'ESTACION1'")),
+        1);
 
     // Once the failure is gone the same request saves whole.
     ui.clear();

@@ -58,26 +58,28 @@ protected:
     void guardada(qint32 folio, int situacion, int tipo, const QList<LineaGuardada>& lineas, qint32 ordenCompra = 0,
                   const QString& observaciones = QStringLiteral("Para el mantenimiento del taller central."))
     {
-        ejecuta(QStringLiteral(
-                    "INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, Usuario_ID, SMSC_FechaSolMA, SMSC_HoraSolMA, "
-                    "SMSC_FechaElab, SMSC_Tipo1SolMA, SMSC_Tipo2SolMA, DYD_ClaveDire, SMSC_TitularDire, DYD_ClaveDepa, "
-                    "SMSC_TitularDepa, SDD_ClaveSubDire, SMSC_NombreSD, SMSC_TitularSD, TOD_Clave, SMSC_ParaUsoEn, "
-                    "SMSC_Observaciones, SMSC_CuentaMayor, SMSC_CentroCosto, SMSC_Situacion, SMSC_FechaSituac, "
-                    "SMSC_HoraSituac, SMSC_ConsecCOM, SMSC_Recibio, SMSC_FolioORC) VALUES (?, 5, '2024-05-09 00:00:00', "
-                    "'2024-05-09 10:35:00', '2024-05-09 00:00:00', ?, 2, 10, 'LIC. ANA RUIZ', 101001, 'ING. LUIS MORA', "
-                    "3, 'PLANEACIÓN', 'ING. RAÚL PAZ', 3, 1, ?, '5121', '01 01 001', ?, '2024-05-10 00:00:00', "
-                    "'2024-05-10 12:40:00', ?, 'MARÍA ELENA RUÍZ', ?)"),
-                {folio, tipo, observaciones, situacion, folio + 37, ordenCompra});
+        ejecuta(
+            QStringLiteral(
+                "INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, Usuario_ID, SMSC_FechaSolMA, SMSC_HoraSolMA, "
+                "SMSC_FechaElab, SMSC_Tipo1SolMA, SMSC_Tipo2SolMA, DYD_ClaveDire, SMSC_TitularDire, DYD_ClaveDepa, "
+                "SMSC_TitularDepa, SDD_ClaveSubDire, SMSC_NombreSD, SMSC_TitularSD, TOD_Clave, SMSC_ParaUsoEn, "
+                "SMSC_Observaciones, SMSC_CuentaMayor, SMSC_CentroCosto, SMSC_Situacion, SMSC_FechaSituac, "
+                "SMSC_HoraSituac, SMSC_ConsecCOM, SMSC_Recibio, SMSC_FolioORC) VALUES (?, 5, '2024-05-09 00:00:00', "
+                "'2024-05-09 10:35:00', '2024-05-09 00:00:00', ?, 2, 10, 'LIC. ANA RUIZ', 101001, 'ING. LUIS MORA', "
+                "3, 'PLANEACIÓN', 'ING. RAÚL PAZ', 3, 1, ?, '5121', '01 01 001', ?, '2024-05-10 00:00:00', "
+                "'2024-05-10 12:40:00', ?, 'MARÍA ELENA RUÍZ', ?)"),
+            {folio, tipo, observaciones, situacion, folio + 37, ordenCompra});
         int renglon = 0;
         for (const LineaGuardada& l : lineas) {
             const Decimal cantidad = D(l.cantidad);
             const Decimal precio = D(l.precio);
-            ejecuta(QStringLiteral("INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, "
-                                   "SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_UnidadM, SMSD_Cantidad, "
-                                   "SMSD_PrecioUNITARIO, SMSD_Importe) VALUES (?, ?, ?, ?, '5121 001 001', '01 01 001', "
-                                   "'PZA', ?, ?, ?)"),
-                    {folio, ++renglon, QString::fromUtf8(l.codigo), QString::fromUtf8(l.descripcion),
-                     QVariant::fromValue(cantidad), QVariant::fromValue(precio), QVariant::fromValue(cantidad * precio)});
+            ejecuta(
+                QStringLiteral("INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, "
+                               "SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_UnidadM, SMSD_Cantidad, "
+                               "SMSD_PrecioUNITARIO, SMSD_Importe) VALUES (?, ?, ?, ?, '5121 001 001', '01 01 001', "
+                               "'PZA', ?, ?, ?)"),
+                {folio, ++renglon, QString::fromUtf8(l.codigo), QString::fromUtf8(l.descripcion),
+                 QVariant::fromValue(cantidad), QVariant::fromValue(precio), QVariant::fromValue(cantidad * precio)});
         }
     }
 

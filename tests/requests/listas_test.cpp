@@ -228,12 +228,11 @@ TEST_F(ListasTest, ASearchWithoutItsRequiredBoxesIsRefusedWithItsMessage)
     EXPECT_EQ(Autorizacion::ValidaFiltro(c), Autorizacion::Falta::Aceptacion);
     EXPECT_EQ(
         ui.messages(),
-        (QStringList{
-            QStringLiteral("Debe de especificar la CLAVE de la DIRECCION para poder hacer consultas..."),
-            QStringLiteral("Debe de especificar la CLAVE de la SUBDIRECCION para poder hacer consultas..."),
-            QStringLiteral("Debe de especificar al menos una situación (En valoración, Aut. subdirección, "
-                           "Cancelada o Rechazada)\npara poder hacer consultas..."),
-            QStringLiteral("Debe de seleccionar \"SIN ACEPTAR\" y/o \"ACEPTADAS\", Verifique...")}));
+        (QStringList{QStringLiteral("Debe de especificar la CLAVE de la DIRECCION para poder hacer consultas..."),
+                     QStringLiteral("Debe de especificar la CLAVE de la SUBDIRECCION para poder hacer consultas..."),
+                     QStringLiteral("Debe de especificar al menos una situación (En valoración, Aut. subdirección, "
+                                    "Cancelada o Rechazada)\npara poder hacer consultas..."),
+                     QStringLiteral("Debe de seleccionar \"SIN ACEPTAR\" y/o \"ACEPTADAS\", Verifique...")}));
     EXPECT_EQ(ui.shown().at(0).title, QStringLiteral("SUBDIRECCION"));
     EXPECT_EQ(ui.shown().at(3).title, QStringLiteral("ERROR"));
 }
@@ -241,12 +240,12 @@ TEST_F(ListasTest, ASearchWithoutItsRequiredBoxesIsRefusedWithItsMessage)
 TEST_F(ListasTest, RowTextsShowTheRequestAsEachListSeesIt)
 {
     const auto fila = [](int folio, Lista l) {
-        const db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT * FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"), {folio});
+        const db::Recordset rs =
+            gCnn.execute(QStringLiteral("SELECT * FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"), {folio});
         return Autorizacion::TextosRenglon(rs, l);
     };
-    EXPECT_EQ(fila(105, Lista::Compras), (QStringList{"000105", "05/Mar/2024", "05/Mar/2024", "10:00", "Ord.",
-                                                      "Autor.", "501", "0", "JUAN PÉREZ", ""}));
+    EXPECT_EQ(fila(105, Lista::Compras), (QStringList{"000105", "05/Mar/2024", "05/Mar/2024", "10:00", "Ord.", "Autor.",
+                                                      "501", "0", "JUAN PÉREZ", ""}));
     // Without sub-directorate the directorate sees the request past that step, whatever its
     // situation; its last column says so.
     const QStringList direccion = fila(103, Lista::Direccion);
@@ -254,9 +253,8 @@ TEST_F(ListasTest, RowTextsShowTheRequestAsEachListSeesIt)
     EXPECT_EQ(direccion.value(Autorizacion::ColSubDireccion), QStringLiteral("-1"));
     EXPECT_EQ(fila(103, Lista::SubDireccion).value(Autorizacion::ColSituacion), QStringLiteral("Autor."));
     // A situation dated before 2000 shows blanks.
-    gCnn.execute(
-        QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_FechaSituac = ? WHERE SMSC_Consecutivo = 108"),
-        {momento(1900, 1, 1)});
+    gCnn.execute(QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_FechaSituac = ? WHERE SMSC_Consecutivo = 108"),
+                 {momento(1900, 1, 1)});
     const QStringList antigua = fila(108, Lista::Compras);
     EXPECT_EQ(antigua.value(Autorizacion::ColFechaSit), QStringLiteral(" "));
     EXPECT_EQ(antigua.value(Autorizacion::ColHora), QStringLiteral(" "));
@@ -264,9 +262,8 @@ TEST_F(ListasTest, RowTextsShowTheRequestAsEachListSeesIt)
 
 TEST_F(ListasTest, TheListingShowsAuthorisedRequestsOfTheWholeDayConsolidatedOnesIncluded)
 {
-    gCnn.execute(
-        QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_HoraSituac = ? WHERE SMSC_Consecutivo = 105"),
-        {momento(2024, 3, 5, 0, 0)});
+    gCnn.execute(QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_HoraSituac = ? WHERE SMSC_Consecutivo = 105"),
+                 {momento(2024, 3, 5, 0, 0)});
     ListadoSolicitudes::Filtro f;
     f.desde = f.hasta = QDate(2024, 3, 5);
     const Autorizacion::Consulta todas = ListadoSolicitudes::Consulta(f, gCnn.dialect());
@@ -280,9 +277,9 @@ TEST_F(ListasTest, TheListingShowsAuthorisedRequestsOfTheWholeDayConsolidatedOne
     const Autorizacion::Consulta una = ListadoSolicitudes::Consulta(f, gCnn.dialect());
     db::Recordset rs = gCnn.execute(una.sql, una.valores);
     ASSERT_FALSE(rs.eof());
-    EXPECT_EQ(ListadoSolicitudes::TextosRenglon(rs),
-              (QStringList{QStringLiteral("000102"), QStringLiteral("05/Mar/2024"),
-                           QStringLiteral("OPERACIÓN"), QString()}));
+    EXPECT_EQ(
+        ListadoSolicitudes::TextosRenglon(rs),
+        (QStringList{QStringLiteral("000102"), QStringLiteral("05/Mar/2024"), QStringLiteral("OPERACIÓN"), QString()}));
     rs.moveNext();
     EXPECT_TRUE(rs.eof());
 }
@@ -301,9 +298,8 @@ TEST_F(ListasTest, TheProductsBalloonOfTheListingAndOfTheConsolidation)
     EXPECT_EQ(lineas.at(5),
               QStringLiteral("01 02 003 0004-CABLE THW CAL. 12").leftJustified(73) + QStringLiteral("12.50"));
     // A comma in a description stays in the text.
-    EXPECT_EQ(lineas.at(6),
-              QStringLiteral("02 01 001 0001-VÁLVULA DE COMPUERTA, 2 PULGADAS").leftJustified(73) +
-                  QStringLiteral("1,500.00"));
+    EXPECT_EQ(lineas.at(6), QStringLiteral("02 01 001 0001-VÁLVULA DE COMPUERTA, 2 PULGADAS").leftJustified(73) +
+                                QStringLiteral("1,500.00"));
     const QStringList concentrado =
         ListadoSolicitudes::TextoProductos(gCnn, 102, ListadoSolicitudes::Globo::Concentrado)
             .split(QStringLiteral("\r\n"));

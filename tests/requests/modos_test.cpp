@@ -16,9 +16,10 @@ protected:
                                "DYD_ClaveDepa, SMSC_Situacion, SMSC_Tipo1SolMA, SMSC_Tipo2SolMA, SMSC_FolioORC, "
                                "TOD_Clave, SMSC_ParaUsoEn) VALUES (?, ?, 10, 101001, ?, ?, 2, ?, 1, 1)"),
                 {folio, usuario, situacion, tipo, ordenCompra});
-        ejecuta(QStringLiteral("INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, "
-                               "SMSD_Cantidad, SMSD_PrecioUNITARIO, SMSD_Importe) VALUES (?, 1, 'PAP-001', 4, 25, 100)"),
-                {folio});
+        ejecuta(
+            QStringLiteral("INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, "
+                           "SMSD_Cantidad, SMSD_PrecioUNITARIO, SMSD_Importe) VALUES (?, 1, 'PAP-001', 4, 25, 100)"),
+            {folio});
     }
 };
 
@@ -84,7 +85,8 @@ TEST_F(ModosTest, RequestThatLeftCaptureIsLocked)
 
     ui.answer(vbNo);
     folio(QStringLiteral("42"));
-    EXPECT_TRUE(ui.lastMessage().text.startsWith(QStringLiteral("La solicitud ya ha sido autorizada por el DIRECTOR del")));
+    EXPECT_TRUE(
+        ui.lastMessage().text.startsWith(QStringLiteral("La solicitud ya ha sido autorizada por el DIRECTOR del")));
     EXPECT_EQ(v.impresiones, 0);
     EXPECT_TRUE(s->EsNueva());
     ui.answer(vbYes);
@@ -143,8 +145,8 @@ TEST_F(ModosTest, TheDirectorateAuthorisesTheCentreTheCaptureWrote)
     const qint32 folio = s->Folio();
     ui.answer(vbNo); // no print
     s->ValidaSolicitud();
-    ASSERT_EQ(cuenta(QStringLiteral("SELECT SMSC_Situacion FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"), {folio}),
-              1)
+    ASSERT_EQ(
+        cuenta(QStringLiteral("SELECT SMSC_Situacion FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"), {folio}), 1)
         << ui.messages().join(u'|').toStdString();
     s.reset();
 
@@ -158,8 +160,8 @@ TEST_F(ModosTest, TheDirectorateAuthorisesTheCentreTheCaptureWrote)
     s->Option3_Click(AutorizadaDireccion);
     s->ValidaSolicitud();
     EXPECT_FALSE(ui.messages().contains(QStringLiteral("Debe indicar el centro de costos completo.")));
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT SMSC_Situacion FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"), {folio}),
-              2)
+    EXPECT_EQ(
+        cuenta(QStringLiteral("SELECT SMSC_Situacion FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"), {folio}), 2)
         << ui.messages().join(u'|').toStdString();
 }
 

@@ -50,8 +50,8 @@ TEST_F(MuestraReimpresion, MuestraVentana)
 
     const QString cual = qEnvironmentVariable("TALVERO_VENTANA", QStringLiteral("frmImpresionSMS"));
     if (cual.startsWith(QLatin1String("vista"))) {
-        const QString formato =
-            cual == QLatin1String("vista-sol") ? QStringLiteral("Solicitud de materiales") : QStringLiteral("Solicitud impresa");
+        const QString formato = cual == QLatin1String("vista-sol") ? QStringLiteral("Solicitud de materiales")
+                                                                   : QStringLiteral("Solicitud impresa");
         ventana->Logica().ImprimeSolicitud([formato] {
             gImpresora = QString::fromLatin1(kVistaPrevia);
             gFormato = formato;

@@ -61,8 +61,8 @@ protected:
 // The cases of the window's own checks, one after the other on one window; none of them writes.
 TEST_F(ReimpresionTest, ItsEdgeCasesLeaveEveryTableUnchanged)
 {
-    guardada(60, AutorizadaDireccion, Contrato, kTresLineas, 123);          // ordered, no quotations
-    guardada(61, AutorizadaDireccion, Ordinaria, kTresLineas);              // quoted
+    guardada(60, AutorizadaDireccion, Contrato, kTresLineas, 123); // ordered, no quotations
+    guardada(61, AutorizadaDireccion, Ordinaria, kTresLineas);     // quoted
     ejecuta(QStringLiteral("INSERT INTO COM_SolicCOTC (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, PRO_Clave, "
                            "SMSC_Consecutivo, SCOC_HoraELAB) VALUES (3, 1, 1, 1, 61, '2024-03-05 10:30:00')"));
     guardada(62, AutorizadaSubdireccion, Ordinaria, kTresLineas);
@@ -93,7 +93,7 @@ TEST_F(ReimpresionTest, ItsEdgeCasesLeaveEveryTableUnchanged)
             s->txtConsecutivo_Validar(cancelar, true);
             EXPECT_TRUE(cancelar);
             EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Aviso: Debe de especificar el número CONSECUTIVO de "
-                                                                 "la Solicitud de Materiales y Servicios...")});
+                                                                "la Solicitud de Materiales y Servicios...")});
             EXPECT_EQ(c.Texto(txtConsecutivo), texto);
         }
         s->OmiteEventosGrid = false;
@@ -143,7 +143,8 @@ TEST_F(ReimpresionTest, ItsEdgeCasesLeaveEveryTableUnchanged)
         SCOPED_TRACE("authorised by the sub-directorate");
         ui.answer(vbNo);
         folio(QStringLiteral("62"));
-        EXPECT_TRUE(ui.lastMessage().text.startsWith(QStringLiteral("La solicitud ya ha sido autorizada por el SUBDIRECTOR")));
+        EXPECT_TRUE(
+            ui.lastMessage().text.startsWith(QStringLiteral("La solicitud ya ha sido autorizada por el SUBDIRECTOR")));
         EXPECT_EQ(v.impresiones, 0);
         EXPECT_TRUE(c.Texto(txtConsecutivo).isEmpty());
         EXPECT_EQ(g.TextMatrix(3, 0), QStringLiteral("EXE-001"));

@@ -19,10 +19,7 @@ protected:
         encabezado();
         c.Marca(Option1(Contrato), true);
     }
-    QStringList totales() const
-    {
-        return {c.Texto(lblSUBTOTAL), c.Texto(lblIMPUESTO), c.Texto(lblTOTAL)};
-    }
+    QStringList totales() const { return {c.Texto(lblSUBTOTAL), c.Texto(lblIMPUESTO), c.Texto(lblTOTAL)}; }
 };
 
 // The rates of a long document's products read together: each product's own tax kind (16, 8, or
@@ -30,7 +27,8 @@ protected:
 // than one statement's list takes (the lists are filled up to a few sizes) answer alike.
 TEST_F(RenglonTest, TaxRatesOfManyProductsComeFromEachProductsTaxKind)
 {
-    ejecuta(QStringLiteral("INSERT INTO GEN_TipoImpuesto (TII_Clave, TII_Descripcion, TII_Porcentaje) VALUES (2, 'IVA 8%', 8)"));
+    ejecuta(QStringLiteral(
+        "INSERT INTO GEN_TipoImpuesto (TII_Clave, TII_Descripcion, TII_Porcentaje) VALUES (2, 'IVA 8%', 8)"));
     QStringList codigos;
     QHash<QString, Decimal> esperadas;
     for (int i = 1; i <= 530; ++i) {
@@ -47,7 +45,8 @@ TEST_F(RenglonTest, TaxRatesOfManyProductsComeFromEachProductsTaxKind)
     for (const QStringList& lista : {codigos.mid(0, 3), codigos.mid(525), codigos}) {
         const QHash<QString, Decimal> tasas = RenglonesCaptura::TasasImpuesto(lista);
         EXPECT_EQ(tasas.size(), QSet<QString>(lista.cbegin(), lista.cend()).size());
-        for (const QString& codigo : lista) EXPECT_EQ(tasas.value(codigo, Decimal(-1)), esperadas.value(codigo)) << codigo.toStdString();
+        for (const QString& codigo : lista)
+            EXPECT_EQ(tasas.value(codigo, Decimal(-1)), esperadas.value(codigo)) << codigo.toStdString();
     }
     EXPECT_TRUE(RenglonesCaptura::TasasImpuesto({}).isEmpty());
 }
@@ -66,15 +65,26 @@ TEST_F(RenglonTest, OneCentRuleOnRowsAndTotals)
         {"ORGANISMO DE PRUEBA", "PAP-001", "1", "100.01", {"100.00", "15.99"}, {"100.00", "16.00", "116.00"}},
         {"ORGANISMO DE PRUEBA", "PAP-001", "3", "10", {"30.00", "4.80"}, {"30.00", "4.80", "34.80"}},
         {"ORGANISMO DE PRUEBA", "EXE-001", "2", "49.995", {"99.99", "0.00"}, {"99.99", ".00", "99.99"}},
-        {"ORGANISMO DE PRUEBA", "PAP-001", "1,250", "12.5", {"15,625.00", "2500.00"}, {"15,625.00", "2,500.00", "18,125.00"}},
+        {"ORGANISMO DE PRUEBA",
+         "PAP-001",
+         "1,250",
+         "12.5",
+         {"15,625.00", "2500.00"},
+         {"15,625.00", "2,500.00", "18,125.00"}},
         // This customer keeps the row's cent; the totals still lose it.
-        {"COMISION DE AGUA ZORUMAS DE VELASMO", "PAP-001", "1", "100.01", {"100.01", "16.00"}, {"100.01", "15.99", "116.00"}},
+        {"COMISION DE AGUA ZORUMAS DE VELASMO",
+         "PAP-001",
+         "1",
+         "100.01",
+         {"100.01", "16.00"},
+         {"100.01", "15.99", "116.00"}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.precio);
         DBINSGRAL.CIANOM = QString::fromUtf8(caso.empresa);
         conPrecio();
-        renglon(1, QString::fromLatin1(caso.codigo), {}, QString::fromLatin1(caso.cantidad), QString::fromLatin1(caso.precio));
+        renglon(1, QString::fromLatin1(caso.codigo), {}, QString::fromLatin1(caso.cantidad),
+                QString::fromLatin1(caso.precio));
         s->CalculaTotales();
         EXPECT_EQ((QStringList{g.TextMatrix(1, s->col.importe), g.TextMatrix(1, s->col.impuesto)}), caso.renglon);
         EXPECT_EQ(totales(), caso.totales);
@@ -85,13 +95,15 @@ TEST_F(RenglonTest, OneCentRuleOnRowsAndTotals)
 // The load shows stored amounts to the cent and completes a tax that was kept as 0.
 TEST_F(RenglonTest, LoadKeepsStoredAmounts)
 {
-    ejecuta(QStringLiteral("INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, DYD_ClaveDire, DYD_ClaveDepa, "
-                           "SMSC_Tipo1SolMA, SMSC_Situacion, TOD_Clave, SMSC_ParaUsoEn) VALUES (5, 10, 101001, 3, 1, 1, 1)"));
-    const QString linea = QStringLiteral(
-        "INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, SMSD_Cantidad, "
-        "SMSD_PrecioUNITARIO, SMSD_Importe, SMSD_Impuesto) VALUES (5, ?, ?, ?, ?, ?, ?)");
+    ejecuta(QStringLiteral(
+        "INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, DYD_ClaveDire, DYD_ClaveDepa, "
+        "SMSC_Tipo1SolMA, SMSC_Situacion, TOD_Clave, SMSC_ParaUsoEn) VALUES (5, 10, 101001, 3, 1, 1, 1)"));
+    const QString linea =
+        QStringLiteral("INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, SMSD_Cantidad, "
+                       "SMSD_PrecioUNITARIO, SMSD_Importe, SMSD_Impuesto) VALUES (5, ?, ?, ?, ?, ?, ?)");
     ejecuta(linea, {1, QStringLiteral("PAP-001"), 3, 10, 30, 0});
-    ejecuta(linea, {2, QStringLiteral("EXE-001"), 1, QVariant::fromValue(D("12.35")), QVariant::fromValue(D("12.35")), 0});
+    ejecuta(linea,
+            {2, QStringLiteral("EXE-001"), 1, QVariant::fromValue(D("12.35")), QVariant::fromValue(D("12.35")), 0});
     Parametros.EMP_UsaMetas = true;
     ejecuta(QStringLiteral("INSERT INTO COM_SolicMaterialDxMetas (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, "
                            "SMSD_Cantidad, SMSD_Meta, SMSD_Actividad) VALUES (5, 1, 'PAP-001', 3, 1, 1)"));
@@ -229,10 +241,8 @@ TEST_F(RenglonTest, AccountProposedForAProduct)
         QStringList cuenta;
     };
     const QList<Caso> casos{
-        {1, 0, 0, "PAP-001", {"5121", "211", "2111"}},
-        {3, 0, 0, "PAP-001", {"5244", "441", "4411"}},
-        {4, 2, 1, "PAP-002", {"5121", "211", ""}},
-        {4, 0, 0, "PAP-002", {"51", "", ""}},
+        {1, 0, 0, "PAP-001", {"5121", "211", "2111"}}, {3, 0, 0, "PAP-001", {"5244", "441", "4411"}},
+        {4, 2, 1, "PAP-002", {"5121", "211", ""}},     {4, 0, 0, "PAP-002", {"51", "", ""}},
         {5, 2, 1, "PAP-002", {"5121", "002", "001"}},
     };
     for (const Caso& caso : casos) {
@@ -251,7 +261,8 @@ TEST_F(RenglonTest, AccountProposedForAProduct)
 TEST_F(RenglonTest, AccountLevelsAndBudgetOfTheRow)
 {
     // Another account's budget holds the code inside it: it is no budget of this account.
-    conta->ejecuta(QStringLiteral("INSERT INTO \"Presupuestos\" (PCTAS, PPTIPO, PPREG) VALUES ('95121 003 001', 'P', 'S')"));
+    conta->ejecuta(
+        QStringLiteral("INSERT INTO \"Presupuestos\" (PCTAS, PPTIPO, PPREG) VALUES ('95121 003 001', 'P', 'S')"));
     abre(true);
     nueva();
     encabezado();

@@ -50,8 +50,7 @@ protected:
             QStringList f;
             for (int c = 0; c < rs.fieldCount(); ++c) {
                 const QVariant v = rs.value(c);
-                f << (v.metaType() == QMetaType::fromType<Decimal>() ? v.value<Decimal>().toString()
-                                                                     : v.toString());
+                f << (v.metaType() == QMetaType::fromType<Decimal>() ? v.value<Decimal>().toString() : v.toString());
             }
             filas << f.join(u'|');
         }
@@ -81,8 +80,7 @@ TEST_F(ReordenTest, TheProcessPreparesOnePreRequestPerLineWithTheQuantitiesToAsk
     EXPECT_EQ(lista.at(0).linea, QStringLiteral("MATERIALES"));
     EXPECT_EQ(lista.at(1).linea, QStringLiteral("HERRAMIENTAS"));
     // Code, description, sub-line, quantity, reorder point, minimum, maximum, mark, stock.
-    EXPECT_EQ(productos(1),
-              QStringList{QStringLiteral("01 02 003 0004|CABLE THW CAL. 12|ELÉCTRICO|42|10|5|50|1|8")});
+    EXPECT_EQ(productos(1), QStringList{QStringLiteral("01 02 003 0004|CABLE THW CAL. 12|ELÉCTRICO|42|10|5|50|1|8")});
     EXPECT_EQ(productos(2),
               QStringList{QStringLiteral("02 01 001 0001|VÁLVULA DE COMPUERTA, 2 PULGADAS||9|4|0|12|1|3")});
     // Another workstation's process is its own.
@@ -100,12 +98,11 @@ TEST_F(ReordenTest, MarksHandOverRecordBackAndClosing)
 
     // The marks go all together: a failure on the second leaves the first unchanged.
     fallaEn(QStringLiteral("COM_ReordenPreSolicitudD"), QStringLiteral("UPDATE"));
-    EXPECT_THROW(Reorden::EnviaMarcas(gCnn, {{QStringLiteral("01 02 003 0004"), true},
-                                             {QStringLiteral("01 02 003 0005"), false}}),
+    EXPECT_THROW(Reorden::EnviaMarcas(
+                     gCnn, {{QStringLiteral("01 02 003 0004"), true}, {QStringLiteral("01 02 003 0005"), false}}),
                  db::DbError);
     quitaFalla(QStringLiteral("COM_ReordenPreSolicitudD"), QStringLiteral("UPDATE"));
-    Reorden::EnviaMarcas(
-        gCnn, {{QStringLiteral("01 02 003 0004"), true}, {QStringLiteral("01 02 003 0005"), false}});
+    Reorden::EnviaMarcas(gCnn, {{QStringLiteral("01 02 003 0004"), true}, {QStringLiteral("01 02 003 0005"), false}});
 
     // Only the marked product is handed over.
     db::Recordset entrega = Reorden::ProductosParaSolicitud(gCnn, 1);
@@ -144,13 +141,13 @@ TEST_F(ReordenTest, MarksHandOverRecordBackAndClosing)
     const QList<QStringList> generados = Reorden::FilasReporte(gCnn, 1, 1);
     ASSERT_EQ(generados.size(), 2);
     EXPECT_EQ(generados.at(0).mid(0, 4),
-              (QStringList{QStringLiteral("01 02 003 0004"), QStringLiteral("CABLE THW CAL. 12"),
-                           QStringLiteral("40"), QStringLiteral("40001")}));
+              (QStringList{QStringLiteral("01 02 003 0004"), QStringLiteral("CABLE THW CAL. 12"), QStringLiteral("40"),
+                           QStringLiteral("40001")}));
     const QList<QStringList> descartados = Reorden::FilasReporte(gCnn, 2, 1);
     ASSERT_EQ(descartados.size(), 1);
     EXPECT_EQ(descartados.at(0).mid(0, 3),
-              (QStringList{QStringLiteral("02 01 001 0001"),
-                           QStringLiteral("VÁLVULA DE COMPUERTA, 2 PULGADAS"), QStringLiteral("9")}));
+              (QStringList{QStringLiteral("02 01 001 0001"), QStringLiteral("VÁLVULA DE COMPUERTA, 2 PULGADAS"),
+                           QStringLiteral("9")}));
     EXPECT_TRUE(Reorden::FilasReporte(gCnn, 0, 2).isEmpty());
 
     // A process closed without any request generated records nothing.
@@ -170,10 +167,8 @@ TEST_F(ReordenTest, TheThreeReportsAsGoldenTextsAndTheClearing)
     Reorden::RegistraGenerada(gCnn, 1, 501, 1);
     Reorden::CierraProceso(gCnn, 1, true);
     // The moments are the test's own, so the texts stand still.
-    gCnn.execute(QStringLiteral("UPDATE COM_ReordenHistorial SET RHI_Fecha = ?"),
-                 {momento(2024, 3, 11, 9, 30)});
-    gCnn.execute(QStringLiteral("UPDATE COM_ReordenHistorialProd SET RHP_Fecha = ?"),
-                 {momento(2024, 3, 11, 9, 30)});
+    gCnn.execute(QStringLiteral("UPDATE COM_ReordenHistorial SET RHI_Fecha = ?"), {momento(2024, 3, 11, 9, 30)});
+    gCnn.execute(QStringLiteral("UPDATE COM_ReordenHistorialProd SET RHP_Fecha = ?"), {momento(2024, 3, 11, 9, 30)});
     for (int tipo = 0; tipo < 3; ++tipo) {
         PrinterControl impresora;
         Reorden::ImprimeReporte(tipo, Reorden::FilasReporte(gCnn, tipo, 1), impresora);
@@ -186,8 +181,7 @@ TEST_F(ReordenTest, TheThreeReportsAsGoldenTextsAndTheClearing)
     fallaEn(QStringLiteral("COM_ReordenHistorial"), QStringLiteral("DELETE"));
     EXPECT_FALSE(Reorden::LimpiaHistorial(gCnn, 1, QStringLiteral("Limpiar Historial")));
     ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_TRUE(ui.messages().at(0).startsWith(QStringLiteral("Error número: ")))
-        << ui.messages().at(0).toStdString();
+    EXPECT_TRUE(ui.messages().at(0).startsWith(QStringLiteral("Error número: "))) << ui.messages().at(0).toStdString();
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("ERROR"));
     EXPECT_EQ(Reorden::FilasReporte(gCnn, 1, 1).size(), 1);
     quitaFalla(QStringLiteral("COM_ReordenHistorial"), QStringLiteral("DELETE"));
@@ -207,8 +201,8 @@ TEST_F(ReordenTest, TheReportWindowShowsTheRequestOfARowReadOnly)
     Reorden::RegistraGenerada(gCnn, 1, 601, 1);
 
     Despachador::EjecutaOpcion(QStringLiteral("ReordenReporte1"));
-    auto* w = qobject_cast<frmGenAutoSMS_Reporte*>(
-        Despachador::VentanaAbierta(QStringLiteral("frmGenAutoSMS_Reporte")));
+    auto* w =
+        qobject_cast<frmGenAutoSMS_Reporte*>(Despachador::VentanaAbierta(QStringLiteral("frmGenAutoSMS_Reporte")));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->TipoReporte(), 1);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("PRODUCTOS GENERADOS AUTOMÁTICAMENTE"));
@@ -250,9 +244,8 @@ TEST_F(ReordenTest, TheGenerationWindowHandsEachPreRequestToTheRequestWindow)
     EXPECT_EQ(ui.lastMessage().text, QStringLiteral("Debe especificar el almacén"));
     w->txtAlmacen->setText(QStringLiteral("2"));
     EXPECT_FALSE(w->btnGenerar_Click());
-    EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral("No se encontraron productos con existencia menor o igual al punto "
-                             "de Reorden.\r\nNo se generaron solicitudes."));
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("No se encontraron productos con existencia menor o igual al punto "
+                                                    "de Reorden.\r\nNo se generaron solicitudes."));
     EXPECT_FALSE(w->btnMostrar->isEnabled());
     EXPECT_FALSE(w->btnProcesar->isEnabled());
     w->txtAlmacen->setText(QStringLiteral("1"));
@@ -265,8 +258,7 @@ TEST_F(ReordenTest, TheGenerationWindowHandsEachPreRequestToTheRequestWindow)
     // The products of the first, their mark taken off, the question before closing, then sent.
     w->FG->Select(1, 0);
     ASSERT_TRUE(w->btnMostrar_Click());
-    auto* p =
-        qobject_cast<frmGenAutoSMS_Prod*>(Despachador::VentanaAbierta(QStringLiteral("frmGenAutoSMS_Prod")));
+    auto* p = qobject_cast<frmGenAutoSMS_Prod*>(Despachador::VentanaAbierta(QStringLiteral("frmGenAutoSMS_Prod")));
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->windowTitle(), QStringLiteral("Productos Generados para la Solicitud Automática #1"));
     EXPECT_EQ(p->Frame1->title(), QStringLiteral("Productos: MATERIALES"));
@@ -283,12 +275,10 @@ TEST_F(ReordenTest, TheGenerationWindowHandsEachPreRequestToTheRequestWindow)
     ui.answer(vbNo);
     p->close();
     EXPECT_TRUE(p->isVisible());
-    EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral("No se han procesado los productos a solicitar.\r\nEsta seguro de "
-                             "que desea cerrar esta pantalla?"));
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("No se han procesado los productos a solicitar.\r\nEsta seguro de "
+                                                    "que desea cerrar esta pantalla?"));
     ASSERT_TRUE(p->btnProcesar_Click());
-    EXPECT_EQ(productos(1),
-              QStringList{QStringLiteral("01 02 003 0004|CABLE THW CAL. 12|ELÉCTRICO|42|10|5|50|0|8")});
+    EXPECT_EQ(productos(1), QStringList{QStringLiteral("01 02 003 0004|CABLE THW CAL. 12|ELÉCTRICO|42|10|5|50|0|8")});
     QTest::keyClick(p->FG, Qt::Key_Space);
     ASSERT_TRUE(p->btnProcesar_Click());
     ui.clear();
@@ -310,9 +300,8 @@ TEST_F(ReordenTest, TheGenerationWindowHandsEachPreRequestToTheRequestWindow)
 
     // The user completes the header and saves: the save reports back, the pre-request (nothing
     // of it left) leaves the list.
-    gCnn.execute(
-        QStringLiteral("INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion, TOD_Ubicacion, "
-                       "TOD_Direccion) VALUES (1, 'PLANTA NORTE', 'NORTE', 0)"));
+    gCnn.execute(QStringLiteral("INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion, TOD_Ubicacion, "
+                                "TOD_Direccion) VALUES (1, 'PLANTA NORTE', 'NORTE', 0)"));
     sol->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(sol));
     const auto teclea = [](QLineEdit* caja, const QString& texto) {
@@ -331,21 +320,18 @@ TEST_F(ReordenTest, TheGenerationWindowHandsEachPreRequestToTheRequestWindow)
     EXPECT_EQ(ui.messages().last(), QStringLiteral("Deseas Imprimir la Solicitud "))
         << ui.messages().join(u'|').toStdString();
     const db::Recordset guardada = gCnn.execute(
-        QStringLiteral("SELECT SMSC_GSR, ALM_Clave FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
-        {folio});
+        QStringLiteral("SELECT SMSC_GSR, ALM_Clave FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"), {folio});
     ASSERT_FALSE(guardada.eof());
     EXPECT_EQ(guardada.value(0).toInt(), 1);
     EXPECT_EQ(guardada.value(1).toInt(), 1);
     EXPECT_EQ(
-        cuentaFilas(QStringLiteral("SELECT SMSD_Cantidad FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = ?"),
-                    {folio}),
+        cuentaFilas(QStringLiteral("SELECT SMSD_Cantidad FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = ?"), {folio}),
         42);
     EXPECT_EQ(w->PreSolicitudesListadas(), 1);
     EXPECT_EQ(w->FG->TextMatrix(1, frmGenAutoSMS::ColLinea), QStringLiteral("HERRAMIENTAS"));
     EXPECT_TRUE(w->HuboGeneradas());
     EXPECT_EQ(
-        cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_ReordenHistorial WHERE SMSC_Consecutivo = ?"),
-                    {folio}),
+        cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_ReordenHistorial WHERE SMSC_Consecutivo = ?"), {folio}),
         1);
 
     // Closing the request window brings this one back.

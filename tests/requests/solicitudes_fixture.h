@@ -70,8 +70,10 @@ protected:
 
     void catalogos()
     {
-        ejecuta(QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, 1, 'ALMACÉN GENERAL')"));
-        ejecuta(QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, 2, 'REFACCIONES')"));
+        ejecuta(QStringLiteral(
+            "INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, 1, 'ALMACÉN GENERAL')"));
+        ejecuta(
+            QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, 2, 'REFACCIONES')"));
         ejecuta(QStringLiteral("INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion, TOD_Ubicacion, "
                                "TOD_Direccion) VALUES (1, 'PLANTA NORTE', 'NORTE', 0)"));
         ejecuta(QStringLiteral("INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion, TOD_Ubicacion, "
@@ -81,12 +83,12 @@ protected:
         ejecuta(QStringLiteral("INSERT INTO GEN_TipoImpuesto (TII_Clave, TII_Descripcion, TII_Porcentaje) VALUES (1, "
                                "'IVA 16%', 16)"));
         ejecuta(QStringLiteral("INSERT INTO GEN_Unidad (UNI_Clave, UNI_Descripcion) VALUES (1, 'PIEZAS SUELTAS')"));
-        ejecuta(QStringLiteral("INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES "
-                               "(1, 'PESOS', 1, 1)"));
+        ejecuta(
+            QStringLiteral("INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES "
+                           "(1, 'PESOS', 1, 1)"));
         ejecuta(QStringLiteral("INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad) VALUES (2, "
                                "'DOLARES', 17)"));
-        for (const auto& [clave, nombre] :
-             {std::pair{1, "FERRETERÍA DEL CENTRO"}, std::pair{2, "PAPELERA DEL BAJÍO"}})
+        for (const auto& [clave, nombre] : {std::pair{1, "FERRETERÍA DEL CENTRO"}, std::pair{2, "PAPELERA DEL BAJÍO"}})
             ejecuta(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_Telefono) VALUES (?, ?, ?)"),
                     {clave, QString::fromUtf8(nombre), QStringLiteral("442 212 0%1").arg(clave)});
         ejecuta(QStringLiteral("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD, DYD_TitularDD, "
@@ -106,8 +108,9 @@ protected:
         producto(2, QStringLiteral("PAP-002"), QStringLiteral("CARPETAS TAMAÑO OFICIO"), true, 1, 1);
         producto(3, QStringLiteral("SER-001"), QStringLiteral("SERVICIO DE FOTOCOPIADO"), false, 1, 1);
         producto(4, QStringLiteral("EXE-001"), QStringLiteral("LIBRO EXENTO"), true, 0, 1);
-        ejecuta(QStringLiteral("INSERT INTO PPT_Metas (MET_CCostos, MET_Clave, MET_Descripcion, MET_AvanceTrim1) VALUES "
-                               "('01', 1, 'ABASTO DE OFICINAS', 0)"));
+        ejecuta(
+            QStringLiteral("INSERT INTO PPT_Metas (MET_CCostos, MET_Clave, MET_Descripcion, MET_AvanceTrim1) VALUES "
+                           "('01', 1, 'ABASTO DE OFICINAS', 0)"));
         ejecuta(QStringLiteral("INSERT INTO PPT_Actividades (ACT_CCostos, ACT_Meta, ACT_Clave, ACT_Descripcion) VALUES "
                                "('01', 1, 1, 'COMPRA DE PAPELERÍA')"));
     }

@@ -96,8 +96,9 @@ TEST_F(ValidaTest, RequestWithoutSubDirectorateIsAskedOnce)
     nueva();
     encabezado(20, 201001, 1, 1);
     renglon(1, QStringLiteral("PAP-001"), {}, QStringLiteral("2"));
-    const QString pregunta = QStringLiteral("AVISO: Se dará de alta la solicitud con la presente dirección que no se ha "
-                                            "especificado subdirección\r\n¿Desea proceder de todas formas?");
+    const QString pregunta =
+        QStringLiteral("AVISO: Se dará de alta la solicitud con la presente dirección que no se ha "
+                       "especificado subdirección\r\n¿Desea proceder de todas formas?");
     c.Foco(TxtSolicitud(2));
     ui.answer(vbNo);
     s->ValidaSolicitud();
@@ -137,10 +138,15 @@ TEST_F(ValidaTest, HeaderCostCentreMustBeCompleteAndTheUsers)
         {{QStringLiteral("00")}, 0, QStringLiteral("01 01 001"), QString()},
         {{QStringLiteral("00")}, 7, QStringLiteral("01 01 001"), noValido},
         {{QStringLiteral("01 01 002")}, 7, QStringLiteral("01 01 001"), noValido},
-        {{}, 7, QStringLiteral("01 01 001"),
+        {{},
+         7,
+         QStringLiteral("01 01 001"),
          QStringLiteral("El Usuario no tiene registrado Centros de Costo autorizados, \nFavor de cominicarse con su "
                         "departamento de sistemas paa que le habilite cuando menos un centro de costos")},
-        {{QStringLiteral("01 01 001")}, 7, QStringLiteral("01 01"), QStringLiteral("Debe indicar el centro de costos completo.")},
+        {{QStringLiteral("01 01 001")},
+         7,
+         QStringLiteral("01 01"),
+         QStringLiteral("Debe indicar el centro de costos completo.")},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.mensaje.toStdString());
@@ -162,8 +168,9 @@ TEST_F(ValidaTest, HeaderCostCentreMustBeCompleteAndTheUsers)
         s->ValidaSolicitud();
         if (caso.mensaje.isEmpty()) {
             EXPECT_EQ(guardadas(), 1);
-            EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT SMSC_CentroCosto FROM COM_SolicMaterialC")).value(0).toString(),
-                      caso.centro);
+            EXPECT_EQ(
+                gCnn.execute(QStringLiteral("SELECT SMSC_CentroCosto FROM COM_SolicMaterialC")).value(0).toString(),
+                caso.centro);
             ejecuta(QStringLiteral("DELETE FROM COM_SolicMaterialD"));
             ejecuta(QStringLiteral("DELETE FROM COM_SolicMaterialC"));
         } else {
@@ -191,8 +198,9 @@ TEST_F(ValidaTest, GoalsAreCheckedOutsidePurchasing)
     g.setTextMatrix(1, s->col.actividad, QStringLiteral("2"));
     ui.clear();
     s->ValidaSolicitud();
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
-                                 "La ACTIVIDAD del renglón 1 no existe para el Centro de costos 01 y META 1, Verifique!! ")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral(
+                  "La ACTIVIDAD del renglón 1 no existe para el Centro de costos 01 y META 1, Verifique!! ")});
     g.setTextMatrix(1, s->col.meta, QStringLiteral("3"));
     ui.clear();
     s->ValidaSolicitud();
@@ -206,8 +214,8 @@ TEST_F(ValidaTest, GoalsAreCheckedOutsidePurchasing)
     gModoCompras = false;
 
     // Goals that exist: the request saves, and each of its rows keeps its goal and activity.
-    renglon(2, QStringLiteral("PAP-002"),
-            {QStringLiteral("5121"), QStringLiteral("001"), QStringLiteral("001")}, QStringLiteral("2"));
+    renglon(2, QStringLiteral("PAP-002"), {QStringLiteral("5121"), QStringLiteral("001"), QStringLiteral("001")},
+            QStringLiteral("2"));
     for (int r = 1; r <= 2; ++r) {
         g.setTextMatrix(r, s->col.meta, QStringLiteral("1"));
         g.setTextMatrix(r, s->col.actividad, QStringLiteral("1"));
@@ -216,10 +224,9 @@ TEST_F(ValidaTest, GoalsAreCheckedOutsidePurchasing)
     s->ValidaSolicitud();
     ASSERT_EQ(guardadas(), 1) << ui.messages().join(u'|').toStdString();
     QStringList metas;
-    for (db::Recordset rs =
-             gCnn.execute(QStringLiteral("SELECT SMSD_Renglon, PRD_Codigo, SMSD_Cantidad, SMSD_Meta, "
-                                         "SMSD_Actividad FROM COM_SolicMaterialDxMetas "
-                                         "ORDER BY SMSD_Renglon"));
+    for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT SMSD_Renglon, PRD_Codigo, SMSD_Cantidad, SMSD_Meta, "
+                                                        "SMSD_Actividad FROM COM_SolicMaterialDxMetas "
+                                                        "ORDER BY SMSD_Renglon"));
          !rs.eof(); rs.moveNext())
         metas << QStringLiteral("%1 %2 %3 %4 %5")
                      .arg(rs.value(0).toInt())

@@ -52,7 +52,10 @@ protected:
         SolicitudesTest::TearDown();
     }
 
-    Solmaterial* ventana() { return qobject_cast<Solmaterial*>(Despachador::VentanaAbierta(QStringLiteral("Solmaterial"))); }
+    Solmaterial* ventana()
+    {
+        return qobject_cast<Solmaterial*>(Despachador::VentanaAbierta(QStringLiteral("Solmaterial")));
+    }
     void cierra()
     {
         mdi->closeAllSubWindows();
@@ -62,13 +65,15 @@ protected:
     }
     void guardada(qint32 folio, int situacion, int tipo, qint32 compras = 0)
     {
-        ejecuta(QStringLiteral("INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, Usuario_ID, DYD_ClaveDire, "
-                               "DYD_ClaveDepa, SMSC_Situacion, SMSC_Tipo1SolMA, SMSC_Tipo2SolMA, TOD_Clave, "
-                               "SMSC_ParaUsoEn, PRO_Clave, SMSC_ConsecCOM) VALUES (?, 0, 10, 101001, ?, ?, 2, 1, 1, ?, ?)"),
-                {folio, situacion, tipo, tipo >= 3 ? 1 : 0, compras > 0 ? QVariant(compras) : QVariant()});
-        ejecuta(QStringLiteral("INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, "
-                               "SMSD_Cantidad, SMSD_PrecioUNITARIO, SMSD_Importe) VALUES (?, 1, 'PAP-001', 4, 25, 100)"),
-                {folio});
+        ejecuta(
+            QStringLiteral("INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, Usuario_ID, DYD_ClaveDire, "
+                           "DYD_ClaveDepa, SMSC_Situacion, SMSC_Tipo1SolMA, SMSC_Tipo2SolMA, TOD_Clave, "
+                           "SMSC_ParaUsoEn, PRO_Clave, SMSC_ConsecCOM) VALUES (?, 0, 10, 101001, ?, ?, 2, 1, 1, ?, ?)"),
+            {folio, situacion, tipo, tipo >= 3 ? 1 : 0, compras > 0 ? QVariant(compras) : QVariant()});
+        ejecuta(
+            QStringLiteral("INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, "
+                           "SMSD_Cantidad, SMSD_PrecioUNITARIO, SMSD_Importe) VALUES (?, 1, 'PAP-001', 4, 25, 100)"),
+            {folio});
     }
     // A key box typed into and left as a user does.
     // Keys typed where the focus is, as on a desktop (a grid cell's editor once it opens).
@@ -86,14 +91,15 @@ protected:
     }
     // Runs `haz` once the window's modal dialog is open: polls the event loop, since what opens
     // the dialog may itself process events before the dialog's own loop starts.
-    template <typename Dialogo, typename Haz>
-    static void cuandoAbra(QObject* dueno, Haz haz, int intentos = 500)
+    template <typename Dialogo, typename Haz> static void cuandoAbra(QObject* dueno, Haz haz, int intentos = 500)
     {
         QTimer::singleShot(10, dueno, [dueno, haz, intentos] {
             auto* d = qobject_cast<Dialogo*>(QApplication::activeModalWidget());
             if (d == nullptr || !d->isVisible()) {
-                if (intentos > 0) cuandoAbra<Dialogo>(dueno, haz, intentos - 1);
-                else ADD_FAILURE() << "the dialog never opened";
+                if (intentos > 0)
+                    cuandoAbra<Dialogo>(dueno, haz, intentos - 1);
+                else
+                    ADD_FAILURE() << "the dialog never opened";
                 return;
             }
             QApplication::setActiveWindow(d);
@@ -162,12 +168,33 @@ TEST_F(VentanaTest, RoutesOfTheWindow)
     };
     const QList<Ruta> rutas{
         {"capture, stored in valuation", [] {}, 11, false, false, true, {}, false, false},
-        {"sub-directorate list", [] { gModoSubDireccion = true; }, 11, true, true, true,
-         {EnValoracion, Rechazada, Cancelada, AutorizadaSubdireccion}, true, false},
-        {"directorate list", [] { gModoDireccion = true; }, 11, true, true, true,
-         {EnValoracion, AutorizadaDireccion, Cancelada}, true, false},
+        {"sub-directorate list",
+         [] { gModoSubDireccion = true; },
+         11,
+         true,
+         true,
+         true,
+         {EnValoracion, Rechazada, Cancelada, AutorizadaSubdireccion},
+         true,
+         false},
+        {"directorate list",
+         [] { gModoDireccion = true; },
+         11,
+         true,
+         true,
+         true,
+         {EnValoracion, AutorizadaDireccion, Cancelada},
+         true,
+         false},
         {"purchasing list, ordinary", [] { gModoCompras = true; }, 12, true, false, true, {Rechazada}, true, false},
-        {"purchasing list, contract", [] { gModoCompras = true; }, 13, true, false, true, {Rechazada, Cancelada}, true,
+        {"purchasing list, contract",
+         [] { gModoCompras = true; },
+         13,
+         true,
+         false,
+         true,
+         {Rechazada, Cancelada},
+         true,
          true},
     };
     for (const Ruta& ruta : rutas) {
@@ -247,7 +274,8 @@ TEST_F(VentanaTest, LeavingTheFolioBoxKeepsTheRowsOnScreen)
     ASSERT_NE(w, nullptr);
     QApplication::setActiveWindow(principal.get());
     const int cantidad = w->Logica().col.cantidad;
-    w->Logica().GeneraSolicitud({{2, QStringLiteral("PAP-001"), Decimal(4)}, {2, QStringLiteral("PAP-002"), Decimal(6)}}, 9);
+    w->Logica().GeneraSolicitud(
+        {{2, QStringLiteral("PAP-001"), Decimal(4)}, {2, QStringLiteral("PAP-002"), Decimal(6)}}, 9);
     EXPECT_TRUE(w->MensajeALTA->isVisibleTo(w)); // a new request, begun
     const QString folio = w->txtConsecutivo->text();
     w->txtConsecutivo->setFocus(Qt::MouseFocusReason);

@@ -98,24 +98,18 @@ protected:
         setSettingsFile(dir.filePath(QStringLiteral("settings.ini")));
         gDirectorioPrograma = dir.path() + u'/';
         gBaseContableDisponible = true;
-        escribeBytes(dir.filePath(QStringLiteral("AutDIR10.PSW")),
-                     CodificaClave(QStringLiteral("Dir10x")) + "\r\n");
-        escribeBytes(dir.filePath(QStringLiteral("AutDIR20.PSW")),
-                     CodificaClave(QStringLiteral("Dir20x")) + "\r\n");
-        escribeBytes(dir.filePath(QStringLiteral("AutSDIR10.PSW")),
-                     CodificaClave(QStringLiteral("Sub10x")) + "\r\n");
+        escribeBytes(dir.filePath(QStringLiteral("AutDIR10.PSW")), CodificaClave(QStringLiteral("Dir10x")) + "\r\n");
+        escribeBytes(dir.filePath(QStringLiteral("AutDIR20.PSW")), CodificaClave(QStringLiteral("Dir20x")) + "\r\n");
+        escribeBytes(dir.filePath(QStringLiteral("AutSDIR10.PSW")), CodificaClave(QStringLiteral("Sub10x")) + "\r\n");
         Despachador::QuitaAbridores();
         Despachador::RegistraVentanasSolicitudes();
         RegistraSustitutas();
         GloboSolicitud::SinEspera(true);
         const QDateTime hoy(QDate::currentDate(), QTime(0, 0));
         const auto hora = [&](int h) { return hoy.addSecs(h * 3600); };
-        solicitud(301, hora(9),
-                  {{QStringLiteral("SMSC_Situacion"), 5}, {QStringLiteral("SDD_ClaveSubDire"), 1}});
-        solicitud(302, hora(10),
-                  {{QStringLiteral("SMSC_Situacion"), 5}, {QStringLiteral("SDD_ClaveSubDire"), 1}});
-        solicitud(303, hora(11),
-                  {{QStringLiteral("DYD_ClaveDire"), 20}, {QStringLiteral("DYD_ClaveDepa"), 9}});
+        solicitud(301, hora(9), {{QStringLiteral("SMSC_Situacion"), 5}, {QStringLiteral("SDD_ClaveSubDire"), 1}});
+        solicitud(302, hora(10), {{QStringLiteral("SMSC_Situacion"), 5}, {QStringLiteral("SDD_ClaveSubDire"), 1}});
+        solicitud(303, hora(11), {{QStringLiteral("DYD_ClaveDire"), 20}, {QStringLiteral("DYD_ClaveDepa"), 9}});
         solicitud(304, hora(12), {{QStringLiteral("SDD_ClaveSubDire"), 1}});
         solicitud(305, hora(13), {{QStringLiteral("SMSC_Situacion"), 4}});
         solicitud(306, hora(14),
@@ -237,8 +231,7 @@ TEST_F(VentanasListasTest, TheDirectorateListOpensARequestInDirectorateModeAfter
     EXPECT_EQ(w->FG->TextMatrix(3, Autorizacion::ColSituacion), QStringLiteral("Aut.S."));
     enter(w, 3);
     EXPECT_EQ(sol->txtConsecutivo->text(), QStringLiteral("302"));
-    EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral("Esa solicitud está marcada como CANCELADA, Verifique..."));
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("Esa solicitud está marcada como CANCELADA, Verifique..."));
 
     // Directorate 20 has not given its passcode: it is asked, after the question about the
     // missing sub-directorate.
@@ -258,15 +251,13 @@ TEST_F(VentanasListasTest, TheDirectorateListOpensARequestInDirectorateModeAfter
     enter(w, 1);
     EXPECT_TRUE(pidio);
     EXPECT_EQ(sol->txtConsecutivo->text(), QStringLiteral("302"));
-    EXPECT_TRUE(
-        ui.messages().contains(QStringLiteral("AVISO: Esta solicitud no tiene subdirección asignada\n¿Desea "
-                                              "proceder a autorizarla de todas formas?")));
+    EXPECT_TRUE(ui.messages().contains(QStringLiteral("AVISO: Esta solicitud no tiene subdirección asignada\n¿Desea "
+                                                      "proceder a autorizarla de todas formas?")));
 }
 
 TEST_F(VentanasListasTest, TheSubDirectorateListOpensARequestInSubDirectorateMode)
 {
-    auto* w =
-        abre<SolicAutSubDIRECCION>(QStringLiteral("SUBDIRECCION0"), QStringLiteral("SolicAutSubDIRECCION"));
+    auto* w = abre<SolicAutSubDIRECCION>(QStringLiteral("SUBDIRECCION0"), QStringLiteral("SolicAutSubDIRECCION"));
     ASSERT_NE(w, nullptr);
     w->btnPROCESAR->Click();
     EXPECT_EQ(ui.lastMessage().text,
@@ -292,8 +283,8 @@ TEST_F(VentanasListasTest, TheSubDirectorateListOpensARequestInSubDirectorateMod
 
     // A directorate without sub-directorates is no sub-directorate's.
     teclea(w->filtro->txtClaveDire, QStringLiteral("20"));
-    EXPECT_TRUE(ui.messages().contains(
-        QStringLiteral("Aviso: esta Dirección no tiene subdirecciones, favor de verificar")));
+    EXPECT_TRUE(
+        ui.messages().contains(QStringLiteral("Aviso: esta Dirección no tiene subdirecciones, favor de verificar")));
     EXPECT_TRUE(w->filtro->txtClaveDire->text().isEmpty());
 }
 
@@ -326,8 +317,8 @@ TEST_F(VentanasListasTest, ThePurchasingListHandsEachRequestToItsWindowAndAssign
     // Purchasing works the grid of the request it opens; the list hides behind it.
     EXPECT_TRUE(sol->FG->isEnabled());
     EXPECT_FALSE(w->isVisible());
-    EXPECT_TRUE(ui.messages().contains(
-        QStringLiteral("AVISO...Ya se elaboró la orden de COMPRA 7100 para esa solicitud...")));
+    EXPECT_TRUE(
+        ui.messages().contains(QStringLiteral("AVISO...Ya se elaboró la orden de COMPRA 7100 para esa solicitud...")));
     // Closing the request window brings the list back and ends the purchasing mode.
     sol->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -361,13 +352,11 @@ TEST_F(VentanasListasTest, ThePurchasingListHandsEachRequestToItsWindowAndAssign
     ASSERT_TRUE(d->btnACEPTAR->isEnabled());
     d->btnACEPTAR->click();
     QApplication::processEvents();
-    EXPECT_EQ(gCnn.execute(QStringLiteral(
-                               "SELECT SMSC_Recibio FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = 306"))
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT SMSC_Recibio FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = 306"))
                   .value(0),
               QStringLiteral("PEDRO RUIZ"));
     EXPECT_EQ(
-        gCnn.execute(QStringLiteral(
-                         "SELECT PCO_Nombre FROM COM_PersonalCOMPRAS WHERE PCO_Tipo = 1 AND PCO_Clave = 3"))
+        gCnn.execute(QStringLiteral("SELECT PCO_Nombre FROM COM_PersonalCOMPRAS WHERE PCO_Tipo = 1 AND PCO_Clave = 3"))
             .value(0),
         QStringLiteral("pedro ruiz"));
 
@@ -422,21 +411,18 @@ TEST_F(VentanasListasTest, ThePurchasingPersonsAssignmentIsOneTransaction)
 {
     fallaEn(QStringLiteral("COM_PersonalCOMPRAS"), QStringLiteral("INSERT"));
     EXPECT_FALSE(Autorizacion::AsignaPersona(gCnn, 306, 9, QStringLiteral("Rosa Díaz")));
-    EXPECT_EQ(gCnn.execute(QStringLiteral(
-                               "SELECT SMSC_Recibio FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = 306"))
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT SMSC_Recibio FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = 306"))
                   .value(0),
               QString());
     // A known key corrects its name in capitals; the request takes it.
     ASSERT_TRUE(Autorizacion::AsignaPersona(gCnn, 306, 2, QStringLiteral("María López Ruiz")));
     EXPECT_EQ(
-        gCnn.execute(QStringLiteral(
-                         "SELECT PCO_Nombre FROM COM_PersonalCOMPRAS WHERE PCO_Tipo = 1 AND PCO_Clave = 2"))
+        gCnn.execute(QStringLiteral("SELECT PCO_Nombre FROM COM_PersonalCOMPRAS WHERE PCO_Tipo = 1 AND PCO_Clave = 2"))
             .value(0),
         QStringLiteral("MARÍA LÓPEZ RUIZ"));
     // F9 finds a person by name without regard to case, of any kind; the mouse only of kind 1.
     EXPECT_EQ(Autorizacion::PersonaPorNombre(gCnn, QStringLiteral("director de compras"), false)->clave, 1);
-    EXPECT_FALSE(
-        Autorizacion::PersonaPorNombre(gCnn, QStringLiteral("director de compras"), true).has_value());
+    EXPECT_FALSE(Autorizacion::PersonaPorNombre(gCnn, QStringLiteral("director de compras"), true).has_value());
 }
 
 TEST_F(VentanasListasTest, TheSearchBoxAndTheSmsSwitchOfThePurchasingList)
@@ -462,17 +448,14 @@ TEST_F(VentanasListasTest, TheSearchBoxAndTheSmsSwitchOfThePurchasingList)
     w->cmdSMS->Click();
     ASSERT_TRUE(w->fraSMS->isVisibleTo(w));
     w->chkNoPermititSMS->setChecked(true);
-    w->txtMensajeNoPermitirSMS->setPlainText(
-        QStringLiteral("Cierre del ejercicio: no se reciben SMS, ni 'urgentes'."));
+    w->txtMensajeNoPermitirSMS->setPlainText(QStringLiteral("Cierre del ejercicio: no se reciben SMS, ni 'urgentes'."));
     w->cmdGrabarSMS->Click();
     EXPECT_FALSE(w->fraSMS->isVisibleTo(w));
-    const db::Recordset rs =
-        gCnn.execute(QStringLiteral("SELECT PAR_NoPermiteSMS, PAR_NoPermiteSMSMensaje FROM "
-                                    "GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = 1"));
+    const db::Recordset rs = gCnn.execute(QStringLiteral("SELECT PAR_NoPermiteSMS, PAR_NoPermiteSMSMensaje FROM "
+                                                         "GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = 1"));
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs.value(0).toInt(), 1);
-    EXPECT_EQ(rs.value(1).toString(),
-              QStringLiteral("Cierre del ejercicio: no se reciben SMS, ni 'urgentes'."));
+    EXPECT_EQ(rs.value(1).toString(), QStringLiteral("Cierre del ejercicio: no se reciben SMS, ni 'urgentes'."));
     EXPECT_TRUE(Parametros.PAR_NoPermiteSMS);
 }
 
@@ -486,8 +469,7 @@ TEST_F(VentanasListasTest, TheStepsBalloonOfTheCurrentRow)
     auto* globo = w->findChild<frmTip*>();
     ASSERT_NE(globo, nullptr);
     EXPECT_EQ(globo->lblTitle->text(), QStringLiteral("GESTIONES DE LA SOLICITUD : 000301"));
-    EXPECT_TRUE(
-        globo->TxtTIP->toPlainText().startsWith(QStringLiteral("El tipo de la Solicitud es \"ORDINARIA\"")));
+    EXPECT_TRUE(globo->TxtTIP->toPlainText().startsWith(QStringLiteral("El tipo de la Solicitud es \"ORDINARIA\"")));
     globo->close();
 }
 
@@ -519,8 +501,7 @@ TEST_F(VentanasListasTest, SalirClosesTheWindowWithItsFrameInsideTheMainWindow)
     principal.setCentralWidget(mdi);
     principal.show();
     Despachador::FijaVentanaPrincipal(&principal, mdi);
-    for (const char* opcion :
-         {"SolMat2", "Compras1", "LISTASMS", "IMPRESIONCONCENTRADO", "InventarioReorden2"}) {
+    for (const char* opcion : {"SolMat2", "Compras1", "LISTASMS", "IMPRESIONCONCENTRADO", "InventarioReorden2"}) {
         SCOPED_TRACE(opcion);
         Despachador::EjecutaOpcion(QString::fromLatin1(opcion));
         ASSERT_EQ(mdi->subWindowList().size(), 1);

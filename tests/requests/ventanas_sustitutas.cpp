@@ -32,8 +32,8 @@ public:
 private:
     void anota(const QString& llamada, const QString& valor)
     {
-        entregas().append({objectName(), llamada, valor, gModoSubDireccion, gModoDireccion, gModoCompras,
-                           gSolicitudPorAbrir});
+        entregas().append(
+            {objectName(), llamada, valor, gModoSubDireccion, gModoDireccion, gModoCompras, gSolicitudPorAbrir});
     }
     QString folio_;
 };
@@ -44,8 +44,7 @@ void RegistraSustitutas()
 {
     entregas().clear();
     for (const QString& nombre : {QStringLiteral("SGenSolCOT")})
-        Despachador::RegistraVentana(
-            nombre, [nombre] { return static_cast<QWidget*>(new VentanaSustituta(nombre)); });
+        Despachador::RegistraVentana(nombre, [nombre] { return static_cast<QWidget*>(new VentanaSustituta(nombre)); });
 }
 
 } // namespace talvero::test

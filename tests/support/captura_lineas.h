@@ -22,8 +22,7 @@
 namespace talvero::test {
 
 // The window calls every line-capturing logic makes, recorded; a lookup answers as the test says.
-template <class Interfaz>
-class VentanaCapturaPrueba : public Interfaz {
+template <class Interfaz> class VentanaCapturaPrueba : public Interfaz {
 public:
     EstadoBarra barra;
     int focoBarra = 0, focoRejilla = 0;
@@ -105,9 +104,10 @@ protected:
     }
     void presupuesto(const QString& cuenta)
     {
-        conta->ejecuta(QStringLiteral("INSERT INTO \"Presupuestos\" (PCTAS, PPTIPO, PPREG, PPVAL01) VALUES (?, 'P', 'S', "
-                                      "1000)"),
-                       {cuenta});
+        conta->ejecuta(
+            QStringLiteral("INSERT INTO \"Presupuestos\" (PCTAS, PPTIPO, PPREG, PPVAL01) VALUES (?, 'P', 'S', "
+                           "1000)"),
+            {cuenta});
     }
     void presupuestoCentro(const QString& cuenta, const QString& centro)
     {
@@ -117,8 +117,7 @@ protected:
     }
 
     // The grid's edit events go to the logic, as the window's grid sends them.
-    template <class Logica>
-    void conectaRejilla(Logica& logica)
+    template <class Logica> void conectaRejilla(Logica& logica)
     {
         g.ancho = 16000;
         g.alValidar = [&logica](int r, int col, bool& cancelar) { logica.ValidaCelda(r, col, cancelar); };
@@ -127,8 +126,7 @@ protected:
     }
 
     // One cell typed and committed; false when the cell refused to open or the commit refused it.
-    template <class Logica>
-    bool editaCelda(Logica& logica, int renglon, int columna, const QString& texto)
+    template <class Logica> bool editaCelda(Logica& logica, int renglon, int columna, const QString& texto)
     {
         bool cancelar = false;
         g.Select(renglon, columna);

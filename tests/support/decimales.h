@@ -7,6 +7,9 @@
 
 namespace talvero::test {
 
-inline Decimal D(const char* texto) { return *Decimal::parse(QString::fromLatin1(texto)); }
+inline Decimal D(const char* texto)
+{
+    return *Decimal::parse(QString::fromLatin1(texto));
+}
 
 } // namespace talvero::test

@@ -42,8 +42,10 @@ private:
         reloj_.stop();
         QTest::keyClicks(d->rtxtbox1, palabras_);
         QTest::keyClick(d->rtxtbox1, Qt::Key_Down);
-        for (int r = 1; r < d->Fg->Rows() && !d->Fg->TextMatrix(r, 0).isEmpty(); ++r) listados << d->Fg->TextMatrix(r, 0);
-        for (int i = 0; i < abajo_; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        for (int r = 1; r < d->Fg->Rows() && !d->Fg->TextMatrix(r, 0).isEmpty(); ++r)
+            listados << d->Fg->TextMatrix(r, 0);
+        for (int i = 0; i < abajo_; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         resaltado = d->Fg->TextMatrix(d->Fg->Row(), 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }

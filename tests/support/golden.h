@@ -68,7 +68,8 @@ inline QString ImpresoActual()
 {
     const PrintJob& job = sPrinter().trabajo();
     QStringList paginas;
-    for (int i = 1; i <= job.pages.size(); ++i) paginas << job.pageText(i);
+    for (int i = 1; i <= job.pages.size(); ++i)
+        paginas << job.pageText(i);
     return paginas.join(QStringLiteral("\n\f\n")) + u'\n';
 }
 

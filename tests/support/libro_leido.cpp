@@ -102,10 +102,11 @@ LibroLeido LeeLibro(const QString& archivo, const QString& carpeta)
     QProcess proceso;
     proceso.setWorkingDirectory(carpeta);
     // Separator, quote, UTF-8, from line 1, shown values, every sheet to a file of its own.
-    proceso.start(programa, {QStringLiteral("-env:UserInstallation=file://") + perfil, QStringLiteral("--headless"),
-                             QStringLiteral("--convert-to"),
-                             QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true,false,false,-1"),
-                             QStringLiteral("--outdir"), salida, archivo});
+    proceso.start(programa,
+                  {QStringLiteral("-env:UserInstallation=file://") + perfil, QStringLiteral("--headless"),
+                   QStringLiteral("--convert-to"),
+                   QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true,false,false,-1"),
+                   QStringLiteral("--outdir"), salida, archivo});
     if (!proceso.waitForFinished(180000)) {
         libro.error = QStringLiteral("LibreOffice no terminó");
         return libro;

@@ -16,8 +16,8 @@
 namespace talvero::test {
 
 struct LibroLeido {
-    bool programa = false; // LibreOffice is installed
-    QString error;         // why nothing could be read; empty when read
+    bool programa = false;                   // LibreOffice is installed
+    QString error;                           // why nothing could be read; empty when read
     QMap<QString, QList<QStringList>> hojas; // by sheet name: rows of shown cell texts
 
     bool leido() const { return programa && error.isEmpty(); }

@@ -33,7 +33,7 @@ db::ConnectionInfo serverInfo()
 // the first time one is needed (a test handed a pooled company needs none).
 db::Connection& adminConnection()
 {
-    static db::Connection* cnn = new db::Connection;   // outlives the test environment's teardown
+    static db::Connection* cnn = new db::Connection; // outlives the test environment's teardown
     return *cnn;
 }
 
@@ -50,7 +50,7 @@ db::Connection& admin()
 
 QList<db::ConnectionInfo>& liveDatabases()
 {
-    static QList<db::ConnectionInfo> made;   // not dropped yet
+    static QList<db::ConnectionInfo> made; // not dropped yet
     return made;
 }
 
@@ -60,7 +60,10 @@ bool sameDatabase(const db::ConnectionInfo& a, const db::ConnectionInfo& b)
     return a.engine == b.engine && a.path == b.path && a.schema == b.schema && a.database == b.database;
 }
 
-QString quoted(const QString& name) { return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
+QString quoted(const QString& name)
+{
+    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
 
 // Drops what a test left behind, at the end of the test program.
 class Cleanup : public ::testing::Environment {
@@ -98,15 +101,19 @@ QString newDatabaseName()
     return QStringLiteral("tvtest_%1_%2").arg(run).arg(nextNumber());
 }
 
-}  // namespace
+} // namespace
 
-bool usingPostgres() { return !qEnvironmentVariableIsEmpty("TALVERO_TEST_PG"); }
+bool usingPostgres()
+{
+    return !qEnvironmentVariableIsEmpty("TALVERO_TEST_PG");
+}
 
 bool otraSesionEsperaA(db::Connection& cnn)
 {
     // The server keeps one picture of its sessions per transaction: dropped before each look.
     cnn.execute(QStringLiteral("SELECT pg_stat_clear_snapshot()"));
-    return cnn.execute(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pg_backend_pid() = ANY(pg_blocking_pids(pid))"))
+    return cnn.execute(QStringLiteral(
+                           "SELECT COUNT(*) FROM pg_stat_activity WHERE pg_backend_pid() = ANY(pg_blocking_pids(pid))"))
                .value(0)
                .toInt() > 0;
 }
@@ -114,7 +121,7 @@ bool otraSesionEsperaA(db::Connection& cnn)
 QString sourcePath(const QString& relative)
 {
     const QString root = qEnvironmentVariableIsEmpty("TALVERO_SOURCE_DIR") ? QStringLiteral(TALVERO_SOURCE_DIR)
-                                                                        : qEnvironmentVariable("TALVERO_SOURCE_DIR");
+                                                                           : qEnvironmentVariable("TALVERO_SOURCE_DIR");
     return QDir(root).filePath(relative);
 }
 
@@ -154,14 +161,15 @@ void dropFreshDatabase(const db::ConnectionInfo& info)
     if (info.engine == db::Engine::PostgreSQL) {
         if (!info.schema.isEmpty())
             admin().execute(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(quoted(info.schema)));
-        else if (info.database.startsWith(QStringLiteral("tvtest_")))   // a company copied from the template
+        else if (info.database.startsWith(QStringLiteral("tvtest_"))) // a company copied from the template
             admin().execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoted(info.database)));
-        else if (isPooledDatabase(info.database))   // back to the pool: the next test restores it
+        else if (isPooledDatabase(info.database)) // back to the pool: the next test restores it
             releasePooledDatabase(info.database);
         return;
     }
     if (info.path.isEmpty()) return;
-    for (const QString& suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+    for (const QString& suffix :
+         {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
         QFile::remove(info.path + suffix);
 }
 
@@ -185,7 +193,10 @@ const QString& scriptText(const QString& script)
     return *texts.insert(script, QString::fromUtf8(file.readAll()));
 }
 
-QString programName() { return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(); }
+QString programName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
 
 // The hexadecimal digits of a build's digest in a template's name.
 constexpr qsizetype kDigitosCompilacion = 12;
@@ -197,17 +208,20 @@ QString templateName(const QStringList& scripts)
     if (found != names.constEnd()) return *found;
     const QFileInfo program(QCoreApplication::applicationFilePath());
     QCryptographicHash digest(QCryptographicHash::Sha1);
-    for (const QString& script : scripts) digest.addData(scriptText(script).toUtf8());
+    for (const QString& script : scripts)
+        digest.addData(scriptText(script).toUtf8());
     digest.addData(program.filePath().toUtf8());
     digest.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()));
     digest.addData(QByteArray::number(program.size()));
-    return *names.insert(scripts, templatePrefix(scripts) + QString::fromLatin1(digest.result().toHex().left(kDigitosCompilacion)));
+    return *names.insert(scripts, templatePrefix(scripts) +
+                                      QString::fromLatin1(digest.result().toHex().left(kDigitosCompilacion)));
 }
 
 // The scripts one after the other on a new database.
 void runScripts(db::Connection& cnn, const QStringList& scripts)
 {
-    for (const QString& script : scripts) cnn.executeScript(scriptText(script));
+    for (const QString& script : scripts)
+        cnn.executeScript(scriptText(script));
 }
 
 QDir templateFolder()
@@ -305,9 +319,10 @@ QString templatePrefix(const QStringList& scripts)
 {
     QString variant = QFileInfo(scripts.value(0)).completeBaseName().toLower();
     if (scripts.size() > 1)
-        variant += u'_' + QString::fromLatin1(QCryptographicHash::hash(scripts.mid(1).join(u'\n').toUtf8(), QCryptographicHash::Sha1)
-                                                  .toHex()
-                                                  .left(6));
+        variant += u'_' + QString::fromLatin1(
+                              QCryptographicHash::hash(scripts.mid(1).join(u'\n').toUtf8(), QCryptographicHash::Sha1)
+                                  .toHex()
+                                  .left(6));
     return QStringLiteral("tvtpl_%1_%2_").arg(programName(), variant);
 }
 
@@ -352,7 +367,8 @@ QString postgresTemplate(const QStringList& scripts)
         db::Connection cnn;
         cnn.open(info);
         runScripts(cnn, scripts);
-        for (const char* statement : kChangeMark) cnn.execute(QString::fromLatin1(statement));
+        for (const char* statement : kChangeMark)
+            cnn.execute(QString::fromLatin1(statement));
         cnn.close();
     }
     admin().execute(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quoted(making), quoted(name)));
@@ -447,7 +463,6 @@ SELECT quote_ident(schemaname) || '.' || quote_ident(sequencename) AS secuencia,
 FROM pg_sequences
 )SQL";
 
-
 // What of a database the event trigger does not see (it is the server's, not the database's):
 // the database itself (a rename puts another in its place), its settings and its large objects.
 const char* const kDatabaseMark = R"SQL(
@@ -458,7 +473,7 @@ SELECT concat_ws('|', d.oid, d.xmin,
 FROM pg_database d WHERE d.datname = current_database()
 )SQL";
 
-const QString kEmptyDigest = QStringLiteral("d41d8cd98f00b204e9800998ecf8427e");   // md5 of no text
+const QString kEmptyDigest = QStringLiteral("d41d8cd98f00b204e9800998ecf8427e"); // md5 of no text
 
 // What a company copied from the template holds, to bring a pooled one back to it.
 struct TemplateState {
@@ -483,7 +498,8 @@ TemplateState readTemplateState(db::Connection& cnn)
         if (it.value() == kEmptyDigest) continue;
         QStringList& rows = state.rows[it.key()];
         // The catalogue's own name, quoted by it where it needs it.
-        for (db::Recordset rs = cnn.execute(QStringLiteral("SELECT CAST(t AS text) FROM %1 t").arg(it.key())); !rs.eof(); rs.moveNext())
+        for (db::Recordset rs = cnn.execute(QStringLiteral("SELECT CAST(t AS text) FROM %1 t").arg(it.key()));
+             !rs.eof(); rs.moveNext())
             rows << rs.value(0).toString();
     }
     for (db::Recordset rs = cnn.execute(QString::fromLatin1(kSequenceStates)); !rs.eof(); rs.moveNext())
@@ -506,7 +522,8 @@ void writeTemplateState(const QString& plantilla, const QString& path, TemplateS
     state = readTemplateState(cnn);
     cnn.close();
     QStringList lines{QStringLiteral("E\t") + state.schema};
-    for (auto it = state.tables.cbegin(); it != state.tables.cend(); ++it) lines << QStringLiteral("T\t%1\t%2").arg(it.value(), it.key());
+    for (auto it = state.tables.cbegin(); it != state.tables.cend(); ++it)
+        lines << QStringLiteral("T\t%1\t%2").arg(it.value(), it.key());
     for (const TemplateState::Sequence& s : state.sequences)
         lines << QStringLiteral("S\t%1\t%2\t%3").arg(s.value).arg(s.called ? 1 : 0).arg(s.name);
     for (auto it = state.rows.cbegin(); it != state.rows.cend(); ++it)
@@ -538,9 +555,12 @@ const TemplateState& templateState(const QStringList& scripts, const QString& pl
         const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
         for (const QString& line : lines) {
             const QStringList f = line.split(u'\t');
-            if (f.value(0) == u"E" && f.size() == 2) state.schema = f[1];
-            else if (f.value(0) == u"T" && f.size() == 3) state.tables.insert(f[2], f[1]);
-            else if (f.value(0) == u"S" && f.size() == 4) state.sequences.append({f[3], f[1].toLongLong(), f[2] == u"1"});
+            if (f.value(0) == u"E" && f.size() == 2)
+                state.schema = f[1];
+            else if (f.value(0) == u"T" && f.size() == 3)
+                state.tables.insert(f[2], f[1]);
+            else if (f.value(0) == u"S" && f.size() == 4)
+                state.sequences.append({f[3], f[1].toLongLong(), f[2] == u"1"});
             else if (f.value(0) == u"R" && f.size() == 3)
                 state.rows[f[1]] << QString::fromUtf8(QByteArray::fromBase64(f[2].toLatin1()));
         }
@@ -559,28 +579,35 @@ const TemplateState& templateState(const QStringList& scripts, const QString& pl
     return *states.insert(plantilla, state);
 }
 
-
 // Files beside the templates that belong to one pooled copy on this server.
 QString pooledFile(const QString& database, const QString& suffix)
 {
     const db::ConnectionInfo server = serverInfo();
-    return templateFolder().filePath(QStringLiteral("%1@%2_%3%4").arg(database, server.host).arg(server.port).arg(suffix));
+    return templateFolder().filePath(
+        QStringLiteral("%1@%2_%3%4").arg(database, server.host).arg(server.port).arg(suffix));
 }
 
 // What kDatabaseMark gave when the copy was last brought back.
-QString databaseMarkFile(const QString& database) { return pooledFile(database, QStringLiteral(".marca")); }
+QString databaseMarkFile(const QString& database)
+{
+    return pooledFile(database, QStringLiteral(".marca"));
+}
 
-QString schemaDigest(db::Connection& cnn) { return cnn.execute(QString::fromLatin1(kSchemaDigest)).value(0).toString(); }
+QString schemaDigest(db::Connection& cnn)
+{
+    return cnn.execute(QString::fromLatin1(kSchemaDigest)).value(0).toString();
+}
 
 // A schema that differs from the template's only by tables a test made is the template's again
 // once they are dropped (with whatever of theirs hangs on them).
 bool dropAddedTables(db::Connection& cnn, const TemplateState& state)
 {
     QStringList added;
-    for (db::Recordset rs = cnn.execute(QStringLiteral(
-             "SELECT CAST(CAST(c.oid AS regclass) AS text) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
-             " WHERE c.relkind = 'r' AND n.nspname NOT LIKE 'pg\\_%' AND n.nspname <> 'information_schema'"));
-         !rs.eof(); rs.moveNext())
+    for (
+        db::Recordset rs = cnn.execute(QStringLiteral(
+            "SELECT CAST(CAST(c.oid AS regclass) AS text) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+            " WHERE c.relkind = 'r' AND n.nspname NOT LIKE 'pg\\_%' AND n.nspname <> 'information_schema'"));
+        !rs.eof(); rs.moveNext())
         if (!state.tables.contains(rs.value(0).toString())) added << rs.value(0).toString();
     if (added.isEmpty()) return false;
     // The names are the catalogue's own, quoted by it where they need it.
@@ -595,19 +622,22 @@ QStringList changedTables(db::Connection& cnn, const TemplateState& state)
     // A table that never held a row has an empty file, which the server tells without opening
     // the table; the others are asked.
     QStringList probes;
-    for (db::Recordset rs = cnn.execute(QStringLiteral(
-             "SELECT CAST(CAST(c.oid AS regclass) AS text) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
-             " WHERE c.relkind = 'r' AND n.nspname NOT LIKE 'pg\\_%' AND n.nspname <> 'information_schema'"
-             " AND (pg_stat_file(pg_relation_filepath(c.oid))).size > 0"));
-         !rs.eof(); rs.moveNext()) {
+    for (
+        db::Recordset rs = cnn.execute(QStringLiteral(
+            "SELECT CAST(CAST(c.oid AS regclass) AS text) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+            " WHERE c.relkind = 'r' AND n.nspname NOT LIKE 'pg\\_%' AND n.nspname <> 'information_schema'"
+            " AND (pg_stat_file(pg_relation_filepath(c.oid))).size > 0"));
+        !rs.eof(); rs.moveNext()) {
         const QString table = rs.value(0).toString();
         if (state.tables.value(table, kEmptyDigest) == kEmptyDigest)
             probes << QStringLiteral("SELECT '%1' WHERE EXISTS (SELECT 1 FROM %1)").arg(table);
     }
     for (auto it = state.tables.cbegin(); it != state.tables.cend(); ++it)
         if (it.value() != kEmptyDigest)
-            probes << QStringLiteral("SELECT '%1' FROM %1 t HAVING md5(coalesce(string_agg(t::text, chr(10) ORDER BY t::text), '')) <> '%2'")
-                          .arg(it.key(), it.value());
+            probes
+                << QStringLiteral(
+                       "SELECT '%1' FROM %1 t HAVING md5(coalesce(string_agg(t::text, chr(10) ORDER BY t::text), '')) <> '%2'")
+                       .arg(it.key(), it.value());
     QStringList changed;
     if (!probes.isEmpty())
         for (db::Recordset rs = cnn.execute(probes.join(QStringLiteral(" UNION ALL "))); !rs.eof(); rs.moveNext())
@@ -621,8 +651,10 @@ bool restorePooledDatabase(db::Connection& cnn, const QString& database, const T
 {
     // Sessions a finished test left open (its process may still be ending) would hold locks:
     // each is ended, and waited for.
-    cnn.execute(QStringLiteral("SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE datname = ? AND pid <> pg_backend_pid()"),
-                {database});
+    cnn.execute(
+        QStringLiteral(
+            "SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE datname = ? AND pid <> pg_backend_pid()"),
+        {database});
     cnn.execute(QStringLiteral("SET lock_timeout = '10s'"));
     QFile markFile(databaseMarkFile(database));
     const QString known = markFile.open(QIODevice::ReadOnly) ? QString::fromLatin1(markFile.readAll()) : QString();
@@ -647,7 +679,8 @@ bool restorePooledDatabase(db::Connection& cnn, const QString& database, const T
                 values << QStringLiteral("(?)");
                 params << row;
             }
-            cnn.execute(QStringLiteral("INSERT INTO %1 SELECT (CAST(x AS %1)).* FROM (VALUES %2) v(x)").arg(table, values.join(u',')),
+            cnn.execute(QStringLiteral("INSERT INTO %1 SELECT (CAST(x AS %1)).* FROM (VALUES %2) v(x)")
+                            .arg(table, values.join(u',')),
                         params);
         }
         cnn.execute(QStringLiteral("COMMIT"));
@@ -665,7 +698,10 @@ bool restorePooledDatabase(db::Connection& cnn, const QString& database, const T
     return true;
 }
 
-QString pooledName(const QString& plantilla, int slot) { return QStringLiteral("%1_p%2").arg(plantilla).arg(slot); }
+QString pooledName(const QString& plantilla, int slot)
+{
+    return QStringLiteral("%1_p%2").arg(plantilla).arg(slot);
+}
 
 // The locks this process holds on pooled copies, by copy: the descriptor of the locked file.
 QHash<QString, int>& heldPooledDatabases()
@@ -743,7 +779,7 @@ void releasePooledDatabase(const QString& database)
     heldPooledDatabases().erase(held);
 }
 
-}  // namespace
+} // namespace
 
 bool esDeOtraCompilacion(const QString& archivo, const QString& prefijo, const QString& actual)
 {
@@ -756,7 +792,10 @@ bool esDeOtraCompilacion(const QString& archivo, const QString& prefijo, const Q
     return resto.size() == kDigitosCompilacion || !isxdigit(resto.at(kDigitosCompilacion).toLatin1());
 }
 
-db::ConnectionInfo freshDatabaseFromScript(const QString& script) { return freshDatabaseFromScripts({script}); }
+db::ConnectionInfo freshDatabaseFromScript(const QString& script)
+{
+    return freshDatabaseFromScripts({script});
+}
 
 db::ConnectionInfo freshDatabaseFromScripts(const QStringList& scripts)
 {
@@ -765,7 +804,8 @@ db::ConnectionInfo freshDatabaseFromScripts(const QStringList& scripts)
         std::optional<db::ConnectionInfo> pooled = claimPooledDatabase(scripts, plantilla);
         if (!pooled) {
             pooled = serverDatabase(newDatabaseName());
-            admin().execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(quoted(pooled->database), quoted(postgresTemplate(scripts))));
+            admin().execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2")
+                                .arg(quoted(pooled->database), quoted(postgresTemplate(scripts))));
         }
         liveDatabases() << *pooled;
         return *pooled;
@@ -777,7 +817,10 @@ db::ConnectionInfo freshDatabaseFromScripts(const QStringList& scripts)
     return info;
 }
 
-db::ConnectionInfo freshCompanyDatabase() { return freshDatabaseFromScript(QStringLiteral("sql/Instalacion.SQL")); }
+db::ConnectionInfo freshCompanyDatabase()
+{
+    return freshDatabaseFromScript(QStringLiteral("sql/Instalacion.SQL"));
+}
 
 void openCompany(db::Connection& cnn)
 {
@@ -827,7 +870,10 @@ void quitaFalla(const QString& tabla, const QString& operacion)
     }
 }
 
-QStringList CompanyDbTest::scripts() const { return {QStringLiteral("sql/Instalacion.SQL")}; }
+QStringList CompanyDbTest::scripts() const
+{
+    return {QStringLiteral("sql/Instalacion.SQL")};
+}
 
 void CompanyDbTest::SetUp()
 {
@@ -844,4 +890,4 @@ void CompanyDbTest::TearDown()
     dropFreshDatabase(database_);
 }
 
-}  // namespace talvero::test
+} // namespace talvero::test

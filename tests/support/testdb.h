@@ -89,7 +89,10 @@ private:
     db::ConnectionInfo database_;
 };
 
-}  // namespace talvero::test
+} // namespace talvero::test
 
 // Failed assertions on texts print the text, not its bytes.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}

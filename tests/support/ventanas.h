@@ -20,8 +20,7 @@ namespace talvero::test {
 // Lets the program's events run until `estado` holds. The time allowed is generous, since a
 // loaded machine is slow, not wrong; a state never reached fails and names what was awaited:
 //     ASSERT_TRUE(llegaA([&] { return foco() == "txtClave"; }, "la clave con el foco"));
-template <class Estado>
-[[nodiscard]] testing::AssertionResult llegaA(Estado&& estado, const char* que, int ms = 20000)
+template <class Estado> [[nodiscard]] testing::AssertionResult llegaA(Estado&& estado, const char* que, int ms = 20000)
 {
     if (QTest::qWaitFor(std::forward<Estado>(estado), ms)) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "no se llegó a: " << que << " (" << ms << " ms)";
@@ -48,7 +47,8 @@ inline void esperaClicesAnimados(const std::vector<QPointer<QAbstractButton>>& a
     for (QWidget* w : QApplication::allWidgets())
         if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown()) {
             bool yaEstaba = false;
-            for (const auto& a : antesAbajo) yaEstaba = yaEstaba || a == b;
+            for (const auto& a : antesAbajo)
+                yaEstaba = yaEstaba || a == b;
             if (!yaEstaba) abajo.emplace_back(b);
         }
     EXPECT_TRUE(llegaA(
@@ -88,7 +88,8 @@ inline void muestraActiva(QWidget& w)
 // Keys typed into whatever has the focus, one by one, as a clerk types them.
 inline void teclea(const QString& texto)
 {
-    for (QChar c : texto) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    for (QChar c : texto)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
 }
 inline void tecla(Qt::Key k)
 {

@@ -13,9 +13,8 @@ void RegistraVentanasPolizas()
     RegistraVentana<Cont_PolizaRO>(QStringLiteral("Cont_PolizaRO"));
     // POLPAGOCAJA, POLOCDIRECTAS, POLCOMPROMETIDOS, POLCTASORDEN, POLCTASORDENEJERCIDO, POLPAGADO:
     // the common frame with their row of the posting table.
-    for (const char* ventana :
-         {"Cont_PolizaPagosCaja", "Cont_PolizaOCDirecta", "Cont_PolizaCompromiso", "Cont_PolizaCtasOrden",
-          "Cont_PolizaCtasOrdenEjercido", "Cont_PolizaPagado"}) {
+    for (const char* ventana : {"Cont_PolizaPagosCaja", "Cont_PolizaOCDirecta", "Cont_PolizaCompromiso",
+                                "Cont_PolizaCtasOrden", "Cont_PolizaCtasOrdenEjercido", "Cont_PolizaPagado"}) {
         const QString nombre = QString::fromLatin1(ventana);
         RegistraVentana(nombre, [nombre] { return static_cast<QWidget*>(new VentanaPoliza(nombre)); });
     }

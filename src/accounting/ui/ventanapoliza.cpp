@@ -41,17 +41,16 @@ VentanaPoliza::VentanaPoliza(const QString& ventana, QWidget* parent) : QWidget(
     Encabezado1->setObjectName(QStringLiteral("Encabezado1"));
     Encabezado1->setAlignment(Qt::AlignCenter);
     Encabezado1->setMinimumHeight(34);
-    Encabezado1->setStyleSheet(
-        QStringLiteral("QLabel { background-color: #1F4E79; color: white; font-weight: bold; "
-                       "font-size: 11pt; padding: 4px; }"));
+    Encabezado1->setStyleSheet(QStringLiteral("QLabel { background-color: #1F4E79; color: white; font-weight: bold; "
+                                              "font-size: 11pt; padding: 4px; }"));
 
     Barra = new QToolBar(this);
     Barra->setObjectName(QStringLiteral("Barra"));
     Barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     Barra->setIconSize(QSize(16, 16));
-    Barra->setStyleSheet(QStringLiteral(
-        "QToolButton { border: 1px solid #9a9a9a; border-radius: 3px; padding: 3px 10px; "
-        "margin-right: 4px; background: #f6f6f6; } QToolButton:hover { background: #dde8f4; }"));
+    Barra->setStyleSheet(
+        QStringLiteral("QToolButton { border: 1px solid #9a9a9a; border-radius: 3px; padding: 3px 10px; "
+                       "margin-right: 4px; background: #f6f6f6; } QToolButton:hover { background: #dde8f4; }"));
     auto herramienta = [this](const QString& nombre, QStyle::StandardPixmap icono) {
         QAction* a = Barra->addAction(style()->standardIcon(icono), nombre);
         a->setObjectName(nombre);
@@ -185,8 +184,7 @@ void VentanaPoliza::tipoModificado()
         txtTipo->setText(QStringLiteral("D"));
         return;
     }
-    const std::optional<QString> nombre =
-        Polizas::NombreTipoPoliza(Polizas::TiposPolizaRegistrados(), txtTipo->text());
+    const std::optional<QString> nombre = Polizas::NombreTipoPoliza(Polizas::TiposPolizaRegistrados(), txtTipo->text());
     if (nombre) lblTipo->setText(*nombre);
 }
 

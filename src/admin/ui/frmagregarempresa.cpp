@@ -68,7 +68,8 @@ frmAgregarEmpresa::frmAgregarEmpresa(QWidget* parent) : QDialog(parent)
     RTxtServerNAME = new sText;
     RTxtServerNAME->setObjectName(QStringLiteral("RTxtServerNAME"));
     RTxtServerNAME->setMaxLength(255);
-    RTxtServerNAME->setPista(QStringLiteral("Carpeta de las bases de datos, o servidor de PostgreSQL (equipo[:puerto])"));
+    RTxtServerNAME->setPista(
+        QStringLiteral("Carpeta de las bases de datos, o servidor de PostgreSQL (equipo[:puerto])"));
     RTxtServerNAME->setText(servidorPropuesto());
     txtUsuario = new sText;
     txtUsuario->setObjectName(QStringLiteral("txtUsuario"));
@@ -144,8 +145,9 @@ frmAgregarEmpresa::frmAgregarEmpresa(QWidget* parent) : QDialog(parent)
     connect(RTxtServerNAME, &sText::Validar, this, [this](int, bool& cancelar) {
         if (RTxtServerNAME->UltimaTecla() == vbKeyEscape || haciaCancelar() || haciaBuscar()) return;
         if (!RTxtServerNAME->text().trimmed().isEmpty()) return;
-        MsgBox(avisoDeCampo(QStringLiteral("Debe de especificar el NOMBRE del EQUIPO donde estará la BASE DE DATOS...")),
-               vbCritical, QStringLiteral("ERROR"));
+        MsgBox(
+            avisoDeCampo(QStringLiteral("Debe de especificar el NOMBRE del EQUIPO donde estará la BASE DE DATOS...")),
+            vbCritical, QStringLiteral("ERROR"));
         RTxtServerNAME->setText(servidorPropuesto());
         cancelar = true;
     });
@@ -220,7 +222,8 @@ void frmAgregarEmpresa::RevisaServidor()
     servidorConectado_ = error.isEmpty();
     // A folder that does not exist yet is made with the first database; a server that cannot
     // be reached is told now.
-    if (!error.isEmpty() && db::ConnectionInfo::fromDataSource(RTxtServerNAME->text(), {}).engine == db::Engine::PostgreSQL)
+    if (!error.isEmpty() &&
+        db::ConnectionInfo::fromDataSource(RTxtServerNAME->text(), {}).engine == db::Engine::PostgreSQL)
         MsgBox(QStringLiteral("El servidor con nombre ") + RTxtServerNAME->text().trimmed() +
                    QStringLiteral(" no fué localizado. Imposible terminar la operación, favor de rectificar....") +
                    QStringLiteral("\n") + error,
@@ -231,8 +234,10 @@ bool frmAgregarEmpresa::RevisaArchivo()
 {
     const QString ruta = enlace->txtRuta->text().trimmed();
     const QString avisada = std::exchange(archivoAvisado_, QString());
-    if (enlace->chkSQL->isChecked() || ruta.isEmpty() || ruta == avisada || !EnlaceContable::FaltaArchivo(ruta)) return true;
-    MsgBox(avisoDeCampo(QStringLiteral("NO EXISTE La BASE de DATOS, Verifique...")), vbCritical, QStringLiteral("ERROR"));
+    if (enlace->chkSQL->isChecked() || ruta.isEmpty() || ruta == avisada || !EnlaceContable::FaltaArchivo(ruta))
+        return true;
+    MsgBox(avisoDeCampo(QStringLiteral("NO EXISTE La BASE de DATOS, Verifique...")), vbCritical,
+           QStringLiteral("ERROR"));
     archivoAvisado_ = ruta;
     return false;
 }
@@ -241,14 +246,15 @@ void frmAgregarEmpresa::RevisaBaseDatos()
 {
     const QString nombre = CmBBD->currentText().trimmed();
     if (nombre.isEmpty() || RTxtServerNAME->text().trimmed().isEmpty()) return;
-    const db::ConnectionInfo info = db::ConnectionInfo::fromDataSource(RTxtServerNAME->text(), nombre, txtUsuario->text().trimmed(),
-                                                                       txtContrasena->text().trimmed());
+    const db::ConnectionInfo info = db::ConnectionInfo::fromDataSource(
+        RTxtServerNAME->text(), nombre, txtUsuario->text().trimmed(), txtContrasena->text().trimmed());
     try {
         if (!db::databaseExists(info)) return;
         db::Connection cnn;
         cnn.open(info);
         if (!cnn.tableExists(QStringLiteral("GEN_Empresa"))) return;
-        db::Recordset rs = cnn.execute(QStringLiteral("SELECT EMP_Nombre, EMP_DBaseContable FROM GEN_Empresa ORDER BY EMP_Clave"));
+        db::Recordset rs =
+            cnn.execute(QStringLiteral("SELECT EMP_Nombre, EMP_DBaseContable FROM GEN_Empresa ORDER BY EMP_Clave"));
         if (rs.eof()) return;
         // An existing company: its name, a short name from it, and its link.
         const QString empresa = MenuModulo::NzTexto(rs.value(0)).trimmed();
@@ -286,7 +292,8 @@ bool frmAgregarEmpresa::Genera()
         return false;
     }
     if (txtClaveSupervisor->text() != txtConfirmaClave->text()) {
-        MsgBox(QStringLiteral("La nueva contraseña y la confirmación no coinciden"), vbCritical, QStringLiteral("ERROR"));
+        MsgBox(QStringLiteral("La nueva contraseña y la confirmación no coinciden"), vbCritical,
+               QStringLiteral("ERROR"));
         txtConfirmaClave->setFocus();
         return false;
     }
@@ -297,11 +304,13 @@ bool frmAgregarEmpresa::Genera()
         const char* mensaje;
         QWidget* campo;
     } faltas[] = {
-        {!c.servidor && c.ruta.trimmed().isEmpty(), "Debe de especificar la ruta y la BASE de DATOS de Brelith...", enlace->txtRuta},
-        {c.servidor && c.nombreServidor.trimmed().isEmpty(), "Debe de especificar el nombre del SERVIDOR de la BASE de DATOS de Brelith...",
-         enlace->txtServidorConta},
+        {!c.servidor && c.ruta.trimmed().isEmpty(), "Debe de especificar la ruta y la BASE de DATOS de Brelith...",
+         enlace->txtRuta},
+        {c.servidor && c.nombreServidor.trimmed().isEmpty(),
+         "Debe de especificar el nombre del SERVIDOR de la BASE de DATOS de Brelith...", enlace->txtServidorConta},
         {c.servidor && c.usuario.trimmed().isEmpty(),
-         "Debe de especificar el nombre de USUARIO del SERVIDOR de la BASE de DATOS de Brelith...", enlace->txtUsuarioServidorConta},
+         "Debe de especificar el nombre de USUARIO del SERVIDOR de la BASE de DATOS de Brelith...",
+         enlace->txtUsuarioServidorConta},
         {c.servidor && c.baseDatos.trimmed().isEmpty(), "Debe de especificar la BASE de DATOS de Brelith...",
          enlace->txtBaseDatosServidorConta},
     };
@@ -312,8 +321,8 @@ bool frmAgregarEmpresa::Genera()
             return false;
         }
     if (d.enlace.isEmpty()) {
-        MsgBox(QStringLiteral("El usuario o la contraseña de Brelith no se pueden guardar así, favor de rectificar"), vbCritical,
-               QStringLiteral("ERROR"));
+        MsgBox(QStringLiteral("El usuario o la contraseña de Brelith no se pueden guardar así, favor de rectificar"),
+               vbCritical, QStringLiteral("ERROR"));
         enlace->txtUsuarioServidorConta->setFocus();
         return false;
     }
@@ -331,7 +340,8 @@ bool frmAgregarEmpresa::Genera()
     QApplication::restoreOverrideCursor();
     ProgressBar1->setValue(100);
     MsgBox(QStringLiteral("La base de datos fué creada"), vbInformation, QStringLiteral("MENSAJE DEL SISTEMA"));
-    MsgBox(QStringLiteral("El menú de empresas ha sido actualizado"), vbInformation, QStringLiteral("MENSAJE DEL SISTEMA"));
+    MsgBox(QStringLiteral("El menú de empresas ha sido actualizado"), vbInformation,
+           QStringLiteral("MENSAJE DEL SISTEMA"));
     ProgressBar1->setValue(0);
     accept();
     return true;
@@ -348,7 +358,8 @@ bool frmAgregarEmpresa::eventFilter(QObject* objeto, QEvent* evento)
     // A database is named with letters, digits and "_".
     if (objeto == CmBBD && evento->type() == QEvent::KeyPress) {
         const QString t = static_cast<QKeyEvent*>(evento)->text();
-        if (!t.isEmpty() && t.at(0).isPrint() && !(t.at(0).isLetterOrNumber() && t.at(0).unicode() < 128) && t.at(0) != u'_')
+        if (!t.isEmpty() && t.at(0).isPrint() && !(t.at(0).isLetterOrNumber() && t.at(0).unicode() < 128) &&
+            t.at(0) != u'_')
             return true;
     }
     if (objeto == CmBBD && evento->type() == QEvent::FocusOut) {

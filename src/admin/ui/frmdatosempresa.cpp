@@ -103,7 +103,8 @@ frmDatosEMPRESA::frmDatosEMPRESA(QWidget* parent) : QWidget(parent), vinculos_(n
     setObjectName(QStringLiteral("frmDatosEMPRESA"));
     setWindowTitle(kCaption);
     setAttribute(Qt::WA_DeleteOnClose);
-    for (int i = 0; i <= 16; ++i) RtxtDatosEMPRESA << nullptr;
+    for (int i = 0; i <= 16; ++i)
+        RtxtDatosEMPRESA << nullptr;
 
     sTabStrip1 = new QTabWidget(this);
     sTabStrip1->setObjectName(QStringLiteral("sTabStrip1"));
@@ -169,7 +170,8 @@ QWidget* frmDatosEMPRESA::construyeGenerales()
         {8, "Pais", 10, "EMP_Pais", "País, hasta 10 caracteres, ejemplo: MEXICO"},
         {9, "Teléfono(s)", 40, "EMP_Telefono", "Teléfono(s), hasta 40 posiciones, ejemplo: 443 312 0000, 443 312 0001"},
         {10, "F a x", 20, "EMP_Fax", "Fax, hasta 20 Posiciones, ejemplo: 443 312 0002"},
-        {11, "Correo (e-mail)", 50, "EMP_Email", "Correo electrónico, hasta 50 caractares, ejemplo: contacto@organismo.gob.mx"},
+        {11, "Correo (e-mail)", 50, "EMP_Email",
+         "Correo electrónico, hasta 50 caractares, ejemplo: contacto@organismo.gob.mx"},
         {12, "R.F.C.", 13, "EMP_RFC", "R.F.C., hasta 13 posiciones sin guiones, ejemplo: OAP010101AB1"},
     };
     int f = 0;
@@ -190,7 +192,8 @@ QWidget* frmDatosEMPRESA::construyeGenerales()
     enlace->txtRuta->setIndex(14);
     enlace->antesDeBuscar = [this] {
         if (RtxtDatosEMPRESA[1]->text().trimmed().size() >= 3) return true;
-        MsgBox(QStringLiteral("Debe de especificar el NOMBRE de la empresa..."), vbInformation, QStringLiteral("DATO REQUERIDO"));
+        MsgBox(QStringLiteral("Debe de especificar el NOMBRE de la empresa..."), vbInformation,
+               QStringLiteral("DATO REQUERIDO"));
         RtxtDatosEMPRESA[1]->setFocus();
         return false;
     };
@@ -198,8 +201,9 @@ QWidget* frmDatosEMPRESA::construyeGenerales()
 
     auto* logo = new QGroupBox(QStringLiteral("Logotipo"));
     auto* gl = new QHBoxLayout(logo);
-    RtxtDatosEMPRESA[0] = caja(QStringLiteral("RtxtDatosEMPRESA(0)"), 150,
-                               QStringLiteral("Ruta de la base de datos del catálogo de cuentas, hasta 50 caracteres."));
+    RtxtDatosEMPRESA[0] =
+        caja(QStringLiteral("RtxtDatosEMPRESA(0)"), 150,
+             QStringLiteral("Ruta de la base de datos del catálogo de cuentas, hasta 50 caracteres."));
     vinculos_->append({RtxtDatosEMPRESA[0], 'E', QStringLiteral("EMP_Logotipo")});
     auto* buscar2 = new QPushButton(QStringLiteral("Buscar"));
     buscar2->setObjectName(QStringLiteral("Buscar(2)"));
@@ -207,14 +211,16 @@ QWidget* frmDatosEMPRESA::construyeGenerales()
     gl->addWidget(buscar2);
     connect(buscar2, &QPushButton::clicked, this, [this] {
         if (RtxtDatosEMPRESA[1]->text().trimmed().size() < 3) {
-            MsgBox(QStringLiteral("Debe de especificar el NOMBRE de la empresa..."), vbInformation, QStringLiteral("DATO REQUERIDO"));
+            MsgBox(QStringLiteral("Debe de especificar el NOMBRE de la empresa..."), vbInformation,
+                   QStringLiteral("DATO REQUERIDO"));
             RtxtDatosEMPRESA[1]->setFocus();
             return;
         }
         const QString archivo = ui().openFileName(
             QStringLiteral("Seleccione el logotipo de la empresa"), RtxtDatosEMPRESA[0]->text().trimmed(),
-            QStringLiteral("Todos los Archivos de imagen (*.bmp *.jpg *.jpeg *.jpe *.jfif *.gif *.png);;Archivos de mapas de "
-                           "bits (*.bmp);;JPEG (*.jpg *.jpeg *.jpe *.jfif);;GIF (*.gif);;Todos los archivos (*)"));
+            QStringLiteral(
+                "Todos los Archivos de imagen (*.bmp *.jpg *.jpeg *.jpe *.jfif *.gif *.png);;Archivos de mapas de "
+                "bits (*.bmp);;JPEG (*.jpg *.jpeg *.jpe *.jfif);;GIF (*.gif);;Todos los archivos (*)"));
         // Cancelling keeps the logo there was.
         if (!archivo.isEmpty()) {
             RtxtDatosEMPRESA[0]->setText(archivo);
@@ -276,7 +282,8 @@ QWidget* frmDatosEMPRESA::construyeProductos()
         connect(nombre, &sText::Validar, this, [this, n, nombre](int, bool& cancelar) {
             if (nombre->UltimaTecla() == vbKeyEscape) return;
             if (sCheck1[n]->isChecked() && nombre->text().trimmed().isEmpty()) {
-                MsgBox(QStringLiteral("Debe de especificar nombre del agrupador, verifique..."), vbCritical, QStringLiteral("ERROR"));
+                MsgBox(QStringLiteral("Debe de especificar nombre del agrupador, verifique..."), vbCritical,
+                       QStringLiteral("ERROR"));
                 cancelar = true;
             }
         });
@@ -285,14 +292,16 @@ QWidget* frmDatosEMPRESA::construyeProductos()
 
     auto* codigo = new QGroupBox(QStringLiteral("Código de PRODUCTOS"));
     auto* gk = new QGridLayout(codigo);
-    gk->addWidget(new QLabel(QStringLiteral("Especifique el tipo y la estructura del  código de los productos.")), 0, 0, 1, 2);
+    gk->addWidget(new QLabel(QStringLiteral("Especifique el tipo y la estructura del  código de los productos.")), 0, 0,
+                  1, 2);
     TipoPRODUCTO[0] = marca(QStringLiteral("TipoPRODUCTO(0)"), QStringLiteral("Numérica"));
     TipoPRODUCTO[1] = marca(QStringLiteral("TipoPRODUCTO(1)"), QStringLiteral("Alfanumérica"));
     gk->addWidget(TipoPRODUCTO[0], 1, 0);
     gk->addWidget(TipoPRODUCTO[1], 1, 1);
-    RtxtDatosEMPRESA[16] = caja(QStringLiteral("RtxtDatosEMPRESA(16)"), 24,
-                                QStringLiteral("Indique el formato para  la clave de los productos. Ejem.  999999 para numéricos o "
-                                               "XXXXXXX para alfanuméricos. hasta 24 dígitos incluyendo espacios"));
+    RtxtDatosEMPRESA[16] =
+        caja(QStringLiteral("RtxtDatosEMPRESA(16)"), 24,
+             QStringLiteral("Indique el formato para  la clave de los productos. Ejem.  999999 para numéricos o "
+                            "XXXXXXX para alfanuméricos. hasta 24 dígitos incluyendo espacios"));
     RtxtDatosEMPRESA[16]->setIndex(16);
     sText::EnMayusculas(RtxtDatosEMPRESA[16]);
     RtxtDatosEMPRESA[16]->installEventFilter(this);
@@ -387,13 +396,15 @@ QWidget* frmDatosEMPRESA::construyePresupuestos()
 
     auto* solicitudes = new QGroupBox(QStringLiteral("Validación en solicitudes de material"));
     auto* gs = new QVBoxLayout(solicitudes);
-    QCheckBox* sinPpto = marca(QStringLiteral("chkCapturaSolicSinPresupuesto"),
-                               QStringLiteral("Permitir capturar solicitudes de material sin presupuesto. Nota: No podrá "
-                                              "generarse una orden de compra si no se define un presupuesto."));
+    QCheckBox* sinPpto =
+        marca(QStringLiteral("chkCapturaSolicSinPresupuesto"),
+              QStringLiteral("Permitir capturar solicitudes de material sin presupuesto. Nota: No podrá "
+                             "generarse una orden de compra si no se define un presupuesto."));
     // Its text stands in a label beside it that wraps; clicking the label ticks it too.
     sinPpto->setText(QString());
-    auto* lbl = new QLabel(QStringLiteral("Permitir capturar solicitudes de material sin presupuesto. Nota: No podrá generarse "
-                                          "una orden de compra si no se define un presupuesto."));
+    auto* lbl =
+        new QLabel(QStringLiteral("Permitir capturar solicitudes de material sin presupuesto. Nota: No podrá generarse "
+                                  "una orden de compra si no se define un presupuesto."));
     lbl->setObjectName(QStringLiteral("lblCapturaSolicSinPresupuesto"));
     lbl->setWordWrap(true);
     lbl->setBuddy(sinPpto);
@@ -409,9 +420,11 @@ QWidget* frmDatosEMPRESA::construyePresupuestos()
     auto* formas = new QGroupBox(QStringLiteral("Formas de Validacion de Cuentas y Centros de  Costo en Presupuestos"));
     auto* gf = new QGridLayout(formas);
     CheckSoloCuenta = marca(QStringLiteral("CheckSoloCuenta"), QStringLiteral("Validar solo cuenta contable"));
-    CheckCuentayCCosto2 = marca(QStringLiteral("CheckCuentayCCosto2"), QStringLiteral("Validar cuenta y centro de costos"));
+    CheckCuentayCCosto2 =
+        marca(QStringLiteral("CheckCuentayCCosto2"), QStringLiteral("Validar cuenta y centro de costos"));
     CheckMixto = marca(QStringLiteral("CheckMixto"), QStringLiteral("Mixto"));
-    QCheckBox* requisiciones = marca(QStringLiteral("sCheckValidarRequisiciones"), QStringLiteral("Validar presupuesto en Requisiciones"));
+    QCheckBox* requisiciones =
+        marca(QStringLiteral("sCheckValidarRequisiciones"), QStringLiteral("Validar presupuesto en Requisiciones"));
     vinculos_->append({CheckSoloCuenta, 'E', QStringLiteral("EMP_PttosValidarSoloCuenta")});
     vinculos_->append({CheckCuentayCCosto2, 'E', QStringLiteral("EMP_PttosValidarCuentayCCosto")});
     vinculos_->append({CheckMixto, 'E', QStringLiteral("EMP_PttosValidarMixto")});
@@ -470,7 +483,8 @@ QWidget* frmDatosEMPRESA::construyePresupuestos()
 
     auto* lineas = new QGroupBox(QStringLiteral("Lineas en Cuenta Contable"));
     auto* gl = new QGridLayout(lineas);
-    const char* nombresNivel[] = {"", "txtNiveldeLINEA", "txtNiveldeSubLINEA", "txtNiveldeSubSubLINEA", "txtNiveldeSubSubSubLINEA"};
+    const char* nombresNivel[] = {"", "txtNiveldeLINEA", "txtNiveldeSubLINEA", "txtNiveldeSubSubLINEA",
+                                  "txtNiveldeSubSubSubLINEA"};
     const char* columnasNivel[] = {"", "EMP_PttosNivelLineaenCuenta", "EMP_PttosNivelSubLineaenCuenta",
                                    "EMP_PttosNivelSubSubLineaenCuenta", "EMP_PttosNivelSubSubSubLineaenCuenta"};
     for (int n = 1; n <= 4; ++n) {
@@ -518,13 +532,16 @@ QWidget* frmDatosEMPRESA::construyeComportamiento()
 
     auto* varios = new QGroupBox(QStringLiteral("Comportamiento"));
     auto* gv = new QGridLayout(varios);
-    QCheckBox* sinPptos = marca(QStringLiteral("ChkCapturaCuentasSinPptosEnRO"), QStringLiteral(" En Recibos Oficiales"));
+    QCheckBox* sinPptos =
+        marca(QStringLiteral("ChkCapturaCuentasSinPptosEnRO"), QStringLiteral(" En Recibos Oficiales"));
     QCheckBox* rfc = marca(QStringLiteral("chkRFCdelProveedor"), QStringLiteral("RFC del Proveedor"));
-    QCheckBox* autoriza = marca(QStringLiteral("chkAutorizarPorDireccion"), QStringLiteral("Autorización automática por Dirección"));
+    QCheckBox* autoriza =
+        marca(QStringLiteral("chkAutorizarPorDireccion"), QStringLiteral("Autorización automática por Dirección"));
     vinculos_->append({sinPptos, 'P', QStringLiteral("PAR_CapturaCtasSinRegEnPptos")});
     vinculos_->append({rfc, 'P', QStringLiteral("PAR_RFCProveedor")});
     vinculos_->append({autoriza, 'E', QStringLiteral("EMP_SolicAutorizaAutomaticoDireccion")});
-    gv->addWidget(new QLabel(QStringLiteral("Permitir Capturar Cuentas y/o Ccostos  no registradas en presupuestos")), 0, 0);
+    gv->addWidget(new QLabel(QStringLiteral("Permitir Capturar Cuentas y/o Ccostos  no registradas en presupuestos")),
+                  0, 0);
     gv->addWidget(sinPptos, 0, 1);
     gv->addWidget(new QLabel(QStringLiteral("Requeridos al grabar")), 1, 0);
     gv->addWidget(rfc, 1, 1);
@@ -538,8 +555,9 @@ QWidget* frmDatosEMPRESA::construyeComportamiento()
     almacen->setMaximumWidth(70);
     auto* lblUsoEn = new QLabel;
     lblUsoEn->setObjectName(QStringLiteral("lblUsoEn"));
-    almacen->setCatalogo({QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"), true, 4}, lblUsoEn,
-                         QStringLiteral("Almacenes"));
+    almacen->setCatalogo(
+        {QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"), true, 4}, lblUsoEn,
+        QStringLiteral("Almacenes"));
     vinculos_->append({almacen, 'P', QStringLiteral("PAR_AlmacenEntregaDirecta")});
     fila(gv, 4, QStringLiteral("Almacén donde se mandan las entregas directas a dependencia"), almacen);
     gv->addWidget(lblUsoEn, 4, 2);
@@ -589,8 +607,10 @@ QWidget* frmDatosEMPRESA::construyePolizas()
 
     auto* entradas = new QGroupBox(QStringLiteral("Pólizas de ENTRADAS y SALIDAS"));
     auto* ge = new QVBoxLayout(entradas);
-    QCheckBox* almacen = marca(QStringLiteral("chkCuentaAlmacenDeProductos"), QStringLiteral("Tomar la cuenta del ALMACÉN de los productos"));
-    QCheckBox* gastos = marca(QStringLiteral("chkCuentaGastosEntradas"), QStringLiteral("Cuenta de gastos en la póliza de entrada"));
+    QCheckBox* almacen = marca(QStringLiteral("chkCuentaAlmacenDeProductos"),
+                               QStringLiteral("Tomar la cuenta del ALMACÉN de los productos"));
+    QCheckBox* gastos =
+        marca(QStringLiteral("chkCuentaGastosEntradas"), QStringLiteral("Cuenta de gastos en la póliza de entrada"));
     vinculos_->append({almacen, 'P', QStringLiteral("PAR_CuentaAlmacenDeProductos")});
     vinculos_->append({gastos, 'P', QStringLiteral("PAR_CtaGastoAlmacen")});
     ge->addWidget(almacen);
@@ -688,12 +708,16 @@ QWidget* frmDatosEMPRESA::construyePersonalizables()
 
     auto* concentrado = new QGroupBox(QStringLiteral("Datos SMS Concentrado"));
     auto* gc = new QGridLayout(concentrado);
-    txtClaveDire = caja(QStringLiteral("txtClaveDire"), 4, QStringLiteral("Clave de la dirección de área, de 1 a 9999."));
-    txtClaveSubDire = caja(QStringLiteral("txtClaveSubDire"), 4, QStringLiteral("Clave de la dirección de área, de 1 a 9999."));
+    txtClaveDire =
+        caja(QStringLiteral("txtClaveDire"), 4, QStringLiteral("Clave de la dirección de área, de 1 a 9999."));
+    txtClaveSubDire =
+        caja(QStringLiteral("txtClaveSubDire"), 4, QStringLiteral("Clave de la dirección de área, de 1 a 9999."));
     txtClaveDepa = caja(QStringLiteral("txtClaveDepa"), 6, QStringLiteral("Clave del centro de costo, de 1 a 9999."));
-    txtEntregarEn = caja(QStringLiteral("txtEntregarEn"), 4, QStringLiteral("Especifique en donde se utilizará lo solicitado, hasta 250 caracteres."));
-    txtParaUsarEn = caja(QStringLiteral("txtParaUsarEn"), 4,
-                         QStringLiteral("Clave del Tipo de Destino:  de 1 a 999. Catálogo <F2> Alfabético  <F3> Numérico."));
+    txtEntregarEn = caja(QStringLiteral("txtEntregarEn"), 4,
+                         QStringLiteral("Especifique en donde se utilizará lo solicitado, hasta 250 caracteres."));
+    txtParaUsarEn =
+        caja(QStringLiteral("txtParaUsarEn"), 4,
+             QStringLiteral("Clave del Tipo de Destino:  de 1 a 999. Catálogo <F2> Alfabético  <F3> Numérico."));
     lblNomTitDire = new QLabel;
     lblNomTitDire->setObjectName(QStringLiteral("lblNomTitDire"));
     lblNomTitSubDire = new QLabel;
@@ -704,21 +728,24 @@ QWidget* frmDatosEMPRESA::construyePersonalizables()
     lblEntregarEn->setObjectName(QStringLiteral("lblEntregarEn"));
     auto* lblParaUsarEn = new QLabel;
     lblParaUsarEn->setObjectName(QStringLiteral("lblParaUsarEn"));
-    txtClaveDire->setCatalogo({QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"), true, 4},
-                              lblNomTitDire, QStringLiteral("Direcciones"));
+    txtClaveDire->setCatalogo(
+        {QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"), true, 4},
+        lblNomTitDire, QStringLiteral("Direcciones"));
     txtClaveDire->setFiltro(QStringLiteral("DYD_ClaveDepa = 0"));
-    txtClaveSubDire->setCatalogo(
-        {QStringLiteral("GEN_SubDirecDepa"), QStringLiteral("SDD_ClaveSubDire"), QStringLiteral("SDD_NombreSD"), true, 4},
-        lblNomTitSubDire, QStringLiteral("SubDirecciones"));
-    txtClaveDepa->setCatalogo({QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDepa"), QStringLiteral("DYD_NombreDD"), true, 10},
-                              lblNomTitDepa, QStringLiteral("Departamentos"));
+    txtClaveSubDire->setCatalogo({QStringLiteral("GEN_SubDirecDepa"), QStringLiteral("SDD_ClaveSubDire"),
+                                  QStringLiteral("SDD_NombreSD"), true, 4},
+                                 lblNomTitSubDire, QStringLiteral("SubDirecciones"));
+    txtClaveDepa->setCatalogo(
+        {QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDepa"), QStringLiteral("DYD_NombreDD"), true, 10},
+        lblNomTitDepa, QStringLiteral("Departamentos"));
     // A department of another directorate names nothing: the name shown stays.
     txtClaveDepa->setConservaNombre(true);
-    txtEntregarEn->setCatalogo({QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"), true, 4},
-                               lblEntregarEn, QStringLiteral("Almacenes"));
-    txtParaUsarEn->setCatalogo(
-        {QStringLiteral("INV_TipoOrigenDestino"), QStringLiteral("TOD_Clave"), QStringLiteral("TOD_Descripcion"), true, 4},
-        lblParaUsarEn, QStringLiteral("Tipos de destino"));
+    txtEntregarEn->setCatalogo(
+        {QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"), true, 4},
+        lblEntregarEn, QStringLiteral("Almacenes"));
+    txtParaUsarEn->setCatalogo({QStringLiteral("INV_TipoOrigenDestino"), QStringLiteral("TOD_Clave"),
+                                QStringLiteral("TOD_Descripcion"), true, 4},
+                               lblParaUsarEn, QStringLiteral("Tipos de destino"));
     const struct {
         const char* etiqueta;
         sText* caja;
@@ -764,12 +791,14 @@ QWidget* frmDatosEMPRESA::construyePersonalizables()
     gre->addWidget(opt4Decimales);
     go->addWidget(new QLabel(QStringLiteral("Redondeo a")), 1, 0);
     go->addWidget(redondeo, 1, 1);
-    sText* gpo = caja(QStringLiteral("txtGpo"), 4, QStringLiteral("Clasificación de Primer nivel; Grupo, Ej. 1 = EQUIPO DE COMPUTO  "));
+    sText* gpo = caja(QStringLiteral("txtGpo"), 4,
+                      QStringLiteral("Clasificación de Primer nivel; Grupo, Ej. 1 = EQUIPO DE COMPUTO  "));
     gpo->setMaximumWidth(70);
     auto* lblgrupo = new QLabel;
     lblgrupo->setObjectName(QStringLiteral("lblgrupo"));
-    gpo->setCatalogo({QStringLiteral("GEN_Grupo"), QStringLiteral("LIN_Clave"), QStringLiteral("LIN_Descripcion"), true, 4}, lblgrupo,
-                     QStringLiteral("Grupos"));
+    gpo->setCatalogo(
+        {QStringLiteral("GEN_Grupo"), QStringLiteral("LIN_Clave"), QStringLiteral("LIN_Descripcion"), true, 4},
+        lblgrupo, QStringLiteral("Grupos"));
     vinculos_->append({gpo, 'P', QStringLiteral("PAR_GrupoVehiculos")});
     fila(go, 2, QStringLiteral("Ordenes de energéticos - Grupo"), gpo);
     go->addWidget(lblgrupo, 2, 2);
@@ -798,24 +827,31 @@ void frmDatosEMPRESA::construyeCuentas()
         const char* columna;
     } campos[] = {
         {"txtCtaIVA", "lblCuentaIVA", "filaCtaIVA", "Cta I.V.A.:", 1, "PAR_CuentaIVA"},
-        {"txtCtaIVARecuperacion", "lblCuentaIVARecuperacion", "fraFacturas", "Cta I.V.A. 16%:", 1, "PAR_CtaIVARecuperacion"},
-        {"txtCtaIVARecuperacion0", "lblCuentaIVARecuperacion0", "fraFacturas", "Cta I.V.A. 0%:", 1, "PAR_CtaIVARecuperacion0"},
-        {"txtCtaIVARecuperacionE", "lblCuentaIVARecuperacionE", "fraFacturas", "Cta I.V.A. Exc:", 1, "PAR_CtaIVARecuperacionE"},
+        {"txtCtaIVARecuperacion", "lblCuentaIVARecuperacion", "fraFacturas", "Cta I.V.A. 16%:", 1,
+         "PAR_CtaIVARecuperacion"},
+        {"txtCtaIVARecuperacion0", "lblCuentaIVARecuperacion0", "fraFacturas", "Cta I.V.A. 0%:", 1,
+         "PAR_CtaIVARecuperacion0"},
+        {"txtCtaIVARecuperacionE", "lblCuentaIVARecuperacionE", "fraFacturas", "Cta I.V.A. Exc:", 1,
+         "PAR_CtaIVARecuperacionE"},
         {"txtCtaIVARecuperacionAbono", "lblCuentaIVARecuperacionAbono", "fraFacturas", "Cta Abono I.V.A.:", 1,
          "PAR_CtaIVARecuperacionAbono"},
         {"txtCtaGastosPorPagar", "lblCuentaGastosPorPagar", "fraFacturas", "Cta Gtos. por Pagar:", 1,
          "PAR_CtaGastosPorPagar"},
-        {"txtCtaISRHonorarios", "lblCuentaISRHonorarios", "fraRetenciones", "ISR Honorarios", 1, "PAR_CtaISRHonorarios"},
+        {"txtCtaISRHonorarios", "lblCuentaISRHonorarios", "fraRetenciones", "ISR Honorarios", 1,
+         "PAR_CtaISRHonorarios"},
         {"txtCtaISRArrendamientos", "lblCuentaISRArrendamientos", "fraRetenciones", "ISR Arrendamientos", 1,
          "PAR_CtaISRArrendamientos"},
-        {"txtCtaAsimilableSueldo", "lblCuentaAsimilableSueldo", "fraRetenciones", "Asimilable a Sueldo", 1, "PAR_CtaAsimilableSueldo"},
-        {"txtCtaOtrasRetenciones", "lblCuentaOtrasRetenciones", "fraRetenciones", "Otras retenciones", 1, "PAR_CtaOtrasRetenciones"},
+        {"txtCtaAsimilableSueldo", "lblCuentaAsimilableSueldo", "fraRetenciones", "Asimilable a Sueldo", 1,
+         "PAR_CtaAsimilableSueldo"},
+        {"txtCtaOtrasRetenciones", "lblCuentaOtrasRetenciones", "fraRetenciones", "Otras retenciones", 1,
+         "PAR_CtaOtrasRetenciones"},
         {"txtCtaCaja", "lblCuentaCajaPagadora", "filaCaja", "Cta. Caja:", 1, "PAR_CtaCajaPagadora"},
         {"txtCtaADEFAS", "lblCuentaADEFAS", "fraADEFAS", "Cta. gasto:", 1, "PAR_CtaGastoADEFAS"},
         {"txtCCADEFAS", "lblCCADEFAS", "fraADEFAS", "C.C.:", 2, "PAR_CCGastoADEFAS"},
     };
     for (const auto& c : campos) {
-        auto* campo = new CampoCuentaEmpresa(QString::fromLatin1(c.nombre), QString::fromLatin1(c.etiqueta), c.tipo, this);
+        auto* campo =
+            new CampoCuentaEmpresa(QString::fromLatin1(c.nombre), QString::fromLatin1(c.etiqueta), c.tipo, this);
         campo->setProperty("columna", QString::fromLatin1(c.columna));
         cuentas << campo;
         QGridLayout* g = findChild<QGridLayout*>(QString::fromLatin1(c.marco));
@@ -840,21 +876,25 @@ void frmDatosEMPRESA::construyeCuentas()
     noValidar_ = new ListaCuentas(FGCuentaNoValidar, QStringLiteral("Cuenta"));
     for (QObject* o : {static_cast<QObject*>(retenciones_), static_cast<QObject*>(traspasos_)})
         connect(static_cast<RejillaRetenciones*>(o), &RejillaRetenciones::cambio, this, &frmDatosEMPRESA::cambia);
-    for (ListaCuentas* l : {acopladas_, noValidar_}) connect(l, &ListaCuentas::cambio, this, &frmDatosEMPRESA::cambia);
+    for (ListaCuentas* l : {acopladas_, noValidar_})
+        connect(l, &ListaCuentas::cambio, this, &frmDatosEMPRESA::cambia);
 }
 
 // Every control the user changes marks the record changed.
 void frmDatosEMPRESA::conectaCambios()
 {
     for (const Vinculo& v : *vinculos_) {
-        if (auto* t = qobject_cast<QLineEdit*>(v.control)) connect(t, &QLineEdit::textEdited, this, &frmDatosEMPRESA::cambia);
-        else if (auto* c = qobject_cast<QCheckBox*>(v.control)) connect(c, &QCheckBox::clicked, this, &frmDatosEMPRESA::cambia);
+        if (auto* t = qobject_cast<QLineEdit*>(v.control))
+            connect(t, &QLineEdit::textEdited, this, &frmDatosEMPRESA::cambia);
+        else if (auto* c = qobject_cast<QCheckBox*>(v.control))
+            connect(c, &QCheckBox::clicked, this, &frmDatosEMPRESA::cambia);
         else if (auto* p = qobject_cast<QPlainTextEdit*>(v.control))
             connect(p, &QPlainTextEdit::textChanged, this, [this] {
                 if (!cargando_) cambia();
             });
     }
-    for (QRadioButton* o : findChildren<QRadioButton*>()) connect(o, &QRadioButton::clicked, this, &frmDatosEMPRESA::cambia);
+    for (QRadioButton* o : findChildren<QRadioButton*>())
+        connect(o, &QRadioButton::clicked, this, &frmDatosEMPRESA::cambia);
     connect(enlace, &MarcoEnlaceContable::cambio, this, &frmDatosEMPRESA::cambia);
 
     // The required boxes: name and code format (and the file link's path) of at least 3 characters.
@@ -868,7 +908,8 @@ void frmDatosEMPRESA::conectaCambios()
         });
     };
     requerido(RtxtDatosEMPRESA[1], QStringLiteral("Debe de especificar el NOMBRE de la empresa..."));
-    requerido(RtxtDatosEMPRESA[14], QStringLiteral("Debe de especificar la ruta de la base de datos del CATALOGO DE CUENTAS..."));
+    requerido(RtxtDatosEMPRESA[14],
+              QStringLiteral("Debe de especificar la ruta de la base de datos del CATALOGO DE CUENTAS..."));
     requerido(RtxtDatosEMPRESA[16], QStringLiteral("Debe de especificar el formato para la clave del producto..."));
 
     // The organisational keys of consolidated requests.
@@ -879,8 +920,8 @@ void frmDatosEMPRESA::conectaCambios()
     connect(txtClaveDire, &sText::Validar, this, [this](int, bool& cancelar) {
         if (txtClaveDire->UltimaTecla() == vbKeyEscape) return;
         if (txtClaveDire->isModified() && txtClaveDire->text().trimmed().toLongLong() < 1) {
-            MsgBox(QStringLiteral("Debe de especificar la CLAVE de la DIRECCION del área solicitante..."), vbInformation,
-                   QStringLiteral("ERROR"));
+            MsgBox(QStringLiteral("Debe de especificar la CLAVE de la DIRECCION del área solicitante..."),
+                   vbInformation, QStringLiteral("ERROR"));
             cancelar = true;
         }
     });
@@ -890,14 +931,16 @@ void frmDatosEMPRESA::conectaCambios()
         const char* clave;
     } recordadas[] = {{txtClaveDire, "DirClave"}, {txtClaveSubDire, "SubDirClave"}, {txtClaveDepa, "DepaClave"}};
     for (const auto& r : recordadas) {
-        connect(r.caja, &sText::GotFocus, this, [this, caja = r.caja, clave = QString::fromLatin1(r.clave)] { ofreceClave(caja, clave); });
+        connect(r.caja, &sText::GotFocus, this,
+                [this, caja = r.caja, clave = QString::fromLatin1(r.clave)] { ofreceClave(caja, clave); });
         r.caja->installEventFilter(this);
     }
     connect(txtClaveSubDire, &sText::LostFocus, this, &frmDatosEMPRESA::saleSubDireccion);
     connect(txtClaveDepa, &sText::Validar, this, [this](int, bool& cancelar) {
         if (txtClaveDepa->UltimaTecla() == vbKeyEscape) return;
         if (txtClaveDepa->isModified() && txtClaveDepa->text().trimmed().toLongLong() < 1) {
-            MsgBox(QStringLiteral("Debe de especificar la CLAVE del CENTRO de COSTO..."), vbCritical, QStringLiteral("ERROR"));
+            MsgBox(QStringLiteral("Debe de especificar la CLAVE del CENTRO de COSTO..."), vbCritical,
+                   QStringLiteral("ERROR"));
             cancelar = true;
         }
     });
@@ -911,7 +954,8 @@ void frmDatosEMPRESA::conectaCambios()
     });
     connect(txtEntregarEn, &sText::Validar, this, [this](int, bool& cancelar) {
         if (txtEntregarEn->isModified() && txtEntregarEn->text().trimmed().isEmpty()) {
-            MsgBox(QStringLiteral("Debe de especificar en donde se entregara lo solicitado..."), vbCritical, QStringLiteral("ERROR"));
+            MsgBox(QStringLiteral("Debe de especificar en donde se entregara lo solicitado..."), vbCritical,
+                   QStringLiteral("ERROR"));
             cancelar = true;
         }
     });
@@ -919,22 +963,28 @@ void frmDatosEMPRESA::conectaCambios()
         if (!txtParaUsarEn->isModified()) return;
         const qlonglong clave = txtParaUsarEn->text().trimmed().toLongLong();
         if (clave <= 0) {
-            MsgBox(QStringLiteral("Debe especificar [Para uso en:]  "), vbInformation, QStringLiteral("Valida para Uso en "));
+            MsgBox(QStringLiteral("Debe especificar [Para uso en:]  "), vbInformation,
+                   QStringLiteral("Valida para Uso en "));
             cancelar = true;
             return;
         }
         db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT TOD_Clave, TOD_Descripcion, TOD_Direccion FROM INV_TipoOrigenDestino WHERE TOD_Clave = ?"), {clave});
+            QStringLiteral(
+                "SELECT TOD_Clave, TOD_Descripcion, TOD_Direccion FROM INV_TipoOrigenDestino WHERE TOD_Clave = ?"),
+            {clave});
         if (rs.eof()) {
-            MsgBox(QStringLiteral("El valor capturado en el campo de [ Para Usar en ] no existe o es incorrecto!!  favor de corregir "),
-                   vbInformation);
+            MsgBox(
+                QStringLiteral(
+                    "El valor capturado en el campo de [ Para Usar en ] no existe o es incorrecto!!  favor de corregir "),
+                vbInformation);
             cancelar = true;
             return;
         }
         const qlonglong direccion = MenuModulo::NzLargo(rs.value(QStringLiteral("TOD_Direccion")));
         if (direccion != 0 && direccion != txtClaveDire->text().trimmed().toLongLong()) {
-            MsgBox(QStringLiteral("El valor capturado en el campo de [ Para Usar en ] no pertenece a la Dirección indicada, favor "
-                                  "de corregir "),
+            MsgBox(QStringLiteral(
+                       "El valor capturado en el campo de [ Para Usar en ] no pertenece a la Dirección indicada, favor "
+                       "de corregir "),
                    vbInformation);
             cancelar = true;
         }
@@ -946,8 +996,8 @@ void frmDatosEMPRESA::cambia()
     if (cargando_) return;
     modificado_ = true;
     // A file link needs its path; a server link or no link does not.
-    const bool faltaRuta = enlace->EnlaceActivo() && !enlace->chkSQL->isChecked() &&
-                           enlace->txtRuta->text().trimmed().size() < 3;
+    const bool faltaRuta =
+        enlace->EnlaceActivo() && !enlace->chkSQL->isChecked() && enlace->txtRuta->text().trimmed().size() < 3;
     btnGUARDAR->setEnabled(!faltaRuta);
 }
 
@@ -1005,8 +1055,10 @@ void frmDatosEMPRESA::aplicaTipoProducto(int cual)
 {
     TipoPRODUCTO[1 - cual]->setChecked(!TipoPRODUCTO[cual]->isChecked());
     QString formato = RtxtDatosEMPRESA[16]->text();
-    if (TipoPRODUCTO[0]->isChecked()) formato.replace(u'X', u'9');
-    else formato.replace(u'9', u'X');
+    if (TipoPRODUCTO[0]->isChecked())
+        formato.replace(u'X', u'9');
+    else
+        formato.replace(u'9', u'X');
     RtxtDatosEMPRESA[16]->setText(formato);
     RtxtDatosEMPRESA[16]->setFocus();
     cambia();
@@ -1049,8 +1101,10 @@ void frmDatosEMPRESA::saleDireccion()
     txtClaveDepa->setEnabled(true);
     txtEntregarEn->setEnabled(true);
     if (txtClaveDire->property("haciaAtras").toBool()) return;
-    if (txtClaveSubDire->isEnabled()) txtClaveSubDire->setFocus();
-    else txtClaveDepa->setFocus();
+    if (txtClaveSubDire->isEnabled())
+        txtClaveSubDire->setFocus();
+    else
+        txtClaveDepa->setFocus();
 }
 
 void frmDatosEMPRESA::saleSubDireccion()
@@ -1112,7 +1166,8 @@ bool frmDatosEMPRESA::eventFilter(QObject* objeto, QEvent* evento)
             if (c != permitida && c != u' ') return true;
         }
     }
-    if ((objeto == btnGUARDAR || objeto == TipoPRODUCTO[0] || objeto == TipoPRODUCTO[1]) && evento->type() == QEvent::FocusIn)
+    if ((objeto == btnGUARDAR || objeto == TipoPRODUCTO[0] || objeto == TipoPRODUCTO[1]) &&
+        evento->type() == QEvent::FocusIn)
         StatusHint::instance().clear();
     // A label that stands for its check box: a click on it ticks or clears the box.
     if (evento->type() == QEvent::MouseButtonRelease)
@@ -1141,11 +1196,13 @@ bool frmDatosEMPRESA::Carga()
     try {
         r = DatosEmpresa::Carga(gCnn, gEmpClave);
     } catch (const db::DbError& e) {
-        MsgBox(QStringLiteral("Error número: %1: %2").arg(e.nativeNumber()).arg(e.description()), vbInformation, kCaption);
+        MsgBox(QStringLiteral("Error número: %1: %2").arg(e.nativeNumber()).arg(e.description()), vbInformation,
+               kCaption);
         return false;
     }
     if (!r) {
-        MsgBox(QStringLiteral("No hay empresas dadas de alta, favor de hacerlo...."), vbCritical, QStringLiteral("ERROR"));
+        MsgBox(QStringLiteral("No hay empresas dadas de alta, favor de hacerlo...."), vbCritical,
+               QStringLiteral("ERROR"));
         return false;
     }
     muestra(*r);
@@ -1160,7 +1217,8 @@ void frmDatosEMPRESA::construyeEstructura()
     if (Parametros.EMP_EnlaceContable) {
         const QString mascara = ModContabilidad::MascaraContable(ModContabilidad::tipoCuenta);
         if (mascara.trimmed().isEmpty()) {
-            MsgBox(QStringLiteral("No hay conexion a contabilidad o la estructura de la Cuenta es Incorreta"), vbCritical, kCaption);
+            MsgBox(QStringLiteral("No hay conexion a contabilidad o la estructura de la Cuenta es Incorreta"),
+                   vbCritical, kCaption);
         } else {
             if (gNivelesCuenta.isEmpty()) gNivelesCuenta = ModContabilidad::NivelesDeMascara(mascara.trimmed());
             const QString mascaraCC = ModContabilidad::MascaraContable(ModContabilidad::tipoCCosto);
@@ -1187,7 +1245,8 @@ void frmDatosEMPRESA::muestra(const DatosEmpresa::Registro& r)
         const QVariant valor = valorDe(v);
         if (auto* t = qobject_cast<QLineEdit*>(v.control)) {
             t->setText(valor.typeId() == qMetaTypeId<Decimal>() ? valor.value<Decimal>().toString(2)
-                                                                 : valor.isNull() ? QString() : valor.toString());
+                       : valor.isNull()                         ? QString()
+                                                                : valor.toString());
             t->setModified(false);
         } else if (auto* c = qobject_cast<QCheckBox*>(v.control)) {
             c->setChecked(valor.toInt() != 0);
@@ -1198,7 +1257,9 @@ void frmDatosEMPRESA::muestra(const DatosEmpresa::Registro& r)
     const auto parametro = [&r](const char* c) {
         return r.parametros.value(DatosEmpresa::PosicionParametro(QLatin1String(c)) - 1).toInt();
     };
-    optModoComparacionPresupuesto[qBound(0, r.empresa.value(QStringLiteral("EMP_ComparaPresupuestoAcumulado")).toInt(), 2)]->setChecked(true);
+    optModoComparacionPresupuesto[qBound(0, r.empresa.value(QStringLiteral("EMP_ComparaPresupuestoAcumulado")).toInt(),
+                                         2)]
+        ->setChecked(true);
     optTrim[qBound(0, parametro("PAR_TrimCapturaAvance"), 4)]->setChecked(true);
     optTrimBlock[qBound(0, parametro("PAR_TrimBlock"), 4)]->setChecked(true);
     (parametro("PAR_DecimalesRedondeo") == 2 ? opt2Decimales : opt4Decimales)->setChecked(true);
@@ -1218,14 +1279,17 @@ void frmDatosEMPRESA::muestra(const DatosEmpresa::Registro& r)
             c->Limpia();
             continue;
         }
-        const QString codigo = r.parametros.value(DatosEmpresa::PosicionParametro(c->property("columna").toString()) - 1).toString();
+        const QString codigo =
+            r.parametros.value(DatosEmpresa::PosicionParametro(c->property("columna").toString()) - 1).toString();
         c->Muestra(codigo, conEstructura_);
     }
     QList<QStringList> filas;
-    for (const QString& c : r.retenciones) filas << QStringList{c};
+    for (const QString& c : r.retenciones)
+        filas << QStringList{c};
     retenciones_->Muestra(filas);
     filas.clear();
-    for (const auto& [cargo, abono] : r.traspasos) filas << QStringList{cargo, abono};
+    for (const auto& [cargo, abono] : r.traspasos)
+        filas << QStringList{cargo, abono};
     traspasos_->Muestra(filas);
     acopladas_->Muestra(r.acopladas);
     noValidar_->Muestra(r.noValidar);
@@ -1235,7 +1299,8 @@ void frmDatosEMPRESA::muestra(const DatosEmpresa::Registro& r)
     const qlonglong dire = txtClaveDire->text().trimmed().toLongLong();
     txtClaveSubDire->setFiltro(QStringLiteral("SDD_ClaveDire = ?"), {dire});
     txtClaveDepa->setFiltro(QStringLiteral("DYD_ClaveDire = ? AND DYD_ClaveDepa <> 0"), {dire});
-    for (QLabel* nombre : {lblNomTitDire, lblNomTitSubDire, lblNomTitDepa}) nombre->clear();
+    for (QLabel* nombre : {lblNomTitDire, lblNomTitSubDire, lblNomTitDepa})
+        nombre->clear();
     for (sText* t : {txtClaveDire, txtClaveSubDire, txtClaveDepa, txtEntregarEn, txtParaUsarEn})
         if (t->text().trimmed().toLongLong() > 0) t->BuscaClave();
     txtClaveSubDire->setEnabled(false);
@@ -1246,8 +1311,10 @@ void frmDatosEMPRESA::muestra(const DatosEmpresa::Registro& r)
     modificado_ = false;
     btnGUARDAR->setEnabled(false);
     cargando_ = false;
-    if (RtxtDatosEMPRESA[2]->text().trimmed().isEmpty()) RtxtDatosEMPRESA[2]->setFocus();
-    else RtxtDatosEMPRESA[1]->setFocus();
+    if (RtxtDatosEMPRESA[2]->text().trimmed().isEmpty())
+        RtxtDatosEMPRESA[2]->setFocus();
+    else
+        RtxtDatosEMPRESA[1]->setFocus();
 }
 
 DatosEmpresa::Registro frmDatosEMPRESA::registro() const
@@ -1267,9 +1334,12 @@ DatosEmpresa::Registro frmDatosEMPRESA::registro() const
             valor = p->toPlainText();
         }
         if (recortados.contains(v.columna)) valor = valor.toString().trimmed();
-        if (v.tabla == 'E') r.empresa[v.columna] = valor;
-        else if (v.tabla == 'P') r.parametros[DatosEmpresa::PosicionParametro(v.columna) - 1] = valor;
-        else r.etiquetas[DatosEmpresa::PosicionEtiqueta(v.columna) - 1] = valor;
+        if (v.tabla == 'E')
+            r.empresa[v.columna] = valor;
+        else if (v.tabla == 'P')
+            r.parametros[DatosEmpresa::PosicionParametro(v.columna) - 1] = valor;
+        else
+            r.etiquetas[DatosEmpresa::PosicionEtiqueta(v.columna) - 1] = valor;
     }
     const auto indice = [](QRadioButton* const* opciones, int cuantas) {
         for (int i = 0; i < cuantas; ++i)
@@ -1279,7 +1349,8 @@ DatosEmpresa::Registro frmDatosEMPRESA::registro() const
     r.empresa[QStringLiteral("EMP_ComparaPresupuestoAcumulado")] = indice(optModoComparacionPresupuesto, 3);
     r.parametros[DatosEmpresa::PosicionParametro(QStringLiteral("PAR_TrimCapturaAvance")) - 1] = indice(optTrim, 5);
     r.parametros[DatosEmpresa::PosicionParametro(QStringLiteral("PAR_TrimBlock")) - 1] = indice(optTrimBlock, 5);
-    r.parametros[DatosEmpresa::PosicionParametro(QStringLiteral("PAR_DecimalesRedondeo")) - 1] = opt2Decimales->isChecked() ? 2 : 4;
+    r.parametros[DatosEmpresa::PosicionParametro(QStringLiteral("PAR_DecimalesRedondeo")) - 1] =
+        opt2Decimales->isChecked() ? 2 : 4;
     if (TipoPRODUCTO[0]->isChecked() || TipoPRODUCTO[1]->isChecked())
         r.empresa[QStringLiteral("EMP_TipoCodigoProducto")] = TipoPRODUCTO[0]->isChecked() ? 1 : 0;
     else
@@ -1292,8 +1363,10 @@ DatosEmpresa::Registro frmDatosEMPRESA::registro() const
     r.noValidar = noValidar_->Cuentas();
     r.retenciones.clear();
     r.traspasos.clear();
-    for (const QStringList& f : retenciones_->Cuentas()) r.retenciones << f.value(0);
-    for (const QStringList& f : traspasos_->Cuentas()) r.traspasos << qMakePair(f.value(0), f.value(1));
+    for (const QStringList& f : retenciones_->Cuentas())
+        r.retenciones << f.value(0);
+    for (const QStringList& f : traspasos_->Cuentas())
+        r.traspasos << qMakePair(f.value(0), f.value(1));
     return r;
 }
 
@@ -1331,7 +1404,8 @@ void frmDatosEMPRESA::closeEvent(QCloseEvent* evento)
 {
     StatusHint::instance().clear();
     if (modificado_ &&
-        MsgBox(QStringLiteral("Desea GUARDAR los cambios ?..."), vbYesNo + vbQuestion, QStringLiteral("GUARDAR")) == vbYes &&
+        MsgBox(QStringLiteral("Desea GUARDAR los cambios ?..."), vbYesNo + vbQuestion, QStringLiteral("GUARDAR")) ==
+            vbYes &&
         !Guarda()) {
         // A save that did not go through keeps the window, and what was typed, open.
         evento->ignore();

@@ -123,7 +123,8 @@ void CampoCuentaEmpresa::Muestra(const QString& codigo, bool conNombre)
     } else {
         ModContabilidad::MuestraCodigoEnControles(codigo, cajas, tipo_);
     }
-    for (QLineEdit* c : cajas) c->setModified(false);
+    for (QLineEdit* c : cajas)
+        c->setModified(false);
     etiqueta->setText(conNombre && !codigo.trimmed().isEmpty()
                           ? (tipo_ == ModContabilidad::tipoCCosto ? ModContabilidad::NombreCCosto(codigo)
                                                                   : ModContabilidad::NombreCuenta(codigo))
@@ -147,16 +148,20 @@ void CampoCuentaEmpresa::revisa(int i)
 {
     ocupado_ = true;
     QStringList segmentos;
-    for (QLineEdit* c : cajas) segmentos << c->text();
+    for (QLineEdit* c : cajas)
+        segmentos << c->text();
     int foco = -1;
     if (tipo_ == ModContabilidad::tipoCuenta) {
         const ModContabilidad::RevisionSegmento r = ModContabilidad::RevisaSegmentoCuenta(segmentos, i);
         foco = r.foco;
-        if (r.valida || (r.foco == 0 && segmentos.value(0).isEmpty())) etiqueta->setText(r.nombre);
-        else if (!r.valida) etiqueta->clear();
+        if (r.valida || (r.foco == 0 && segmentos.value(0).isEmpty()))
+            etiqueta->setText(r.nombre);
+        else if (!r.valida)
+            etiqueta->clear();
     } else {
         // The cost centre of prior-year debts: the same steps over the cost-centre levels.
-        for (int j = i + 1; j < segmentos.size(); ++j) segmentos[j].clear();
+        for (int j = i + 1; j < segmentos.size(); ++j)
+            segmentos[j].clear();
         segmentos[i] = ModContabilidad::CompletaSegmento(segmentos.at(i), nivelesDe(tipo_).value(i));
         const QString codigo = ModContabilidad::CodigoDeSegmentos(segmentos, tipo_);
         const QString nombre = codigo.isEmpty() ? QString() : ModContabilidad::NombreCCosto(codigo);
@@ -170,7 +175,8 @@ void CampoCuentaEmpresa::revisa(int i)
             MsgBox(avisoCentroInexistente.isEmpty() ? QStringLiteral("El Centro de costos especificado no existe.")
                                                     : avisoCentroInexistente,
                    vbInformation);
-            for (QString& s : segmentos) s.clear();
+            for (QString& s : segmentos)
+                s.clear();
             foco = 0;
             etiqueta->clear();
         } else {
@@ -242,11 +248,14 @@ void RejillaRetenciones::Construye(bool conEstructura)
     QStringList titulos;
     for (int m = 0; m < mitades_; ++m)
         for (int n = 0; n < niveles_; ++n) {
-            const QString prefijo = mitades_ == 1 ? QString() : (m == 0 ? QStringLiteral("Cargo ") : QStringLiteral("Abono "));
-            titulos << prefijo + (gNivelesCuenta.value(n) > 2 ? QStringLiteral("Niv %1").arg(n + 1) : QStringLiteral("N%1").arg(n + 1));
+            const QString prefijo =
+                mitades_ == 1 ? QString() : (m == 0 ? QStringLiteral("Cargo ") : QStringLiteral("Abono "));
+            titulos << prefijo + (gNivelesCuenta.value(n) > 2 ? QStringLiteral("Niv %1").arg(n + 1)
+                                                              : QStringLiteral("N%1").arg(n + 1));
         }
     grid_->setHorizontalHeaderLabels(titulos);
-    for (int c = 0; c < grid_->columnCount(); ++c) grid_->setColumnWidth(c, qMax(14 * gNivelesCuenta.value(c % qMax(1, niveles_)) + 28, 96));
+    for (int c = 0; c < grid_->columnCount(); ++c)
+        grid_->setColumnWidth(c, qMax(14 * gNivelesCuenta.value(c % qMax(1, niveles_)) + 28, 96));
     grid_->setRowCount(niveles_ > 0 ? 4 : 0);
     ocupado_ = false;
 }
@@ -262,7 +271,8 @@ QList<QStringList> RejillaRetenciones::Cuentas() const
     QList<QStringList> filas;
     for (int f = 0; f < grid_->rowCount(); ++f) {
         QStringList fila;
-        for (int m = 0; m < mitades_; ++m) fila << cuenta(f, m);
+        for (int m = 0; m < mitades_; ++m)
+            fila << cuenta(f, m);
         filas << fila;
     }
     return filas;
@@ -283,7 +293,8 @@ void RejillaRetenciones::Muestra(const QList<QStringList>& cuentas)
     aseguraRenglones(int(cuentas.size()) + 3);
     for (int f = 0; f < cuentas.size(); ++f)
         for (int m = 0; m < mitades_; ++m)
-            ModContabilidad::MuestraCodigoEnGrid(grid_, cuentas.at(f).value(m), f, m * niveles_, ModContabilidad::tipoCuenta);
+            ModContabilidad::MuestraCodigoEnGrid(grid_, cuentas.at(f).value(m), f, m * niveles_,
+                                                 ModContabilidad::tipoCuenta);
     nombre_->clear();
     ocupado_ = false;
 }
@@ -316,8 +327,8 @@ void RejillaRetenciones::alEditar(int fila, int columna)
             const QString otra = cuenta(f, mitad);
             if (otra.isEmpty() && f > fila) break;
             if (otra == esta) {
-                MsgBox(QStringLiteral("No puede incluir dos registros con la misma referencia de Cuenta"), vbInformation,
-                       QStringLiteral("ERROR DE CAPTURA"));
+                MsgBox(QStringLiteral("No puede incluir dos registros con la misma referencia de Cuenta"),
+                       vbInformation, QStringLiteral("ERROR DE CAPTURA"));
                 for (int c = 0; c < grid_->columnCount(); ++c)
                     if (QTableWidgetItem* i = grid_->item(fila, c)) i->setText(QString());
                 nombre_->clear();
@@ -333,8 +344,10 @@ void RejillaRetenciones::alEditar(int fila, int columna)
     for (int c = 0; c < niveles_; ++c)
         if (const QTableWidgetItem* i = grid_->item(fila, c); i && !i->text().trimmed().isEmpty()) escrita = true;
     if (!rechazada && mitades_ == 2 && mitad == 0 && nivel == niveles_ - 1 && escrita && nombre_->text().isEmpty()) {
-        MsgBox(QStringLiteral("Los datos contables estan incorrectos!!, \n Si es un error, favor de eliminarlo, sino favor de corregir"),
-               vbInformation, QStringLiteral("Validacion de Cuentas contables en Recibos Oficiales"));
+        MsgBox(
+            QStringLiteral(
+                "Los datos contables estan incorrectos!!, \n Si es un error, favor de eliminarlo, sino favor de corregir"),
+            vbInformation, QStringLiteral("Validacion de Cuentas contables en Recibos Oficiales"));
         grid_->setCurrentCell(fila, 0);
         rechazada = true;
     }
@@ -356,7 +369,8 @@ void RejillaRetenciones::avanza()
 
 bool RejillaRetenciones::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == grid_ && evento->type() == QEvent::FocusIn) razonEntrada_ = static_cast<QFocusEvent*>(evento)->reason();
+    if (objeto == grid_ && evento->type() == QEvent::FocusIn)
+        razonEntrada_ = static_cast<QFocusEvent*>(evento)->reason();
     if (objeto == grid_ && evento->type() == QEvent::KeyPress && niveles_ > 0) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const int fila = grid_->currentRow();
@@ -381,7 +395,8 @@ bool RejillaRetenciones::eventFilter(QObject* objeto, QEvent* evento)
             }
         }
         if (tecla->key() == Qt::Key_Delete && fila >= 0) {
-            if (MsgBox(QStringLiteral("Esta seguro de que desea eliminar el renglon?"), vbYesNo + vbQuestion) == vbYes) {
+            if (MsgBox(QStringLiteral("Esta seguro de que desea eliminar el renglon?"), vbYesNo + vbQuestion) ==
+                vbYes) {
                 ocupado_ = true;
                 grid_->removeRow(fila);
                 grid_->insertRow(grid_->rowCount());
@@ -444,7 +459,8 @@ void ListaCuentas::Muestra(const QStringList& cuentas)
     ocupado_ = true;
     grid_->clearContents();
     grid_->setRowCount(int(cuentas.size()) + 3);
-    for (int f = 0; f < cuentas.size(); ++f) grid_->setItem(f, 0, new QTableWidgetItem(cuentas.at(f)));
+    for (int f = 0; f < cuentas.size(); ++f)
+        grid_->setItem(f, 0, new QTableWidgetItem(cuentas.at(f)));
     ocupado_ = false;
 }
 

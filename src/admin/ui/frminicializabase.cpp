@@ -42,7 +42,8 @@ frmInicializaBase::frmInicializaBase(QWidget* parent) : VentanaAdministracion(pa
     PBMenu->setObjectName(QStringLiteral("PBMenu"));
     PBMenu->setRange(0, 100);
     PBMenu->setVisible(false);
-    btnAceptar = Administracion::Boton(QStringLiteral("&Aceptar"), "btnAceptar", QStringLiteral("Inicializar la base de datos"), this);
+    btnAceptar = Administracion::Boton(QStringLiteral("&Aceptar"), "btnAceptar",
+                                       QStringLiteral("Inicializar la base de datos"), this);
     btnSalir = Administracion::Boton(QStringLiteral("&Salir"), "btnSalir", QStringLiteral("Cerrar la ventana"), this);
 
     auto* contrasena = new QHBoxLayout;

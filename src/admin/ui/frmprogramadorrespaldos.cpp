@@ -46,7 +46,8 @@ frmProgramadorRespaldos::frmProgramadorRespaldos(QWidget* parent) : VentanaAdmin
 
     cmbProgramarRespaldo = new QComboBox(this);
     cmbProgramarRespaldo->setObjectName(QStringLiteral("cmbProgramarRespaldo"));
-    cmbProgramarRespaldo->addItems({QStringLiteral("Diariamente"), QStringLiteral("Semanalmente"), QStringLiteral("Mensualmente")});
+    cmbProgramarRespaldo->addItems(
+        {QStringLiteral("Diariamente"), QStringLiteral("Semanalmente"), QStringLiteral("Mensualmente")});
     auto* lblProgramar = new QLabel(QStringLiteral("&Programar tarea:"), this);
     lblProgramar->setBuddy(cmbProgramarRespaldo);
     stFrecuencia = new QLineEdit(QStringLiteral("1"), this);
@@ -107,8 +108,10 @@ frmProgramadorRespaldos::frmProgramadorRespaldos(QWidget* parent) : VentanaAdmin
     lblFechayHora = new QLabel(QStringLiteral("Fecha y hora de la programación:"), this);
     lblFechayHora->setObjectName(QStringLiteral("lblFechayHora"));
     lblFechayHora->setWordWrap(true);
-    Btn_Grabar = Administracion::Boton(QStringLiteral("&Grabar"), "Btn_Grabar", QStringLiteral("Grabar la programación"), this);
-    btnEliminar = Administracion::Boton(QStringLiteral("&Eliminar"), "btnEliminar", QStringLiteral("Eliminar la programación"), this);
+    Btn_Grabar =
+        Administracion::Boton(QStringLiteral("&Grabar"), "Btn_Grabar", QStringLiteral("Grabar la programación"), this);
+    btnEliminar = Administracion::Boton(QStringLiteral("&Eliminar"), "btnEliminar",
+                                        QStringLiteral("Eliminar la programación"), this);
     Btn_Salir = Administracion::Boton(QStringLiteral("&Salir"), "Btn_Salir", QStringLiteral("Cerrar la ventana"), this);
     auto* botones = new QHBoxLayout;
     botones->addWidget(lblFechayHora, 1);
@@ -166,7 +169,9 @@ QString frmProgramadorRespaldos::baseDatos() const
 void frmProgramadorRespaldos::frecuenciaCambiada()
 {
     const int i = cmbProgramarRespaldo->currentIndex();
-    lblDiasSemanas->setText(i == 1 ? QStringLiteral("Semana(s)") : i == 2 ? QStringLiteral("Mes(es)") : QStringLiteral("Dia(s)"));
+    lblDiasSemanas->setText(i == 1   ? QStringLiteral("Semana(s)")
+                            : i == 2 ? QStringLiteral("Mes(es)")
+                                     : QStringLiteral("Dia(s)"));
     fmSemanal->setVisible(i == 1);
     fmMensual->setVisible(i == 2);
     // A monthly schedule takes its first day from the calendar.
@@ -183,16 +188,17 @@ void frmProgramadorRespaldos::LeerProgramacion()
         return;
     }
     const QString hora = QString::number(p->hora.hour() * 10000 + p->hora.minute() * 100);
-    lblFechayHora->setText(ProgramadorRespaldos::MostrarProgramacion(
-        p->inicio.toString(QStringLiteral("dd/MM/yyyy")), ProgramadorRespaldos::FormatoHora(hora), p->tipo,
-        p->intervalo, p->factor));
+    lblFechayHora->setText(ProgramadorRespaldos::MostrarProgramacion(p->inicio.toString(QStringLiteral("dd/MM/yyyy")),
+                                                                     ProgramadorRespaldos::FormatoHora(hora), p->tipo,
+                                                                     p->intervalo, p->factor));
     if (p->tipo == ProgramadorRespaldos::kDiario) {
         cmbProgramarRespaldo->setCurrentIndex(0);
         stFrecuencia->setText(QString::number(p->intervalo));
     } else if (p->tipo == ProgramadorRespaldos::kSemanal) {
         cmbProgramarRespaldo->setCurrentIndex(1);
         stFrecuencia->setText(QString::number(p->factor));
-        for (int i = 0; i < 7; ++i) chDia[i]->setChecked(p->intervalo & (1 << i));
+        for (int i = 0; i < 7; ++i)
+            chDia[i]->setChecked(p->intervalo & (1 << i));
     } else if (p->tipo == ProgramadorRespaldos::kMensual) {
         cmbProgramarRespaldo->setCurrentIndex(2);
         stFrecuencia->setText(QString::number(p->factor));
@@ -205,7 +211,9 @@ Programacion frmProgramadorRespaldos::programacion() const
     Programacion p;
     const int i = cmbProgramarRespaldo->currentIndex();
     const int frecuencia = qMax(1, stFrecuencia->text().toInt());
-    p.tipo = i == 1 ? ProgramadorRespaldos::kSemanal : i == 2 ? ProgramadorRespaldos::kMensual : ProgramadorRespaldos::kDiario;
+    p.tipo = i == 1   ? ProgramadorRespaldos::kSemanal
+             : i == 2 ? ProgramadorRespaldos::kMensual
+                      : ProgramadorRespaldos::kDiario;
     p.factor = i == 0 ? 1 : frecuencia;
     if (i == 0) p.intervalo = frecuencia;
     if (i == 1)
@@ -237,20 +245,23 @@ void frmProgramadorRespaldos::Btn_Grabar_Click()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool hecho = false;
     Administracion::Protegido([&] {
-        hecho = ProgramadorRespaldos::CrearTarea(gCnn, baseDatos(), gEmpresa->NombreCorto, p, programa, carpetaPrograma);
+        hecho =
+            ProgramadorRespaldos::CrearTarea(gCnn, baseDatos(), gEmpresa->NombreCorto, p, programa, carpetaPrograma);
     });
     QApplication::restoreOverrideCursor();
     if (!hecho) return;
-    const QString fecha = p.tipo == ProgramadorRespaldos::kMensual
-                              ? QStringLiteral("%1/%2/%3").arg(p.inicio.day()).arg(p.inicio.month()).arg(p.inicio.year())
-                              : stFecha->text();
-    lblFechayHora->setText(
-        ProgramadorRespaldos::MostrarProgramacion(fecha, ProgramadorRespaldos::FormatoHora(hora), p.tipo, p.intervalo, p.factor));
+    const QString fecha =
+        p.tipo == ProgramadorRespaldos::kMensual
+            ? QStringLiteral("%1/%2/%3").arg(p.inicio.day()).arg(p.inicio.month()).arg(p.inicio.year())
+            : stFecha->text();
+    lblFechayHora->setText(ProgramadorRespaldos::MostrarProgramacion(fecha, ProgramadorRespaldos::FormatoHora(hora),
+                                                                     p.tipo, p.intervalo, p.factor));
 }
 
 void frmProgramadorRespaldos::btnEliminar_Click()
 {
-    if (MsgBox(QStringLiteral("¿Esta seguro que desea elminar esta programación?"), vbYesNo + vbQuestion) != vbYes) return;
+    if (MsgBox(QStringLiteral("¿Esta seguro que desea elminar esta programación?"), vbYesNo + vbQuestion) != vbYes)
+        return;
     bool hecho = false;
     Administracion::Protegido([&] { hecho = ProgramadorRespaldos::EliminarTarea(gCnn, baseDatos()); });
     if (hecho) lblFechayHora->setText(ProgramadorRespaldos::kSinProgramacion);

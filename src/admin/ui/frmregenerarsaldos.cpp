@@ -46,7 +46,8 @@ frmRegenerarSaldos::frmRegenerarSaldos(QWidget* parent) : VentanaAdministracion(
     if (mascaraCuenta.isEmpty()) {
         MsgBox(QStringLiteral("No hay conexion a contabilidad o la estructura de la Cuenta es Incorreta"));
     } else {
-        cuenta_ = new CampoCuentaEmpresa(QStringLiteral("sText2"), QStringLiteral("sLblCuenta"), ModContabilidad::tipoCuenta, this);
+        cuenta_ = new CampoCuentaEmpresa(QStringLiteral("sText2"), QStringLiteral("sLblCuenta"),
+                                         ModContabilidad::tipoCuenta, this);
         cuenta_->Construye(mascaraCuenta);
         cuentas->addWidget(cuenta_->contenedor);
         cuentas->addWidget(cuenta_->etiqueta, 1);
@@ -63,7 +64,8 @@ frmRegenerarSaldos::frmRegenerarSaldos(QWidget* parent) : VentanaAdministracion(
             centros->addWidget(centro_->etiqueta, 1);
             CentroCosto = centro_->cajas;
             // A company that checks budgets by account alone takes no cost centre.
-            for (QLineEdit* caja : CentroCosto) caja->setEnabled(!Parametros.EMP_PttosValidarSoloCuenta);
+            for (QLineEdit* caja : CentroCosto)
+                caja->setEnabled(!Parametros.EMP_PttosValidarSoloCuenta);
         }
     }
 
@@ -76,12 +78,15 @@ frmRegenerarSaldos::frmRegenerarSaldos(QWidget* parent) : VentanaAdministracion(
     lblPartida = new QLabel(this);
     lblProceso = new QLabel(this);
     auto* proceso = new QVBoxLayout;
-    for (QLabel* l : {lblCuenta, lblCCosto, lblPartida, lblProceso}) proceso->addWidget(l);
+    for (QLabel* l : {lblCuenta, lblCCosto, lblPartida, lblProceso})
+        proceso->addWidget(l);
     proceso->addWidget(PBMenu);
     auto* marcoProceso = Administracion::Marco(QStringLiteral("Procesando "), proceso, this);
 
-    btnAceptar = Administracion::Boton(QStringLiteral("&Aceptar"), "btnAceptar", QStringLiteral("Regenerar los saldos"), this);
-    btnCancelar = Administracion::Boton(QStringLiteral("&Cancelar"), "btnCancelar", QStringLiteral("Detener la regeneración"), this);
+    btnAceptar =
+        Administracion::Boton(QStringLiteral("&Aceptar"), "btnAceptar", QStringLiteral("Regenerar los saldos"), this);
+    btnCancelar = Administracion::Boton(QStringLiteral("&Cancelar"), "btnCancelar",
+                                        QStringLiteral("Detener la regeneración"), this);
     btnCancelar->setVisible(false);
     sbtnSalir = Administracion::Boton(QStringLiteral("&Salir"), "sbtnSalir", QStringLiteral("Cerrar la ventana"), this);
     auto* botones = new QHBoxLayout;
@@ -122,16 +127,20 @@ void frmRegenerarSaldos::habilita(bool si)
     btnAceptar->setEnabled(si);
     sbtnSalir->setEnabled(si);
     btnCancelar->setVisible(!si);
-    for (QLineEdit* caja : sText2) caja->setEnabled(si);
-    for (QLineEdit* caja : CentroCosto) caja->setEnabled(si && !Parametros.EMP_PttosValidarSoloCuenta);
+    for (QLineEdit* caja : sText2)
+        caja->setEnabled(si);
+    for (QLineEdit* caja : CentroCosto)
+        caja->setEnabled(si && !Parametros.EMP_PttosValidarSoloCuenta);
 }
 
 void frmRegenerarSaldos::btnAceptar_Click()
 {
     if (ocupada_) return;
-    const QString cuenta = sText2.isEmpty() ? QString() : ModContabilidad::LeeCodigoDeControles(sText2, ModContabilidad::tipoCuenta);
-    const QString ccosto =
-        CentroCosto.isEmpty() ? QString() : ModContabilidad::LeeCodigoDeControles(CentroCosto, ModContabilidad::tipoCCosto);
+    const QString cuenta =
+        sText2.isEmpty() ? QString() : ModContabilidad::LeeCodigoDeControles(sText2, ModContabilidad::tipoCuenta);
+    const QString ccosto = CentroCosto.isEmpty()
+                               ? QString()
+                               : ModContabilidad::LeeCodigoDeControles(CentroCosto, ModContabilidad::tipoCCosto);
     ocupada_ = true;
     cancelar_ = false;
     habilita(false);
@@ -141,13 +150,13 @@ void frmRegenerarSaldos::btnAceptar_Click()
     RegenerarSaldos::Resultado resultado = RegenerarSaldos::Resultado::Cancelado;
     const bool bien = Administracion::Protegido([&] {
         resultado = RegenerarSaldos::Ejecuta(
-            gCnn, cuenta, ccosto,
-            [this](int hechos, int total, const QString& c, const QString& cc, const QString& p) {
+            gCnn, cuenta, ccosto, [this](int hechos, int total, const QString& c, const QString& cc, const QString& p) {
                 const double avance = total > 0 ? qMin(100.0, hechos * 100.0 / total) : 100.0;
                 lblCuenta->setText(QStringLiteral("Cuenta   : ") + c);
                 lblCCosto->setText(QStringLiteral("C. Costo : ") + cc);
                 lblPartida->setText(QStringLiteral("Partida  : ") + p);
-                lblProceso->setText(QStringLiteral("Avance   : ") + QString::number(avance, 'f', 2) + QStringLiteral(" %"));
+                lblProceso->setText(QStringLiteral("Avance   : ") + QString::number(avance, 'f', 2) +
+                                    QStringLiteral(" %"));
                 PBMenu->setValue(int(avance));
                 QApplication::processEvents();
                 return !cancelar_;
@@ -158,7 +167,8 @@ void frmRegenerarSaldos::btnAceptar_Click()
     habilita(true);
     PBMenu->setValue(0);
     PBMenu->setVisible(false);
-    for (QLabel* l : {lblCuenta, lblCCosto, lblPartida, lblProceso}) l->clear();
+    for (QLabel* l : {lblCuenta, lblCCosto, lblPartida, lblProceso})
+        l->clear();
     if (!bien) return;
     if (resultado == RegenerarSaldos::Resultado::Cancelado) {
         MsgBox(QStringLiteral("La regeneración de saldos se canceló; no se modificó nada."), vbInformation, kCaption);

@@ -54,7 +54,8 @@ frmSQLServer::frmSQLServer(QWidget* parent) : VentanaAdministracion(parent)
     optRestaurar->setObjectName(QStringLiteral("optRestaurar"));
     optEliminar->setObjectName(QStringLiteral("optEliminar"));
     auto* opciones = new QHBoxLayout;
-    for (QRadioButton* o : {optRespaldar, optRestaurar, optEliminar}) opciones->addWidget(o);
+    for (QRadioButton* o : {optRespaldar, optRestaurar, optEliminar})
+        opciones->addWidget(o);
     opciones->addStretch();
 
     lblBaseDeDatos = new QLabel(QStringLiteral("&Base de datos:"), this);
@@ -67,8 +68,8 @@ frmSQLServer::frmSQLServer(QWidget* parent) : VentanaAdministracion(parent)
     // A name is made of letters, digits and "_". A digit typed first stays where the clerk put it:
     // Restaurar refuses a name that starts with one and says why, rather than the box dropping it
     // without a word ("2024COPIA" would become "COPIA").
-    stBaseDeDatosNueva->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[A-Za-z0-9_]*")), stBaseDeDatosNueva));
+    stBaseDeDatosNueva->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9_]*")), stBaseDeDatosNueva));
     slblAccion = new QLabel(kRespaldoDestino, this);
     stDestino = new QLineEdit(this);
     stDestino->setObjectName(QStringLiteral("stDestino"));
@@ -83,10 +84,10 @@ frmSQLServer::frmSQLServer(QWidget* parent) : VentanaAdministracion(parent)
     chkReemplazar->setObjectName(QStringLiteral("chkReemplazar"));
     slblRespaldo = new QLabel(this);
     slblRespaldo->setObjectName(QStringLiteral("slblRespaldo"));
-    lblPrecaucion = new QLabel(
-        QStringLiteral("PRECAUCIÓN: Si elimina una base de datos perderá toda la información y no podrá "
-                       "recuperarla. Es recomendable hacer un respaldo primero."),
-        this);
+    lblPrecaucion =
+        new QLabel(QStringLiteral("PRECAUCIÓN: Si elimina una base de datos perderá toda la información y no podrá "
+                                  "recuperarla. Es recomendable hacer un respaldo primero."),
+                   this);
     lblPrecaucion->setObjectName(QStringLiteral("lblPrecaucion"));
     lblPrecaucion->setWordWrap(true);
     lblPrecaucion->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold;"));
@@ -163,9 +164,15 @@ frmSQLServer::frmSQLServer(QWidget* parent) : VentanaAdministracion(parent)
         QApplication::processEvents();
     };
 
-    connect(optRespaldar, &QRadioButton::toggled, this, [this](bool on) { if (on) Modo(SQLServer::Respaldar); });
-    connect(optRestaurar, &QRadioButton::toggled, this, [this](bool on) { if (on) Modo(SQLServer::Restaurar); });
-    connect(optEliminar, &QRadioButton::toggled, this, [this](bool on) { if (on) Modo(SQLServer::Eliminar); });
+    connect(optRespaldar, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) Modo(SQLServer::Respaldar);
+    });
+    connect(optRestaurar, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) Modo(SQLServer::Restaurar);
+    });
+    connect(optEliminar, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) Modo(SQLServer::Eliminar);
+    });
     connect(stBaseDeDatos, &QComboBox::currentIndexChanged, this, [this] { eligeBase(); });
     connect(stDestino, &QLineEdit::textChanged, this, [this] { destinoCambiado(); });
     connect(stBaseDeDatosNueva, &QLineEdit::textChanged, this, [this] { nuevaCambiada(); });
@@ -221,8 +228,8 @@ void frmSQLServer::Modo(int accion)
     stBaseDeDatosNueva->clear();
     lblBaseDeDatos->setText(restaura ? QStringLiteral("Nueva &base de datos:") : QStringLiteral("&Base de datos:"));
     lblBaseDeDatos->setBuddy(restaura ? static_cast<QWidget*>(stBaseDeDatosNueva) : stBaseDeDatos);
-    for (QWidget* w : {static_cast<QWidget*>(slblAccion), static_cast<QWidget*>(stDestino),
-                       static_cast<QWidget*>(cbExaminar)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(slblAccion), static_cast<QWidget*>(stDestino), static_cast<QWidget*>(cbExaminar)})
         w->setVisible(!elimina);
     stDestino->clear();
     slblAccion->setText(respaldo ? kRespaldoDestino : kRespaldoOrigen);
@@ -266,7 +273,8 @@ void frmSQLServer::destinoCambiado()
 
 void frmSQLServer::nuevaCambiada()
 {
-    if (servidor.bytAccion == SQLServer::Restaurar) stDatos->setText(servidor.DevuelveDatos(stBaseDeDatosNueva->text()));
+    if (servidor.bytAccion == SQLServer::Restaurar)
+        stDatos->setText(servidor.DevuelveDatos(stBaseDeDatosNueva->text()));
 }
 
 void frmSQLServer::cbExaminar_Click()
@@ -330,7 +338,8 @@ void frmSQLServer::sbRestaurar_Click()
     const QString origen = stDestino->text().trimmed();
     const QString nueva = stBaseDeDatosNueva->text().trimmed();
     if (!origen.isEmpty() && !QFileInfo(origen).isFile()) {
-        MsgBox(QStringLiteral("No se ha encontrado el archivo\r\n") + origen + QStringLiteral(".\r\n\r\nFavor de verificar."),
+        MsgBox(QStringLiteral("No se ha encontrado el archivo\r\n") + origen +
+                   QStringLiteral(".\r\n\r\nFavor de verificar."),
                vbInformation, kCaption);
         stDestino->setFocus();
         return;

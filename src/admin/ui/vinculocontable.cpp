@@ -166,8 +166,8 @@ void MarcoEnlaceContable::AplicaTipo()
     const bool servidor = chkSQL->isChecked();
     txtRuta->setEnabled(!servidor);
     Buscar0->setEnabled(!servidor);
-    for (QWidget* w : std::initializer_list<QWidget*>{txtServidorConta, txtUsuarioServidorConta, txtPasswordServidorConta,
-                                                      txtBaseDatosServidorConta, cmdConectar})
+    for (QWidget* w : std::initializer_list<QWidget*>{txtServidorConta, txtUsuarioServidorConta,
+                                                      txtPasswordServidorConta, txtBaseDatosServidorConta, cmdConectar})
         w->setEnabled(servidor);
 }
 
@@ -213,9 +213,8 @@ void MarcoEnlaceContable::Conectar()
 void MarcoEnlaceContable::BuscarArchivo()
 {
     if (antesDeBuscar && !antesDeBuscar()) return;
-    const QString archivo =
-        ui().saveFileName(QStringLiteral("Base de datos de Brelith"), txtRuta->text().trimmed(),
-                          QStringLiteral("Brelith (*.db *.mdb)"));
+    const QString archivo = ui().saveFileName(QStringLiteral("Base de datos de Brelith"), txtRuta->text().trimmed(),
+                                              QStringLiteral("Brelith (*.db *.mdb)"));
     // Cancelling keeps the path there was.
     if (!archivo.isEmpty()) {
         txtRuta->setText(archivo);

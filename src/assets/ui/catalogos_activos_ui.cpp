@@ -34,7 +34,8 @@ void frmActivo_Grupo::AbreSubGrupos()
 
 void frmActivo_Grupo::colocaExtras(int x0, int, int yCuenta)
 {
-    btnSubGrupos->setGeometry(x0 + 160, yCuenta, std::max(110, btnSubGrupos->fontMetrics().horizontalAdvance(btnSubGrupos->text()) + 24), 26);
+    btnSubGrupos->setGeometry(
+        x0 + 160, yCuenta, std::max(110, btnSubGrupos->fontMetrics().horizontalAdvance(btnSubGrupos->text()) + 24), 26);
 }
 
 frmActivo_SubGrupo::frmActivo_SubGrupo(QWidget* parent) : VentanaCatalogoRejilla(CatalogosActivos::SubGrupo(), parent)

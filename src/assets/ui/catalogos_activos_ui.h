@@ -54,7 +54,9 @@ private:
 class frmUbicaciones : public VentanaCatalogoRejilla {
     Q_OBJECT
 public:
-    explicit frmUbicaciones(QWidget* parent = nullptr) : VentanaCatalogoRejilla(CatalogosActivos::Ubicaciones(), parent) {}
+    explicit frmUbicaciones(QWidget* parent = nullptr) : VentanaCatalogoRejilla(CatalogosActivos::Ubicaciones(), parent)
+    {
+    }
 };
 
 } // namespace talvero

@@ -32,8 +32,8 @@ frmActivo_Clasificacion::frmActivo_Clasificacion(QWidget* parent) : QWidget(pare
     FG->setCols(6);
     FG->setRows(2);
     FG->setEditable(true);
-    const QStringList titulos{QStringLiteral("Clave"), QStringLiteral("Nombre"), QStringLiteral("Base"), QStringLiteral("Utilizable"),
-                              QStringLiteral("Restaurable"), QString()};
+    const QStringList titulos{QStringLiteral("Clave"),      QStringLiteral("Nombre"),      QStringLiteral("Base"),
+                              QStringLiteral("Utilizable"), QStringLiteral("Restaurable"), QString()};
     const int anchos[] = {555, 4650, 480, 750, 960, 0};
     for (int c = 0; c < 6; ++c) {
         FG->setTextMatrix(0, c, titulos.at(c));
@@ -43,7 +43,8 @@ frmActivo_Clasificacion::frmActivo_Clasificacion(QWidget* parent) : QWidget(pare
     FG->setColMaxLength(0, 6);
     FG->setColMaxLength(1, 50);
     FG->setColAlignment(0, flexAlignRightCenter);
-    for (int c = CapturaClasificaciones::Base; c <= CapturaClasificaciones::Restaurable; ++c) FG->setColDataType(c, flexDTBoolean);
+    for (int c = CapturaClasificaciones::Base; c <= CapturaClasificaciones::Restaurable; ++c)
+        FG->setColDataType(c, flexDTBoolean);
 
     btnGuardar = new chameleonButton(this);
     btnGuardar->setObjectName(QStringLiteral("btnGuardar"));
@@ -51,7 +52,8 @@ frmActivo_Clasificacion::frmActivo_Clasificacion(QWidget* parent) : QWidget(pare
     btnSalir = new chameleonButton(this);
     btnSalir->setObjectName(QStringLiteral("btnSalir"));
     btnSalir->setCaption(QStringLiteral("&Salir"));
-    for (chameleonButton* b : {btnGuardar, btnSalir}) b->setMinimumSize(100, 30);
+    for (chameleonButton* b : {btnGuardar, btnSalir})
+        b->setMinimumSize(100, 30);
 
     auto* botones = new QHBoxLayout;
     botones->addStretch();
@@ -61,7 +63,8 @@ frmActivo_Clasificacion::frmActivo_Clasificacion(QWidget* parent) : QWidget(pare
     todo->addWidget(FG, 1);
     todo->addLayout(botones);
     int ancho = 0;
-    for (int c = 0; c < 5; ++c) ancho += FG->columnWidth(c);
+    for (int c = 0; c < 5; ++c)
+        ancho += FG->columnWidth(c);
     setMinimumSize(ancho + 60, 330);
     resize(minimumSize());
 
@@ -152,7 +155,8 @@ void frmActivo_Clasificacion::muestra()
     const auto marca = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
     for (int i = 0; i < renglones.size(); ++i) {
         const CapturaClasificaciones::Renglon& f = renglones.at(i);
-        const QStringList celdas{f.clave, f.nombre, marca(f.base), marca(f.utilizable), marca(f.restaurable), marca(f.defecto)};
+        const QStringList celdas{f.clave,         f.nombre, marca(f.base), marca(f.utilizable), marca(f.restaurable),
+                                 marca(f.defecto)};
         for (int c = 0; c < celdas.size(); ++c) {
             FG->setTextMatrix(i + 1, c, celdas.at(c));
             FG->setCellForeColor(i + 1, c, f.defecto ? kGrisSistema : QColor(Qt::black));

@@ -58,7 +58,8 @@ void EscDeLaVentana(QWidget* ventana, std::function<void()> alEsc)
 {
     auto* filtro = new FiltroEscActivos(ventana, std::move(alEsc));
     ventana->installEventFilter(filtro);
-    for (QWidget* w : ventana->findChildren<QWidget*>()) w->installEventFilter(filtro);
+    for (QWidget* w : ventana->findChildren<QWidget*>())
+        w->installEventFilter(filtro);
 }
 
 } // namespace talvero

@@ -73,9 +73,18 @@ void sinApostrofeAlTeclear(QLineEdit* caja)
     });
 }
 
-qint32 enteroDe(const QLineEdit* caja) { return caja->text().trimmed().toInt(); }
-QString textoDeClave(qint32 clave) { return clave > 0 ? QString::number(clave) : QString(); }
-QDate fechaDe(const QLineEdit* caja) { return QDate::fromString(caja->text().trimmed(), kFormatoFecha); }
+qint32 enteroDe(const QLineEdit* caja)
+{
+    return caja->text().trimmed().toInt();
+}
+QString textoDeClave(qint32 clave)
+{
+    return clave > 0 ? QString::number(clave) : QString();
+}
+QDate fechaDe(const QLineEdit* caja)
+{
+    return QDate::fromString(caja->text().trimmed(), kFormatoFecha);
+}
 
 } // namespace
 
@@ -152,7 +161,8 @@ void frmActivo::construyeDatos(QWidget* Frame1)
     txtClave->setMaximumWidth(90);
     btnBuscaCLAVE = new QPushButton(QStringLiteral("..."), this);
     btnBuscaCLAVE->setObjectName(QStringLiteral("btnBuscaCLAVE"));
-    txtInven = caja(QStringLiteral("txtInven"), 15, QStringLiteral("Número de inventario asignado al activo / F3 Buscar / Alfanumerico"));
+    txtInven = caja(QStringLiteral("txtInven"), 15,
+                    QStringLiteral("Número de inventario asignado al activo / F3 Buscar / Alfanumerico"));
     btnBuscaINV = new QPushButton(QStringLiteral("..."), this);
     btnBuscaINV->setObjectName(QStringLiteral("btnBuscaINV"));
     for (QPushButton* b : {btnBuscaCLAVE, btnBuscaINV}) {
@@ -200,7 +210,8 @@ void frmActivo::construyeDatos(QWidget* Frame1)
     g->addWidget(txtTipo, r++, 4, 1, 2);
 
     // Key boxes with the name they find beside them, two to a row.
-    auto clave = [&](const QString& nombre, int largo, const QString& pista, QLabel*& etiqueta, const QString& objetoEtiqueta) {
+    auto clave = [&](const QString& nombre, int largo, const QString& pista, QLabel*& etiqueta,
+                     const QString& objetoEtiqueta) {
         sText* c = caja(nombre, largo, pista, 1);
         c->setMaximumWidth(70);
         etiqueta = EtiquetaNombre(this, objetoEtiqueta);
@@ -213,13 +224,16 @@ void frmActivo::construyeDatos(QWidget* Frame1)
         g->addWidget(etiquetaActivo(this, texto, c), fila, mitad * 3);
         g->addLayout(h, fila, mitad * 3 + 1, 1, 2);
     };
-    txtGpo = clave(QStringLiteral("txtGpo"), 4, QStringLiteral("Clasificación de Primer nivel; Grupo, Ej. 1 = EQUIPO DE COMPUTO  "),
-                   lblgrupo, QStringLiteral("lblgrupo"));
-    txtSGpo = clave(QStringLiteral("txtSGpo"), 4, QStringLiteral("Clasificación de Segundo nivel; Subgrupo, Ej. 1 = CPU"),
-                    lblsubgrupo, QStringLiteral("lblsubgrupo"));
+    txtGpo = clave(QStringLiteral("txtGpo"), 4,
+                   QStringLiteral("Clasificación de Primer nivel; Grupo, Ej. 1 = EQUIPO DE COMPUTO  "), lblgrupo,
+                   QStringLiteral("lblgrupo"));
+    txtSGpo =
+        clave(QStringLiteral("txtSGpo"), 4, QStringLiteral("Clasificación de Segundo nivel; Subgrupo, Ej. 1 = CPU"),
+              lblsubgrupo, QStringLiteral("lblsubgrupo"));
     parClave(r, 0, QStringLiteral("Gr&upo*"), txtGpo, lblgrupo);
     parClave(r++, 1, QStringLiteral("Sub Grupo*"), txtSGpo, lblsubgrupo);
-    txtClasificacion = clave(QStringLiteral("txtClasificacion"), 4, {}, lblClasificacion, QStringLiteral("lblClasificacion"));
+    txtClasificacion =
+        clave(QStringLiteral("txtClasificacion"), 4, {}, lblClasificacion, QStringLiteral("lblClasificacion"));
     txtUbicacion = clave(QStringLiteral("txtUbicacion"), 6, {}, lblUbicacion, QStringLiteral("lblUbicacion"));
     parClave(r, 0, QStringLiteral("Clasificacion*"), txtClasificacion, lblClasificacion);
     parClave(r++, 1, QStringLiteral("Ubicacion"), txtUbicacion, lblUbicacion);
@@ -228,7 +242,8 @@ void frmActivo::construyeDatos(QWidget* Frame1)
     sCheck1->setObjectName(QStringLiteral("sCheck1"));
     txtPzas = caja(QStringLiteral("txtPzas"), 4, {}, 1);
     txtPzas->setMaximumWidth(60);
-    txtResg = caja(QStringLiteral("txtResg"), 8, QStringLiteral("Clave de Resguardo a Asignar / F3 Consultar Resguardos "), 1);
+    txtResg = caja(QStringLiteral("txtResg"), 8,
+                   QStringLiteral("Clave de Resguardo a Asignar / F3 Consultar Resguardos "), 1);
     txtResg->setMaximumWidth(90);
     txtImporte = caja(QStringLiteral("txtImporte"), 16, {}, 2);
     txtImporte->setAlignment(Qt::AlignRight);
@@ -262,7 +277,8 @@ void frmActivo::construyeDatos(QWidget* Frame1)
     g->addLayout(filaCuenta, r++, 1, 1, 5);
 
     txtProveedor = clave(QStringLiteral("txtProveedor"), 5, {}, lblProveedor, QStringLiteral("lblProveedor"));
-    txtUnidadMedida = clave(QStringLiteral("txtUnidadMedida"), 3, {}, lblUnidadMedida, QStringLiteral("lblUnidadMedida"));
+    txtUnidadMedida =
+        clave(QStringLiteral("txtUnidadMedida"), 3, {}, lblUnidadMedida, QStringLiteral("lblUnidadMedida"));
     parClave(r, 0, QStringLiteral("Proveedor*"), txtProveedor, lblProveedor);
     parClave(r++, 1, QStringLiteral("Unidad medida"), txtUnidadMedida, lblUnidadMedida);
 
@@ -389,8 +405,10 @@ void frmActivo::construyeBotones(QVBoxLayout* raiz)
         return b;
     };
     btnNuevo = boton(QStringLiteral("&Nuevo"), QStringLiteral("btnNuevo"), QStringLiteral("Capturar Activo Nuevo"));
-    btnGrabar = boton(QStringLiteral("&Grabar"), QStringLiteral("btnGrabar"), QStringLiteral("Guarda el Nuevo registro"));
-    btnMODIFICAR = boton(QStringLiteral("M&odificar"), QStringLiteral("btnMODIFICAR"), QStringLiteral("Guarda los cambios "));
+    btnGrabar =
+        boton(QStringLiteral("&Grabar"), QStringLiteral("btnGrabar"), QStringLiteral("Guarda el Nuevo registro"));
+    btnMODIFICAR =
+        boton(QStringLiteral("M&odificar"), QStringLiteral("btnMODIFICAR"), QStringLiteral("Guarda los cambios "));
     btnBorrar = boton(QStringLiteral("&Borrar"), QStringLiteral("btnBorrar"), QStringLiteral("Elimina el Activo"));
     btnIMPRIMIR = boton(QStringLiteral("&Imprimir etiqueta"), QStringLiteral("btnIMPRIMIR"));
     lblImpresora = new QLabel(QStringLiteral("Impresora"), this);
@@ -401,7 +419,8 @@ void frmActivo::construyeBotones(QVBoxLayout* raiz)
     botones->addWidget(lblImpresora);
     botones->addWidget(cboImpresoras);
     botones->addStretch();
-    btnSALIR = boton(QStringLiteral("&Salir"), QStringLiteral("btnSALIR"), QStringLiteral("Salir de Captura / Corrección"));
+    btnSALIR =
+        boton(QStringLiteral("&Salir"), QStringLiteral("btnSALIR"), QStringLiteral("Salir de Captura / Corrección"));
     raiz->addLayout(botones);
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -412,12 +431,15 @@ void frmActivo::construyeBotones(QVBoxLayout* raiz)
 void frmActivo::ordenaTabulador()
 {
     QWidget* anterior = txtClave;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             txtInven, txtFecha, txtDesc, txtMarca, txtModelo, txtSerie, txtTipo, txtGpo, txtSGpo, txtClasificacion, txtUbicacion,
-             sCheck1, txtPzas, txtResg, txtImporte, txtCuenta.first(), txtProveedor, txtUnidadMedida, txtFactura, txtOrdenCompra, txtColor,
-             txtPlacas, txtAseguradora, txtPoliza, txtCobertura, txtTelAsignado, chkGarantia, txtVigencia, txtObs,
-             btnAgregarImagen, btnQuitarImagen, FG, btnNuevo, btnGrabar, btnMODIFICAR, btnBorrar, btnIMPRIMIR, cboImpresoras,
-             btnSALIR}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtInven,          txtFecha,     txtDesc,         txtMarca,   txtModelo,
+                                         txtSerie,          txtTipo,      txtGpo,          txtSGpo,    txtClasificacion,
+                                         txtUbicacion,      sCheck1,      txtPzas,         txtResg,    txtImporte,
+                                         txtCuenta.first(), txtProveedor, txtUnidadMedida, txtFactura, txtOrdenCompra,
+                                         txtColor,          txtPlacas,    txtAseguradora,  txtPoliza,  txtCobertura,
+                                         txtTelAsignado,    chkGarantia,  txtVigencia,     txtObs,     btnAgregarImagen,
+                                         btnQuitarImagen,   FG,           btnNuevo,        btnGrabar,  btnMODIFICAR,
+                                         btnBorrar,         btnIMPRIMIR,  cboImpresoras,   btnSALIR}) {
         setTabOrder(anterior, w);
         anterior = w;
     }
@@ -425,28 +447,34 @@ void frmActivo::ordenaTabulador()
 
 void frmActivo::ponCatalogos()
 {
-    txtGpo->setCatalogo({QStringLiteral("GEN_Grupo"), QStringLiteral("LIN_Clave"), QStringLiteral("LIN_Descripcion"), true, 4}, lblgrupo,
-                        QStringLiteral("GRUPOS"));
+    txtGpo->setCatalogo(
+        {QStringLiteral("GEN_Grupo"), QStringLiteral("LIN_Clave"), QStringLiteral("LIN_Descripcion"), true, 4},
+        lblgrupo, QStringLiteral("GRUPOS"));
     txtGpo->setFiltro(QStringLiteral("LIN_Clave <> 0"));
-    txtSGpo->setCatalogo({QStringLiteral("GEN_SubGrupo"), QStringLiteral("SLI_Clave"), QStringLiteral("SLI_Descripcion"), true, 4},
-                         lblsubgrupo, QStringLiteral("SUBGRUPOS"));
+    txtSGpo->setCatalogo(
+        {QStringLiteral("GEN_SubGrupo"), QStringLiteral("SLI_Clave"), QStringLiteral("SLI_Descripcion"), true, 4},
+        lblsubgrupo, QStringLiteral("SUBGRUPOS"));
     txtSGpo->setFiltro(QStringLiteral("SLI_Clave < 0"));
     txtClasificacion->setCatalogo(
-        {QStringLiteral("INV_Clasificacion"), QStringLiteral("CLS_Clave"), QStringLiteral("CLS_Descripcion"), true, 4}, lblClasificacion,
-        QStringLiteral("CLASIFICACIONES"));
-    txtUbicacion->setCatalogo({QStringLiteral("INV_Ubicaciones"), QStringLiteral("UBI_Clave"), QStringLiteral("UBI_Descripcion"), true, 6},
-                              lblUbicacion, QStringLiteral("UBICACIONES"));
-    txtProveedor->setCatalogo({QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 5},
-                              lblProveedor, QStringLiteral("Catálogo de PROVEEDORES"));
-    txtUnidadMedida->setCatalogo({QStringLiteral("GEN_Unidad"), QStringLiteral("UNI_Clave"), QStringLiteral("UNI_Descripcion"), true, 3},
-                                 lblUnidadMedida, QStringLiteral("Catálogo de Unidades"));
+        {QStringLiteral("INV_Clasificacion"), QStringLiteral("CLS_Clave"), QStringLiteral("CLS_Descripcion"), true, 4},
+        lblClasificacion, QStringLiteral("CLASIFICACIONES"));
+    txtUbicacion->setCatalogo(
+        {QStringLiteral("INV_Ubicaciones"), QStringLiteral("UBI_Clave"), QStringLiteral("UBI_Descripcion"), true, 6},
+        lblUbicacion, QStringLiteral("UBICACIONES"));
+    txtProveedor->setCatalogo(
+        {QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 5},
+        lblProveedor, QStringLiteral("Catálogo de PROVEEDORES"));
+    txtUnidadMedida->setCatalogo(
+        {QStringLiteral("GEN_Unidad"), QStringLiteral("UNI_Clave"), QStringLiteral("UNI_Descripcion"), true, 3},
+        lblUnidadMedida, QStringLiteral("Catálogo de Unidades"));
 }
 
 void frmActivo::conecta()
 {
     for (sText* c : {txtInven, txtDesc, txtMarca, txtModelo, txtSerie, txtTipo, txtFactura, txtOrdenCompra, txtColor})
         sText::EnMayusculas(c);
-    for (sText* c : {txtInven, txtDesc, txtMarca, txtModelo, txtSerie, txtTipo}) sinApostrofeAlTeclear(c);
+    for (sText* c : {txtInven, txtDesc, txtMarca, txtModelo, txtSerie, txtTipo})
+        sinApostrofeAlTeclear(c);
 
     // Key, inventory and custody number act once the entry is complete (the box is left).
     connect(txtClave, &sText::Modificado, this, [this] { claveTocada_ = true; });
@@ -508,14 +536,22 @@ void frmActivo::conecta()
     connect(btnAgregarImagen, &QPushButton::clicked, this, [this] { SeleccionaImagen(); });
     connect(btnQuitarImagen, &QPushButton::clicked, this, [this] { QuitaImagen(1); });
     // Buttons that blank or leave the window take no check of the box they are pressed from.
-    for (QWidget* b : {static_cast<QWidget*>(btnNuevo), static_cast<QWidget*>(btnSALIR)}) sText::NoCausaValidacion(b);
+    for (QWidget* b : {static_cast<QWidget*>(btnNuevo), static_cast<QWidget*>(btnSALIR)})
+        sText::NoCausaValidacion(b);
     // Button hints in the status bar while they have the focus.
-    for (QPushButton* b : {btnNuevo, btnGrabar, btnMODIFICAR, btnBorrar, btnSALIR}) b->installEventFilter(this);
+    for (QPushButton* b : {btnNuevo, btnGrabar, btnMODIFICAR, btnBorrar, btnSALIR})
+        b->installEventFilter(this);
 }
 
-bool frmActivo::conEnlace() const { return Parametros.EMP_EnlaceContable; }
+bool frmActivo::conEnlace() const
+{
+    return Parametros.EMP_EnlaceContable;
+}
 
-bool frmActivo::EsNuevo() const { return claveNueva_ > 0 && enteroDe(txtClave) == claveNueva_; }
+bool frmActivo::EsNuevo() const
+{
+    return claveNueva_ > 0 && enteroDe(txtClave) == claveNueva_;
+}
 
 // ---- Opening and activation ----------------------------------------------------------------------
 
@@ -524,7 +560,8 @@ bool frmActivo::AlCargar()
     GLOBALES::CentraForma(this);
     try {
         if (gCnn.callProcedure(QStringLiteral("ACT_ListaClasificaciones"), {}).eof()) {
-            MsgBox(QStringLiteral("No se puede dar de alta activos si no se establecen las clasificaciones primero"), vbInformation);
+            MsgBox(QStringLiteral("No se puede dar de alta activos si no se establecen las clasificaciones primero"),
+                   vbInformation);
             return false;
         }
     } catch (const std::exception& e) {
@@ -551,10 +588,12 @@ void frmActivo::construyeCuentas()
     if (conEnlace()) {
         const QString mascara = ModContabilidad::MascaraContable(ModContabilidad::tipoCuenta);
         if (mascara.trimmed().isEmpty()) {
-            MsgBox(QStringLiteral("No hay conexion a contabilidad o la estructura de la Cuenta es Incorreta"), vbInformation, kCaptionActivo);
+            MsgBox(QStringLiteral("No hay conexion a contabilidad o la estructura de la Cuenta es Incorreta"),
+                   vbInformation, kCaptionActivo);
         } else {
             int siguiente = 0;
-            ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascara.trimmed(), txtCuenta, 0, siguiente);
+            ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascara.trimmed(), txtCuenta, 0,
+                                                    siguiente);
             segmentos_ = true;
         }
     }
@@ -569,7 +608,8 @@ void frmActivo::construyeCuentas()
 void frmActivo::conectaCuenta(QLineEdit* caja, int indice)
 {
     caja->setProperty("indiceCuenta", indice);
-    if (indice > 0) rGenerales::InstalaTeclaComoTabEn(caja, static_cast<rGenerales::TeclaComoTabFiltro*>(teclaComoTab_));
+    if (indice > 0)
+        rGenerales::InstalaTeclaComoTabEn(caja, static_cast<rGenerales::TeclaComoTabFiltro*>(teclaComoTab_));
     caja->installEventFilter(this);
     if (!segmentos_) return;
     connect(caja, &QLineEdit::editingFinished, this, [this, caja, indice] {
@@ -585,7 +625,8 @@ void frmActivo::revisaSegmento(int i)
 {
     const QSignalBlocker bloqueo(this);
     QStringList segmentos;
-    for (QLineEdit* c : txtCuenta) segmentos << c->text();
+    for (QLineEdit* c : txtCuenta)
+        segmentos << c->text();
     try {
         const ModContabilidad::RevisionSegmento r = ModContabilidad::RevisaSegmentoCuenta(segmentos, i);
         for (int j = 0; j < txtCuenta.size(); ++j)
@@ -618,7 +659,8 @@ void frmActivo::AlActivar()
             txtClave->setEnabled(false);
             lblNuevo->hide();
             btnGrabar->setEnabled(false);
-            for (QPushButton* b : {btnMODIFICAR, btnBorrar, btnNuevo}) b->setEnabled(true);
+            for (QPushButton* b : {btnMODIFICAR, btnBorrar, btnNuevo})
+                b->setEnabled(true);
             btnIMPRIMIR->setEnabled(false);
             enfoca(txtInven);
         }
@@ -659,9 +701,11 @@ qint32 frmActivo::SiguienteClave()
         claveNueva_ = Activos::SiguienteClave();
         return claveNueva_;
     } catch (const std::exception&) {
-        MsgBox(QStringLiteral("Ocurrió un error al intentar generar la clave para el Activo.\r\nSi los problemas persisten, reinicie el "
-                              "programa y contacte al administrador"),
-               vbCritical);
+        MsgBox(
+            QStringLiteral(
+                "Ocurrió un error al intentar generar la clave para el Activo.\r\nSi los problemas persisten, reinicie el "
+                "programa y contacte al administrador"),
+            vbCritical);
         Cierra();
         return 0;
     }
@@ -683,11 +727,13 @@ void frmActivo::Nuevo()
 {
     ocupado_ = true;
     txtFecha->setText(QDate::currentDate().toString(kFormatoFecha));
-    for (sText* c : {txtDesc, txtMarca, txtModelo, txtSerie, txtTipo, txtGpo, txtSGpo, txtResg, txtPzas, txtClasificacion,
-                     txtUbicacion, txtImporte, txtProveedor, txtFactura, txtOrdenCompra, txtColor, txtPlacas, txtAseguradora,
-                     txtPoliza, txtCobertura, txtTelAsignado, txtUnidadMedida})
+    for (sText* c : {txtDesc,      txtMarca,     txtModelo,      txtSerie,         txtTipo,      txtGpo,
+                     txtSGpo,      txtResg,      txtPzas,        txtClasificacion, txtUbicacion, txtImporte,
+                     txtProveedor, txtFactura,   txtOrdenCompra, txtColor,         txtPlacas,    txtAseguradora,
+                     txtPoliza,    txtCobertura, txtTelAsignado, txtUnidadMedida})
         c->clear();
-    for (QLabel* l : {lblgrupo, lblsubgrupo, lblClasificacion, lblUbicacion, lblProveedor, lblUnidadMedida, lblCuenta}) l->clear();
+    for (QLabel* l : {lblgrupo, lblsubgrupo, lblClasificacion, lblUbicacion, lblProveedor, lblUnidadMedida, lblCuenta})
+        l->clear();
     txtVigencia->clear();
     txtObs->clear();
     sCheck1->setChecked(false);
@@ -695,8 +741,8 @@ void frmActivo::Nuevo()
     txtSGpo->setFiltro(QStringLiteral("SLI_Clave < 0"));
     txtSGpo->setProperty("grupoDeFiltro", QString());
     txtClasificacion->setFiltro({});
-    for (QWidget* w : {static_cast<QWidget*>(txtImporte), static_cast<QWidget*>(txtClasificacion), static_cast<QWidget*>(txtClave),
-                       static_cast<QWidget*>(txtFecha)})
+    for (QWidget* w : {static_cast<QWidget*>(txtImporte), static_cast<QWidget*>(txtClasificacion),
+                       static_cast<QWidget*>(txtClave), static_cast<QWidget*>(txtFecha)})
         w->setEnabled(true);
     for (QLineEdit* c : txtCuenta) {
         c->clear();
@@ -706,7 +752,8 @@ void frmActivo::Nuevo()
     QuitaImagen(2);
     TabStrip1->setCurrentIndex(0);
     lblNuevo->show();
-    for (QPushButton* b : {btnMODIFICAR, btnBorrar, btnNuevo, btnIMPRIMIR}) b->setEnabled(false);
+    for (QPushButton* b : {btnMODIFICAR, btnBorrar, btnNuevo, btnIMPRIMIR})
+        b->setEnabled(false);
     btnGrabar->setEnabled(true);
     // The custody number can be typed in a new capture too: it is how a new asset joins a
     // custody record that already has holders.
@@ -730,8 +777,9 @@ void frmActivo::LimpiaCaptura()
     }
     txtFecha->setText(QDate::currentDate().toString(kFormatoFecha));
     txtFecha->setEnabled(true);
-    for (sText* c : {txtDesc, txtMarca, txtModelo, txtSerie, txtTipo, txtResg, txtPzas, txtGpo, txtSGpo, txtImporte, txtProveedor,
-                     txtFactura, txtOrdenCompra, txtColor, txtPlacas, txtAseguradora, txtPoliza, txtCobertura, txtTelAsignado})
+    for (sText* c :
+         {txtDesc, txtMarca, txtModelo, txtSerie, txtTipo, txtResg, txtPzas, txtGpo, txtSGpo, txtImporte, txtProveedor,
+          txtFactura, txtOrdenCompra, txtColor, txtPlacas, txtAseguradora, txtPoliza, txtCobertura, txtTelAsignado})
         c->clear();
     txtObs->clear();
     txtImporte->setEnabled(true);
@@ -743,7 +791,8 @@ void frmActivo::LimpiaCaptura()
     sCheck1->setChecked(false);
     LimpiaResponsables();
     btnGrabar->setEnabled(true);
-    for (QPushButton* b : {btnNuevo, btnMODIFICAR, btnBorrar, btnIMPRIMIR}) b->setEnabled(false);
+    for (QPushButton* b : {btnNuevo, btnMODIFICAR, btnBorrar, btnIMPRIMIR})
+        b->setEnabled(false);
     ocupado_ = false;
 }
 
@@ -803,7 +852,8 @@ bool frmActivo::CargaActivo()
     ocupado_ = true;
     muestraActivo(r.activo);
     if (r.edicionLimitada) {
-        for (QLineEdit* c : txtCuenta) c->setEnabled(false);
+        for (QLineEdit* c : txtCuenta)
+            c->setEnabled(false);
         txtImporte->setEnabled(false);
         txtFecha->setEnabled(false);
     }
@@ -822,7 +872,8 @@ void frmActivo::estadoCargado()
 {
     lblNuevo->hide();
     btnGrabar->setEnabled(false);
-    for (QPushButton* b : {btnNuevo, btnMODIFICAR, btnBorrar, btnIMPRIMIR}) b->setEnabled(true);
+    for (QPushButton* b : {btnNuevo, btnMODIFICAR, btnBorrar, btnIMPRIMIR})
+        b->setEnabled(true);
     txtResg->setEnabled(true);
 }
 
@@ -946,7 +997,8 @@ void frmActivo::CargaResponsables()
     try {
         muestraResponsables(Activos::CargaResponsables(enteroDe(txtClave)));
     } catch (const db::DbError& e) {
-        MsgBox(QStringLiteral("Error número: %1, %2").arg(e.nativeNumber()).arg(e.description()), vbCritical, QStringLiteral("ERROR"));
+        MsgBox(QStringLiteral("Error número: %1, %2").arg(e.nativeNumber()).arg(e.description()), vbCritical,
+               QStringLiteral("ERROR"));
     }
 }
 
@@ -1001,20 +1053,39 @@ void frmActivo::grupoCambiado()
 void frmActivo::enfocaCampo(Campo campo)
 {
     switch (campo) {
-    case Campo::Clave: enfoca(txtClave); break;
-    case Campo::Fecha: enfoca(txtFecha); break;
-    case Campo::Descripcion: enfoca(txtDesc); break;
-    case Campo::Grupo: enfoca(txtGpo); break;
-    case Campo::SubGrupo: enfoca(txtSGpo); break;
-    case Campo::Vigencia: enfoca(txtVigencia); break;
+    case Campo::Clave:
+        enfoca(txtClave);
+        break;
+    case Campo::Fecha:
+        enfoca(txtFecha);
+        break;
+    case Campo::Descripcion:
+        enfoca(txtDesc);
+        break;
+    case Campo::Grupo:
+        enfoca(txtGpo);
+        break;
+    case Campo::SubGrupo:
+        enfoca(txtSGpo);
+        break;
+    case Campo::Vigencia:
+        enfoca(txtVigencia);
+        break;
     case Campo::Serie:
         txtSerie->clear();
         enfoca(txtSerie);
         break;
-    case Campo::Inventario: enfoca(txtInven); break;
-    case Campo::Resguardo: enfoca(txtResg); break;
-    case Campo::Imagen: TabStrip1->setCurrentIndex(1); break;
-    case Campo::Ninguno: break;
+    case Campo::Inventario:
+        enfoca(txtInven);
+        break;
+    case Campo::Resguardo:
+        enfoca(txtResg);
+        break;
+    case Campo::Imagen:
+        TabStrip1->setCurrentIndex(1);
+        break;
+    case Campo::Ninguno:
+        break;
     }
 }
 
@@ -1029,7 +1100,8 @@ void frmActivo::btnGrabar_Click()
     // The custody record the asset joined can be checked at once in the transfer window.
     const QString transferencia = QStringLiteral("frmActivo_Resguardo");
     if (unido_ && datos.resguardo > 0 && Despachador::HayAbridor(transferencia) &&
-        MsgBox(QStringLiteral("El activo ha generado un nuevo resguardo. ¿Desea verificarlo?"), vbYesNo + vbInformation) == vbYes &&
+        MsgBox(QStringLiteral("El activo ha generado un nuevo resguardo. ¿Desea verificarlo?"),
+               vbYesNo + vbInformation) == vbYes &&
         Despachador::AbreVentana(transferencia)) {
         if (QWidget* w = Despachador::VentanaAbierta(transferencia))
             QMetaObject::invokeMethod(w, "VerResguardo", Q_ARG(qint32, datos.resguardo));
@@ -1088,7 +1160,8 @@ void frmActivo::MuestraImagen(const QString& archivo)
 
 void frmActivo::QuitaImagen(int modo)
 {
-    if (modo != 2 && MsgBox(QStringLiteral("¿Desea quitar la imagen del Activo?"), vbOKCancel + vbQuestion) != vbOK) return;
+    if (modo != 2 && MsgBox(QStringLiteral("¿Desea quitar la imagen del Activo?"), vbOKCancel + vbQuestion) != vbOK)
+        return;
     MuestraImagen(QString());
 }
 
@@ -1098,7 +1171,8 @@ void frmActivo::SeleccionaImagen()
         "Todos los archivos de imágenes (*.bmp;*.dib;*.gif;*.jpg;*.jpeg;*.jpe;*.jfif;*.wmf;*.emf;*.ico;*.cur)|*.bmp;*.dib;*.gif;*.jpg;"
         "*.jpeg;*.jpe;*.jfif;*.wmf;*.emf;*.ico;*.cur|Mapa de bits (*.bmp;*.dib)|*.bmp;*.dib|Imágenes GIF (*.gif)|*.gif|Imágenes JPEG "
         "(*.jpg;*.jpeg;*.jpe;*.jfif)|*.jpg;*.jpeg;*.jpe;*.jfif|Metarchivos (*.wmf;*.emf)|*.wmf;*.emf|Iconos (*.ico;*.cur)|*.ico;*.cur");
-    const QString archivo = ui().openFileName(QStringLiteral("Seleccionar imagen para Activo"), gDirectorioPrograma, filtro);
+    const QString archivo =
+        ui().openFileName(QStringLiteral("Seleccionar imagen para Activo"), gDirectorioPrograma, filtro);
     if (!archivo.isEmpty()) MuestraImagen(archivo);
 }
 
@@ -1122,13 +1196,16 @@ void frmActivo::btnIMPRIMIR_Click()
     QString impresora = QString::fromLatin1(kVistaPrevia);
     for (const QString& nombre : QPrinterInfo::availablePrinterNames())
         if (nombre.compare(elegida, Qt::CaseInsensitive) == 0) impresora = nombre;
-    const QString archivo = QDir(QDir::tempPath()).filePath(QStringLiteral("Etiqueta activo %1.png").arg(enteroDe(txtClave)));
+    const QString archivo =
+        QDir(QDir::tempPath()).filePath(QStringLiteral("Etiqueta activo %1.png").arg(enteroDe(txtClave)));
     if (!codigo.save(archivo, "PNG")) {
-        MsgBox(QStringLiteral("No se pudo preparar el código de barras de la etiqueta."), vbExclamation, kCaptionActivo);
+        MsgBox(QStringLiteral("No se pudo preparar el código de barras de la etiqueta."), vbExclamation,
+               kCaptionActivo);
         return;
     }
     constexpr double kCmPorPixel = 2.54 / 96.0;
-    Activos::ImprimeEtiqueta(leePantalla(), archivo, codigo.width() * kCmPorPixel, codigo.height() * kCmPorPixel, impresora);
+    Activos::ImprimeEtiqueta(leePantalla(), archivo, codigo.width() * kCmPorPixel, codigo.height() * kCmPorPixel,
+                             impresora);
 }
 
 // ---- Lookups ---------------------------------------------------------------------------------------
@@ -1191,8 +1268,9 @@ void frmActivo::BuscaResguardo()
 {
     LocalizarCampos c;
     c.FldEnca = QStringLiteral("RESGUARDOS");
-    c.DabaseName = QStringLiteral("INV_Activo INNER JOIN INV_Asigna ON ACT_Clave = INV_Clave INNER JOIN GEN_Personal ON INV_Usuario = "
-                                  "CAT_Clave");
+    c.DabaseName = QStringLiteral(
+        "INV_Activo INNER JOIN INV_Asigna ON ACT_Clave = INV_Clave INNER JOIN GEN_Personal ON INV_Usuario = "
+        "CAT_Clave");
     c.FldCve = QStringLiteral("ACT_NResguardo");
     c.FldName = QStringLiteral("ACT_Descripcion");
     c.FldCveMaxLen = 8;
@@ -1217,7 +1295,8 @@ void frmActivo::enfoca(QWidget* w)
 void frmActivo::keyPressEvent(QKeyEvent* evento)
 {
     if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
-        if (MsgBox(QStringLiteral("¿Deseas Salir de activos?  "), vbYesNo + vbQuestion, QStringLiteral("CONFIRMAR SALIDA")) == vbYes)
+        if (MsgBox(QStringLiteral("¿Deseas Salir de activos?  "), vbYesNo + vbQuestion,
+                   QStringLiteral("CONFIRMAR SALIDA")) == vbYes)
             Cierra();
         return;
     }
@@ -1251,7 +1330,8 @@ bool frmActivo::eventFilter(QObject* objeto, QEvent* evento)
         }
     }
     // The date box's hint; the remarks lose their apostrophes when left.
-    if (objeto == txtFecha && evento->type() == QEvent::FocusIn) StatusHint::instance().setText(QStringLiteral("Fecha de alta del Activo"));
+    if (objeto == txtFecha && evento->type() == QEvent::FocusIn)
+        StatusHint::instance().setText(QStringLiteral("Fecha de alta del Activo"));
     if (objeto == txtFecha && evento->type() == QEvent::FocusOut) StatusHint::instance().clear();
     if (objeto == txtObs && evento->type() == QEvent::FocusOut && txtObs->toPlainText().contains(u'\'')) {
         const QSignalBlocker bloqueo(txtObs);

@@ -111,7 +111,8 @@ void frmActivo_Buscar::Busca()
         lblNoEncontrado->show();
         return;
     }
-    for (const QStringList& renglon : r.renglones) FG->AddItem(renglon.join(u'\t'));
+    for (const QStringList& renglon : r.renglones)
+        FG->AddItem(renglon.join(u'\t'));
     FG->Select(1, 0);
     lblNoEncontrado->hide();
 }
@@ -153,7 +154,8 @@ bool frmActivo_Buscar::eventFilter(QObject* objeto, QEvent* evento)
             return true;
         }
         // From the search box, Enter or Down goes to the rows found.
-        if (objeto == txtBuscar && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter || tecla->key() == Qt::Key_Down) &&
+        if (objeto == txtBuscar &&
+            (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter || tecla->key() == Qt::Key_Down) &&
             FG->Rows() > 1) {
             FG->setFocus(Qt::OtherFocusReason);
             FG->Select(1, 0);

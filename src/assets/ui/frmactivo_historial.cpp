@@ -21,8 +21,10 @@ namespace talvero {
 using namespace HistorialActivos;
 
 frmActivos_Historial::frmActivos_Historial(QWidget* parent)
-    : VentanaActivosMov(QStringLiteral("frmActivos_Historial"), QStringLiteral("Historial Resguardos"), 9450,
-                        {QStringLiteral("¿Deseas Salir de la Consulta de Historial de Resguardos?  "), vbYesNo + vbQuestion, vbYes}, parent)
+    : VentanaActivosMov(
+          QStringLiteral("frmActivos_Historial"), QStringLiteral("Historial Resguardos"), 9450,
+          {QStringLiteral("¿Deseas Salir de la Consulta de Historial de Resguardos?  "), vbYesNo + vbQuestion, vbYes},
+          parent)
 {
     FG->hide();
     auto* datos = new QGroupBox(QStringLiteral("Datos del Activo"), this);
@@ -30,7 +32,8 @@ frmActivos_Historial::frmActivos_Historial(QWidget* parent)
     txtInventario = caja("txtDato(1)", 15, false, QStringLiteral("Número de Inventario del Activo / F3 Buscar"));
     sText::EnMayusculas(txtInventario);
     btnBuscaClave = boton("btnBuscaCLI(0)", QStringLiteral("..."), QStringLiteral("Buscar activo por clave"));
-    btnBuscaInventario = boton("btnBuscaCLI(1)", QStringLiteral("..."), QStringLiteral("Buscar activo por número de inventario"));
+    btnBuscaInventario =
+        boton("btnBuscaCLI(1)", QStringLiteral("..."), QStringLiteral("Buscar activo por número de inventario"));
     for (chameleonButton* b : {btnBuscaClave, btnBuscaInventario}) {
         b->setFixedSize(32, 24);
         b->setFocusPolicy(Qt::NoFocus); // F3 in the box opens the same lookup
@@ -49,11 +52,13 @@ frmActivos_Historial::frmActivos_Historial(QWidget* parent)
     auto* lblGrupo = etiqueta("lblGrupo");
     auto* lblSubGrupo = etiqueta("lblSubGrupo");
     txtGrupo = caja("txtDato(7)", 4, true, QStringLiteral("Grupo del activo"));
-    txtGrupo->setCatalogo({QStringLiteral("GEN_Grupo"), QStringLiteral("LIN_Clave"), QStringLiteral("LIN_Descripcion"), true, 4}, lblGrupo,
-                          QStringLiteral("GRUPOS"));
+    txtGrupo->setCatalogo(
+        {QStringLiteral("GEN_Grupo"), QStringLiteral("LIN_Clave"), QStringLiteral("LIN_Descripcion"), true, 4},
+        lblGrupo, QStringLiteral("GRUPOS"));
     txtSubGrupo = caja("txtDato(8)", 4, true, QStringLiteral("Sub Grupo del activo"));
-    txtSubGrupo->setCatalogo({QStringLiteral("GEN_SubGrupo"), QStringLiteral("SLI_Clave"), QStringLiteral("SLI_Descripcion"), true, 4}, lblSubGrupo,
-                             QStringLiteral("SUBGRUPOS"));
+    txtSubGrupo->setCatalogo(
+        {QStringLiteral("GEN_SubGrupo"), QStringLiteral("SLI_Clave"), QStringLiteral("SLI_Descripcion"), true, 4},
+        lblSubGrupo, QStringLiteral("SUBGRUPOS"));
 
     auto* g = new QGridLayout(datos);
     int f = 0;
@@ -191,7 +196,8 @@ void frmActivos_Historial::limpia()
     anteriores_.clear();
     FGResponsables->setRows(1);
     FGResponsablesAnteriores->setRows(1);
-    for (QLabel* l : {lblDescripcion, lblMarca, lblModelo, lblSerie, lblTipo, lblPiezas, lblUso, lblResguardo}) l->clear();
+    for (QLabel* l : {lblDescripcion, lblMarca, lblModelo, lblSerie, lblTipo, lblPiezas, lblUso, lblResguardo})
+        l->clear();
     chkConjunto->setChecked(false);
     for (sText* s : {txtClave, txtInventario, txtGrupo, txtSubGrupo}) {
         s->clear();
@@ -230,7 +236,8 @@ void frmActivos_Historial::CargaActivo(qint32 clave, const QString& inventario)
     filtraSubGrupo();
     txtSubGrupo->setText(a.subgrupo > 0 ? QString::number(a.subgrupo) : QString());
     txtSubGrupo->BuscaClave();
-    for (sText* s : {txtClave, txtInventario, txtGrupo, txtSubGrupo}) olvidaEntrada(s);
+    for (sText* s : {txtClave, txtInventario, txtGrupo, txtSubGrupo})
+        olvidaEntrada(s);
 
     actuales_ = CargaResponsablesActuales(a.clave);
     if (!actuales_.existe) {
@@ -239,12 +246,14 @@ void frmActivos_Historial::CargaActivo(qint32 clave, const QString& inventario)
     }
     lblResguardo->setText(actuales_.resguardo > 0 ? QString::number(actuales_.resguardo) : QString());
     QList<QStringList> actuales;
-    for (const Titular& t : actuales_.titulares) actuales << QStringList{QString::number(t.clave), t.nombre};
+    for (const Titular& t : actuales_.titulares)
+        actuales << QStringList{QString::number(t.clave), t.nombre};
     llenaRejilla(FGResponsables, actuales);
     anteriores_ = CargaResponsablesAnteriores(a.clave, actuales_.resguardo);
     QList<QStringList> anteriores;
     for (const TitularAnterior& t : anteriores_)
-        anteriores << QStringList{QString::number(t.clave), t.nombre, t.fecha.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")),
+        anteriores << QStringList{QString::number(t.clave), t.nombre,
+                                  t.fecha.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")),
                                   QString::number(t.resguardo)};
     llenaRejilla(FGResponsablesAnteriores, anteriores);
     btnImprimir->setEnabled(true);

@@ -18,12 +18,12 @@ class frmActivos_Historial : public VentanaActivosMov {
 public:
     explicit frmActivos_Historial(QWidget* parent = nullptr);
 
-    sText* txtClave = nullptr;     // txtDato(0)
-    sText* txtInventario = nullptr; // txtDato(1)
+    sText* txtClave = nullptr;                     // txtDato(0)
+    sText* txtInventario = nullptr;                // txtDato(1)
     chameleonButton* btnBuscaClave = nullptr;      // btnBuscaCLI(0)
     chameleonButton* btnBuscaInventario = nullptr; // btnBuscaCLI(1)
-    QLabel *lblDescripcion = nullptr, *lblMarca = nullptr, *lblModelo = nullptr, *lblSerie = nullptr, *lblTipo = nullptr,
-           *lblPiezas = nullptr, *lblUso = nullptr, *lblResguardo = nullptr;
+    QLabel *lblDescripcion = nullptr, *lblMarca = nullptr, *lblModelo = nullptr, *lblSerie = nullptr,
+           *lblTipo = nullptr, *lblPiezas = nullptr, *lblUso = nullptr, *lblResguardo = nullptr;
     QCheckBox* chkConjunto = nullptr;
     sText* txtGrupo = nullptr;    // txtDato(7)
     sText* txtSubGrupo = nullptr; // txtDato(8)

@@ -27,7 +27,10 @@ using namespace MovimientosActivos;
 
 namespace {
 
-QLabel* rotuloMov(QWidget* padre, const QString& texto) { return new QLabel(texto, padre); }
+QLabel* rotuloMov(QWidget* padre, const QString& texto)
+{
+    return new QLabel(texto, padre);
+}
 
 } // namespace
 
@@ -39,14 +42,16 @@ frmActivo_Movimientos::frmActivo_Movimientos(QWidget* parent)
 {
     auto* datos = new QGroupBox(QStringLiteral("Datos del Activo"), this);
     txtClave = caja("txtClave", 8, true, QStringLiteral("Clave del Activo / F3 Buscar"));
-    txtClave->setCatalogo({QStringLiteral("INV_Activo"), QStringLiteral("ACT_Clave"), QStringLiteral("ACT_Descripcion"), true, 8}, nullptr,
-                          QStringLiteral("INVENTARIOS"));
+    txtClave->setCatalogo(
+        {QStringLiteral("INV_Activo"), QStringLiteral("ACT_Clave"), QStringLiteral("ACT_Descripcion"), true, 8},
+        nullptr, QStringLiteral("INVENTARIOS"));
     txtClave->setFiltro(QStringLiteral("ACT_Eliminado = 0"));
     btnBuscaCLAVE = boton("btnBuscaCLAVE", QStringLiteral("..."), QStringLiteral("Buscar activo por clave"));
     btnBuscaCLAVE->setFixedSize(32, 24);
     // Enter goes from box to box; F3 in the box opens the same lookup.
     btnBuscaCLAVE->setFocusPolicy(Qt::NoFocus);
-    txtInven = caja("txtInven", 10, false, QStringLiteral("Número de inventario asignado al activo / F3 Buscar / Alfanumerico"));
+    txtInven = caja("txtInven", 10, false,
+                    QStringLiteral("Número de inventario asignado al activo / F3 Buscar / Alfanumerico"));
     sText::EnMayusculas(txtInven);
     btnBuscaINV = boton("btnBuscaINV", QStringLiteral("..."), QStringLiteral("Buscar activo por número de inventario"));
     btnBuscaINV->setFixedSize(32, 24);
@@ -89,8 +94,9 @@ frmActivo_Movimientos::frmActivo_Movimientos(QWidget* parent)
     chkClasificacion->setObjectName(QStringLiteral("chkClasificacion"));
     txtClasificacion = caja("txtClasificacion", 4, true, QStringLiteral("Nueva clasificación del activo"));
     lblClasificacion = etiqueta("lblClasificacion");
-    txtClasificacion->setCatalogo({QStringLiteral("INV_Clasificacion"), QStringLiteral("CLS_Clave"), QStringLiteral("CLS_Descripcion"), true, 4},
-                                  lblClasificacion, QStringLiteral("CLASIFICACIONES"));
+    txtClasificacion->setCatalogo(
+        {QStringLiteral("INV_Clasificacion"), QStringLiteral("CLS_Clave"), QStringLiteral("CLS_Descripcion"), true, 4},
+        lblClasificacion, QStringLiteral("CLASIFICACIONES"));
     txtObservaciones = new QLineEdit(destino);
     txtObservaciones->setObjectName(QStringLiteral("txtObservaciones"));
     txtObservaciones->setMaxLength(40);
@@ -114,7 +120,8 @@ frmActivo_Movimientos::frmActivo_Movimientos(QWidget* parent)
     botones->addWidget(rotuloMov(this, QStringLiteral("<* Requeridos >")));
     botones->addWidget(rotuloMov(this, QStringLiteral("< F3 Buscar >")));
     botones->addStretch();
-    for (chameleonButton* b : {btnNuevo, btnGuardar, btnSalir}) botones->addWidget(b);
+    for (chameleonButton* b : {btnNuevo, btnGuardar, btnSalir})
+        botones->addWidget(b);
 
     FG->hide();
     auto* todo = new QVBoxLayout(this);
@@ -138,8 +145,9 @@ void frmActivo_Movimientos::conecta()
         c.FldCve = columna;
         c.FldName = QStringLiteral("ACT_Descripcion");
         c.FldCveMaxLen = largo;
-        c.FldFiltro = QStringLiteral("ACT_Eliminado = 0 AND ACT_Clave IN (SELECT ACT_Clave FROM INV_ActivoAlmacen) AND ACT_Clave NOT "
-                                     "IN(SELECT ACT_Clave FROM INV_Bodega)");
+        c.FldFiltro = QStringLiteral(
+            "ACT_Eliminado = 0 AND ACT_Clave IN (SELECT ACT_Clave FROM INV_ActivoAlmacen) AND ACT_Clave NOT "
+            "IN(SELECT ACT_Clave FROM INV_Bodega)");
         c.OrderBy = columna + QStringLiteral(" ASC");
         c.TipoFldCve = columna == QStringLiteral("ACT_Clave") ? 1 : 2;
         return Localiza(c).trimmed();
@@ -176,7 +184,8 @@ void frmActivo_Movimientos::conecta()
     connect(grupoDestino_, &QButtonGroup::idClicked, this, [this](int i) { eligeDestino(i); });
     connect(chkClasificacion, &QCheckBox::toggled, this, [this] { cambiaClasificacion(); });
     connect(txtClasificacion, &QLineEdit::textChanged, this, [this] {
-        if (optDestino[2]->isChecked() && MenuModulo::ValLargo(txtClasificacion->text().trimmed()) != 0) txtObservaciones->setEnabled(true);
+        if (optDestino[2]->isChecked() && MenuModulo::ValLargo(txtClasificacion->text().trimmed()) != 0)
+            txtObservaciones->setEnabled(true);
     });
     connect(txtObservaciones, &QLineEdit::textChanged, this,
             [this](const QString& t) { btnGuardar->setEnabled(ObservacionesValidas(t)); });
@@ -195,7 +204,8 @@ bool frmActivo_Movimientos::AlAbrir()
 void frmActivo_Movimientos::limpiaOpciones()
 {
     grupoDestino_->setExclusive(false);
-    for (QRadioButton* o : optDestino) o->setChecked(false);
+    for (QRadioButton* o : optDestino)
+        o->setChecked(false);
     grupoDestino_->setExclusive(true);
 }
 
@@ -219,7 +229,8 @@ void frmActivo_Movimientos::Nuevo()
     txtInven->clear();
     olvidaEntrada(txtClave);
     olvidaEntrada(txtInven);
-    for (QWidget* w : std::initializer_list<QWidget*>{optDestino[0], optDestino[1], optDestino[2], chkClasificacion, txtObservaciones})
+    for (QWidget* w : std::initializer_list<QWidget*>{optDestino[0], optDestino[1], optDestino[2], chkClasificacion,
+                                                      txtObservaciones})
         w->setEnabled(false);
     lblFecha->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     enfoca(txtClave);
@@ -256,7 +267,8 @@ void frmActivo_Movimientos::CargaInventario()
         txtInven->clear();
         olvidaEntrada(txtInven);
         limpiaActivo();
-        for (QWidget* w : std::initializer_list<QWidget*>{optDestino[0], optDestino[1], optDestino[2], chkClasificacion, txtObservaciones})
+        for (QWidget* w : std::initializer_list<QWidget*>{optDestino[0], optDestino[1], optDestino[2], chkClasificacion,
+                                                          txtObservaciones})
             w->setEnabled(false);
         enfoca(txtInven);
         return;
@@ -321,18 +333,27 @@ void frmActivo_Movimientos::Guardar()
         txtClasificacion->setEnabled(true);
     }
     switch (r.foco) {
-    case CampoMovimiento::Clasificacion: enfoca(txtClasificacion); break;
-    case CampoMovimiento::NuevaUbicacion: enfoca(txtNuevaUbicacion); break;
-    case CampoMovimiento::Clave: enfoca(txtClave); break;
-    case CampoMovimiento::Ninguno: break;
+    case CampoMovimiento::Clasificacion:
+        enfoca(txtClasificacion);
+        break;
+    case CampoMovimiento::NuevaUbicacion:
+        enfoca(txtNuevaUbicacion);
+        break;
+    case CampoMovimiento::Clave:
+        enfoca(txtClave);
+        break;
+    case CampoMovimiento::Ninguno:
+        break;
     }
 }
 
 // ---- frmActivo_Bodega ---------------------------------------------------------------------------
 
 frmActivo_Bodega::frmActivo_Bodega(QWidget* parent)
-    : VentanaActivosMov(QStringLiteral("frmActivo_Bodega"), QStringLiteral("Consulta de Bodega"), 9550,
-                        {QStringLiteral("¿Deseas Salir del Módulo de Bodega?  "), vbYesNo + vbQuestion + vbDefaultButton2, vbYes}, parent)
+    : VentanaActivosMov(
+          QStringLiteral("frmActivo_Bodega"), QStringLiteral("Consulta de Bodega"), 9550,
+          {QStringLiteral("¿Deseas Salir del Módulo de Bodega?  "), vbYesNo + vbQuestion + vbDefaultButton2, vbYes},
+          parent)
 {
     preparaRejilla({{QStringLiteral("Clave"), 930},
                     {QStringLiteral("Inventario"), 1200},
@@ -348,8 +369,9 @@ frmActivo_Bodega::frmActivo_Bodega(QWidget* parent)
     lblDescripcion = etiqueta("lblDescripcion");
     // Keys of eight digits: any asset in storage can be typed, not only those of four.
     txtClave = caja("txtClave", 8, true, QStringLiteral("Clave del Activo en Bodega"));
-    txtClave->setCatalogo({QStringLiteral("INV_Activo"), QStringLiteral("ACT_Clave"), QStringLiteral("ACT_Descripcion"), true, 8}, lblDescripcion,
-                          QStringLiteral("ACTIVOS EN BODEGA"));
+    txtClave->setCatalogo(
+        {QStringLiteral("INV_Activo"), QStringLiteral("ACT_Clave"), QStringLiteral("ACT_Descripcion"), true, 8},
+        lblDescripcion, QStringLiteral("ACTIVOS EN BODEGA"));
     txtClave->setFiltro(QStringLiteral("ACT_Clave IN (SELECT ACT_Clave FROM INV_Bodega)"));
     chkEnviar = new QCheckBox(QStringLiteral("&Enviar A Almacén"), this);
     chkEnviar->setObjectName(QStringLiteral("chkEnviar"));
@@ -364,7 +386,8 @@ frmActivo_Bodega::frmActivo_Bodega(QWidget* parent)
     fila->addWidget(chkEnviar);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
-    for (chameleonButton* b : {btnModificar, btnImprimir, btnSalir}) botones->addWidget(b);
+    for (chameleonButton* b : {btnModificar, btnImprimir, btnSalir})
+        botones->addWidget(b);
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(FG, 1);
     todo->addLayout(fila);
@@ -403,9 +426,19 @@ void frmActivo_Bodega::CargaBodega()
     FG->setRows(int(renglones_.size()) + 1);
     for (int i = 0; i < renglones_.size(); ++i) {
         const RenglonBodega& b = renglones_.at(i);
-        const QStringList celdas = {QString::number(b.clave), b.inventario, b.descripcion, QString::number(b.linea), QString::number(b.sublinea),
-                                    b.tipo, b.marca, b.modelo, b.serie, b.ingreso.toString(QStringLiteral("dd/MM/yyyy")), b.motivo};
-        for (int c = 0; c < celdas.size(); ++c) FG->setTextMatrix(i + 1, c, celdas.at(c));
+        const QStringList celdas = {QString::number(b.clave),
+                                    b.inventario,
+                                    b.descripcion,
+                                    QString::number(b.linea),
+                                    QString::number(b.sublinea),
+                                    b.tipo,
+                                    b.marca,
+                                    b.modelo,
+                                    b.serie,
+                                    b.ingreso.toString(QStringLiteral("dd/MM/yyyy")),
+                                    b.motivo};
+        for (int c = 0; c < celdas.size(); ++c)
+            FG->setTextMatrix(i + 1, c, celdas.at(c));
     }
     llenando_ = false;
 }
@@ -421,8 +454,14 @@ void frmActivo_Bodega::limpiaEleccion()
     btnModificar->setEnabled(false);
 }
 
-void frmActivo_Bodega::DespuesDeCambiarCelda(int, int, int, int) { eligeRenglon(); }
-void frmActivo_Bodega::ClickEnRejilla() { eligeRenglon(); }
+void frmActivo_Bodega::DespuesDeCambiarCelda(int, int, int, int)
+{
+    eligeRenglon();
+}
+void frmActivo_Bodega::ClickEnRejilla()
+{
+    eligeRenglon();
+}
 
 void frmActivo_Bodega::eligeRenglon()
 {
@@ -478,6 +517,9 @@ void frmActivo_Bodega::Regresa()
     enfoca(txtClave);
 }
 
-void frmActivo_Bodega::Imprime() { MovimientosActivos::ImprimeBodega(renglones_, sPrinter()); }
+void frmActivo_Bodega::Imprime()
+{
+    MovimientosActivos::ImprimeBodega(renglones_, sPrinter());
+}
 
 } // namespace talvero

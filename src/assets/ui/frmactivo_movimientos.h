@@ -26,10 +26,10 @@ public:
     chameleonButton* btnBuscaCLAVE = nullptr;
     sText* txtInven = nullptr;
     chameleonButton* btnBuscaINV = nullptr;
-    QLabel* lblDescripcion = nullptr;    // lblDato(0)
-    QLabel* lblUbicacion = nullptr;      // lblDato(4)
+    QLabel* lblDescripcion = nullptr;      // lblDato(0)
+    QLabel* lblUbicacion = nullptr;        // lblDato(4)
     QLabel* lblClasificacionAct = nullptr; // lblDato(3)
-    QLabel* lblFecha = nullptr;          // lblDato(1)
+    QLabel* lblFecha = nullptr;            // lblDato(1)
     QRadioButton* optDestino[3] = {};
     QLineEdit* txtNuevaUbicacion = nullptr;
     QCheckBox* chkClasificacion = nullptr;

@@ -46,8 +46,9 @@ void ponUnidad(QGridLayout* g, int fila, QWidget* padre, sText* dire, QLabel* lb
 // ---- frmActivo_Rep_Mov ----------------------------------------------------------------------------
 
 frmActivo_Rep_Mov::frmActivo_Rep_Mov(QWidget* parent)
-    : VentanaActivosMov(QStringLiteral("frmActivo_Rep_Mov"), QStringLiteral("Reporte de Movimiento de Activos"), 9650,
-                        {QStringLiteral("¿Deseas Salir de Consulta de Movimientos?  "), vbOKCancel + vbInformation, vbOK}, parent)
+    : VentanaActivosMov(
+          QStringLiteral("frmActivo_Rep_Mov"), QStringLiteral("Reporte de Movimiento de Activos"), 9650,
+          {QStringLiteral("¿Deseas Salir de Consulta de Movimientos?  "), vbOKCancel + vbInformation, vbOK}, parent)
 {
     preparaRejilla({{QStringLiteral("Inventario"), 1005},
                     {QStringLiteral("Descripcion"), 4995},
@@ -55,7 +56,8 @@ frmActivo_Rep_Mov::frmActivo_Rep_Mov(QWidget* parent)
                     {QStringLiteral("Ubicacion Actual"), 3390},
                     {QStringLiteral("Fecha Movimiento"), 2310},
                     {QStringLiteral("Motivo"), 3000}});
-    for (int c : {2, 3, 5}) FG->setColAlignment(c, flexAlignLeftCenter);
+    for (int c : {2, 3, 5})
+        FG->setColAlignment(c, flexAlignLeftCenter);
 
     auto* generales = new QGroupBox(QStringLiteral("Datos Generales"), this);
     txtClave = caja("txtClave", 8, true, QStringLiteral("Clave del Activo"));
@@ -85,13 +87,15 @@ frmActivo_Rep_Mov::frmActivo_Rep_Mov(QWidget* parent)
     gf->addWidget(new QLabel(QStringLiteral("Hasta"), fechas), 1, 0);
     gf->addWidget(txtFecha[1], 1, 1);
 
-    QGroupBox* marcos[2] = {new QGroupBox(QStringLiteral("Origen"), this), new QGroupBox(QStringLiteral("Destino"), this)};
+    QGroupBox* marcos[2] = {new QGroupBox(QStringLiteral("Origen"), this),
+                            new QGroupBox(QStringLiteral("Destino"), this)};
     for (int i = 0; i < 2; ++i) {
         lblNomTitDire[i] = etiqueta(i == 0 ? "lblNomTitDire0" : "lblNomTitDire1");
         lblNomTitDepa[i] = etiqueta(i == 0 ? "lblNomTitDepa0" : "lblNomTitDepa1");
         txtClaveDire[i] = cajaDireccion(i == 0 ? "txtClaveDire(0)" : "txtClaveDire(1)", lblNomTitDire[i]);
         txtClaveDepa[i] = cajaDepartamento(i == 0 ? "txtClaveDepa(0)" : "txtClaveDepa(1)", lblNomTitDepa[i]);
-        ponUnidad(new QGridLayout(marcos[i]), 0, marcos[i], txtClaveDire[i], lblNomTitDire[i], txtClaveDepa[i], lblNomTitDepa[i]);
+        ponUnidad(new QGridLayout(marcos[i]), 0, marcos[i], txtClaveDire[i], lblNomTitDire[i], txtClaveDepa[i],
+                  lblNomTitDepa[i]);
         sText* dire = txtClaveDire[i];
         sText* depa = txtClaveDepa[i];
         connect(dire, &QLineEdit::textChanged, this, [dire, depa] { filtraDepartamento(dire, depa); });
@@ -113,7 +117,8 @@ frmActivo_Rep_Mov::frmActivo_Rep_Mov(QWidget* parent)
     arriba->addLayout(derecha, 1);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
-    for (chameleonButton* b : {btnGenerar, btnImprimir, btnSalir}) botones->addWidget(b);
+    for (chameleonButton* b : {btnGenerar, btnImprimir, btnSalir})
+        botones->addWidget(b);
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
     todo->addWidget(FG, 1);
@@ -135,7 +140,8 @@ frmActivo_Rep_Mov::frmActivo_Rep_Mov(QWidget* parent)
             tecla = 0;
             busca(s == txtClave);
         });
-    for (QLineEdit* f : txtFecha) connect(f, &QLineEdit::editingFinished, this, [this] { revisaFechas(); });
+    for (QLineEdit* f : txtFecha)
+        connect(f, &QLineEdit::editingFinished, this, [this] { revisaFechas(); });
     connect(btnGenerar, &chameleonButton::Click, this, [this] { Genera(); });
     connect(btnImprimir, &chameleonButton::Click, this, [this] { Imprime(); });
     connect(btnSalir, &chameleonButton::Click, this, [this] { Cierra(); });
@@ -190,7 +196,8 @@ void frmActivo_Rep_Mov::Imprime()
     QList<QStringList> renglones;
     for (int r = 1; r < FG->Rows(); ++r) {
         QStringList celdas;
-        for (int c = 0; c < 6; ++c) celdas << FG->TextMatrix(r, c);
+        for (int c = 0; c < 6; ++c)
+            celdas << FG->TextMatrix(r, c);
         renglones << celdas;
     }
     ReportesActivos::ImprimeMovimientos(renglones, txtFecha[0]->text(), txtFecha[1]->text(), sPrinter());
@@ -199,8 +206,9 @@ void frmActivo_Rep_Mov::Imprime()
 // ---- frmActivo_Rep_Ubc ----------------------------------------------------------------------------
 
 frmActivo_Rep_Ubc::frmActivo_Rep_Ubc(QWidget* parent)
-    : VentanaActivosMov(QStringLiteral("frmActivo_Rep_Ubc"), QStringLiteral("Reporte de Situación de Activos"), 9700,
-                        {QStringLiteral("¿Deseas Salir de Consulta de Ubicaciones?  "), vbOKCancel + vbInformation, vbOK}, parent)
+    : VentanaActivosMov(
+          QStringLiteral("frmActivo_Rep_Ubc"), QStringLiteral("Reporte de Situación de Activos"), 9700,
+          {QStringLiteral("¿Deseas Salir de Consulta de Ubicaciones?  "), vbOKCancel + vbInformation, vbOK}, parent)
 {
     preparaRejilla({{QStringLiteral("Clave"), 735},
                     {QStringLiteral("No. Inventario"), 1185},
@@ -220,8 +228,9 @@ frmActivo_Rep_Ubc::frmActivo_Rep_Ubc(QWidget* parent)
     txtClaveDire = cajaDireccion("txtClaveDire", lblNomTitDire);
     txtClaveDepa = cajaDepartamento("txtClaveDepa", lblNomTitDepa);
     txtUsuario = caja("sText1(2)", 8, true, QStringLiteral("Clave del personal asignado al activo"));
-    txtUsuario->setCatalogo({QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"), QStringLiteral("CAT_Nombre"), true, 8}, nullptr,
-                            QStringLiteral("Catálogo de Personal"));
+    txtUsuario->setCatalogo(
+        {QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"), QStringLiteral("CAT_Nombre"), true, 8}, nullptr,
+        QStringLiteral("Catálogo de Personal"));
     txtNombre = new QLineEdit(marco);
     txtNombre->setObjectName(QStringLiteral("sText1(3)"));
     txtNombre->setReadOnly(true);
@@ -251,7 +260,8 @@ frmActivo_Rep_Ubc::frmActivo_Rep_Ubc(QWidget* parent)
     btnSalir = boton("sButton2", QStringLiteral("&Salir"), QStringLiteral("Salir de Consulta de Ubicaciones"));
     auto* botones = new QHBoxLayout;
     botones->addStretch();
-    for (chameleonButton* b : {btnConsultar, btnImprimir, btnSalir}) botones->addWidget(b);
+    for (chameleonButton* b : {btnConsultar, btnImprimir, btnSalir})
+        botones->addWidget(b);
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(marco);
     todo->addWidget(FG, 1);
@@ -308,7 +318,8 @@ void frmActivo_Rep_Ubc::buscaUsuario()
     QString nombre;
     if (clave > 0) {
         try {
-            db::Recordset rs = gCnn.execute(QStringLiteral("SELECT CAT_Nombre FROM GEN_Personal WHERE CAT_Clave = ?"), {clave});
+            db::Recordset rs =
+                gCnn.execute(QStringLiteral("SELECT CAT_Nombre FROM GEN_Personal WHERE CAT_Clave = ?"), {clave});
             if (!rs.eof()) nombre = MenuModulo::NzTexto(rs.value(0));
         } catch (const std::exception& e) {
             ReportesActivos::MuestraError(e);
@@ -323,7 +334,8 @@ void frmActivo_Rep_Ubc::buscaActivo()
     QString descripcion;
     if (clave > 0) {
         try {
-            db::Recordset rs = gCnn.execute(QStringLiteral("SELECT ACT_Descripcion FROM INV_Activo WHERE ACT_Clave = ?"), {clave});
+            db::Recordset rs =
+                gCnn.execute(QStringLiteral("SELECT ACT_Descripcion FROM INV_Activo WHERE ACT_Clave = ?"), {clave});
             if (!rs.eof()) descripcion = MenuModulo::NzTexto(rs.value(0));
         } catch (const std::exception& e) {
             ReportesActivos::MuestraError(e);
@@ -336,19 +348,24 @@ void frmActivo_Rep_Ubc::Consulta()
 {
     btnImprimir->setEnabled(true);
     const qlonglong tope = 99999999;
-    if (txtClaveDire->text().trimmed().toLongLong() >= tope || txtUsuario->text().trimmed().toLongLong() >= tope) return;
+    if (txtClaveDire->text().trimmed().toLongLong() >= tope || txtUsuario->text().trimmed().toLongLong() >= tope)
+        return;
     ReportesActivos::FiltroSituacion f;
     f.direccion = MenuModulo::ValLargo(txtClaveDire->text().trimmed());
     f.departamento = MenuModulo::ValLargo(txtClaveDepa->text().trimmed());
     f.usuario = MenuModulo::ValLargo(txtUsuario->text().trimmed());
     f.activo = MenuModulo::ValLargo(txtActivo->text().trimmed());
     f.conUbicacion = chkMovimientos->isChecked();
-    consulta_ = txtClaveDepa->text().trimmed() + u' ' + txtNombre->text().trimmed() + u' ' + lblDescripcion->text().trimmed();
+    consulta_ =
+        txtClaveDepa->text().trimmed() + u' ' + txtNombre->text().trimmed() + u' ' + lblDescripcion->text().trimmed();
     FG->setRows(1);
     renglones_ = ReportesActivos::ConsultaSituacion(f);
     llenaRejilla(FG, renglones_);
 }
 
-void frmActivo_Rep_Ubc::Imprime() { ReportesActivos::ImprimeSituacion(renglones_, consulta_, sPrinter()); }
+void frmActivo_Rep_Ubc::Imprime()
+{
+    ReportesActivos::ImprimeSituacion(renglones_, consulta_, sPrinter());
+}
 
 } // namespace talvero

@@ -60,7 +60,7 @@ public:
     sText* txtClaveDepa = nullptr;
     QLabel* lblNomTitDire = nullptr;
     QLabel* lblNomTitDepa = nullptr;
-    QCheckBox* chkMovimientos = nullptr; // Check1(0)
+    QCheckBox* chkMovimientos = nullptr;     // Check1(0)
     chameleonButton* btnConsultar = nullptr; // sButton4
     chameleonButton* btnImprimir = nullptr;  // sButton1
     chameleonButton* btnSalir = nullptr;     // sButton2

@@ -46,14 +46,16 @@ void frmActivo_Resguardo::construye()
 {
     using namespace ControlesResguardo;
     auto* marco = new QGroupBox(QStringLiteral("Resguardo"), this);
-    txtDato0 = CajaClave(marco, "txtDato0", 8, QStringLiteral("Clave de Resguardo a Reemplazar / F3 Consultar Resguardos "));
+    txtDato0 =
+        CajaClave(marco, "txtDato0", 8, QStringLiteral("Clave de Resguardo a Reemplazar / F3 Consultar Resguardos "));
     btnBuscar = Boton(marco, "btnBuscar", QStringLiteral("&Buscar"), QStringLiteral("Buscar Resguardos"));
     txtDato1 = EtiquetaNombre(marco, QStringLiteral("txtDato1"));
     txtDato1->setToolTip(QStringLiteral("Fecha de Creación del Resguardo"));
     txtDato1->setMinimumWidth(100);
     txtDato1->setMaximumWidth(110);
     auto* marcoNuevo = new QGroupBox(QStringLiteral("Nuevo Resguardo"), this);
-    txtDato6 = CajaClave(marcoNuevo, "txtDato6", 8, QStringLiteral("Clave de Resguardo a Asignar / F3 Consultar Resguardos "));
+    txtDato6 =
+        CajaClave(marcoNuevo, "txtDato6", 8, QStringLiteral("Clave de Resguardo a Asignar / F3 Consultar Resguardos "));
     lblactivos14 = new QLabel(QStringLiteral("< F3 Buscar >"), this);
     lblactivos14->setObjectName(QStringLiteral("lblactivos14"));
     lblactivos14->setVisible(false);
@@ -71,30 +73,38 @@ void frmActivo_Resguardo::construye()
     FGActivos = RejillaActivos(this);
 
     FGResp = Rejilla(this, "FGResp", {QStringLiteral("Clave"), QStringLiteral("Nombre")}, {800, 3800});
-    btnQuita = Boton(this, "btnQuita", QStringLiteral("&Quitar Responsable"), QStringLiteral("Quitar como responsable del activo"));
+    btnQuita = Boton(this, "btnQuita", QStringLiteral("&Quitar Responsable"),
+                     QStringLiteral("Quitar como responsable del activo"));
     FGNvoResp = Rejilla(this, "FGNvoResp", {QStringLiteral("Clave"), QStringLiteral("Nombre")}, {800, 3800});
     txtClaveResp = CajaClave(this, "txtClaveResp", 6, QStringLiteral("Clave del Responsable a Asignar "));
     lblNombreResp = EtiquetaNombre(this, QStringLiteral("lblNombreResp"));
-    txtClaveResp->setCatalogo({QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"), QStringLiteral("CAT_Nombre"), true, 6},
-                              lblNombreResp, QStringLiteral("Catálogo de Personal"));
+    txtClaveResp->setCatalogo(
+        {QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"), QStringLiteral("CAT_Nombre"), true, 6},
+        lblNombreResp, QStringLiteral("Catálogo de Personal"));
     txtClaveResp->setFiltro(QStringLiteral("CAT_Clave > 0"));
     btnAsignar = Boton(this, "btnAsignar", QStringLiteral("&Asignar Responsable"),
                        QStringLiteral("Asigna el Personal, Sustituye al/los Responsables Anteriores "));
 
-    txtClaveDire = CajaClave(this, "txtClaveDire", 4,
-                             QStringLiteral("Clave de la dirección de área, de 1 a 9999,  0/Nada y Enter = Todas las direcciones."));
+    txtClaveDire = CajaClave(
+        this, "txtClaveDire", 4,
+        QStringLiteral("Clave de la dirección de área, de 1 a 9999,  0/Nada y Enter = Todas las direcciones."));
     lblNomTitDire = EtiquetaNombre(this, QStringLiteral("lblNomTitDire"));
-    txtClaveDire->setCatalogo({QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"), true, 4},
-                              lblNomTitDire, QStringLiteral("Catálogo de DIRECCIONES"));
+    txtClaveDire->setCatalogo(
+        {QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"), true, 4},
+        lblNomTitDire, QStringLiteral("Catálogo de DIRECCIONES"));
     txtClaveDire->setFiltro(QStringLiteral("DYD_ClaveDepa = 0"));
-    txtClaveDepa = CajaClave(this, "txtClaveDepa", 6,
-                             QStringLiteral("Clave del departamento, de 1 a 9999,  0/Nada y Enter = Todos los departamentos."));
+    txtClaveDepa =
+        CajaClave(this, "txtClaveDepa", 6,
+                  QStringLiteral("Clave del departamento, de 1 a 9999,  0/Nada y Enter = Todos los departamentos."));
     lblNomTitDepa = EtiquetaNombre(this, QStringLiteral("lblNomTitDepa"));
-    txtClaveDepa->setCatalogo({QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDepa"), QStringLiteral("DYD_NombreDD"), true, 6},
-                              lblNomTitDepa, QStringLiteral("Catálogo de DEPARTAMENTOS"));
+    txtClaveDepa->setCatalogo(
+        {QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDepa"), QStringLiteral("DYD_NombreDD"), true, 6},
+        lblNomTitDepa, QStringLiteral("Catálogo de DEPARTAMENTOS"));
 
-    btnGuardar = Boton(this, "btnGuardar", QStringLiteral("&Guardar"), QStringLiteral("Guarda el Nuevo registro de resguardo"));
-    btnSalir = Boton(this, "btnSalir", QStringLiteral("&Salir"), QStringLiteral("Salir de Mantenimiento de Resguardos"));
+    btnGuardar =
+        Boton(this, "btnGuardar", QStringLiteral("&Guardar"), QStringLiteral("Guarda el Nuevo registro de resguardo"));
+    btnSalir =
+        Boton(this, "btnSalir", QStringLiteral("&Salir"), QStringLiteral("Salir de Mantenimiento de Resguardos"));
 
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(marco, 1);
@@ -128,8 +138,8 @@ void frmActivo_Resguardo::construye()
     n->addWidget(btnAsignar, 2, 3);
     n->addWidget(FGNvoResp, 3, 0, 1, 4);
     n->setColumnStretch(2, 1);
-    for (QWidget* w : std::initializer_list<QWidget*>{txtClaveDire, lblNomTitDire, txtClaveDepa, lblNomTitDepa, txtClaveResp,
-                                                      lblNombreResp, btnAsignar, FGNvoResp})
+    for (QWidget* w : std::initializer_list<QWidget*>{txtClaveDire, lblNomTitDire, txtClaveDepa, lblNomTitDepa,
+                                                      txtClaveResp, lblNombreResp, btnAsignar, FGNvoResp})
         w->setParent(marcoNvo);
     auto* responsables = new QHBoxLayout;
     responsables->addWidget(marcoResp, 2);
@@ -149,8 +159,8 @@ void frmActivo_Resguardo::construye()
 
     // Tab follows the screen: number, search, new number, assets, holders, new holder's unit
     // and key, then the buttons.
-    OrdenTab({txtDato0, btnBuscar, txtDato6, chkSelActivos, FGActivos, FGResp, btnQuita, txtClaveDire, txtClaveDepa, txtClaveResp,
-              btnAsignar, FGNvoResp, btnGuardar, btnSalir});
+    OrdenTab({txtDato0, btnBuscar, txtDato6, chkSelActivos, FGActivos, FGResp, btnQuita, txtClaveDire, txtClaveDepa,
+              txtClaveResp, btnAsignar, FGNvoResp, btnGuardar, btnSalir});
 }
 
 void frmActivo_Resguardo::conecta()
@@ -271,7 +281,8 @@ void frmActivo_Resguardo::muestra()
     // "Seleccionar Todos" says every asset goes: the rows stay white; one by one, the chosen are blue.
     QList<Resguardos::ActivoResguardo> vista = t_.activos;
     if (t_.todos)
-        for (Resguardos::ActivoResguardo& a : vista) a.marcado = false;
+        for (Resguardos::ActivoResguardo& a : vista)
+            a.marcado = false;
     ControlesResguardo::LlenaActivos(FGActivos, vista, true);
     const auto llena = [](FlexGrid* g, const QList<Resguardos::Titular>& lista) {
         g->setRows(1 + int(lista.size()));
@@ -322,7 +333,10 @@ void frmActivo_Resguardo::BuscaResguardo()
     txtDato0->setCursorPosition(int(txtDato0->text().size()));
 }
 
-void frmActivo_Resguardo::ConsultaResguardos() { ControlesResguardo::BuscaResguardo(this); }
+void frmActivo_Resguardo::ConsultaResguardos()
+{
+    ControlesResguardo::BuscaResguardo(this);
+}
 
 void frmActivo_Resguardo::Asigna()
 {

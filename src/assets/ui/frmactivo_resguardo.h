@@ -25,9 +25,9 @@ public:
     // Loads a record as if its number had been typed (the asset window calls it).
     Q_INVOKABLE void VerResguardo(qint32 resguardo);
 
-    sText* txtDato0 = nullptr; // the record's number
+    sText* txtDato0 = nullptr;  // the record's number
     QLabel* txtDato1 = nullptr; // today
-    sText* txtDato6 = nullptr; // the new number
+    sText* txtDato6 = nullptr;  // the new number
     QLabel* lblactivos14 = nullptr;
     chameleonButton* btnBuscar = nullptr;
     FlexGrid* FGActivos = nullptr;

@@ -108,9 +108,9 @@ frmActivo_ResguardoImp::frmActivo_ResguardoImp(QWidget* parent) : QWidget(parent
     g->setColumnStretch(2, 1);
 
     FGActivos = rejillaResguardoImp(this, "FGActivos",
-                                    {QStringLiteral("Clave"), QStringLiteral("No. Inventario"), QStringLiteral("Descripción"),
-                                     QStringLiteral("Marca"), QStringLiteral("Modelo"), QStringLiteral("Serie"), QStringLiteral("Importe"),
-                                     QStringLiteral("Vigencia")},
+                                    {QStringLiteral("Clave"), QStringLiteral("No. Inventario"),
+                                     QStringLiteral("Descripción"), QStringLiteral("Marca"), QStringLiteral("Modelo"),
+                                     QStringLiteral("Serie"), QStringLiteral("Importe"), QStringLiteral("Vigencia")},
                                     {800, 1300, 3800, 1400, 1400, 1400, 1300, 1100});
     FGActivos->setColAlignment(6, flexAlignRightCenter);
     FGResp = rejillaResguardoImp(this, "FGResp", {QStringLiteral("Clave"), QStringLiteral("Nombre")}, {900, 5200});
@@ -126,8 +126,10 @@ frmActivo_ResguardoImp::frmActivo_ResguardoImp(QWidget* parent) : QWidget(parent
     auto* elaboro = new QLabel(QStringLiteral("&Elaboró:"), this);
     elaboro->setBuddy(txtElaboro);
 
-    btnImprimir = BotonActivos(this, "btnImprimir", QStringLiteral("&Imprimir"), QStringLiteral("Imprimir el resguardo"));
-    btnSalir = BotonActivos(this, "btnSalir", QStringLiteral("&Salir"), QStringLiteral("Salir de Impresión de Resguardos"));
+    btnImprimir =
+        BotonActivos(this, "btnImprimir", QStringLiteral("&Imprimir"), QStringLiteral("Imprimir el resguardo"));
+    btnSalir =
+        BotonActivos(this, "btnSalir", QStringLiteral("&Salir"), QStringLiteral("Salir de Impresión de Resguardos"));
     btnImprimir->setEnabled(false);
 
     auto* opciones = new QHBoxLayout;
@@ -231,8 +233,10 @@ void frmActivo_ResguardoImp::CargaResguardo()
                                     a.modelo,
                                     a.serie,
                                     printmask::formatoNumero(a.importe, u"#,##0.00"),
-                                    a.vigencia.isValid() ? a.vigencia.toString(QStringLiteral("dd/MM/yyyy")) : QString()};
-        for (int c = 0; c < celdas.size(); ++c) FGActivos->setTextMatrix(i + 1, c, celdas.at(c));
+                                    a.vigencia.isValid() ? a.vigencia.toString(QStringLiteral("dd/MM/yyyy"))
+                                                         : QString()};
+        for (int c = 0; c < celdas.size(); ++c)
+            FGActivos->setTextMatrix(i + 1, c, celdas.at(c));
     }
     const QStringList usos = {QStringLiteral("PERSONAL"), QStringLiteral("COMPARTIDO"), QStringLiteral("COLECTIVO")};
     if (const int k = int(usos.indexOf(resguardo_.uso)); k >= 0) Option1[k]->setChecked(true);
@@ -251,9 +255,10 @@ void frmActivo_ResguardoImp::BuscaResguardo()
 {
     LocalizarCampos c;
     c.FldEnca = QStringLiteral("RESGUARDOS");
-    c.DabaseName = QStringLiteral("(SELECT DISTINCT ACT.ACT_NResguardo, PER.CAT_Nombre FROM INV_Asigna ASI INNER JOIN GEN_Personal PER "
-                                  "ON ASI.INV_Usuario = PER.CAT_Clave INNER JOIN INV_Activo ACT ON ASI.INV_Clave = ACT.ACT_Clave) "
-                                  "RESGUARDOS");
+    c.DabaseName = QStringLiteral(
+        "(SELECT DISTINCT ACT.ACT_NResguardo, PER.CAT_Nombre FROM INV_Asigna ASI INNER JOIN GEN_Personal PER "
+        "ON ASI.INV_Usuario = PER.CAT_Clave INNER JOIN INV_Activo ACT ON ASI.INV_Clave = ACT.ACT_Clave) "
+        "RESGUARDOS");
     c.FldName = QStringLiteral("CAT_Nombre");
     c.FldCve = QStringLiteral("ACT_NResguardo");
     c.FldCveMaxLen = 8;
@@ -272,7 +277,9 @@ void frmActivo_ResguardoImp::Imprime()
 {
     if (!resguardo_.existe) return;
     ImpresionResguardo::Opciones o;
-    o.uso = Option1[0]->isChecked() ? QStringLiteral("PERSONAL") : Option1[1]->isChecked() ? QStringLiteral("COMPARTIDO") : QString();
+    o.uso = Option1[0]->isChecked()   ? QStringLiteral("PERSONAL")
+            : Option1[1]->isChecked() ? QStringLiteral("COMPARTIDO")
+                                      : QString();
     o.fecha = lblFecha->text();
     o.observaciones = chkObs->isChecked();
     o.historial = chkHistorial->isChecked();
@@ -304,7 +311,8 @@ void frmActivo_ResguardoImp::showEvent(QShowEvent* event)
 
 void frmActivo_ResguardoImp::Salir()
 {
-    if (MsgBox(QStringLiteral("¿Deseas Salir de Impresión de resguardos?  "), vbYesNo + vbQuestion, QStringLiteral("CONFIRMAR SALIDA")) == vbYes)
+    if (MsgBox(QStringLiteral("¿Deseas Salir de Impresión de resguardos?  "), vbYesNo + vbQuestion,
+               QStringLiteral("CONFIRMAR SALIDA")) == vbYes)
         QTimer::singleShot(0, this, [this] { GLOBALES::Descarga(this); });
 }
 

@@ -25,13 +25,17 @@
 namespace talvero {
 
 namespace {
-QString hoyResguardo() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+QString hoyResguardo()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
 } // namespace
 
 frmActivo_ResguardoMttoCompartidos::frmActivo_ResguardoMttoCompartidos(bool compartido, QWidget* parent)
     : QWidget(parent), c_(compartido)
 {
-    setObjectName(compartido ? QStringLiteral("frmActivo_ResguardoMttoCompartidos") : QStringLiteral("frmActivo_ResguardoMtto"));
+    setObjectName(compartido ? QStringLiteral("frmActivo_ResguardoMttoCompartidos")
+                             : QStringLiteral("frmActivo_ResguardoMtto"));
     setWindowTitle(QString::fromUtf8(Resguardos::kTituloCaptura));
     construye();
     conecta();
@@ -61,8 +65,9 @@ void frmActivo_ResguardoMttoCompartidos::construye()
     auto* marcoResp = new QGroupBox(QStringLiteral("Responsables"), this);
     txtClaveResp = CajaClave(marcoResp, "txtClaveResp", 6, QStringLiteral("Clave del Responsable "));
     lblPersonal = EtiquetaNombre(marcoResp, QStringLiteral("lblPersonal"));
-    txtClaveResp->setCatalogo({QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"), QStringLiteral("CAT_Nombre"), true, 6},
-                              lblPersonal, QStringLiteral("Catálogo de Personal"));
+    txtClaveResp->setCatalogo(
+        {QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"), QStringLiteral("CAT_Nombre"), true, 6},
+        lblPersonal, QStringLiteral("Catálogo de Personal"));
     txtClaveResp->setFiltro(QStringLiteral("CAT_Clave > 0"));
     lblDireccion = EtiquetaNombre(marcoResp, QStringLiteral("lblDireccion"));
     lblDepartamento = EtiquetaNombre(marcoResp, QStringLiteral("lblDepartamento"));
@@ -80,7 +85,8 @@ void frmActivo_ResguardoMttoCompartidos::construye()
                                       QStringLiteral("Asigna el el activo al resguardo"));
         r->addWidget(btnAgregarResponsable, 0, 3);
         FG = Rejilla(marcoResp, "FG",
-                     {QStringLiteral("Clave"), QStringLiteral("Responsables"), QStringLiteral("Dirección"), QStringLiteral("Departamento")},
+                     {QStringLiteral("Clave"), QStringLiteral("Responsables"), QStringLiteral("Dirección"),
+                      QStringLiteral("Departamento")},
                      {800, 3200, 3000, 3000});
         r->addWidget(FG, 3, 0, 1, 4);
     }
@@ -88,9 +94,11 @@ void frmActivo_ResguardoMttoCompartidos::construye()
     auto* marcoActivo = new QGroupBox(QStringLiteral("Activo a agregar"), this);
     txtActivo = CajaClave(marcoActivo, "txtActivo", 8, QStringLiteral("Clave del Activo"));
     lblDescActivo = EtiquetaNombre(marcoActivo, QStringLiteral("lblDescActivo"));
-    txtActivo->setCatalogo({QStringLiteral("INV_Activo"), QStringLiteral("ACT_Clave"), QStringLiteral("ACT_Descripcion"), true, 8},
-                           lblDescActivo, QStringLiteral("INVENTARIOS"));
-    btnAgregar = Boton(marcoActivo, "btnAgregar", QStringLiteral("&Agregar Activo"), QStringLiteral("Asigna el el activo al resguardo"));
+    txtActivo->setCatalogo(
+        {QStringLiteral("INV_Activo"), QStringLiteral("ACT_Clave"), QStringLiteral("ACT_Descripcion"), true, 8},
+        lblDescActivo, QStringLiteral("INVENTARIOS"));
+    btnAgregar = Boton(marcoActivo, "btnAgregar", QStringLiteral("&Agregar Activo"),
+                       QStringLiteral("Asigna el el activo al resguardo"));
     auto* a = new QHBoxLayout(marcoActivo);
     a->addWidget(new QLabel(QStringLiteral("No. Activo"), marcoActivo));
     a->addWidget(txtActivo);
@@ -119,8 +127,8 @@ void frmActivo_ResguardoMttoCompartidos::construye()
     setMinimumSize(860, c_.compartido ? 680 : 560);
     resize(minimumSize());
 
-    OrdenTab({txtResguardo, txtFecha, txtClaveResp, btnAgregarResponsable, FG, txtActivo, btnAgregar, FGActivos, btnNuevo, btnGrabar,
-              btnSalir});
+    OrdenTab({txtResguardo, txtFecha, txtClaveResp, btnAgregarResponsable, FG, txtActivo, btnAgregar, FGActivos,
+              btnNuevo, btnGrabar, btnSalir});
 }
 
 void frmActivo_ResguardoMttoCompartidos::conecta()
@@ -133,7 +141,8 @@ void frmActivo_ResguardoMttoCompartidos::conecta()
     connect(txtFecha, &sText::KeyDown, this, [this](int& tecla, int) {
         if (tecla != vbKeyReturn) return;
         tecla = 0;
-        (txtClaveResp->isEnabled() ? static_cast<QWidget*>(txtClaveResp) : static_cast<QWidget*>(txtActivo))->setFocus();
+        (txtClaveResp->isEnabled() ? static_cast<QWidget*>(txtClaveResp) : static_cast<QWidget*>(txtActivo))
+            ->setFocus();
     });
     connect(txtClaveResp, &sText::Modificado, this, [this] {
         if (!sinEventos_) titularTecleado();
@@ -156,7 +165,8 @@ void frmActivo_ResguardoMttoCompartidos::conecta()
         else
             txtActivo->setFocus();
     });
-    if (btnAgregarResponsable) connect(btnAgregarResponsable, &chameleonButton::Click, this, [this] { agregaResponsable(); });
+    if (btnAgregarResponsable)
+        connect(btnAgregarResponsable, &chameleonButton::Click, this, [this] { agregaResponsable(); });
     connect(txtActivo, &sText::KeyDown, this, [this](int& tecla, int) {
         if (tecla != vbKeyReturn) return;
         tecla = 0;
@@ -226,7 +236,8 @@ void frmActivo_ResguardoMttoCompartidos::MuestraResponsables()
         for (int i = 0; i < c_.responsables.size(); ++i) {
             const Resguardos::Titular& t = c_.responsables.at(i);
             const QStringList textos{QString::number(t.clave), t.nombre, t.nombreDireccion, t.nombreDepartamento};
-            for (int col = 0; col < textos.size(); ++col) FG->setTextMatrix(i + 1, col, textos.at(col));
+            for (int col = 0; col < textos.size(); ++col)
+                FG->setTextMatrix(i + 1, col, textos.at(col));
         }
         txtClaveResp->setEnabled(!(c_.titularFijo && c_.responsables.isEmpty()));
         return;
@@ -307,10 +318,17 @@ void frmActivo_ResguardoMttoCompartidos::graba()
     const Resguardos::CapturaResguardo::Resultado r = c_.Graba(fechaValida());
     using F = Resguardos::CapturaResguardo::Foco;
     switch (r.foco) {
-    case F::Numero: txtResguardo->setFocus(); return;
-    case F::Fecha: txtFecha->setFocus(); return;
-    case F::Responsable: txtClaveResp->setFocus(); return;
-    default: break;
+    case F::Numero:
+        txtResguardo->setFocus();
+        return;
+    case F::Fecha:
+        txtFecha->setFocus();
+        return;
+    case F::Responsable:
+        txtClaveResp->setFocus();
+        return;
+    default:
+        break;
     }
     if (!r.guardado) return;
     nuevo();

@@ -21,7 +21,10 @@ class sText;
 class frmActivo_ResguardoMttoCompartidos : public QWidget {
     Q_OBJECT
 public:
-    explicit frmActivo_ResguardoMttoCompartidos(QWidget* parent = nullptr) : frmActivo_ResguardoMttoCompartidos(true, parent) {}
+    explicit frmActivo_ResguardoMttoCompartidos(QWidget* parent = nullptr)
+        : frmActivo_ResguardoMttoCompartidos(true, parent)
+    {
+    }
 
     sText* txtResguardo = nullptr;
     sText* txtFecha = nullptr;

@@ -49,8 +49,10 @@ frmActivoRep::frmActivoRep(QWidget* parent) : QWidget(parent)
     g->addWidget(Option1_1);
     g->addStretch();
 
-    btnImprimir = BotonActivos(this, "btnImprimir", QStringLiteral("&Imprimir"), QStringLiteral("Imprime el libro de inventarios"));
-    btnSalir = BotonActivos(this, "btnSalir", QStringLiteral("&Salir"), QStringLiteral("Salir del Libro de Inventarios"));
+    btnImprimir = BotonActivos(this, "btnImprimir", QStringLiteral("&Imprimir"),
+                               QStringLiteral("Imprime el libro de inventarios"));
+    btnSalir =
+        BotonActivos(this, "btnSalir", QStringLiteral("&Salir"), QStringLiteral("Salir del Libro de Inventarios"));
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(btnImprimir);

@@ -98,23 +98,30 @@ void frmActivos_Consulta::construye()
     auto* activo = new QGroupBox(QStringLiteral("Activo"), this);
     lblgrupo = EtiquetaNombreActivos(activo, "lblgrupo", 200);
     lblsubgrupo = EtiquetaNombreActivos(activo, "lblsubgrupo", 200);
-    txtDato[1] = cajaConsulta(activo, QStringLiteral("txtDato_1"), 4, 1, QStringLiteral("Clave de clasificación de Primer nivel"));
-    txtDato[1]->setCatalogo({QStringLiteral("GEN_Grupo"), QStringLiteral("LIN_Clave"), QStringLiteral("LIN_Descripcion"), true, 4},
-                            lblgrupo, QStringLiteral("GRUPOS"));
+    txtDato[1] = cajaConsulta(activo, QStringLiteral("txtDato_1"), 4, 1,
+                              QStringLiteral("Clave de clasificación de Primer nivel"));
+    txtDato[1]->setCatalogo(
+        {QStringLiteral("GEN_Grupo"), QStringLiteral("LIN_Clave"), QStringLiteral("LIN_Descripcion"), true, 4},
+        lblgrupo, QStringLiteral("GRUPOS"));
     txtDato[1]->setFiltro(QStringLiteral("LIN_Clave <> 0"));
-    txtDato[2] = cajaConsulta(activo, QStringLiteral("txtDato_2"), 4, 1, QStringLiteral("Clave de clasificación de Segundo nivel"));
-    txtDato[2]->setCatalogo({QStringLiteral("GEN_SubGrupo"), QStringLiteral("SLI_Clave"), QStringLiteral("SLI_Descripcion"), true, 4},
-                            lblsubgrupo, QStringLiteral("SUBGRUPOS"));
-    txtDato[3] = cajaConsulta(activo, QStringLiteral("txtDato_3"), 80, 0, QStringLiteral("Descripción del activo a consultar"));
+    txtDato[2] = cajaConsulta(activo, QStringLiteral("txtDato_2"), 4, 1,
+                              QStringLiteral("Clave de clasificación de Segundo nivel"));
+    txtDato[2]->setCatalogo(
+        {QStringLiteral("GEN_SubGrupo"), QStringLiteral("SLI_Clave"), QStringLiteral("SLI_Descripcion"), true, 4},
+        lblsubgrupo, QStringLiteral("SUBGRUPOS"));
+    txtDato[3] =
+        cajaConsulta(activo, QStringLiteral("txtDato_3"), 80, 0, QStringLiteral("Descripción del activo a consultar"));
     sText::EnMayusculas(txtDato[3]);
     lblF3 = new QLabel(QStringLiteral("< F3 Buscar >"), activo);
     lblF3->hide();
-    txtCuentaContable << cajaConsulta(activo, QStringLiteral("txtCuentaContable_0"), 30, 0, QStringLiteral("Cuenta contable"));
+    txtCuentaContable << cajaConsulta(activo, QStringLiteral("txtCuentaContable_0"), 30, 0,
+                                      QStringLiteral("Cuenta contable"));
     lblCuenta = EtiquetaNombreActivos(activo, "lblCuenta", 150);
     auto* filaCuenta = new QHBoxLayout;
     filaCuenta->setSpacing(0);
     filaCuenta->addWidget(txtCuentaContable.first());
-    for (int i : {5, 6, 7, 8}) txtFecha[i] = fechaConsulta(activo, QStringLiteral("txtDato_%1").arg(i));
+    for (int i : {5, 6, 7, 8})
+        txtFecha[i] = fechaConsulta(activo, QStringLiteral("txtDato_%1").arg(i));
 
     auto* g = new QGridLayout(activo);
     int f = 0;
@@ -142,20 +149,26 @@ void frmActivos_Consulta::construye()
     lblNomTitDire = EtiquetaNombreActivos(resp, "lblNomTitDire", 200);
     lblNomTitDepa = EtiquetaNombreActivos(resp, "lblNomTitDepa", 200);
     lblUbicacion = EtiquetaNombreActivos(resp, "lblUbicacion", 200);
-    txtDato[0] = cajaConsulta(resp, QStringLiteral("txtDato_0"), 6, 1, QStringLiteral("Clave de la persona asignada al activo"));
-    txtDato[0]->setCatalogo({QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"), QStringLiteral("CAT_Nombre"), true, 6},
-                            lblUsuario, QStringLiteral("PERSONAL"));
-    txtClaveDire = cajaConsulta(resp, QStringLiteral("txtClaveDire"), 4, 1, QStringLiteral("Clave de la dirección de área"));
-    txtClaveDire->setCatalogo({QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"), true, 4},
-                              lblNomTitDire, QStringLiteral("Catálogo de DIRECCIONES"));
+    txtDato[0] =
+        cajaConsulta(resp, QStringLiteral("txtDato_0"), 6, 1, QStringLiteral("Clave de la persona asignada al activo"));
+    txtDato[0]->setCatalogo(
+        {QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"), QStringLiteral("CAT_Nombre"), true, 6},
+        lblUsuario, QStringLiteral("PERSONAL"));
+    txtClaveDire =
+        cajaConsulta(resp, QStringLiteral("txtClaveDire"), 4, 1, QStringLiteral("Clave de la dirección de área"));
+    txtClaveDire->setCatalogo(
+        {QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"), true, 4},
+        lblNomTitDire, QStringLiteral("Catálogo de DIRECCIONES"));
     txtClaveDire->setFiltro(QStringLiteral("DYD_ClaveDepa = 0"));
     txtClaveDepa = cajaConsulta(resp, QStringLiteral("txtClaveDepa"), 6, 1, QStringLiteral("Clave del departamento"));
-    txtClaveDepa->setCatalogo({QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDepa"), QStringLiteral("DYD_NombreDD"), true, 6},
-                              lblNomTitDepa, QStringLiteral("Catálogo de DEPARTAMENTOS"));
+    txtClaveDepa->setCatalogo(
+        {QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDepa"), QStringLiteral("DYD_NombreDD"), true, 6},
+        lblNomTitDepa, QStringLiteral("Catálogo de DEPARTAMENTOS"));
     txtClaveDepa->setFiltro(QStringLiteral("DYD_ClaveDepa < 0"));
     txtDato[4] = cajaConsulta(resp, QStringLiteral("txtDato_4"), 6, 1, QStringLiteral("Clave de la ubicación"));
-    txtDato[4]->setCatalogo({QStringLiteral("INV_Ubicaciones"), QStringLiteral("UBI_Clave"), QStringLiteral("UBI_Descripcion"), true, 6},
-                            lblUbicacion, QStringLiteral("UBICACIONES"));
+    txtDato[4]->setCatalogo(
+        {QStringLiteral("INV_Ubicaciones"), QStringLiteral("UBI_Clave"), QStringLiteral("UBI_Descripcion"), true, 6},
+        lblUbicacion, QStringLiteral("UBICACIONES"));
     auto* r = new QGridLayout(resp);
     f = 0;
     const auto filaR = [&](int indice, const QString& texto, QWidget* a, QWidget* b) {
@@ -181,7 +194,8 @@ void frmActivos_Consulta::construye()
 
     auto* clas = new QGroupBox(QStringLiteral("Clasificacion"), this);
     lblClasificacion = EtiquetaNombreActivos(clas, "lblClasificacion", 200);
-    txtClasificacion = cajaConsulta(clas, QStringLiteral("txtClasificacion"), 4, 1, QStringLiteral("Clave de la clasificación"));
+    txtClasificacion =
+        cajaConsulta(clas, QStringLiteral("txtClasificacion"), 4, 1, QStringLiteral("Clave de la clasificación"));
     txtClasificacion->setCatalogo(
         {QStringLiteral("INV_Clasificacion"), QStringLiteral("CLS_Clave"), QStringLiteral("CLS_Descripcion"), true, 4},
         lblClasificacion, QStringLiteral("CLASIFICACIONES"));
@@ -205,10 +219,12 @@ void frmActivos_Consulta::construye()
     FG->setFixedRows(1);
     FG->setCols(17);
     FG->setRows(1);
-    static const char* const titulos[] = {"Clave", "No. Inventario", "Descripción", "Eliminado", "Marca", "Modelo",
-                                          "Serie", "No. Empleado", "Responsable", "Dirección", "Departamento",
-                                          "No. Resguardo", "Cuenta", "Ubicación", "Importe", "Garantía", "Vigencia"};
-    static const int anchos[] = {700, 1200, 3500, 1100, 1300, 1300, 1300, 1100, 2800, 2500, 2500, 1200, 1500, 2000, 1300, 800, 1100};
+    static const char* const titulos[] = {"Clave",        "No. Inventario", "Descripción",  "Eliminado",   "Marca",
+                                          "Modelo",       "Serie",          "No. Empleado", "Responsable", "Dirección",
+                                          "Departamento", "No. Resguardo",  "Cuenta",       "Ubicación",   "Importe",
+                                          "Garantía",     "Vigencia"};
+    static const int anchos[] = {700,  1200, 3500, 1100, 1300, 1300, 1300, 1100, 2800,
+                                 2500, 2500, 1200, 1500, 2000, 1300, 800,  1100};
     for (int i = 0; i < 17; ++i) {
         FG->setTextMatrix(0, i, QString::fromUtf8(titulos[i]));
         FG->setColWidth(i, anchos[i]);
@@ -242,7 +258,8 @@ void frmActivos_Consulta::construye()
     arriba->addLayout(izquierda, 1);
     arriba->addLayout(derecha, 1);
     auto* abajo = new QHBoxLayout;
-    for (chameleonButton* b : {btnGenerar, btnImprimir, btnExcel}) abajo->addWidget(b);
+    for (chameleonButton* b : {btnGenerar, btnImprimir, btnExcel})
+        abajo->addWidget(b);
     abajo->addStretch();
     abajo->addWidget(new QLabel(QStringLiteral("TOTAL"), this));
     abajo->addWidget(lblTotal);
@@ -255,13 +272,18 @@ void frmActivos_Consulta::construye()
     resize(minimumSize());
 
     // Tab follows the screen: each check box, then its boxes; the left column, then the right.
-    const QList<QWidget*> orden = {Check1[5], txtDato[1], Check1[6], txtDato[2], Check1[2], txtDato[3], Check1[10],
-                                   txtCuentaContable.first(), Check1[11], txtFecha[5], txtFecha[6], Check1[13], txtFecha[7],
-                                   txtFecha[8], Check1[14], Check1[18], Check1[19], Check1[17], txtDato[11], Check1[4],
-                                   txtDato[0], Check1[3], txtClaveDire, Check1[7], txtClaveDepa, Check1[12], txtDato[4],
-                                   Check1[1], Check1[0], Check1[9], txtFechaEliminado, Check1[8], txtClasificacion, FG,
-                                   btnGenerar, btnImprimir, btnExcel, btnSalir};
-    for (int i = 1; i < orden.size(); ++i) setTabOrder(orden.at(i - 1), orden.at(i));
+    const QList<QWidget*> orden = {Check1[5],        txtDato[1],  Check1[6],         txtDato[2],
+                                   Check1[2],        txtDato[3],  Check1[10],        txtCuentaContable.first(),
+                                   Check1[11],       txtFecha[5], txtFecha[6],       Check1[13],
+                                   txtFecha[7],      txtFecha[8], Check1[14],        Check1[18],
+                                   Check1[19],       Check1[17],  txtDato[11],       Check1[4],
+                                   txtDato[0],       Check1[3],   txtClaveDire,      Check1[7],
+                                   txtClaveDepa,     Check1[12],  txtDato[4],        Check1[1],
+                                   Check1[0],        Check1[9],   txtFechaEliminado, Check1[8],
+                                   txtClasificacion, FG,          btnGenerar,        btnImprimir,
+                                   btnExcel,         btnSalir};
+    for (int i = 1; i < orden.size(); ++i)
+        setTabOrder(orden.at(i - 1), orden.at(i));
 
     btnImprimir->setEnabled(false);
     btnExcel->setEnabled(false);
@@ -279,7 +301,8 @@ void frmActivos_Consulta::conecta()
         connect(it.value(), &sText::Modificado, this, [this] { invalidaResultado(); });
         connect(it.value(), &QLineEdit::textEdited, this, [this] { invalidaResultado(); });
     }
-    for (QDateEdit* f : txtFecha) connect(f, &QDateEdit::dateChanged, this, [this] { invalidaResultado(); });
+    for (QDateEdit* f : txtFecha)
+        connect(f, &QDateEdit::dateChanged, this, [this] { invalidaResultado(); });
     connect(txtDato[1], &sText::Modificado, this, [this] {
         txtDato[2]->setFiltro(QStringLiteral("SLI_Clave <> 0 AND LIN_Clave = ?"), {claveCaja(txtDato[1])});
     });
@@ -288,14 +311,16 @@ void frmActivos_Consulta::conecta()
     });
     // No double blanks in the description; F3 opens the asset search.
     connect(txtDato[3], &sText::KeyPress, this, [this](int& caracter) {
-        if (caracter == vbKeySpace && txtDato[3]->text().left(txtDato[3]->cursorPosition()).endsWith(u' ')) caracter = 0;
+        if (caracter == vbKeySpace && txtDato[3]->text().left(txtDato[3]->cursorPosition()).endsWith(u' '))
+            caracter = 0;
     });
     connect(txtDato[3], &sText::KeyDown, this, [this](int& tecla, int) {
         if (tecla != vbKeyF3) return;
         tecla = 0;
         if (!Despachador::AbreVentana(QStringLiteral("frmActivo_Buscar"))) return;
         if (QWidget* busqueda = Despachador::VentanaAbierta(QStringLiteral("frmActivo_Buscar")))
-            connect(busqueda, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, [this] { alActivar(); }); });
+            connect(busqueda, &QObject::destroyed, this,
+                    [this] { QTimer::singleShot(0, this, [this] { alActivar(); }); });
     });
     connect(txtDato[3], &sText::GotFocus, this, [this] { lblF3->show(); });
     connect(txtDato[3], &sText::LostFocus, this, [this] { lblF3->hide(); });
@@ -325,10 +350,12 @@ void frmActivos_Consulta::conecta()
 void frmActivos_Consulta::alMarcar(int i, bool si)
 {
     const auto desmarca = [this](std::initializer_list<int> indices) {
-        for (int k : indices) Check1[k]->setChecked(false);
+        for (int k : indices)
+            Check1[k]->setChecked(false);
     };
     const auto habilita = [this](std::initializer_list<int> indices, bool valor) {
-        for (int k : indices) Check1[k]->setEnabled(valor);
+        for (int k : indices)
+            Check1[k]->setEnabled(valor);
     };
     const auto caja = [](QWidget* w, bool valor, bool foco) {
         w->setEnabled(valor);
@@ -354,7 +381,8 @@ void frmActivos_Consulta::alMarcar(int i, bool si)
         break;
     case 9:
         if (si) {
-            for (int k = 0; k <= 8; ++k) Check1[k]->setChecked(false);
+            for (int k = 0; k <= 8; ++k)
+                Check1[k]->setChecked(false);
             txtFechaEliminado->setEnabled(true);
             txtFechaEliminado->setDate(QDate::currentDate());
             habilita({4, 7, 3}, false);
@@ -363,30 +391,53 @@ void frmActivos_Consulta::alMarcar(int i, bool si)
             habilita({4, 3}, true);
         }
         break;
-    case 2: caja(txtDato[3], si, true); if (si) txtDato[3]->clear(); break;
+    case 2:
+        caja(txtDato[3], si, true);
+        if (si) txtDato[3]->clear();
+        break;
     case 3:
         caja(txtClaveDire, si, true);
         if (!si) txtClaveDepa->clear();
         Check1[7]->setChecked(false);
         Check1[7]->setEnabled(si);
         break;
-    case 4: caja(txtDato[0], si, true); break;
+    case 4:
+        caja(txtDato[0], si, true);
+        break;
     case 5:
         caja(txtDato[1], si, true);
         Check1[6]->setEnabled(si);
         if (!si) Check1[6]->setChecked(false);
         break;
-    case 6: caja(txtDato[2], si, true); break;
-    case 7: caja(txtClaveDepa, si, true); break;
-    case 8: txtClasificacion->clear(); caja(txtClasificacion, si, true); break;
+    case 6:
+        caja(txtDato[2], si, true);
+        break;
+    case 7:
+        caja(txtClaveDepa, si, true);
+        break;
+    case 8:
+        txtClasificacion->clear();
+        caja(txtClasificacion, si, true);
+        break;
     case 10:
-        for (int k = txtCuentaContable.size() - 1; k >= 0; --k) caja(txtCuentaContable[k], si, k == 0);
+        for (int k = txtCuentaContable.size() - 1; k >= 0; --k)
+            caja(txtCuentaContable[k], si, k == 0);
         if (!si) lblCuenta->clear();
         break;
-    case 11: caja(txtFecha[5], si, true); caja(txtFecha[6], si, false); break;
-    case 12: caja(txtDato[4], si, true); break;
-    case 13: caja(txtFecha[7], si, true); caja(txtFecha[8], si, false); break;
-    case 17: case 18: case 19: {
+    case 11:
+        caja(txtFecha[5], si, true);
+        caja(txtFecha[6], si, false);
+        break;
+    case 12:
+        caja(txtDato[4], si, true);
+        break;
+    case 13:
+        caja(txtFecha[7], si, true);
+        caja(txtFecha[8], si, false);
+        break;
+    case 17:
+    case 18:
+    case 19: {
         // One of the three at a time, over the one box that keeps its text while one is on.
         for (int k : {17, 18, 19})
             if (k != i && si) {
@@ -399,7 +450,8 @@ void frmActivos_Consulta::alMarcar(int i, bool si)
         if (si) txtDato[11]->setFocus();
         break;
     }
-    default: break;
+    default:
+        break;
     }
     invalidaResultado();
 }
@@ -415,7 +467,8 @@ void frmActivos_Consulta::construyeCuentas()
         return;
     }
     int siguiente = 0;
-    ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascara.trimmed(), txtCuentaContable, 0, siguiente);
+    ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascara.trimmed(), txtCuentaContable, 0,
+                                            siguiente);
     segmentos_ = true;
     for (int i = 0; i < txtCuentaContable.size(); ++i) {
         QLineEdit* c = txtCuentaContable[i];
@@ -435,7 +488,8 @@ void frmActivos_Consulta::construyeCuentas()
 void frmActivos_Consulta::revisaSegmento(int i)
 {
     QStringList segmentos;
-    for (QLineEdit* c : txtCuentaContable) segmentos << c->text();
+    for (QLineEdit* c : txtCuentaContable)
+        segmentos << c->text();
     try {
         const ModContabilidad::RevisionSegmento r = ModContabilidad::RevisaSegmentoCuenta(segmentos, i);
         for (int j = 0; j < txtCuentaContable.size(); ++j)
@@ -467,9 +521,10 @@ void frmActivos_Consulta::filtraUsuario()
     const qint32 dire = claveCaja(txtClaveDire);
     const qint32 depa = claveCaja(txtClaveDepa);
     if (dire != 0 && depa != 0)
-        txtDato[0]->setFiltro(QStringLiteral("CAT_Clave IN (SELECT CAT_Clave FROM GEN_PersonalDpto WHERE DYD_ClaveDire = ? "
-                                             "AND DYD_ClaveDepa = ?)"),
-                              {dire, QStringLiteral("%1").arg(depa, 6, 10, QChar(u'0'))});
+        txtDato[0]->setFiltro(
+            QStringLiteral("CAT_Clave IN (SELECT CAT_Clave FROM GEN_PersonalDpto WHERE DYD_ClaveDire = ? "
+                           "AND DYD_ClaveDepa = ?)"),
+            {dire, QStringLiteral("%1").arg(depa, 6, 10, QChar(u'0'))});
     else
         txtDato[0]->setFiltro(QString());
 }
@@ -509,7 +564,10 @@ ConsultaActivos::Filtros frmActivos_Consulta::Filtros() const
     f.claveUbicacion = claveCaja(txtDato[4]);
     f.clasificacion = on(8);
     f.claveClasificacion = claveCaja(txtClasificacion);
-    f.buscado = on(17) ? TextoBuscado::Serie : on(18) ? TextoBuscado::Marca : on(19) ? TextoBuscado::Modelo : TextoBuscado::Ninguno;
+    f.buscado = on(17)   ? TextoBuscado::Serie
+                : on(18) ? TextoBuscado::Marca
+                : on(19) ? TextoBuscado::Modelo
+                         : TextoBuscado::Ninguno;
     f.textoBuscado = txtDato[11]->text();
     return f;
 }
@@ -521,8 +579,9 @@ void frmActivos_Consulta::Genera()
     FG->setRows(1);
     renglones_.clear();
     const auto nombre = [](QLabel* l, const QCheckBox* c) { return c->isChecked() ? l->text() : QString(); };
-    textos_ = {nombre(lblNomTitDire, Check1[3]), nombre(lblNomTitDepa, Check1[7]), nombre(lblgrupo, Check1[5]),
-               nombre(lblsubgrupo, Check1[6]),  nombre(lblUsuario, Check1[4]),   Check1[2]->isChecked() ? txtDato[3]->text() : QString(),
+    textos_ = {nombre(lblNomTitDire, Check1[3]),   nombre(lblNomTitDepa, Check1[7]),
+               nombre(lblgrupo, Check1[5]),        nombre(lblsubgrupo, Check1[6]),
+               nombre(lblUsuario, Check1[4]),      Check1[2]->isChecked() ? txtDato[3]->text() : QString(),
                nombre(lblClasificacion, Check1[8])};
     ConsultaActivos::Resultado r;
     try {
@@ -548,7 +607,9 @@ void frmActivos_Consulta::LlenaGrid(const ConsultaActivos::Resultado& r)
     FG->setRows(int(r.renglones.size()) + 1);
     for (int i = 0; i < r.renglones.size(); ++i) {
         const QStringList celdas = r.renglones.at(i).celdas();
-        for (int c = 0; c < celdas.size(); ++c) FG->setTextMatrix(i + 1, c, c == 15 ? (celdas.at(c) == u'1' ? QStringLiteral("✔") : QString()) : celdas.at(c));
+        for (int c = 0; c < celdas.size(); ++c)
+            FG->setTextMatrix(i + 1, c,
+                              c == 15 ? (celdas.at(c) == u'1' ? QStringLiteral("✔") : QString()) : celdas.at(c));
     }
     lblTotal->setText(ConsultaActivos::TextoTotal(r.total));
 }
@@ -597,7 +658,8 @@ void frmActivos_Consulta::showEvent(QShowEvent* event)
 
 void frmActivos_Consulta::Salir()
 {
-    if (MsgBox(QStringLiteral("¿Deseas Salir de consulta de activos?  "), vbYesNo + vbQuestion, QStringLiteral("CONFIRMAR SALIDA")) == vbYes)
+    if (MsgBox(QStringLiteral("¿Deseas Salir de consulta de activos?  "), vbYesNo + vbQuestion,
+               QStringLiteral("CONFIRMAR SALIDA")) == vbYes)
         QTimer::singleShot(0, this, [this] { GLOBALES::Descarga(this); });
 }
 

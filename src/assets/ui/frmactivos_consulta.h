@@ -27,7 +27,7 @@ public:
     explicit frmActivos_Consulta(QWidget* parent = nullptr);
 
     QMap<int, QCheckBox*> Check1;
-    QMap<int, sText*> txtDato; // 0 holder, 1 group, 2 sub-group, 3 description, 4 location, 11 brand/model/serial
+    QMap<int, sText*> txtDato;      // 0 holder, 1 group, 2 sub-group, 3 description, 4 location, 11 brand/model/serial
     QMap<int, QDateEdit*> txtFecha; // 5, 6 asset date; 7, 8 capture date
     QDateEdit* txtFechaEliminado = nullptr;
     QList<QLineEdit*> txtCuentaContable; // one box per segment of the account mask with the link

@@ -50,15 +50,16 @@ QLabel* etiquetaNombrePersonal(QWidget* padre, const char* nombre)
 }
 
 // A digits box over the directorate rows of GEN_DirecDepa, by one of their key columns.
-sText* cajaDirecDepaPersonal(QWidget* padre, const char* nombre, int largo, const QString& pista, const char* columna, int largoClave,
-                             QLabel* etiqueta, const QString& encabezado)
+sText* cajaDirecDepaPersonal(QWidget* padre, const char* nombre, int largo, const QString& pista, const char* columna,
+                             int largoClave, QLabel* etiqueta, const QString& encabezado)
 {
     auto* caja = new sText(padre);
     caja->setObjectName(QString::fromLatin1(nombre));
     caja->setEdit(1);
     caja->setMaxLength(largo);
     caja->setPista(pista);
-    caja->setCatalogo({QStringLiteral("GEN_DirecDepa"), QString::fromLatin1(columna), QStringLiteral("DYD_NombreDD"), true, largoClave},
+    caja->setCatalogo({QStringLiteral("GEN_DirecDepa"), QString::fromLatin1(columna), QStringLiteral("DYD_NombreDD"),
+                       true, largoClave},
                       etiqueta, encabezado);
     caja->setFixedWidth(80);
     return caja;
@@ -69,11 +70,11 @@ CajasDireccionPersonal creaCajasDireccionPersonal(QWidget* padre)
     CajasDireccionPersonal c;
     c.lblDire = etiquetaNombrePersonal(padre, "lblNomTitDire");
     c.lblDepa = etiquetaNombrePersonal(padre, "lblNomTitDepa");
-    c.dire = cajaDirecDepaPersonal(padre, "txtClaveDire", 4, QStringLiteral("Clave de la dirección de área"), "DYD_ClaveDire", 4, c.lblDire,
-                                   QStringLiteral("Catálogo de DIRECCIONES"));
+    c.dire = cajaDirecDepaPersonal(padre, "txtClaveDire", 4, QStringLiteral("Clave de la dirección de área"),
+                                   "DYD_ClaveDire", 4, c.lblDire, QStringLiteral("Catálogo de DIRECCIONES"));
     c.dire->setFiltro(QStringLiteral("DYD_ClaveDepa = 0"));
-    c.depa = cajaDirecDepaPersonal(padre, "txtClaveDepa", 10, QStringLiteral("Clave del departamento"), "DYD_ClaveDepa", 6, c.lblDepa,
-                                   QStringLiteral("Catálogo de DEPARTAMENTOS"));
+    c.depa = cajaDirecDepaPersonal(padre, "txtClaveDepa", 10, QStringLiteral("Clave del departamento"), "DYD_ClaveDepa",
+                                   6, c.lblDepa, QStringLiteral("Catálogo de DEPARTAMENTOS"));
     return c;
 }
 
@@ -138,8 +139,9 @@ frmActivo_Personal::frmActivo_Personal(QWidget* parent) : QWidget(parent)
     txtClave->setMaxLength(6);
     txtClave->setFixedWidth(80);
     txtClave->setPista(QStringLiteral("Clave del Personal / F2 BUSCAR   <Ins> clave nueva"));
-    txtClave->setCatalogo({QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"), QStringLiteral("CAT_Nombre"), true, 6}, nullptr,
-                          QStringLiteral("Catálogo de Personal"));
+    txtClave->setCatalogo(
+        {QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"), QStringLiteral("CAT_Nombre"), true, 6}, nullptr,
+        QStringLiteral("Catálogo de Personal"));
     txtClave->setFiltro(QStringLiteral("CAT_Eliminado = 0"));
     txtNombre = new sText(marco);
     txtNombre->setObjectName(QStringLiteral("txtNombre"));
@@ -186,13 +188,17 @@ frmActivo_Personal::frmActivo_Personal(QWidget* parent) : QWidget(parent)
     FG->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { color: navy; }"));
 
     btnGrabar = botonPersonal(this, "btnGrabar", QStringLiteral("&Grabar"));
-    btnMODIFICAR = botonPersonal(this, "btnMODIFICAR", QStringLiteral("&Modificar"), QStringLiteral("Guarda los Cambios "));
+    btnMODIFICAR =
+        botonPersonal(this, "btnMODIFICAR", QStringLiteral("&Modificar"), QStringLiteral("Guarda los Cambios "));
     btnBorrar = botonPersonal(this, "btnBorrar", QStringLiteral("&Borrar"));
-    btnImprimir = botonPersonal(this, "btnImprimir", QStringLiteral("&Imprimir"), QStringLiteral("Imprime el Catálogo de Personal"));
-    btnSalir = botonPersonal(this, "btnSalir", QStringLiteral("&Salir"), QStringLiteral("Salir de Mantenimiento de Personal"));
+    btnImprimir = botonPersonal(this, "btnImprimir", QStringLiteral("&Imprimir"),
+                                QStringLiteral("Imprime el Catálogo de Personal"));
+    btnSalir =
+        botonPersonal(this, "btnSalir", QStringLiteral("&Salir"), QStringLiteral("Salir de Mantenimiento de Personal"));
 
     auto* botones = new QHBoxLayout;
-    for (chameleonButton* b : {btnGrabar, btnMODIFICAR, btnBorrar, btnImprimir}) botones->addWidget(b);
+    for (chameleonButton* b : {btnGrabar, btnMODIFICAR, btnBorrar, btnImprimir})
+        botones->addWidget(b);
     botones->addStretch();
     botones->addWidget(btnSalir);
     auto* todo = new QVBoxLayout(this);
@@ -309,7 +315,10 @@ void frmActivo_Personal::conecta()
     connect(btnSalir, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
 }
 
-qint32 frmActivo_Personal::clave() const { return MenuModulo::NzLargo(txtClave->text().trimmed()); }
+qint32 frmActivo_Personal::clave() const
+{
+    return MenuModulo::NzLargo(txtClave->text().trimmed());
+}
 
 void frmActivo_Personal::showEvent(QShowEvent* event)
 {
@@ -407,7 +416,10 @@ void frmActivo_Personal::cambioDireccion()
     btnGrabar->setEnabled(true);
 }
 
-void frmActivo_Personal::filtraDepartamento() { filtraDepartamentoPersonal({txtClaveDire, txtClaveDepa, lblNomTitDire, lblNomTitDepa}); }
+void frmActivo_Personal::filtraDepartamento()
+{
+    filtraDepartamentoPersonal({txtClaveDire, txtClaveDepa, lblNomTitDire, lblNomTitDepa});
+}
 
 void frmActivo_Personal::graba()
 {
@@ -468,7 +480,8 @@ void frmActivo_Personal::daDeBaja()
 void frmActivo_Personal::limpiaCajas()
 {
     sinEventos_ = true;
-    for (sText* s : {txtClave, txtClaveDire, txtClaveDepa}) s->clear();
+    for (sText* s : {txtClave, txtClaveDire, txtClaveDepa})
+        s->clear();
     lblNomTitDire->clear();
     lblNomTitDepa->clear();
     claveEntrada_.clear();
@@ -484,7 +497,8 @@ void frmActivo_Personal::habilitaLiga(bool si)
 
 // ---- frmActivo_PersonalImp -----------------------------------------------------------------
 
-frmActivo_PersonalImp::frmActivo_PersonalImp(QWidget* parent) : VentanaImpresionCatalogo(PersonalActivos::ImpresionPersonal(), parent)
+frmActivo_PersonalImp::frmActivo_PersonalImp(QWidget* parent)
+    : VentanaImpresionCatalogo(PersonalActivos::ImpresionPersonal(), parent)
 {
     auto* marco = new QGroupBox(QStringLiteral("Datos Personal"), this);
     chkDireccion = new QCheckBox(QStringLiteral("Sin dirección"), marco);
@@ -519,9 +533,13 @@ frmActivo_PersonalImp::frmActivo_PersonalImp(QWidget* parent) : VentanaImpresion
         }
         caja->setEnabled(!marcado);
     };
-    connect(chkDireccion, &QCheckBox::toggled, this, [this, sinCaja](bool m) { sinCaja(txtClaveDire, lblNomTitDire, m); });
-    connect(chkDepartamento, &QCheckBox::toggled, this, [this, sinCaja](bool m) { sinCaja(txtClaveDepa, lblNomTitDepa, m); });
-    const auto filtra = [this] { filtraDepartamentoPersonal({txtClaveDire, txtClaveDepa, lblNomTitDire, lblNomTitDepa}); };
+    connect(chkDireccion, &QCheckBox::toggled, this,
+            [this, sinCaja](bool m) { sinCaja(txtClaveDire, lblNomTitDire, m); });
+    connect(chkDepartamento, &QCheckBox::toggled, this,
+            [this, sinCaja](bool m) { sinCaja(txtClaveDepa, lblNomTitDepa, m); });
+    const auto filtra = [this] {
+        filtraDepartamentoPersonal({txtClaveDire, txtClaveDepa, lblNomTitDire, lblNomTitDepa});
+    };
     connect(txtClaveDire, &sText::Modificado, this, [this, filtra] {
         if (MenuModulo::NzLargo(txtClaveDire->text().trimmed()) != 0) {
             txtClaveDepa->clear();
@@ -549,7 +567,10 @@ PersonalActivos::FiltroImpresion frmActivo_PersonalImp::Filtro() const
     return f;
 }
 
-void frmActivo_PersonalImp::AlImprimir() { PersonalActivos::ImprimePersonal(Filtro(), sPrinter()); }
+void frmActivo_PersonalImp::AlImprimir()
+{
+    PersonalActivos::ImprimePersonal(Filtro(), sPrinter());
+}
 
 void frmActivo_PersonalImp::keyPressEvent(QKeyEvent* event)
 {

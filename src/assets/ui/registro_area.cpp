@@ -36,7 +36,8 @@ void RegistraArea_assets()
     Despachador::RegistraVentana<frmActivoRep>(QStringLiteral("frmActivoRep"));
     Despachador::RegistraVentana<frmActivo_ResguardoImp>(QStringLiteral("frmActivo_ResguardoImp"));
     Despachador::RegistraVentana<frmActivo_Resguardo>(QStringLiteral("frmActivo_Resguardo"));
-    Despachador::RegistraVentana<frmActivo_ResguardoMttoCompartidos>(QStringLiteral("frmActivo_ResguardoMttoCompartidos"));
+    Despachador::RegistraVentana<frmActivo_ResguardoMttoCompartidos>(
+        QStringLiteral("frmActivo_ResguardoMttoCompartidos"));
     Despachador::RegistraVentana<frmActivo_ResguardoMtto>(QStringLiteral("frmActivo_ResguardoMtto"));
 }
 } // namespace talvero

@@ -59,8 +59,9 @@ FlexGrid* Rejilla(QWidget* padre, const char* nombre, const QStringList& titulos
 FlexGrid* RejillaActivos(QWidget* padre)
 {
     FlexGrid* g = Rejilla(padre, "FGActivos",
-                          {QStringLiteral("Clave"), QStringLiteral("No. Inventario"), QStringLiteral("Descripción"), QStringLiteral("Marca"),
-                           QStringLiteral("Modelo"), QStringLiteral("Serie"), QStringLiteral("Tipo"), QStringLiteral("ColEditado")},
+                          {QStringLiteral("Clave"), QStringLiteral("No. Inventario"), QStringLiteral("Descripción"),
+                           QStringLiteral("Marca"), QStringLiteral("Modelo"), QStringLiteral("Serie"),
+                           QStringLiteral("Tipo"), QStringLiteral("ColEditado")},
                           {800, 1700, 3800, 1300, 1400, 1700, 1000, 600});
     g->setColumnHidden(6, true);
     g->setColumnHidden(7, true);
@@ -72,7 +73,13 @@ void LlenaActivos(FlexGrid* grid, const QList<Resguardos::ActivoResguardo>& acti
     grid->setRows(1 + int(activos.size()));
     for (int i = 0; i < activos.size(); ++i) {
         const Resguardos::ActivoResguardo& a = activos.at(i);
-        const QStringList textos{QString::number(a.clave), a.inventario, a.descripcion, a.marca, a.modelo, a.serie, a.tipo,
+        const QStringList textos{QString::number(a.clave),
+                                 a.inventario,
+                                 a.descripcion,
+                                 a.marca,
+                                 a.modelo,
+                                 a.serie,
+                                 a.tipo,
                                  a.marcado ? QStringLiteral("1") : QStringLiteral("0")};
         for (int c = 0; c < textos.size(); ++c) {
             grid->setTextMatrix(i + 1, c, textos.at(c));
@@ -97,9 +104,10 @@ qint32 BuscaResguardo(QWidget* padre)
 {
     LocalizarCampos c;
     c.FldEnca = QStringLiteral("RESGUARDOS");
-    c.DabaseName = QStringLiteral("(SELECT DISTINCT ACT.ACT_NResguardo, PER.CAT_Nombre FROM INV_Asigna ASI INNER JOIN GEN_Personal PER "
-                                  "ON ASI.INV_Usuario = PER.CAT_Clave INNER JOIN INV_Activo ACT ON ASI.INV_Clave = ACT.ACT_Clave) "
-                                  "RESGUARDOS");
+    c.DabaseName = QStringLiteral(
+        "(SELECT DISTINCT ACT.ACT_NResguardo, PER.CAT_Nombre FROM INV_Asigna ASI INNER JOIN GEN_Personal PER "
+        "ON ASI.INV_Usuario = PER.CAT_Clave INNER JOIN INV_Activo ACT ON ASI.INV_Clave = ACT.ACT_Clave) "
+        "RESGUARDOS");
     c.FldCve = QStringLiteral("ACT_NResguardo");
     c.FldName = QStringLiteral("CAT_Nombre");
     c.FldCveMaxLen = 8;

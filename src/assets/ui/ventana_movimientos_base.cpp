@@ -20,7 +20,8 @@
 
 namespace talvero {
 
-VentanaActivosMov::VentanaActivosMov(const QString& nombre, const QString& caption, int ayuda, Salida salida, QWidget* parent)
+VentanaActivosMov::VentanaActivosMov(const QString& nombre, const QString& caption, int ayuda, Salida salida,
+                                     QWidget* parent)
     : VentanaDocumento(parent), salida_(std::move(salida))
 {
     setObjectName(nombre);
@@ -43,7 +44,10 @@ bool VentanaActivosMov::AlCargar()
     return AlAbrir();
 }
 
-void VentanaActivosMov::AlDescargar() { StatusHint::instance().clear(); }
+void VentanaActivosMov::AlDescargar()
+{
+    StatusHint::instance().clear();
+}
 
 void VentanaActivosMov::keyPressEvent(QKeyEvent* event)
 {
@@ -91,7 +95,10 @@ sText* VentanaActivosMov::caja(const char* nombre, int largo, bool digitos, cons
     return c;
 }
 
-QLabel* VentanaActivosMov::etiqueta(const char* nombre) { return EtiquetaNombre(this, QString::fromLatin1(nombre)); }
+QLabel* VentanaActivosMov::etiqueta(const char* nombre)
+{
+    return EtiquetaNombre(this, QString::fromLatin1(nombre));
+}
 
 void VentanaActivosMov::alEntrar(sText* caja, const std::function<void()>& accion)
 {
@@ -110,7 +117,10 @@ void VentanaActivosMov::alEntrar(sText* caja, const std::function<void()>& accio
     });
 }
 
-void VentanaActivosMov::olvidaEntrada(sText* caja) { entradas_[caja] = caja->text().trimmed(); }
+void VentanaActivosMov::olvidaEntrada(sText* caja)
+{
+    entradas_[caja] = caja->text().trimmed();
+}
 
 QString VentanaActivosMov::Localiza(const LocalizarCampos& campos)
 {
@@ -164,15 +174,18 @@ void VentanaActivosMov::llenaRejilla(FlexGrid* rejilla, const QList<QStringList>
     rejilla->setRows(1);
     rejilla->setRows(int(renglones.size()) + 1);
     for (int r = 0; r < renglones.size(); ++r)
-        for (int c = 0; c < renglones.at(r).size() && c < rejilla->Cols(); ++c) rejilla->setTextMatrix(r + 1, c, renglones.at(r).at(c));
+        for (int c = 0; c < renglones.at(r).size() && c < rejilla->Cols(); ++c)
+            rejilla->setTextMatrix(r + 1, c, renglones.at(r).at(c));
 }
 
 sText* VentanaActivosMov::cajaDireccion(const char* nombre, QLabel* etiqueta)
 {
     sText* c = caja(nombre, 4, true, QStringLiteral("Clave de la dirección de área"));
-    c->setToolTip(QStringLiteral("Clave de la dirección de área, de 1 a 9999,  0/Nada y Enter = Todas las direcciones."));
-    c->setCatalogo({QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"), true, 4}, etiqueta,
-                   QStringLiteral("Catálogo de DIRECCIONES"));
+    c->setToolTip(
+        QStringLiteral("Clave de la dirección de área, de 1 a 9999,  0/Nada y Enter = Todas las direcciones."));
+    c->setCatalogo(
+        {QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"), true, 4},
+        etiqueta, QStringLiteral("Catálogo de DIRECCIONES"));
     c->setFiltro(QStringLiteral("DYD_ClaveDepa = 0"));
     return c;
 }
@@ -181,8 +194,9 @@ sText* VentanaActivosMov::cajaDepartamento(const char* nombre, QLabel* etiqueta)
 {
     sText* c = caja(nombre, 6, true, QStringLiteral("Clave del departamento"));
     c->setToolTip(QStringLiteral("Clave del departamento, de 1 a 9999,  0/Nada y Enter = Todos los departamentos."));
-    c->setCatalogo({QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDepa"), QStringLiteral("DYD_NombreDD"), true, 6}, etiqueta,
-                   QStringLiteral("Catálogo de DEPARTAMENTOS"));
+    c->setCatalogo(
+        {QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDepa"), QStringLiteral("DYD_NombreDD"), true, 6},
+        etiqueta, QStringLiteral("Catálogo de DEPARTAMENTOS"));
     c->setFiltro(QStringLiteral("DYD_ClaveDepa < 0"));
     return c;
 }
@@ -206,6 +220,9 @@ QLineEdit* VentanaActivosMov::cajaFecha(const char* nombre)
     return c;
 }
 
-QDate VentanaActivosMov::fechaDe(const QLineEdit* caja) { return QDate::fromString(caja->text(), QStringLiteral("dd/MM/yyyy")); }
+QDate VentanaActivosMov::fechaDe(const QLineEdit* caja)
+{
+    return QDate::fromString(caja->text(), QStringLiteral("dd/MM/yyyy"));
+}
 
 } // namespace talvero

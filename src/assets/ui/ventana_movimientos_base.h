@@ -29,7 +29,8 @@ public:
         int estilo = 0;
         int cierra = 0;
     };
-    VentanaActivosMov(const QString& nombre, const QString& caption, int ayuda, Salida salida, QWidget* parent = nullptr);
+    VentanaActivosMov(const QString& nombre, const QString& caption, int ayuda, Salida salida,
+                      QWidget* parent = nullptr);
 
 protected:
     // Called by the derived constructor once its controls exist.

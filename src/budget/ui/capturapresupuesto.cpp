@@ -39,7 +39,8 @@ void ResaltaMetas(FlexGrid* fg, const QList<Metas::Renglon>& renglones)
 {
     for (int r = 1; r < fg->Rows() && r <= renglones.size(); ++r)
         if (renglones.at(r - 1).actividad == 0)
-            for (int c = 0; c < fg->Cols(); ++c) fg->setCellFontBold(r, c, true);
+            for (int c = 0; c < fg->Cols(); ++c)
+                fg->setCellFontBold(r, c, true);
 }
 
 } // namespace talvero::CapturaPresupuesto

@@ -52,7 +52,8 @@ QHBoxLayout* filaBotones(const QList<QWidget*>& botones)
 {
     auto* fila = new QHBoxLayout;
     fila->addStretch();
-    for (QWidget* b : botones) fila->addWidget(b);
+    for (QWidget* b : botones)
+        fila->addWidget(b);
     return fila;
 }
 
@@ -95,10 +96,10 @@ frmADEFAS_Configuracion::frmADEFAS_Configuracion(QWidget* parent) : QWidget(pare
     txtClave->setFixedWidth(200);
     txtBaseDatos = caja(marco, "txtBaseDatos", 100, 200, QStringLiteral("Nombre de la base de datos"));
     const QList<std::pair<QString, QWidget*>> filas{{QStringLiteral("&Año"), txtAnio},
-                                                   {QStringLiteral("&Servidor"), txtServidor},
-                                                   {QStringLiteral("&Usuario"), txtUsuario},
-                                                   {QStringLiteral("C&ontraseña"), txtClave},
-                                                   {QStringLiteral("&Base de datos"), txtBaseDatos}};
+                                                    {QStringLiteral("&Servidor"), txtServidor},
+                                                    {QStringLiteral("&Usuario"), txtUsuario},
+                                                    {QStringLiteral("C&ontraseña"), txtClave},
+                                                    {QStringLiteral("&Base de datos"), txtBaseDatos}};
     for (int i = 0; i < filas.size(); ++i) {
         g->addWidget(rotulo(marco, filas.at(i).first, filas.at(i).second), i, 0);
         g->addWidget(filas.at(i).second, i, 1, Qt::AlignLeft);
@@ -202,7 +203,8 @@ frmADEFAS_Cuentas::frmADEFAS_Cuentas(QWidget* parent) : QWidget(parent)
     fg->setTextMatrix(0, 1, QStringLiteral("Nombre"));
     fg->setTextMatrix(0, 2, QStringLiteral("Cuenta de ADEFAS"));
     fg->setTextMatrix(0, 3, QStringLiteral("Nombre"));
-    for (int c : {1, 3}) fg->setColLocked(c, true);
+    for (int c : {1, 3})
+        fg->setColLocked(c, true);
     fg->setColWidth(0, 2200);
     fg->setColWidth(1, 3600);
     fg->setColWidth(2, 2200);
@@ -250,7 +252,8 @@ void frmADEFAS_Cuentas::teclaRejilla(int& codigo, int)
         if (fg->Rows() > 2)
             fg->RemoveItem(fg->Row());
         else
-            for (int c = 0; c < fg->Cols(); ++c) fg->setTextMatrix(1, c, QString());
+            for (int c = 0; c < fg->Cols(); ++c)
+                fg->setTextMatrix(1, c, QString());
         codigo = 0;
     } else if (codigo == vbKeyReturn && fg->Row() == fg->Rows() - 1 && fg->Col() == 2 &&
                !fg->TextMatrix(fg->Row(), 0).trimmed().isEmpty()) {
@@ -313,8 +316,9 @@ frmADEFAS_Documentos::frmADEFAS_Documentos(QWidget* parent) : QWidget(parent)
     fg->setCols(8);
     fg->setFixedCols(0);
     fg->setRows(1);
-    const QStringList titulos{QStringLiteral("Sel"),   QStringLiteral("Tipo"),   QStringLiteral("Folio"),
-                              QStringLiteral("Referencia"), QStringLiteral("Fecha"), QStringLiteral("Proveedor o beneficiario"),
+    const QStringList titulos{QStringLiteral("Sel"),    QStringLiteral("Tipo"),
+                              QStringLiteral("Folio"),  QStringLiteral("Referencia"),
+                              QStringLiteral("Fecha"),  QStringLiteral("Proveedor o beneficiario"),
                               QStringLiteral("Cuenta"), QStringLiteral("Importe")};
     const QList<int> anchos{500, 700, 900, 1100, 1100, 3600, 1700, 1500};
     for (int c = 0; c < titulos.size(); ++c) {
@@ -412,7 +416,8 @@ void frmADEFAS_Documentos::muestraTotal()
             total += listados_.at(i).importe;
             ++elegidos;
         }
-    lblTotal->setText(QStringLiteral("Documentos: %1   Total: %2").arg(elegidos).arg(PagosRevision::FormatoImporte(total)));
+    lblTotal->setText(
+        QStringLiteral("Documentos: %1   Total: %2").arg(elegidos).arg(PagosRevision::FormatoImporte(total)));
 }
 
 int frmADEFAS_Documentos::btnTraspasar_Click()
@@ -427,8 +432,9 @@ int frmADEFAS_Documentos::btnTraspasar_Click()
         MenuModulo::PonFoco(listados_.isEmpty() ? static_cast<QWidget*>(txtAnio) : fg, true);
         return 0;
     }
-    if (MsgBox(QStringLiteral("¿Desea traspasar %1 documento(s) de %2 a ADEFAS?").arg(elegidos.size()).arg(anioListado_),
-               vbYesNo + vbQuestion, titulo) != vbYes)
+    if (MsgBox(
+            QStringLiteral("¿Desea traspasar %1 documento(s) de %2 a ADEFAS?").arg(elegidos.size()).arg(anioListado_),
+            vbYesNo + vbQuestion, titulo) != vbYes)
         return 0;
     db::Connection origen;
     if (!abreOrigen(origen)) return 0;

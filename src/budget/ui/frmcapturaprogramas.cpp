@@ -14,7 +14,10 @@ namespace {
 enum { kProgramaCP, kSubprogramaCP, kObraCP, kDescripcionCP, kCentroCP };
 const QString kTituloProgramas = QStringLiteral("Catálogo de programas");
 
-QString claveCP(int n) { return n ? QString::number(n) : QString(); }
+QString claveCP(int n)
+{
+    return n ? QString::number(n) : QString();
+}
 
 } // namespace
 
@@ -28,15 +31,17 @@ frmCapturaProgramas::frmCapturaProgramas(QWidget* parent)
                                 parent)
 {
     setObjectName(QStringLiteral("frmCapturaProgramas"));
-    lblMensaje->setText(QStringLiteral("Subprograma vacío: el programa mismo; obra vacía: el subprograma, con el código de "
-                                       "centro de costos de sus departamentos. <Ins> inserta un renglón, <Supr> lo quita."));
+    lblMensaje->setText(
+        QStringLiteral("Subprograma vacío: el programa mismo; obra vacía: el subprograma, con el código de "
+                       "centro de costos de sus departamentos. <Ins> inserta un renglón, <Supr> lo quita."));
     Consulta();
 }
 
 bool frmCapturaProgramas::Editable(int renglon, int columna) const
 {
     if (columna == kCentroCP)
-        return fg->TextMatrix(renglon, kSubprogramaCP).trimmed().toInt() > 0 && fg->TextMatrix(renglon, kObraCP).trimmed().toInt() == 0;
+        return fg->TextMatrix(renglon, kSubprogramaCP).trimmed().toInt() > 0 &&
+               fg->TextMatrix(renglon, kObraCP).trimmed().toInt() == 0;
     return VentanaCapturaPresupuesto::Editable(renglon, columna);
 }
 

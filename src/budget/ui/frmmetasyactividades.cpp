@@ -39,8 +39,8 @@ bool frmMetasYActividades::MuestraLeidos()
 {
     QList<QStringList> filas;
     for (const Metas::Renglon& r : leidos())
-        filas << QStringList{QString::number(r.meta), r.actividad ? QString::number(r.actividad) : QString(), r.descripcion,
-                             r.unidad};
+        filas << QStringList{QString::number(r.meta), r.actividad ? QString::number(r.actividad) : QString(),
+                             r.descripcion, r.unidad};
     Llena(filas);
     return true;
 }
@@ -53,8 +53,8 @@ bool frmMetasYActividades::GuardaRejilla()
         Metas::Renglon m;
         if (!CapturaPresupuesto::Entero(Texto(r, kMetaMYA), m.meta) ||
             !CapturaPresupuesto::Entero(Texto(r, kActividadMYA), m.actividad)) {
-            MsgBox(QStringLiteral("La meta y la actividad del renglón %1 deben ser números. Verifique...").arg(r), vbInformation,
-                   windowTitle());
+            MsgBox(QStringLiteral("La meta y la actividad del renglón %1 deben ser números. Verifique...").arg(r),
+                   vbInformation, windowTitle());
             fg->Select(r, kMetaMYA);
             return false;
         }

@@ -34,11 +34,12 @@ frmMetasYActividadesAvance::frmMetasYActividadesAvance(QWidget* parent)
     trimestre_ = Metas::TrimestreAbierto();
     lblTrimestre->setText(trimestre_ ? QStringLiteral("Trimestre a capturar: %1").arg(trimestre_)
                                      : QStringLiteral("No hay trimestre abierto para capturar avance"));
-    lblMensaje->setText(trimestre_ ? QStringLiteral("Teclee el centro de costos y <Enter>; capture el avance del trimestre %1 "
-                                                    "de cada meta y actividad y pulse Guardar.")
-                                         .arg(trimestre_)
-                                   : QStringLiteral("El trimestre a capturar avance se indica en Datos Generales - Empresa "
-                                                    "(Parámetros). Solo puede consultar el avance."));
+    lblMensaje->setText(trimestre_
+                            ? QStringLiteral("Teclee el centro de costos y <Enter>; capture el avance del trimestre %1 "
+                                             "de cada meta y actividad y pulse Guardar.")
+                                  .arg(trimestre_)
+                            : QStringLiteral("El trimestre a capturar avance se indica en Datos Generales - Empresa "
+                                             "(Parámetros). Solo puede consultar el avance."));
 }
 
 bool frmMetasYActividadesAvance::Editable(int renglon, int columna) const
@@ -51,13 +52,14 @@ bool frmMetasYActividadesAvance::MuestraLeidos()
     QList<QStringList> filas;
     for (const Metas::Renglon& r : leidos()) {
         QStringList f{QString::number(r.meta), r.actividad ? QString::number(r.actividad) : QString(), r.descripcion};
-        for (const Decimal& d : r.avance) f << d.toString(2);
+        for (const Decimal& d : r.avance)
+            f << d.toString(2);
         filas << f;
     }
     Llena(filas);
     if (leidos().isEmpty()) {
-        MsgBox(QStringLiteral("El centro de costos ") + Centro() + QStringLiteral(" no tiene metas registradas."), vbInformation,
-               windowTitle());
+        MsgBox(QStringLiteral("El centro de costos ") + Centro() + QStringLiteral(" no tiene metas registradas."),
+               vbInformation, windowTitle());
         return false;
     }
     if (trimestre_) fg->Select(1, kTrimestre1AV + trimestre_ - 1);
@@ -72,7 +74,8 @@ bool frmMetasYActividadesAvance::GuardaRejilla()
         const QString texto = Texto(i + 1, kTrimestre1AV + trimestre_ - 1).remove(u',');
         const std::optional<Decimal> d = texto.isEmpty() ? Decimal() : Decimal::parse(texto);
         if (!d) {
-            MsgBox(QStringLiteral("El avance del renglón %1 no es un número. Verifique...").arg(i + 1), vbInformation, windowTitle());
+            MsgBox(QStringLiteral("El avance del renglón %1 no es un número. Verifique...").arg(i + 1), vbInformation,
+                   windowTitle());
             fg->Select(i + 1, kTrimestre1AV + trimestre_ - 1);
             return false;
         }
@@ -83,7 +86,8 @@ bool frmMetasYActividadesAvance::GuardaRejilla()
     if (error.isEmpty())
         if (const QList<int> faltan = Metas::MetasSinAvance(gCnn, Centro(), trimestre_); !faltan.isEmpty()) {
             QStringList l;
-            for (int m : faltan) l << QString::number(m);
+            for (int m : faltan)
+                l << QString::number(m);
             aviso += QStringLiteral(" Metas aún sin avance: ") + l.join(QStringLiteral(", ")) + u'.';
         }
     return TerminaGuardado(error, aviso);

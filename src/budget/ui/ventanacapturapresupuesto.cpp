@@ -94,7 +94,8 @@ VentanaCapturaPresupuesto::VentanaCapturaPresupuesto(const QString& titulo, QLis
             tecla = 0;
             const int r = std::max(1, fg->Row());
             QStringList vacio;
-            for (int c = 0; c < fg->Cols(); ++c) vacio << QString();
+            for (int c = 0; c < fg->Cols(); ++c)
+                vacio << QString();
             fg->AddItem(vacio.join(u'\t'), std::min(r + 1, fg->Rows()));
             fg->Select(std::min(r + 1, fg->Rows() - 1), 0);
         } else if (tecla == vbKeyDelete && libres_ > 0 && fg->Row() >= 1) {
@@ -108,7 +109,10 @@ VentanaCapturaPresupuesto::VentanaCapturaPresupuesto(const QString& titulo, QLis
     });
 }
 
-int VentanaCapturaPresupuesto::RenglonesDatos() const { return fg->Rows() - 1; }
+int VentanaCapturaPresupuesto::RenglonesDatos() const
+{
+    return fg->Rows() - 1;
+}
 
 QString VentanaCapturaPresupuesto::Texto(int renglon, int columna) const
 {
@@ -123,11 +127,13 @@ bool VentanaCapturaPresupuesto::Editable(int, int columna) const
 void VentanaCapturaPresupuesto::Llena(const QList<QStringList>& renglones)
 {
     fg->setRows(1);
-    for (const QStringList& r : renglones) fg->AddItem(r.join(u'\t'));
+    for (const QStringList& r : renglones)
+        fg->AddItem(r.join(u'\t'));
     agregaLibres();
     modificada_ = false;
     int c = 0;
-    while (c < fg->Cols() && !Editable(1, c)) ++c;
+    while (c < fg->Cols() && !Editable(1, c))
+        ++c;
     if (fg->Rows() > 1) fg->Select(1, std::min(c, fg->Cols() - 1));
 }
 
@@ -137,7 +143,8 @@ void VentanaCapturaPresupuesto::agregaLibres()
     int blancos = 0;
     for (int r = fg->Rows() - 1; r >= 1; --r) {
         bool vacio = true;
-        for (int c = 0; c < fg->Cols() && vacio; ++c) vacio = fg->TextMatrix(r, c).trimmed().isEmpty();
+        for (int c = 0; c < fg->Cols() && vacio; ++c)
+            vacio = fg->TextMatrix(r, c).trimmed().isEmpty();
         if (!vacio) break;
         ++blancos;
     }
@@ -181,9 +188,8 @@ void VentanaCapturaPresupuesto::keyPressEvent(QKeyEvent* e)
 void VentanaCapturaPresupuesto::closeEvent(QCloseEvent* e)
 {
     if (fg->editando()) fg->TerminaEdicion();
-    if (modificada_ &&
-        MsgBox(QStringLiteral("No se han guardado los cambios. ¿Desea SALIR sin guardarlos?"), vbYesNo + vbQuestion + vbDefaultButton2,
-               QStringLiteral("SALIR")) != vbYes) {
+    if (modificada_ && MsgBox(QStringLiteral("No se han guardado los cambios. ¿Desea SALIR sin guardarlos?"),
+                              vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("SALIR")) != vbYes) {
         e->ignore();
         return;
     }

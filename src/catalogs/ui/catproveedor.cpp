@@ -53,7 +53,8 @@ QDate fecha(const sText* caja)
 // "editing finished" must not reach a window that is no longer there.
 CatProveedor::~CatProveedor()
 {
-    for (sText* caja : RtxtBox1) caja->disconnect(this);
+    for (sText* caja : RtxtBox1)
+        caja->disconnect(this);
 }
 
 CatProveedor::CatProveedor(QWidget* parent) : QWidget(parent)
@@ -62,18 +63,20 @@ CatProveedor::CatProveedor(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Catálogo de Proveedores"));
     setProperty("HelpContextID", 2200);
 
-    auto* ayuda = new QLabel(QStringLiteral("Si deja los recuadros de abajo vacios, se asumirá que quiere imprimir todos los "
-                                            "proveedores. O puede imprimir solo algunos seleccionándolos de acuerdo a la "
-                                            "opción que más le convenga"),
-                             this);
+    auto* ayuda =
+        new QLabel(QStringLiteral("Si deja los recuadros de abajo vacios, se asumirá que quiere imprimir todos los "
+                                  "proveedores. O puede imprimir solo algunos seleccionándolos de acuerdo a la "
+                                  "opción que más le convenga"),
+                   this);
     ayuda->setObjectName(QStringLiteral("Label2"));
     ayuda->setWordWrap(true);
 
     auto* filtros = new QGridLayout;
-    const QStringList titulos{QStringLiteral("Clave"),         QStringLiteral("Nombre"),       QStringLiteral("Ciudad"),
-                              QStringLiteral("Municipio"),     QStringLiteral("Entidad Fed."), QStringLiteral("País"),
-                              QStringLiteral("Código Postal"), QStringLiteral("Fecha de Alta"), QStringLiteral("Tipo de Persona"),
-                              QStringLiteral("Grupo")};
+    const QStringList titulos{QStringLiteral("Clave"),           QStringLiteral("Nombre"),
+                              QStringLiteral("Ciudad"),          QStringLiteral("Municipio"),
+                              QStringLiteral("Entidad Fed."),    QStringLiteral("País"),
+                              QStringLiteral("Código Postal"),   QStringLiteral("Fecha de Alta"),
+                              QStringLiteral("Tipo de Persona"), QStringLiteral("Grupo")};
     lblEntidad = new QLabel(this);
     lblTipoPersona = new QLabel(this);
     lblGrupo = new QLabel(this);
@@ -104,15 +107,17 @@ CatProveedor::CatProveedor(QWidget* parent) : QWidget(parent)
     stFecha1->setObjectName(QStringLiteral("stFecha1"));
     stFecha2 = new sText(this);
     stFecha2->setObjectName(QStringLiteral("stFecha2"));
-    for (sText* f : {stFecha1, stFecha2}) f->setPlaceholderText(QStringLiteral("DD/MM/AAAA"));
+    for (sText* f : {stFecha1, stFecha2})
+        f->setPlaceholderText(QStringLiteral("DD/MM/AAAA"));
     rango->addWidget(stFecha1);
     rango->addWidget(new QLabel(QStringLiteral("a"), this));
     rango->addWidget(stFecha2);
     filtros->addWidget(new QLabel(QStringLiteral("Fecha de alta"), this), 10, 0);
     filtros->addLayout(rango, 10, 1);
-    auto* label5 = new QLabel(QStringLiteral("Escriba los rangos separados por guión       ó los  intervalos separados por coma.     "
-                                             "Ejemplo 1,3,5-12,14,20-23"),
-                              this);
+    auto* label5 = new QLabel(
+        QStringLiteral("Escriba los rangos separados por guión       ó los  intervalos separados por coma.     "
+                       "Ejemplo 1,3,5-12,14,20-23"),
+        this);
     label5->setObjectName(QStringLiteral("Label5"));
     label5->setWordWrap(true);
     filtros->addWidget(label5, 11, 1, 1, 2);
@@ -135,21 +140,31 @@ CatProveedor::CatProveedor(QWidget* parent) : QWidget(parent)
     }
     auto* orden = new QGroupBox(QStringLiteral("Orden"), this);
     auto* o = new QVBoxLayout(orden);
-    Option1 << new QRadioButton(QStringLiteral("Numérico"), orden) << new QRadioButton(QStringLiteral("Alfabético"), orden);
+    Option1 << new QRadioButton(QStringLiteral("Numérico"), orden)
+            << new QRadioButton(QStringLiteral("Alfabético"), orden);
     Option1[0]->setChecked(true);
-    pista(Option1[0], QStringLiteral("Habilite esta opción si desea imprimir el catálogo de proveedores en orden ascendente numérico"));
-    pista(Option1[1], QStringLiteral("Habilite esta opción si desea imprimir el catálogo de proveedores en orden ascendente alfabético"));
-    for (QRadioButton* r : Option1) o->addWidget(r);
+    pista(Option1[0],
+          QStringLiteral(
+              "Habilite esta opción si desea imprimir el catálogo de proveedores en orden ascendente numérico"));
+    pista(Option1[1],
+          QStringLiteral(
+              "Habilite esta opción si desea imprimir el catálogo de proveedores en orden ascendente alfabético"));
+    for (QRadioButton* r : Option1)
+        o->addWidget(r);
     auto* formato = new QGroupBox(QStringLiteral("Formato"), this);
     auto* f = new QVBoxLayout(formato);
-    Option2 << new QRadioButton(QStringLiteral("Completo"), formato) << new QRadioButton(QStringLiteral("Clave y   Nombre"), formato);
+    Option2 << new QRadioButton(QStringLiteral("Completo"), formato)
+            << new QRadioButton(QStringLiteral("Clave y   Nombre"), formato);
     Option2[1]->setChecked(true);
     pista(Option2[0], QStringLiteral("Habilite esta opción si desea imprimir todos los datos del proveedor."));
-    pista(Option2[1], QStringLiteral("Habilite esta opción si desea que se imprima solo la clave y el nombre del proveedor"));
-    for (QRadioButton* r : Option2) f->addWidget(r);
-    for (QWidget* w : {static_cast<QWidget*>(Check1[0]), static_cast<QWidget*>(Check1[1]), static_cast<QWidget*>(Check1[2]),
-                       static_cast<QWidget*>(Option1[0]), static_cast<QWidget*>(Option1[1]), static_cast<QWidget*>(Option2[0]),
-                       static_cast<QWidget*>(Option2[1])})
+    pista(Option2[1],
+          QStringLiteral("Habilite esta opción si desea que se imprima solo la clave y el nombre del proveedor"));
+    for (QRadioButton* r : Option2)
+        f->addWidget(r);
+    for (QWidget* w :
+         {static_cast<QWidget*>(Check1[0]), static_cast<QWidget*>(Check1[1]), static_cast<QWidget*>(Check1[2]),
+          static_cast<QWidget*>(Option1[0]), static_cast<QWidget*>(Option1[1]), static_cast<QWidget*>(Option2[0]),
+          static_cast<QWidget*>(Option2[1])})
         w->installEventFilter(this);
 
     Imprimir = new chameleonButton(this);
@@ -158,7 +173,8 @@ CatProveedor::CatProveedor(QWidget* parent) : QWidget(parent)
     SALIR = new chameleonButton(this);
     SALIR->setObjectName(QStringLiteral("SALIR"));
     SALIR->setCaption(QStringLiteral("&Salir"));
-    for (chameleonButton* b : {Imprimir, SALIR}) b->setMinimumSize(100, 30);
+    for (chameleonButton* b : {Imprimir, SALIR})
+        b->setMinimumSize(100, 30);
     connect(Imprimir, &chameleonButton::Click, this, [this] { ImprimeListado(); });
     connect(Imprimir, &chameleonButton::GotFocus, this, [] { StatusHint::instance().clear(); });
     connect(SALIR, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
@@ -245,7 +261,8 @@ void CatProveedor::CajaEditada(int i)
     if (i == 4) {
         if (lista != Lista::Numero || numero <= 0) return;
         try {
-            db::Recordset rs = gCnn.execute(QStringLiteral("SELECT ESA_Descripcion FROM GEN_Estado WHERE ESA_Clave = ?"), {numero});
+            db::Recordset rs =
+                gCnn.execute(QStringLiteral("SELECT ESA_Descripcion FROM GEN_Estado WHERE ESA_Clave = ?"), {numero});
             if (!rs.eof()) lblEntidad->setText(MenuModulo::NzTexto(rs.value(0)));
         } catch (const std::exception& e) {
             bool reintentar = false;
@@ -255,8 +272,8 @@ void CatProveedor::CajaEditada(int i)
         return;
     }
     const QStringList nombres = i == 8 ? QStringList{QStringLiteral("PERSONA"), QStringLiteral("EMPRESA")}
-                                       : QStringList{QStringLiteral("Prov. de BIENES"), QStringLiteral("Prov. de SERVICIOS"),
-                                                     QStringLiteral("Varios")};
+                                       : QStringList{QStringLiteral("Prov. de BIENES"),
+                                                     QStringLiteral("Prov. de SERVICIOS"), QStringLiteral("Varios")};
     QLabel* etiqueta = i == 8 ? lblTipoPersona : lblGrupo;
     if (lista == Lista::Numero && numero >= 1 && numero <= nombres.size()) {
         etiqueta->setText(nombres.at(numero - 1));

@@ -33,10 +33,14 @@ DefinicionImpresion definicion()
 QString nombre(int n)
 {
     switch (n) {
-    case 1: return Parametros.EMP_NomLinea;
-    case 2: return Parametros.EMP_NomSLinea;
-    case 3: return Parametros.EMP_NomSSLinea;
-    default: return Parametros.EMP_NOMSSSLinea;
+    case 1:
+        return Parametros.EMP_NomLinea;
+    case 2:
+        return Parametros.EMP_NomSLinea;
+    case 3:
+        return Parametros.EMP_NomSSLinea;
+    default:
+        return Parametros.EMP_NOMSSSLinea;
     }
 }
 
@@ -110,9 +114,11 @@ void frmCatLinea::casillaCambiada(int nivel, bool marcada)
     const int i = nivel - 2;
     cajas.at(i)->setEnabled(marcada);
     if (marcada) {
-        for (int j = 0; j < i; ++j) casillas.at(j)->setChecked(true);
+        for (int j = 0; j < i; ++j)
+            casillas.at(j)->setChecked(true);
     } else {
-        for (int j = i + 1; j < 3; ++j) casillas.at(j)->setChecked(false);
+        for (int j = i + 1; j < 3; ++j)
+            casillas.at(j)->setChecked(false);
     }
 }
 
@@ -120,7 +126,8 @@ OpcionesCatalogoLineas frmCatLinea::Opciones() const
 {
     OpcionesCatalogoLineas o;
     o.listas[0] = RtxtLIN->text();
-    for (int i = 0; i < 3; ++i) o.listas[i + 1] = cajas.at(i)->text();
+    for (int i = 0; i < 3; ++i)
+        o.listas[i + 1] = cajas.at(i)->text();
     o.sublineas = casillas.at(0)->isChecked();
     o.subsublineas = casillas.at(1)->isChecked();
     o.subsubsublineas = casillas.at(2)->isChecked();
@@ -141,7 +148,8 @@ ImpresionLineas::Resultado frmCatLinea::ImprimeLineas()
     }
     QApplication::restoreOverrideCursor();
     RtxtLIN->setText(r.listas[0]);
-    for (int i = 0; i < 3; ++i) cajas.at(i)->setText(r.listas[i + 1]);
+    for (int i = 0; i < 3; ++i)
+        cajas.at(i)->setText(r.listas[i + 1]);
     return r;
 }
 

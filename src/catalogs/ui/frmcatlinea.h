@@ -24,8 +24,8 @@ public:
     ImpresionLineas::Resultado ImprimeLineas();
     OpcionesCatalogoLineas Opciones() const;
 
-    sText* RtxtLIN = nullptr; // the frame's key box
-    QList<sText*> cajas;       // RtxtSLI, RtxtSSL, RtxtSSS
+    sText* RtxtLIN = nullptr;   // the frame's key box
+    QList<sText*> cajas;        // RtxtSLI, RtxtSSL, RtxtSSS
     QList<QCheckBox*> casillas; // chkSLI, chkSSL, chkSSS
     QList<QLabel*> etiquetas;   // lblLIN, lblSLI, lblSSL, LblSSS
     QLabel* lblCasilla = nullptr;

@@ -48,18 +48,22 @@ const Filtro kFiltros[] = {
     {"chkREG", "sTxtREG", "btnBuscaREG", "lblREG", "Ubicacion", "OpcREG", "Ubicacion", "", "", "", ""},
     {"chkZON", "sTxtZON", "btnBuscaZON", "lblZON", "Agrup.de Produc.", "OpcZON", "Agrup.Prod.",
      "Catálogo de Agrupador de Productos", "GEN_AgrupadorProducto", "AGP_descripcion", "AGP_Clave"},
-    {"ChkRUT", "sTxtRUT", "btnBuscaRUT", "lblLIN", "Linea", "OpcRUT", "Linea", "", "GEN_linea", "LIN_Descripcion", "LIN_Clave"},
-    {"ChkVEN", "sTxtVEN", "btnBuscaVEN", "lblSLI", "Sublinea", "OpcVEN", "Sublinea", "Catálogo de Sublineas", "GEN_Sublinea",
-     "SLI_Descripcion", "SLI_Clave"},
+    {"ChkRUT", "sTxtRUT", "btnBuscaRUT", "lblLIN", "Linea", "OpcRUT", "Linea", "", "GEN_linea", "LIN_Descripcion",
+     "LIN_Clave"},
+    {"ChkVEN", "sTxtVEN", "btnBuscaVEN", "lblSLI", "Sublinea", "OpcVEN", "Sublinea", "Catálogo de Sublineas",
+     "GEN_Sublinea", "SLI_Descripcion", "SLI_Clave"},
     {"ChkCOB", "stxtCOB", "btnBuscaCOB", "lblSSL", "Sub Sublinea", "OpcCOB", "SSublinea", "Catálogo de SubSublineas",
      "GEN_SubSublinea", "SSL_Descripcion", "SSL_Clave"},
-    {"ChkTIL", "stxtTIL", "btnBuscaTIL", "LblSSS", "Sub Sub Sublinea", "OpcTIL", "SSSublinea", "Catálogo de SubSubSublineas",
-     "GEN_SubSubSublinea", "SSS_Descripcion", "SSS_Clave"},
+    {"ChkTIL", "stxtTIL", "btnBuscaTIL", "LblSSS", "Sub Sub Sublinea", "OpcTIL", "SSSublinea",
+     "Catálogo de SubSubSublineas", "GEN_SubSubSublinea", "SSS_Descripcion", "SSS_Clave"},
     {"ChkAGC", "stxtAGC", "btnBuscaAGC", "lblAGC", "Tipo de Producto", "OpcAGC", "Tipo Producto",
      "Catálogo de Géneros de Productos", "GEN_TipoProducto", "TIP_Descripcion", "TIP_Clave"},
 };
 
-QString u8(const char* texto) { return QString::fromUtf8(texto); }
+QString u8(const char* texto)
+{
+    return QString::fromUtf8(texto);
+}
 
 constexpr int kRUT = ImpresionProductos::Linea;
 
@@ -124,7 +128,8 @@ frmcatproducto::frmcatproducto(QWidget* parent) : QWidget(parent)
     // "-", "," and Enter fit each code typed in the products' box to the code mask.
     for (sText* caja : {sTxtCLI, cajas.at(ImpresionProductos::Genero)}) {
         connect(caja, &sText::KeyPress, this, [this, caja](int& c) {
-            const bool admitido = (c >= '0' && c <= '9') || c == '-' || c == ',' || c == vbKeyBack || c == vbKeyEscape || c == ' ' || c == vbKeyReturn;
+            const bool admitido = (c >= '0' && c <= '9') || c == '-' || c == ',' || c == vbKeyBack ||
+                                  c == vbKeyEscape || c == ' ' || c == vbKeyReturn;
             if (!admitido) {
                 c = 0;
                 return;
@@ -137,12 +142,15 @@ frmcatproducto::frmcatproducto(QWidget* parent) : QWidget(parent)
     }
 
     auto* Label2 = new QLabel(
-        QStringLiteral("Nota: El 0 (cero) indica selección de Productos que no tienen registrado el criterio seleccionado"), this);
+        QStringLiteral(
+            "Nota: El 0 (cero) indica selección de Productos que no tienen registrado el criterio seleccionado"),
+        this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
-    auto* Label5 = new QLabel(QStringLiteral("Escriba los rangos separados por guión       o los  intervalos separados por coma.     "
-                                             "Ejemplo 1,3,5-12,14,20-23"),
-                              this);
+    auto* Label5 = new QLabel(
+        QStringLiteral("Escriba los rangos separados por guión       o los  intervalos separados por coma.     "
+                       "Ejemplo 1,3,5-12,14,20-23"),
+        this);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setWordWrap(true);
 
@@ -184,7 +192,8 @@ frmcatproducto::frmcatproducto(QWidget* parent) : QWidget(parent)
     SALIR = new chameleonButton(this);
     SALIR->setObjectName(QStringLiteral("SALIR"));
     SALIR->setCaption(QStringLiteral("&Salir"));
-    for (chameleonButton* b : {Imprimir, SALIR}) b->setMinimumSize(100, 30);
+    for (chameleonButton* b : {Imprimir, SALIR})
+        b->setMinimumSize(100, 30);
     connect(Imprimir, &chameleonButton::Click, this, [this] { ImprimeCatalogo(); });
     connect(SALIR, &chameleonButton::Click, this, [this] { close(); });
 
@@ -325,7 +334,8 @@ OpcionesCatalogoProductos frmcatproducto::Opciones() const
 {
     OpcionesCatalogoProductos o;
     o.productos = sTxtCLI->text();
-    for (int f = 0; f < 8; ++f) o.filtros[f] = {chk.at(f)->isChecked(), cajas.at(f)->text()};
+    for (int f = 0; f < 8; ++f)
+        o.filtros[f] = {chk.at(f)->isChecked(), cajas.at(f)->text()};
     o.numerico = OptionNumerico->isChecked();
     o.todos = optTodos->isChecked();
     for (int i = 0; i < agrupaciones.size(); ++i)

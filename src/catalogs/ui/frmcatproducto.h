@@ -35,12 +35,12 @@ public:
     void Busca(int filtro);
 
     // Controls, named as the window names them.
-    sText* sTxtCLI = nullptr;          // products
+    sText* sTxtCLI = nullptr; // products
     QPushButton* btnBuscaCLI = nullptr;
-    QList<QCheckBox*> chk;             // chkLIP, chkREG, chkZON, ChkRUT, ChkVEN, ChkCOB, ChkTIL, ChkAGC
-    QList<sText*> cajas;               // sTxtLIP, sTxtREG, sTxtZON, sTxtRUT, sTxtVEN, stxtCOB, stxtTIL, stxtAGC
-    QList<QPushButton*> botones;       // btnBuscaLIP ... btnBuscaAGC
-    QList<QLabel*> etiquetas;          // lblLIP, lblREG, lblZON, lblLIN, lblSLI, lblSSL, LblSSS, lblAGC
+    QList<QCheckBox*> chk;       // chkLIP, chkREG, chkZON, ChkRUT, ChkVEN, ChkCOB, ChkTIL, ChkAGC
+    QList<sText*> cajas;         // sTxtLIP, sTxtREG, sTxtZON, sTxtRUT, sTxtVEN, stxtCOB, stxtTIL, stxtAGC
+    QList<QPushButton*> botones; // btnBuscaLIP ... btnBuscaAGC
+    QList<QLabel*> etiquetas;    // lblLIP, lblREG, lblZON, lblLIN, lblSLI, lblSSL, LblSSS, lblAGC
     QRadioButton* OptionNumerico = nullptr;
     QRadioButton* OptionAlfabetico = nullptr;
     QRadioButton* optBasicos = nullptr;

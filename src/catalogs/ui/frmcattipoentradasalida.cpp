@@ -58,9 +58,10 @@ frmCatTipoEntradaSalida::frmCatTipoEntradaSalida(QWidget* parent) : QWidget(pare
     };
     RTxtENTRADAS = caja("RTxtENTRADAS", QStringLiteral("Entradas:"), "btnBuscaENT", 0, u'E', btnBuscaENT);
     rtxtSALIDAS = caja("rtxtSALIDAS", QStringLiteral("Salidas:"), "btnBuscaSAL", 1, u'S', btnBuscaSAL);
-    Label5 = new QLabel(QStringLiteral("Escriba los rangos separados por guión       o los  intervalos separados por coma.     "
-                                       "Ejemplo 1,3,5-12,14,20-23"),
-                        this);
+    Label5 = new QLabel(
+        QStringLiteral("Escriba los rangos separados por guión       o los  intervalos separados por coma.     "
+                       "Ejemplo 1,3,5-12,14,20-23"),
+        this);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setWordWrap(true);
     claves->addWidget(Label5, 2, 1, 1, 2);
@@ -71,7 +72,8 @@ frmCatTipoEntradaSalida::frmCatTipoEntradaSalida(QWidget* parent) : QWidget(pare
     SALIR = new chameleonButton(this);
     SALIR->setObjectName(QStringLiteral("SALIR"));
     SALIR->setCaption(QStringLiteral("&Salir"));
-    for (chameleonButton* b : {IMPRIMIR, SALIR}) b->setMinimumSize(100, 30);
+    for (chameleonButton* b : {IMPRIMIR, SALIR})
+        b->setMinimumSize(100, 30);
     connect(IMPRIMIR, &chameleonButton::Click, this, [this] { Imprime(); });
     connect(SALIR, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
     auto* botones = new QHBoxLayout;
@@ -109,7 +111,8 @@ void frmCatTipoEntradaSalida::BuscaTipo(QChar tipo)
     const bool entrada = tipo == u'E';
     sText* caja = entrada ? RTxtENTRADAS : rtxtSALIDAS;
     Localizar dialogo(this);
-    dialogo.FldEnca = entrada ? QStringLiteral("Catálogo de Tipos de ENTRADAS") : QStringLiteral("Catálogo de Tipos de SALIDAS");
+    dialogo.FldEnca =
+        entrada ? QStringLiteral("Catálogo de Tipos de ENTRADAS") : QStringLiteral("Catálogo de Tipos de SALIDAS");
     dialogo.DabaseName = QStringLiteral("INV_TipoEntradaSalida");
     dialogo.FldName = QStringLiteral("TES_Descripcion");
     dialogo.FldCve = QStringLiteral("TES_Clave");

@@ -9,7 +9,10 @@ namespace talvero {
 class frmCatTipoImpuesto : public VentanaImpresionCatalogo {
     Q_OBJECT
 public:
-    explicit frmCatTipoImpuesto(QWidget* parent = nullptr) : VentanaImpresionCatalogo(Catalogos::CatTipoImpuesto(), parent) {}
+    explicit frmCatTipoImpuesto(QWidget* parent = nullptr)
+        : VentanaImpresionCatalogo(Catalogos::CatTipoImpuesto(), parent)
+    {
+    }
 };
 
 } // namespace talvero

@@ -9,7 +9,9 @@ namespace talvero {
 class frmCatTipoMoneda : public VentanaImpresionCatalogo {
     Q_OBJECT
 public:
-    explicit frmCatTipoMoneda(QWidget* parent = nullptr) : VentanaImpresionCatalogo(Catalogos::CatTipoMoneda(), parent) {}
+    explicit frmCatTipoMoneda(QWidget* parent = nullptr) : VentanaImpresionCatalogo(Catalogos::CatTipoMoneda(), parent)
+    {
+    }
 };
 
 } // namespace talvero

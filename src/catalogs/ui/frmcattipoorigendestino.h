@@ -10,7 +10,10 @@ namespace talvero {
 class frmCatTipoOrigenDestino : public VentanaImpresionCatalogo {
     Q_OBJECT
 public:
-    explicit frmCatTipoOrigenDestino(QWidget* parent = nullptr) : VentanaImpresionCatalogo(Catalogos::CatTipoOrigenDestino(), parent) {}
+    explicit frmCatTipoOrigenDestino(QWidget* parent = nullptr)
+        : VentanaImpresionCatalogo(Catalogos::CatTipoOrigenDestino(), parent)
+    {
+    }
 };
 
 } // namespace talvero

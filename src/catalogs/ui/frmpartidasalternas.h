@@ -10,7 +10,10 @@ namespace talvero {
 class frmPartidasAlternas : public VentanaCatalogoRejilla {
     Q_OBJECT
 public:
-    explicit frmPartidasAlternas(QWidget* parent = nullptr) : VentanaCatalogoRejilla(Catalogos::PartidasAlternas(), parent) {}
+    explicit frmPartidasAlternas(QWidget* parent = nullptr)
+        : VentanaCatalogoRejilla(Catalogos::PartidasAlternas(), parent)
+    {
+    }
 };
 
 } // namespace talvero

@@ -73,7 +73,8 @@ void pintaOpcion(QWidget* w, bool conFoco)
 
 const char* const kNiveles[] = {"RtxtLIN_Clave", "RtxtSLI_Clave", "RtxtSSL_Clave", "RtxtSSS_Clave"};
 const char* const kCasillasNivel[] = {"chkPRD_UsaLINEA", "chkPRD_UsaSLinea", "chkPRD_UsaSSLinea", "chkPRD_UsaSSSLinea"};
-const char* const kDescripcionesNivel[] = {"lblLIN_Descripcion", "lblSLI_Descripcion", "lblSSL_Descripcion", "lblSSS_Descripcion"};
+const char* const kDescripcionesNivel[] = {"lblLIN_Descripcion", "lblSLI_Descripcion", "lblSSL_Descripcion",
+                                           "lblSSS_Descripcion"};
 
 } // namespace
 
@@ -168,12 +169,14 @@ void frmPRODUCTO::construye()
     rdoNada->setObjectName(QStringLiteral("rdoNada"));
     auto* factorFila = new QHBoxLayout;
     factorFila->addWidget(letrero1);
-    for (QRadioButton* o : {rdoMultiplicar, rdoDividir, rdoNada}) factorFila->addWidget(o);
+    for (QRadioButton* o : {rdoMultiplicar, rdoDividir, rdoNada})
+        factorFila->addWidget(o);
     factorFila->addStretch();
     // The two option pairs are groups of their own.
     auto* grupoFactor = new QWidget(this);
     grupoFactor->setLayout(factorFila);
-    for (QRadioButton* o : {rdoMultiplicar, rdoDividir, rdoNada}) o->setParent(grupoFactor);
+    for (QRadioButton* o : {rdoMultiplicar, rdoDividir, rdoNada})
+        o->setParent(grupoFactor);
     letrero1->setParent(grupoFactor);
     g->addWidget(grupoFactor, r++, 0, 1, 6);
 
@@ -210,7 +213,8 @@ void frmPRODUCTO::construye()
     g->addWidget(lblPRO_Nombre, r++, 3, 1, 3);
     RtxtPRD_CodigoProveedor = caja(this, QStringLiteral("RtxtPRD_CodigoProveedor"), 30);
     RtxtPRD_CodigoAlterno = caja(this, QStringLiteral("RtxtPRD_CodigoAlterno"), 50);
-    g->addWidget(etiqueta(this, QStringLiteral("lblGEN_Empresa(0)"), QStringLiteral("Código producto del  proveedor")), r, 0);
+    g->addWidget(etiqueta(this, QStringLiteral("lblGEN_Empresa(0)"), QStringLiteral("Código producto del  proveedor")),
+                 r, 0);
     g->addWidget(RtxtPRD_CodigoProveedor, r, 1, 1, 3);
     g->addWidget(etiqueta(this, QStringLiteral("lblGEN_Empresa(3)"), QStringLiteral("Código Alterno")), r, 4);
     g->addWidget(RtxtPRD_CodigoAlterno, r++, 5);
@@ -226,7 +230,10 @@ void frmPRODUCTO::construye()
         auto* c = caja(this, QStringLiteral("MaxReoMin(%1)").arg(i), 14, 100);
         c->setEdit(2);
         MaxReoMin << c;
-        limitesFila->addWidget(etiqueta(this, i == 0 ? QStringLiteral("Label1(0)") : i == 1 ? QStringLiteral("Label3") : QStringLiteral("Label4"),
+        limitesFila->addWidget(etiqueta(this,
+                                        i == 0   ? QStringLiteral("Label1(0)")
+                                        : i == 1 ? QStringLiteral("Label3")
+                                                 : QStringLiteral("Label4"),
                                         QString::fromUtf8(limites[i])));
         limitesFila->addWidget(c);
     }
@@ -283,24 +290,31 @@ void frmPRODUCTO::construye()
     }
     // Each key box offers its catalog's own lookup list (F2 / F3).
     using stext::CatalogoCaja;
-    RtxtTIP_Clave->setCatalogo({QStringLiteral("GEN_TipoProducto"), QStringLiteral("TIP_Clave"), QStringLiteral("TIP_Descripcion"), true, 2},
-                               nullptr, QStringLiteral("Catálogo de Géneros de Productos"));
+    RtxtTIP_Clave->setCatalogo(
+        {QStringLiteral("GEN_TipoProducto"), QStringLiteral("TIP_Clave"), QStringLiteral("TIP_Descripcion"), true, 2},
+        nullptr, QStringLiteral("Catálogo de Géneros de Productos"));
     static const char* const tablasNivel[] = {"GEN_Linea", "GEN_SubLinea", "GEN_SubSubLinea", "GEN_SubSubSubLinea"};
     static const char* const prefijos[] = {"LIN", "SLI", "SSL", "SSS"};
     for (int n = 0; n < 4; ++n)
-        RtxtNivel[n]->setCatalogo({QString::fromLatin1(tablasNivel[n]), QString::fromLatin1(prefijos[n]) + QStringLiteral("_Clave"),
+        RtxtNivel[n]->setCatalogo({QString::fromLatin1(tablasNivel[n]),
+                                   QString::fromLatin1(prefijos[n]) + QStringLiteral("_Clave"),
                                    QString::fromLatin1(prefijos[n]) + QStringLiteral("_Descripcion"), true, 5},
                                   nullptr, QStringLiteral("Catálogo de ") + nombres[n]);
     for (sText* c : {RtxtPRD_UnidadCompra, RtxtPRD_UnidadVenta})
-        c->setCatalogo({QStringLiteral("GEN_Unidad"), QStringLiteral("UNI_Clave"), QStringLiteral("UNI_Descripcion"), true, 3}, nullptr,
-                       QStringLiteral("Catálogo de Unidades de Inventario"));
+        c->setCatalogo(
+            {QStringLiteral("GEN_Unidad"), QStringLiteral("UNI_Clave"), QStringLiteral("UNI_Descripcion"), true, 3},
+            nullptr, QStringLiteral("Catálogo de Unidades de Inventario"));
     for (sText* c : RtxtTII_Clave)
-        c->setCatalogo({QStringLiteral("GEN_TipoImpuesto"), QStringLiteral("TII_Clave"), QStringLiteral("TII_Descripcion"), true, 2});
-    rtxtTIM_Clave->setCatalogo({QStringLiteral("GEN_TipoMoneda"), QStringLiteral("TIM_Clave"), QStringLiteral("TIM_Descripcion"), true, 2});
-    RtxtAGP_Clave->setCatalogo({QStringLiteral("GEN_AgrupadorProducto"), QStringLiteral("AGP_Clave"), QStringLiteral("AGP_Descripcion"), true, 4},
+        c->setCatalogo({QStringLiteral("GEN_TipoImpuesto"), QStringLiteral("TII_Clave"),
+                        QStringLiteral("TII_Descripcion"), true, 2});
+    rtxtTIM_Clave->setCatalogo(
+        {QStringLiteral("GEN_TipoMoneda"), QStringLiteral("TIM_Clave"), QStringLiteral("TIM_Descripcion"), true, 2});
+    RtxtAGP_Clave->setCatalogo({QStringLiteral("GEN_AgrupadorProducto"), QStringLiteral("AGP_Clave"),
+                                QStringLiteral("AGP_Descripcion"), true, 4},
                                nullptr, QStringLiteral("Catálogo de Agrupadores de Productos"));
-    RtxtPRO_Clave->setCatalogo({QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 5}, nullptr,
-                               QStringLiteral("Catálogo de Proveedores"));
+    RtxtPRO_Clave->setCatalogo(
+        {QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 5}, nullptr,
+        QStringLiteral("Catálogo de Proveedores"));
     resize(920, 720);
 }
 
@@ -311,8 +325,10 @@ void frmPRODUCTO::construyeCuentas()
     const QString mascara = ModContabilidad::MascaraContable(ModContabilidad::tipoCuenta);
     if (mascara.isEmpty()) return;
     int siguiente = 0;
-    ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascara.trimmed(), txtCuentaContable, 0, siguiente);
-    for (int i = 0; i < txtCuentaContable.size(); ++i) txtCuentaContable[i]->setObjectName(QStringLiteral("txtCuentaContable(%1)").arg(i));
+    ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascara.trimmed(), txtCuentaContable, 0,
+                                            siguiente);
+    for (int i = 0; i < txtCuentaContable.size(); ++i)
+        txtCuentaContable[i]->setObjectName(QStringLiteral("txtCuentaContable(%1)").arg(i));
 }
 
 QWidget* frmPRODUCTO::control(const QString& nombre) const
@@ -340,7 +356,8 @@ void frmPRODUCTO::leePantalla()
     p.unidadEXC = RtxtPRD_UnidadEXC->text();
     p.factor = RtxtPRD_Factor->text();
     p.operacion = rdoDividir->isChecked() ? 1 : rdoMultiplicar->isChecked() ? 2 : rdoNada->isChecked() ? 3 : 0;
-    for (int i = 0; i < 2; ++i) p.impuesto[i] = RtxtTII_Clave[i]->text();
+    for (int i = 0; i < 2; ++i)
+        p.impuesto[i] = RtxtTII_Clave[i]->text();
     p.moneda = rtxtTIM_Clave->text();
     p.agrupador = RtxtAGP_Clave->text();
     p.proveedor = RtxtPRO_Clave->text();
@@ -352,7 +369,8 @@ void frmPRODUCTO::leePantalla()
     p.reorden = MaxReoMin[1]->text();
     p.minimo = MaxReoMin[2]->text();
     p.cuenta.clear();
-    for (QLineEdit* c : txtCuentaContable) p.cuenta << c->text();
+    for (QLineEdit* c : txtCuentaContable)
+        p.cuenta << c->text();
 }
 
 void frmPRODUCTO::muestraPantalla()
@@ -392,8 +410,8 @@ void frmPRODUCTO::muestraPantalla()
     rdoDividir->setChecked(p.operacion == 1);
     rdoMultiplicar->setChecked(p.operacion == 2);
     rdoNada->setChecked(p.operacion == 3);
-    for (QWidget* w : {static_cast<QWidget*>(rdoDividir), static_cast<QWidget*>(rdoMultiplicar), static_cast<QWidget*>(rdoNada),
-                       static_cast<QWidget*>(letrero1)})
+    for (QWidget* w : {static_cast<QWidget*>(rdoDividir), static_cast<QWidget*>(rdoMultiplicar),
+                       static_cast<QWidget*>(rdoNada), static_cast<QWidget*>(letrero1)})
         w->setEnabled(p.opcionesHabilitadas);
     for (int i = 0; i < 2; ++i) {
         ponTexto(RtxtTII_Clave[i], p.impuesto[i]);
@@ -414,7 +432,8 @@ void frmPRODUCTO::muestraPantalla()
     ponTexto(MaxReoMin[0], p.maximo);
     ponTexto(MaxReoMin[1], p.reorden);
     ponTexto(MaxReoMin[2], p.minimo);
-    for (int i = 0; i < txtCuentaContable.size(); ++i) ponTexto(txtCuentaContable[i], p.cuenta.value(i));
+    for (int i = 0; i < txtCuentaContable.size(); ++i)
+        ponTexto(txtCuentaContable[i], p.cuenta.value(i));
     lblCuenta->setText(p.cuentaNombre);
     MensajeALTA->setVisible(p.mensajeAlta);
     TotalREG->setText(p.totalReg);
@@ -498,22 +517,27 @@ void frmPRODUCTO::conecta()
         tecla = 0;
         LocalizaProducto();
     });
-    connect(RtxtPRD_Codigo, &sText::Validar, this, [this](int, bool& cancelar) { cancelar = !valida(&Producto::ValidaCodigo); });
+    connect(RtxtPRD_Codigo, &sText::Validar, this,
+            [this](int, bool& cancelar) { cancelar = !valida(&Producto::ValidaCodigo); });
     connect(RtxtPRD_Codigo, &sText::LostFocus, this, [this] { evento([this] { producto_.SaleDeCodigo(); }); });
 
     // The description: no apostrophe; Esc and Up keep the next leave step quiet.
     connect(RtxtPRD_Descripcion, &sText::KeyPress, this, [](int& c) {
         if (c == '\'') c = 0;
     });
-    connect(RtxtPRD_Descripcion, &sText::KeyDown, this, [this](int& tecla, int) { producto_.TeclaEnDescripcion(tecla); });
-    connect(RtxtPRD_Descripcion, &sText::Validar, this, [this](int, bool& cancelar) { cancelar = !valida(&Producto::ValidaDescripcion); });
+    connect(RtxtPRD_Descripcion, &sText::KeyDown, this,
+            [this](int& tecla, int) { producto_.TeclaEnDescripcion(tecla); });
+    connect(RtxtPRD_Descripcion, &sText::Validar, this,
+            [this](int, bool& cancelar) { cancelar = !valida(&Producto::ValidaDescripcion); });
     connect(RtxtPRD_Descripcion, &sText::LostFocus, this, [this] { producto_.SaleDeDescripcion(); });
 
     // Genre and levels.
     connect(chkPRD_UsaTipo, &QCheckBox::clicked, this, [this] { evento([this] { producto_.ClickTipo(); }); });
-    connect(RtxtTIP_Clave, &sText::Validar, this, [this](int, bool& cancelar) { cancelar = !valida(&Producto::ValidaTipo); });
+    connect(RtxtTIP_Clave, &sText::Validar, this,
+            [this](int, bool& cancelar) { cancelar = !valida(&Producto::ValidaTipo); });
     for (int n = 0; n < 4; ++n) {
-        connect(chkNivel[n], &QCheckBox::clicked, this, [this, n] { evento([this, n] { producto_.ClickNivel(n + 1); }); });
+        connect(chkNivel[n], &QCheckBox::clicked, this,
+                [this, n] { evento([this, n] { producto_.ClickNivel(n + 1); }); });
         sText* c = RtxtNivel[n];
         if (n == 0) {
             connect(c, &sText::LostFocus, this, [this] { evento([this] { producto_.SaleDeNivel1(); }); });
@@ -529,7 +553,8 @@ void frmPRODUCTO::conecta()
                     nullptr, "SLI_CLAVE <> 0 AND LIN_CLAVE = ?", "SSL_CLAVE <> 0 AND SLI_CLAVE = ? AND LIN_CLAVE = ?",
                     "SSS_CLAVE <> 0 AND SSL_CLAVE = ? AND SLI_CLAVE = ? AND LIN_CLAVE = ?"};
                 QVariantList valores;
-                for (int i = n - 1; i >= 0; --i) valores << RtxtNivel[i]->text().trimmed().toInt();
+                for (int i = n - 1; i >= 0; --i)
+                    valores << RtxtNivel[i]->text().trimmed().toInt();
                 c->setFiltro(QString::fromLatin1(filtros[n]), valores);
             });
         }
@@ -543,14 +568,17 @@ void frmPRODUCTO::conecta()
             cancelar = !bien;
         });
     connect(rtxtTIM_Clave, &sText::LostFocus, this, [this] { evento([this] { producto_.SaleDeMoneda(); }); });
-    connect(RtxtPRD_UnidadCompra, &sText::LostFocus, this, [this] { evento([this] { producto_.SaleDeUnidadCompra(); }); });
+    connect(RtxtPRD_UnidadCompra, &sText::LostFocus, this,
+            [this] { evento([this] { producto_.SaleDeUnidadCompra(); }); });
     connect(RtxtPRD_UnidadVenta, &sText::GotFocus, this, [this] { evento([this] { producto_.EntraAUnidadVenta(); }); });
-    connect(RtxtPRD_UnidadVenta, &sText::Validar, this, [this](int, bool& cancelar) { cancelar = !valida(&Producto::ValidaUnidadVenta); });
+    connect(RtxtPRD_UnidadVenta, &sText::Validar, this,
+            [this](int, bool& cancelar) { cancelar = !valida(&Producto::ValidaUnidadVenta); });
     connect(RtxtPRD_UnidadEXC, &sText::GotFocus, this, [this] { evento([this] { producto_.EntraAUnidadEXC(); }); });
     connect(RtxtPRD_Factor, &sText::LostFocus, this,
             [this] { evento([this] { producto_.SaleDeFactor(RtxtPRD_Factor->UltimaTecla() == vbKeyEscape); }); });
     connect(RtxtAGP_Clave, &sText::LostFocus, this, [this] { evento([this] { producto_.SaleDeAgrupador(); }); });
-    connect(RtxtPRO_Clave, &sText::Validar, this, [this](int, bool& cancelar) { cancelar = !valida(&Producto::ValidaProveedor); });
+    connect(RtxtPRO_Clave, &sText::Validar, this,
+            [this](int, bool& cancelar) { cancelar = !valida(&Producto::ValidaProveedor); });
     for (int i = 0; i < 3; ++i) {
         connect(MaxReoMin[i], &sText::Validar, this, [this, i](int, bool& cancelar) {
             bool bien = true;
@@ -563,10 +591,26 @@ void frmPRODUCTO::conecta()
             [this](const QString& t) { lblObservaciones->setText(t.size() >= 76 ? t : QString()); });
 
     // Every change the user makes marks the record modified.
-    for (sText* c : {RtxtFechaAlta, RtxtAGP_Clave, RtxtTII_Clave[0], RtxtTII_Clave[1], RtxtPRD_CodigoAlterno, RtxtPRD_Descripcion,
-                     RtxtPRD_CodigoProveedor, RtxtPRD_Ubicacion, RtxtPRD_UnidadCompra, RtxtPRD_UnidadVenta, RtxtPRD_UnidadEXC,
-                     RtxtPRO_Clave, RtxtNivel[0], RtxtNivel[1], RtxtNivel[2], RtxtNivel[3], RtxtPRD_Factor, TxtPRD_Observaciones,
-                     RtxtTIP_Clave, rtxtTIM_Clave})
+    for (sText* c : {RtxtFechaAlta,
+                     RtxtAGP_Clave,
+                     RtxtTII_Clave[0],
+                     RtxtTII_Clave[1],
+                     RtxtPRD_CodigoAlterno,
+                     RtxtPRD_Descripcion,
+                     RtxtPRD_CodigoProveedor,
+                     RtxtPRD_Ubicacion,
+                     RtxtPRD_UnidadCompra,
+                     RtxtPRD_UnidadVenta,
+                     RtxtPRD_UnidadEXC,
+                     RtxtPRO_Clave,
+                     RtxtNivel[0],
+                     RtxtNivel[1],
+                     RtxtNivel[2],
+                     RtxtNivel[3],
+                     RtxtPRD_Factor,
+                     TxtPRD_Observaciones,
+                     RtxtTIP_Clave,
+                     rtxtTIM_Clave})
         connect(c, &sText::Modificado, this, [this, c] { evento([this, c] { producto_.Cambio(c->objectName()); }); });
     for (QRadioButton* o : {rdoMultiplicar, rdoDividir, rdoNada})
         connect(o, &QRadioButton::clicked, this, [this] { evento([this] { producto_.ClickOpcion(); }); });
@@ -625,7 +669,8 @@ void frmPRODUCTO::showEvent(QShowEvent* event)
     bool cuentas = true;
     if (producto_.ConEnlace()) {
         construyeCuentas();
-        cuentas = txtCuentaContable.size() > 1 || !ModContabilidad::MascaraContable(ModContabilidad::tipoCuenta).isEmpty();
+        cuentas =
+            txtCuentaContable.size() > 1 || !ModContabilidad::MascaraContable(ModContabilidad::tipoCuenta).isEmpty();
     }
     for (int i = 0; i < txtCuentaContable.size(); ++i) {
         QLineEdit* c = txtCuentaContable[i];
@@ -635,7 +680,8 @@ void frmPRODUCTO::showEvent(QShowEvent* event)
             c->setModified(false);
             evento([this, i] { producto_.RevisaSegmento(i); });
         });
-        if (!producto_.ConEnlace()) connect(c, &QLineEdit::textEdited, this, [this] { evento([this] { producto_.Cambio(QString()); }); });
+        if (!producto_.ConEnlace())
+            connect(c, &QLineEdit::textEdited, this, [this] { evento([this] { producto_.Cambio(QString()); }); });
     }
     evento([this, cuentas] { producto_.Abre(cuentas); });
 }
@@ -669,7 +715,8 @@ bool frmPRODUCTO::eventFilter(QObject* objeto, QEvent* e)
     // The account boxes: F3 opens the chart of accounts (with the link); leaving the last box
     // goes to the toolbar.
     const int i = txtCuentaContable.indexOf(qobject_cast<QLineEdit*>(objeto));
-    if (i >= 0 && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3 && producto_.ConEnlace()) {
+    if (i >= 0 && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3 &&
+        producto_.ConEnlace()) {
         const QString codigo = EligeCuenta();
         evento([this, codigo] { producto_.CuentaElegida(codigo); });
         return true;

@@ -45,12 +45,12 @@ public:
     sText *RtxtPRD_Codigo, *RtxtPRD_Descripcion, *RtxtTIP_Clave, *RtxtPRD_UnidadCompra, *RtxtPRD_UnidadVenta,
         *RtxtPRD_UnidadEXC, *RtxtPRD_Factor, *rtxtTIM_Clave, *RtxtPRD_TipoCosteo, *RtxtAGP_Clave, *RtxtPRO_Clave,
         *RtxtPRD_CodigoProveedor, *RtxtPRD_CodigoAlterno, *RtxtPRD_Ubicacion, *RtxtFechaAlta, *TxtPRD_Observaciones;
-    QList<sText*> RtxtTII_Clave;     // (0), (1)
-    QList<sText*> RtxtNivel;         // RtxtLIN_Clave, RtxtSLI_Clave, RtxtSSL_Clave, RtxtSSS_Clave
-    QList<QCheckBox*> chkNivel;      // chkPRD_UsaLINEA ... chkPRD_UsaSSSLinea
-    QList<QLabel*> lblNivel;         // lbl(1) ... lbl(4)
+    QList<sText*> RtxtTII_Clave; // (0), (1)
+    QList<sText*> RtxtNivel;     // RtxtLIN_Clave, RtxtSLI_Clave, RtxtSSL_Clave, RtxtSSS_Clave
+    QList<QCheckBox*> chkNivel;  // chkPRD_UsaLINEA ... chkPRD_UsaSSSLinea
+    QList<QLabel*> lblNivel;     // lbl(1) ... lbl(4)
     QList<QLabel*> lblNivelDescripcion;
-    QList<sText*> MaxReoMin;         // (0) maximum, (1) reorder point, (2) minimum
+    QList<sText*> MaxReoMin; // (0) maximum, (1) reorder point, (2) minimum
     QList<QLineEdit*> txtCuentaContable;
     QCheckBox *chkPRD_UsaTipo, *chkACTIVO;
     QRadioButton *OptProducto, *OptServicio, *rdoMultiplicar, *rdoDividir, *rdoNada;

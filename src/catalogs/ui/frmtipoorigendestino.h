@@ -10,7 +10,10 @@ namespace talvero {
 class frmTipoOrigenDestino : public VentanaCatalogoRejilla {
     Q_OBJECT
 public:
-    explicit frmTipoOrigenDestino(QWidget* parent = nullptr) : VentanaCatalogoRejilla(Catalogos::TipoOrigenDestino(), parent) {}
+    explicit frmTipoOrigenDestino(QWidget* parent = nullptr)
+        : VentanaCatalogoRejilla(Catalogos::TipoOrigenDestino(), parent)
+    {
+    }
 };
 
 } // namespace talvero

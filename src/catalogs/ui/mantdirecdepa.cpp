@@ -38,8 +38,9 @@ MantDirecDepa::MantDirecDepa(QWidget* parent) : QWidget(parent)
     ClaveDire->setEdit(1);
     ClaveDire->setMaxLength(4);
     ClaveDire->setPista(QStringLiteral("Clave de la Dirección de Area, de 1 a 9999."));
-    ClaveDire->setCatalogo({QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"), true, 4},
-                           nullptr, QStringLiteral("Catálogo de DIRECCIONES"));
+    ClaveDire->setCatalogo(
+        {QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"), true, 4},
+        nullptr, QStringLiteral("Catálogo de DIRECCIONES"));
     ClaveDire->setFiltro(QStringLiteral("DYD_ClaveDepa = ?"), {0});
     NombreDire = new sText(this);
     NombreDire->setObjectName(QStringLiteral("NombreDire"));
@@ -66,7 +67,8 @@ MantDirecDepa::MantDirecDepa(QWidget* parent) : QWidget(parent)
     sCheck1->setStyleSheet(QStringLiteral("QCheckBox { color: red; }"));
     MensajeALTA = new QLabel(QStringLiteral("* ALTA *"), this);
     MensajeALTA->setObjectName(QStringLiteral("MensajeALTA"));
-    MensajeALTA->setStyleSheet(QStringLiteral("QLabel { background: yellow; color: red; font-weight: bold; padding: 2px; }"));
+    MensajeALTA->setStyleSheet(
+        QStringLiteral("QLabel { background: yellow; color: red; font-weight: bold; padding: 2px; }"));
     MensajeALTA->hide();
 
     FG = new FlexGrid(this);
@@ -129,7 +131,8 @@ MantDirecDepa::MantDirecDepa(QWidget* parent) : QWidget(parent)
     todo->addLayout(pie);
     todo->addWidget(BtnBarra1);
     int ancho = 0;
-    for (int c = 0; c < kColumnas; ++c) ancho += FG->columnWidth(c);
+    for (int c = 0; c < kColumnas; ++c)
+        ancho += FG->columnWidth(c);
     FG->setMinimumHeight(16 * FG->verticalHeader()->defaultSectionSize() + 8);
     setMinimumSize(std::max(760, ancho + 60), 620);
     resize(minimumSize());
@@ -326,8 +329,8 @@ void MantDirecDepa::muestra()
     FG->setEnabled(p.rejillaHabilitada);
     Tregistros->setText(QString::number(p.cuenta));
     for (auto setter : {&BtnBarra::setUpALTA, &BtnBarra::setUpBAJA, &BtnBarra::setUpBUSCAR, &BtnBarra::setUpCAMBIO,
-                        &BtnBarra::setUpINICIO, &BtnBarra::setUpANTERIOR, &BtnBarra::setUpSIGUIENTE, &BtnBarra::setUpFIN,
-                        &BtnBarra::setUpOTRO, &BtnBarra::setUpCERRAR, &BtnBarra::setUpGUARDAR})
+                        &BtnBarra::setUpINICIO, &BtnBarra::setUpANTERIOR, &BtnBarra::setUpSIGUIENTE,
+                        &BtnBarra::setUpFIN, &BtnBarra::setUpOTRO, &BtnBarra::setUpCERRAR, &BtnBarra::setUpGUARDAR})
         (BtnBarra1->*setter)(p.barraHabilitada);
     BtnBarra1->setViCANCELAR(p.cancelarVisible);
     claveCargada_ = p.clave;
@@ -336,16 +339,27 @@ void MantDirecDepa::muestra()
     const int fila = p.fila, columna = p.columna;
     QTimer::singleShot(0, this, [this, foco, fila, columna] {
         switch (foco) {
-        case PantallaDireccion::kClave: ClaveDire->setFocus(); break;
-        case PantallaDireccion::kNombre: NombreDire->setFocus(); break;
-        case PantallaDireccion::kTitular: TitularDire->setFocus(); break;
-        case PantallaDireccion::kCuenta: txtCuentaMayor->setFocus(); break;
-        case PantallaDireccion::kBarra: BtnBarra1->SetFocus(); break;
+        case PantallaDireccion::kClave:
+            ClaveDire->setFocus();
+            break;
+        case PantallaDireccion::kNombre:
+            NombreDire->setFocus();
+            break;
+        case PantallaDireccion::kTitular:
+            TitularDire->setFocus();
+            break;
+        case PantallaDireccion::kCuenta:
+            txtCuentaMayor->setFocus();
+            break;
+        case PantallaDireccion::kBarra:
+            BtnBarra1->SetFocus();
+            break;
         case PantallaDireccion::kRejilla:
             if (fila > 0 && fila < FG->Rows()) FG->Select(fila, columna);
             FG->setFocus();
             break;
-        default: break;
+        default:
+            break;
         }
     });
 }

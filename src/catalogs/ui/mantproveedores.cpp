@@ -35,8 +35,8 @@ namespace {
 using namespace cajaProveedor;
 
 // Characters each box of rtxtbox1 takes, by index.
-const int kLargos[Cajas] = {5, 100, 50, 30, 30, 20, 50, 20, 50, 70, 15, 70, 5, 50, 2, 60, 50,
-                            30, 30, 20, 30, 20, 70, 15, 70, 5, 50, 10, 10, 10, 18, 50, 50, 2};
+const int kLargos[Cajas] = {5,  100, 50, 30, 30, 20, 50, 20, 50, 70, 15, 70, 5,  50, 2,  60, 50,
+                            30, 30,  20, 30, 20, 70, 15, 70, 5,  50, 10, 10, 10, 18, 50, 50, 2};
 
 const QColor kVerde(0, 255, 0);
 const QColor kGris(0xF5, 0xF5, 0xF5);
@@ -86,8 +86,10 @@ void MantProveedores::construye()
         t->setMaxLength(kLargos[i]);
         rtxtbox1 << t;
     }
-    for (int i : {Clave, CodigoPostal, ContactoCodigoP, Moneda, Retencion}) rtxtbox1[i]->setEdit(1);
-    for (int i : {Clave, Moneda, Retencion, CodigoPostal, ContactoCodigoP}) rtxtbox1[i]->setAlignment(Qt::AlignRight);
+    for (int i : {Clave, CodigoPostal, ContactoCodigoP, Moneda, Retencion})
+        rtxtbox1[i]->setEdit(1);
+    for (int i : {Clave, Moneda, Retencion, CodigoPostal, ContactoCodigoP})
+        rtxtbox1[i]->setAlignment(Qt::AlignRight);
     rtxtbox1[FechaAlta]->setReadOnly(true);
     rtxtbox1[Clave]->setPista(QStringLiteral("Indique la clave del Proveedor 1-99999."));
     rtxtbox1[Nombre]->setPista(QStringLiteral("Indique el nombre del proveedor, hasta 100 caracteres."));
@@ -110,12 +112,15 @@ void MantProveedores::construye()
         l->setIndex(i);
         combo1 << l;
     }
-    for (const QString& t : Proveedores::kTipos) combo1[0]->AddItem(t);
-    for (const QString& t : Proveedores::kGrupos) combo1[1]->AddItem(t);
+    for (const QString& t : Proveedores::kTipos)
+        combo1[0]->AddItem(t);
+    for (const QString& t : Proveedores::kGrupos)
+        combo1[1]->AddItem(t);
     // Own lookups: the key among the suppliers (new keys allowed), the currency and the
     // withholding in their catalogues, key 0 never offered.
-    rtxtbox1[Clave]->setCatalogo({QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 5},
-                                 nullptr, QStringLiteral("Catálogo de PROVEEDORES"));
+    rtxtbox1[Clave]->setCatalogo(
+        {QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 5}, nullptr,
+        QStringLiteral("Catálogo de PROVEEDORES"));
     rtxtbox1[Clave]->setFiltro(QStringLiteral("PRO_Clave <> ?"), {0});
 
     Label2 = descripcion(this);
@@ -125,11 +130,13 @@ void MantProveedores::construye()
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->hide();
-    rtxtbox1[Moneda]->setCatalogo({QStringLiteral("GEN_TipoMoneda"), QStringLiteral("TIM_Clave"), QStringLiteral("TIM_Descripcion"), true, 2},
-                                  Label2, QStringLiteral("Catálogo de Tipos de Monedas"));
+    rtxtbox1[Moneda]->setCatalogo(
+        {QStringLiteral("GEN_TipoMoneda"), QStringLiteral("TIM_Clave"), QStringLiteral("TIM_Descripcion"), true, 2},
+        Label2, QStringLiteral("Catálogo de Tipos de Monedas"));
     rtxtbox1[Moneda]->setFiltro(QStringLiteral("TIM_Clave <> ?"), {0});
-    rtxtbox1[Retencion]->setCatalogo({QStringLiteral("GEN_TipoImpuesto"), QStringLiteral("TII_Clave"), QStringLiteral("TII_Descripcion"), true, 2},
-                                     Label10, QStringLiteral("Catálogo de Tipos de Impuestos"));
+    rtxtbox1[Retencion]->setCatalogo(
+        {QStringLiteral("GEN_TipoImpuesto"), QStringLiteral("TII_Clave"), QStringLiteral("TII_Descripcion"), true, 2},
+        Label10, QStringLiteral("Catálogo de Tipos de Impuestos"));
     rtxtbox1[Retencion]->setFiltro(QStringLiteral("TII_Clave <> ?"), {0});
 
     // Tabs and pages.
@@ -207,7 +214,8 @@ QWidget* MantProveedores::paginaDatos()
     clave->addWidget(btnPROVEEDOR);
     MensajeALTA = new QLabel(QStringLiteral("* ALTA de PROVEEDOR *"), datos);
     MensajeALTA->setObjectName(QStringLiteral("MensajeALTA"));
-    MensajeALTA->setStyleSheet(QStringLiteral("QLabel { background: yellow; color: red; font-weight: bold; padding: 2px; }"));
+    MensajeALTA->setStyleSheet(
+        QStringLiteral("QLabel { background: yellow; color: red; font-weight: bold; padding: 2px; }"));
     clave->addWidget(MensajeALTA);
     clave->addStretch();
     g->addLayout(clave, 0, 4, 1, 2);
@@ -486,7 +494,8 @@ void MantProveedores::showEvent(QShowEvent* event)
     lee();
     logica_.Abre();
     combo1[2]->ClearItems();
-    for (const QString& estado : logica_.estados) combo1[2]->AddItem(estado);
+    for (const QString& estado : logica_.estados)
+        combo1[2]->AddItem(estado);
     creaSegmentos();
     muestra();
     Activa();
@@ -558,8 +567,8 @@ bool MantProveedores::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (auto* caja = qobject_cast<QLineEdit*>(watched); caja && txtCuentaContable.contains(caja) && logica_.conEnlace &&
-                                                          event->type() == QEvent::KeyPress &&
-                                                          static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+                                                        event->type() == QEvent::KeyPress &&
+                                                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
         buscaCuenta();
         return true;
     }
@@ -625,8 +634,10 @@ void MantProveedores::SeleccionaPagina(int pagina)
 void MantProveedores::lee()
 {
     PantallaProveedor& s = logica_.pantalla;
-    for (int i = 0; i < Cajas; ++i) s.caja[i] = rtxtbox1.at(i)->text();
-    for (int i = 0; i < 8; ++i) s.caja2[i] = RtxtBox2.at(i)->text();
+    for (int i = 0; i < Cajas; ++i)
+        s.caja[i] = rtxtbox1.at(i)->text();
+    for (int i = 0; i < 8; ++i)
+        s.caja2[i] = RtxtBox2.at(i)->text();
     s.origen = 0;
     for (int i = 0; i < 3; ++i)
         if (Option1.at(i)->isChecked()) s.origen = i + 1;
@@ -637,7 +648,8 @@ void MantProveedores::lee()
     s.label3 = Label3->text();
     if (logica_.conEnlace) {
         s.segmentos.clear();
-        for (QLineEdit* c : txtCuentaContable) s.segmentos << c->text();
+        for (QLineEdit* c : txtCuentaContable)
+            s.segmentos << c->text();
     } else {
         s.cuentaTexto = txtCuentaContable.first()->text();
     }
@@ -671,8 +683,10 @@ void MantProveedores::muestra()
     const auto pon = [](QLineEdit* caja, const QString& texto) {
         if (caja->text() != texto) caja->setText(texto);
     };
-    for (int i = 0; i < Cajas; ++i) pon(rtxtbox1.at(i), s.caja.at(i));
-    for (int i = 0; i < 8; ++i) pon(RtxtBox2.at(i), s.caja2.at(i));
+    for (int i = 0; i < Cajas; ++i)
+        pon(rtxtbox1.at(i), s.caja.at(i));
+    for (int i = 0; i < 8; ++i)
+        pon(RtxtBox2.at(i), s.caja2.at(i));
     for (int i = 0; i < 3; ++i) {
         if (s.origen == i + 1) Option1.at(i)->setChecked(true);
     }
@@ -689,7 +703,8 @@ void MantProveedores::muestra()
     if (combo1[2]->Valor() != s.estado) combo1[2]->setValor(s.estado);
     Label3->setText(s.label3);
     if (logica_.conEnlace) {
-        for (int n = 0; n < txtCuentaContable.size(); ++n) pon(txtCuentaContable.at(n), s.segmentos.value(n));
+        for (int n = 0; n < txtCuentaContable.size(); ++n)
+            pon(txtCuentaContable.at(n), s.segmentos.value(n));
     } else {
         pon(txtCuentaContable.first(), s.cuentaTexto);
     }
@@ -700,7 +715,8 @@ void MantProveedores::muestra()
     MensajeALTA->setVisible(s.mensajeAlta);
     // The tax id is required and checked only when the company says so.
     QPalette p = rtxtbox1[RFC]->palette();
-    p.setColor(QPalette::Base, Parametros.PAR_RFCProveedor ? palette().color(QPalette::Base) : QColor(0xC0, 0xFF, 0xFF));
+    p.setColor(QPalette::Base,
+               Parametros.PAR_RFCProveedor ? palette().color(QPalette::Base) : QColor(0xC0, 0xFF, 0xFF));
     rtxtbox1[RFC]->setPalette(p);
     muestraBarra();
     if (paginas_->currentIndex() != s.pagina) SeleccionaPagina(s.pagina);
@@ -711,8 +727,10 @@ void MantProveedores::muestra()
 QWidget* MantProveedores::control(int foco) const
 {
     if (foco >= 0 && foco < Cajas) return rtxtbox1.at(foco);
-    if (foco >= PantallaProveedor::kCaja2 && foco < PantallaProveedor::kCaja2 + 8) return RtxtBox2.at(foco - PantallaProveedor::kCaja2);
-    if (foco >= PantallaProveedor::kLista && foco < PantallaProveedor::kLista + 3) return combo1.at(foco - PantallaProveedor::kLista);
+    if (foco >= PantallaProveedor::kCaja2 && foco < PantallaProveedor::kCaja2 + 8)
+        return RtxtBox2.at(foco - PantallaProveedor::kCaja2);
+    if (foco >= PantallaProveedor::kLista && foco < PantallaProveedor::kLista + 3)
+        return combo1.at(foco - PantallaProveedor::kLista);
     if (foco == PantallaProveedor::kLocal) return Option1.first();
     if (foco >= PantallaProveedor::kCuenta && foco - PantallaProveedor::kCuenta < txtCuentaContable.size())
         return txtCuentaContable.at(foco - PantallaProveedor::kCuenta);

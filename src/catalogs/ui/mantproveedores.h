@@ -46,10 +46,10 @@ public:
     void SeleccionaPagina(int pagina);
 
     // The controls, by the original's names and indexes.
-    QList<sText*> rtxtbox1;     // 0 .. 33
-    QList<sText*> RtxtBox2;     // 0 .. 7
-    QList<sText*> combo1;       // the three lists: type, group, state
-    QList<QRadioButton*> Option1; // Local, Nacional, Extranjero
+    QList<sText*> rtxtbox1;          // 0 .. 33
+    QList<sText*> RtxtBox2;          // 0 .. 7
+    QList<sText*> combo1;            // the three lists: type, group, state
+    QList<QRadioButton*> Option1;    // Local, Nacional, Extranjero
     QRadioButton* Option2 = nullptr; // Contado
     QRadioButton* Option3 = nullptr; // Crédito
     QList<QLineEdit*> txtCuentaContable;

@@ -30,24 +30,27 @@ MantSubDirecDepa::MantSubDirecDepa(QWidget* parent) : QWidget(parent)
     ClaveDire = caja("ClaveDire", 4);
     ClaveDire->setEdit(1);
     ClaveDire->setPista(QStringLiteral("Clave de la Dirección de Area, de 1 a 9999."));
-    ClaveDire->setCatalogo({QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"), true, 4},
-                           nullptr, QStringLiteral("Catálogo de DIRECCIONES"));
+    ClaveDire->setCatalogo(
+        {QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"), true, 4},
+        nullptr, QStringLiteral("Catálogo de DIRECCIONES"));
     ClaveDire->setFiltro(QStringLiteral("DYD_ClaveDepa = ?"), {0});
     NombreDire = caja("NombreDire", 40);
     NombreDire->setEnabled(false);
     ClaveSubDire = caja("ClaveSubDire", 4);
     ClaveSubDire->setEdit(1);
     ClaveSubDire->setPista(QStringLiteral("Clave de la SubDirección de Area, de 1 a 9999."));
-    ClaveSubDire->setCatalogo({QStringLiteral("GEN_SubDirecDepa"), QStringLiteral("SDD_ClaveSubDire"), QStringLiteral("SDD_NombreSD"),
-                               true, 4},
+    ClaveSubDire->setCatalogo({QStringLiteral("GEN_SubDirecDepa"), QStringLiteral("SDD_ClaveSubDire"),
+                               QStringLiteral("SDD_NombreSD"), true, 4},
                               nullptr, QStringLiteral("Catálogo de SUBDIRECCIONES"));
     NombreSubDire = caja("NombreSubDire", 40);
     TitularDire = caja("TitularDire", 60);
     TitularDire->setPista(QStringLiteral("Nombre del Director de Area, hasta 60 caracteres."));
-    for (sText* t : {ClaveDire, ClaveSubDire}) t->setFixedWidth(70);
+    for (sText* t : {ClaveDire, ClaveSubDire})
+        t->setFixedWidth(70);
     MensajeALTA = new QLabel(QStringLiteral("* ALTA *"), this);
     MensajeALTA->setObjectName(QStringLiteral("MensajeALTA"));
-    MensajeALTA->setStyleSheet(QStringLiteral("QLabel { background: yellow; color: red; font-weight: bold; padding: 2px; }"));
+    MensajeALTA->setStyleSheet(
+        QStringLiteral("QLabel { background: yellow; color: red; font-weight: bold; padding: 2px; }"));
     MensajeALTA->hide();
 
     const auto boton = [this](const char* nombre, const QString& titulo, const QString& ayuda = {}) {
@@ -81,7 +84,8 @@ MantSubDirecDepa::MantSubDirecDepa(QWidget* parent) : QWidget(parent)
     g->addWidget(TitularDire, 2, 1, 1, 3);
     g->setColumnStretch(3, 1);
     auto* botones = new QHBoxLayout;
-    for (chameleonButton* b : {btnGuardar, btnCambio, btnBaja, sButton5, btnCerrar}) botones->addWidget(b);
+    for (chameleonButton* b : {btnGuardar, btnCambio, btnBaja, sButton5, btnCerrar})
+        botones->addWidget(b);
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(g);
     todo->addStretch();
@@ -160,7 +164,8 @@ void MantSubDirecDepa::muestra()
     pon(NombreSubDire, p.nombreSub);
     pon(TitularDire, p.titular);
     // The sub-directorate key's lookup lists the sub-directorates of the directorate found.
-    if (logica_.direccionEncontrada) ClaveSubDire->setFiltro(QStringLiteral("SDD_ClaveDire = ?"), {p.claveDire.toInt()});
+    if (logica_.direccionEncontrada)
+        ClaveSubDire->setFiltro(QStringLiteral("SDD_ClaveDire = ?"), {p.claveDire.toInt()});
     MensajeALTA->setVisible(p.mensajeAlta);
     btnGuardar->setEnabled(p.guardar);
     btnCambio->setEnabled(p.cambio);

@@ -103,7 +103,8 @@ VentanaCatalogoRejilla::VentanaCatalogoRejilla(DefinicionCatalogo definicion, QW
         dtb->setColumnHidden(c, col.ancho == 0);
         dtb->setColMaxLength(c, col.largo);
         if (col.tipo == TipoColumna::Activo) dtb->setColDataType(c, flexDTBoolean);
-        if (col.tipo == TipoColumna::Clave || col.tipo == TipoColumna::Numero) dtb->setColAlignment(c, flexAlignRightCenter);
+        if (col.tipo == TipoColumna::Clave || col.tipo == TipoColumna::Numero)
+            dtb->setColAlignment(c, flexAlignRightCenter);
         ancho += dtb->columnWidth(c);
         if (col.ancho == 0) continue;
         auto* boton = new QPushButton(col.encabezado, this);
@@ -143,7 +144,8 @@ VentanaCatalogoRejilla::VentanaCatalogoRejilla(DefinicionCatalogo definicion, QW
     const int anchoVentana = dtb->width() + 2 * kMargen;
     const int alturaRejilla = 21 * dtb->verticalHeader()->defaultSectionSize() + 2 * dtb->frameWidth();
     dtb->setFixedHeight(alturaRejilla);
-    tamano_ = QSize(std::max(anchoVentana, 760), alturaRejilla + 26 + 40 + BtnBarra1->sizeHint().height() + 2 * kMargen);
+    tamano_ =
+        QSize(std::max(anchoVentana, 760), alturaRejilla + 26 + 40 + BtnBarra1->sizeHint().height() + 2 * kMargen);
     setMinimumSize(tamano_);
     resize(tamano_);
 }
@@ -205,7 +207,8 @@ void VentanaCatalogoRejilla::conectaRejilla()
         cat.AlIniciarEdicion(r, c);
     });
     connect(dtb, &FlexGrid::EndEdit, this, [&cat](int, int) { cat.AlTerminarEdicion(); });
-    connect(dtb, &FlexGrid::ValidateEdit, this, [&cat](int r, int c, bool& cancelar) { cat.AlConfirmarCelda(r, c, cancelar); });
+    connect(dtb, &FlexGrid::ValidateEdit, this,
+            [&cat](int r, int c, bool& cancelar) { cat.AlConfirmarCelda(r, c, cancelar); });
     connect(dtb, &FlexGrid::BeforeMouseDown, this, [this, &cat](int r, int c, bool& cancelar) {
         pulsacionEditando_ = dtb->editando();
         cat.AlPulsarCelda(r, c, cancelar);
@@ -222,7 +225,8 @@ void VentanaCatalogoRejilla::conectaRejilla()
         if (c != c0) cat.AlDejarColumna(c0);
         if (r != r0) cat.AlDejarRenglon(r0);
     });
-    connect(dtb, &FlexGrid::BeforeDeleteRow, this, [&cat](int r, bool& cancelar) { cat.AntesDeBorrarRenglon(r, cancelar); });
+    connect(dtb, &FlexGrid::BeforeDeleteRow, this,
+            [&cat](int r, bool& cancelar) { cat.AntesDeBorrarRenglon(r, cancelar); });
     connect(dtb, &FlexGrid::KeyDownEdit, this, [&cat](int, int, int& tecla, int) { cat.TeclaEnEdicion(tecla); });
     connect(dtb, &FlexGrid::KeyPressEdit, this, [&cat](int, int, int& caracter) { cat.CaracterEnEdicion(caracter); });
     connect(dtb, &FlexGrid::KeyDown, this, [&cat](int& tecla, int) { cat.TeclaEnRejilla(tecla); });
@@ -276,7 +280,8 @@ void VentanaCatalogoRejilla::conectaBarra()
             Despachador::AbreVentana(cat.definicion().ventanaImpresion);
     });
     // A catalog without a printout shows no print button that would do nothing.
-    if (!cat.definicion().imprime && cat.definicion().opcionImpresion.isEmpty() && cat.definicion().ventanaImpresion.isEmpty())
+    if (!cat.definicion().imprime && cat.definicion().opcionImpresion.isEmpty() &&
+        cat.definicion().ventanaImpresion.isEmpty())
         btnIMPRIMIR->hide();
 }
 
@@ -333,8 +338,14 @@ void VentanaCatalogoRejilla::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-void VentanaCatalogoRejilla::FocoARejilla() { dtb->setFocus(Qt::OtherFocusReason); }
-void VentanaCatalogoRejilla::FocoABarra() { BtnBarra1->SetFocus(); }
+void VentanaCatalogoRejilla::FocoARejilla()
+{
+    dtb->setFocus(Qt::OtherFocusReason);
+}
+void VentanaCatalogoRejilla::FocoABarra()
+{
+    BtnBarra1->SetFocus();
+}
 
 void VentanaCatalogoRejilla::HabilitaBarra(bool h)
 {
@@ -351,9 +362,18 @@ void VentanaCatalogoRejilla::HabilitaBarra(bool h)
     BtnBarra1->setUpCERRAR(h);
 }
 
-bool VentanaCatalogoRejilla::BarraHabilitada() const { return BtnBarra1->upALTA(); }
-void VentanaCatalogoRejilla::Pista(const QString& texto) { StatusHint::instance().setText(texto); }
-void VentanaCatalogoRejilla::MuestraTotal(int registros) { TotalREG->setText(QString::number(registros)); }
+bool VentanaCatalogoRejilla::BarraHabilitada() const
+{
+    return BtnBarra1->upALTA();
+}
+void VentanaCatalogoRejilla::Pista(const QString& texto)
+{
+    StatusHint::instance().setText(texto);
+}
+void VentanaCatalogoRejilla::MuestraTotal(int registros)
+{
+    TotalREG->setText(QString::number(registros));
+}
 
 void VentanaCatalogoRejilla::Cierra()
 {

@@ -77,7 +77,8 @@ VentanaImpresionCatalogo::VentanaImpresionCatalogo(DefinicionImpresion definicio
     Salir = new chameleonButton(this);
     Salir->setObjectName(QStringLiteral("Salir"));
     Salir->setCaption(QStringLiteral("&Salir"));
-    for (chameleonButton* b : {Imprimir, Salir}) b->setMinimumSize(100, 30);
+    for (chameleonButton* b : {Imprimir, Salir})
+        b->setMinimumSize(100, 30);
     connect(Imprimir, &chameleonButton::Click, this, [this] { AlImprimir(); });
     connect(Salir, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
 
@@ -113,7 +114,8 @@ VentanaImpresionCatalogo::VentanaImpresionCatalogo(DefinicionImpresion definicio
     // A printout chosen by its own controls shows neither the order nor the key list.
     // (Hidden controls take no focus either: the frame's activation would hand it to them.)
     if (!d.conListaClaves)
-        for (QWidget* w : std::initializer_list<QWidget*>{marcoOrden, OptionNumerico, OptionAlfabetico, Label1, RtxtClaves, Label5}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{marcoOrden, OptionNumerico, OptionAlfabetico, Label1,
+                                                          RtxtClaves, Label5}) {
             w->hide();
             w->setFocusPolicy(Qt::NoFocus);
         }

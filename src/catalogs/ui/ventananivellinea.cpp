@@ -28,10 +28,14 @@ QPointer<VentanaNivelLinea>& ventana(int nivel)
 QString nombreNivel(int n)
 {
     switch (n) {
-    case 1: return gNombreLinea;
-    case 2: return gNombreSLinea;
-    case 3: return gNombreSSLinea;
-    default: return gNombreSSSLinea;
+    case 1:
+        return gNombreLinea;
+    case 2:
+        return gNombreSLinea;
+    case 3:
+        return gNombreSSLinea;
+    default:
+        return gNombreSSSLinea;
     }
 }
 
@@ -41,7 +45,10 @@ namespace VentanasArbol {
 
 // A window of the tree sits where the one that opened it sits: in the main window's MDI area,
 // or on its own.
-static QMdiSubWindow* marcoDe(QWidget* w) { return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr; }
+static QMdiSubWindow* marcoDe(QWidget* w)
+{
+    return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
+}
 
 void colocaJunto(QWidget* de, QWidget* nueva)
 {
@@ -84,7 +91,6 @@ bool cierra(QWidget* w)
 }
 
 } // namespace VentanasArbol
-
 
 VentanaNivelLinea::VentanaNivelLinea(int nivel, QWidget* parent)
     : VentanaCatalogoRejilla(Catalogos::NivelLinea(nivel), parent), nivel_(std::clamp(nivel, 1, 4))
@@ -185,10 +191,14 @@ void VentanaNivelLinea::Recarga()
 bool VentanaNivelLinea::siguienteHabilitado() const
 {
     switch (nivel_) {
-    case 1: return Parametros.EMP_Slinea;
-    case 2: return Parametros.EMP_SSlinea;
-    case 3: return Parametros.EMP_SSSlinea;
-    default: return false;
+    case 1:
+        return Parametros.EMP_Slinea;
+    case 2:
+        return Parametros.EMP_SSlinea;
+    case 3:
+        return Parametros.EMP_SSSlinea;
+    default:
+        return false;
     }
 }
 
@@ -210,9 +220,15 @@ void VentanaNivelLinea::AbreSiguienteNivel()
     const bool nueva = !abajo;
     if (nueva) {
         switch (nivel_) {
-        case 1: abajo = new frmSLINEA; break;
-        case 2: abajo = new frmSSLinea; break;
-        default: abajo = new frmSSSLinea; break;
+        case 1:
+            abajo = new frmSLINEA;
+            break;
+        case 2:
+            abajo = new frmSSLinea;
+            break;
+        default:
+            abajo = new frmSSSLinea;
+            break;
         }
         VentanasArbol::colocaJunto(this, abajo);
     }

@@ -97,12 +97,16 @@ corvifrmobrasxcontratotipos::corvifrmobrasxcontratotipos(QWidget* parent) : QWid
 {
     setObjectName(QStringLiteral("corvifrmobrasxcontratotipos"));
     setWindowTitle(Obras::TiposInversion::kTitulo);
-    txtClaveInversion = cajaContrato(this, QStringLiteral("txtClaveInversion"), 5, QStringLiteral("Clave del tipo de inversión"));
+    txtClaveInversion =
+        cajaContrato(this, QStringLiteral("txtClaveInversion"), 5, QStringLiteral("Clave del tipo de inversión"));
     txtClaveInversion->setEdit(1);
     txtClaveInversion->setFixedWidth(80);
-    txtNombreInversion = cajaContrato(this, QStringLiteral("txtNombreInversion"), 50, QStringLiteral("Descripción del tipo de inversión"));
-    TxtFondo = cajaContrato(this, QStringLiteral("TxtFondo"), 50, QStringLiteral("Nuevo fondo: escríbalo y oprima <Enter>"));
-    for (sText* c : {txtNombreInversion, TxtFondo}) sText::EnMayusculas(c);
+    txtNombreInversion = cajaContrato(this, QStringLiteral("txtNombreInversion"), 50,
+                                      QStringLiteral("Descripción del tipo de inversión"));
+    TxtFondo =
+        cajaContrato(this, QStringLiteral("TxtFondo"), 50, QStringLiteral("Nuevo fondo: escríbalo y oprima <Enter>"));
+    for (sText* c : {txtNombreInversion, TxtFondo})
+        sText::EnMayusculas(c);
     FG = rejilla(this, QStringLiteral("FG"), {QStringLiteral("No."), QStringLiteral("Fondo")}, {600, 7000});
     FG->setRows(1);
     FG->setColLocked(0, true);
@@ -168,7 +172,8 @@ void corvifrmobrasxcontratotipos::lee()
     p.clave = txtClaveInversion->text();
     p.descripcion = txtNombreInversion->text();
     p.fondoNuevo = TxtFondo->text();
-    for (int i = 0; i < p.fondos.size() && i + 1 < FG->Rows(); ++i) p.fondos[i].descripcion = FG->TextMatrix(i + 1, 1);
+    for (int i = 0; i < p.fondos.size() && i + 1 < FG->Rows(); ++i)
+        p.fondos[i].descripcion = FG->TextMatrix(i + 1, 1);
 }
 
 void corvifrmobrasxcontratotipos::muestra()
@@ -213,15 +218,18 @@ frmContratos::frmContratos(QWidget* parent) : QWidget(parent), logica_(gCnn)
     txtFolio->setFixedWidth(100);
     txtFecha = cajaContrato(this, QStringLiteral("txtFecha"), 10, QStringLiteral("Fecha del Contrato"));
     txtFecha->setFixedWidth(100);
-    txtProveedor = cajaContrato(this, QStringLiteral("txtProveedor"), 6, QStringLiteral("No. de Proveedor <F2> Buscar"));
+    txtProveedor =
+        cajaContrato(this, QStringLiteral("txtProveedor"), 6, QStringLiteral("No. de Proveedor <F2> Buscar"));
     txtProveedor->setEdit(1);
     txtProveedor->setFixedWidth(80);
     txtProveedor->setToolTip(QStringLiteral("No. de Proveedor <F2> Buscar"));
     lblProveedor = etiquetaContrato(this, QStringLiteral("lblProveedor"));
-    txtProveedor->setCatalogo({QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 6},
-                              lblProveedor, QStringLiteral("Proveedores"));
+    txtProveedor->setCatalogo(
+        {QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 6},
+        lblProveedor, QStringLiteral("Proveedores"));
     txtProveedor->setFiltro(QStringLiteral("PRO_Clave <> 0"));
-    txtObservaciones = cajaContrato(this, QStringLiteral("txtObservaciones"), 255, QStringLiteral("Observaciones del Contrato"));
+    txtObservaciones =
+        cajaContrato(this, QStringLiteral("txtObservaciones"), 255, QStringLiteral("Observaciones del Contrato"));
     sText::EnMayusculas(txtObservaciones);
     txtFechaLib = cajaContrato(this, QStringLiteral("txtFechaLib"), 10, QStringLiteral("Fecha de liberación"));
     txtFechaLib->setFixedWidth(100);
@@ -242,11 +250,13 @@ frmContratos::frmContratos(QWidget* parent) : QWidget(parent), logica_(gCnn)
     fgSMS->setColLocked(2, true);
     btnGenerarDetalle = botonContrato(this, QStringLiteral("btnGenerarDetalle"), QStringLiteral("Generar &detalle"));
     fgProductos = rejilla(this, QStringLiteral("fgProductos"),
-                          {QStringLiteral("Código Prod."), QStringLiteral("D e s c r i p c i ó n"), QStringLiteral("Cantidad"),
-                           QStringLiteral("Unidad"), QStringLiteral("Marca"), QStringLiteral("T.Ent"), QStringLiteral("P.Unitario"),
-                           QStringLiteral("Importe"), QStringLiteral("Impuesto"), QStringLiteral("Total"), QStringLiteral("%IVA")},
+                          {QStringLiteral("Código Prod."), QStringLiteral("D e s c r i p c i ó n"),
+                           QStringLiteral("Cantidad"), QStringLiteral("Unidad"), QStringLiteral("Marca"),
+                           QStringLiteral("T.Ent"), QStringLiteral("P.Unitario"), QStringLiteral("Importe"),
+                           QStringLiteral("Impuesto"), QStringLiteral("Total"), QStringLiteral("%IVA")},
                           {1500, 4800, 900, 900, 1100, 600, 1100, 1300, 0, 0, 0});
-    for (int c : {Contratos::ColImpuesto, Contratos::ColTotal, Contratos::ColIva}) fgProductos->setColumnHidden(c, true);
+    for (int c : {Contratos::ColImpuesto, Contratos::ColTotal, Contratos::ColIva})
+        fgProductos->setColumnHidden(c, true);
     for (int c : {Contratos::ColCodigo, Contratos::ColDescripcion, Contratos::ColCantidad, Contratos::ColImporte})
         fgProductos->setColLocked(c, true);
     fgProductos->setColMaxLength(Contratos::ColUnidad, 8);
@@ -269,7 +279,8 @@ frmContratos::frmContratos(QWidget* parent) : QWidget(parent), logica_(gCnn)
     btnCancelar = botonContrato(this, QStringLiteral("btnCancelar"), QStringLiteral("&Eliminar"));
     btnNuevo = botonContrato(this, QStringLiteral("btnNuevo"), QStringLiteral("&Nuevo"));
     btnSalir = botonContrato(this, QStringLiteral("btnSalir"), QStringLiteral("&Salir"));
-    for (QWidget* w : {static_cast<QWidget*>(btnSalir), static_cast<QWidget*>(btnNuevo)}) sText::NoCausaValidacion(w);
+    for (QWidget* w : {static_cast<QWidget*>(btnSalir), static_cast<QWidget*>(btnNuevo)})
+        sText::NoCausaValidacion(w);
 
     // Layout: the contract's boxes, the kind, the tabs, the buttons.
     auto* datos = new QGridLayout;
@@ -326,14 +337,16 @@ frmContratos::frmContratos(QWidget* parent) : QWidget(parent), logica_(gCnn)
 
     auto* botones = new QHBoxLayout;
     botones->addStretch();
-    for (chameleonButton* b : {btnGrabar, btnCancelar, btnNuevo, btnSalir}) botones->addWidget(b);
+    for (chameleonButton* b : {btnGrabar, btnCancelar, btnNuevo, btnSalir})
+        botones->addWidget(b);
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(datos);
     todo->addWidget(TabStrip1, 1);
     todo->addLayout(botones);
 
     // Boxes.
-    for (sText* c : {txtFolio, txtFecha, txtProveedor, txtObservaciones, txtFechaLib}) enterComoTab(this, c);
+    for (sText* c : {txtFolio, txtFecha, txtProveedor, txtObservaciones, txtFechaLib})
+        enterComoTab(this, c);
     connect(txtFolio, &sText::Validar, this, [this](int, bool& cancelar) {
         if (cargando_) return;
         lee();
@@ -373,7 +386,8 @@ frmContratos::frmContratos(QWidget* parent) : QWidget(parent), logica_(gCnn)
         // A request is typed in the first free row, never below a gap.
         if (!fgSMS->TextMatrix(row, 0).trimmed().isEmpty()) return;
         int libre = 1;
-        while (libre < fgSMS->Rows() && !fgSMS->TextMatrix(libre, 0).trimmed().isEmpty()) ++libre;
+        while (libre < fgSMS->Rows() && !fgSMS->TextMatrix(libre, 0).trimmed().isEmpty())
+            ++libre;
         if (libre >= row) return;
         cancelar = true;
         QTimer::singleShot(0, fgSMS, [this, libre] { fgSMS->Select(libre, 0); });
@@ -382,7 +396,8 @@ frmContratos::frmContratos(QWidget* parent) : QWidget(parent), logica_(gCnn)
         if (cargando_ || col != 0) return;
         const QString texto = fgSMS->EditText();
         lee();
-        if (texto.trimmed() == logica_.pantalla.solicitudes.value(row - 1).numero.trimmed() && !texto.trimmed().isEmpty())
+        if (texto.trimmed() == logica_.pantalla.solicitudes.value(row - 1).numero.trimmed() &&
+            !texto.trimmed().isEmpty())
             return;
         cancelar = !logica_.ValidaSolicitud(row - 1, texto);
         if (!cancelar) QTimer::singleShot(0, this, [this] { muestra(); });
@@ -416,9 +431,9 @@ frmContratos::frmContratos(QWidget* parent) : QWidget(parent), logica_(gCnn)
 // totals again; Enter walks the editable cells row by row and ends on Grabar.
 void frmContratos::conectaDetalle(FlexGrid* grid, bool productos)
 {
-    const QList<int> editables = productos ? QList<int>{Contratos::ColUnidad, Contratos::ColMarca, Contratos::ColDias,
-                                                        Contratos::ColPrecio}
-                                           : QList<int>{2};
+    const QList<int> editables =
+        productos ? QList<int>{Contratos::ColUnidad, Contratos::ColMarca, Contratos::ColDias, Contratos::ColPrecio}
+                  : QList<int>{2};
     const auto siguiente = [this, grid, editables, productos](int row, int col) {
         const int i = int(editables.indexOf(col));
         if (i >= 0 && i + 1 < editables.size()) return grid->Select(row, editables.at(i + 1));
@@ -458,7 +473,8 @@ void frmContratos::conectaDetalle(FlexGrid* grid, bool productos)
     connect(grid, &FlexGrid::KeyDown, this, [grid, productos, siguiente](int& tecla, int) {
         if ((tecla != vbKeyReturn && tecla != vbKeyRight) || grid->Row() < 1) return;
         // A cost centre's amount is checked on Enter or Right too, not only when it is edited.
-        if (!productos && grid->Col() == 2 && !Contratos::Registro::ImporteCentroValido(grid->TextMatrix(grid->Row(), 2))) {
+        if (!productos && grid->Col() == 2 &&
+            !Contratos::Registro::ImporteCentroValido(grid->TextMatrix(grid->Row(), 2))) {
             tecla = 0;
             return;
         }
@@ -482,10 +498,10 @@ void frmContratos::conectaDetalle(FlexGrid* grid, bool productos)
         if (productos && col == Contratos::ColDias && row > 1 &&
             MenuModulo::ValLargo(grid->TextMatrix(row, col).trimmed()) < 1)
             grid->setTextMatrix(row, col, grid->TextMatrix(row - 1, col));
-        static const QStringList pistas{QStringLiteral("Unidad de medida del producto, ejemplo: PIEZA, METROS, SACOS, ETC."),
-                                        QStringLiteral("Nombre de la MARCA del producto"),
-                                        QStringLiteral("DIAS en que se surtirá el producto"),
-                                        QStringLiteral("PRECIO UNITARIO del producto")};
+        static const QStringList pistas{
+            QStringLiteral("Unidad de medida del producto, ejemplo: PIEZA, METROS, SACOS, ETC."),
+            QStringLiteral("Nombre de la MARCA del producto"), QStringLiteral("DIAS en que se surtirá el producto"),
+            QStringLiteral("PRECIO UNITARIO del producto")};
         if (productos && col >= Contratos::ColUnidad && col <= Contratos::ColPrecio)
             StatusHint::instance().setText(pistas.at(col - Contratos::ColUnidad));
         else if (!productos)
@@ -548,8 +564,9 @@ void frmContratos::muestra()
     for (int i = 0; i < p.productos.size(); ++i) {
         const Contratos::FilaProducto& f = p.productos[i];
         const QString celdas[] = {f.codigo, f.descripcion, f.cantidad, f.unidad, f.marca, f.dias,
-                                  f.precio, f.importe, f.impuesto, f.total, f.iva};
-        for (int c = 0; c < 11; ++c) fgProductos->setTextMatrix(i + 1, c, celdas[c]);
+                                  f.precio, f.importe,     f.impuesto, f.total,  f.iva};
+        for (int c = 0; c < 11; ++c)
+            fgProductos->setTextMatrix(i + 1, c, celdas[c]);
     }
     fgCentrosCostos->setRows(int(p.centros.size()) + 1);
     for (int i = 0; i < p.centros.size(); ++i) {
@@ -599,22 +616,27 @@ frmContratosRep::frmContratosRep(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmContratosRep"));
     setWindowTitle(Contratos::kTituloReporte);
     const QDate hoy = QDate::currentDate();
-    txtFechaIni = cajaContrato(this, QStringLiteral("sText1(1)"), 10, QStringLiteral("Indique la Fecha Inicial. DD/MM/AAAA"));
+    txtFechaIni =
+        cajaContrato(this, QStringLiteral("sText1(1)"), 10, QStringLiteral("Indique la Fecha Inicial. DD/MM/AAAA"));
     txtFechaIni->setText(QDate(hoy.year(), hoy.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
-    txtFechaFin = cajaContrato(this, QStringLiteral("sText1(2)"), 10,
-                               QStringLiteral("Indique la Fecha Final. DD/MM/AAAA, hasta que fecha requiere imprimir los contratos"));
+    txtFechaFin = cajaContrato(
+        this, QStringLiteral("sText1(2)"), 10,
+        QStringLiteral("Indique la Fecha Final. DD/MM/AAAA, hasta que fecha requiere imprimir los contratos"));
     txtFechaFin->setText(hoy.toString(QStringLiteral("dd/MM/yyyy")));
-    txtProv = cajaContrato(this, QStringLiteral("txtProv"), 6,
-                           QStringLiteral("Clave del Proveedor, de 1 a 9999,  0/Nada y Enter = Todos los Proveedores."));
+    txtProv =
+        cajaContrato(this, QStringLiteral("txtProv"), 6,
+                     QStringLiteral("Clave del Proveedor, de 1 a 9999,  0/Nada y Enter = Todos los Proveedores."));
     txtProv->setEdit(1);
     lblNomProv = etiquetaContrato(this, QStringLiteral("lblNomProv"));
     lblNomProv->setText(QStringLiteral("TODOS LOS PROVEEDORES"));
-    txtProv->setCatalogo({QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_CLAVE"), QStringLiteral("PRO_Nombre"), true, 6},
-                         lblNomProv, QStringLiteral("Proveedores"));
+    txtProv->setCatalogo(
+        {QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_CLAVE"), QStringLiteral("PRO_Nombre"), true, 6},
+        lblNomProv, QStringLiteral("Proveedores"));
     txtContrato = cajaContrato(this, QStringLiteral("sText1(0)"), 6,
                                QStringLiteral("Número de Contrato 0/Nada y Enter = Todos los Contratos."));
     txtContrato->setEdit(1);
-    for (sText* c : {txtFechaIni, txtFechaFin, txtProv, txtContrato}) c->setFixedWidth(100);
+    for (sText* c : {txtFechaIni, txtFechaFin, txtProv, txtContrato})
+        c->setFixedWidth(100);
     const auto casilla = [this](const char* nombre, const QString& texto, const QString& pista, bool marcada) {
         auto* c = new QCheckBox(texto, this);
         c->setObjectName(QString::fromLatin1(nombre));
@@ -622,10 +644,14 @@ frmContratosRep::frmContratosRep(QWidget* parent) : QWidget(parent)
         c->setStatusTip(pista);
         return c;
     };
-    chkProducto = casilla("chkProducto", QStringLiteral("&Producto"), QStringLiteral("Marque para incluir los Contratos por Producto"), true);
-    chkMonto = casilla("chkMonto", QStringLiteral("&Monto"), QStringLiteral("Marque para incluir los Contratos por Monto"), true);
-    chkResumen = casilla("chkResumen", QStringLiteral("&Resumen"), QStringLiteral("Marque para resumen de Contratos"), true);
-    chkDetalle = casilla("chkDetalle", QStringLiteral("&Detallado"), QStringLiteral("Marque para detalle de Contratos"), false);
+    chkProducto = casilla("chkProducto", QStringLiteral("&Producto"),
+                          QStringLiteral("Marque para incluir los Contratos por Producto"), true);
+    chkMonto = casilla("chkMonto", QStringLiteral("&Monto"),
+                       QStringLiteral("Marque para incluir los Contratos por Monto"), true);
+    chkResumen =
+        casilla("chkResumen", QStringLiteral("&Resumen"), QStringLiteral("Marque para resumen de Contratos"), true);
+    chkDetalle =
+        casilla("chkDetalle", QStringLiteral("&Detallado"), QStringLiteral("Marque para detalle de Contratos"), false);
     connect(chkResumen, &QCheckBox::clicked, this, [this](bool m) { chkDetalle->setChecked(!m); });
     connect(chkDetalle, &QCheckBox::clicked, this, [this](bool m) { chkResumen->setChecked(!m); });
     for (QCheckBox* c : {chkProducto, chkMonto, chkResumen, chkDetalle})
@@ -670,9 +696,11 @@ frmContratosRep::frmContratosRep(QWidget* parent) : QWidget(parent)
     todo->addStretch();
     todo->addLayout(botones);
 
-    for (sText* c : {txtFechaIni, txtFechaFin, txtProv, txtContrato}) enterComoTab(this, c);
+    for (sText* c : {txtFechaIni, txtFechaFin, txtProv, txtContrato})
+        enterComoTab(this, c);
     connect(txtProv, &sText::LostFocus, this, [this] {
-        if (MenuModulo::ValLargo(txtProv->text().trimmed()) <= 0) lblNomProv->setText(QStringLiteral("TODOS LOS PROVEEDORES"));
+        if (MenuModulo::ValLargo(txtProv->text().trimmed()) <= 0)
+            lblNomProv->setText(QStringLiteral("TODOS LOS PROVEEDORES"));
     });
     connect(btnIMPRIMIR, &chameleonButton::Click, this, [this] { Imprime(); });
     connect(btnSALIR, &chameleonButton::Click, this, [this] {

@@ -80,7 +80,7 @@ private:
     void enfoca();
     void conectaDetalle(FlexGrid* grid, bool productos);
     Contratos::Registro logica_;
-    bool cargando_ = false; // the window fills its grids: no edit handling
+    bool cargando_ = false;        // the window fills its grids: no edit handling
     bool importeRehusado_ = false; // the end of an edit refused a cost centre's amount just now
     bool abierta_ = false;
 };

@@ -76,10 +76,12 @@ void VentanaObraUi::segmentoCajas(std::array<sText*, N>& cajas, int primera, con
     // Every level has its box (one character at least), so the boxes keep the window's
     // numbering; a level the company's structure lacks keeps its box hidden.
     QStringList piezas;
-    for (int n : niveles) piezas << QString(std::max(1, n), u'9');
+    for (int n : niveles)
+        piezas << QString(std::max(1, n), u'9');
     QList<QLineEdit*> lista{cajas[primera]};
     int siguienteTab = 0;
-    ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, piezas.join(u' '), lista, 0, siguienteTab);
+    ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, piezas.join(u' '), lista, 0,
+                                            siguienteTab);
     for (int k = 0; k < niveles.size() && k < lista.size(); ++k) {
         auto* caja = qobject_cast<sText*>(lista.at(k));
         Q_ASSERT(caja);
@@ -90,7 +92,8 @@ void VentanaObraUi::segmentoCajas(std::array<sText*, N>& cajas, int primera, con
     }
 }
 
-sText* VentanaObraUi::cajaMovimiento(int i, const QString& texto, int largo, QGridLayout* rejilla, int fila, int columna)
+sText* VentanaObraUi::cajaMovimiento(int i, const QString& texto, int largo, QGridLayout* rejilla, int fila,
+                                     int columna)
 {
     sText* c = txtDato[i];
     if (largo > 0) c->setMaxLength(largo);
@@ -105,20 +108,24 @@ void VentanaObraUi::construye(QWidget* movimiento)
     txtFolio = nuevaCaja(QStringLiteral("txtFolio"), 10);
     txtFolio->setEdit(1);
     txtFolio->setFixedWidth(90);
-    const int largos[26] = {35, 10, 30, 20, 100, 10, 10, 80, 50, 50, 50, 0, 0, 0, 20, 20, 20, 0, 0, 0, 30, 30, 30, 10, 50, 20};
+    const int largos[26] = {35, 10, 30, 20, 100, 10, 10, 80, 50, 50, 50, 0,  0,
+                            0,  20, 20, 20, 0,   0,  0,  30, 30, 30, 10, 50, 20};
     // The later boxes of each account and cost centre are made by the segment control from
     // their first box (see segmentoCajas below).
     for (int i = 0; i < 26; ++i)
         if (!esSegmentoSiguiente(i)) txtDato[i] = nuevaCaja(QStringLiteral("txtDato(%1)").arg(i), largos[i]);
-    for (int i : {0, 2, 3, 4, 7, 8, 9, 10, 15, 16}) sText::EnMayusculas(txtDato[i]);
-    for (int i : {0, 4}) txtCCosto[i] = nuevaCaja(QStringLiteral("txtCCosto(%1)").arg(i), 0);
+    for (int i : {0, 2, 3, 4, 7, 8, 9, 10, 15, 16})
+        sText::EnMayusculas(txtDato[i]);
+    for (int i : {0, 4})
+        txtCCosto[i] = nuevaCaja(QStringLiteral("txtCCosto(%1)").arg(i), 0);
     for (sText* c : {txtDato[11], txtDato[17], txtCCosto[0], txtCCosto[4]}) {
         c->setEdit(1);
         c->setAlignment(Qt::AlignRight);
     }
     txtDato[14]->setAlignment(Qt::AlignRight);
     txtDato[25]->setAlignment(Qt::AlignRight);
-    for (int i : {1, 5, 6}) txtDato[i]->setFixedWidth(100);
+    for (int i : {1, 5, 6})
+        txtDato[i]->setFixedWidth(100);
 
     lblProceso = new QLabel(this);
     lblProceso->setObjectName(QStringLiteral("lblProceso"));
@@ -131,9 +138,10 @@ void VentanaObraUi::construye(QWidget* movimiento)
     LblCcostoSupervision = etiquetaValor(this, QStringLiteral("LblCcostoSupervision"));
     for (QLabel* l : {lblCuenta, lblCCosto, LblCuentaSupervision, LblCcostoSupervision})
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const char* nombresPanel[6] = {"LblPresupuestado", "LblEjercido", "LblContratado", "LblDisponible", "LblEjercidoContrato",
-                                   "lblComprometido"};
-    for (int i = 0; i < 6; ++i) lblPanel[i] = etiquetaValor(this, QString::fromLatin1(nombresPanel[i]));
+    const char* nombresPanel[6] = {"LblPresupuestado", "LblEjercido",         "LblContratado",
+                                   "LblDisponible",    "LblEjercidoContrato", "lblComprometido"};
+    for (int i = 0; i < 6; ++i)
+        lblPanel[i] = etiquetaValor(this, QString::fromLatin1(nombresPanel[i]));
     lblUltimaReprogramacion = etiquetaValor(this, QStringLiteral("lblUltimaReprogramacion"));
     lblUltimaAmpliacion = etiquetaValor(this, QStringLiteral("lblUltimaAmpliacion"));
     lblUltimaReduccion = etiquetaValor(this, QStringLiteral("lblUltimaReduccion"));
@@ -212,15 +220,16 @@ void VentanaObraUi::construye(QWidget* movimiento)
         txtDato[i]->setIndex(i);
         txtDato[i]->setPista(Obras::RegistroObra::Pista(i));
     }
-    for (int i = 0; i < 8; ++i) txtCCosto[i]->setIndex(i);
+    for (int i = 0; i < 8; ++i)
+        txtCCosto[i]->setIndex(i);
     p->addWidget(titulo(this, QStringLiteral("Importe del Contrato:")), 4, 0);
     auto* importe = new QHBoxLayout;
     txtDato[14]->setFixedWidth(150);
     importe->addWidget(txtDato[14]);
     importe->addStretch();
     p->addLayout(importe, 4, 1);
-    const char* titulosPanel[6] = {"Presupuestado", "Ejercido", "Contratado:", "Disponible:", "Ejercido Contrato:",
-                                   "Saldo del Cotrato:"};
+    const char* titulosPanel[6] = {
+        "Presupuestado", "Ejercido", "Contratado:", "Disponible:", "Ejercido Contrato:", "Saldo del Cotrato:"};
     auto* cifras = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
         cifras->addWidget(titulo(this, QString::fromUtf8(titulosPanel[i])), i / 2, (i % 2) * 2);
@@ -284,12 +293,12 @@ void VentanaObraUi::construye(QWidget* movimiento)
         });
         connect(txtDato[i], &sText::LostFocus, this, [] { StatusHint::instance().clear(); });
     }
-    for (int i = 0; i < 8; ++i) conectaCaja(txtCCosto[i], [this, i](bool& cancelar) { aceptaCCosto(i, cancelar); });
+    for (int i = 0; i < 8; ++i)
+        conectaCaja(txtCCosto[i], [this, i](bool& cancelar) { aceptaCCosto(i, cancelar); });
     connect(Barra, &BtnBarra::btnCERRARClick, this, [this] { GLOBALES::Descarga(this); });
 }
 
-template <class Logica>
-void VentanaObraUi::conectaBarra(Logica& logica)
+template <class Logica> void VentanaObraUi::conectaBarra(Logica& logica)
 {
     connect(Barra, &BtnBarra::btnALTAClick, this, [this, &logica] { paso([&logica] { logica.Alta(); }); });
     connect(Barra, &BtnBarra::btnOTROClick, this, [this, &logica] { paso([&logica] { logica.Otro(); }); });
@@ -300,7 +309,8 @@ void VentanaObraUi::conectaBarra(Logica& logica)
                                                                {&BtnBarra::btnSIGUIENTEClick, 3},
                                                                {&BtnBarra::btnFINClick, 4}};
     for (const auto& [senal, accion] : navegacion)
-        connect(Barra, senal, this, [this, &logica, accion = accion] { paso([&logica, accion] { logica.Navega(accion); }); });
+        connect(Barra, senal, this,
+                [this, &logica, accion = accion] { paso([&logica, accion] { logica.Navega(accion); }); });
 }
 
 QWidget* VentanaObraUi::Control(const QString& nombre) const
@@ -327,8 +337,10 @@ void VentanaObraUi::lee()
 {
     PantallaObra& p = logica_.pantalla;
     p.folio = txtFolio->text();
-    for (int i = 0; i < 26; ++i) p.dato[i] = txtDato[i]->text();
-    for (int i = 0; i < 8; ++i) p.ccosto[i] = txtCCosto[i]->text();
+    for (int i = 0; i < 26; ++i)
+        p.dato[i] = txtDato[i]->text();
+    for (int i = 0; i < 8; ++i)
+        p.ccosto[i] = txtCCosto[i]->text();
 }
 
 void VentanaObraUi::muestra()
@@ -349,7 +361,8 @@ void VentanaObraUi::muestra()
     lblCCosto->setText(p.nombreCCosto);
     LblCuentaSupervision->setText(p.nombreCuentaSupervision);
     LblCcostoSupervision->setText(p.nombreCCostoSupervision);
-    for (int i = 0; i < 6; ++i) lblPanel[i]->setText(p.panel[i]);
+    for (int i = 0; i < 6; ++i)
+        lblPanel[i]->setText(p.panel[i]);
     lblUltimaReprogramacion->setText(p.informacion.reprogramacion);
     lblUltimaAmpliacion->setText(p.informacion.ampliacion);
     lblUltimaReduccion->setText(p.informacion.reduccion);
@@ -416,7 +429,8 @@ CorvifrmObrasXContrato::CorvifrmObrasXContrato(QWidget* parent) : VentanaObraUi(
     construye(nullptr);
     // No movement frame here.
     lblFolioInterno->hide();
-    for (int i = 20; i < 26; ++i) txtDato[i]->hide();
+    for (int i = 20; i < 26; ++i)
+        txtDato[i]->hide();
     // The type and fund are chosen from lists standing where their boxes stand.
     cboTipo = new QComboBox(this);
     cboTipo->setObjectName(QStringLiteral("cboTipo"));
@@ -488,8 +502,10 @@ bool CorvifrmObrasXContrato::eventFilter(QObject* objeto, QEvent* evento)
         } else if (evento->type() == QEvent::FocusOut) {
             const auto razon = static_cast<QFocusEvent*>(evento)->reason();
             if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason) {
-                if (objeto == cboTipo) paso([this] { logica_.EligeTipo(); });
-                else paso([this] { logica_.EligeFondo(); });
+                if (objeto == cboTipo)
+                    paso([this] { logica_.EligeTipo(); });
+                else
+                    paso([this] { logica_.EligeFondo(); });
             }
         }
     }
@@ -509,7 +525,8 @@ void CorvifrmObrasXContrato::muestra()
     sincronizando_ = true;
     const auto llena = [](QComboBox* lista, const QStringList& elementos, const QString& elegido) {
         QStringList actuales;
-        for (int k = 0; k < lista->count(); ++k) actuales << lista->itemText(k);
+        for (int k = 0; k < lista->count(); ++k)
+            actuales << lista->itemText(k);
         if (actuales != elementos) {
             lista->clear();
             lista->addItems(elementos);
@@ -568,9 +585,12 @@ void CorvifrmObrasXContratoPagar::cambioFolio()
 
 void CorvifrmObrasXContratoPagar::aceptaDato(int i, bool&)
 {
-    if (i == 0) paso([this] { logica_.AceptaContrato(); });
-    else if (i == 20) paso([this] { logica_.AceptaOrdenPago(); });
-    else if (i == 25) paso([this] { logica_.SaleDeImporte(); });
+    if (i == 0)
+        paso([this] { logica_.AceptaContrato(); });
+    else if (i == 20)
+        paso([this] { logica_.AceptaOrdenPago(); });
+    else if (i == 25)
+        paso([this] { logica_.SaleDeImporte(); });
 }
 
 // ---- Changes --------------------------------------------------------------------------------------
@@ -587,7 +607,8 @@ CorvifrmObrasXContratoCambio::CorvifrmObrasXContratoCambio(QWidget* parent) : Ve
         CheckTipoCambio[i] = new QCheckBox(QString::fromUtf8(nombres[i]), this);
         CheckTipoCambio[i]->setObjectName(QStringLiteral("CheckTipoCambio(%1)").arg(i));
         marcas->addWidget(CheckTipoCambio[i]);
-        connect(CheckTipoCambio[i], &QCheckBox::clicked, this, [this, i] { paso([this, i] { logica_.ClickTipo(i); }); });
+        connect(CheckTipoCambio[i], &QCheckBox::clicked, this,
+                [this, i] { paso([this, i] { logica_.ClickTipo(i); }); });
     }
     marcas->addStretch();
     g->addLayout(marcas, 0, 0, 1, 2);
@@ -621,15 +642,19 @@ void CorvifrmObrasXContratoCambio::cambioFolio()
 
 void CorvifrmObrasXContratoCambio::aceptaDato(int i, bool&)
 {
-    if (i == 0) paso([this] { logica_.AceptaContrato(); });
-    else if (i == 24) paso([this] { logica_.SaleDeFin(); });
-    else if (i == 25) paso([this] { logica_.SaleDeImporte(); });
+    if (i == 0)
+        paso([this] { logica_.AceptaContrato(); });
+    else if (i == 24)
+        paso([this] { logica_.SaleDeFin(); });
+    else if (i == 25)
+        paso([this] { logica_.SaleDeImporte(); });
 }
 
 void CorvifrmObrasXContratoCambio::lee()
 {
     VentanaObraUi::lee();
-    for (int i = 0; i < 3; ++i) logica_.pantalla.tipoCambio[i] = CheckTipoCambio[i]->isChecked();
+    for (int i = 0; i < 3; ++i)
+        logica_.pantalla.tipoCambio[i] = CheckTipoCambio[i]->isChecked();
 }
 
 void CorvifrmObrasXContratoCambio::muestra()

@@ -53,8 +53,7 @@ protected:
     // A step of the logic between reading the boxes and showing the result.
     void paso(const std::function<void()>& accion);
     // The toolbar's Alta, Otro, Guardar, Baja and the four browsing buttons to the logic's steps.
-    template <class Logica>
-    void conectaBarra(Logica& logica);
+    template <class Logica> void conectaBarra(Logica& logica);
     virtual void lee();
     virtual void muestra();
     // The window's answers to its boxes: a box left or confirmed, a box entered.

@@ -150,15 +150,15 @@ void MarcoFiltrosObra::aceptaCuenta(int i)
                            [w = acoplada_ ? static_cast<QWidget*>(txtCuenta[1]) : txtCCosto[0]] { w->setFocus(); });
     }
     lblCuenta->clear();
-    for (int j = i + 1; j < 3; ++j) txtCuenta[j]->clear();
+    for (int j = i + 1; j < 3; ++j)
+        txtCuenta[j]->clear();
     if (i > 0 && acoplada_ && txtCuenta[1]->text().trimmed().isEmpty()) {
         MsgBox(kTresNiveles, vbCritical, QStringLiteral("Validación de Cuentas"));
         QTimer::singleShot(0, txtCuenta[0], [this] { txtCuenta[0]->setFocus(); });
         return;
     }
     if (txtCuenta[0]->text().trimmed().isEmpty()) return;
-    const QString nombre =
-        Obras::NombreCuentaCajas({txtCuenta[0]->text(), txtCuenta[1]->text(), txtCuenta[2]->text()});
+    const QString nombre = Obras::NombreCuentaCajas({txtCuenta[0]->text(), txtCuenta[1]->text(), txtCuenta[2]->text()});
     if (nombre.isEmpty()) {
         MsgBox(kCuentaNoExiste, vbInformation);
         QTimer::singleShot(0, txtCuenta[0], [this] { txtCuenta[0]->setFocus(); });
@@ -174,8 +174,8 @@ void MarcoFiltrosObra::aceptaCCosto(int i)
     c->setText(ceros(c->text(), Parametros.EMP_LongitudCCosto(i)));
     QLabel* etiqueta = i == 0 ? lblResidencia : lblPrograma;
     etiqueta->clear();
-    const QString nombre = i == 0 ? Obras::NombreResidencia(c->text())
-                                  : Obras::NombrePrograma(txtCCosto[0]->text(), txtCCosto[1]->text());
+    const QString nombre =
+        i == 0 ? Obras::NombreResidencia(c->text()) : Obras::NombrePrograma(txtCCosto[0]->text(), txtCCosto[1]->text());
     if (nombre.isEmpty()) {
         MsgBox(QStringLiteral("El centro de costo especificado no existe"), vbInformation);
         QTimer::singleShot(0, txtCCosto[0], [this] { txtCCosto[0]->setFocus(); });
@@ -189,7 +189,8 @@ Obras::FiltrosReporte MarcoFiltrosObra::Filtros() const
     Obras::FiltrosReporte f;
     if (!txtCuenta[0]->text().trimmed().isEmpty()) {
         QStringList partes;
-        for (sText* c : txtCuenta) partes << c->text().trimmed();
+        for (sText* c : txtCuenta)
+            partes << c->text().trimmed();
         f.cuenta = partes.join(u' ').trimmed();
     }
     f.residencia = txtCCosto[0]->text().trimmed();
@@ -208,8 +209,10 @@ Obras::FiltrosReporte MarcoFiltrosObra::Filtros() const
 
 void MarcoFiltrosObra::Limpia()
 {
-    for (sText* c : txtCuenta) c->clear();
-    for (sText* c : txtCCosto) c->clear();
+    for (sText* c : txtCuenta)
+        c->clear();
+    for (sText* c : txtCCosto)
+        c->clear();
     lblCuenta->clear();
     lblResidencia->clear();
     lblPrograma->clear();
@@ -246,8 +249,8 @@ Obras::ResultadoReporte VentanaReporteObra::btnIMPRIMIR_Click()
             marco->lblResidencia->setText(Obras::NombreResidencia(residencia));
             marco->lblPrograma->setText(Obras::NombrePrograma(residencia, programa));
         };
-    const Obras::ResultadoReporte r =
-        Obras::GeneraReporteObra(gCnn, reporte_, marco->Filtros(), windowTitle(), QDateTime::currentDateTime(), primerRenglon);
+    const Obras::ResultadoReporte r = Obras::GeneraReporteObra(gCnn, reporte_, marco->Filtros(), windowTitle(),
+                                                               QDateTime::currentDateTime(), primerRenglon);
     QApplication::restoreOverrideCursor();
     marco->Limpia();
     btnIMPRIMIR->setEnabled(true);
@@ -310,8 +313,8 @@ CorvifrmReporteGastos::CorvifrmReporteGastos(QWidget* parent) : QWidget(parent)
     lblCuenta->setObjectName(QStringLiteral("lblCuenta"));
     lblCCosto = new QLabel(marco);
     lblCCosto->setObjectName(QStringLiteral("lblCCosto"));
-    for (auto [tipo, etiqueta, nombre, nombreLabel] :
-         {std::tuple{1, "Cuenta:", "txtCuenta_0", lblCuenta}, std::tuple{2, "Centro de Costo:", "txtCCosto_0", lblCCosto}}) {
+    for (auto [tipo, etiqueta, nombre, nombreLabel] : {std::tuple{1, "Cuenta:", "txtCuenta_0", lblCuenta},
+                                                       std::tuple{2, "Centro de Costo:", "txtCCosto_0", lblCCosto}}) {
         auto* primera = caja(marco, QString::fromLatin1(nombre), 0);
         auto* linea = new QHBoxLayout;
         linea->addWidget(primera);
@@ -382,7 +385,8 @@ void CorvifrmReporteGastos::showEvent(QShowEvent* event)
             if (tipo == 2 && Parametros.EMP_PttosValidarSoloCuenta) c->setEnabled(false);
         }
     }
-    for (QLineEdit* c : findChildren<QLineEdit*>()) c->installEventFilter(this);
+    for (QLineEdit* c : findChildren<QLineEdit*>())
+        c->installEventFilter(this);
     // Tab order on screen: the segments of each kind after their first box.
     QWidget* anterior = nullptr;
     for (QLineEdit* c : txtCuenta + txtCCosto) {
@@ -407,7 +411,8 @@ void CorvifrmReporteGastos::aceptaSegmento(int tipo, int i)
     QLabel* etiqueta = tipo == 1 ? lblCuenta : lblCCosto;
     const QList<int>& niveles = tipo == 1 ? gNivelesCuenta : gNivelesCCosto;
     etiqueta->clear();
-    for (int j = i + 1; j < cajas.size(); ++j) cajas[j]->clear();
+    for (int j = i + 1; j < cajas.size(); ++j)
+        cajas[j]->clear();
     QLineEdit* c = cajas[i];
     const QString t = c->text().trimmed();
     const bool numero = !t.isEmpty() && t.toLongLong() > 0 && t.size() <= niveles.value(i);
@@ -418,7 +423,8 @@ void CorvifrmReporteGastos::aceptaSegmento(int tipo, int i)
                            : tipo == 1      ? ModContabilidad::NombreCuenta(codigo)
                                             : ModContabilidad::NombreCCosto(codigo);
     if (nombre.isEmpty()) {
-        MsgBox(tipo == 1 ? kCuentaNoExiste : QStringLiteral("El Centro de costo especificado no existe"), vbInformation);
+        MsgBox(tipo == 1 ? kCuentaNoExiste : QStringLiteral("El Centro de costo especificado no existe"),
+               vbInformation);
         QTimer::singleShot(0, cajas.first(), [f = cajas.first()] { f->setFocus(); });
         return;
     }
@@ -428,8 +434,10 @@ void CorvifrmReporteGastos::aceptaSegmento(int tipo, int i)
 Obras::DatosGastos CorvifrmReporteGastos::Datos() const
 {
     Obras::DatosGastos d;
-    for (QLineEdit* c : txtCuenta) d.segmentosCuenta << c->text().trimmed();
-    for (QLineEdit* c : txtCCosto) d.segmentosCCosto << c->text().trimmed();
+    for (QLineEdit* c : txtCuenta)
+        d.segmentosCuenta << c->text().trimmed();
+    for (QLineEdit* c : txtCCosto)
+        d.segmentosCCosto << c->text().trimmed();
     d.cuenta = ModContabilidad::LeeCodigoDeControles(txtCuenta, 1).trimmed();
     d.ccosto = ModContabilidad::LeeCodigoDeControles(txtCCosto, 2).trimmed();
     d.nombreCuenta = lblCuenta->text();

@@ -18,4 +18,4 @@ QShortcut* AtajoDeVentana(QAction* accion, const QKeySequence& teclas, QWidget* 
     return atajo;
 }
 
-}  // namespace talvero
+} // namespace talvero

@@ -14,4 +14,4 @@ namespace talvero {
 // `teclas` press `accion` (when it is enabled) while the focus is anywhere in `ventana`.
 QShortcut* AtajoDeVentana(QAction* accion, const QKeySequence& teclas, QWidget* ventana);
 
-}  // namespace talvero
+} // namespace talvero

@@ -23,21 +23,20 @@ using ClickSignal = void (BtnBarra::*)();
 using MouseSignal = void (BtnBarra::*)(int, int, float, float);
 
 const ClickSignal kClick[kBotones] = {
-    &BtnBarra::btnALTAClick,      &BtnBarra::btnBAJAClick,      &BtnBarra::btnCambioClick,
-    &BtnBarra::btnINICIOClick,    &BtnBarra::btnANTERIORClick,  &BtnBarra::btnSIGUIENTEClick,
-    &BtnBarra::btnFINClick,       &BtnBarra::btnLOCALIZARClick, &BtnBarra::btnOTROClick,
-    &BtnBarra::btnGUARDARClick,   &BtnBarra::btnCERRARClick,    &BtnBarra::btnCANCELARClick,
+    &BtnBarra::btnALTAClick,     &BtnBarra::btnBAJAClick,      &BtnBarra::btnCambioClick, &BtnBarra::btnINICIOClick,
+    &BtnBarra::btnANTERIORClick, &BtnBarra::btnSIGUIENTEClick, &BtnBarra::btnFINClick,    &BtnBarra::btnLOCALIZARClick,
+    &BtnBarra::btnOTROClick,     &BtnBarra::btnGUARDARClick,   &BtnBarra::btnCERRARClick, &BtnBarra::btnCANCELARClick,
 };
 
 const MouseSignal kMouseDown[kBotones] = {
-    &BtnBarra::btnALTAMouseDown,      &BtnBarra::btnBAJAMouseDown,      &BtnBarra::btnCAMBIOMouseDown,
-    &BtnBarra::btnINICIOMouseDown,    &BtnBarra::btnANTERIORMouseDown,  &BtnBarra::btnSIGUIENTEMouseDown,
-    &BtnBarra::btnFINMouseDown,       &BtnBarra::btnLOCALIZARMouseDown, &BtnBarra::btnOTROMouseDown,
-    &BtnBarra::btnGUARDARMouseDown,   &BtnBarra::btncerrarMouseDown,    &BtnBarra::btnCANCELARMouseDown,
+    &BtnBarra::btnALTAMouseDown,    &BtnBarra::btnBAJAMouseDown,      &BtnBarra::btnCAMBIOMouseDown,
+    &BtnBarra::btnINICIOMouseDown,  &BtnBarra::btnANTERIORMouseDown,  &BtnBarra::btnSIGUIENTEMouseDown,
+    &BtnBarra::btnFINMouseDown,     &BtnBarra::btnLOCALIZARMouseDown, &BtnBarra::btnOTROMouseDown,
+    &BtnBarra::btnGUARDARMouseDown, &BtnBarra::btncerrarMouseDown,    &BtnBarra::btnCANCELARMouseDown,
 };
 
-const char* const kUpNames[kBotones] = {"upALTA",  "upBAJA",    "upCAMBIO", "upINICIO",  "upANTERIOR", "upSIGUIENTE",
-                                        "upFIN",   "upBUSCAR",  "upOTRO",   "upGUARDAR", "upCERRAR",   nullptr};
+const char* const kUpNames[kBotones] = {"upALTA", "upBAJA",   "upCAMBIO", "upINICIO",  "upANTERIOR", "upSIGUIENTE",
+                                        "upFIN",  "upBUSCAR", "upOTRO",   "upGUARDAR", "upCERRAR",   nullptr};
 
 const QColor kBarBackground(245, 245, 245);
 
@@ -65,13 +64,14 @@ void PonFoco(QWidget* control, bool flag)
     if (flag && control && control->isEnabled() && control->isVisible()) control->setFocus(Qt::OtherFocusReason);
 }
 
-}  // namespace
+} // namespace
 
 BtnBarra::BtnBarra(QWidget* parent) : QWidget(parent)
 {
     up_.fill(true);
     setFocusPolicy(Qt::NoFocus);
-    for (int b = Alta; b < kBotones; ++b) buildButton(Boton(b));
+    for (int b = Alta; b < kBotones; ++b)
+        buildButton(Boton(b));
     // Until the window chooses, Salir shows in the last place.
     buttons_[Cancelar]->setVisible(false);
     connect(qApp, &QApplication::focusChanged, this, &BtnBarra::onFocusChanged);
@@ -187,7 +187,8 @@ void BtnBarra::setBtnDEFAULT(int button)
 
 void BtnBarra::WriteProperties(PropertyBag& bag) const
 {
-    for (int b = Alta; b <= Cerrar; ++b) bag.WriteProperty(QString::fromLatin1(kUpNames[b]), up_[b], true);
+    for (int b = Alta; b <= Cerrar; ++b)
+        bag.WriteProperty(QString::fromLatin1(kUpNames[b]), up_[b], true);
     bag.WriteProperty(QStringLiteral("viCANCELAR"), viCANCELAR_, false);
     bag.WriteProperty(QStringLiteral("viCERRAR"), viCERRAR_, true);
     bag.WriteProperty(QStringLiteral("btnDEFAULT"), btnDEFAULT_, 9);
@@ -212,7 +213,7 @@ void BtnBarra::SetFocus()
             return;
         }
     }
-    setFocus(Qt::OtherFocusReason);  // no button can take it: the bar itself holds it
+    setFocus(Qt::OtherFocusReason); // no button can take it: the bar itself holds it
 }
 
 void BtnBarra::onFocusChanged(QWidget*, QWidget* now)
@@ -242,7 +243,8 @@ void BtnBarra::focusEntry()
     }
     const bool cancelarShown = !buttons_[Cancelar]->isHidden();
     const bool cerrarShown = !buttons_[Cerrar]->isHidden();
-    for (Boton b : BotonesDefault(btnDEFAULT_, cancelarShown, cerrarShown)) PonFoco(buttons_[b], true);
+    for (Boton b : BotonesDefault(btnDEFAULT_, cancelarShown, cerrarShown))
+        PonFoco(buttons_[b], true);
 }
 
 // ---- drawing and keys of the bar itself -------------------------------------------------------
@@ -255,7 +257,8 @@ void BtnBarra::paintEvent(QPaintEvent*)
 void BtnBarra::resizeEvent(QResizeEvent*)
 {
     const auto places = LayoutPixels(width(), height());
-    for (int b = 0; b < kBotones; ++b) buttons_[b]->setGeometry(places[b]);
+    for (int b = 0; b < kBotones; ++b)
+        buttons_[b]->setGeometry(places[b]);
 }
 
 QSize BtnBarra::sizeHint() const
@@ -283,4 +286,4 @@ void BtnBarra::setVisible(bool visible)
         if (b) b->updateShortcutState();
 }
 
-}  // namespace talvero
+} // namespace talvero

@@ -92,7 +92,7 @@ public:
 
 signals:
     void btnALTAClick();
-    void btnALTAKeyDown();  // declared by the original bar, never raised
+    void btnALTAKeyDown(); // declared by the original bar, never raised
     void btnANTERIORClick();
     void btnBAJAClick();
     void btnCambioClick();
@@ -106,7 +106,7 @@ signals:
     // The focus came into the bar through a mouse press on one of its buttons.
     void EntradaConMouse();
     void btnCANCELARClick();
-    void MouseDown(int Button, int Shift, float X, float Y);  // of the bar itself: never raised
+    void MouseDown(int Button, int Shift, float X, float Y); // of the bar itself: never raised
     void btnALTAMouseDown(int Button, int Shift, float X, float Y);
     void btnANTERIORMouseDown(int Button, int Shift, float X, float Y);
     void btnBAJAMouseDown(int Button, int Shift, float X, float Y);
@@ -149,4 +149,4 @@ private:
     bool focusInside_ = false;
 };
 
-}  // namespace talvero
+} // namespace talvero

@@ -25,23 +25,37 @@ namespace {
 Qt::CursorShape cursorShape(int pointer)
 {
     switch (pointer) {
-    case 2: return Qt::CrossCursor;
-    case 3: return Qt::IBeamCursor;
-    case 5: case 15: return Qt::SizeAllCursor;
-    case 6: return Qt::SizeBDiagCursor;
-    case 7: return Qt::SizeVerCursor;
-    case 8: return Qt::SizeFDiagCursor;
-    case 9: return Qt::SizeHorCursor;
-    case 10: return Qt::UpArrowCursor;
-    case 11: return Qt::WaitCursor;
-    case 12: return Qt::ForbiddenCursor;
-    case 13: return Qt::BusyCursor;
-    case 14: return Qt::WhatsThisCursor;
-    default: return Qt::ArrowCursor;
+    case 2:
+        return Qt::CrossCursor;
+    case 3:
+        return Qt::IBeamCursor;
+    case 5:
+    case 15:
+        return Qt::SizeAllCursor;
+    case 6:
+        return Qt::SizeBDiagCursor;
+    case 7:
+        return Qt::SizeVerCursor;
+    case 8:
+        return Qt::SizeFDiagCursor;
+    case 9:
+        return Qt::SizeHorCursor;
+    case 10:
+        return Qt::UpArrowCursor;
+    case 11:
+        return Qt::WaitCursor;
+    case 12:
+        return Qt::ForbiddenCursor;
+    case 13:
+        return Qt::BusyCursor;
+    case 14:
+        return Qt::WhatsThisCursor;
+    default:
+        return Qt::ArrowCursor;
     }
 }
 
-}  // namespace
+} // namespace
 
 chameleonButton::chameleonButton(QWidget* parent) : QWidget(parent)
 {
@@ -56,7 +70,7 @@ chameleonButton::chameleonButton(const QString& caption, QWidget* parent) : QWid
 
 chameleonButton::~chameleonButton()
 {
-    delete shortcut_;  // it belongs to the window, which may outlive the button
+    delete shortcut_; // it belongs to the window, which may outlive the button
 }
 
 void chameleonButton::initProperties()
@@ -131,7 +145,7 @@ void chameleonButton::setButtonType(int style)
         bold.setBold(true);
         QWidget::setFont(bold);
     }
-    colorsChanged();  // the tinted face scales blue for style 3
+    colorsChanged(); // the tinted face scales blue for style 3
     layoutChanged();
     announce("BTYPE");
 }
@@ -147,7 +161,7 @@ void chameleonButton::setCaption(const QString& caption)
 
 void chameleonButton::setFont(const QFont& font)
 {
-    QWidget::setFont(font);  // the font change lays the caption out again
+    QWidget::setFont(font); // the font change lays the caption out again
     announce("FONT");
 }
 
@@ -213,7 +227,7 @@ void chameleonButton::setMousePointer(int pointer)
 
 void chameleonButton::setMouseIcon(const QPixmap& icon)
 {
-    if (icon.isNull()) return;  // a picture that cannot serve as a pointer is ignored
+    if (icon.isNull()) return; // a picture that cannot serve as a pointer is ignored
     mouseIcon_ = icon;
     updateCursor();
     announce("MICON", false);
@@ -357,7 +371,7 @@ void chameleonButton::ReadProperties(const PropertyBag& bag)
     look_.foreOver = colour("FCOLO", look_.foreColor);
     look_.maskColor = colour("MCOL", OleColor(12632256));
     mousePointer_ = bag.ReadProperty("MPTR", 0).toInt();
-    setHandPointer(bag.ReadProperty("HAND", false).toBool());  // leaves the arrow or the hand
+    setHandPointer(bag.ReadProperty("HAND", false).toBool()); // leaves the arrow or the hand
     const QPixmap icon = bag.ReadProperty("MICON").value<QPixmap>();
     if (!icon.isNull()) mouseIcon_ = icon;
     look_.pictureNormal = bag.ReadProperty("PICN").value<QImage>();
@@ -430,9 +444,12 @@ void chameleonButton::updateShortcutState()
 void chameleonButton::updateCursor()
 {
     if (mousePointer_ == 99) {
-        if (handPointer_) setCursor(Qt::PointingHandCursor);
-        else if (!mouseIcon_.isNull()) setCursor(QCursor(mouseIcon_));
-        else unsetCursor();
+        if (handPointer_)
+            setCursor(Qt::PointingHandCursor);
+        else if (!mouseIcon_.isNull())
+            setCursor(QCursor(mouseIcon_));
+        else
+            unsetCursor();
     } else if (mousePointer_ == 0) {
         unsetCursor();
     } else {
@@ -607,7 +624,7 @@ void chameleonButton::mousePressEvent(QMouseEvent* event)
 void chameleonButton::mouseMoveEvent(QMouseEvent* event)
 {
     const Qt::MouseButtons buttons = event->buttons();
-    if (buttons != Qt::NoButton && buttons != Qt::LeftButton) return;  // right or middle held
+    if (buttons != Qt::NoButton && buttons != Qt::LeftButton) return; // right or middle held
     emit MouseMove(VbButtonsOf(buttons), VbShiftOf(event->modifiers()), float(event->position().x()),
                    float(event->position().y()));
     const bool inside = rect().contains(event->position().toPoint());
@@ -685,11 +702,22 @@ void chameleonButton::keyPressEvent(QKeyEvent* event)
     if (event->isAutoRepeat() && code == lastKey_) return;
     lastKey_ = code;
     switch (code) {
-    case vbKeySpace: Redraw(StateDown); break;
-    case vbKeyReturn: pressAsClick(); break;
-    case vbKeyLeft: case vbKeyUp: focusNextPrevChild(false); break;
-    case vbKeyRight: case vbKeyDown: focusNextPrevChild(true); break;
-    default: break;
+    case vbKeySpace:
+        Redraw(StateDown);
+        break;
+    case vbKeyReturn:
+        pressAsClick();
+        break;
+    case vbKeyLeft:
+    case vbKeyUp:
+        focusNextPrevChild(false);
+        break;
+    case vbKeyRight:
+    case vbKeyDown:
+        focusNextPrevChild(true);
+        break;
+    default:
+        break;
     }
     event->accept();
 }
@@ -707,4 +735,4 @@ void chameleonButton::keyReleaseEvent(QKeyEvent* event)
     event->accept();
 }
 
-}  // namespace talvero
+} // namespace talvero

@@ -184,11 +184,11 @@ private:
     QString drawnCaption_;
     bool over_ = false;
     bool focused_ = false;
-    bool leftPressed_ = false;  // a left press that may still become a click
+    bool leftPressed_ = false; // a left press that may still become a click
     int lastButton_ = 0;
     int lastKey_ = 0;
     QChar accessKey_;
     QPointer<QShortcut> shortcut_;
 };
 
-}  // namespace talvero
+} // namespace talvero

@@ -43,7 +43,7 @@ QVBoxLayout* frameLayout(RmFrame* frame)
     return layout;
 }
 
-}  // namespace
+} // namespace
 
 ControlsGallery::ControlsGallery(QWidget* parent) : QWidget(parent)
 {
@@ -113,7 +113,8 @@ ControlsGallery::ControlsGallery(QWidget* parent) : QWidget(parent)
         const QString text = QString::fromLatin1(name);
         connect(BtnBarra1, signal, this, [this, text] { logEvent(text); });
     }
-    connect(BtnBarra1, &BtnBarra::KeyDown, this, [this](int& code, int&) { logEvent(QStringLiteral("KeyDown %1").arg(code)); });
+    connect(BtnBarra1, &BtnBarra::KeyDown, this,
+            [this](int& code, int&) { logEvent(QStringLiteral("KeyDown %1").arg(code)); });
 
     buildTip();
     resize(780, 470);
@@ -144,9 +145,9 @@ QWidget* ControlsGallery::buildButtons()
         bool enabled;
     };
     const Sample samples[] = {
-        {3, 2, 0, "&Aceptar", barra::Guardar, true},   {3, 2, 2, "&Imprimir", barra::Localizar, true},
-        {4, 2, 0, "&Procesar", barra::Otro, true},     {4, 2, 0, "Ca&ncelar", barra::Cancelar, true},
-        {2, 1, 0, "&Buscar", barra::Localizar, true},  {7, 1, 0, "&Salir", barra::Cerrar, true},
+        {3, 2, 0, "&Aceptar", barra::Guardar, true},    {3, 2, 2, "&Imprimir", barra::Localizar, true},
+        {4, 2, 0, "&Procesar", barra::Otro, true},      {4, 2, 0, "Ca&ncelar", barra::Cancelar, true},
+        {2, 1, 0, "&Buscar", barra::Localizar, true},   {7, 1, 0, "&Salir", barra::Cerrar, true},
         {3, 2, 0, "Deshabilitado", barra::Alta, false}, {2, 1, 0, "Deshabilitado", barra::Alta, false},
     };
     int i = 0;
@@ -196,7 +197,8 @@ QWidget* ControlsGallery::buildSlider()
     auto* nivel = new QLabel(frame);
     nivel->setObjectName(QStringLiteral("lblNivel"));
     nivel->setText(QStringLiteral("Nivel %1").arg(slNivel->value()));
-    connect(slNivel, &cpvSlider::ValueChanged, nivel, [this, nivel] { nivel->setText(QStringLiteral("Nivel %1").arg(slNivel->value())); });
+    connect(slNivel, &cpvSlider::ValueChanged, nivel,
+            [this, nivel] { nivel->setText(QStringLiteral("Nivel %1").arg(slNivel->value())); });
     row->addWidget(mostrar);
     row->addWidget(slNivel);
     row->addWidget(nivel);
@@ -261,4 +263,4 @@ void ControlsGallery::logEvent(const QString& name)
     lblEvento->setText(QStringLiteral("Último evento: ") + name);
 }
 
-}  // namespace talvero
+} // namespace talvero

@@ -40,4 +40,4 @@ private:
     void logEvent(const QString& name);
 };
 
-}  // namespace talvero
+} // namespace talvero

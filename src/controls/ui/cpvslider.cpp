@@ -42,7 +42,7 @@ void cpvSlider::setBackColor(const QColor& colour)
 bool cpvSlider::setMax(int maximum)
 {
     if (maximum <= min_) return false;
-    max_ = maximum;  // the value is left as it is, even above the new maximum
+    max_ = maximum; // the value is left as it is, even above the new maximum
     relayout();
     emit PropertyChanged(QStringLiteral("max"));
     return true;
@@ -54,7 +54,7 @@ bool cpvSlider::setMin(int minimum)
     min_ = minimum;
     emit PropertyChanged(QStringLiteral("min"));
     setValue(min_);
-    relayout();  // the same value may stand elsewhere on the new range
+    relayout(); // the same value may stand elsewhere on the new range
     return true;
 }
 
@@ -143,7 +143,9 @@ void cpvSlider::relayout()
     if (laying_) return;
     laying_ = true;
     const qreal ratio = railPicture_.devicePixelRatio() > 0 ? railPicture_.devicePixelRatio() : 1.0;
-    const QSize rail = railPicture_.isNull() ? QSize() : QSize(qRound(railPicture_.width() / ratio), qRound(railPicture_.height() / ratio));
+    const QSize rail = railPicture_.isNull()
+                           ? QSize()
+                           : QSize(qRound(railPicture_.width() / ratio), qRound(railPicture_.height() / ratio));
     geometry_ = slider::Layout(size(), thumbSize(), rail, orientation_, railStyle_, value_, min_, max_ - min_);
     if (railStyle_ == Picture && !rail.isEmpty()) {
         setFixedSize(geometry_.control);
@@ -175,8 +177,10 @@ void cpvSlider::placeThumb(double offset)
 {
     thumbOffset_ = offset;
     const int along = int(std::lround(offset));
-    if (horizontal()) geometry_.thumb.moveLeft(along);
-    else geometry_.thumb.moveTop(along);
+    if (horizontal())
+        geometry_.thumb.moveLeft(along);
+    else
+        geometry_.thumb.moveTop(along);
 }
 
 void cpvSlider::updateTip()
@@ -189,8 +193,10 @@ void cpvSlider::updateTip()
     p.setColor(QPalette::Window, backColor_);
     lblTip_->setPalette(p);
     const QRect thumb = geometry_.thumb;
-    if (horizontal()) lblTip_->move(thumb.left() + 1, thumb.top() + 17);
-    else lblTip_->move(thumb.right() + 3, thumb.top() + 1);
+    if (horizontal())
+        lblTip_->move(thumb.left() + 1, thumb.top() + 17);
+    else
+        lblTip_->move(thumb.right() + 3, thumb.top() + 1);
     lblTip_->raise();
     const bool fits = rect().contains(lblTip_->geometry());
     lblTip_->setVisible(showValueTip_ && fits && isVisible());
@@ -286,15 +292,31 @@ void cpvSlider::keyPressEvent(QKeyEvent* event)
     const int step = std::max(1, (max_ - min_) / 10);
     int target = value_;
     switch (event->key()) {
-    case Qt::Key_Left: case Qt::Key_Down: target = value_ - 1; break;
-    case Qt::Key_Right: case Qt::Key_Up: target = value_ + 1; break;
-    case Qt::Key_PageDown: target = value_ - step; break;
-    case Qt::Key_PageUp: target = value_ + step; break;
-    case Qt::Key_Home: target = min_; break;
-    case Qt::Key_End: target = max_; break;
-    default: QWidget::keyPressEvent(event); return;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        target = value_ - 1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        target = value_ + 1;
+        break;
+    case Qt::Key_PageDown:
+        target = value_ - step;
+        break;
+    case Qt::Key_PageUp:
+        target = value_ + step;
+        break;
+    case Qt::Key_Home:
+        target = min_;
+        break;
+    case Qt::Key_End:
+        target = max_;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
     }
     setValue(std::clamp(target, min_, max_));
 }
 
-}  // namespace talvero
+} // namespace talvero

@@ -31,7 +31,7 @@ public:
     int max() const { return max_; }
     bool setMax(int maximum);
     int min() const { return min_; }
-    bool setMin(int minimum);  // also sets the value to the new minimum
+    bool setMin(int minimum); // also sets the value to the new minimum
     int value() const { return value_; }
     bool setValue(int value);
     int Orientation() const { return orientation_; }
@@ -89,7 +89,7 @@ private:
     bool showValueTip_ = true;
 
     slider::Geometry geometry_;
-    double thumbOffset_ = 0;  // along the rail, exact
+    double thumbOffset_ = 0; // along the rail, exact
     bool dragging_ = false;
     int dragOffset_ = 0;
     int reported_ = 0;
@@ -97,4 +97,4 @@ private:
     QLabel* lblTip_ = nullptr;
 };
 
-}  // namespace talvero
+} // namespace talvero

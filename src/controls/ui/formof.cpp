@@ -12,4 +12,4 @@ QWidget* FormOf(QWidget* widget)
     return nullptr;
 }
 
-}  // namespace talvero
+} // namespace talvero

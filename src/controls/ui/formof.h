@@ -9,4 +9,4 @@ namespace talvero {
 
 QWidget* FormOf(QWidget* widget);
 
-}  // namespace talvero
+} // namespace talvero

@@ -32,7 +32,7 @@ QPixmap pixmapOf(const QImage& image)
     return pixmap;
 }
 
-}  // namespace
+} // namespace
 
 frmTip::frmTip(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
@@ -99,7 +99,7 @@ void frmTip::SetBalloon(const QString& sTitle, const QString& sText, int lPosX, 
     lblTitle->setText(sTitle);
     if (!sText.isEmpty()) {
         TxtTIP->setPlainText(sText);
-        TxtTIP->moveCursor(QTextCursor::End);  // a long text shows its end
+        TxtTIP->moveCursor(QTextCursor::End); // a long text shows its end
         TxtTIP->ensureCursorVisible();
     }
     move(TwipsToPixels(lPosX), TwipsToPixels(lPosY));
@@ -145,7 +145,7 @@ void frmTip::SetBalloon(const QString& sTitle, const QString& sText, int lPosX, 
 void frmTip::HideBalloon()
 {
     timAutoClose->stop();
-    done(QDialog::Rejected);  // hides the tip and ends a modal Show
+    done(QDialog::Rejected); // hides the tip and ends a modal Show
 }
 
 void frmTip::RoundCorners()
@@ -229,7 +229,7 @@ bool frmTip::eventFilter(QObject* watched, QEvent* event)
         }
         if (type == QEvent::MouseButtonRelease) {
             dragFrom_ = QPoint();
-            return true;  // a click on the title does nothing
+            return true; // a click on the title does nothing
         }
         return false;
     }
@@ -280,6 +280,6 @@ bool MueveVentana(QWidget* window)
     return handle && handle->startSystemMove();
 }
 
-}  // namespace modBalloon
+} // namespace modBalloon
 
-}  // namespace talvero
+} // namespace talvero

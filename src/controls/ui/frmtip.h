@@ -55,7 +55,7 @@ private:
     QString iconCode_;
     QImage closeUp_, closeDown_;
     bool closeVisible_ = true;
-    QPoint dragFrom_;  // the pointer's offset while the title is dragged by hand
+    QPoint dragFrom_; // the pointer's offset while the title is dragged by hand
 };
 
 namespace modBalloon {
@@ -64,6 +64,6 @@ namespace modBalloon {
 // the window is maximised). False when the system cannot: the caller then moves it itself.
 bool MueveVentana(QWidget* window);
 
-}  // namespace modBalloon
+} // namespace modBalloon
 
-}  // namespace talvero
+} // namespace talvero

@@ -37,13 +37,13 @@ QPointer<AnimacionVentana>& current()
     return window;
 }
 
-}  // namespace
+} // namespace
 
 void ReproduceAnimacionRecurso(QWidget* pictureBox, int resource)
 {
     const std::optional<clips::Clip> clip = clips::ClipDeRecurso(resource);
     if (!pictureBox || !clip) return;
-    DetieneAnimacion();  // the first window goes before the second is made
+    DetieneAnimacion(); // the first window goes before the second is made
     current() = new AnimacionVentana(*clip, pictureBox);
 }
 
@@ -61,6 +61,6 @@ AnimacionVentana* AnimacionActual()
     return current();
 }
 
-}  // namespace ModAVICtrl
+} // namespace ModAVICtrl
 
-}  // namespace talvero
+} // namespace talvero

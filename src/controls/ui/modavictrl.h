@@ -41,6 +41,6 @@ void DetieneAnimacion();
 // The animation playing now, or none.
 AnimacionVentana* AnimacionActual();
 
-}  // namespace ModAVICtrl
+} // namespace ModAVICtrl
 
-}  // namespace talvero
+} // namespace talvero

@@ -22,38 +22,109 @@ RmFrame::RmFrame(const QString& caption, QWidget* parent) : RmFrame(parent)
     look_.caption = caption;
 }
 
-template <typename T>
-void RmFrame::set(T& field, const T& value, const char* name)
+template <typename T> void RmFrame::set(T& field, const T& value, const char* name)
 {
     field = value;
     redraw();
     emit PropertyChanged(QString::fromLatin1(name));
 }
 
-void RmFrame::setBorderType(int sides) { set(look_.borderType, sides, "BorderType"); }
-void RmFrame::setBorderWidth(int width) { set(look_.borderWidth, width, "BorderWidth"); }
-void RmFrame::setBorderStyle(int kind) { set(look_.borderStyle, kind, "BorderStyle"); }
-void RmFrame::setCaption(const QString& caption) { set(look_.caption, caption, "Caption"); }
-void RmFrame::setCaptionAlign(int format) { set(look_.captionAlign, format, "CaptionAlign"); }
-void RmFrame::setForeColor(const QColor& colour) { set(look_.foreColor, colour, "ForeColor"); }
-void RmFrame::setBorderMarginTop(int margin) { set(look_.borderMarginTop, margin, "BorderMarginTop"); }
-void RmFrame::setGradientColor1(const QColor& colour) { set(look_.gradientColor1, colour, "GradientColor1"); }
-void RmFrame::setGradientColor2(const QColor& colour) { set(look_.gradientColor2, colour, "GradientColor2"); }
-void RmFrame::setBackgroundType(int type) { set(look_.backgroundType, type, "BackgroundType"); }
-void RmFrame::setCaptionShadow(bool on) { set(look_.captionShadow, on, "CaptionShadow"); }
-void RmFrame::setShadowOffsetX(int offset) { set(look_.shadowOffsetX, offset, "ShadowOffsetX"); }
-void RmFrame::setShadowOffsetY(int offset) { set(look_.shadowOffsetY, offset, "ShadowOffsetY"); }
-void RmFrame::setShadowColor(const QColor& colour) { set(look_.shadowColor, colour, "ShadowColor"); }
-void RmFrame::setPicture(const QImage& picture) { set(look_.picture, picture, "Picture"); }
-void RmFrame::setPictureAlign(int align) { set(look_.pictureAlign, align, "PictureAlign"); }
-void RmFrame::setPictureMarginLeft(int margin) { set(look_.pictureMarginLeft, margin, "PictureMarginLeft"); }
-void RmFrame::setPictureMarginTop(int margin) { set(look_.pictureMarginTop, margin, "PictureMarginTop"); }
-void RmFrame::setPictureMarginRight(int margin) { set(look_.pictureMarginRight, margin, "PictureMarginRight"); }
-void RmFrame::setPictureMarginBottom(int margin) { set(look_.pictureMarginBottom, margin, "PictureMarginBottom"); }
-void RmFrame::setCaptionRotationAngle(int degrees) { set(look_.captionRotationAngle, degrees, "CaptionRotationAngle"); }
-void RmFrame::setCaptionMarginLeft(int margin) { set(look_.captionMarginLeft, margin, "CaptionMarginLeft"); }
-void RmFrame::setCaptionMarginTop(int margin) { set(look_.captionMarginTop, margin, "CaptionMarginTop"); }
-void RmFrame::setCaptionAutoCenter(int place) { set(look_.captionAutoCenter, place, "CaptionAutoCenter"); }
+void RmFrame::setBorderType(int sides)
+{
+    set(look_.borderType, sides, "BorderType");
+}
+void RmFrame::setBorderWidth(int width)
+{
+    set(look_.borderWidth, width, "BorderWidth");
+}
+void RmFrame::setBorderStyle(int kind)
+{
+    set(look_.borderStyle, kind, "BorderStyle");
+}
+void RmFrame::setCaption(const QString& caption)
+{
+    set(look_.caption, caption, "Caption");
+}
+void RmFrame::setCaptionAlign(int format)
+{
+    set(look_.captionAlign, format, "CaptionAlign");
+}
+void RmFrame::setForeColor(const QColor& colour)
+{
+    set(look_.foreColor, colour, "ForeColor");
+}
+void RmFrame::setBorderMarginTop(int margin)
+{
+    set(look_.borderMarginTop, margin, "BorderMarginTop");
+}
+void RmFrame::setGradientColor1(const QColor& colour)
+{
+    set(look_.gradientColor1, colour, "GradientColor1");
+}
+void RmFrame::setGradientColor2(const QColor& colour)
+{
+    set(look_.gradientColor2, colour, "GradientColor2");
+}
+void RmFrame::setBackgroundType(int type)
+{
+    set(look_.backgroundType, type, "BackgroundType");
+}
+void RmFrame::setCaptionShadow(bool on)
+{
+    set(look_.captionShadow, on, "CaptionShadow");
+}
+void RmFrame::setShadowOffsetX(int offset)
+{
+    set(look_.shadowOffsetX, offset, "ShadowOffsetX");
+}
+void RmFrame::setShadowOffsetY(int offset)
+{
+    set(look_.shadowOffsetY, offset, "ShadowOffsetY");
+}
+void RmFrame::setShadowColor(const QColor& colour)
+{
+    set(look_.shadowColor, colour, "ShadowColor");
+}
+void RmFrame::setPicture(const QImage& picture)
+{
+    set(look_.picture, picture, "Picture");
+}
+void RmFrame::setPictureAlign(int align)
+{
+    set(look_.pictureAlign, align, "PictureAlign");
+}
+void RmFrame::setPictureMarginLeft(int margin)
+{
+    set(look_.pictureMarginLeft, margin, "PictureMarginLeft");
+}
+void RmFrame::setPictureMarginTop(int margin)
+{
+    set(look_.pictureMarginTop, margin, "PictureMarginTop");
+}
+void RmFrame::setPictureMarginRight(int margin)
+{
+    set(look_.pictureMarginRight, margin, "PictureMarginRight");
+}
+void RmFrame::setPictureMarginBottom(int margin)
+{
+    set(look_.pictureMarginBottom, margin, "PictureMarginBottom");
+}
+void RmFrame::setCaptionRotationAngle(int degrees)
+{
+    set(look_.captionRotationAngle, degrees, "CaptionRotationAngle");
+}
+void RmFrame::setCaptionMarginLeft(int margin)
+{
+    set(look_.captionMarginLeft, margin, "CaptionMarginLeft");
+}
+void RmFrame::setCaptionMarginTop(int margin)
+{
+    set(look_.captionMarginTop, margin, "CaptionMarginTop");
+}
+void RmFrame::setCaptionAutoCenter(int place)
+{
+    set(look_.captionAutoCenter, place, "CaptionAutoCenter");
+}
 
 void RmFrame::setBackColor(const QColor& colour)
 {
@@ -140,7 +211,8 @@ void RmFrame::mousePressEvent(QMouseEvent* event)
 
 void RmFrame::mouseMoveEvent(QMouseEvent* event)
 {
-    emit MouseMove(VbButtonsOf(event->buttons()), VbShiftOf(event->modifiers()), float(event->position().x()), float(event->position().y()));
+    emit MouseMove(VbButtonsOf(event->buttons()), VbShiftOf(event->modifiers()), float(event->position().x()),
+                   float(event->position().y()));
 }
 
 void RmFrame::mouseReleaseEvent(QMouseEvent* event)
@@ -161,7 +233,7 @@ void RmFrame::mouseDoubleClickEvent(QMouseEvent* event)
 
 void RmFrame::WriteProperties(PropertyBag& bag) const
 {
-    const rmframe::Look d;  // the defaults
+    const rmframe::Look d; // the defaults
     bag.WriteProperty("BorderType", look_.borderType, d.borderType);
     bag.WriteProperty("BorderWidth", look_.borderWidth, d.borderWidth);
     bag.WriteProperty("BackColor", backColor_, quint32(vbButtonFace));
@@ -237,4 +309,4 @@ void RmFrame::ReadProperties(const PropertyBag& bag)
     redraw();
 }
 
-}  // namespace talvero
+} // namespace talvero

@@ -107,8 +107,7 @@ protected:
 
 private:
     // Stores through a setter: the value, a redraw, the announcement.
-    template <typename T>
-    void set(T& field, const T& value, const char* name);
+    template <typename T> void set(T& field, const T& value, const char* name);
     void redraw();
 
     rmframe::Look look_;
@@ -116,4 +115,4 @@ private:
     bool pressed_ = false;
 };
 
-}  // namespace talvero
+} // namespace talvero

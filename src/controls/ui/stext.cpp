@@ -263,7 +263,8 @@ void sText::keyReleaseEvent(QKeyEvent* event)
 bool sText::buscaEnLista(const QKeyEvent* event)
 {
     const QString texto = event->text();
-    if (texto.isEmpty() || texto.at(0).unicode() < 0x20 || (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)))
+    if (texto.isEmpty() || texto.at(0).unicode() < 0x20 ||
+        (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)))
         return false;
     constexpr qint64 kPausa = 1000; // ms: a longer pause starts a new search
     const bool sigue = busquedaReloj_.isValid() && busquedaReloj_.elapsed() < kPausa;
@@ -307,8 +308,8 @@ bool esAusencia(Qt::FocusReason razon)
 bool esSalida(const QWidget* destino)
 {
     if (!destino) return false;
-    static const QStringList salidas{QStringLiteral("BTNCERRAR"), QStringLiteral("BTNCANCELAR"), QStringLiteral("BTNSALIR"),
-                                     QStringLiteral("BTN_SALIR"), QStringLiteral("SALIR")};
+    static const QStringList salidas{QStringLiteral("BTNCERRAR"), QStringLiteral("BTNCANCELAR"),
+                                     QStringLiteral("BTNSALIR"), QStringLiteral("BTN_SALIR"), QStringLiteral("SALIR")};
     return salidas.contains(destino->objectName().toUpper());
 }
 } // namespace

@@ -71,7 +71,10 @@ public:
     bool ColHidden(int col) const override { return g_->isColumnHidden(col); }
     void setColHidden(int col, bool oculta) override { g_->setColumnHidden(col, oculta); }
     void setColMaxLength(int col, int largo) override { g_->setColMaxLength(col, largo); }
-    void setColCasilla(int col, bool casilla) override { g_->setColDataType(col, casilla ? flexDTBoolean : flexDTString); }
+    void setColCasilla(int col, bool casilla) override
+    {
+        g_->setColDataType(col, casilla ? flexDTBoolean : flexDTString);
+    }
     bool ColLocked(int col) const override { return g_->ColLocked(col); }
     void setColLocked(int col, bool bloqueada) override { g_->setColLocked(col, bloqueada); }
     bool AllowUserDelete() const override { return g_->AllowUserDelete(); }
@@ -188,7 +191,8 @@ void VentanaDocumento::conectaRejilla()
     connect(FG, &FlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancelar) { ValidaEdicion(r, c, cancelar); });
     connect(FG, &FlexGrid::AfterEdit, this, [this](int r, int c) { DespuesDeEditar(r, c); });
     // The row check may remove the row it checked: that waits until the editor is gone.
-    connect(FG, &FlexGrid::EndEdit, this, [this](int, int) { QTimer::singleShot(0, this, [this] { FinDeEdicion(); }); });
+    connect(FG, &FlexGrid::EndEdit, this,
+            [this](int, int) { QTimer::singleShot(0, this, [this] { FinDeEdicion(); }); });
     connect(FG, &FlexGrid::ChangeEdit, this, [this] { CambioEnEdicion(); });
     connect(FG, &FlexGrid::KeyDownEdit, this, [this](int, int, int& tecla, int) { TeclaEnEdicion(tecla); });
     connect(FG, &FlexGrid::KeyDown, this, [this](int& tecla, int) { TeclaEnRejilla(tecla); });

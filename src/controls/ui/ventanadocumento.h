@@ -111,17 +111,42 @@ protected:
     virtual void RejillaRecibeFoco() {}
     virtual void RejillaPierdeFoco() {}
     virtual void ClickEnRejilla() {}
-    virtual void AntesDeCambiarCelda(int renglon, int columna) { Q_UNUSED(renglon); Q_UNUSED(columna); }
+    virtual void AntesDeCambiarCelda(int renglon, int columna)
+    {
+        Q_UNUSED(renglon);
+        Q_UNUSED(columna);
+    }
     // The user moved the cursor from one cell to another (the new one is already current).
     virtual void DespuesDeCambiarCelda(int renglonAnterior, int columnaAnterior, int renglon, int columna)
     {
-        Q_UNUSED(renglonAnterior); Q_UNUSED(columnaAnterior); Q_UNUSED(renglon); Q_UNUSED(columna);
+        Q_UNUSED(renglonAnterior);
+        Q_UNUSED(columnaAnterior);
+        Q_UNUSED(renglon);
+        Q_UNUSED(columna);
     }
     // Supr asked to delete a row (the grid's AllowUserDelete): cancelar keeps it.
-    virtual void AntesDeBorrarRenglon(int renglon, bool& cancelar) { Q_UNUSED(renglon); Q_UNUSED(cancelar); }
-    virtual void AntesDeEditar(int renglon, int columna, bool& cancelar) { Q_UNUSED(renglon); Q_UNUSED(columna); Q_UNUSED(cancelar); }
-    virtual void ValidaEdicion(int renglon, int columna, bool& cancelar) { Q_UNUSED(renglon); Q_UNUSED(columna); Q_UNUSED(cancelar); }
-    virtual void DespuesDeEditar(int renglon, int columna) { Q_UNUSED(renglon); Q_UNUSED(columna); }
+    virtual void AntesDeBorrarRenglon(int renglon, bool& cancelar)
+    {
+        Q_UNUSED(renglon);
+        Q_UNUSED(cancelar);
+    }
+    virtual void AntesDeEditar(int renglon, int columna, bool& cancelar)
+    {
+        Q_UNUSED(renglon);
+        Q_UNUSED(columna);
+        Q_UNUSED(cancelar);
+    }
+    virtual void ValidaEdicion(int renglon, int columna, bool& cancelar)
+    {
+        Q_UNUSED(renglon);
+        Q_UNUSED(columna);
+        Q_UNUSED(cancelar);
+    }
+    virtual void DespuesDeEditar(int renglon, int columna)
+    {
+        Q_UNUSED(renglon);
+        Q_UNUSED(columna);
+    }
     virtual void FinDeEdicion() {}
     virtual void CambioEnEdicion() {}
     virtual void TeclaEnEdicion(int& tecla) { Q_UNUSED(tecla); }

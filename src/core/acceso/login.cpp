@@ -110,13 +110,12 @@ Login::Resultado Login::intento(const QString& usuario, const QString& clave)
     // The company key, read back from the database: the companies file may name another.
     try {
         GLOBALES::LiberaRecordset();
-        db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT EMP_Clave FROM GEN_Empresa WHERE EMP_Clave = ?"), {int(gEmpresa->Clave)});
+        db::Recordset rs = gCnn.execute(QStringLiteral("SELECT EMP_Clave FROM GEN_Empresa WHERE EMP_Clave = ?"),
+                                        {int(gEmpresa->Clave)});
         if (rs.eof()) {
             vista_->cursorEspera(false);
-            MsgBox(QStringLiteral("No se pudo encontrar la empresa ") + corto() +
-                       QStringLiteral(" en servidor ") + servidor() +
-                       QStringLiteral(", favor de verificar..."),
+            MsgBox(QStringLiteral("No se pudo encontrar la empresa ") + corto() + QStringLiteral(" en servidor ") +
+                       servidor() + QStringLiteral(", favor de verificar..."),
                    vbExclamation, QStringLiteral("Error de conexión al servidor"));
             return termina(Decision::RegresaALista);
         }
@@ -128,8 +127,8 @@ Login::Resultado Login::intento(const QString& usuario, const QString& clave)
     if (!Parametros.LeerParametros()) {
         anota({}, 0, Parametros.ultimoError());
         vista_->cursorEspera(false);
-        MsgBox(QStringLiteral("No se pudieron leer los datos de la empresa ") + corto() +
-                   QStringLiteral(": ") + Parametros.ultimoError() + QStringLiteral(". Verifique..."),
+        MsgBox(QStringLiteral("No se pudieron leer los datos de la empresa ") + corto() + QStringLiteral(": ") +
+                   Parametros.ultimoError() + QStringLiteral(". Verifique..."),
                vbCritical, kTitulo);
         return termina(Decision::TerminaAbierta);
     }
@@ -149,9 +148,8 @@ Login::Resultado Login::intento(const QString& usuario, const QString& clave)
     if (actualizo_) {
         // The update found no other session: every registration but this one is left over.
         try {
-            gCnn.execute(
-                QStringLiteral("DELETE FROM AU_Usuario_Hostname WHERE Usuario_ID <> ? OR HostName <> ?"),
-                {sesionRegistrada_ ? gUsuarioID : -1, gNombreComputadora});
+            gCnn.execute(QStringLiteral("DELETE FROM AU_Usuario_Hostname WHERE Usuario_ID <> ? OR HostName <> ?"),
+                         {sesionRegistrada_ ? gUsuarioID : -1, gNombreComputadora});
         } catch (const db::DbError& e) {
             anota({}, e.nativeNumber(), e.description());
         }
@@ -241,8 +239,8 @@ void Login::enlaceContable()
 void Login::anota(const QString& lote, int numero, const QString& descripcion)
 {
     if (errores_.isEmpty()) errores_ = ActualizacionBD::kEncabezadoErrores + QStringLiteral("\r\n\r\n");
-    errores_ += lote + QStringLiteral("\r\n") + QString::number(numero) + u' ' + descripcion +
-                QStringLiteral("\r\n\r\n\r\n");
+    errores_ +=
+        lote + QStringLiteral("\r\n") + QString::number(numero) + u' ' + descripcion + QStringLiteral("\r\n\r\n\r\n");
 }
 
 // The error policy of the accept button: the company connection's server error decides first,
@@ -259,25 +257,21 @@ Login::Decision Login::politica(const std::exception& e, const QString& lote)
         const QString conexion = QStringLiteral("ERROR DE CONEXIÓN AL SERVIDOR");
         switch (dbError->nativeNumber()) {
         case db::native::ConnectionLost:
-            MsgBox(QStringLiteral(
-                       "El tiempo de espera para lograr la conexión con el servidor de SQL con nombre ") +
-                       servidor() + QStringLiteral(" donde se encuentra la información de la empresa ") +
-                       corto() +
-                       QStringLiteral(
-                           " ha terminado. Favor de verificar si dicho servidor se encuentra activo."),
+            MsgBox(QStringLiteral("El tiempo de espera para lograr la conexión con el servidor de SQL con nombre ") +
+                       servidor() + QStringLiteral(" donde se encuentra la información de la empresa ") + corto() +
+                       QStringLiteral(" ha terminado. Favor de verificar si dicho servidor se encuentra activo."),
                    vbCritical, conexion);
             return Decision::TerminaAbierta;
         case db::native::ServerUnreachable:
             MsgBox(QStringLiteral("No se puede establecer la conexión con el servidor de SQL con nombre ") +
-                       servidor() + QStringLiteral(" donde se encuentra la información de la empresa ") +
-                       corto() + QStringLiteral(". Verifique..."),
+                       servidor() + QStringLiteral(" donde se encuentra la información de la empresa ") + corto() +
+                       QStringLiteral(". Verifique..."),
                    vbOKOnly, conexion);
             return Decision::TerminaAbierta;
         case kServidorNoEncontrado:
-            MsgBox(QStringLiteral("El servidor de SQL con nombre ") + servidor() +
-                       QStringLiteral(" de la empresa ") + corto() +
-                       QStringLiteral(
-                           " No se encuentra en la Red, no existe o se encuentra inactivo. Verifique... "),
+            MsgBox(QStringLiteral("El servidor de SQL con nombre ") + servidor() + QStringLiteral(" de la empresa ") +
+                       corto() +
+                       QStringLiteral(" No se encuentra en la Red, no existe o se encuentra inactivo. Verifique... "),
                    vbCritical, QStringLiteral("ERROR DE ACCESO"));
             return Decision::RegresaALista;
         case kBaseNoExiste:
@@ -287,8 +281,7 @@ Login::Decision Login::politica(const std::exception& e, const QString& lote)
                    vbCritical, QStringLiteral("ERROR DE ACCESO"));
             return Decision::RegresaALista;
         case kCredencialesServidor:
-            MsgBox(QStringLiteral("El usuario y/o contraseña especificados para el servidor con nombre ") +
-                       servidor() +
+            MsgBox(QStringLiteral("El usuario y/o contraseña especificados para el servidor con nombre ") + servidor() +
                        QStringLiteral(" no existen o son Incorrectos. Imposible terminar la operación, favor "
                                       "de rectificar...."),
                    vbCritical, QStringLiteral("ERROR"));
@@ -297,8 +290,8 @@ Login::Decision Login::politica(const std::exception& e, const QString& lote)
         case 50999:
             return Decision::Continua;
         default:
-            MsgBox(QStringLiteral("Error número: ") + QString::number(dbError->nativeNumber()) +
-                       QStringLiteral(", ") + dbError->description(),
+            MsgBox(QStringLiteral("Error número: ") + QString::number(dbError->nativeNumber()) + QStringLiteral(", ") +
+                       dbError->description(),
                    vbInformation, QStringLiteral("ERROR DE ACCESO A LA BASE DE DATOS 1"));
             return Decision::TerminaAbierta;
         }
@@ -347,13 +340,12 @@ void Login::CorrigeActivo()
         for (const db::ColumnInfo& columna : gCnn.columns(QStringLiteral("INV_Activo")))
             tieneClasificacion |= columna.name.compare(u"CLS_Clave", Qt::CaseInsensitive) == 0;
         if (!tieneClasificacion) return;
-        if (gCnn.execute(QStringLiteral("SELECT ACT_Clave FROM INV_Activo_Clasificacion LIMIT 1")).eof())
-            return;
+        if (gCnn.execute(QStringLiteral("SELECT ACT_Clave FROM INV_Activo_Clasificacion LIMIT 1")).eof()) return;
         db::Transaccion transaccion(gCnn);
-        gCnn.execute(QStringLiteral(
-            "UPDATE INV_Activo SET CLS_Clave = (SELECT C.CLS_Clave FROM INV_Activo_Clasificacion C "
-            "WHERE C.ACT_Clave = INV_Activo.ACT_Clave) "
-            "WHERE ACT_Clave IN (SELECT ACT_Clave FROM INV_Activo_Clasificacion)"));
+        gCnn.execute(
+            QStringLiteral("UPDATE INV_Activo SET CLS_Clave = (SELECT C.CLS_Clave FROM INV_Activo_Clasificacion C "
+                           "WHERE C.ACT_Clave = INV_Activo.ACT_Clave) "
+                           "WHERE ACT_Clave IN (SELECT ACT_Clave FROM INV_Activo_Clasificacion)"));
         gCnn.execute(QStringLiteral("DELETE FROM INV_Activo_Clasificacion"));
         transaccion.commit();
     } catch (const std::exception& e) {
@@ -367,10 +359,10 @@ void Login::CorrigeActivo()
 void Login::SiembraFormasPago()
 {
     if (!gCnn.execute(QStringLiteral("SELECT * FROM COM_FormaPago")).eof()) return;
-    const QString insert = QStringLiteral(
-        "INSERT INTO COM_FormaPago(PAG_FormaPago, PAG_Descripcion, PAG_Porcentaje, PAG_Plazo, "
-        "PAG_DefineRestante, PAG_SinDefinicionDePago, PAG_UnaSolaExibicion, PAG_RedefineImporte, "
-        "PAG_Indeterminado) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const QString insert =
+        QStringLiteral("INSERT INTO COM_FormaPago(PAG_FormaPago, PAG_Descripcion, PAG_Porcentaje, PAG_Plazo, "
+                       "PAG_DefineRestante, PAG_SinDefinicionDePago, PAG_UnaSolaExibicion, PAG_RedefineImporte, "
+                       "PAG_Indeterminado) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const QList<QVariantList> formas = {{1, QStringLiteral("NO DEFINIDA"), 0, 0, 0, 0, 0, 0, 0},
                                         {2, QStringLiteral("CREDITO"), 0, 1, 0, 0, 0, 0, 0},
                                         {3, QStringLiteral("ESTIMACION"), 0, 0, 0, 0, 0, 1, 0},

@@ -12,7 +12,10 @@ using Raw = Decimal::Raw;
 using URaw = unsigned __int128;
 
 // The magnitude of a raw value, the most negative one included.
-constexpr URaw magnitud(Raw v) { return v < 0 ? URaw(0) - URaw(v) : URaw(v); }
+constexpr URaw magnitud(Raw v)
+{
+    return v < 0 ? URaw(0) - URaw(v) : URaw(v);
+}
 
 // Divides and rounds half away from zero (den > 0, as every caller passes a power of ten).
 Raw divRoundHalfAway(Raw num, Raw den)
@@ -63,7 +66,7 @@ const bool registered = [] {
     return true;
 }();
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -108,7 +111,7 @@ std::optional<Raw> leeCorto(QStringView text)
 // Any other reading, kept out of parse so the common one stays small.
 [[gnu::noinline]] std::optional<Raw> leeLargo(QStringView text);
 
-}  // namespace
+} // namespace
 
 std::optional<Decimal> Decimal::parse(QStringView text)
 {
@@ -132,9 +135,9 @@ std::optional<Raw> leeLargo(QStringView text)
     if (i < n && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
     Raw mantissa = 0;
     int significant = 0;
-    int scaleShift = 0;     // power of ten the mantissa stands below the value
+    int scaleShift = 0; // power of ten the mantissa stands below the value
     bool anyDigit = false;
-    bool dropped = false;   // a digit past the significant ones was 5 or more (first one only)
+    bool dropped = false; // a digit past the significant ones was 5 or more (first one only)
     bool droppedSeen = false;
     auto take = [&](int digit, bool fraction) {
         anyDigit = true;
@@ -149,10 +152,12 @@ std::optional<Raw> leeLargo(QStringView text)
         }
     };
     // A digit's value straight from its code: only '0' to '9' get here.
-    while (i < n && isDigit(text[i])) take(text[i++].unicode() - u'0', false);
+    while (i < n && isDigit(text[i]))
+        take(text[i++].unicode() - u'0', false);
     if (i < n && text[i] == u'.') {
         ++i;
-        while (i < n && isDigit(text[i])) take(text[i++].unicode() - u'0', true);
+        while (i < n && isDigit(text[i]))
+            take(text[i++].unicode() - u'0', true);
     }
     if (!anyDigit) return std::nullopt;
     int exponent = 0;
@@ -186,7 +191,7 @@ std::optional<Raw> leeLargo(QStringView text)
     return negative ? -raw : raw;
 }
 
-}  // namespace
+} // namespace
 
 Decimal Decimal::fromDouble(double d)
 {
@@ -281,10 +286,12 @@ int Decimal::toChars(char16_t* out, int decimals) const
 
     int largo = 0;
     if (negative) out[largo++] = u'-';
-    while (n > 0) out[largo++] = entero[--n];
+    while (n > 0)
+        out[largo++] = entero[--n];
     if (decimalesEscritos > 0) {
         out[largo++] = u'.';
-        for (int k = 0; k < decimalesEscritos; ++k) out[largo++] = fraccion[k];
+        for (int k = 0; k < decimalesEscritos; ++k)
+            out[largo++] = fraccion[k];
     }
     return largo;
 }
@@ -359,11 +366,11 @@ Decimal Decimal::operator*(Decimal o) const
         const quint64 mb = b < 0 ? quint64(0) - quint64(qint64(b)) : quint64(qint64(b));
         const quint64 u = quint64(unit());
         const quint64 a1 = ma / u, a0 = ma % u, b1 = mb / u, b0 = mb % u;
-        const quint64 t = a0 * (b0 % kMitad);                 // under 10^15
-        const quint64 s = a0 * (b0 / kMitad) + t / kMitad;    // under 10^15 + 10^10
-        quint64 fraccion = s / kMitad;                        // (a0 b0) / unit, truncated
+        const quint64 t = a0 * (b0 % kMitad);              // under 10^15
+        const quint64 s = a0 * (b0 / kMitad) + t / kMitad; // under 10^15 + 10^10
+        quint64 fraccion = s / kMitad;                     // (a0 b0) / unit, truncated
         const quint64 resto = (s % kMitad) * kMitad + t % kMitad;
-        if (resto >= u - resto) ++fraccion;                   // half away from zero
+        if (resto >= u - resto) ++fraccion; // half away from zero
         // a1 b1 unit + a1 b0 + a0 b1 + fraccion, on the magnitudes, wide only where needed.
         const URaw magnitudProducto =
             URaw(a1) * URaw(b1) * URaw(u) + URaw(a1) * URaw(b0) + URaw(a0) * URaw(b1) + URaw(fraccion);
@@ -426,4 +433,4 @@ Decimal Decimal::operator/(Decimal o) const
     return fromRaw(negative ? -Raw(q) : Raw(q));
 }
 
-}  // namespace talvero
+} // namespace talvero

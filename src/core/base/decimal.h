@@ -24,11 +24,26 @@ public:
 };
 
 // 10^0 to 10^19, every power of ten a 64-bit count holds.
-inline constexpr unsigned long long kPotenciasDeDiez[20] = {
-    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL,
-    1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL,
-    100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL,
-    1000000000000000000ULL, 10000000000000000000ULL};
+inline constexpr unsigned long long kPotenciasDeDiez[20] = {1ULL,
+                                                            10ULL,
+                                                            100ULL,
+                                                            1000ULL,
+                                                            10000ULL,
+                                                            100000ULL,
+                                                            1000000ULL,
+                                                            10000000ULL,
+                                                            100000000ULL,
+                                                            1000000000ULL,
+                                                            10000000000ULL,
+                                                            100000000000ULL,
+                                                            1000000000000ULL,
+                                                            10000000000000ULL,
+                                                            100000000000000ULL,
+                                                            1000000000000000ULL,
+                                                            10000000000000000ULL,
+                                                            100000000000000000ULL,
+                                                            1000000000000000000ULL,
+                                                            10000000000000000000ULL};
 
 class Decimal {
 public:
@@ -40,7 +55,12 @@ public:
     constexpr Decimal(long v) { pon(Raw(v) * unit()); }
     constexpr Decimal(long long v) { pon(Raw(v) * unit()); }
 
-    static constexpr Decimal fromRaw(Raw raw) { Decimal d; d.pon(raw); return d; }
+    static constexpr Decimal fromRaw(Raw raw)
+    {
+        Decimal d;
+        d.pon(raw);
+        return d;
+    }
     // Strict reading of "-1234.5678", "+7", ".5" or "1.5E3"; more than ten decimals are
     // rounded half away from zero. Anything else (blanks, commas, letters) gives nullopt.
     static std::optional<Decimal> parse(QStringView text);
@@ -53,7 +73,7 @@ public:
         return Raw((static_cast<unsigned __int128>(static_cast<quint64>(alto_)) << 64) | bajo_);
     }
     double toDouble() const;
-    long long toLongLong() const;  // truncated toward zero
+    long long toLongLong() const; // truncated toward zero
     // decimals < 0: shortest form (no trailing zeros); otherwise exactly that many decimals,
     // rounded half away from zero. Always "." as the decimal point, no thousands separator.
     QString toString(int decimals = -1) const;
@@ -63,7 +83,7 @@ public:
     static constexpr int kMaxChars = 1 + 40 + 1 + kScale;
     int toChars(char16_t* out, int decimals = -1) const;
 
-    Decimal truncated(int decimals = 0) const;       // the language's Fix at that scale
+    Decimal truncated(int decimals = 0) const; // the language's Fix at that scale
     // Halves away from zero / to the even neighbour; ImporteFueraDeRango only when rounding up
     // the very edge of the range leaves it.
     Decimal rounded(int decimals) const;
@@ -107,7 +127,8 @@ public:
     {
         if (n >= 0 && n < 20) return Raw(kPotenciasDeDiez[n]);
         Raw r = 1;
-        while (n-- > 0) r *= 10;
+        while (n-- > 0)
+            r *= 10;
         return r;
     }
     // The range is symmetric, so a value's sign can always change: -kMaxRaw to kMaxRaw.
@@ -134,7 +155,7 @@ private:
     qint64 alto_ = 0;
 };
 
-}  // namespace talvero
+} // namespace talvero
 
 // Plain bytes: copied and moved as such, and held inside a QVariant (see the members above).
 Q_DECLARE_TYPEINFO(talvero::Decimal, Q_PRIMITIVE_TYPE);

@@ -26,17 +26,17 @@ public:
         take();
         return true;
     }
-    bool peekDigit(int base)
-    {
-        return digitValue(peek(), base) >= 0;
-    }
+    bool peekDigit(int base) { return digitValue(peek(), base) >= 0; }
     static int digitValue(QChar c, int base)
     {
         const char16_t u = c.unicode();
         int v = -1;
-        if (u >= u'0' && u <= u'9') v = u - u'0';
-        else if (u >= u'a' && u <= u'f') v = u - u'a' + 10;
-        else if (u >= u'A' && u <= u'F') v = u - u'A' + 10;
+        if (u >= u'0' && u <= u'9')
+            v = u - u'0';
+        else if (u >= u'a' && u <= u'f')
+            v = u - u'a' + 10;
+        else if (u >= u'A' && u <= u'F')
+            v = u - u'A' + 10;
         return v < base ? v : -1;
     }
 
@@ -63,9 +63,12 @@ QString leeRadix(Lector& in, int base)
         in.take();
     }
     qint64 signedValue;
-    if (value <= 0xFFFF) signedValue = qint16(quint16(value));
-    else if (value <= 0xFFFFFFFFull) signedValue = qint32(quint32(value));
-    else return QString::number(value);
+    if (value <= 0xFFFF)
+        signedValue = qint16(quint16(value));
+    else if (value <= 0xFFFFFFFFull)
+        signedValue = qint32(quint32(value));
+    else
+        return QString::number(value);
     return QString::number(signedValue);
 }
 
@@ -101,7 +104,7 @@ bool esNumeroLlano(QStringView text)
     return digito && i == n;
 }
 
-}  // namespace
+} // namespace
 
 QString ValTexto(QStringView text)
 {
@@ -112,8 +115,10 @@ QString ValTexto(QStringView text)
         return QStringLiteral("0");
     }
     QString sign;
-    if (in.takeIf(u'-')) sign = QStringLiteral("-");
-    else in.takeIf(u'+');
+    if (in.takeIf(u'-'))
+        sign = QStringLiteral("-");
+    else
+        in.takeIf(u'+');
     QString whole = digitos(in);
     QString fraction;
     if (in.takeIf(u'.')) fraction = digitos(in);
@@ -123,8 +128,10 @@ QString ValTexto(QStringView text)
     if (!fraction.isEmpty()) out += u'.' + fraction;
     if (in.takeIf(u'E', u'e') || in.takeIf(u'D', u'd')) {
         QString expSign;
-        if (in.takeIf(u'-')) expSign = QStringLiteral("-");
-        else in.takeIf(u'+');
+        if (in.takeIf(u'-'))
+            expSign = QStringLiteral("-");
+        else
+            in.takeIf(u'+');
         const QString exponent = digitos(in);
         if (!exponent.isEmpty()) out += u'E' + expSign + exponent;
     }
@@ -140,8 +147,7 @@ double Val(QStringView text)
     // Only an exponent too large for a double gets here.
     const bool tiny = plain.contains(QLatin1String("E-"));
     if (tiny) return 0.0;
-    return plain.startsWith(u'-') ? -std::numeric_limits<double>::infinity()
-                                  : std::numeric_limits<double>::infinity();
+    return plain.startsWith(u'-') ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
 }
 
 // Amounts read from grids and boxes are nearly always plain: they skip building the reading's
@@ -186,4 +192,4 @@ QString Trim(QStringView text)
     return text.mid(inicio, fin - inicio).toString();
 }
 
-}  // namespace talvero::rGenerales
+} // namespace talvero::rGenerales

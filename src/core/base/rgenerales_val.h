@@ -26,7 +26,10 @@ QString ValTexto(QStringView text);
 double Val(QStringView text);
 // The number exactly, as a Decimal (no binary fractions): 0 beyond the Decimal's range.
 Decimal ValDecimal(QStringView text);
-inline Decimal ValDecimal(const QString& text) { return ValDecimal(QStringView(text)); }
+inline Decimal ValDecimal(const QString& text)
+{
+    return ValDecimal(QStringView(text));
+}
 // A field or variant value read as a number: numbers as they are, anything else through its text.
 Decimal ValDecimal(const QVariant& value);
 
@@ -34,4 +37,4 @@ Decimal ValDecimal(const QVariant& value);
 // tab or a line feed at either end stays part of the text, as in the files of an existing site.
 QString Trim(QStringView text);
 
-}  // namespace talvero::rGenerales
+} // namespace talvero::rGenerales

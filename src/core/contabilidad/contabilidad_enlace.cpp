@@ -131,9 +131,8 @@ void ReportaErrorContable(const std::exception& e)
 {
     if (const auto* dbError = dynamic_cast<const db::DbError*>(&e)) {
         gCnnContable.setErrors(dbError->errors());
-        MsgBox(
-            QStringLiteral("Error número: %1, %2").arg(dbError->nativeNumber()).arg(dbError->description()),
-            vbCritical, QStringLiteral("Error de Acceso a la Base de Datos"));
+        MsgBox(QStringLiteral("Error número: %1, %2").arg(dbError->nativeNumber()).arg(dbError->description()),
+               vbCritical, QStringLiteral("Error de Acceso a la Base de Datos"));
         return;
     }
     MsgBox(QStringLiteral("Error número: %1, %2").arg(51).arg(QString::fromUtf8(e.what())), vbOKOnly,
@@ -142,8 +141,8 @@ void ReportaErrorContable(const std::exception& e)
 
 QString LlaveEnlaceContable()
 {
-    return GetSetting(QLatin1String(MenuModulo::kSeccionSeguridad),
-                      QLatin1String(kLlaveEnlaceContableSetting), QLatin1String(kLlaveEnlaceContableDefecto));
+    return GetSetting(QLatin1String(MenuModulo::kSeccionSeguridad), QLatin1String(kLlaveEnlaceContableSetting),
+                      QLatin1String(kLlaveEnlaceContableDefecto));
 }
 
 QStringList PalabrasEnlace(const QString& enlace)
@@ -186,12 +185,10 @@ db::ConnectionInfo ConexionDeEnlace(const QString& enlace, int* tipo)
     return info;
 }
 
-QString EnlaceServidor(const QString& servidor, const QString& usuario, const QString& clave,
-                       const QString& baseDatos)
+QString EnlaceServidor(const QString& servidor, const QString& usuario, const QString& clave, const QString& baseDatos)
 {
     const QString llave = LlaveEnlaceContable();
-    const QStringList palabras{QStringLiteral("2"), servidor.trimmed(),
-                               MenuModulo::EncriptaClave(usuario, llave),
+    const QStringList palabras{QStringLiteral("2"), servidor.trimmed(), MenuModulo::EncriptaClave(usuario, llave),
                                MenuModulo::EncriptaClave(clave, llave), baseDatos.trimmed()};
     // The words are separated by blanks: a credential whose cipher text holds a blank could
     // not be read back, so it is refused here rather than stored broken.
@@ -234,10 +231,9 @@ void AbreConexionContable()
     } catch (const db::DbError& e) {
         gCnnContable.setErrors(e.errors());
         gConexionContableOK = false;
-        MsgBox(QStringLiteral(
-                   "La conexión con Brelith no esta bien configuarada, Favor de configurarla en el menú "
-                   "/Datos generales/Empresa\n\nNo habrá conexión con Brelith hasta que se configure "
-                   "correctamente,\nEl sistema no funcionara correctamente sin acceso a Brelith"),
+        MsgBox(QStringLiteral("La conexión con Brelith no esta bien configuarada, Favor de configurarla en el menú "
+                              "/Datos generales/Empresa\n\nNo habrá conexión con Brelith hasta que se configure "
+                              "correctamente,\nEl sistema no funcionara correctamente sin acceso a Brelith"),
                vbInformation, kTituloBrelith);
     }
 }
@@ -251,7 +247,10 @@ QString MensajeSinEnlace(FormaSinEnlace forma)
            (segunda ? QStringLiteral(" - Empresa") : QStringLiteral(" -Empresa"));
 }
 
-QString TituloEnlace() { return kTituloBrelith; }
+QString TituloEnlace()
+{
+    return kTituloBrelith;
+}
 
 void CierraConexionContable()
 {
@@ -304,8 +303,7 @@ void LeeNivelesCCosto()
         for (; !rs.eof(); rs.moveNext()) {
             const int nivel = MenuModulo::NzEntero(rs.value(QStringLiteral("EMP_NivelCCosto")));
             if (nivel >= 1 && nivel <= 4)
-                *destinos[nivel - 1] =
-                    MenuModulo::NzEntero(rs.value(QStringLiteral("EMP_NumCaracteresCCosto")));
+                *destinos[nivel - 1] = MenuModulo::NzEntero(rs.value(QStringLiteral("EMP_NumCaracteresCCosto")));
         }
     } catch (const std::exception& e) {
         GLOBALES::ManejaErrorADO(e);
@@ -384,8 +382,7 @@ QString FormateaCCostoSubLinea(const QString& cuenta, QString& codigo, int subLi
     if (!Parametros.EMP_CombinaCCostoSLI || subLinea <= 0) return resultado;
     bool acopladaConCCosto = false;
     try {
-        acopladaConCCosto =
-            !gCnn.callProcedure(QStringLiteral("GEN_CuentaAcopladaConCCosto"), {cuenta}).eof();
+        acopladaConCCosto = !gCnn.callProcedure(QStringLiteral("GEN_CuentaAcopladaConCCosto"), {cuenta}).eof();
     } catch (const std::exception& e) {
         GLOBALES::ManejaErrorADO(e);
     }
@@ -457,10 +454,9 @@ EnlaceSesion AbreEnlaceContableSesion()
         gCnnContable.setErrors(e.errors());
         MsgBox(QStringLiteral("La BASE DE DATOS de Brelith que debe de estar ubicada en \r\n") +
                    lugarDelEnlace(Parametros.EMP_DBaseContableCta) +
-                   QStringLiteral(
-                       "\r\n NO SE ENCUENTRA, La RUTA de la base de datos ES INCORRECTA, el EQUIPO donde "
-                       "está instalada está APAGADO o no hay conexión a la RED. \r\n\r\n** NO HABRÁ "
-                       "ENLACE A Brelith **"),
+                   QStringLiteral("\r\n NO SE ENCUENTRA, La RUTA de la base de datos ES INCORRECTA, el EQUIPO donde "
+                                  "está instalada está APAGADO o no hay conexión a la RED. \r\n\r\n** NO HABRÁ "
+                                  "ENLACE A Brelith **"),
                vbExclamation, QStringLiteral("NO HAY ACCESO A LA BASE DE DATOS DE Brelith"));
         Parametros.EMP_EnlaceContable = false;
         Parametros.EMP_DBaseContableCta.clear();

@@ -35,8 +35,7 @@ QStringList PalabrasEnlace(const QString& enlace);
 db::ConnectionInfo ConexionDeEnlace(const QString& enlace, int* tipo = nullptr);
 // The setting for a server link (for the company settings window and tests): the words with
 // the user and password enciphered under LlaveEnlaceContable().
-QString EnlaceServidor(const QString& servidor, const QString& usuario, const QString& clave,
-                       const QString& baseDatos);
+QString EnlaceServidor(const QString& servidor, const QString& usuario, const QString& clave, const QString& baseDatos);
 
 // Opens `cnn` on the database `info` names only when that database is there; throws
 // db::DbError (server unreachable, with the reason) when it is not, or the server cannot be

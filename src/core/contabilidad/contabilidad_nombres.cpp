@@ -40,8 +40,8 @@ QString NombreCuenta(const QString& cuenta)
 
 QString NombreLargoCuentaEnConexion(const QString& cuenta)
 {
-    db::Recordset rs = gCnnContable.execute(QStringLiteral("SELECT CNOM, CNOMLARGO FROM CUENTAS WHERE CCTAS = ?"),
-                                            {cuenta.trimmed()});
+    db::Recordset rs =
+        gCnnContable.execute(QStringLiteral("SELECT CNOM, CNOMLARGO FROM CUENTAS WHERE CCTAS = ?"), {cuenta.trimmed()});
     if (rs.eof()) return {};
     const QString largo = MenuModulo::NzTexto(rs.value(QStringLiteral("CNOMLARGO")));
     return largo.isEmpty() ? MenuModulo::NzTexto(rs.value(QStringLiteral("CNOM"))) : largo;

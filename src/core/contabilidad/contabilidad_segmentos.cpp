@@ -102,11 +102,14 @@ void MuestraCodigoEnGrid(RejillaDocumento& grid, const QString& codigo, int fila
 RevisionSegmento RevisaSegmentoCuenta(QStringList& segmentos, int i)
 {
     RevisionSegmento r;
-    while (segmentos.size() <= i) segmentos << QString();
-    for (int j = i + 1; j < segmentos.size(); ++j) segmentos[j].clear();
+    while (segmentos.size() <= i)
+        segmentos << QString();
+    for (int j = i + 1; j < segmentos.size(); ++j)
+        segmentos[j].clear();
     const QString tecleado = segmentos.at(i).trimmed();
     const int largo = gNivelesCuenta.value(i);
-    if (rGenerales::Val(tecleado) > 0 && tecleado.size() < largo) segmentos[i] = GLOBALES::RellenaCeros(tecleado, largo);
+    if (rGenerales::Val(tecleado) > 0 && tecleado.size() < largo)
+        segmentos[i] = GLOBALES::RellenaCeros(tecleado, largo);
     const QString codigo = CodigoDeSegmentos(segmentos, tipoCuenta).trimmed();
     const int niveles = NivelMaximo(codigo, tipoCuenta);
     if (niveles == 0) {
@@ -122,7 +125,8 @@ RevisionSegmento RevisaSegmentoCuenta(QStringList& segmentos, int i)
     r.nombre = NombreCuenta(codigo);
     if (r.nombre.isEmpty()) {
         MsgBox(QStringLiteral("La cuenta especificada no existe"), vbInformation);
-        for (QString& s : segmentos) s.clear();
+        for (QString& s : segmentos)
+            s.clear();
         r.foco = 0;
         return r;
     }

@@ -27,21 +27,21 @@ quint64 nextLinkId()
     return ++counter;
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // ConnectionInfo
 
-ConnectionInfo ConnectionInfo::fromDataSource(const QString& dataSource, const QString& database,
-                                              const QString& user, const QString& password)
+ConnectionInfo ConnectionInfo::fromDataSource(const QString& dataSource, const QString& database, const QString& user,
+                                              const QString& password)
 {
     ConnectionInfo info;
     info.database = database.trimmed();
     info.user = user;
     info.password = password;
     const QString source = dataSource.trimmed();
-    const bool folder = source.isEmpty() || source.contains(u'/') || source.contains(u'\\') ||
-                        QFileInfo(source).isDir();
+    const bool folder =
+        source.isEmpty() || source.contains(u'/') || source.contains(u'\\') || QFileInfo(source).isDir();
     if (folder) {
         QString dir = source;
         dir.replace(u'\\', u'/');
@@ -138,9 +138,15 @@ qsizetype detail::writeRows(Connection& cnn, const RowsWrite& w)
 // Connection
 
 // Constructed before the application object exists (the session globals): touches no engine.
-Connection::Connection() : d_(std::make_unique<Impl>()) { d_->name = nextConnectionName(); }
+Connection::Connection() : d_(std::make_unique<Impl>())
+{
+    d_->name = nextConnectionName();
+}
 
-Connection::~Connection() { close(); }
+Connection::~Connection()
+{
+    close();
+}
 
 void Connection::open(const ConnectionInfo& info)
 {
@@ -149,8 +155,9 @@ void Connection::open(const ConnectionInfo& info)
     d_->dialect = Dialect(info.engine);
     d_->errors.clear();
     d_->link = info.engine == Engine::SQLite ? detail::makeSqliteLink() : detail::makePostgresLink();
-    const QString where = info.engine == Engine::SQLite ? info.path
-                                                        : QStringLiteral("%1:%2/%3").arg(info.host).arg(info.port).arg(info.database);
+    const QString where = info.engine == Engine::SQLite
+                              ? info.path
+                              : QStringLiteral("%1:%2/%3").arg(info.host).arg(info.port).arg(info.database);
     try {
         d_->link->open(info);
     } catch (const DbError& e) {
@@ -176,17 +183,35 @@ void Connection::close()
     d_->keysBack.clear();
 }
 
-bool Connection::isOpen() const { return d_->open; }
+bool Connection::isOpen() const
+{
+    return d_->open;
+}
 quint64 Connection::linkId() const
 {
     return d_->open && !d_->lost && !d_->broken ? d_->linkId : 0;
 }
-quint64 Connection::roundTrips() const { return d_->link ? d_->link->roundTrips() : 0; }
-const ConnectionInfo& Connection::info() const { return d_->info; }
-Engine Connection::engine() const { return d_->dialect.engine(); }
-const Dialect& Connection::dialect() const { return d_->dialect; }
+quint64 Connection::roundTrips() const
+{
+    return d_->link ? d_->link->roundTrips() : 0;
+}
+const ConnectionInfo& Connection::info() const
+{
+    return d_->info;
+}
+Engine Connection::engine() const
+{
+    return d_->dialect.engine();
+}
+const Dialect& Connection::dialect() const
+{
+    return d_->dialect;
+}
 
-QString Connection::connectionName() const { return d_->name; }
+QString Connection::connectionName() const
+{
+    return d_->name;
+}
 
 Recordset Connection::execute(const QString& sql, const QVariantList& params)
 {
@@ -221,7 +246,7 @@ bool Connection::Impl::together(const QList<Connection::Sentencia>& sentencias) 
         try {
             call = detail::parseProcedureCall(s.sql, s.params);
         } catch (const DbError&) {
-            return false;   // execute() says what is wrong with it
+            return false; // execute() says what is wrong with it
         }
         if (call && (call->explicitForm || findProcedure(call->name))) return false;
     }
@@ -305,7 +330,8 @@ Recordset Connection::callProcedure(const QString& name, const QVariantList& arg
 {
     const Procedure* procedure = findProcedure(name);
     if (!procedure)
-        d_->fail(native::ProcedureNotFound, QStringLiteral("No se encontró el procedimiento almacenado '%1'.").arg(name), name);
+        d_->fail(native::ProcedureNotFound,
+                 QStringLiteral("No se encontró el procedimiento almacenado '%1'.").arg(name), name);
     try {
         Recordset rs = (*procedure)(*this, args);
         d_->errors.clear();
@@ -388,7 +414,10 @@ void Connection::RollbackTrans()
     if (d_->open && !d_->lost) d_->link->rollback();
 }
 
-int Connection::transactionLevel() const { return d_->level; }
+int Connection::transactionLevel() const
+{
+    return d_->level;
+}
 
 void Connection::checkForeignKeysInBulk(const QString& table, qsizetype rows)
 {
@@ -397,8 +426,17 @@ void Connection::checkForeignKeysInBulk(const QString& table, qsizetype rows)
     if (!back.isEmpty()) d_->keysBack << back;
 }
 
-const QList<ErrorInfo>& Connection::errors() const { return d_->errors; }
-void Connection::clearErrors() { d_->errors.clear(); }
-void Connection::setErrors(QList<ErrorInfo> errors) { d_->errors = std::move(errors); }
+const QList<ErrorInfo>& Connection::errors() const
+{
+    return d_->errors;
+}
+void Connection::clearErrors()
+{
+    d_->errors.clear();
+}
+void Connection::setErrors(QList<ErrorInfo> errors)
+{
+    d_->errors = std::move(errors);
+}
 
-}  // namespace talvero::db
+} // namespace talvero::db

@@ -23,13 +23,13 @@ qsizetype writeRows(Connection& cnn, const RowsWrite& w);
 
 struct ConnectionInfo {
     Engine engine = Engine::SQLite;
-    QString path;          // SQLite: the database file
-    QString host;          // PostgreSQL
+    QString path; // SQLite: the database file
+    QString host; // PostgreSQL
     int port = 5432;
     QString database;
     QString user;
     QString password;
-    QString schema;        // PostgreSQL: search_path (tests give each fixture its own)
+    QString schema; // PostgreSQL: search_path (tests give each fixture its own)
     int connectTimeoutSeconds = 5;
     // PostgreSQL: the server session is kept for the next opening with the same information
     // when the connection closes (reset first: nothing of this user stays), instead of a new
@@ -39,8 +39,8 @@ struct ConnectionInfo {
 
     // Where a company lives, from the companies file: a DataSource naming a folder is an
     // SQLite file <database>.db in it; "host[:port]" is a PostgreSQL server.
-    static ConnectionInfo fromDataSource(const QString& dataSource, const QString& database,
-                                         const QString& user = {}, const QString& password = {});
+    static ConnectionInfo fromDataSource(const QString& dataSource, const QString& database, const QString& user = {},
+                                         const QString& password = {});
 };
 
 // A foreign key of another table (or of the same one) that names a table: the referencing
@@ -54,10 +54,10 @@ struct ForeignKeyInfo {
 
 struct ColumnInfo {
     enum class Type { Integer, Decimal, Text, Date, Binary, Boolean };
-    QString name;          // as the catalogue spells it (lower case on PostgreSQL)
+    QString name; // as the catalogue spells it (lower case on PostgreSQL)
     Type type = Type::Text;
-    int size = 0;          // characters of a text column
-    int precision = 0;     // NUMERIC(p, s)
+    int size = 0;      // characters of a text column
+    int precision = 0; // NUMERIC(p, s)
     int scale = 0;
     bool nullable = true;
     bool autoIncrement = false;
@@ -192,7 +192,7 @@ public:
     // The table catalogue.
     bool tableExists(const QString& table);
     QList<ColumnInfo> columns(const QString& table);
-    QStringList primaryKey(const QString& table);   // in key order
+    QStringList primaryKey(const QString& table); // in key order
     QStringList tables();
     // The foreign keys that name `table` (connection_references.cpp).
     QList<ForeignKeyInfo> referencingKeys(const QString& table);
@@ -214,4 +214,4 @@ private:
     std::unique_ptr<Impl> d_;
 };
 
-}  // namespace talvero::db
+} // namespace talvero::db

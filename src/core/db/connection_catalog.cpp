@@ -42,7 +42,7 @@ void describeType(const QString& typeText, ColumnInfo& column)
     }
 }
 
-}  // namespace detail
+} // namespace detail
 
 namespace {
 
@@ -62,14 +62,12 @@ const char* const kPostgresColumns =
     "WHERE c.relname = lower(?) AND pg_table_is_visible(c.oid) AND a.attnum > 0 AND NOT a.attisdropped "
     "ORDER BY a.attnum";
 
-const char* const kSqliteKey =
-    "SELECT p.name FROM sqlite_master m, pragma_table_info(m.name) p "
-    "WHERE m.type = 'table' AND lower(m.name) = lower(?) AND p.pk > 0 ORDER BY p.pk";
-const char* const kPostgresKey =
-    "SELECT a.attname FROM pg_index i JOIN pg_class c ON c.oid = i.indrelid "
-    "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum = ANY(i.indkey) "
-    "WHERE i.indisprimary AND c.relname = lower(?) AND pg_table_is_visible(c.oid) "
-    "ORDER BY array_position(i.indkey::int2[], a.attnum)";
+const char* const kSqliteKey = "SELECT p.name FROM sqlite_master m, pragma_table_info(m.name) p "
+                               "WHERE m.type = 'table' AND lower(m.name) = lower(?) AND p.pk > 0 ORDER BY p.pk";
+const char* const kPostgresKey = "SELECT a.attname FROM pg_index i JOIN pg_class c ON c.oid = i.indrelid "
+                                 "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum = ANY(i.indkey) "
+                                 "WHERE i.indisprimary AND c.relname = lower(?) AND pg_table_is_visible(c.oid) "
+                                 "ORDER BY array_position(i.indkey::int2[], a.attnum)";
 
 const char* const kSqliteExists =
     "SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') AND lower(name) = lower(?) "
@@ -85,7 +83,7 @@ const char* const kPostgresTables =
     "(SELECT n.oid FROM pg_namespace n WHERE n.nspname = current_schema()) "
     "ORDER BY c.relname";
 
-}  // namespace
+} // namespace
 
 bool Connection::tableExists(const QString& table)
 {
@@ -97,7 +95,8 @@ QStringList Connection::tables()
 {
     Recordset rs = execute(QString::fromLatin1(engine() == Engine::SQLite ? kSqliteTables : kPostgresTables));
     QStringList names;
-    for (; !rs.eof(); rs.moveNext()) names << rs.value(0).toString();
+    for (; !rs.eof(); rs.moveNext())
+        names << rs.value(0).toString();
     return names;
 }
 
@@ -130,8 +129,9 @@ QStringList Connection::primaryKey(const QString& table)
 {
     Recordset rs = execute(QString::fromLatin1(engine() == Engine::SQLite ? kSqliteKey : kPostgresKey), {table});
     QStringList key;
-    for (; !rs.eof(); rs.moveNext()) key << rs.value(0).toString();
+    for (; !rs.eof(); rs.moveNext())
+        key << rs.value(0).toString();
     return key;
 }
 
-}  // namespace talvero::db
+} // namespace talvero::db

@@ -22,8 +22,8 @@ namespace detail {
 
 // How a result column's values are turned into the types Recordset documents.
 struct ColumnKind {
-    enum Kind { Auto, Numeric, Date, Untyped } kind = Auto;   // Untyped: an SQLite expression
-    int scale = -1;                                           // NUMERIC(p, s): s; -1 unknown
+    enum Kind { Auto, Numeric, Date, Untyped } kind = Auto; // Untyped: an SQLite expression
+    int scale = -1;                                         // NUMERIC(p, s): s; -1 unknown
 };
 
 // The errors of a failed engine call, in the server numbering (a constraint violation is
@@ -48,7 +48,10 @@ QVariant decimalOf(double value, int scale);
 std::optional<QDateTime> dateFromText(QLatin1StringView text);
 // "yyyy-MM-dd HH:mm:ss[.zzz]" into `buffer` (at least 32 bytes); returns its length.
 int dateTimeText(const QDate& date, const QTime& time, char* buffer);
-inline int dateTimeText(const QDateTime& value, char* buffer) { return dateTimeText(value.date(), value.time(), buffer); }
+inline int dateTimeText(const QDateTime& value, char* buffer)
+{
+    return dateTimeText(value.date(), value.time(), buffer);
+}
 // A decimal's shortest text, as Decimal::toString() writes it, into `buffer` (at least
 // Decimal::kMaxChars + 1 bytes); returns its length.
 int decimalText(const Decimal& value, char* buffer);
@@ -59,10 +62,13 @@ std::optional<double> exactDouble(const Decimal& value);
 // marks and ends inside quotes and comments do not count.
 struct SqlShape {
     QList<int> marks;
-    bool severalStatements = false;   // a ";" followed by more than blanks and comments
+    bool severalStatements = false; // a ";" followed by more than blanks and comments
 };
 SqlShape sqlShape(const QString& sql);
-inline QList<int> parameterMarks(const QString& sql) { return sqlShape(sql).marks; }
+inline QList<int> parameterMarks(const QString& sql)
+{
+    return sqlShape(sql).marks;
+}
 // Throws DbError unless the statement gets exactly one value per mark: a prepared statement
 // given fewer values would run with the previous call's values (SQLite) or with Null.
 void checkParameterCount(const QString& sql, qsizetype marks, qsizetype values);
@@ -71,7 +77,7 @@ void checkParameterCount(const QString& sql, qsizetype marks, qsizetype values);
 struct ProcedureCall {
     QString name;
     QVariantList args;
-    bool explicitForm = false;   // EXEC or CALL: the name must be a procedure
+    bool explicitForm = false; // EXEC or CALL: the name must be a procedure
 };
 // nullopt when the text is not such a statement. Throws DbError for an EXEC or CALL whose
 // arguments cannot be read.
@@ -104,9 +110,9 @@ QVariantList valuesOf(const RowsWrite& w, qsizetype from, int n);
 class RowSource {
 public:
     virtual ~RowSource() = default;
-    virtual bool next() = 0;                 // false when no row is left; throws DbError
+    virtual bool next() = 0; // false when no row is left; throws DbError
     virtual int fieldCount() const = 0;
-    virtual QVariant value(int index) const = 0;   // of the current row, converted
+    virtual QVariant value(int index) const = 0; // of the current row, converted
 };
 
 // What a batch's failure names: its first statement's text, or the table of its rows.
@@ -141,7 +147,10 @@ public:
     // Runs statements with values inside the open transaction, each guarded as execute's, in
     // order (Connection::executeBatch), and answers each one's result (a multi-row write: how
     // many rows it wrote): the first failure undoes its statement and throws.
-    virtual QList<Recordset> executeBatch(const QList<Connection::Sentencia>& sentencias) { return runEach(sentencias, true); }
+    virtual QList<Recordset> executeBatch(const QList<Connection::Sentencia>& sentencias)
+    {
+        return runEach(sentencias, true);
+    }
     // The same statements for a transaction that stands or falls whole (Guard::WholeTransaction):
     // a failure among them dooms it (its commit is refused), so nothing of it needs undoing
     // alone and an engine without round trips runs each one unguarded.
@@ -198,7 +207,7 @@ protected:
 std::unique_ptr<Link> makeSqliteLink();
 std::unique_ptr<Link> makePostgresLink();
 
-}  // namespace detail
+} // namespace detail
 
 struct Connection::Impl {
     QString name;
@@ -206,16 +215,16 @@ struct Connection::Impl {
     Dialect dialect{Engine::SQLite};
     std::unique_ptr<detail::Link> link;
     bool open = false;
-    bool lost = false;        // the server dropped the link: reconnect before the next statement
+    bool lost = false; // the server dropped the link: reconnect before the next statement
     // The link dropped inside a transaction: the server undid it, so every statement is refused
     // until the caller rolls back its levels (a reconnect would go on in autocommit and keep
     // the rest of the "transaction" written).
     bool broken = false;
     int level = 0;
-    bool doomed = false;      // an inner RollbackTrans: the outermost commit must roll back
-    int wholeFrom = 0;        // the level begun as Guard::WholeTransaction (0: none)
-    quint64 linkId = 0;       // of the link last opened (see Connection::linkId)
-    QStringList keysBack;     // statements that give back the foreign keys of a bulk load
+    bool doomed = false;  // an inner RollbackTrans: the outermost commit must roll back
+    int wholeFrom = 0;    // the level begun as Guard::WholeTransaction (0: none)
+    quint64 linkId = 0;   // of the link last opened (see Connection::linkId)
+    QStringList keysBack; // statements that give back the foreign keys of a bulk load
     QList<ErrorInfo> errors;
 
     [[noreturn]] void fail(QList<ErrorInfo> list, const QString& sql);
@@ -249,4 +258,4 @@ struct Connection::Impl {
     void noteLost(const QList<ErrorInfo>& list);
 };
 
-}  // namespace talvero::db
+} // namespace talvero::db

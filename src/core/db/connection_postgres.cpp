@@ -26,9 +26,27 @@ namespace {
 
 // Type identifiers of the server's catalogue (pg_type.oid), fixed since its first versions.
 enum : Oid {
-    kUnknown = 0, kBool = 16, kBytea = 17, kChar = 18, kName = 19, kInt8 = 20, kInt2 = 21, kInt4 = 23,
-    kText = 25, kOid = 26, kXid = 28, kFloat4 = 700, kFloat8 = 701, kBpchar = 1042, kVarchar = 1043,
-    kDate = 1082, kTime = 1083, kTimestamp = 1114, kTimestamptz = 1184, kTimetz = 1266, kNumeric = 1700,
+    kUnknown = 0,
+    kBool = 16,
+    kBytea = 17,
+    kChar = 18,
+    kName = 19,
+    kInt8 = 20,
+    kInt2 = 21,
+    kInt4 = 23,
+    kText = 25,
+    kOid = 26,
+    kXid = 28,
+    kFloat4 = 700,
+    kFloat8 = 701,
+    kBpchar = 1042,
+    kVarchar = 1043,
+    kDate = 1082,
+    kTime = 1083,
+    kTimestamp = 1114,
+    kTimestamptz = 1184,
+    kTimetz = 1266,
+    kNumeric = 1700,
 };
 
 const char* const kSavepoint = "SAVEPOINT talvero_stmt";
@@ -38,7 +56,7 @@ const char* const kUndoStatement = "ROLLBACK TO SAVEPOINT talvero_stmt; RELEASE 
 // form one.
 const char* const kUnsynced = "SELECT set_config('synchronous_commit', 'off', true)";
 constexpr int kPreparedStatements = 200;
-constexpr int kScriptPipeline = 100;   // statements of a script sent before their answers are read
+constexpr int kScriptPipeline = 100; // statements of a script sent before their answers are read
 
 struct ResultDeleter {
     void operator()(PGresult* r) const { PQclear(r); }
@@ -92,17 +110,33 @@ struct Param {
 Oid typeOf(const QVariant& v)
 {
     switch (v.metaType().id()) {
-    case QMetaType::Bool: case QMetaType::Int: case QMetaType::UInt: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
         return kInt4;
-    case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Long: case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
         return kInt8;
-    case QMetaType::Double: case QMetaType::Float: return kNumeric;
-    case QMetaType::QDate: return kDate;
-    case QMetaType::QDateTime: return kTimestamp;
-    case QMetaType::QTime: return kTime;
-    case QMetaType::QByteArray: return kBytea;
-    default: return v.metaType() == QMetaType::fromType<Decimal>() ? kNumeric : kUnknown;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return kNumeric;
+    case QMetaType::QDate:
+        return kDate;
+    case QMetaType::QDateTime:
+        return kTimestamp;
+    case QMetaType::QTime:
+        return kTime;
+    case QMetaType::QByteArray:
+        return kBytea;
+    default:
+        return v.metaType() == QMetaType::fromType<Decimal>() ? kNumeric : kUnknown;
     }
 }
 
@@ -124,10 +158,18 @@ Param paramOf(const QVariant& v)
     switch (id) {
     case QMetaType::Bool:
         p.type = kInt4;
-        p.data = v.toBool() ? "1" : "0";   // yes/no columns are SMALLINT 0/1
+        p.data = v.toBool() ? "1" : "0"; // yes/no columns are SMALLINT 0/1
         return p;
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::Long: case QMetaType::ULong:
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar: {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar: {
         const qlonglong n = v.toLongLong();
         p.type = n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max() ? kInt4 : kInt8;
         p.data = QByteArray::number(n);
@@ -135,12 +177,14 @@ Param paramOf(const QVariant& v)
     }
     case QMetaType::ULongLong: {
         const qulonglong n = v.toULongLong();
-        p.type = n <= qulonglong(std::numeric_limits<qint32>::max()) ? kInt4
-                 : n <= qulonglong(std::numeric_limits<qint64>::max()) ? kInt8 : kNumeric;
+        p.type = n <= qulonglong(std::numeric_limits<qint32>::max())   ? kInt4
+                 : n <= qulonglong(std::numeric_limits<qint64>::max()) ? kInt8
+                                                                       : kNumeric;
         p.data = QByteArray::number(n);
         return p;
     }
-    case QMetaType::Double: case QMetaType::Float: {
+    case QMetaType::Double:
+    case QMetaType::Float: {
         const double d = v.toDouble();
         if (!std::isfinite(d)) {
             p.type = kFloat8;
@@ -154,16 +198,21 @@ Param paramOf(const QVariant& v)
     case QMetaType::QDate: {
         const QDate d = v.toDate();
         p.type = kDate;
-        if (!d.isValid()) p.null = true;
-        else p.data = QByteArray(buffer, std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", d.year(), d.month(), d.day()));
+        if (!d.isValid())
+            p.null = true;
+        else
+            p.data = QByteArray(buffer,
+                                std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", d.year(), d.month(), d.day()));
         return p;
     }
     case QMetaType::QDateTime: {
         // As the local wall-clock time: an offset would let the server shift it to its zone.
         const QDateTime dt = v.toDateTime();
         p.type = kTimestamp;
-        if (!dt.isValid()) p.null = true;
-        else p.data = QByteArray(buffer, dateTimeText(dt.date(), dt.time(), buffer));
+        if (!dt.isValid())
+            p.null = true;
+        else
+            p.data = QByteArray(buffer, dateTimeText(dt.date(), dt.time(), buffer));
         return p;
     }
     case QMetaType::QTime:
@@ -235,7 +284,7 @@ void appendElement(QByteArray& out, const QVariant& v, bool integral)
         return;
     }
     case QMetaType::Bool:
-        out += v.toBool() ? '1' : '0';   // yes/no columns are SMALLINT 0/1
+        out += v.toBool() ? '1' : '0'; // yes/no columns are SMALLINT 0/1
         return;
     case QMetaType::QDateTime: {
         const QDateTime& dt = *static_cast<const QDateTime*>(v.constData());
@@ -434,21 +483,38 @@ enum class Kind { Text, Integer, Bool, Float, Numeric, Date, Time, Bytes };
 Kind kindOf(Oid type)
 {
     switch (type) {
-    case kInt8: case kInt2: case kInt4: case kOid: case kXid: return Kind::Integer;
-    case kBool: return Kind::Bool;
-    case kFloat4: case kFloat8: return Kind::Float;
-    case kNumeric: return Kind::Numeric;
-    case kDate: case kTimestamp: case kTimestamptz: return Kind::Date;
-    case kTime: case kTimetz: return Kind::Time;
-    case kBytea: return Kind::Bytes;
-    default: return Kind::Text;
+    case kInt8:
+    case kInt2:
+    case kInt4:
+    case kOid:
+    case kXid:
+        return Kind::Integer;
+    case kBool:
+        return Kind::Bool;
+    case kFloat4:
+    case kFloat8:
+        return Kind::Float;
+    case kNumeric:
+        return Kind::Numeric;
+    case kDate:
+    case kTimestamp:
+    case kTimestamptz:
+        return Kind::Date;
+    case kTime:
+    case kTimetz:
+        return Kind::Time;
+    case kBytea:
+        return Kind::Bytes;
+    default:
+        return Kind::Text;
     }
 }
 
 std::vector<Kind> kindsOf(const PGresult* r)
 {
     std::vector<Kind> kinds(size_t(PQnfields(r)));
-    for (int i = 0; i < PQnfields(r); ++i) kinds[size_t(i)] = kindOf(PQftype(r, i));
+    for (int i = 0; i < PQnfields(r); ++i)
+        kinds[size_t(i)] = kindOf(PQftype(r, i));
     return kinds;
 }
 
@@ -458,8 +524,10 @@ QVariant valueOf(const PGresult* r, int row, int column, Kind kind)
     const char* t = PQgetvalue(r, row, column);
     const int n = PQgetlength(r, row, column);
     switch (kind) {
-    case Kind::Integer: return qlonglong(std::strtoll(t, nullptr, 10));
-    case Kind::Bool: return t[0] == 't';
+    case Kind::Integer:
+        return qlonglong(std::strtoll(t, nullptr, 10));
+    case Kind::Bool:
+        return t[0] == 't';
     case Kind::Float:
         // As the driver handed it over: a double, then taken to 15 significant digits.
         return resultValue(std::strtod(t, nullptr), ColumnKind{ColumnKind::Numeric, -1});
@@ -468,16 +536,17 @@ QVariant valueOf(const PGresult* r, int row, int column, Kind kind)
         // than reading it.
         char16_t wide[64];
         if (n <= 64) {
-            for (int i = 0; i < n; ++i) wide[i] = char16_t(uchar(t[i]));
+            for (int i = 0; i < n; ++i)
+                wide[i] = char16_t(uchar(t[i]));
             if (auto d = Decimal::parse(QStringView(wide, n))) return QVariant::fromValue(*d);
         } else if (auto d = Decimal::parse(QString::fromLatin1(t, n))) {
             return QVariant::fromValue(*d);
         }
-        return QString::fromLatin1(t, n);   // NaN
+        return QString::fromLatin1(t, n); // NaN
     }
     case Kind::Date:
         if (auto dt = dateFromText(QLatin1StringView(t, n))) return *dt;
-        return QString::fromLatin1(t, n);   // infinity, a date before Christ
+        return QString::fromLatin1(t, n); // infinity, a date before Christ
     case Kind::Time: {
         QString text = QString::fromLatin1(t, n);
         const qsizetype zone = text.indexOf(u'+', 1) > 0 ? text.indexOf(u'+', 1) : text.indexOf(u'-', 1);
@@ -492,7 +561,8 @@ QVariant valueOf(const PGresult* r, int row, int column, Kind kind)
         PQfreemem(bytes);
         return b;
     }
-    case Kind::Text: break;
+    case Kind::Text:
+        break;
     }
     return QString::fromUtf8(t, n);
 }
@@ -508,13 +578,15 @@ Recordset toRecordset(const PGresult* r)
     const std::vector<Kind> kinds = kindsOf(r);
     QStringList names;
     names.reserve(n);
-    for (int i = 0; i < n; ++i) names << QString::fromUtf8(PQfname(r, i));
+    for (int i = 0; i < n; ++i)
+        names << QString::fromUtf8(PQfname(r, i));
     QList<QVariantList> rows;
     rows.reserve(count);
     for (int row = 0; row < count; ++row) {
         QVariantList values;
         values.reserve(n);
-        for (int i = 0; i < n; ++i) values.append(valueOf(r, row, i, kinds[size_t(i)]));
+        for (int i = 0; i < n; ++i)
+            values.append(valueOf(r, row, i, kinds[size_t(i)]));
         rows.append(std::move(values));
     }
     return Recordset(std::move(names), std::move(rows), -1);
@@ -645,7 +717,8 @@ public:
         std::vector<PGconn*> all;
         {
             std::lock_guard lock(mutex_);
-            for (const Idle& i : idle_) all.push_back(i.conn);
+            for (const Idle& i : idle_)
+                all.push_back(i.conn);
             idle_.clear();
         }
         finish(all);
@@ -678,7 +751,8 @@ private:
     }
     static void finish(const std::vector<PGconn*>& conns)
     {
-        for (PGconn* c : conns) PQfinish(c);
+        for (PGconn* c : conns)
+            PQfinish(c);
     }
 
     std::mutex mutex_;
@@ -706,11 +780,12 @@ public:
                          // The workstation's name travels as the session's application name, so
                          // that the connected-users window can tell whether a workstation still
                          // has sessions.
-                         application = sessionName(workstationName()).toUtf8();
-        std::vector<const char*> keys{"host", "port", "dbname", "connect_timeout", "application_name",
-                                      "client_encoding", "options"};
-        std::vector<const char*> values{host.constData(), port.constData(), dbname.constData(), timeout.constData(),
-                                        application.constData(), "UTF8", options.constData()};
+            application = sessionName(workstationName()).toUtf8();
+        std::vector<const char*> keys{
+            "host", "port", "dbname", "connect_timeout", "application_name", "client_encoding", "options"};
+        std::vector<const char*> values{host.constData(),    port.constData(),        dbname.constData(),
+                                        timeout.constData(), application.constData(), "UTF8",
+                                        options.constData()};
         if (!user.isEmpty()) {
             keys.push_back("user");
             values.push_back(user.constData());
@@ -723,7 +798,8 @@ public:
         values.push_back(nullptr);
         if (info.reuseSession) {
             // Every word of the request: a kept session serves only the same request.
-            for (size_t i = 0; keys[i]; ++i) poolKey_ += QByteArray(keys[i]) + '=' + values[i] + '\0';
+            for (size_t i = 0; keys[i]; ++i)
+                poolKey_ += QByteArray(keys[i]) + '=' + values[i] + '\0';
             conn_ = IdleSessions::instance().take(poolKey_);
             if (conn_) {
                 PQsetNoticeProcessor(conn_, ignoreNotice, nullptr);
@@ -746,8 +822,10 @@ public:
         fallaSinRespuesta_.reset();
         sendLater();
         if (conn_) {
-            if (!poolKey_.isEmpty()) IdleSessions::instance().give(poolKey_, conn_);
-            else PQfinish(conn_);
+            if (!poolKey_.isEmpty())
+                IdleSessions::instance().give(poolKey_, conn_);
+            else
+                PQfinish(conn_);
         }
         conn_ = nullptr;
         poolKey_.clear();
@@ -802,11 +880,11 @@ public:
         if (rows < kBulkRows) return {};
         // The catalogue's own spelling of the names (quoted where they need it) and each key's
         // definition as the server would write it again, deferrable as it was.
-        const Result keys = run(QStringLiteral(
-                                    "SELECT CAST(CAST(c.oid AS regclass) AS text), c.reltuples, quote_ident(k.conname), "
-                                    "pg_get_constraintdef(k.oid) FROM pg_class c JOIN pg_constraint k ON k.conrelid = c.oid "
-                                    "AND k.contype = 'f' WHERE c.oid = to_regclass(?) ORDER BY k.conname"),
-                                {table}, true);
+        const Result keys =
+            run(QStringLiteral("SELECT CAST(CAST(c.oid AS regclass) AS text), c.reltuples, quote_ident(k.conname), "
+                               "pg_get_constraintdef(k.oid) FROM pg_class c JOIN pg_constraint k ON k.conrelid = c.oid "
+                               "AND k.contype = 'f' WHERE c.oid = to_regclass(?) ORDER BY k.conname"),
+                {table}, true);
         const int n = PQntuples(keys.get());
         if (n == 0 || double(rows) * 10 < std::atof(PQgetvalue(keys.get(), 0, 1))) return {};
         const QString name = QString::fromUtf8(PQgetvalue(keys.get(), 0, 0));
@@ -883,7 +961,7 @@ public:
         requireUp(batchName(sentencias));
         std::unique_ptr<Lote> lote = loteDe(sentencias);
         if (!lote) {
-            runEach(sentencias, false);   // as a batch for a whole transaction goes
+            runEach(sentencias, false); // as a batch for a whole transaction goes
             return;
         }
         lote->enviado = envia(lote->envios, false);
@@ -930,7 +1008,8 @@ public:
     {
         QList<Recordset> l;
         l.reserve(qsizetype(results.size()));
-        for (const Result& r : results) l << toRecordset(r.get());
+        for (const Result& r : results)
+            l << toRecordset(r.get());
         return l;
     }
 
@@ -948,7 +1027,7 @@ public:
     {
         if (pendingBegin_ && !sinRespuesta_) {
             inTransaction_ = false;
-            pendingBegin_ = false;   // nothing ran: nothing to commit
+            pendingBegin_ = false; // nothing ran: nothing to commit
             return;
         }
         // Behind a batch sent without waiting whose statements no savepoint guards, the COMMIT
@@ -1019,8 +1098,8 @@ private:
     // A statement text as the server gets it ("$1" for each "?"), and its prepared forms by the
     // types of the values given (a Null or a text lets the server choose).
     struct Prepared {
-        std::vector<Oid> asked;   // the types the values came with
-        std::vector<Oid> types;   // the types declared to the server
+        std::vector<Oid> asked; // the types the values came with
+        std::vector<Oid> types; // the types declared to the server
         QByteArray name;
         bool onServer = false;
         // It has run on this connection: a failure of it can no longer be one that a second
@@ -1050,17 +1129,15 @@ private:
         auto it = columnTypes_.constFind(table);
         if (it != columnTypes_.cend()) return *it;
         const Result r = run(
-            QStringLiteral(
-                "SELECT a.attname, quote_ident(n.nspname) || '.' || quote_ident(t.typname), t.typname IN "
-                "('int2', 'int4', 'int8'), t.oid FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid "
-                "JOIN pg_namespace n ON n.oid = t.typnamespace WHERE a.attrelid = to_regclass(?) AND "
-                "a.attnum > 0 AND NOT a.attisdropped AND t.typcategory <> 'A'"),
+            QStringLiteral("SELECT a.attname, quote_ident(n.nspname) || '.' || quote_ident(t.typname), t.typname IN "
+                           "('int2', 'int4', 'int8'), t.oid FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid "
+                           "JOIN pg_namespace n ON n.oid = t.typnamespace WHERE a.attrelid = to_regclass(?) AND "
+                           "a.attnum > 0 AND NOT a.attisdropped AND t.typcategory <> 'A'"),
             QVariantList{table}, guarded);
         QHash<QString, ColumnType> types;
         for (int i = 0; i < PQntuples(r.get()); ++i)
             types.insert(QString::fromUtf8(PQgetvalue(r.get(), i, 0)),
-                         ColumnType{QString::fromUtf8(PQgetvalue(r.get(), i, 1)),
-                                    PQgetvalue(r.get(), i, 2)[0] == 't',
+                         ColumnType{QString::fromUtf8(PQgetvalue(r.get(), i, 1)), PQgetvalue(r.get(), i, 2)[0] == 't',
                                     Oid(std::strtoul(PQgetvalue(r.get(), i, 3), nullptr, 10))});
         return *columnTypes_.insert(table, types);
     }
@@ -1151,14 +1228,13 @@ private:
     // without waiting are read (its failure thrown).
     void requireUp(const QString& sql)
     {
-        if (!conn_) throw DbError(native::ConnectionLost, QStringLiteral("La conexión con la base de datos no está abierta"), sql);
+        if (!conn_)
+            throw DbError(native::ConnectionLost, QStringLiteral("La conexión con la base de datos no está abierta"),
+                          sql);
         if (sinRespuesta_) respondePendiente();
     }
 
-    [[noreturn]] void failWith(const PGresult* r, const QString& sql)
-    {
-        throw DbError(resultErrors(conn_, r), sql);
-    }
+    [[noreturn]] void failWith(const PGresult* r, const QString& sql) { throw DbError(resultErrors(conn_, r), sql); }
 
     Statement& statement(const QString& sql)
     {
@@ -1167,7 +1243,8 @@ private:
         if (statements_.size() >= 4 * qsizetype(kPreparedStatements)) {
             // Texts met once and no longer prepared on the server are read again if they return.
             for (auto i = statements_.begin(); i != statements_.end();) {
-                const bool kept = std::any_of(i->forms.begin(), i->forms.end(), [](const Prepared& p) { return p.onServer; });
+                const bool kept =
+                    std::any_of(i->forms.begin(), i->forms.end(), [](const Prepared& p) { return p.onServer; });
                 i = kept ? std::next(i) : statements_.erase(i);
             }
         }
@@ -1232,7 +1309,8 @@ private:
             int failedAt = -1;
             std::vector<Result> results(1);
             const bool stale = p.onServer;
-            if (pipeline({Envio{&sql, &s, &p, &values}}, guarded, state, failedAt, results)) return std::move(results[0]);
+            if (pipeline({Envio{&sql, &s, &p, &values}}, guarded, state, failedAt, results))
+                return std::move(results[0]);
             // Retried once (the failure left nothing to undo): the server could not tell a
             // value's type from its place (it is then sent as text), or a prepared statement
             // whose table changed shape (let go, it is prepared again).
@@ -1264,7 +1342,7 @@ private:
         std::vector<Paso> steps;
         QList<QByteArray> releasing;
         size_t held = 0;
-        bool guardado = false;   // a statement of it has its savepoint
+        bool guardado = false; // a statement of it has its savepoint
     };
     // A batch as one pipeline: each statement's text and values as the server gets them (a
     // multi-row write's made once its table's column types are known) and its prepared form;
@@ -1312,7 +1390,7 @@ private:
         std::vector<Statement*> cache(n, nullptr);
         for (size_t i = 0; i < n; ++i) {
             const auto it = statements_.find(textos[i]);
-            if (it == statements_.end()) return nullptr;   // dropped from a full cache meanwhile
+            if (it == statements_.end()) return nullptr; // dropped from a full cache meanwhile
             cache[i] = &*it;
             form(*cache[i], tipos[i]);
         }
@@ -1400,7 +1478,8 @@ private:
         bool sent = PQenterPipelineMode(conn_) == 1;
         // What was held back goes first, each in a transaction of its own ended by its sync.
         enviado.held = later_.size();
-        for (const Later& l : std::exchange(later_, {})) sent = sent && sendHeld(l);
+        for (const Later& l : std::exchange(later_, {}))
+            sent = sent && sendHeld(l);
         int actual = 0;
         auto control = [&](Step step, const char* text) {
             sent = sent && PQsendQueryParams(conn_, text, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
@@ -1419,7 +1498,7 @@ private:
             if (prepara) {
                 evictPrepared();
                 p.name = "tv" + QByteArray::number(++names_);
-                p.onServer = true;   // a later statement of the same form is not prepared again
+                p.onServer = true; // a later statement of the same form is not prepared again
             }
             const int n = int(e.values->size());
             enviados.toma(*e.values);
@@ -1439,8 +1518,8 @@ private:
                 sent = sent && PQsendPrepare(conn_, p.name.constData(), e.s->text.constData(), n, p.types.data()) == 1;
                 steps.push_back({Prepare, actual});
             }
-            sent = sent && PQsendQueryPrepared(conn_, p.name.constData(), n, enviados.data.data(), enviados.lengths.data(),
-                                           enviados.formats.data(), 0) == 1;
+            sent = sent && PQsendQueryPrepared(conn_, p.name.constData(), n, enviados.data.data(),
+                                               enviados.lengths.data(), enviados.formats.data(), 0) == 1;
             steps.push_back({Execute, actual});
             if (guarda) control(ReleaseSavepoint, kRelease);
         }
@@ -1463,7 +1542,7 @@ private:
         Result failure;
         Step failedStep = Execute;
         failedAt = -1;
-        int savepointOf = -1;   // the statement whose savepoint stands
+        int savepointOf = -1; // the statement whose savepoint stands
         int released = 0;
         for (const Paso& paso : steps) {
             const QString& sql = *envios[size_t(paso.envio)].sql;
@@ -1485,15 +1564,24 @@ private:
                 continue;
             }
             switch (paso.step) {
-            case Begin: pendingBegin_ = false; break;
-            case Savepoint: savepointOf = paso.envio; break;
-            case ReleaseSavepoint: savepointOf = -1; break;
-            case Prepare: ++prepared_; break;
+            case Begin:
+                pendingBegin_ = false;
+                break;
+            case Savepoint:
+                savepointOf = paso.envio;
+                break;
+            case ReleaseSavepoint:
+                savepointOf = -1;
+                break;
+            case Prepare:
+                ++prepared_;
+                break;
             case Execute:
                 p.ran = true;
                 results[size_t(paso.envio)] = std::move(r);
                 break;
-            default: break;
+            default:
+                break;
             }
         }
         hastaSync(*envios.front().sql);
@@ -1556,9 +1644,11 @@ private:
         }
         bool sent = PQenterPipelineMode(conn_) == 1;
         const size_t held = later_.size();
-        for (const Later& l : std::exchange(later_, {})) sent = sent && sendHeld(l);
+        for (const Later& l : std::exchange(later_, {}))
+            sent = sent && sendHeld(l);
         ++roundTrips_;
-        for (size_t k = 0; sent && k < held; ++k) sent = readHeld();
+        for (size_t k = 0; sent && k < held; ++k)
+            sent = readHeld();
         if (sent) PQexitPipelineMode(conn_);
     }
 
@@ -1644,7 +1734,8 @@ private:
         ++roundTrips_;
         if (PQsendQuery(conn_, text.constData()) != 1) lost(sql);
         std::vector<Result> results;
-        while (PGresult* r = PQgetResult(conn_)) results.emplace_back(r);
+        while (PGresult* r = PQgetResult(conn_))
+            results.emplace_back(r);
         if (results.empty()) lost(sql);
         const int count = int(results.size());
         const PGresult* last = results.back().get();
@@ -1678,7 +1769,8 @@ private:
         QList<QByteArray> texts;
         for (const QString& sql : batch) {
             texts << sql.toUtf8();
-            sent = sent && PQsendQueryParams(conn_, texts.last().constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+            sent = sent &&
+                   PQsendQueryParams(conn_, texts.last().constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
         }
         sent = sent && PQpipelineSync(conn_) == 1;
         ++roundTrips_;
@@ -1702,17 +1794,17 @@ private:
     }
 
     PGconn* conn_ = nullptr;
-    QByteArray poolKey_;   // a session to keep for reuse when it closes (see IdleSessions)
+    QByteArray poolKey_; // a session to keep for reuse when it closes (see IdleSessions)
     QHash<QString, Statement> statements_;
     QHash<QString, QHash<QString, ColumnType>> columnTypes_; // by table, as callers name it
-    QList<QByteArray> release_;   // prepared statements to let go with the next pipeline
+    QList<QByteArray> release_;                              // prepared statements to let go with the next pipeline
     quint64 roundTrips_ = 0;
-    std::vector<Later> later_;   // statements held back to go ahead of the next one sent
-    std::unique_ptr<Lote> sinRespuesta_;   // a batch sent without waiting, its answers unread
-    std::unique_ptr<DbError> fallaSinRespuesta_;   // its failure, which the transaction may not commit past
-    bool commitDetras_ = false;   // a COMMIT sent behind it, answered after it
-    bool unsynced_ = false;       // the statement running commits without waiting for the disk
-    int prepared_ = 0;            // statements prepared on the server
+    std::vector<Later> later_;                   // statements held back to go ahead of the next one sent
+    std::unique_ptr<Lote> sinRespuesta_;         // a batch sent without waiting, its answers unread
+    std::unique_ptr<DbError> fallaSinRespuesta_; // its failure, which the transaction may not commit past
+    bool commitDetras_ = false;                  // a COMMIT sent behind it, answered after it
+    bool unsynced_ = false;                      // the statement running commits without waiting for the disk
+    int prepared_ = 0;                           // statements prepared on the server
     quint64 names_ = 0;
     quint64 clock_ = 0;
     bool pendingBegin_ = false;
@@ -1720,14 +1812,20 @@ private:
     QList<ErrorInfo> lastErrors_;
 };
 
-}  // namespace
+} // namespace
 
-std::unique_ptr<Link> makePostgresLink() { return std::make_unique<PostgresLink>(); }
+std::unique_ptr<Link> makePostgresLink()
+{
+    return std::make_unique<PostgresLink>();
+}
 
-}  // namespace talvero::db::detail
+} // namespace talvero::db::detail
 
 namespace talvero::db {
 
-void releaseIdleSessions() { detail::IdleSessions::instance().releaseAll(); }
+void releaseIdleSessions()
+{
+    detail::IdleSessions::instance().releaseAll();
+}
 
-}  // namespace talvero::db
+} // namespace talvero::db

@@ -19,7 +19,7 @@ const char* const kPostgresReferences =
     "WHERE c.contype = 'f' AND rc.relname = lower(?) AND pg_table_is_visible(rc.oid) "
     "ORDER BY cl.relname, c.conname, k.ord";
 
-}  // namespace
+} // namespace
 
 QList<ForeignKeyInfo> Connection::referencingKeys(const QString& table)
 {
@@ -46,4 +46,4 @@ QList<ForeignKeyInfo> Connection::referencingKeys(const QString& table)
     return keys;
 }
 
-}  // namespace talvero::db
+} // namespace talvero::db

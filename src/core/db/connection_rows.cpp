@@ -28,8 +28,8 @@ QString oneRowStatement(const RowsWrite& w)
             if (c > w.keys) sets += QStringLiteral(", ");
             sets += w.columns.at(c) + QStringLiteral(" = ?") + QString::number(c + 1);
         }
-        return QStringLiteral("UPDATE ") + w.table + QStringLiteral(" SET ") + sets +
-               QStringLiteral(" WHERE ") + keyMatch(w, QStringLiteral("?%1"));
+        return QStringLiteral("UPDATE ") + w.table + QStringLiteral(" SET ") + sets + QStringLiteral(" WHERE ") +
+               keyMatch(w, QStringLiteral("?%1"));
     }
     QString values = QStringLiteral("(");
     for (qsizetype c = 0; c < n; ++c)
@@ -49,9 +49,8 @@ QString valuesStatement(const RowsWrite& w, int n)
             if (c > w.keys) sets += QStringLiteral(", ");
             sets += w.columns.at(c) + QStringLiteral(" = V.column") + QString::number(c + 1);
         }
-        return QStringLiteral("UPDATE ") + w.table + QStringLiteral(" SET ") + sets +
-               QStringLiteral(" FROM (VALUES ") + list + QStringLiteral(") AS V WHERE ") +
-               keyMatch(w, QStringLiteral("V.column%1"));
+        return QStringLiteral("UPDATE ") + w.table + QStringLiteral(" SET ") + sets + QStringLiteral(" FROM (VALUES ") +
+               list + QStringLiteral(") AS V WHERE ") + keyMatch(w, QStringLiteral("V.column%1"));
     }
     QString sql = QStringLiteral("INSERT INTO ") + w.table + QStringLiteral(" (") +
                   w.columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ") + list;

@@ -14,13 +14,15 @@ QString stripComment(const QString& line, bool& inQuote)
 {
     for (int i = 0; i < line.size(); ++i) {
         const QChar c = line[i];
-        if (c == u'\'') inQuote = !inQuote;   // a doubled '' toggles twice
-        else if (!inQuote && c == u'-' && i + 1 < line.size() && line[i + 1] == u'-') return line.left(i);
+        if (c == u'\'')
+            inQuote = !inQuote; // a doubled '' toggles twice
+        else if (!inQuote && c == u'-' && i + 1 < line.size() && line[i + 1] == u'-')
+            return line.left(i);
     }
     return line;
 }
 
-}  // namespace
+} // namespace
 
 QStringList Connection::splitScript(const QString& script)
 {
@@ -97,4 +99,4 @@ void Connection::executeScript(const QString& script)
     }
 }
 
-}  // namespace talvero::db
+} // namespace talvero::db

@@ -34,18 +34,18 @@ bool onNetworkFileSystem(const QString& path)
     const QByteArray folder = QFileInfo(path).absolutePath().toLocal8Bit();
     if (statfs(folder.constData(), &fs) != 0) return false;
     switch (static_cast<unsigned long>(fs.f_type)) {
-    case 0x6969UL:       // NFS
-    case 0x517BUL:       // SMB
-    case 0xFF534D42UL:   // CIFS
-    case 0xFE534D42UL:   // SMB2
-    case 0x65735546UL:   // FUSE (sshfs and the like)
-    case 0x01021997UL:   // 9P
-    case 0x5346414FUL:   // AFS
-    case 0x00C36400UL:   // Ceph
-    case 0x0BD00BD0UL:   // Lustre
-    case 0x01161970UL:   // GFS2
-    case 0x7461636FUL:   // OCFS2
-    case 0x564CUL:       // NCP
+    case 0x6969UL:     // NFS
+    case 0x517BUL:     // SMB
+    case 0xFF534D42UL: // CIFS
+    case 0xFE534D42UL: // SMB2
+    case 0x65735546UL: // FUSE (sshfs and the like)
+    case 0x01021997UL: // 9P
+    case 0x5346414FUL: // AFS
+    case 0x00C36400UL: // Ceph
+    case 0x0BD00BD0UL: // Lustre
+    case 0x01161970UL: // GFS2
+    case 0x7461636FUL: // OCFS2
+    case 0x564CUL:     // NCP
         return true;
     default:
         return false;
@@ -62,7 +62,8 @@ bool isBlankOrComment(const char* text)
         if (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n' || *p == ';') {
             ++p;
         } else if (p[0] == '-' && p[1] == '-') {
-            while (*p && *p != '\n') ++p;
+            while (*p && *p != '\n')
+                ++p;
         } else if (p[0] == '/' && p[1] == '*') {
             const char* end = std::strstr(p + 2, "*/");
             if (!end) return true;
@@ -103,7 +104,8 @@ void utf8En(const QString& texto, QByteArray& hold)
         }
     hold.resize(n);
     char* out = hold.data();
-    for (qsizetype k = 0; k < n; ++k) out[k] = char(u[k]);
+    for (qsizetype k = 0; k < n; ++k)
+        out[k] = char(u[k]);
 }
 
 // Binds one value; texts and blobs stay in `hold` until the statement has run.
@@ -122,8 +124,7 @@ int bindValue(sqlite3_stmt* s, int i, const QVariant& v, QByteArray& hold)
     }
     // A variant of a type without a value (QVariant(QMetaType::fromType<int>())) is a Null.
     if (v.isNull()) return sqlite3_bind_null(s, i);
-    if (tipo == QMetaType::LongLong)
-        return sqlite3_bind_int64(s, i, *static_cast<const qlonglong*>(v.constData()));
+    if (tipo == QMetaType::LongLong) return sqlite3_bind_int64(s, i, *static_cast<const qlonglong*>(v.constData()));
     if (tipo == QMetaType::Int) return sqlite3_bind_int64(s, i, *static_cast<const int*>(v.constData()));
     if (metaTipo == kDecimal) {
         // NUMERIC columns keep REAL values when 15 significant digits carry them exactly; longer
@@ -142,12 +143,21 @@ int bindValue(sqlite3_stmt* s, int i, const QVariant& v, QByteArray& hold)
     }
     switch (tipo) {
     case QMetaType::Bool:
-        return sqlite3_bind_int64(s, i, v.toBool() ? 1 : 0);   // yes/no columns are SMALLINT 0/1
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
-    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
+        return sqlite3_bind_int64(s, i, v.toBool() ? 1 : 0); // yes/no columns are SMALLINT 0/1
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
         return sqlite3_bind_int64(s, i, v.toLongLong());
-    case QMetaType::Double: case QMetaType::Float:
+    case QMetaType::Double:
+    case QMetaType::Float:
         return sqlite3_bind_double(s, i, v.toDouble());
     case QMetaType::QByteArray:
         hold = v.toByteArray();
@@ -159,8 +169,7 @@ int bindValue(sqlite3_stmt* s, int i, const QVariant& v, QByteArray& hold)
         const QDate d = v.toDate();
         if (!d.isValid()) return sqlite3_bind_null(s, i);
         hold.resize(32);
-        return sqlite3_bind_text(s, i, hold.constData(), dateTimeText(d, QTime(0, 0), hold.data()),
-                                 SQLITE_STATIC);
+        return sqlite3_bind_text(s, i, hold.constData(), dateTimeText(d, QTime(0, 0), hold.data()), SQLITE_STATIC);
     }
     case QMetaType::QTime:
         hold = v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")).toUtf8();
@@ -172,7 +181,8 @@ int bindValue(sqlite3_stmt* s, int i, const QVariant& v, QByteArray& hold)
     return sqlite3_bind_text(s, i, hold.constData(), int(hold.size()), SQLITE_STATIC);
 }
 
-void bindAll(sqlite3* db, sqlite3_stmt* s, const QString& sql, const QVariantList& params, std::vector<QByteArray>& hold)
+void bindAll(sqlite3* db, sqlite3_stmt* s, const QString& sql, const QVariantList& params,
+             std::vector<QByteArray>& hold)
 {
     checkParameterCount(sql, sqlite3_bind_parameter_count(s), params.size());
     if (hold.size() < size_t(params.size())) hold.resize(size_t(params.size()));
@@ -215,7 +225,8 @@ std::vector<ColumnKind> columnKinds(sqlite3_stmt* s)
 {
     const int n = sqlite3_column_count(s);
     std::vector<ColumnKind> kinds(size_t(n > 0 ? n : 0));
-    for (int i = 0; i < n; ++i) kinds[size_t(i)] = sqliteColumnKind(sqlite3_column_decltype(s, i));
+    for (int i = 0; i < n; ++i)
+        kinds[size_t(i)] = sqliteColumnKind(sqlite3_column_decltype(s, i));
     return kinds;
 }
 
@@ -223,7 +234,9 @@ std::vector<ColumnKind> columnKinds(sqlite3_stmt* s)
 class SqliteRows final : public RowSource {
 public:
     SqliteRows(sqlite3* db, sqlite3_stmt* s, QString sql, bool difiere)
-        : db_(db), s_(s), sql_(std::move(sql)), difiere_(difiere) {}
+        : db_(db), s_(s), sql_(std::move(sql)), difiere_(difiere)
+    {
+    }
     ~SqliteRows() override { sqlite3_finalize(s_); }
 
     void start(const QVariantList& params)
@@ -308,7 +321,8 @@ public:
 
     void close() noexcept override
     {
-        for (const Prepared& p : std::as_const(cache_)) sqlite3_finalize(p.stmt);
+        for (const Prepared& p : std::as_const(cache_))
+            sqlite3_finalize(p.stmt);
         cache_.clear();
         if (db_) sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -470,7 +484,9 @@ private:
     // statements in one text are refused, as the driver always did.
     sqlite3_stmt* prepare(const QString& sql, unsigned flags)
     {
-        if (!db_) throw DbError(native::ConnectionLost, QStringLiteral("La conexión con la base de datos no está abierta"), sql);
+        if (!db_)
+            throw DbError(native::ConnectionLost, QStringLiteral("La conexión con la base de datos no está abierta"),
+                          sql);
         fueraDeTransaccion();
         const QByteArray text = sql.toUtf8();
         sqlite3_stmt* s = nullptr;
@@ -517,7 +533,8 @@ private:
         int rc = sqlite3_step(s);
         const int n = sqlite3_column_count(s);
         if (n == 0) {
-            while (rc == SQLITE_ROW) rc = sqlite3_step(s);
+            while (rc == SQLITE_ROW)
+                rc = sqlite3_step(s);
             if (rc != SQLITE_DONE) throwEngine(db_, rc, sql);
             return Recordset::affected(int(sqlite3_changes(db_)));
         }
@@ -525,12 +542,14 @@ private:
         const std::vector<ColumnKind> kinds = columnKinds(s);
         QStringList names;
         names.reserve(n);
-        for (int i = 0; i < n; ++i) names << QString::fromUtf8(sqlite3_column_name(s, i));
+        for (int i = 0; i < n; ++i)
+            names << QString::fromUtf8(sqlite3_column_name(s, i));
         QList<QVariantList> rows;
         for (; rc == SQLITE_ROW; rc = sqlite3_step(s)) {
             QVariantList row;
             row.reserve(n);
-            for (int i = 0; i < n; ++i) row.append(readValue(s, i, kinds[size_t(i)]));
+            for (int i = 0; i < n; ++i)
+                row.append(readValue(s, i, kinds[size_t(i)]));
             rows.append(std::move(row));
         }
         if (rc != SQLITE_DONE) throwEngine(db_, rc, sql);
@@ -558,8 +577,11 @@ private:
     std::vector<QByteArray> hold_;
 };
 
-}  // namespace
+} // namespace
 
-std::unique_ptr<Link> makeSqliteLink() { return std::make_unique<SqliteLink>(); }
+std::unique_ptr<Link> makeSqliteLink()
+{
+    return std::make_unique<SqliteLink>();
+}
 
-}  // namespace talvero::db::detail
+} // namespace talvero::db::detail

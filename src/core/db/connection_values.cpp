@@ -42,8 +42,9 @@ const QString kStatementTerminated = QStringLiteral("Se terminó la instrucción
 bool mentionsLostLink(const QString& text)
 {
     static const char* const signs[] = {"server closed the connection", "no connection to the server",
-                                        "terminating connection", "could not receive data",
-                                        "could not send data", "connection not open", "lost synchronization"};
+                                        "terminating connection",       "could not receive data",
+                                        "could not send data",          "connection not open",
+                                        "lost synchronization"};
     for (const char* sign : signs)
         if (text.contains(QLatin1String(sign), Qt::CaseInsensitive)) return true;
     return false;
@@ -108,9 +109,17 @@ bool hasWord(const char* text, const char* word)
 bool isIntegerType(int id)
 {
     switch (id) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
-    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
         return true;
     default:
         return false;
@@ -128,7 +137,7 @@ QVariant toDecimal(const QVariant& v, int scale)
     return v;
 }
 
-}  // namespace
+} // namespace
 
 QVariant decimalOf(double value, int scale)
 {
@@ -140,8 +149,8 @@ QVariant decimalOf(double value, int scale)
         // beyond them go through the text form.
         const double scaled = value * double(static_cast<long long>(Decimal::pow10(scale)));
         if (std::fabs(scaled) < 1e15)
-            return QVariant::fromValue(Decimal::fromRaw(Decimal::Raw(std::llround(scaled)) *
-                                                        Decimal::pow10(Decimal::kScale - scale)));
+            return QVariant::fromValue(
+                Decimal::fromRaw(Decimal::Raw(std::llround(scaled)) * Decimal::pow10(Decimal::kScale - scale)));
     }
     Decimal d = Decimal::parse(QString::number(value, 'g', 15)).value_or(Decimal());
     return QVariant::fromValue(scale >= 0 ? d.rounded(scale) : d);
@@ -239,9 +248,9 @@ int dateTimeText(const QDate& d, const QTime& t, char* buffer)
     const int ms = t.isValid() ? t.msecsSinceStartOfDay() : 0;
     const int hh = ms / 3600000, mi = ms / 60000 % 60, ss = ms / 1000 % 60, milli = ms % 1000;
     if (y < 0 || y > 9999)
-        return milli != 0 ? std::snprintf(buffer, 32, "%04d-%02d-%02d %02d:%02d:%02d.%03d", y, m, day, hh, mi,
-                                          ss, milli)
-                          : std::snprintf(buffer, 32, "%04d-%02d-%02d %02d:%02d:%02d", y, m, day, hh, mi, ss);
+        return milli != 0
+                   ? std::snprintf(buffer, 32, "%04d-%02d-%02d %02d:%02d:%02d.%03d", y, m, day, hh, mi, ss, milli)
+                   : std::snprintf(buffer, 32, "%04d-%02d-%02d %02d:%02d:%02d", y, m, day, hh, mi, ss);
     const auto two = [](char* p, int v) {
         p[0] = char('0' + v / 10);
         p[1] = char('0' + v % 10);
@@ -274,7 +283,7 @@ int decimalText(const Decimal& value, char* buffer)
     char16_t texto[Decimal::kMaxChars];
     const int largo = value.toChars(texto);
     for (int i = 0; i < largo; ++i)
-        buffer[i] = char(texto[i]);   // digits, sign and point: ASCII
+        buffer[i] = char(texto[i]); // digits, sign and point: ASCII
     buffer[largo] = 0;
     return largo;
 }
@@ -337,7 +346,7 @@ SqlShape sqlShape(const QString& sql)
 {
     SqlShape shape;
     const int n = int(sql.size());
-    bool ended = false;   // a ";" met: anything but blanks and comments after it is one more statement
+    bool ended = false; // a ";" met: anything but blanks and comments after it is one more statement
     for (int i = 0; i < n;) {
         const QChar c = sql[i];
         if (c == u'\'' || c == u'"') {
@@ -347,9 +356,15 @@ SqlShape sqlShape(const QString& sql)
                                    (i < 2 || !(sql[i - 2].isLetterOrNumber() || sql[i - 2] == u'_'));
             int j = i + 1;
             while (j < n) {
-                if (backslash && sql[j] == u'\\') { j += 2; continue; }
+                if (backslash && sql[j] == u'\\') {
+                    j += 2;
+                    continue;
+                }
                 if (sql[j] == c) {
-                    if (j + 1 < n && sql[j + 1] == c) { j += 2; continue; }
+                    if (j + 1 < n && sql[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
                     break;
                 }
                 ++j;
@@ -376,8 +391,10 @@ SqlShape sqlShape(const QString& sql)
             if (ended) shape.severalStatements = true;
         } else {
             if (c == u'?') shape.marks.append(i);
-            if (c == u';') ended = true;
-            else if (ended && !c.isSpace()) shape.severalStatements = true;
+            if (c == u';')
+                ended = true;
+            else if (ended && !c.isSpace())
+                shape.severalStatements = true;
             ++i;
         }
     }

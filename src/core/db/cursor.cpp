@@ -30,7 +30,7 @@ private:
     bool started_ = false;
 };
 
-}  // namespace
+} // namespace
 
 struct Cursor::Impl {
     Connection::Impl* cnn = nullptr;
@@ -79,13 +79,17 @@ bool Cursor::next()
     return d_->row;
 }
 
-int Cursor::fieldCount() const { return d_->rows->fieldCount(); }
+int Cursor::fieldCount() const
+{
+    return d_->rows->fieldCount();
+}
 
 QVariant Cursor::value(int index) const
 {
     if (!d_->row || index < 0 || index >= fieldCount())
-        throw DbError(native::Other, QStringLiteral("No hay registro actual o no existe el campo número %1").arg(index));
+        throw DbError(native::Other,
+                      QStringLiteral("No hay registro actual o no existe el campo número %1").arg(index));
     return d_->rows->value(index);
 }
 
-}  // namespace talvero::db
+} // namespace talvero::db

@@ -33,4 +33,4 @@ private:
     std::unique_ptr<Impl> d_;
 };
 
-}  // namespace talvero::db
+} // namespace talvero::db

@@ -10,7 +10,7 @@ std::string whatText(const QList<ErrorInfo>& errors)
     return QStringLiteral("[%1] %2").arg(first.nativeNumber).arg(first.description).toStdString();
 }
 
-}  // namespace
+} // namespace
 
 DbError::DbError(int nativeNumber, const QString& description, const QString& sql, const QString& sqlState)
     : DbError(QList<ErrorInfo>{ErrorInfo{nativeNumber, description, sqlState}}, sql)
@@ -28,4 +28,4 @@ QString DescripcionDe(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
-}  // namespace talvero::db
+} // namespace talvero::db

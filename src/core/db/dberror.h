@@ -13,12 +13,12 @@ namespace native {
 inline constexpr int ConnectionLost = 0;
 inline constexpr int ServerUnreachable = 6;
 inline constexpr int StatementTerminated = 3621;
-inline constexpr int ReferenceViolated = 547;   // foreign key or check
+inline constexpr int ReferenceViolated = 547; // foreign key or check
 inline constexpr int DuplicateKey = 2627;
-inline constexpr int SessionEnded = 50998;      // raised by procedures to end the session
-inline constexpr int Other = 50000;             // any other failure of a statement
-inline constexpr int ProcedureNotFound = 2812;  // EXEC or CALL of a procedure nobody registered
-}  // namespace native
+inline constexpr int SessionEnded = 50998;     // raised by procedures to end the session
+inline constexpr int Other = 50000;            // any other failure of a statement
+inline constexpr int ProcedureNotFound = 2812; // EXEC or CALL of a procedure nobody registered
+} // namespace native
 
 // One entry of a connection's error collection. As on the original server, a duplicate key
 // (2627) or a violated reference (547) is followed by a second entry 3621, "Se terminó la
@@ -26,7 +26,7 @@ inline constexpr int ProcedureNotFound = 2812;  // EXEC or CALL of a procedure n
 struct ErrorInfo {
     int nativeNumber = native::Other;
     QString description;
-    QString sqlState;   // engine code as reported ("23505", "2067"), for the log
+    QString sqlState; // engine code as reported ("23505", "2067"), for the log
 };
 
 class DbError : public std::runtime_error {
@@ -47,4 +47,4 @@ private:
 // What a failure says: the engine's description for a database error, the text of any other.
 QString DescripcionDe(const std::exception& e);
 
-}  // namespace talvero::db
+} // namespace talvero::db

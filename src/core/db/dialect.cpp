@@ -11,7 +11,10 @@
 namespace talvero::db {
 namespace {
 
-bool sqlite(Engine e) { return e == Engine::SQLite; }
+bool sqlite(Engine e)
+{
+    return e == Engine::SQLite;
+}
 
 QString dateTimeText(const QDate& d, const QTime& t)
 {
@@ -19,7 +22,10 @@ QString dateTimeText(const QDate& d, const QTime& t)
     return QString::fromLatin1(buffer, detail::dateTimeText(d, t, buffer));
 }
 
-QString dateTimeText(const QDateTime& dt) { return dateTimeText(dt.date(), dt.time()); }
+QString dateTimeText(const QDateTime& dt)
+{
+    return dateTimeText(dt.date(), dt.time());
+}
 
 struct DdlRule {
     QRegularExpression pattern;
@@ -35,20 +41,27 @@ QList<DdlRule> makeRules(std::initializer_list<std::pair<const char*, const char
     return out;
 }
 
-}  // namespace
+} // namespace
 
 QString Dialect::datePart(const QString& part, const QString& dateExpr) const
 {
     const QString p = part.toLower();
     if (sqlite(engine_)) {
         QString format;
-        if (p == u"month") format = QStringLiteral("%m");
-        else if (p == u"day") format = QStringLiteral("%d");
-        else if (p == u"hour") format = QStringLiteral("%H");
-        else if (p == u"minute") format = QStringLiteral("%M");
-        else if (p == u"second") format = QStringLiteral("%S");
-        else if (p == u"weekday") format = QStringLiteral("%w");
-        else format = QStringLiteral("%Y");
+        if (p == u"month")
+            format = QStringLiteral("%m");
+        else if (p == u"day")
+            format = QStringLiteral("%d");
+        else if (p == u"hour")
+            format = QStringLiteral("%H");
+        else if (p == u"minute")
+            format = QStringLiteral("%M");
+        else if (p == u"second")
+            format = QStringLiteral("%S");
+        else if (p == u"weekday")
+            format = QStringLiteral("%w");
+        else
+            format = QStringLiteral("%Y");
         return QStringLiteral("CAST(strftime('%1', %2) AS INTEGER)").arg(format, dateExpr);
     }
     QString field = p == u"weekday" ? QStringLiteral("DOW") : p.toUpper();
@@ -69,7 +82,10 @@ QString Dialect::now() const
     return QStringLiteral("LOCALTIMESTAMP(0)");
 }
 
-QString Dialect::castToText(const QString& expr) const { return QStringLiteral("CAST(%1 AS TEXT)").arg(expr); }
+QString Dialect::castToText(const QString& expr) const
+{
+    return QStringLiteral("CAST(%1 AS TEXT)").arg(expr);
+}
 
 QString Dialect::castToInteger(const QString& expr) const
 {
@@ -79,9 +95,15 @@ QString Dialect::castToInteger(const QString& expr) const
     return QStringLiteral("CAST(COALESCE(NULLIF(TRIM(CAST(%1 AS TEXT)), ''), '0') AS INTEGER)").arg(expr);
 }
 
-bool Dialect::lateralJoins() const { return !sqlite(engine_); }
+bool Dialect::lateralJoins() const
+{
+    return !sqlite(engine_);
+}
 
-QString Dialect::notForIndex(const QString& column) const { return sqlite(engine_) ? u'+' + column : column; }
+QString Dialect::notForIndex(const QString& column) const
+{
+    return sqlite(engine_) ? u'+' + column : column;
+}
 
 QString Dialect::inStorageOrder(const QString& table, const QString& alias, const QString& where) const
 {
@@ -133,7 +155,8 @@ QString Dialect::translateDdl(const QString& statement) const
         {R"(\)\s*WITHOUT\s+ROWID\s*$)", ")"},
     });
     QString out = statement;
-    for (const DdlRule& rule : sqlite(engine_) ? toSqlite : toPostgres) out.replace(rule.pattern, rule.replacement);
+    for (const DdlRule& rule : sqlite(engine_) ? toSqlite : toPostgres)
+        out.replace(rule.pattern, rule.replacement);
     return out;
 }
 
@@ -142,7 +165,7 @@ QVariant Dialect::bindValue(const QVariant& value) const
     if (!value.isValid() || value.isNull()) return QVariant();
     switch (value.metaType().id()) {
     case QMetaType::Bool:
-        return qlonglong(value.toBool() ? 1 : 0);   // yes/no columns are SMALLINT 0/1
+        return qlonglong(value.toBool() ? 1 : 0); // yes/no columns are SMALLINT 0/1
     case QMetaType::QDate: {
         const QDate d = value.toDate();
         if (!d.isValid()) return QVariant();
@@ -170,4 +193,4 @@ QVariant Dialect::bindValue(const QVariant& value) const
     return value;
 }
 
-}  // namespace talvero::db
+} // namespace talvero::db

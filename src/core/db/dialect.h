@@ -63,4 +63,4 @@ private:
     Engine engine_;
 };
 
-}  // namespace talvero::db
+} // namespace talvero::db

@@ -116,8 +116,8 @@ void runTool(const QString& program, const QStringList& arguments, const Connect
         if (stop || deadline.hasExpired() || !progress) detiene(stop);
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        fail(native::Other, QStringLiteral("%1: %2").arg(
-                                program, QString::fromLocal8Bit(process.readAllStandardError()).trimmed()));
+        fail(native::Other,
+             QStringLiteral("%1: %2").arg(program, QString::fromLocal8Bit(process.readAllStandardError()).trimmed()));
 }
 
 // A name beside `file` for the copy being written.
@@ -198,8 +198,8 @@ bool sqliteIntact(SqliteFile& file)
 {
     sqlite3_stmt* s = nullptr;
     if (sqlite3_prepare_v2(file.db, "PRAGMA quick_check", -1, &s, nullptr) != SQLITE_OK) return false;
-    bool ok = sqlite3_step(s) == SQLITE_ROW &&
-              qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "ok") == 0;
+    bool ok =
+        sqlite3_step(s) == SQLITE_ROW && qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "ok") == 0;
     sqlite3_finalize(s);
     return ok;
 }
@@ -213,7 +213,8 @@ bool sqliteComplete(const QString& path)
     if (header.size() < 100) return false;
     auto be = [&](int at, int bytes) {
         quint32 v = 0;
-        for (int i = 0; i < bytes; ++i) v = (v << 8) | quint8(header[at + i]);
+        for (int i = 0; i < bytes; ++i)
+            v = (v << 8) | quint8(header[at + i]);
         return v;
     };
     const quint32 pageSize = be(16, 2) == 1 ? 65536 : be(16, 2);
@@ -255,8 +256,7 @@ Reach probe(const ConnectionInfo& info, QString* detail)
         if (detail) *detail = e.description();
         return looksLikeRefusedLogin(e.description()) ? Reach::LoginRefused : Reach::ServerUnreachable;
     }
-    Recordset rs =
-        maintenance.execute(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {info.database});
+    Recordset rs = maintenance.execute(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {info.database});
     return rs.eof() ? Reach::DatabaseMissing : Reach::Ok;
 }
 
@@ -268,8 +268,7 @@ bool databaseExists(const ConnectionInfo& info)
 void createDatabase(const ConnectionInfo& info)
 {
     if (info.engine == Engine::SQLite) {
-        if (QFileInfo::exists(info.path))
-            fail(native::Other, QStringLiteral("La base de datos ya existe"), info.path);
+        if (QFileInfo::exists(info.path)) fail(native::Other, QStringLiteral("La base de datos ya existe"), info.path);
         Connection created;
         created.open(info); // an SQLite database comes into being when its file is opened
         created.close();
@@ -317,8 +316,8 @@ void renameDatabase(const ConnectionInfo& info, const QString& newName)
     openMaintenance(maintenance, info);
     if (lastingSessions(maintenance, info.database) > 0)
         fail(kDatabaseInUse, QStringLiteral("La base de datos %1 está en uso").arg(info.database));
-    maintenance.execute(QStringLiteral("ALTER DATABASE ") + quoted(info.database) +
-                        QStringLiteral(" RENAME TO ") + quoted(newName));
+    maintenance.execute(QStringLiteral("ALTER DATABASE ") + quoted(info.database) + QStringLiteral(" RENAME TO ") +
+                        quoted(newName));
 }
 
 void backupTo(Connection& connection, const QString& file, const Progress& progress)
@@ -335,10 +334,9 @@ void backupTo(Connection& connection, const QString& file, const Progress& progr
             copyPages(from, to, file, progress);
         } else {
             const ConnectionInfo& info = connection.info();
-            runTool(
-                QStringLiteral("pg_dump"),
-                {QStringLiteral("-Fc"), QStringLiteral("-f"), partial, QStringLiteral("-d"), info.database},
-                info, progress);
+            runTool(QStringLiteral("pg_dump"),
+                    {QStringLiteral("-Fc"), QStringLiteral("-f"), partial, QStringLiteral("-d"), info.database}, info,
+                    progress);
         }
     } catch (...) {
         QFile::remove(partial);
@@ -406,8 +404,8 @@ void restoreFrom(const ConnectionInfo& target, const QString& file, const Progre
     createDatabase(target);
     try {
         runTool(QStringLiteral("pg_restore"),
-                {QStringLiteral("-O"), QStringLiteral("-x"), QStringLiteral("--exit-on-error"),
-                 QStringLiteral("-d"), target.database, file},
+                {QStringLiteral("-O"), QStringLiteral("-x"), QStringLiteral("--exit-on-error"), QStringLiteral("-d"),
+                 target.database, file},
                 target, progress);
     } catch (const DbError& e) {
         try {
@@ -430,10 +428,11 @@ QStringList listDatabases(const ConnectionInfo& info)
     }
     Connection maintenance;
     openMaintenance(maintenance, info);
-    Recordset rs = maintenance.execute(QStringLiteral(
-        "SELECT datname FROM pg_database WHERE NOT datistemplate AND datname <> ? ORDER BY datname"),
+    Recordset rs = maintenance.execute(
+        QStringLiteral("SELECT datname FROM pg_database WHERE NOT datistemplate AND datname <> ? ORDER BY datname"),
         {kMaintenanceDatabase});
-    for (; !rs.eof(); rs.moveNext()) names << rs.value(0).toString();
+    for (; !rs.eof(); rs.moveNext())
+        names << rs.value(0).toString();
     return names;
 }
 
@@ -447,9 +446,7 @@ QString sessionName(const QString& workstation)
 {
     QString name = QStringLiteral("talvero:");
     for (const QChar c : workstation)
-        name += (c.isLetterOrNumber() && c.unicode() < 128) || c == u'.' || c == u'_' || c == u'-'
-                    ? c
-                    : QChar(u'_');
+        name += (c.isLetterOrNumber() && c.unicode() < 128) || c == u'.' || c == u'_' || c == u'-' ? c : QChar(u'_');
     return name.left(63);
 }
 
@@ -457,9 +454,9 @@ int workstationSessions(Connection& connection, const QString& workstation)
 {
     if (connection.engine() == Engine::SQLite) return -1;
     releaseIdleSessions();
-    Recordset rs = connection.execute(
-        QStringLiteral("SELECT COUNT(*) AS n FROM pg_stat_activity WHERE application_name = ?"),
-        {sessionName(workstation)});
+    Recordset rs =
+        connection.execute(QStringLiteral("SELECT COUNT(*) AS n FROM pg_stat_activity WHERE application_name = ?"),
+                           {sessionName(workstation)});
     return rs.eof() ? 0 : rs.value(0).toInt();
 }
 
@@ -470,8 +467,7 @@ void syncIdentity(Connection& connection, const QString& table)
         if (!column.autoIncrement) continue;
         const QString name = column.name.toLower();
         connection.execute(
-            QStringLiteral(
-                "SELECT setval(pg_get_serial_sequence(?, ?), COALESCE(MAX(%1), 0) + 1, false) FROM %2")
+            QStringLiteral("SELECT setval(pg_get_serial_sequence(?, ?), COALESCE(MAX(%1), 0) + 1, false) FROM %2")
                 .arg(name, table.toLower()),
             {table.toLower(), name});
     }

@@ -84,4 +84,4 @@ inline constexpr int kDatabaseInUse = 3702;
 inline constexpr int kCancelled = 3204;
 inline constexpr int kBadBackupFile = 3241;
 
-}  // namespace talvero::db
+} // namespace talvero::db

@@ -17,8 +17,14 @@ std::map<QString, Procedure>& registry()
     return procedures;
 }
 
-bool isNameStart(QChar c) { return c.isLetter() || c == u'_' || c == u'#' || c == u'@'; }
-bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'#' || c == u'$' || c == u'@'; }
+bool isNameStart(QChar c)
+{
+    return c.isLetter() || c == u'_' || c == u'#' || c == u'@';
+}
+bool isNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'#' || c == u'$' || c == u'@';
+}
 
 // Reads procedure calls: a small cursor over the statement text.
 class CallReader {
@@ -27,10 +33,19 @@ public:
 
     void skipBlanks()
     {
-        while (pos_ < s_.size() && s_[pos_].isSpace()) ++pos_;
+        while (pos_ < s_.size() && s_[pos_].isSpace())
+            ++pos_;
     }
-    bool atEnd() { skipBlanks(); return pos_ >= s_.size(); }
-    bool peek(QChar c) { skipBlanks(); return pos_ < s_.size() && s_[pos_] == c; }
+    bool atEnd()
+    {
+        skipBlanks();
+        return pos_ >= s_.size();
+    }
+    bool peek(QChar c)
+    {
+        skipBlanks();
+        return pos_ < s_.size() && s_[pos_] == c;
+    }
     bool take(QChar c)
     {
         if (!peek(c)) return false;
@@ -81,7 +96,8 @@ public:
         if (c.isDigit() || c == u'-' || c == u'+' || c == u'.') return number();
         if (isNameStart(c) && c != u'@') {
             const qsizetype start = pos_;
-            while (pos_ < s_.size() && isNameChar(s_[pos_])) ++pos_;
+            while (pos_ < s_.size() && isNameChar(s_[pos_]))
+                ++pos_;
             const QString word = s_.mid(start, pos_ - start).toString();
             if (word.compare(u"NULL", Qt::CaseInsensitive) == 0) return QVariant();
             return QVariant(word);
@@ -118,13 +134,14 @@ private:
         }
         if (pos_ >= s_.size() || !isNameStart(s_[pos_]) || s_[pos_] == u'@') return std::nullopt;
         const qsizetype start = pos_;
-        while (pos_ < s_.size() && isNameChar(s_[pos_])) ++pos_;
+        while (pos_ < s_.size() && isNameChar(s_[pos_]))
+            ++pos_;
         return s_.mid(start, pos_ - start).toString();
     }
 
     std::optional<QVariant> quoted()
     {
-        ++pos_;   // opening apostrophe
+        ++pos_; // opening apostrophe
         QString text;
         while (pos_ < s_.size()) {
             if (s_[pos_] == u'\'') {
@@ -138,14 +155,15 @@ private:
             }
             text += s_[pos_++];
         }
-        return std::nullopt;   // unterminated
+        return std::nullopt; // unterminated
     }
 
     std::optional<QVariant> number()
     {
         const qsizetype start = pos_;
         if (s_[pos_] == u'-' || s_[pos_] == u'+') ++pos_;
-        while (pos_ < s_.size() && (s_[pos_].isDigit() || s_[pos_] == u'.')) ++pos_;
+        while (pos_ < s_.size() && (s_[pos_].isDigit() || s_[pos_] == u'.'))
+            ++pos_;
         const QStringView text = s_.mid(start, pos_ - start);
         if (pos_ < s_.size() && isNameChar(s_[pos_])) return std::nullopt;
         if (!text.contains(u'.')) {
@@ -174,7 +192,7 @@ std::optional<QVariantList> finishArguments(CallReader& reader, std::optional<QV
     return args;
 }
 
-}  // namespace
+} // namespace
 
 void registerProcedure(const QString& name, Procedure procedure)
 {
@@ -216,11 +234,13 @@ std::optional<ProcedureCall> parseProcedureCall(const QString& sql, const QVaria
 {
     QStringView text = QStringView(sql).trimmed();
     if (opensWithSqlVerb(text)) return std::nullopt;
-    while (text.endsWith(u';')) text = text.chopped(1).trimmed();
+    while (text.endsWith(u';'))
+        text = text.chopped(1).trimmed();
     if (text.isEmpty()) return std::nullopt;
 
     auto malformed = [&](const QString& what) {
-        return DbError(native::Other, QStringLiteral("Llamada a procedimiento mal formada (%1): %2").arg(what, sql), sql);
+        return DbError(native::Other, QStringLiteral("Llamada a procedimiento mal formada (%1): %2").arg(what, sql),
+                       sql);
     };
 
     if (text.startsWith(u'{')) {
@@ -256,5 +276,5 @@ std::optional<ProcedureCall> parseProcedureCall(const QString& sql, const QVaria
     return ProcedureCall{*name, *args, explicitForm};
 }
 
-}  // namespace detail
-}  // namespace talvero::db
+} // namespace detail
+} // namespace talvero::db

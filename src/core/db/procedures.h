@@ -26,5 +26,4 @@ using Procedure = std::function<Recordset(Connection&, const QVariantList& args)
 void registerProcedure(const QString& name, Procedure procedure);
 const Procedure* findProcedure(const QString& name);
 
-
-}  // namespace talvero::db
+} // namespace talvero::db

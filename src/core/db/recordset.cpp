@@ -8,7 +8,7 @@ namespace talvero::db {
 
 struct Recordset::Data {
     QStringList names;
-    QHash<QString, int> index;   // lower-case name -> column; the first of equal names wins
+    QHash<QString, int> index; // lower-case name -> column; the first of equal names wins
     QList<QVariantList> rows;
     int affected = -1;
     bool open = false;
@@ -42,7 +42,10 @@ Recordset Recordset::affected(int recordsAffected)
     return rs;
 }
 
-bool Recordset::isOpen() const { return d_->open; }
+bool Recordset::isOpen() const
+{
+    return d_->open;
+}
 
 void Recordset::close()
 {
@@ -53,8 +56,14 @@ void Recordset::close()
     pos_ = 0;
 }
 
-bool Recordset::eof() const { return pos_ >= d_->rows.size(); }
-bool Recordset::bof() const { return pos_ < 0 || d_->rows.isEmpty(); }
+bool Recordset::eof() const
+{
+    return pos_ >= d_->rows.size();
+}
+bool Recordset::bof() const
+{
+    return pos_ < 0 || d_->rows.isEmpty();
+}
 
 void Recordset::moveNext()
 {
@@ -66,14 +75,35 @@ void Recordset::movePrevious()
     if (pos_ >= 0) --pos_;
 }
 
-void Recordset::moveFirst() { pos_ = 0; }
-void Recordset::moveLast() { pos_ = d_->rows.isEmpty() ? 0 : int(d_->rows.size()) - 1; }
-int Recordset::recordCount() const { return int(d_->rows.size()); }
-int Recordset::position() const { return pos_; }
-void Recordset::setPosition(int row) { pos_ = qBound(-1, row, int(d_->rows.size())); }
+void Recordset::moveFirst()
+{
+    pos_ = 0;
+}
+void Recordset::moveLast()
+{
+    pos_ = d_->rows.isEmpty() ? 0 : int(d_->rows.size()) - 1;
+}
+int Recordset::recordCount() const
+{
+    return int(d_->rows.size());
+}
+int Recordset::position() const
+{
+    return pos_;
+}
+void Recordset::setPosition(int row)
+{
+    pos_ = qBound(-1, row, int(d_->rows.size()));
+}
 
-int Recordset::fieldCount() const { return int(d_->names.size()); }
-QString Recordset::fieldName(int index) const { return d_->names.value(index); }
+int Recordset::fieldCount() const
+{
+    return int(d_->names.size());
+}
+QString Recordset::fieldName(int index) const
+{
+    return d_->names.value(index);
+}
 
 int Recordset::fieldIndex(const QString& name) const
 {
@@ -90,8 +120,7 @@ int Recordset::fieldIndex(const QString& name) const
             ascii = c < 0x80;
             folded[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
         }
-        if (ascii)
-            return d_->index.value(QString::fromRawData(reinterpret_cast<const QChar*>(folded), n), -1);
+        if (ascii) return d_->index.value(QString::fromRawData(reinterpret_cast<const QChar*>(folded), n), -1);
     }
     return d_->index.value(name.toLower(), -1);
 }
@@ -114,7 +143,13 @@ QVariant Recordset::value(const QString& name) const
     return value(index);
 }
 
-int Recordset::recordsAffected() const { return d_->affected; }
-const QList<QVariantList>& Recordset::rows() const { return d_->rows; }
+int Recordset::recordsAffected() const
+{
+    return d_->affected;
+}
+const QList<QVariantList>& Recordset::rows() const
+{
+    return d_->rows;
+}
 
-}  // namespace talvero::db
+} // namespace talvero::db

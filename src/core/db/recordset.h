@@ -18,28 +18,28 @@ namespace talvero::db {
 
 class Recordset {
 public:
-    Recordset();  // a closed recordset (what a statement that returns no rows gives)
+    Recordset(); // a closed recordset (what a statement that returns no rows gives)
     // A row shorter than fieldNames reads Null in the columns it lacks.
     Recordset(QStringList fieldNames, QList<QVariantList> rows, int recordsAffected = -1);
     // A closed recordset that reports how many rows a statement changed.
     static Recordset affected(int recordsAffected);
 
-    bool isOpen() const;      // false for statements without a result set
+    bool isOpen() const; // false for statements without a result set
     void close();
 
-    bool eof() const;         // past the last row (also when there are no rows)
-    bool bof() const;         // before the first row
+    bool eof() const; // past the last row (also when there are no rows)
+    bool bof() const; // before the first row
     void moveNext();
     void movePrevious();
     void moveFirst();
     void moveLast();
     int recordCount() const;
-    int position() const;     // 0-based current row
+    int position() const; // 0-based current row
     void setPosition(int row);
 
     int fieldCount() const;
     QString fieldName(int index) const;
-    int fieldIndex(const QString& name) const;  // -1 when absent, case-insensitive
+    int fieldIndex(const QString& name) const; // -1 when absent, case-insensitive
     bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
     // The current row's value; an unknown field or reading at EOF throws DbError.
     QVariant value(int index) const;
@@ -62,4 +62,4 @@ private:
 // are kept, a small table per thread.
 QDateTime localDateTime(const QDate& date, const QTime& time = QTime(0, 0));
 
-}  // namespace talvero::db
+} // namespace talvero::db

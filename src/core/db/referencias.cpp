@@ -50,21 +50,22 @@ int propaga(Connection& cnn, const QString& tabla, const QList<ValorColumna>& fi
             condiciones << f.columna + QStringLiteral(" = ?");
             valoresCondicion << f.valor;
         }
-        const Recordset antes = cnn.execute(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
-                                                .arg(fk.table, condiciones.join(QStringLiteral(" AND "))),
-                                            valoresCondicion);
+        const Recordset antes = cnn.execute(
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(fk.table, condiciones.join(QStringLiteral(" AND "))),
+            valoresCondicion);
         const int filas = antes.value(0).toInt();
         if (filas == 0) continue;
-        cnn.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                        .arg(fk.table, asignaciones.join(QStringLiteral(", ")), condiciones.join(QStringLiteral(" AND "))),
-                    valores + valoresCondicion);
+        cnn.execute(
+            QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                .arg(fk.table, asignaciones.join(QStringLiteral(", ")), condiciones.join(QStringLiteral(" AND "))),
+            valores + valoresCondicion);
         cambiados += filas;
         cambiados += propaga(cnn, fk.table, fijasHija, cambiosHija, profundidad + 1);
     }
     return cambiados;
 }
 
-}  // namespace
+} // namespace
 
 bool TieneReferencias(Connection& cnn, const QString& tabla, const QList<ValorColumna>& clave)
 {
@@ -82,9 +83,9 @@ bool TieneReferencias(Connection& cnn, const QString& tabla, const QList<ValorCo
             valores << v->valor;
         }
         if (!cubierta || condiciones.isEmpty()) continue;
-        const Recordset rs = cnn.execute(
-            QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(fk.table, condiciones.join(QStringLiteral(" AND "))),
-            valores);
+        const Recordset rs = cnn.execute(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1")
+                                             .arg(fk.table, condiciones.join(QStringLiteral(" AND "))),
+                                         valores);
         if (!rs.eof()) return true;
     }
     return false;
@@ -96,4 +97,4 @@ int PropagaCambioDeClave(Connection& cnn, const QString& tabla, const QList<Valo
     return propaga(cnn, tabla, fijas, cambios, 0);
 }
 
-}  // namespace talvero::db
+} // namespace talvero::db

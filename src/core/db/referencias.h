@@ -39,4 +39,4 @@ bool TieneReferencias(Connection& cnn, const QString& tabla, const QList<ValorCo
 int PropagaCambioDeClave(Connection& cnn, const QString& tabla, const QList<ValorColumna>& fijas,
                          const QList<CambioColumna>& cambios);
 
-}  // namespace talvero::db
+} // namespace talvero::db

@@ -21,12 +21,24 @@ namespace {
 const QString kNoTomado = QStringLiteral(
     "No se pudo asegurar la sesión en la base de datos de la empresa; intente de nuevo en unos momentos.");
 
-bool sqlite(const Connection& c) { return c.engine() == Engine::SQLite; }
+bool sqlite(const Connection& c)
+{
+    return c.engine() == Engine::SQLite;
+}
 
 // The advisory lock's key: the token's 64 bits, and the two halves pg_locks shows them as.
-qint64 key(const QString& token) { return qint64(token.toULongLong(nullptr, 16)); }
-qint64 high(const QString& token) { return qint64((quint64(key(token)) >> 32) & 0xffffffffu); }
-qint64 low(const QString& token) { return qint64(quint64(key(token)) & 0xffffffffu); }
+qint64 key(const QString& token)
+{
+    return qint64(token.toULongLong(nullptr, 16));
+}
+qint64 high(const QString& token)
+{
+    return qint64((quint64(key(token)) >> 32) & 0xffffffffu);
+}
+qint64 low(const QString& token)
+{
+    return qint64(quint64(key(token)) & 0xffffffffu);
+}
 
 // Which database a lock was taken on.
 QString place(const ConnectionInfo& i)
@@ -38,9 +50,8 @@ QString place(const ConnectionInfo& i)
 // SQLite: the lock file of a token, beside the database file.
 QString lockFile(const ConnectionInfo& i, const QString& token)
 {
-    const QString base = i.path.isEmpty() || i.path == u":memory:"
-                             ? QDir::temp().filePath(QStringLiteral("talvero"))
-                             : QFileInfo(i.path).absoluteFilePath();
+    const QString base = i.path.isEmpty() || i.path == u":memory:" ? QDir::temp().filePath(QStringLiteral("talvero"))
+                                                                   : QFileInfo(i.path).absoluteFilePath();
     return base + QStringLiteral("-sesiones/") + token + QStringLiteral(".lck");
 }
 
@@ -55,16 +66,20 @@ const QString kHeld = QStringLiteral(
     "database = (SELECT oid FROM pg_database WHERE datname = current_database()) AND classid::bigint = ? AND "
     "objid::bigint = ?");
 
-}  // namespace
+} // namespace
 
 QString newSessionToken()
 {
     quint64 n = 0;
-    while (n == 0) n = QRandomGenerator::system()->generate64();
+    while (n == 0)
+        n = QRandomGenerator::system()->generate64();
     return QStringLiteral("%1").arg(n, 16, 16, QChar(u'0'));
 }
 
-SessionLock::~SessionLock() { release(); }
+SessionLock::~SessionLock()
+{
+    release();
+}
 
 bool SessionLock::heldOn(Connection& c) const
 {
@@ -151,7 +166,7 @@ bool lockFileHeld(const QString& path)
     return held;
 }
 
-}  // namespace
+} // namespace
 
 bool sessionAlive(Connection& c, const QString& token)
 {
@@ -178,4 +193,4 @@ int otherSessionLocks(Connection& c, const QString& except)
     return held;
 }
 
-}  // namespace talvero::db
+} // namespace talvero::db

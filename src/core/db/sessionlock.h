@@ -57,4 +57,4 @@ bool sessionAlive(Connection& connection, const QString& token);
 // stopped goes here.
 int otherSessionLocks(Connection& connection, const QString& except);
 
-}  // namespace talvero::db
+} // namespace talvero::db

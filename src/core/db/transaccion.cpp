@@ -11,7 +11,10 @@ Transaccion::Transaccion(Connection& cnn, Connection::Guard guard) : cnn_(cnn)
     nivel_ = cnn_.transactionLevel();
 }
 
-Transaccion::~Transaccion() { rollback(); }
+Transaccion::~Transaccion()
+{
+    rollback();
+}
 
 void Transaccion::commit()
 {
@@ -32,7 +35,10 @@ void Transaccion::rollback() noexcept
     }
 }
 
-bool EsLlaveTomada(const DbError& error) { return error.nativeNumber() == native::DuplicateKey; }
+bool EsLlaveTomada(const DbError& error)
+{
+    return error.nativeNumber() == native::DuplicateKey;
+}
 
 bool EsColision(const DbError& error)
 {
@@ -74,4 +80,4 @@ void ConReintento(Connection& cnn, const std::function<void()>& trabajo, const R
     }
 }
 
-}  // namespace talvero::db
+} // namespace talvero::db

@@ -28,7 +28,7 @@ public:
 
 private:
     Connection& cnn_;
-    int nivel_ = 0;        // the level this transaction opened
+    int nivel_ = 0; // the level this transaction opened
     bool abierta_ = true;
 };
 
@@ -59,4 +59,4 @@ struct Reintento {
 // the owner of the outer transaction retries it, and a failure refuses the outer commit.
 void ConReintento(Connection& cnn, const std::function<void()>& trabajo, const Reintento& como = {});
 
-}  // namespace talvero::db
+} // namespace talvero::db

@@ -19,7 +19,8 @@ QList<int> Trozos(const Connection& cnn, qsizetype n)
     const int mayor = mayorTrozo(cnn);
     const int menor = cnn.engine() == Engine::SQLite ? 1 : 16;
     QList<int> l;
-    for (; n >= mayor; n -= mayor) l << mayor;
+    for (; n >= mayor; n -= mayor)
+        l << mayor;
     for (int t = mayor / 2; t >= menor; t /= 2)
         if (n >= t) {
             l << t;
@@ -51,8 +52,8 @@ void InsertaFilas(Connection& cnn, const QString& tabla, const QStringList& colu
     detail::writeRows(cnn, detail::RowsWrite{tabla, columnas, 0, despues, filas});
 }
 
-qsizetype ActualizaFilas(Connection& cnn, const QString& tabla, const QStringList& llave,
-                         const QStringList& columnas, const QList<QVariantList>& filas)
+qsizetype ActualizaFilas(Connection& cnn, const QString& tabla, const QStringList& llave, const QStringList& columnas,
+                         const QList<QVariantList>& filas)
 {
     if (filas.isEmpty() || columnas.isEmpty()) return 0;
     return detail::writeRows(cnn, detail::RowsWrite{tabla, llave + columnas, llave.size(), {}, filas});
@@ -69,8 +70,8 @@ Connection::Sentencia FilasActualizadas(const QString& tabla, const QStringList&
 {
     return {{},
             {},
-            std::make_shared<const detail::RowsWrite>(
-                detail::RowsWrite{tabla, llave + columnas, llave.size(), {}, columnas.isEmpty() ? QList<QVariantList>() : filas})};
+            std::make_shared<const detail::RowsWrite>(detail::RowsWrite{
+                tabla, llave + columnas, llave.size(), {}, columnas.isEmpty() ? QList<QVariantList>() : filas})};
 }
 
 QList<QList<QVariantList>> GruposDeClaves(const Connection& cnn, const QList<QVariantList>& claves)
@@ -139,10 +140,9 @@ QList<int> TrozosEnLista(const Connection& cnn, qsizetype n)
 }
 
 namespace {
-QList<Connection::Sentencia> sentenciasEnLista(const Connection& cnn, const QString& sql,
-                                               const QString& columna, const QString& tipo,
-                                               const QVariantList& valores, const QVariantList& antes,
-                                               const QVariantList& despues)
+QList<Connection::Sentencia> sentenciasEnLista(const Connection& cnn, const QString& sql, const QString& columna,
+                                               const QString& tipo, const QVariantList& valores,
+                                               const QVariantList& antes, const QVariantList& despues)
 {
     QList<Connection::Sentencia> sentencias;
     qsizetype desde = 0;
@@ -156,16 +156,16 @@ QList<Connection::Sentencia> sentenciasEnLista(const Connection& cnn, const QStr
 }
 } // namespace
 
-QList<Connection::Sentencia> SentenciasEnLista(const Connection& cnn, const QString& sql,
-                                               const QString& columna, const QList<qint32>& folios,
-                                               const QVariantList& antes, const QVariantList& despues)
+QList<Connection::Sentencia> SentenciasEnLista(const Connection& cnn, const QString& sql, const QString& columna,
+                                               const QList<qint32>& folios, const QVariantList& antes,
+                                               const QVariantList& despues)
 {
     return sentenciasEnLista(cnn, sql, columna, QStringLiteral("int4"), Valores(folios), antes, despues);
 }
 
-QList<Connection::Sentencia> SentenciasEnLista(const Connection& cnn, const QString& sql,
-                                               const QString& columna, const QStringList& codigos,
-                                               const QVariantList& antes, const QVariantList& despues)
+QList<Connection::Sentencia> SentenciasEnLista(const Connection& cnn, const QString& sql, const QString& columna,
+                                               const QStringList& codigos, const QVariantList& antes,
+                                               const QVariantList& despues)
 {
     return sentenciasEnLista(cnn, sql, columna, QStringLiteral("varchar"), Valores(codigos), antes, despues);
 }

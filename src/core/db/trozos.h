@@ -35,8 +35,8 @@ void InsertaFilas(Connection& cnn, const QString& tabla, const QStringList& colu
 // Rows known to exist get new values in `columnas`: each row holds the values of `llave` (the
 // columns that find it) and then those of `columnas`. All rows or none, as InsertaFilas; returns
 // how many rows the keys found (a row found by two keys of the list is the caller's to avoid).
-qsizetype ActualizaFilas(Connection& cnn, const QString& tabla, const QStringList& llave,
-                         const QStringList& columnas, const QList<QVariantList>& filas);
+qsizetype ActualizaFilas(Connection& cnn, const QString& tabla, const QStringList& llave, const QStringList& columnas,
+                         const QList<QVariantList>& filas);
 
 // The same writes as statements of a batch (Connection::executeBatch), to go with the
 // statements around them in one round trip on a server. No rows: a statement that writes none.
@@ -75,13 +75,11 @@ QList<int> TrozosEnLista(const Connection& cnn, qsizetype n);
 // column), `%1` in it standing for the condition that `columna` is one of them: one statement on
 // a server, a group of Trozos each on SQLite, each with the values `antes`, then the group's,
 // then `despues`. None for an empty list.
-QList<Connection::Sentencia> SentenciasEnLista(const Connection& cnn, const QString& sql,
-                                               const QString& columna, const QList<qint32>& folios,
-                                               const QVariantList& antes = {},
+QList<Connection::Sentencia> SentenciasEnLista(const Connection& cnn, const QString& sql, const QString& columna,
+                                               const QList<qint32>& folios, const QVariantList& antes = {},
                                                const QVariantList& despues = {});
-QList<Connection::Sentencia> SentenciasEnLista(const Connection& cnn, const QString& sql,
-                                               const QString& columna, const QStringList& codigos,
-                                               const QVariantList& antes = {},
+QList<Connection::Sentencia> SentenciasEnLista(const Connection& cnn, const QString& sql, const QString& columna,
+                                               const QStringList& codigos, const QVariantList& antes = {},
                                                const QVariantList& despues = {});
 
 } // namespace talvero::db

@@ -11,12 +11,13 @@ std::optional<QVariantList> RetieneFila(Connection& cnn, const QString& tabla, c
 {
     const QString& primera = columnas.first();
     cnn.execute(QStringLiteral("UPDATE %1 SET %2 = %2 WHERE %3").arg(tabla, primera, condicion), valores);
-    const Recordset rs =
-        cnn.execute(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columnas.join(QStringLiteral(", ")), tabla, condicion),
-                    valores);
+    const Recordset rs = cnn.execute(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columnas.join(QStringLiteral(", ")), tabla, condicion),
+        valores);
     if (rs.eof()) return std::nullopt;
     QVariantList fila;
-    for (int i = 0; i < rs.fieldCount(); ++i) fila << rs.value(i);
+    for (int i = 0; i < rs.fieldCount(); ++i)
+        fila << rs.value(i);
     return fila;
 }
 

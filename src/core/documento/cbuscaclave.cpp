@@ -24,16 +24,14 @@ std::optional<QVariant> claveLeida(const QVariant& valor, bool numerico)
 
 } // namespace
 
-cBuscaCLAVE::Resultado cBuscaCLAVE::Busca(db::Connection& Conexion, const QString& Tabla,
-                                          const QString& CampoClave, const QString& CampoDescripcion,
-                                          const QString& SqlRestrict, const QVariant& ValorClave,
-                                          QString& valorDescripcion, bool Numerico,
+cBuscaCLAVE::Resultado cBuscaCLAVE::Busca(db::Connection& Conexion, const QString& Tabla, const QString& CampoClave,
+                                          const QString& CampoDescripcion, const QString& SqlRestrict,
+                                          const QVariant& ValorClave, QString& valorDescripcion, bool Numerico,
                                           const QVariantList& ValoresRestrict) const
 {
     const std::optional<QVariant> clave = claveLeida(ValorClave, Numerico);
     if (!clave) return Resultado::NoExiste;
-    QString sql =
-        QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 = ?").arg(CampoClave, CampoDescripcion, Tabla);
+    QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 = ?").arg(CampoClave, CampoDescripcion, Tabla);
     if (!SqlRestrict.trimmed().isEmpty()) sql += QStringLiteral(" AND (") + SqlRestrict + u')';
     // The command runner reports a failure through the error handler (with its reconnect offer).
     const std::optional<db::Recordset> rs =

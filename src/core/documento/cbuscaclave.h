@@ -34,8 +34,8 @@ public:
                     const QString& CampoDescripcion, const QString& SqlRestrict, const QVariant& ValorClave,
                     QString& valorDescripcion, bool Numerico = true, const QVariantList& ValoresRestrict = {}) const
     {
-        return Busca(Conexion, Tabla, CampoClave, CampoDescripcion, SqlRestrict, ValorClave, valorDescripcion,
-                     Numerico, ValoresRestrict) == Resultado::Existe;
+        return Busca(Conexion, Tabla, CampoClave, CampoDescripcion, SqlRestrict, ValorClave, valorDescripcion, Numerico,
+                     ValoresRestrict) == Resultado::Existe;
     }
 };
 

@@ -20,7 +20,7 @@ public:
     // The current value: an empty text, Null (an invalid QVariant), a number (qlonglong or
     // Decimal), a text or a date (QDateTime).
     QVariant ValorActual = QString();
-    QString Nombre;             // the column name
+    QString Nombre; // the column name
     unsigned char tipo = NoClasificado;
     bool CampoNoExiste = false; // only on the blank field handed out for a missing row or column
     bool FK = false;            // the value is the key of a catalogue row

@@ -6,7 +6,6 @@
 #include "core/db/dberror.h"
 #include "core/servicios/globales_errores.h"
 
-
 namespace talvero {
 namespace {
 
@@ -119,13 +118,11 @@ void cCuerpoDetalle::Campos::agrega(std::unique_ptr<cCampo> campo)
 
 // ---- Life ----------------------------------------------------------------------------------
 
-cCuerpoDetalle::cCuerpoDetalle(QObject* parent)
-    : QObject(parent), campoInexistente_(std::make_unique<cCampo>())
+cCuerpoDetalle::cCuerpoDetalle(QObject* parent) : QObject(parent), campoInexistente_(std::make_unique<cCampo>())
 {
     TextoFolioCambiado = [](qlonglong anterior, qlonglong nuevo) {
-        return QStringLiteral(
-                   "Este Documento se registrará con el folio [ %1 ] debido a que el folio Anterior [ %2 ] "
-                   "ya fue utilizado por otro usuario")
+        return QStringLiteral("Este Documento se registrará con el folio [ %1 ] debido a que el folio Anterior [ %2 ] "
+                              "ya fue utilizado por otro usuario")
             .arg(nuevo)
             .arg(anterior);
     };
@@ -159,8 +156,7 @@ void cCuerpoDetalle::leeEsquema()
     llaveCuerpo_.clear();
     // A table without a primary key makes every column a key column.
     for (const db::ColumnInfo& c : columnasCuerpo_)
-        if (llavePrimaria.isEmpty() || llavePrimaria.contains(c.name, Qt::CaseInsensitive))
-            llaveCuerpo_ << c.name;
+        if (llavePrimaria.isEmpty() || llavePrimaria.contains(c.name, Qt::CaseInsensitive)) llaveCuerpo_ << c.name;
     llaveEnDetalle_.clear();
     origenLlaveEnDetalle_.clear();
     for (const QString& llave : llaveCuerpo_) {
@@ -523,7 +519,8 @@ void cCuerpoDetalle::quitaTodosLosRenglones()
     olvidaUltimoRenglon();
     // Rows built from the template as it stands now are kept to be made again (nuevoRenglon).
     for (auto& r : renglones_)
-        if (r->campos.bloque.size() == plantilla_.lista.size() && r->campos.propios.empty()) libres_.push_back(std::move(r));
+        if (r->campos.bloque.size() == plantilla_.lista.size() && r->campos.propios.empty())
+            libres_.push_back(std::move(r));
     renglones_.clear();
     indiceRenglones_.clear();
 }

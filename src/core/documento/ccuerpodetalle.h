@@ -50,12 +50,12 @@ public:
 
     // Ties a header column to a catalogue (after INICIALIZA); a column the header lacks is
     // passed over. CampoDescripcion2 names the catalogue's second description (may be empty).
-    void RelacionaFK(const QString& CampoClave, const QString& CampoDescripcion,
-                     const QString& TablaReferencia, const QString& CampoDescripcion2 = {});
+    void RelacionaFK(const QString& CampoClave, const QString& CampoDescripcion, const QString& TablaReferencia,
+                     const QString& CampoDescripcion2 = {});
     // The relation of the lines (one): marks the template field at INICIALIZA; every row
     // added later takes the description columns current at the time it is added.
-    void RelacionaFKDetalle(const QString& CampoClave, const QString& CampoDescripcion,
-                            const QString& TablaReferencia, const QString& CampoDescripcion2 = {});
+    void RelacionaFKDetalle(const QString& CampoClave, const QString& CampoDescripcion, const QString& TablaReferencia,
+                            const QString& CampoDescripcion2 = {});
 
     // ---- Fields ------------------------------------------------------------------------------
     // The header field of a column (any letter case) or a position from 1; the object itself.
@@ -220,8 +220,8 @@ private:
     db::Connection* cnn_ = nullptr;
     QList<db::ColumnInfo> columnasCuerpo_;
     QList<db::ColumnInfo> columnasDetalle_;
-    QStringList llaveCuerpo_;    // the header's key columns, in column order
-    QStringList llaveEnDetalle_; // those the lines repeat, by the lines' column names
+    QStringList llaveCuerpo_;          // the header's key columns, in column order
+    QStringList llaveEnDetalle_;       // those the lines repeat, by the lines' column names
     QStringList origenLlaveEnDetalle_; // the header's column of each
     QString sqlActualiza_, sqlInsertaCuerpo_, sqlInsertaDetalle_;
     QString marcasDetalle_;                   // "(?, ?, ...)": one line's values
@@ -232,7 +232,7 @@ private:
     std::vector<std::unique_ptr<Renglon>> renglones_;
     std::vector<std::unique_ptr<Renglon>> libres_; // rows let go of, to be made again
     QHash<QString, Renglon*> indiceRenglones_;
-    mutable QString ultimaClave_;           // the key renglon() found last, as it was given
+    mutable QString ultimaClave_; // the key renglon() found last, as it was given
     mutable Renglon* ultimoRenglon_ = nullptr;
     std::unique_ptr<cCampo> campoInexistente_;
     QHash<QString, QStringList> llavesCatalogo_;

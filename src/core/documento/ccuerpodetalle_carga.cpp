@@ -22,8 +22,7 @@ QString textoDeOrden(const QVariant& valor)
 QString cCuerpoDetalle::dondeFiltro(const QString& FiltroSQL, const QString& condicionPropia) const
 {
     const QString filtro = FiltroSQL.trimmed();
-    if (filtro.isEmpty())
-        return condicionPropia.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condicionPropia;
+    if (filtro.isEmpty()) return condicionPropia.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condicionPropia;
     if (condicionPropia.isEmpty()) return QStringLiteral(" WHERE (") + filtro + QStringLiteral(")");
     return QStringLiteral(" WHERE (") + filtro + QStringLiteral(") AND ") + condicionPropia;
 }
@@ -129,16 +128,15 @@ void cCuerpoDetalle::cargaRenglones()
         throw GLOBALES::FalloEjecucion(
             GLOBALES::ejecucion::ErrorInterno,
             QStringLiteral("La tabla %1 no repite la llave de %2").arg(TablaDetalle, TablaCuerpo));
-    QString sql = QStringLiteral("SELECT * FROM ") + TablaDetalle + QStringLiteral(" WHERE ") +
-                  condicionLlave(llaveEnDetalle_);
+    QString sql =
+        QStringLiteral("SELECT * FROM ") + TablaDetalle + QStringLiteral(" WHERE ") + condicionLlave(llaveEnDetalle_);
     if (!CampoORDENDetalle.isEmpty()) sql += QStringLiteral(" ORDER BY ") + CampoORDENDetalle;
     db::Recordset rs = cnn_->execute(sql, valoresLlaveEnDetalle());
     const int columnaOrden = CampoORDENDetalle.isEmpty() ? -1 : rs.fieldIndex(CampoORDENDetalle);
     int posicion = 0;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++posicion) {
-        const QString clave =
-            QStringLiteral("ROW") +
-            (columnaOrden >= 0 ? textoDeOrden(rs.value(columnaOrden)) : QString::number(posicion));
+        const QString clave = QStringLiteral("ROW") +
+                              (columnaOrden >= 0 ? textoDeOrden(rs.value(columnaOrden)) : QString::number(posicion));
         AgregaDetalle(clave); // records with the same order value share one row
         Renglon* r = renglon(clave);
         cargaCampos(r->campos, rs);
@@ -168,16 +166,15 @@ void cCuerpoDetalle::buscaDescripcion(cCampo& campo, const Campos& coleccion)
     }
     QString sql = QStringLiteral("SELECT ") + campo.Nombre + QStringLiteral(", ") + campo.CampoRef;
     if (!campo.CampoRef2.isEmpty()) sql += QStringLiteral(", ") + campo.CampoRef2;
-    sql += QStringLiteral(" FROM ") + campo.TablaRef + QStringLiteral(" WHERE ") +
-           terminos.join(QStringLiteral(" AND "));
+    sql +=
+        QStringLiteral(" FROM ") + campo.TablaRef + QStringLiteral(" WHERE ") + terminos.join(QStringLiteral(" AND "));
 
     QString memoria;
     if (cargando_) {
         memoria = sql;
         for (const QVariant& v : valores)
             memoria += u'\x1f' + v.toString();
-        if (const auto it = descripcionesCargadas_.constFind(memoria);
-            it != descripcionesCargadas_.constEnd()) {
+        if (const auto it = descripcionesCargadas_.constFind(memoria); it != descripcionesCargadas_.constEnd()) {
             campo.Descripcion = it->first;
             if (!campo.CampoRef2.isEmpty()) campo.Descripcion2 = it->second;
             return;
@@ -207,8 +204,7 @@ void cCuerpoDetalle::avisa(int msg)
 
 void cCuerpoDetalle::Buscar(const QString& FiltroSQL, const QVariantList& valores)
 {
-    cargaDocumento(QStringLiteral("SELECT * FROM ") + TablaCuerpo + QStringLiteral(" WHERE ") + FiltroSQL,
-                   valores, 0);
+    cargaDocumento(QStringLiteral("SELECT * FROM ") + TablaCuerpo + QStringLiteral(" WHERE ") + FiltroSQL, valores, 0);
 }
 
 void cCuerpoDetalle::Inicio(const QString& FiltroSQL, const QVariantList& valores)
@@ -255,14 +251,14 @@ void cCuerpoDetalle::Anterior(const QString& FiltroSQL, const QVariantList& valo
                    valores + QVariantList{folioActual(cuerpo_.busca(CampoFOLIOCuerpo))}, 2);
 }
 
-void cCuerpoDetalle::UltimoDocumento(const QString& FiltroSQL, const QString& CampoFecha,
-                                     const QString& CampoFormato, const QVariantList& valores)
+void cCuerpoDetalle::UltimoDocumento(const QString& FiltroSQL, const QString& CampoFecha, const QString& CampoFormato,
+                                     const QVariantList& valores)
 {
     Q_UNUSED(CampoFormato);
     // One query: the latest date wins; among documents of that date, the highest folio.
     cargaDocumento(QStringLiteral("SELECT * FROM ") + TablaCuerpo + dondeFiltro(FiltroSQL) +
-                       QStringLiteral(" ORDER BY ") + CampoFecha + QStringLiteral(" DESC, ") +
-                       CampoFOLIOCuerpo + QStringLiteral(" DESC LIMIT 1"),
+                       QStringLiteral(" ORDER BY ") + CampoFecha + QStringLiteral(" DESC, ") + CampoFOLIOCuerpo +
+                       QStringLiteral(" DESC LIMIT 1"),
                    valores, 3);
 }
 

@@ -117,8 +117,7 @@ bool cCuerpoDetalle::cambiaAFolioLibre()
         otras << llaveCuerpo_.at(i);
         valores << llave.at(i);
     }
-    QString sql =
-        QStringLiteral("SELECT MAX(") + CampoFOLIOCuerpo + QStringLiteral(") AS FOLIO FROM ") + TablaCuerpo;
+    QString sql = QStringLiteral("SELECT MAX(") + CampoFOLIOCuerpo + QStringLiteral(") AS FOLIO FROM ") + TablaCuerpo;
     if (!otras.isEmpty()) sql += QStringLiteral(" WHERE ") + condicionLlave(otras);
     const db::Recordset rs = cnn_->execute(sql, valores);
     const qlonglong anterior = documento::comoNumero(folio->ValorActual, true).toLongLong();
@@ -144,20 +143,18 @@ void cCuerpoDetalle::muestraFalloDeGuardado(const std::exception& e, bool& reint
     if (dbError) {
         for (const db::ErrorInfo& error : dbError->errors()) {
             if (error.nativeNumber == db::native::ReferenceViolated) {
-                MsgBox(QStringLiteral(
-                           "La clave del Formato seleccionado no puede ser eliminado/cambiado ya que tiene "
-                           "movimientos registrados (Facturas, Pedidos, Cotizaciones y/o Documentos de "
-                           "Crédito.)"),
+                MsgBox(QStringLiteral("La clave del Formato seleccionado no puede ser eliminado/cambiado ya que tiene "
+                                      "movimientos registrados (Facturas, Pedidos, Cotizaciones y/o Documentos de "
+                                      "Crédito.)"),
                        vbOKOnly, QStringLiteral("BORRAR / CAMBIAR"));
                 terminar = true;
                 return;
             }
             if (error.nativeNumber == db::native::StatementTerminated)
-                MsgBox(QStringLiteral("Operacion cancelada, el registro no sera actualizado"), vbOKOnly,
-                       kTituloAcceso);
+                MsgBox(QStringLiteral("Operacion cancelada, el registro no sera actualizado"), vbOKOnly, kTituloAcceso);
             else
-                MsgBox(QStringLiteral("Error número: %1, %2").arg(error.nativeNumber).arg(error.description),
-                       vbOKOnly, kTituloAcceso);
+                MsgBox(QStringLiteral("Error número: %1, %2").arg(error.nativeNumber).arg(error.description), vbOKOnly,
+                       kTituloAcceso);
         }
         // The handler reads the document's connection: the errors of this failure.
         cnn_->setErrors(dbError->errors());
@@ -209,10 +206,10 @@ void cCuerpoDetalle::GuardaEnTransaccion()
     if (!cnn_) throw GLOBALES::FalloEjecucion(GLOBALES::ejecucion::SinObjeto, QStringLiteral("Documento sin conexión"));
     preparaValores();
     if (guardaUnaVez() == Resultado::FolioOcupado)
-        throw db::DbError(db::native::DuplicateKey,
-                          QStringLiteral("El folio %1 ya existe en %2")
-                              .arg(documento::comoNumero(Campo(CampoFOLIOCuerpo).ValorActual, true).toString(),
-                                   TablaCuerpo));
+        throw db::DbError(
+            db::native::DuplicateKey,
+            QStringLiteral("El folio %1 ya existe en %2")
+                .arg(documento::comoNumero(Campo(CampoFOLIOCuerpo).ValorActual, true).toString(), TablaCuerpo));
 }
 
 void cCuerpoDetalle::DocumentoConfirmado()
@@ -228,10 +225,10 @@ bool cCuerpoDetalle::Eliminar(const QString& CampoEstatus)
     const bool ejecutado = documento::conReintentos([&] {
         cCampo& estatus = Campo(CampoEstatus);
         db::Transaccion transaccion(*cnn_);
-        const db::Recordset rs = cnn_->execute(
-            QStringLiteral("UPDATE ") + TablaCuerpo + QStringLiteral(" SET ") + estatus.Nombre +
-                QStringLiteral(" = 'B' WHERE ") + condicionLlave(llaveCuerpo_),
-            llaveGuardada_);
+        const db::Recordset rs =
+            cnn_->execute(QStringLiteral("UPDATE ") + TablaCuerpo + QStringLiteral(" SET ") + estatus.Nombre +
+                              QStringLiteral(" = 'B' WHERE ") + condicionLlave(llaveCuerpo_),
+                          llaveGuardada_);
         transaccion.commit();
         marcado = rs.recordsAffected() > 0;
         if (marcado) estatus.ValorActual = QStringLiteral("B");

@@ -163,8 +163,7 @@ QVariant comoFecha(const QVariant& valor, const QString& columna)
     if (!fecha.isValid())
         throw GLOBALES::FalloEjecucion(
             GLOBALES::ejecucion::TiposNoCoinciden,
-            QStringLiteral("La fecha \"%1\" del campo %2 no es válida, verifique la captura")
-                .arg(texto, columna));
+            QStringLiteral("La fecha \"%1\" del campo %2 no es válida, verifique la captura").arg(texto, columna));
     return fecha;
 }
 
@@ -199,8 +198,7 @@ bool listoParaGuardar(const cCampo& campo, db::ColumnInfo::Type tipoColumna)
         return tipoValor == QMetaType::QDateTime;
     case cCampo::Texto:
         // A null text would reach the database as Null: it still needs its conversion.
-        return tipoValor == QMetaType::QString &&
-               !static_cast<const QString*>(campo.ValorActual.constData())->isNull();
+        return tipoValor == QMetaType::QString && !static_cast<const QString*>(campo.ValorActual.constData())->isNull();
     default:
         return true;
     }

@@ -19,9 +19,9 @@ namespace {
 
 [[noreturn]] void noEsNumero(const cColumnas& par)
 {
-    throw FalloEjecucion(ejecucion::TiposNoCoinciden,
-                         QStringLiteral("No coinciden los tipos: el valor de la columna %1 no es un número")
-                             .arg(par.NombreColumna));
+    throw FalloEjecucion(
+        ejecucion::TiposNoCoinciden,
+        QStringLiteral("No coinciden los tipos: el valor de la columna %1 no es un número").arg(par.NombreColumna));
 }
 
 // The value of a number column as it is bound: numbers as they are, a text only when it reads
@@ -75,8 +75,7 @@ QString clavePlegada(const QString& clave)
 
 } // namespace
 
-cColumnas& CollColumnas::Add(const QString& NombreColumna, const QVariant& ValorColumna, int tipo,
-                             const QString& sKey)
+cColumnas& CollColumnas::Add(const QString& NombreColumna, const QVariant& ValorColumna, int tipo, const QString& sKey)
 {
     if (!sKey.isEmpty() && claveDe(sKey) != pares_.end())
         throw FalloEjecucion(ejecucion::ClaveRepetidaEnColeccion,
@@ -89,8 +88,7 @@ cColumnas& CollColumnas::Add(const QString& NombreColumna, const QVariant& Valor
 CollColumnas::iterator CollColumnas::posicionDe(int posicion)
 {
     if (posicion < 1 || posicion > Count())
-        throw FalloEjecucion(ejecucion::SubindiceFueraDeIntervalo,
-                             QStringLiteral("Subíndice fuera del intervalo"));
+        throw FalloEjecucion(ejecucion::SubindiceFueraDeIntervalo, QStringLiteral("Subíndice fuera del intervalo"));
     return std::next(pares_.begin(), posicion - 1);
 }
 

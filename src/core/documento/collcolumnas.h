@@ -30,8 +30,7 @@ public:
 
     // Appends a pair, under sKey when it is not empty (keys compare without regard to case).
     // A key already in use throws GLOBALES::FalloEjecucion (457).
-    cColumnas& Add(const QString& NombreColumna, const QVariant& ValorColumna, int tipo,
-                   const QString& sKey = {});
+    cColumnas& Add(const QString& NombreColumna, const QVariant& ValorColumna, int tipo, const QString& sKey = {});
     // By position (from 1) or key; an unknown one throws GLOBALES::FalloEjecucion (9 or 5).
     cColumnas& Item(int posicion);
     cColumnas& Item(const QString& clave);

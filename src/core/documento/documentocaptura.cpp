@@ -245,11 +245,11 @@ void DocumentoCaptura::LiberaFolio(int clase)
 qint32 DocumentoCaptura::FolioLibre(db::Connection& cnn, const cCuerpoDetalle& documento, qint32 desde)
 {
     // The stored folios from `desde` up, in order: the first gap is the free folio.
-    const db::Recordset rs = cnn.execute(QStringLiteral("SELECT ") + documento.CampoFOLIOCuerpo +
-                                             QStringLiteral(" FROM ") + documento.TablaCuerpo +
-                                             QStringLiteral(" WHERE ") + documento.CampoFOLIOCuerpo +
-                                             QStringLiteral(" >= ? ORDER BY ") + documento.CampoFOLIOCuerpo,
-                                         {desde});
+    const db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT ") + documento.CampoFOLIOCuerpo + QStringLiteral(" FROM ") +
+                        documento.TablaCuerpo + QStringLiteral(" WHERE ") + documento.CampoFOLIOCuerpo +
+                        QStringLiteral(" >= ? ORDER BY ") + documento.CampoFOLIOCuerpo,
+                    {desde});
     qint32 folio = desde;
     for (const QVariantList& fila : rs.rows()) {
         const qint32 ocupado = qint32(documento::comoNumero(fila.at(0), true).toLongLong());
@@ -281,8 +281,7 @@ bool DocumentoCaptura::Transaccion(db::Connection& cnn, cCuerpoDetalle* document
             // runs the save again as it is. The races lost count across the error handler's
             // retries.
             db::ConReintento(cnn, escribe,
-                             {.intentos = kCarreras + 1 - carreras,
-                              .antesDeRepetir = [&](const db::DbError&, int) {
+                             {.intentos = kCarreras + 1 - carreras, .antesDeRepetir = [&](const db::DbError&, int) {
                                   ++carreras;
                                   if (!nuevo || !documento) return;
                                   cCampo& folio = documento->Campo(documento->CampoFOLIOCuerpo);

@@ -233,8 +233,8 @@ private:
 
 // The record toolbar as the logic sets it (BtnBarra's properties).
 struct EstadoBarra {
-    bool upALTA = true, upBAJA = false, upCAMBIO = false, upINICIO = true, upANTERIOR = true,
-         upSIGUIENTE = true, upFIN = true, upBUSCAR = false, upOTRO = true, upGUARDAR = false, upCERRAR = true;
+    bool upALTA = true, upBAJA = false, upCAMBIO = false, upINICIO = true, upANTERIOR = true, upSIGUIENTE = true,
+         upFIN = true, upBUSCAR = false, upOTRO = true, upGUARDAR = false, upCERRAR = true;
     bool viCANCELAR = false;
     int btnDEFAULT = 9;
     bool operator==(const EstadoBarra&) const = default;
@@ -247,8 +247,8 @@ public:
     virtual void FocoABarra() = 0;
     virtual void FocoARejilla() = 0;
     virtual void Pista(const QString& texto) = 0; // panel 1 of the main window's status bar
-    virtual void Cierra() = 0;                     // unload without asking again
-    virtual void Ocupado(bool ocupado) = 0;        // the busy pointer
+    virtual void Cierra() = 0;                    // unload without asking again
+    virtual void Ocupado(bool ocupado) = 0;       // the busy pointer
 };
 
 // ---- The shared logic ------------------------------------------------------------------------

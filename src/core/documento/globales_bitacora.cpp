@@ -24,16 +24,22 @@ const QString kInsertaBitacora = QStringLiteral(
 // workstation), the texts cut to their columns.
 QVariantList valoresBitacora(const QVariantList& args)
 {
-    return {args.at(0).toInt(), args.at(1).toDateTime(), args.at(2).toInt(), args.at(3).toInt(),
-            args.at(4).toString().left(kLargoTextoBitacora), args.at(5).toString().left(kWorkstationNameLength)};
+    return {args.at(0).toInt(),
+            args.at(1).toDateTime(),
+            args.at(2).toInt(),
+            args.at(3).toInt(),
+            args.at(4).toString().left(kLargoTextoBitacora),
+            args.at(5).toString().left(kWorkstationNameLength)};
 }
 
 // The arguments of a line written now, by this user on this workstation (to the second).
 QVariantList argumentosBitacora(int documento, int accion, const QString& texto)
 {
     const QDateTime ahora = QDateTime::currentDateTime();
-    return {documento, QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second())),
-            gUsuarioID, accion, texto, workstationName().trimmed()};
+    return {
+        documento,  QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second())),
+        gUsuarioID, accion,
+        texto,      workstationName().trimmed()};
 }
 
 } // namespace
@@ -41,10 +47,9 @@ QVariantList argumentosBitacora(int documento, int accion, const QString& texto)
 db::Recordset procBitInsertarRegistroBitacora(db::Connection& cnn, const QVariantList& args)
 {
     if (args.size() != 6)
-        throw db::DbError(
-            201, QStringLiteral("El procedimiento BIT_InsertarRegistroBitacora espera 6 parámetros y "
-                                "recibió %1.")
-                     .arg(args.size()));
+        throw db::DbError(201, QStringLiteral("El procedimiento BIT_InsertarRegistroBitacora espera 6 parámetros y "
+                                              "recibió %1.")
+                                   .arg(args.size()));
     cnn.execute(kInsertaBitacora, valoresBitacora(args));
     return db::Recordset();
 }
@@ -88,13 +93,12 @@ QString RecuerdaValor(const QString& ventana, const QString& clave, int modo, co
             return rs.eof() ? QString() : rs.value(0).toString();
         }
         // One statement writes or replaces the row: two sessions of one user cannot both insert it.
-        gCnn.execute(
-            gCnn.dialect().upsert(
-                QStringLiteral("GEN_RememberLastCaptured"),
-                {QStringLiteral("REM_UserID"), QStringLiteral("REM_Key"), QStringLiteral("REM_Value"),
-                 QStringLiteral("REM_Form"), QStringLiteral("REM_DateLastCaptured")},
-                {QStringLiteral("REM_UserID"), QStringLiteral("REM_Form"), QStringLiteral("REM_Key")}),
-            {gUsuarioID, clave, valor, ventana, QDateTime(QDate::currentDate(), QTime(0, 0))});
+        gCnn.execute(gCnn.dialect().upsert(
+                         QStringLiteral("GEN_RememberLastCaptured"),
+                         {QStringLiteral("REM_UserID"), QStringLiteral("REM_Key"), QStringLiteral("REM_Value"),
+                          QStringLiteral("REM_Form"), QStringLiteral("REM_DateLastCaptured")},
+                         {QStringLiteral("REM_UserID"), QStringLiteral("REM_Form"), QStringLiteral("REM_Key")}),
+                     {gUsuarioID, clave, valor, ventana, QDateTime(QDate::currentDate(), QTime(0, 0))});
     } catch (const std::exception& e) {
         bool reintentar = false;
         int codigo = 0;

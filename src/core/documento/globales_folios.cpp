@@ -13,13 +13,12 @@ namespace {
 constexpr int kCarrerasPerdidas = 50;
 
 // The lowest folio at or above `desde` that no other workstation holds.
-qlonglong primerFolioLibre(db::Connection& cnn, int empresa, const QString& computadora, qlonglong desde,
-                           int clase)
+qlonglong primerFolioLibre(db::Connection& cnn, int empresa, const QString& computadora, qlonglong desde, int clase)
 {
-    const db::Recordset ocupados = cnn.execute(
-        QStringLiteral("SELECT FOU_Folio FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave = ? "
-                       "AND FOU_NombreComputadora <> ? AND FOU_Folio >= ? ORDER BY FOU_Folio"),
-        {empresa, clase, computadora, desde});
+    const db::Recordset ocupados =
+        cnn.execute(QStringLiteral("SELECT FOU_Folio FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave = ? "
+                                   "AND FOU_NombreComputadora <> ? AND FOU_Folio >= ? ORDER BY FOU_Folio"),
+                    {empresa, clase, computadora, desde});
     qlonglong folio = desde;
     for (const QVariantList& fila : ocupados.rows()) {
         const qlonglong ocupado = fila.at(0).toLongLong();
@@ -31,8 +30,8 @@ qlonglong primerFolioLibre(db::Connection& cnn, int empresa, const QString& comp
 
 } // namespace
 
-qlonglong ReservaFolio(db::Connection& cnn, int empresa, const QString& computadora, bool reservar,
-                       qlonglong folio, int clase)
+qlonglong ReservaFolio(db::Connection& cnn, int empresa, const QString& computadora, bool reservar, qlonglong folio,
+                       int clase)
 {
     const QString estacion = computadora.trimmed();
     if (!reservar) {
@@ -44,16 +43,15 @@ qlonglong ReservaFolio(db::Connection& cnn, int empresa, const QString& computad
     for (int carrera = 0;; ++carrera) {
         const qlonglong libre = primerFolioLibre(cnn, empresa, estacion, folio, clase);
         const db::Recordset propio = cnn.execute(
-            QStringLiteral(
-                "SELECT FOU_Folio FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave = ? "
-                "AND FOU_NombreComputadora = ? AND FOU_Folio = ?"),
+            QStringLiteral("SELECT FOU_Folio FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave = ? "
+                           "AND FOU_NombreComputadora = ? AND FOU_Folio = ?"),
             {empresa, clase, estacion, libre});
         if (!propio.eof()) return libre;
         try {
-            cnn.execute(QStringLiteral(
-                            "INSERT INTO GEN_FolioUtilizado (EMP_Clave, FOU_NombreComputadora, FOU_ForClave, "
-                            "FOU_Folio) VALUES (?, ?, ?, ?)"),
-                        {empresa, estacion, clase, libre});
+            cnn.execute(
+                QStringLiteral("INSERT INTO GEN_FolioUtilizado (EMP_Clave, FOU_NombreComputadora, FOU_ForClave, "
+                               "FOU_Folio) VALUES (?, ?, ?, ?)"),
+                {empresa, estacion, clase, libre});
             return libre;
         } catch (const db::DbError& e) {
             // Another workstation inserted the same folio first: look again from there.

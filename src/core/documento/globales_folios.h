@@ -47,8 +47,7 @@ template <class Caja> void ReservaFolio(Caja* caja, bool reservar, qlonglong fol
     caja->setText(texto);
 }
 
-template <class Caja>
-void ReservaFolio(bool& resultado, Caja* caja, bool reservar, qlonglong folio, int clase)
+template <class Caja> void ReservaFolio(bool& resultado, Caja* caja, bool reservar, qlonglong folio, int clase)
 {
     resultado = false;
     ReservaFolio(caja, reservar, folio, clase);

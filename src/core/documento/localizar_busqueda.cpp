@@ -103,8 +103,7 @@ ConsultaLocalizar ConsultaLocalizarProd(const QString& texto)
     QString numero = recortado;
     numero.remove(u',');
     if (Decimal::parse(numero)) return {base + QStringLiteral(" AND PRD_Codigo = ?") + orden, {recortado}};
-    return {base + QStringLiteral(" AND UPPER(PRD_Descripcion) LIKE ? ESCAPE '\\'") + orden,
-            {PatronContiene(texto)}};
+    return {base + QStringLiteral(" AND UPPER(PRD_Descripcion) LIKE ? ESCAPE '\\'") + orden, {PatronContiene(texto)}};
 }
 
 } // namespace talvero

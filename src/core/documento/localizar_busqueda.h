@@ -27,7 +27,7 @@ struct LocalizarCampos {
     QVariant FldSSVal;
     QString FldSSSCve;
     QVariant FldSSSVal;
-    QString FldFiltro;      // extra condition joined with AND; cleared on unload
+    QString FldFiltro; // extra condition joined with AND; cleared on unload
     // The values of FldFiltro's "?" marks, bound in order (a value the calling window holds, a
     // company key or a typed code, never goes into the condition's text); cleared on unload.
     QVariantList FldFiltroValores;

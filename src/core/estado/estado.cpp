@@ -15,8 +15,7 @@ db::Recordset gRs;
 bool DatosInstitucion::Leer()
 {
     try {
-        db::Recordset rs =
-            gCnn.execute(QStringLiteral("SELECT * FROM GEN_Empresa WHERE EMP_Clave = ?"), {gEmpClave});
+        db::Recordset rs = gCnn.execute(QStringLiteral("SELECT * FROM GEN_Empresa WHERE EMP_Clave = ?"), {gEmpClave});
         if (rs.eof()) return false;
         DatosInstitucion d = *this;
         d.CIADIR = rs.value(QStringLiteral("EMP_CalleNumero")).toString();
@@ -33,4 +32,4 @@ bool DatosInstitucion::Leer()
     }
 }
 
-}  // namespace talvero
+} // namespace talvero

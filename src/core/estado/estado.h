@@ -14,25 +14,25 @@
 
 namespace talvero {
 
-extern db::Connection gCnn;           // the company database
-extern int gEmpClave;                 // company key
-extern QString gDirectorioPrograma;   // program folder, with a trailing separator
+extern db::Connection gCnn;            // the company database
+extern int gEmpClave;                  // company key
+extern QString gDirectorioPrograma;    // program folder, with a trailing separator
 extern QStringList gSegmentosProducto; // level masks of product codes, level 1 first (GLOBALES::SeparaSegmentos)
-extern int gAlmacenUsuario;           // the user's warehouse, 0 = all
-extern db::Connection* gConexionMenu; // the menu module's connection (MenuModulo::EstableceConexion)
+extern int gAlmacenUsuario;            // the user's warehouse, 0 = all
+extern db::Connection* gConexionMenu;  // the menu module's connection (MenuModulo::EstableceConexion)
 // The printer and the print layout (file name without extension) chosen in frmFormatoImpresion;
 // both empty after Cancelar.
 extern QString gImpresora, gFormato;
 
 // Report heading data, read at login: the company's name and tax id.
 struct DatosInstitucion {
-    QString CIANOM;  // company name
-    QString ERFC1;   // tax id
-    QString CIADIR, CIACOL, CIACODP, CIAPOB, MICRO;  // street, neighbourhood, postcode, town; "R" once read
-    bool Leer();     // reads GEN_Empresa for gEmpClave on gCnn; false keeps the values
+    QString CIANOM;                                 // company name
+    QString ERFC1;                                  // tax id
+    QString CIADIR, CIACOL, CIACODP, CIAPOB, MICRO; // street, neighbourhood, postcode, town; "R" once read
+    bool Leer();                                    // reads GEN_Empresa for gEmpClave on gCnn; false keeps the values
 };
 extern DatosInstitucion DBINSGRAL;
 // The shared recordset of the original's one-query-at-a-time shape (GLOBALES::LiberaRecordset).
 extern db::Recordset gRs;
 
-}  // namespace talvero
+} // namespace talvero

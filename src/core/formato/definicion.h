@@ -15,7 +15,7 @@ enum class TipoCampo { Pagina, Renglon, Fecha };
 
 struct DefinicionCampo {
     int codigo = 0;
-    const char* nombre = "";  // UTF-8; with "%1" for a series
+    const char* nombre = ""; // UTF-8; with "%1" for a series
     const char* mascara = "";
     TipoCampo tipo = TipoCampo::Pagina;
     // A series of fields: the numbers desde to hasta, each on the next code from `codigo`,

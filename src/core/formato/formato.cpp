@@ -136,7 +136,10 @@ QString Ruta(const QString& nombre, Clase clase, const QString& carpeta)
     return QDir(dir.isEmpty() ? QStringLiteral(".") : dir).filePath(archivo);
 }
 
-QStringList Lista(Clase clase, const QString& carpeta) { return Lista(Extension(clase), carpeta); }
+QStringList Lista(Clase clase, const QString& carpeta)
+{
+    return Lista(Extension(clase), carpeta);
+}
 
 QStringList Lista(const QString& ext, const QString& carpeta)
 {
@@ -175,9 +178,15 @@ QString MascaraMostrada(const QString& guardada)
 
 // ---- Bounds --------------------------------------------------------------------------------------
 
-int ColumnaMaxima() { return printgeom::widestLine(); }
+int ColumnaMaxima()
+{
+    return printgeom::widestLine();
+}
 
-int RenglonesMaximos() { return printgeom::mostLines(); }
+int RenglonesMaximos()
+{
+    return printgeom::mostLines();
+}
 
 int AnchoImpreso(const QString& mascara)
 {
@@ -379,9 +388,9 @@ ContenidoFormato LeeTexto(const QByteArray& bytes, const TablaCampos& tabla)
             }
         }
         if (r.codigo != Comentario && r.codigo != FinRenglon) {
-            const QString fuera =
-                FueraDeLimites(QStringLiteral("del renglón %1 (%2)").arg(out.renglones.size() + 1).arg(r.descripcion.trimmed()),
-                               r.codigo, Numero(r.posicion), r.mascara);
+            const QString fuera = FueraDeLimites(
+                QStringLiteral("del renglón %1 (%2)").arg(out.renglones.size() + 1).arg(r.descripcion.trimmed()),
+                r.codigo, Numero(r.posicion), r.mascara);
             if (!fuera.isEmpty()) {
                 out.renglones.clear();
                 out.error = fuera;

@@ -55,15 +55,18 @@ enum Codigo : int {
 
 // The printing control's attribute of codes 50 to 59; -1 for any other code.
 int AtributoDeCodigo(int codigo);
-inline bool EsAtributo(int codigo) { return codigo >= LetraNormal && codigo <= Octavos; }
+inline bool EsAtributo(int codigo)
+{
+    return codigo >= LetraNormal && codigo <= Octavos;
+}
 
 // ---- Field tables ------------------------------------------------------------------------------
 
 // One code of a kind's field table.
 struct CampoFormato {
-    QString nombre{};    // as the designer lists it; empty: the kind has no such code
-    QString mascara{};   // the mask a row takes when the field is chosen
-    bool fecha = false;  // takes a date format
+    QString nombre{};     // as the designer lists it; empty: the kind has no such code
+    QString mascara{};    // the mask a row takes when the field is chosen
+    bool fecha = false;   // takes a date format
     bool detalle = false; // printed once per document line, inside the detail block only
 };
 
@@ -72,8 +75,8 @@ struct CampoFormato {
 // this; TablaComun gives the codes all kinds share.
 struct TablaCampos {
     Clase clase = Clase::Solicitud;
-    QString titulo;          // the designer's caption
-    QString formatoInicial;  // the layout the designer creates when the folder holds none
+    QString titulo;         // the designer's caption
+    QString formatoInicial; // the layout the designer creates when the folder holds none
     std::array<CampoFormato, 100> campos;
     int codigoLogotipo = -1;    // prints the company logo
     int codigoDescripcion = -1; // the line description, cut into pieces for ZORUMAS DE VELASMO

@@ -51,12 +51,12 @@ struct Control {
 const QList<Control>& controles()
 {
     static const QList<Control> c = {
-        {QString(QChar(15)), LetraCompacta},             // SI: condensed
-        {QString(QChar(18)), LetraNormal},               // DC2: condensed off
-        {QString(QChar(27)) + u'2', Sextos},             // ESC 2: six lines per inch
-        {QString(QChar(27)) + u'0', Octavos},            // ESC 0: eight lines per inch
-        {QString(QChar(27)) + u'M', LetraSemicompacta},  // ESC M: twelve characters per inch
-        {QString(QChar(14)), LetraDobleAncho},           // SO: double width
+        {QString(QChar(15)), LetraCompacta},            // SI: condensed
+        {QString(QChar(18)), LetraNormal},              // DC2: condensed off
+        {QString(QChar(27)) + u'2', Sextos},            // ESC 2: six lines per inch
+        {QString(QChar(27)) + u'0', Octavos},           // ESC 0: eight lines per inch
+        {QString(QChar(27)) + u'M', LetraSemicompacta}, // ESC M: twelve characters per inch
+        {QString(QChar(14)), LetraDobleAncho},          // SO: double width
     };
     return c;
 }
@@ -106,8 +106,8 @@ class Impresion {
 public:
     Impresion(const TablaCampos& tabla, const TablaImpresion& layout, const RegistroImpresion& registro,
               const QString& empresa, PrinterControl& impresora)
-        : tabla_(tabla), layout_(layout), registro_(registro), p_(impresora),
-          orden_(tabla.clase == Clase::OrdenCompra), recibo_(tabla.clase == Clase::ReciboOficial), zorumas_(empresa.contains(QLatin1String(kZorumas))),
+        : tabla_(tabla), layout_(layout), registro_(registro), p_(impresora), orden_(tabla.clase == Clase::OrdenCompra),
+          recibo_(tabla.clase == Clase::ReciboOficial), zorumas_(empresa.contains(QLatin1String(kZorumas))),
           total_(int(registro.renglones.size()))
     {
     }
@@ -315,10 +315,10 @@ private:
     QList<const EntradaFormato*> plantilla_;
     bool recoger_ = true; // the detail block's entries are gathered on the first page
     bool enDetalle_ = false;
-    QString mascara_;     // the print mask in force
-    int fila_ = 0;        // document lines taken
-    int maxFila_ = 0;     // the furthest line ever printed
-    int lineasHoja_ = 0;  // lines of the detail block on this page
+    QString mascara_;    // the print mask in force
+    int fila_ = 0;       // document lines taken
+    int maxFila_ = 0;    // the furthest line ever printed
+    int lineasHoja_ = 0; // lines of the detail block on this page
     int lineasPorHoja_ = 0;
 };
 
@@ -352,9 +352,9 @@ TablaImpresion LeeTablaTexto(const QByteArray& bytes, Clase clase)
             t.entradas.append(e);
             continue;
         }
-        const bool sinCampos = linea.startsWith(u'@') || linea.startsWith(u'\'') ||
-                               linea.startsWith(QLatin1String("88")) ||
-                               (!orden && (linea.startsWith(QLatin1String("78")) || linea.startsWith(QLatin1String("79"))));
+        const bool sinCampos =
+            linea.startsWith(u'@') || linea.startsWith(u'\'') || linea.startsWith(QLatin1String("88")) ||
+            (!orden && (linea.startsWith(QLatin1String("78")) || linea.startsWith(QLatin1String("79"))));
         if (sinCampos) {
             t.entradas.append(e);
             continue;

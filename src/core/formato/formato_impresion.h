@@ -39,10 +39,10 @@ namespace talvero::Formato {
 // One line of the layout as the printouts keep it.
 struct EntradaFormato {
     int codigo = 0;
-    int posicion = 0;      // the column (0 when blank); for 77 the lines per page
-    int fecha = 0;         // date format, 0 when none
-    QString mascara;       // as shown ("X20", "#,###.##") or a constant's text
-    int linea = 0;         // its line in the file, from 1
+    int posicion = 0; // the column (0 when blank); for 77 the lines per page
+    int fecha = 0;    // date format, 0 when none
+    QString mascara;  // as shown ("X20", "#,###.##") or a constant's text
+    int linea = 0;    // its line in the file, from 1
     // The print masks made from `mascara` once: outside and inside the detail block; empty
     // when the mask is neither a text nor a numeric mask (the mask in force stays).
     QString mascaraEncabezado;

@@ -20,4 +20,4 @@ QByteArray encode(const QString& text);
 // The code of one character, or '?' (63) when the page has none.
 unsigned char code(QChar c);
 
-}  // namespace talvero::cp1252
+} // namespace talvero::cp1252

@@ -226,8 +226,8 @@ bool esLetraDeNombre(QChar c)
 // What Excel makes of a typed text: a number ("1,234.50", "-7", "16%"), or nothing.
 std::optional<double> numeroTecleado(const QString& texto)
 {
-    static const QRegularExpression patron(QStringLiteral(
-        R"(^\s*([+-]?)\$?\s*((?:\d{1,3}(?:,\d{3})+|\d+)(?:\.\d*)?|\.\d+)((?:[eE][+-]?\d+)?)(%?)\s*$)"));
+    static const QRegularExpression patron(
+        QStringLiteral(R"(^\s*([+-]?)\$?\s*((?:\d{1,3}(?:,\d{3})+|\d+)(?:\.\d*)?|\.\d+)((?:[eE][+-]?\d+)?)(%?)\s*$)"));
     const QRegularExpressionMatch m = patron.match(texto);
     if (!m.hasMatch()) return std::nullopt;
     QString numero = m.captured(1) + m.captured(2) + m.captured(3);
@@ -337,8 +337,7 @@ private:
         const qsizetype digitos = i;
         while (i < l.t.size() && l.t[i].isDigit())
             ++i;
-        if (i == digitos ||
-            (i < l.t.size() && (l.t[i].isLetterOrNumber() || l.t[i] == u'(' || l.t[i] == u'!')))
+        if (i == digitos || (i < l.t.size() && (l.t[i].isLetterOrNumber() || l.t[i] == u'(' || l.t[i] == u'!')))
             return std::nullopt;
         l.pos = i;
         return std::make_pair(QStringView(l.t).mid(digitos, i - digitos).toInt() - 1, col);
@@ -520,8 +519,7 @@ ExcelRange ExcelRange::parse(const QString& address)
     r.lastRow = columnas ? kMaxRow : std::max(a.row, b.row);
     r.firstCol = renglones ? 0 : std::min(a.col, b.col);
     r.lastCol = renglones ? kMaxCol : std::max(a.col, b.col);
-    if (r.lastRow > kMaxRow || r.lastCol > kMaxCol)
-        throw std::invalid_argument("dirección de celdas fuera de la hoja");
+    if (r.lastRow > kMaxRow || r.lastCol > kMaxCol) throw std::invalid_argument("dirección de celdas fuera de la hoja");
     return r;
 }
 
@@ -606,8 +604,7 @@ void ExcelApp::ActiveSheetName(const QString& nombre)
     for (int n = 2;; ++n) {
         bool repetido = false;
         for (size_t i = 0; i < hojas_.size(); ++i)
-            if (int(i) != activa_ && hojas_[i]->name.compare(candidato, Qt::CaseInsensitive) == 0)
-                repetido = true;
+            if (int(i) != activa_ && hojas_[i]->name.compare(candidato, Qt::CaseInsensitive) == 0) repetido = true;
         if (!repetido) break;
         const QString sufijo = QStringLiteral(" (%1)").arg(n);
         candidato = base.left(31 - sufijo.size()) + sufijo;
@@ -646,8 +643,8 @@ bool ExcelApp::PicturesInsert(const QString& archivo)
     QFile f(archivo);
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray cabeza = f.read(8);
-    const bool conocido = cabeza.startsWith("\x89PNG") || cabeza.startsWith("\xFF\xD8\xFF") || cabeza.startsWith("BM") ||
-                          cabeza.startsWith("GIF8");
+    const bool conocido = cabeza.startsWith("\x89PNG") || cabeza.startsWith("\xFF\xD8\xFF") ||
+                          cabeza.startsWith("BM") || cabeza.startsWith("GIF8");
     if (!conocido) return false;
     Sheet& h = hoja();
     h.pictures << Picture{h.selection.firstRow, h.selection.firstCol, QFileInfo(archivo).absoluteFilePath()};
@@ -727,15 +724,13 @@ void ExcelApp::Borde(int lado, int estilo, int grosor)
         break;
     case xl::InsideVertical:
         if (r.lastCol > r.firstCol) {
-            sobre({r.firstRow, r.firstCol, r.lastRow, r.lastCol - 1},
-                  [&](ExcelStyle& s) { s.right = linea; });
+            sobre({r.firstRow, r.firstCol, r.lastRow, r.lastCol - 1}, [&](ExcelStyle& s) { s.right = linea; });
             sobre({r.firstRow, r.firstCol + 1, r.lastRow, r.lastCol}, [&](ExcelStyle& s) { s.left = linea; });
         }
         break;
     case xl::InsideHorizontal:
         if (r.lastRow > r.firstRow) {
-            sobre({r.firstRow, r.firstCol, r.lastRow - 1, r.lastCol},
-                  [&](ExcelStyle& s) { s.bottom = linea; });
+            sobre({r.firstRow, r.firstCol, r.lastRow - 1, r.lastCol}, [&](ExcelStyle& s) { s.bottom = linea; });
             sobre({r.firstRow + 1, r.firstCol, r.lastRow, r.lastCol}, [&](ExcelStyle& s) { s.top = linea; });
         }
         break;
@@ -907,8 +902,7 @@ bool ExcelApp::escribe(const QString& archivo, QString& error) const
         for (const ExcelRange& m : h.merges) {
             const auto it = h.cells.find({m.firstRow, m.firstCol});
             worksheet_merge_range(ws, lxw_row_t(m.firstRow), lxw_col_t(m.firstCol), lxw_row_t(m.lastRow),
-                                  lxw_col_t(m.lastCol), "",
-                                  it == h.cells.end() ? nullptr : formato(it->second.style));
+                                  lxw_col_t(m.lastCol), "", it == h.cells.end() ? nullptr : formato(it->second.style));
         }
         for (const auto& [pos, c] : h.cells) {
             const auto row = lxw_row_t(pos.first);
@@ -946,8 +940,7 @@ bool ExcelApp::escribe(const QString& archivo, QString& error) const
             ws->margin_footer = p.footerMargin;
             if (p.centerHorizontally) worksheet_center_horizontally(ws);
             if (p.centerVertically) worksheet_center_vertically(ws);
-            if (p.fitWide > 0 || p.fitTall > 0)
-                worksheet_fit_to_pages(ws, uint16_t(p.fitWide), uint16_t(p.fitTall));
+            if (p.fitWide > 0 || p.fitTall > 0) worksheet_fit_to_pages(ws, uint16_t(p.fitWide), uint16_t(p.fitTall));
             if (!p.titleRows.isEmpty()) {
                 const ExcelRange filas = ExcelRange::parse(p.titleRows);
                 worksheet_repeat_rows(ws, lxw_row_t(filas.firstRow), lxw_row_t(filas.lastRow));
@@ -963,10 +956,10 @@ bool ExcelApp::escribe(const QString& archivo, QString& error) const
     }
     const lxw_error resultado = workbook_close(libro);
     if (resultado != LXW_NO_ERROR) {
-        error = resultado == LXW_ERROR_CREATING_XLSX_FILE || resultado == LXW_ERROR_CREATING_TMPFILE
-                    ? QStringLiteral("No se pudo crear el archivo.")
-                    : QStringLiteral("Falló la escritura del libro (%1).")
-                          .arg(QString::fromUtf8(lxw_strerror(resultado)));
+        error =
+            resultado == LXW_ERROR_CREATING_XLSX_FILE || resultado == LXW_ERROR_CREATING_TMPFILE
+                ? QStringLiteral("No se pudo crear el archivo.")
+                : QStringLiteral("Falló la escritura del libro (%1).").arg(QString::fromUtf8(lxw_strerror(resultado)));
         return false;
     }
     return true;
@@ -987,10 +980,9 @@ bool ExcelApp::SaveAs(const QString& archivo)
     } else if (info.isDir()) {
         motivo = QStringLiteral("Ya existe una carpeta con ese nombre.");
     } else {
-        const QString temporal =
-            carpeta.filePath(QStringLiteral(".%1.%2.tmp")
-                                 .arg(info.fileName())
-                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0')));
+        const QString temporal = carpeta.filePath(QStringLiteral(".%1.%2.tmp")
+                                                      .arg(info.fileName())
+                                                      .arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0')));
         ok = escribe(temporal, motivo);
         if (ok && std::rename(QFile::encodeName(temporal).constData(),
                               QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
@@ -1000,9 +992,8 @@ bool ExcelApp::SaveAs(const QString& archivo)
         if (!ok) QFile::remove(temporal);
     }
     if (!ok) {
-        MsgBox(QStringLiteral(
-                   "No se pudo guardar el libro de Excel en:\n%1\n\n%2\n\nVerifique que la carpeta exista, "
-                   "que tenga permiso de escritura y que el archivo no esté abierto en otro programa.")
+        MsgBox(QStringLiteral("No se pudo guardar el libro de Excel en:\n%1\n\n%2\n\nVerifique que la carpeta exista, "
+                              "que tenga permiso de escritura y que el archivo no esté abierto en otro programa.")
                    .arg(QDir::toNativeSeparators(info.absoluteFilePath()), motivo),
                vbCritical, QStringLiteral("ERROR"));
         return false;
@@ -1036,8 +1027,8 @@ void ExcelApp::setAbridor(Abridor nuevo)
 
 namespace ModAppExcel {
 
-void TextoCelda(ExcelApp& excel, const QString& rango, const QString& texto, float tamano, bool negrita,
-                bool cursiva, int subrayado)
+void TextoCelda(ExcelApp& excel, const QString& rango, const QString& texto, float tamano, bool negrita, bool cursiva,
+                int subrayado)
 {
     excel.RangeSelect(rango);
     excel.FormulaLocal(texto);
@@ -1110,8 +1101,8 @@ void BordesRango(ExcelApp& excel, const QString& rango, int estilo, int grosor, 
     excel.Borde(xl::InsideHorizontal, estiloInteriorHorizontal, xl::Thin);
 }
 
-void ConfiguraPagina(ExcelApp& excel, bool centrarHorizontal, bool centrarVertical, int orientacion,
-                     int papel, int paginasAncho, int paginasAlto, const QString& filasTitulo)
+void ConfiguraPagina(ExcelApp& excel, bool centrarHorizontal, bool centrarVertical, int orientacion, int papel,
+                     int paginasAncho, int paginasAlto, const QString& filasTitulo)
 {
     ExcelPageSetup& p = excel.PageSetup();
     p.set = true;

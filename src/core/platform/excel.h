@@ -49,8 +49,7 @@ struct ExcelRange {
     }
     bool intersects(const ExcelRange& o) const
     {
-        return !(o.lastRow < firstRow || o.firstRow > lastRow || o.lastCol < firstCol ||
-                 o.firstCol > lastCol);
+        return !(o.lastRow < firstRow || o.firstRow > lastRow || o.lastCol < firstCol || o.firstCol > lastCol);
     }
 };
 
@@ -180,8 +179,8 @@ namespace ModAppExcel {
 
 // The helpers of the reports. No helper traps errors: an address that cannot be read throws
 // std::invalid_argument to the caller.
-void TextoCelda(ExcelApp& excel, const QString& rango, const QString& texto, float tamano, bool negrita,
-                bool cursiva, int subrayado);
+void TextoCelda(ExcelApp& excel, const QString& rango, const QString& texto, float tamano, bool negrita, bool cursiva,
+                int subrayado);
 void AnchoColumna(ExcelApp& excel, const QString& rango, double ancho);
 void AltoRenglon(ExcelApp& excel, const QString& rango, double alto);
 void FormatoNumero(ExcelApp& excel, const QString& rango, const QString& formato);
@@ -193,8 +192,8 @@ void BordesRango(ExcelApp& excel, const QString& rango, int estilo, int grosor, 
                  int estiloInteriorVertical);
 // Page set-up of the active sheet: margins of 2 cm left and right and 2.5 cm top and bottom,
 // no header or footer, title rows as given ("$1:$5", or empty).
-void ConfiguraPagina(ExcelApp& excel, bool centrarHorizontal, bool centrarVertical, int orientacion,
-                     int papel, int paginasAncho, int paginasAlto, const QString& filasTitulo);
+void ConfiguraPagina(ExcelApp& excel, bool centrarHorizontal, bool centrarVertical, int orientacion, int papel,
+                     int paginasAncho, int paginasAlto, const QString& filasTitulo);
 
 } // namespace ModAppExcel
 } // namespace talvero

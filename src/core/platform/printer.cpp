@@ -99,7 +99,10 @@ int widestLine()
     return n;
 }
 
-int mostLines() { return printableHeightUnits(false) * kMaxLinesPerInch / kUnitsPerInch; }
+int mostLines()
+{
+    return printableHeightUnits(false) * kMaxLinesPerInch / kUnitsPerInch;
+}
 
 } // namespace printgeom
 
@@ -149,15 +152,14 @@ void PrinterControl::ModoForma(bool activo)
     modoForma_ = activo;
 }
 
-void PrinterControl::ConfiguraPagina(int letrasPorPulgada, int renglonesPorPulgada, int atributo,
-                                     int orientacion)
+void PrinterControl::ConfiguraPagina(int letrasPorPulgada, int renglonesPorPulgada, int atributo, int orientacion)
 {
     if (letrasPorPulgada > 0)
         setup_.charsPerInch = std::clamp(letrasPorPulgada, printgeom::kMinCharsPerInch, printgeom::kMaxCharsPerInch);
     if (renglonesPorPulgada > 0)
-        setup_.lineHeight = qRound(double(printgeom::kUnitsPerInch) /
-                                   std::clamp(renglonesPorPulgada, printgeom::kMinLinesPerInch,
-                                              printgeom::kMaxLinesPerInch));
+        setup_.lineHeight =
+            qRound(double(printgeom::kUnitsPerInch) /
+                   std::clamp(renglonesPorPulgada, printgeom::kMinLinesPerInch, printgeom::kMaxLinesPerInch));
     if (atributo >= 0) Atributo(atributo);
     if (orientacion >= 0) setup_.orientation = orientacion == 1 ? 1 : 0;
     if (!abierto_) setupPendiente_ = true;
@@ -324,10 +326,8 @@ int PrinterControl::RenglonesRestantes() const
     if (!abierto_) return 0;
     const int h = setup_.lineHeight;
     if (necesitaPagina()) {
-        const bool landscape =
-            job_.pages.isEmpty() ? decideHorizontal() : horizontal_ || setup_.orientation == 1;
-        const int cap =
-            printgeom::printableHeightUnits(landscape) - (pie_.isEmpty() ? 0 : printgeom::kAdditionalText);
+        const bool landscape = job_.pages.isEmpty() ? decideHorizontal() : horizontal_ || setup_.orientation == 1;
+        const int cap = printgeom::printableHeightUnits(landscape) - (pie_.isEmpty() ? 0 : printgeom::kAdditionalText);
         return std::max(0, (cap - alturaEncabezado(Pagina())) / h);
     }
     return std::max(0, (capacidad(job_.pages.last()) - usado_) / h);

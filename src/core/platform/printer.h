@@ -119,7 +119,7 @@ inline constexpr int kUnitsPerInch = 120;     // line heights
 inline constexpr double kSemiCondensed = 1.2; // pitch factors over normal type
 inline constexpr double kCondensed = 2.1;
 inline constexpr int kAdditionalText = 30; // 1/120 inch kept for the additional text (1/4 inch)
-inline constexpr int kMinCharsPerInch = 4;  // the pitches and spacings ConfiguraPagina accepts
+inline constexpr int kMinCharsPerInch = 4; // the pitches and spacings ConfiguraPagina accepts
 inline constexpr int kMaxCharsPerInch = 40;
 inline constexpr int kMinLinesPerInch = 3;
 inline constexpr int kMaxLinesPerInch = 12;
@@ -291,8 +291,8 @@ private:
     int alineacionTitulo_ = 0;
     QString pie_;                  // the additional text
     bool adicionalArriba_ = false; // ... at the head of the page rather than at its foot
-    PrintLine linea_; // the open line
-    int cursor_ = 0;  // position in the open line (0-based)
+    PrintLine linea_;              // the open line
+    int cursor_ = 0;               // position in the open line (0-based)
     bool hayPagina_ = false;
     bool saltoPendiente_ = false;
     int usado_ = 0;  // height used on the current page

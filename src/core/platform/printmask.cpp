@@ -87,12 +87,12 @@ namespace {
 
 // A number mask as formatoNumero reads it.
 struct Mascara {
-    QString texto;         // the mask itself
-    qsizetype punto = -1;  // where its decimal point stands
+    QString texto;        // the mask itself
+    qsizetype punto = -1; // where its decimal point stands
     bool porCiento = false;
-    bool miles = false;    // a thousands comma before the point
-    int enteros = 0;       // digit placeholders before the point
-    int primerCero = -1;   // among them, the first "0"
+    bool miles = false;  // a thousands comma before the point
+    int enteros = 0;     // digit placeholders before the point
+    int primerCero = -1; // among them, the first "0"
     QVarLengthArray<QChar, 8> prefijo, sufijo;
     QVarLengthArray<QChar, 16> digitosDecimales;
 };
@@ -200,16 +200,19 @@ QString formatoNumero(Decimal value, QStringView formato)
     QString out(largo, Qt::Uninitialized);
     QChar* o = out.data();
     if (redondeado.sign() < 0) *o++ = u'-';
-    for (QChar c : m.prefijo) *o++ = c;
+    for (QChar c : m.prefijo)
+        *o++ = c;
     for (int i = 0; i < cifrasEnteras; ++i) {
         if (m.miles && i > 0 && (cifrasEnteras - i) % 3 == 0) *o++ = u',';
         *o++ = i < ceros ? QChar(u'0') : entero[i - ceros];
     }
     if (m.punto >= 0) {
         *o++ = u'.';
-        for (int i = 0; i <= ultimo; ++i) *o++ = fraccion[i];
+        for (int i = 0; i <= ultimo; ++i)
+            *o++ = fraccion[i];
     }
-    for (QChar c : m.sufijo) *o++ = c;
+    for (QChar c : m.sufijo)
+        *o++ = c;
     Q_ASSERT(o == out.data() + largo);
     return out;
 }
@@ -247,9 +250,7 @@ QString aplica(QStringView mascara, const PrintValues& valores, bool sinBlancoFi
     QString campo;
     qsizetype siguiente = 0;
     auto tomaValor = [&]() { return siguiente < valores.size() ? valores.at(siguiente++) : PrintValue(); };
-    auto campoTexto = [](const QString& valor, qsizetype ancho) {
-        return valor.leftJustified(ancho, u' ', true);
-    };
+    auto campoTexto = [](const QString& valor, qsizetype ancho) { return valor.leftJustified(ancho, u' ', true); };
 
     const qsizetype n = mascara.size() + 1;
     for (qsizetype i = 0; i < n; ++i) {

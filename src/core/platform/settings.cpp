@@ -107,8 +107,8 @@ QString GetSystemSetting(const QString& section, const QString& key, const QStri
 {
     const QString app = QString::fromUtf8(kAppTitle);
     const bool named = !systemSettingsFile().isEmpty();
-    const QString path = named ? systemSettingsFile()
-                               : QSettings(QSettings::IniFormat, QSettings::SystemScope, app, app).fileName();
+    const QString path =
+        named ? systemSettingsFile() : QSettings(QSettings::IniFormat, QSettings::SystemScope, app, app).fileName();
     if (!onlyOwnerMayWrite(path, named)) return defaultValue;
     QSettings store(path, QSettings::IniFormat);
     store.beginGroup(storedSection(store, section));

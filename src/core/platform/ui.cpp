@@ -27,7 +27,7 @@ Avisos& avisos()
     return a;
 }
 
-}  // namespace
+} // namespace
 
 UnSoloAviso::UnSoloAviso()
 {
@@ -87,34 +87,30 @@ QStringList ScriptedUi::messages() const
 {
     QStringList texts;
     for (const Shown& s : shown_)
-        if (s.kind == QLatin1String("msgbox"))
-            texts << s.text;
+        if (s.kind == QLatin1String("msgbox")) texts << s.text;
     return texts;
 }
 
 ScriptedUi::Shown ScriptedUi::lastMessage() const
 {
     for (qsizetype i = shown_.size() - 1; i >= 0; --i)
-        if (shown_.at(i).kind == QLatin1String("msgbox"))
-            return shown_.at(i);
+        if (shown_.at(i).kind == QLatin1String("msgbox")) return shown_.at(i);
     return {};
 }
 
 int ScriptedUi::msgBox(const QString& text, int style, const QString& title)
 {
     shown_.push_back({QStringLiteral("msgbox"), text, title, style});
-    if (msgAnswers_.isEmpty())
-        return defaultAnswer(style);
+    if (msgAnswers_.isEmpty()) return defaultAnswer(style);
     return msgAnswers_.takeFirst();
 }
 
-std::optional<QString> ScriptedUi::inputBox(const QString& prompt, const QString& title,
-                                            const QString& defaultText, bool password)
+std::optional<QString> ScriptedUi::inputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                                            bool password)
 {
     Q_UNUSED(defaultText);
     shown_.push_back({QStringLiteral("inputbox"), prompt, title, password ? 1 : 0});
-    if (inputAnswers_.isEmpty())
-        return std::nullopt;
+    if (inputAnswers_.isEmpty()) return std::nullopt;
     return inputAnswers_.takeFirst();
 }
 
@@ -172,4 +168,4 @@ QStringList ScriptedUi::openedFiles() const
     return paths;
 }
 
-}  // namespace talvero
+} // namespace talvero

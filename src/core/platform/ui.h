@@ -39,8 +39,8 @@ public:
     // style = buttons + icon + default button; an empty title shows kAppTitle.
     virtual int msgBox(const QString& text, int style, const QString& title) = 0;
     // nullopt when the user cancels (the original's empty answer is also returned as "").
-    virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
-                                            const QString& defaultText, bool password) = 0;
+    virtual std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                                            bool password) = 0;
     virtual QString openFileName(const QString& title, const QString& folder, const QString& filter) = 0;
     virtual QString saveFileName(const QString& title, const QString& folder, const QString& filter) = 0;
     virtual QString chooseFolder(const QString& title, const QString& folder) = 0;
@@ -86,7 +86,7 @@ std::optional<QString> InputBox(const QString& prompt, const QString& title = {}
 class ScriptedUi : public Ui {
 public:
     struct Shown {
-        QString kind;   // "msgbox", "inputbox", "open", "save", "folder", "progress", "openfile"
+        QString kind; // "msgbox", "inputbox", "open", "save", "folder", "progress", "openfile"
         QString text;
         QString title;
         int style = 0;
@@ -98,7 +98,7 @@ public:
     void cancelProgressAt(int value) { cancelAt_ = value; }
 
     const QList<Shown>& shown() const { return shown_; }
-    QStringList messages() const;  // texts of message boxes, in order
+    QStringList messages() const; // texts of message boxes, in order
     Shown lastMessage() const;
     void clear() { shown_.clear(); }
     int beeps() const { return beeps_; }
@@ -144,4 +144,4 @@ private:
 // The default answer of a message box style: its default button.
 int defaultAnswer(int style);
 
-}  // namespace talvero
+} // namespace talvero

@@ -62,4 +62,4 @@ int VbShiftOf(Qt::KeyboardModifiers modifiers);
 int VbButtonOf(Qt::MouseButton button);
 int VbButtonsOf(Qt::MouseButtons buttons);
 
-}  // namespace talvero
+} // namespace talvero

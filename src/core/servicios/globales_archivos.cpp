@@ -125,8 +125,7 @@ namespace talvero::uFiles {
 
 void CreaCarpeta(const QString& ruta)
 {
-    const bool red =
-        ruta.size() >= 2 && (ruta[0] == u'\\' || ruta[0] == u'/') && (ruta[1] == u'\\' || ruta[1] == u'/');
+    const bool red = ruta.size() >= 2 && (ruta[0] == u'\\' || ruta[0] == u'/') && (ruta[1] == u'\\' || ruta[1] == u'/');
     QString normal = ruta;
     normal.replace(u'\\', u'/');
     for (qsizetype i = red ? 2 : 0; i < normal.size(); ++i) {

@@ -7,7 +7,10 @@
 namespace talvero::GLOBALES {
 namespace {
 
-QString nivel(const QStringList& niveles, qsizetype i) { return i < niveles.size() ? niveles.at(i) : QString(); }
+QString nivel(const QStringList& niveles, qsizetype i)
+{
+    return i < niveles.size() ? niveles.at(i) : QString();
+}
 
 // A code meets its levels part by part, up to the next blank: after the last typed part one
 // more level (when the mask has one) receives the empty text, so a missing level is caught.
@@ -39,14 +42,21 @@ QString ajustaParte(QString parte, const QString& mascara)
     if (mascara.startsWith(u'9')) return parte.rightJustified(width, u'0');
     if (mascara.startsWith(u'Z')) {
         qsizetype zeros = 0;
-        while (zeros < parte.size() && parte.at(zeros) == u'0') ++zeros;
+        while (zeros < parte.size() && parte.at(zeros) == u'0')
+            ++zeros;
         parte = parte.mid(zeros).trimmed();
     }
     return parte.rightJustified(width, u' ');
 }
 
-bool esDigito(QChar c) { return c >= u'0' && c <= u'9'; }
-bool esLetra(QChar c) { return c >= u'A' && c <= u'Z'; }
+bool esDigito(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+bool esLetra(QChar c)
+{
+    return c >= u'A' && c <= u'Z';
+}
 
 // Checks one fitted level against its mask. sinValor is the code's leading-zero flag: it stays
 // true until a character is accepted under "X", "A" or "Z", and while it is true a level that
@@ -81,7 +91,7 @@ bool nivelValido(const QString& texto, const QString& mascara, bool& sinValor)
     return !(sinValor && rGenerales::Val(texto) == 0);
 }
 
-}  // namespace
+} // namespace
 
 int SeparaSegmentos(const QString& mascara, QStringList& niveles)
 {
@@ -115,12 +125,14 @@ bool ValidaCodigoNiveles(QString& codigo, int& modo, const QStringList& niveles)
     if (niveles.size() > 1 && !codigo.trimmed().contains(u' ')) {
         const QString junto = codigo.trimmed();
         qsizetype total = 0;
-        for (const QString& n : niveles) total += n.size();
+        for (const QString& n : niveles)
+            total += n.size();
         if (junto.size() == total) codigo = AplicaMascaraCodigo(niveles.join(u' '), junto);
     }
     const QStringList partes = partesDelCodigo(codigo, niveles);
     QStringList ajustados;
-    for (qsizetype i = 0; i < partes.size(); ++i) ajustados << ajustaParte(partes.at(i), nivel(niveles, i));
+    for (qsizetype i = 0; i < partes.size(); ++i)
+        ajustados << ajustaParte(partes.at(i), nivel(niveles, i));
 
     bool sinValor = true;
     for (qsizetype i = 0; i < ajustados.size(); ++i)
@@ -130,7 +142,10 @@ bool ValidaCodigoNiveles(QString& codigo, int& modo, const QStringList& niveles)
     return modo == 0;
 }
 
-bool ValidaCodigoNiveles(QString& codigo, int& modo) { return ValidaCodigoNiveles(codigo, modo, gSegmentosProducto); }
+bool ValidaCodigoNiveles(QString& codigo, int& modo)
+{
+    return ValidaCodigoNiveles(codigo, modo, gSegmentosProducto);
+}
 
 QString AplicaMascaraCodigo(const QString& mascara, const QString& codigo)
 {
@@ -139,7 +154,8 @@ QString AplicaMascaraCodigo(const QString& mascara, const QString& codigo)
     for (const QChar c : rGenerales::Trim(mascara)) {
         if (c == u' ')
             out.append(u' ');
-        else if (next < codigo.size()) out.append(codigo.at(next++));
+        else if (next < codigo.size())
+            out.append(codigo.at(next++));
     }
     return out;
 }
@@ -167,4 +183,4 @@ QString FormateaSegmentos(const QString& mascara, const QString& lista, bool bla
     return out;
 }
 
-}  // namespace talvero::GLOBALES
+} // namespace talvero::GLOBALES

@@ -35,4 +35,4 @@ QString AplicaMascaraCodigo(const QString& mascara, const QString& codigo);
 // go, and an empty item stays empty.
 QString FormateaSegmentos(const QString& mascara, const QString& lista, bool blancos);
 
-}  // namespace talvero::GLOBALES
+} // namespace talvero::GLOBALES

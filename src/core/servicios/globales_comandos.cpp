@@ -60,15 +60,15 @@ QString primerTexto(const db::Recordset& rs, const QString& campo)
 
 QString rutaRespaldo(const QString& columna)
 {
-    const db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT %1 FROM GEN_Empresa WHERE EMP_Clave = ?").arg(columna), {gEmpClave});
+    const db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT %1 FROM GEN_Empresa WHERE EMP_Clave = ?").arg(columna), {gEmpClave});
     return rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(columna));
 }
 
 } // namespace
 
-std::optional<db::Recordset> EjecutaComando(db::Connection& conexion, bool esProcedimiento,
-                                            const QString& comando, const QVariantList& valores)
+std::optional<db::Recordset> EjecutaComando(db::Connection& conexion, bool esProcedimiento, const QString& comando,
+                                            const QVariantList& valores)
 {
     for (int intento = 1;; ++intento) {
         ErrorEjecucion error;
@@ -119,10 +119,10 @@ QString RutaRespaldoFisica()
 QString NombresAlmacen(int almacen, int cual)
 {
     if (cual != 1 && cual != 2) return {};
-    const db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT ALM_NombreControlInventarios,ALM_NombreAlmacenista FROM INV_Almacen "
-                       "WHERE ALM_Clave = ? AND EMP_Clave = ?"),
-        {almacen == 0 ? 1 : almacen, gEmpClave});
+    const db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT ALM_NombreControlInventarios,ALM_NombreAlmacenista FROM INV_Almacen "
+                                    "WHERE ALM_Clave = ? AND EMP_Clave = ?"),
+                     {almacen == 0 ? 1 : almacen, gEmpClave});
     return primerTexto(rs, cual == 1 ? QStringLiteral("ALM_NombreControlInventarios")
                                      : QStringLiteral("ALM_NombreAlmacenista"));
 }
@@ -131,10 +131,10 @@ QString PartidaAlternaDestino(int claveDestino)
 {
     const QString blanco = QStringLiteral(" ");
     if (claveDestino == 0) return blanco;
-    const db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT INV_DestinoClave,INV_DestinoPartidaAlterna FROM INV_DestinosPartidas "
-                       "WHERE INV_DestinoClave = ? AND EMP_Clave = ?"),
-        {claveDestino, gEmpClave});
+    const db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT INV_DestinoClave,INV_DestinoPartidaAlterna FROM INV_DestinosPartidas "
+                                    "WHERE INV_DestinoClave = ? AND EMP_Clave = ?"),
+                     {claveDestino, gEmpClave});
     if (rs.eof()) return blanco;
     return primerTexto(rs, QStringLiteral("INV_DestinoPartidaAlterna"));
 }

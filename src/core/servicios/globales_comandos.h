@@ -23,8 +23,8 @@ inline constexpr int kIntentosComando = 3;
 // reports it and nullopt comes back; the errors stay in the connection for the caller to
 // inspect. When the user asks to reconnect the command is tried again, kIntentosComando times
 // at most.
-std::optional<db::Recordset> EjecutaComando(db::Connection& conexion, bool esProcedimiento,
-                                            const QString& comando, const QVariantList& valores = {});
+std::optional<db::Recordset> EjecutaComando(db::Connection& conexion, bool esProcedimiento, const QString& comando,
+                                            const QVariantList& valores = {});
 
 // Closes the shared recordset gRs and leaves an empty one in its place.
 void LiberaRecordset();

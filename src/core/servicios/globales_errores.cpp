@@ -56,9 +56,8 @@ void reportaErrorDeDatos(const db::ErrorInfo& error, bool& reintentar, int& codi
         codigoError = db::native::ReferenceViolated;
         break;
     case db::native::DuplicateKey:
-        MsgBox(QStringLiteral(
-                   "La clave/código que intenta registrar ya existe, imposible duplicar el registro.  "
-                   "Favor de verificar su captura"),
+        MsgBox(QStringLiteral("La clave/código que intenta registrar ya existe, imposible duplicar el registro.  "
+                              "Favor de verificar su captura"),
                vbCritical, kTituloAcceso);
         break;
     case db::native::SessionEnded:
@@ -115,8 +114,7 @@ ErrorEjecucion errorDeEjecucion(const std::exception& e)
 namespace {
 
 // `errores` is a copy: the session-end case closes gCnn, which may clear its collection.
-void maneja(const QList<db::ErrorInfo>& errores, bool& reintentar, int& codigoError,
-            const ErrorEjecucion& ejecucion)
+void maneja(const QList<db::ErrorInfo>& errores, bool& reintentar, int& codigoError, const ErrorEjecucion& ejecucion)
 {
     if (esErrorDeDatos(ejecucion.numero)) {
         for (const db::ErrorInfo& error : errores)
@@ -134,8 +132,7 @@ void ManejaErrorADO(bool& reintentar, int& codigoError, const ErrorEjecucion& ej
     maneja(gCnn.errors(), reintentar, codigoError, ejecucion);
 }
 
-void ManejaErrorADO(const db::Connection& conexion, bool& reintentar, int& codigoError,
-                    const ErrorEjecucion& ejecucion)
+void ManejaErrorADO(const db::Connection& conexion, bool& reintentar, int& codigoError, const ErrorEjecucion& ejecucion)
 {
     maneja(conexion.errors(), reintentar, codigoError, ejecucion);
 }

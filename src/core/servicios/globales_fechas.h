@@ -17,4 +17,4 @@ QString PeriodoEnLetra(const QDate& primera, const QDate& ultima);
 // outside 1-12.
 int DiasDelMes(int mes);
 
-}  // namespace talvero::GLOBALES
+} // namespace talvero::GLOBALES

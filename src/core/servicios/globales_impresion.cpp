@@ -19,16 +19,14 @@ namespace {
 bool mascaraValida(const QString& mascara)
 {
     if (mascara.isEmpty() || !(mascara.contains(u'\\') || mascara.contains(u'#') || mascara.contains(u'!'))) {
-        MsgBox(QStringLiteral(
-                   "La(una) mascarilla especificada NO ES VALIDA, el resultado de impresión se omitirá, "
-                   "Verifique......"),
+        MsgBox(QStringLiteral("La(una) mascarilla especificada NO ES VALIDA, el resultado de impresión se omitirá, "
+                              "Verifique......"),
                vbCritical, QStringLiteral("MENSAJE"));
         return false;
     }
     if (mascara.contains(QLatin1String("#\\"))) {
-        MsgBox(QStringLiteral(
-                   "Debe haber al menos un espacio entre una máscara numérica y otra alfanumérica,\n"
-                   "el resultado de impresión se omitirá debido a que sería incorrecto, verifique......"),
+        MsgBox(QStringLiteral("Debe haber al menos un espacio entre una máscara numérica y otra alfanumérica,\n"
+                              "el resultado de impresión se omitirá debido a que sería incorrecto, verifique......"),
                vbCritical, QStringLiteral("MENSAJE"));
         return false;
     }
@@ -60,9 +58,8 @@ QString ensanchaBlancos(const QString& linea)
 void PrintUSING(const QString& mascara, const PrintValues& valores, int& modo, QString& resultado)
 {
     if (modo < 0 || modo > 3) {
-        MsgBox(QStringLiteral(
-                   "El parámetro de impresión del PrintUSING(penúltimo) debe de ser 0,1,2, ó 3, se tomará "
-                   "como 0..."),
+        MsgBox(QStringLiteral("El parámetro de impresión del PrintUSING(penúltimo) debe de ser 0,1,2, ó 3, se tomará "
+                              "como 0..."),
                vbCritical, QStringLiteral("ADVERTENCIA"));
         modo = 0;
     }
@@ -115,8 +112,7 @@ void ImprimeImportesPorCuenta(int folio, bool imprimir)
     const QString mascara =
         margen + QStringLiteral(" \\                         \\  \\                 \\  ###,###,###.#0");
 
-    std::optional<db::Recordset> rs =
-        EjecutaComando(gCnn, true, QStringLiteral("COM_ImportePorCuenta"), {folio});
+    std::optional<db::Recordset> rs = EjecutaComando(gCnn, true, QStringLiteral("COM_ImportePorCuenta"), {folio});
     if (!rs) return; // already reported by the error handler
     try {
         PrinterControl& impresora = sPrinter();
@@ -128,8 +124,8 @@ void ImprimeImportesPorCuenta(int folio, bool imprimir)
                 impresora.ImprimeLinea(regla);
                 hayRenglones = true;
             }
-            impresora.ImprimeUsing(mascara, rs->value(QStringLiteral("Cuenta")),
-                                   rs->value(QStringLiteral("CCosto")), rs->value(QStringLiteral("Importe")));
+            impresora.ImprimeUsing(mascara, rs->value(QStringLiteral("Cuenta")), rs->value(QStringLiteral("CCosto")),
+                                   rs->value(QStringLiteral("Importe")));
         }
         if (hayRenglones) impresora.Salta();
         CierraRecordset(*rs);
@@ -151,8 +147,7 @@ QString PatronCodigo39(QChar caracter)
     const char16_t c = caracter.unicode();
     if (c >= u'0' && c <= u'9') return QString::fromLatin1(digitos[c - u'0']);
     if (c >= u'A' && c <= u'Z') return QString::fromLatin1(letras[c - u'A']);
-    static const char* const signos[] = {"1 2121",   "1 1122",   "2 1121",  "1 1 1 11",
-                                         "11 1 1 1", "1 11 1 1", "1 1 11 1"};
+    static const char* const signos[] = {"1 2121", "1 1122", "2 1121", "1 1 1 11", "11 1 1 1", "1 11 1 1", "1 1 11 1"};
     const qsizetype signo = QStringView(u" -.$%+/").indexOf(caracter);
     return signo < 0 ? QString() : QString::fromLatin1(signos[signo]);
 }

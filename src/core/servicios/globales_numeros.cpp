@@ -36,17 +36,48 @@ QString RellenaCeros(const QVariant& value, int width)
 
 namespace {
 
-const std::array<const char*, 30> kUnidades = {
-    "", "UN ", "DOS ", "TRES ", "CUATRO ", "CINCO ", "SEIS ", "SIETE ", "OCHO ", "NUEVE ",
-    "DIEZ ", "ONCE ", "DOCE ", "TRECE ", "CATORCE ", "QUINCE ", "DIECISEIS ", "DIECISIETE ",
-    "DIECIOCHO ", "DIECINUEVE ", "VEINTE ", "VEINTIUN ", "VEINTIDOS ", "VEINTITRES ",
-    "VEINTICUATRO ", "VEINTICINCO ", "VEINTISEIS ", "VEINTISIETE ", "VEINTIOCHO ", "VEINTINUEVE "};
-const std::array<const char*, 10> kDecenas = {
-    "", "DIEZ ", "VEINTE ", "TREINTA ", "CUARENTA ", "CINCUENTA ", "SESENTA ", "SETENTA ",
-    "OCHENTA ", "NOVENTA "};
-const std::array<const char*, 10> kCentenas = {
-    "", "CIENTO ", "DOSCIENTOS ", "TRESCIENTOS ", "CUATROCIENTOS ", "QUINIENTOS ", "SEISCIENTOS ",
-    "SETECIENTOS ", "OCHOCIENTOS ", "NOVECIENTOS "};
+const std::array<const char*, 30> kUnidades = {"",
+                                               "UN ",
+                                               "DOS ",
+                                               "TRES ",
+                                               "CUATRO ",
+                                               "CINCO ",
+                                               "SEIS ",
+                                               "SIETE ",
+                                               "OCHO ",
+                                               "NUEVE ",
+                                               "DIEZ ",
+                                               "ONCE ",
+                                               "DOCE ",
+                                               "TRECE ",
+                                               "CATORCE ",
+                                               "QUINCE ",
+                                               "DIECISEIS ",
+                                               "DIECISIETE ",
+                                               "DIECIOCHO ",
+                                               "DIECINUEVE ",
+                                               "VEINTE ",
+                                               "VEINTIUN ",
+                                               "VEINTIDOS ",
+                                               "VEINTITRES ",
+                                               "VEINTICUATRO ",
+                                               "VEINTICINCO ",
+                                               "VEINTISEIS ",
+                                               "VEINTISIETE ",
+                                               "VEINTIOCHO ",
+                                               "VEINTINUEVE "};
+const std::array<const char*, 10> kDecenas = {"",           "DIEZ ",    "VEINTE ",  "TREINTA ", "CUARENTA ",
+                                              "CINCUENTA ", "SESENTA ", "SETENTA ", "OCHENTA ", "NOVENTA "};
+const std::array<const char*, 10> kCentenas = {"",
+                                               "CIENTO ",
+                                               "DOSCIENTOS ",
+                                               "TRESCIENTOS ",
+                                               "CUATROCIENTOS ",
+                                               "QUINIENTOS ",
+                                               "SEISCIENTOS ",
+                                               "SETECIENTOS ",
+                                               "OCHOCIENTOS ",
+                                               "NOVECIENTOS "};
 // Suffix of each group of three digits, from the billions down to the units.
 const std::array<const char*, 5> kSufijos = {"BILLONES ", "MIL ", "MILLONES ", "MIL ", ""};
 
@@ -88,7 +119,7 @@ QString palabrasDeEntero(long long whole)
     return words;
 }
 
-}  // namespace
+} // namespace
 
 QString NumeroALetras(Decimal amount, const QString& currency)
 {
@@ -110,8 +141,9 @@ QString NumeroALetras(Decimal amount, const QString& currency)
     if (currency.isEmpty()) return words + QStringLiteral("PESOS ") + centsText + QStringLiteral("/100 M.N.)");
     const qsizetype slash = currency.indexOf(u'/');
     if (slash >= 0)
-        return words + currency.left(slash) + u' ' + centsText + QStringLiteral("/100 ") + currency.mid(slash + 1) + u')';
+        return words + currency.left(slash) + u' ' + centsText + QStringLiteral("/100 ") + currency.mid(slash + 1) +
+               u')';
     return words + currency + u' ' + centsText + QStringLiteral("/100)");
 }
 
-}  // namespace talvero::GLOBALES
+} // namespace talvero::GLOBALES

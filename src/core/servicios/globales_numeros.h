@@ -25,4 +25,4 @@ QString RellenaCeros(const QVariant& value, int width);
 // words: the workstation beeps and the text is empty.
 QString NumeroALetras(Decimal amount, const QString& currency = {});
 
-}  // namespace talvero::GLOBALES
+} // namespace talvero::GLOBALES

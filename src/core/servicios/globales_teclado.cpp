@@ -38,8 +38,7 @@ int FiltraDigitos(int& KeyAscii, const QString& extras)
 
 int FiltraLetras(int& KeyAscii, const QString& extras)
 {
-    if ((KeyAscii >= 'A' && KeyAscii <= 'Z') || esControl(KeyAscii) || enExtras(KeyAscii, extras))
-        return KeyAscii;
+    if ((KeyAscii >= 'A' && KeyAscii <= 'Z') || esControl(KeyAscii) || enExtras(KeyAscii, extras)) return KeyAscii;
     return 0;
 }
 

@@ -8,8 +8,8 @@ namespace talvero::GlobalesResp {
 
 QStringList ListaBasesDatos(const db::ConnectionInfo& servidor, bool todas)
 {
-    static const QStringList propias{QStringLiteral("MASTER"), QStringLiteral("MODEL"), QStringLiteral("MSDB"),
-                                     QStringLiteral("NORTHWIND"), QStringLiteral("PUBS"), QStringLiteral("TEMPDB")};
+    static const QStringList propias{QStringLiteral("MASTER"),    QStringLiteral("MODEL"), QStringLiteral("MSDB"),
+                                     QStringLiteral("NORTHWIND"), QStringLiteral("PUBS"),  QStringLiteral("TEMPDB")};
     QStringList nombres;
     for (const QString& nombre : db::listDatabases(servidor))
         if (todas || !propias.contains(nombre.toUpper())) nombres << nombre;
@@ -21,8 +21,8 @@ QString EquiposConectados(const QString& baseDatos, db::Connection& cnn, bool un
     Q_UNUSED(baseDatos); // the rows live in the database itself: `cnn` is open on it
     if (!cnn.tableExists(QStringLiteral("AU_Usuario_Hostname"))) return {};
     QStringList equipos;
-    for (db::Recordset rs = cnn.execute(QStringLiteral("SELECT HostName FROM AU_Usuario_Hostname"));
-         !rs.eof(); rs.moveNext()) {
+    for (db::Recordset rs = cnn.execute(QStringLiteral("SELECT HostName FROM AU_Usuario_Hostname")); !rs.eof();
+         rs.moveNext()) {
         const QString equipo = rs.value(0).toString().trimmed();
         if (!equipo.isEmpty() && !equipos.contains(equipo)) equipos << equipo;
     }

@@ -12,7 +12,8 @@ namespace {
 long long sumaClave(const QString& key)
 {
     long long sum = 0;
-    for (char byte : cp1252::encode(key)) sum += static_cast<unsigned char>(byte);
+    for (char byte : cp1252::encode(key))
+        sum += static_cast<unsigned char>(byte);
     return sum;
 }
 
@@ -20,12 +21,18 @@ long long sumaClave(const QString& key)
 long long desplazamiento(long long i, long long s)
 {
     switch (i % 6) {
-    case 1: return s - 4;
-    case 2: return 6 - s;
-    case 3: return s + 1;
-    case 4: return 7 - s;
-    case 5: return s;
-    default: return 2 - s;
+    case 1:
+        return s - 4;
+    case 2:
+        return 6 - s;
+    case 3:
+        return s + 1;
+    case 4:
+        return 7 - s;
+    case 5:
+        return s;
+    default:
+        return 2 - s;
     }
 }
 
@@ -35,13 +42,14 @@ const std::array<int, 256>& posiciones()
     static const std::array<int, 256> table = [] {
         std::array<int, 256> t{};
         const QString& alphabet = PreparaAlfabeto();
-        for (int i = 0; i < alphabet.size(); ++i) t[alphabet.at(i).unicode()] = i + 1;
+        for (int i = 0; i < alphabet.size(); ++i)
+            t[alphabet.at(i).unicode()] = i + 1;
         return t;
     }();
     return table;
 }
 
-}  // namespace
+} // namespace
 
 const QString& PreparaAlfabeto()
 {
@@ -81,8 +89,14 @@ QString Transforma(const QString& text, const QString& key, int direction)
     return out;
 }
 
-QString Cifra(const QString& text, const QString& key) { return Transforma(text, key, +1); }
+QString Cifra(const QString& text, const QString& key)
+{
+    return Transforma(text, key, +1);
+}
 
-QString Descifra(const QString& text, const QString& key) { return Transforma(text, key, -1); }
+QString Descifra(const QString& text, const QString& key)
+{
+    return Transforma(text, key, -1);
+}
 
-}  // namespace talvero::mCrypt
+} // namespace talvero::mCrypt

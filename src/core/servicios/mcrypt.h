@@ -27,4 +27,4 @@ QChar CaracterEnPosicion(long long posicion);
 // The enciphering walk; direction +1 enciphers, -1 deciphers.
 QString Transforma(const QString& text, const QString& key, int direction);
 
-}  // namespace talvero::mCrypt
+} // namespace talvero::mCrypt

@@ -87,4 +87,4 @@ QString EncriptaClave(const QString& texto, const QString& llave);
 // blank value; a one-character value throws std::invalid_argument.
 QString DesencriptaClave(const QString& guardado, const QString& llave);
 
-}  // namespace talvero::MenuModulo
+} // namespace talvero::MenuModulo

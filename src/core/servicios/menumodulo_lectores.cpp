@@ -19,7 +19,10 @@
 namespace talvero::MenuModulo {
 namespace {
 
-bool esNulo(const QVariant& v) { return !v.isValid() || v.isNull(); }
+bool esNulo(const QVariant& v)
+{
+    return !v.isValid() || v.isNull();
+}
 
 bool esNumero(const QVariant& v)
 {
@@ -44,8 +47,7 @@ bool esNumero(const QVariant& v)
 }
 
 // A whole number read from the text when it lies within [lo, hi], rounded halves to even.
-template <class T>
-T enteroEnRango(QStringView text, T defecto)
+template <class T> T enteroEnRango(QStringView text, T defecto)
 {
     const std::optional<Decimal> read = Decimal::parse(rGenerales::ValTexto(text));
     if (!read || *read < Decimal(qint64(std::numeric_limits<T>::min())) ||
@@ -89,11 +91,20 @@ QString programa()
     return QCoreApplication::applicationDirPath();
 }
 
-}  // namespace
+} // namespace
 
-qint16 ValEntero(QStringView text, qint16 defecto) { return enteroEnRango<qint16>(text, defecto); }
-quint8 ValByte(QStringView text, quint8 defecto) { return enteroEnRango<quint8>(text, defecto); }
-qint32 ValLargo(QStringView text, qint32 defecto) { return enteroEnRango<qint32>(text, defecto); }
+qint16 ValEntero(QStringView text, qint16 defecto)
+{
+    return enteroEnRango<qint16>(text, defecto);
+}
+quint8 ValByte(QStringView text, quint8 defecto)
+{
+    return enteroEnRango<quint8>(text, defecto);
+}
+qint32 ValLargo(QStringView text, qint32 defecto)
+{
+    return enteroEnRango<qint32>(text, defecto);
+}
 
 double ValDoble(QStringView text, double defecto)
 {
@@ -115,7 +126,7 @@ QDateTime NzFecha(const QVariant& valor, const QDateTime& defecto)
     if (valor.metaType().id() == QMetaType::QDate) return QDateTime(valor.toDate(), QTime(0, 0));
     if (esNumero(valor)) return desdeSerial(valor.toDouble());
     const QString text = texto(valor).trimmed();
-    static const char* const formats[] = {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy", "d/M/yyyy",
+    static const char* const formats[] = {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm",    "dd/MM/yyyy", "d/M/yyyy",
                                           "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd"};
     for (const char* format : formats) {
         const QDateTime dt = QDateTime::fromString(text, QLatin1String(format));
@@ -132,8 +143,7 @@ qint32 NzLargo(const QVariant& valor, qint32 defecto)
     const int tipo = valor.metaType().id();
     if (tipo == QMetaType::LongLong || tipo == QMetaType::Int) {
         const qlonglong n = valor.toLongLong();
-        return n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max() ? qint32(n)
-                                                                                                  : defecto;
+        return n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max() ? qint32(n) : defecto;
     }
     return ValLargo(NzTexto(valor), defecto);
 }
@@ -172,7 +182,10 @@ bool NzBooleano(const QVariant& valor)
     return n == Decimal(1) || n == Decimal(-1);
 }
 
-qint32 NzBandera(const QVariant& valor) { return NzBooleano(valor) ? 1 : 0; }
+qint32 NzBandera(const QVariant& valor)
+{
+    return NzBooleano(valor) ? 1 : 0;
+}
 
 void CierraRecordset(db::Recordset& rs)
 {
@@ -197,8 +210,9 @@ QString CombinaRuta(const QString& archivo, const QString& carpeta)
 bool ValidaAlmacenUsuario(qint16 almacen)
 {
     if (almacen == 0 || gAlmacenUsuario == 0 || gAlmacenUsuario == almacen) return true;
-    MsgBox(QStringLiteral("El usuario no esta autorizado para modificar, consultar o procesar documentos en este almacén"),
-           vbInformation);
+    MsgBox(
+        QStringLiteral("El usuario no esta autorizado para modificar, consultar o procesar documentos en este almacén"),
+        vbInformation);
     return false;
 }
 
@@ -211,7 +225,7 @@ QString carpetaPrivada()
 {
     QString temp = qEnvironmentVariable("temp");
     if (temp.isEmpty()) temp = QDir::tempPath();
-    static QHash<QString, std::shared_ptr<QTemporaryDir>> carpetas;   // by temporary folder
+    static QHash<QString, std::shared_ptr<QTemporaryDir>> carpetas; // by temporary folder
     std::shared_ptr<QTemporaryDir>& carpeta = carpetas[temp];
     if (!carpeta) carpeta = std::make_shared<QTemporaryDir>(QDir(temp).filePath(QStringLiteral("Talvero-XXXXXX")));
     return carpeta->isValid() ? carpeta->path() : QString();
@@ -239,4 +253,4 @@ QString RutaImagenMenu(const QString& subcarpeta, qint32 id, const QString& exte
     return folder.isEmpty() ? QString() : CombinaRuta(QString::number(id) + u'.' + extension, folder);
 }
 
-}  // namespace talvero::MenuModulo
+} // namespace talvero::MenuModulo

@@ -41,10 +41,9 @@ QString DiaSemana(const QDate& fecha);
 // ---- Ordering a pair ---------------------------------------------------------------------------
 // Puts a pair of range bounds in order: swaps them when a is greater than b. Texts compare by
 // character codes, numbers and dates by value.
-template <class T>
-void OrdenaPar(T& a, T& b)
+template <class T> void OrdenaPar(T& a, T& b)
 {
     if (b < a) std::swap(a, b);
 }
 
-}  // namespace talvero::rGenerales
+} // namespace talvero::rGenerales

@@ -8,9 +8,8 @@ namespace talvero::rGenerales {
 QString Mes2Letra(int mes, int forma)
 {
     // Each name padded to ten characters; the forms cut or trim the same slice.
-    static const QString meses = QStringLiteral(
-        "Enero     Febrero   Marzo     Abril     Mayo      Junio     "
-        "Julio     Agosto    SeptiembreOctubre   Noviembre Diciembre ");
+    static const QString meses = QStringLiteral("Enero     Febrero   Marzo     Abril     Mayo      Junio     "
+                                                "Julio     Agosto    SeptiembreOctubre   Noviembre Diciembre ");
     QString nombre;
     if (mes >= 1 && mes <= 12) {
         nombre = meses.mid(10 * mes - 10, 10);
@@ -29,4 +28,4 @@ QString DiaSemana(const QDate& fecha)
     return fecha.isValid() ? QString::fromLatin1(dias[fecha.dayOfWeek() % 7]) : QString();
 }
 
-}  // namespace talvero::rGenerales
+} // namespace talvero::rGenerales

@@ -5,7 +5,10 @@
 namespace talvero::rGenerales {
 namespace {
 
-Decimal constante(const char* text) { return *Decimal::parse(QString::fromLatin1(text)); }
+Decimal constante(const char* text)
+{
+    return *Decimal::parse(QString::fromLatin1(text));
+}
 
 // Fix((x + addend × Sgn(x)) × 10^decimals) / 10^decimals; the addend's product with the sign
 // is the addend itself, its opposite or nothing.
@@ -15,7 +18,7 @@ Decimal redondea(Decimal x, const Decimal& addend, int decimals)
     return (signo > 0 ? x + addend : signo < 0 ? x - addend : x).truncated(decimals);
 }
 
-}  // namespace
+} // namespace
 
 Decimal Redondea2(Decimal x)
 {
@@ -38,7 +41,7 @@ Decimal Redondea4(Decimal x)
 Decimal RedondeaCentavos(Decimal x)
 {
     static const Decimal twoCents = constante("0.02");
-    static const Decimal addend = constante("0.0103");   // half of two cents and 0.0003
+    static const Decimal addend = constante("0.0103"); // half of two cents and 0.0003
     static const Decimal correction = constante("0.3");
     const Decimal sign(x.sign());
     const Decimal multiples = ((x + addend * sign) / twoCents).truncated(0);
@@ -59,4 +62,4 @@ Decimal QuitaComas(QStringView text)
     return AMoneda(ValDecimal(plain));
 }
 
-}  // namespace talvero::rGenerales
+} // namespace talvero::rGenerales

@@ -31,15 +31,22 @@ QStringList items(QString lista, bool trimRest)
 QString sinBlancosAlFinal(const QString& text)
 {
     qsizetype n = text.size();
-    while (n > 0 && text.at(n - 1).isSpace()) --n;
+    while (n > 0 && text.at(n - 1).isSpace())
+        --n;
     return text.left(n);
 }
 
 // A text as an SQL literal: between apostrophes, each apostrophe inside doubled.
-QString literal(QString text) { return u'\'' + text.replace(u'\'', QStringLiteral("''")) + u'\''; }
+QString literal(QString text)
+{
+    return u'\'' + text.replace(u'\'', QStringLiteral("''")) + u'\'';
+}
 
 // A number as the condition writes it: parsed, so only digits, "-" and "." reach the SQL.
-QString numero(const QString& text) { return rGenerales::ValDecimal(text).toString(); }
+QString numero(const QString& text)
+{
+    return rGenerales::ValDecimal(text).toString();
+}
 
 void agrega(QString& condicion, const QStringList& terminos)
 {
@@ -68,8 +75,8 @@ std::optional<QDate> leeFecha(const QString& typed)
     pos += 2;
     if (text.mid(pos, 1) == u"/") ++pos;
     const QString year = text.mid(pos);
-    if (!digits(day) || day.size() != 2 || !digits(month) || month.size() != 2 || !digits(year) ||
-        year.size() < 2 || year.size() > 4)
+    if (!digits(day) || day.size() != 2 || !digits(month) || month.size() != 2 || !digits(year) || year.size() < 2 ||
+        year.size() > 4)
         return std::nullopt;
     int y = year.toInt();
     if (y < 100) y += y < 30 ? 2000 : 1900;
@@ -85,7 +92,10 @@ QString ddmmyy(const QDate& d)
     const bool dosCifras = d.year() >= 1930 && d.year() <= 2029;
     return d.toString(dosCifras ? QStringLiteral("ddMMyy") : QStringLiteral("ddMMyyyy"));
 }
-QString fechaSql(const QDate& d) { return u'\'' + d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00'"); }
+QString fechaSql(const QDate& d)
+{
+    return u'\'' + d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00'");
+}
 
 // The terms of a list; `valor` writes each value (normalised: a number as parsed) into a term.
 QString rangos(QString& condicion, const QString& columna, const QString& lista, bool entrecomillado,
@@ -125,7 +135,7 @@ QString rangos(QString& condicion, const QString& columna, const QString& lista,
     return normalizada.join(u',');
 }
 
-}  // namespace
+} // namespace
 
 QString CondicionRangos(QString& condicion, const QString& columna, const QString& lista, bool entrecomillado)
 {
@@ -186,4 +196,4 @@ QString CondicionRangosFecha(QString& condicion, const QString& columna, const Q
     return normalizada.join(u',');
 }
 
-}  // namespace talvero::SQL
+} // namespace talvero::SQL

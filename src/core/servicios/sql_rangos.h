@@ -34,4 +34,4 @@ bool ListaSinValores(const QString& lista);
 // (ddmmyyyy for a year outside 1930-2029, which ddmmyy would read in another century).
 QString CondicionRangosFecha(QString& condicion, const QString& columna, const QString& lista);
 
-}  // namespace talvero::SQL
+} // namespace talvero::SQL

@@ -38,10 +38,8 @@ int otrasSesiones(db::Connection& anterior)
     const int sesiones = db::otherSessions(anterior);
     if (sesiones >= 0) return sesiones;
     if (!anterior.tableExists(QStringLiteral("AU_Usuario_Hostname"))) return 0;
-    const QString estacion = gNombreComputadora.isEmpty() ? workstationName().left(30).trimmed()
-                                                          : gNombreComputadora;
-    return anterior
-        .execute(QStringLiteral("SELECT COUNT(*) FROM AU_Usuario_Hostname WHERE HostName <> ?"), {estacion})
+    const QString estacion = gNombreComputadora.isEmpty() ? workstationName().left(30).trimmed() : gNombreComputadora;
+    return anterior.execute(QStringLiteral("SELECT COUNT(*) FROM AU_Usuario_Hostname WHERE HostName <> ?"), {estacion})
         .value(0)
         .toInt();
 }
@@ -80,8 +78,8 @@ void AvanceActualizacion::termina()
 // ---------------------------------------------------------------------------------------------
 // Names and the check
 
-ActualizacionBD::ActualizacionBD(db::ConnectionInfo empresa, QString dataSource, QString nombreBD,
-                                 QString carpeta, int empClave, QString tituloLogin)
+ActualizacionBD::ActualizacionBD(db::ConnectionInfo empresa, QString dataSource, QString nombreBD, QString carpeta,
+                                 int empClave, QString tituloLogin)
     : empresa_(std::move(empresa)), dataSource_(std::move(dataSource)), nombreBD_(std::move(nombreBD)),
       carpeta_(std::move(carpeta)), empClave_(empClave), tituloLogin_(std::move(tituloLogin))
 {
@@ -153,10 +151,9 @@ bool ActualizacionBD::Pendiente() const
 
 ActualizacionBD::Respuesta ActualizacionBD::Pregunta(const QString& nombreEmpresa)
 {
-    const int respuesta =
-        MsgBox(QStringLiteral("Se detectaron cambios en la base de datos de ") + nombreEmpresa +
-                   QStringLiteral(".\r\n¿Desea llevar a cabo la actualización?"),
-               vbYesNoCancel + vbInformation, kTitulo);
+    const int respuesta = MsgBox(QStringLiteral("Se detectaron cambios en la base de datos de ") + nombreEmpresa +
+                                     QStringLiteral(".\r\n¿Desea llevar a cabo la actualización?"),
+                                 vbYesNoCancel + vbInformation, kTitulo);
     if (respuesta == vbYes) return Respuesta::Actualizar;
     if (respuesta == vbNo) return Respuesta::Omitir;
     return Respuesta::Cancelar;
@@ -168,8 +165,8 @@ ActualizacionBD::Respuesta ActualizacionBD::Pregunta(const QString& nombreEmpres
 void ActualizacionBD::anotaError(const QString& lote, int numero, const QString& descripcion)
 {
     if (errores_.isEmpty()) errores_ = kEncabezadoErrores + QStringLiteral("\r\n\r\n");
-    errores_ += lote + QStringLiteral("\r\n") + QString::number(numero) + u' ' + descripcion +
-                QStringLiteral("\r\n\r\n\r\n");
+    errores_ +=
+        lote + QStringLiteral("\r\n") + QString::number(numero) + u' ' + descripcion + QStringLiteral("\r\n\r\n\r\n");
 }
 
 ActualizacionBD::Resultado ActualizacionBD::Ejecuta(AvanceActualizacion* avance, const QDateTime& ahora)
@@ -242,8 +239,7 @@ ActualizacionBD::Resultado ActualizacionBD::Ejecuta(AvanceActualizacion* avance,
 }
 
 ActualizacionBD::Resultado ActualizacionBD::terminaFallida(AvanceActualizacion& av, const QString& razon,
-                                                           const db::ConnectionInfo* nueva,
-                                                           const QDateTime& ahora)
+                                                           const db::ConnectionInfo* nueva, const QDateTime& ahora)
 {
     if (nueva) {
         try {
@@ -260,7 +256,8 @@ ActualizacionBD::Resultado ActualizacionBD::terminaFallida(AvanceActualizacion& 
     const QString noSeLlevoACabo = QStringLiteral("La actualización de la base de datos no se llevó a cabo: ") + razon;
     anotaError({}, 0, noSeLlevoACabo);
     grabaLog(ahora);
-    QString texto = noSeLlevoACabo + QStringLiteral("\r\nLa base de datos no se modificó y se sigue usando como estaba.");
+    QString texto =
+        noSeLlevoACabo + QStringLiteral("\r\nLa base de datos no se modificó y se sigue usando como estaba.");
     if (!archivoLog_.isEmpty()) texto += QStringLiteral("\r\nEl detalle está en ") + archivoLog_;
     MsgBox(texto, vbCritical, kTitulo);
     return Resultado::Fallida;
@@ -274,9 +271,8 @@ QString ActualizacionBD::respalda(db::Connection& anterior, const QDateTime& aho
         MsgBox(kRutasRespaldo + u' ', vbInformation, tituloLogin_);
         carpeta = carpeta_;
     }
-    const QString nombre = NombreBaseSinSufijo(empresa_.database) + u'_' +
-                           ahora.toString(QStringLiteral("ddMMyyyy")) + u'_' +
-                           ahora.toString(QStringLiteral("hhmmss")) + QStringLiteral(".Bak");
+    const QString nombre = NombreBaseSinSufijo(empresa_.database) + u'_' + ahora.toString(QStringLiteral("ddMMyyyy")) +
+                           u'_' + ahora.toString(QStringLiteral("hhmmss")) + QStringLiteral(".Bak");
     QString archivo = QDir(carpeta).filePath(nombre);
     try {
         db::backupTo(anterior, archivo);
@@ -310,21 +306,21 @@ QString ActualizacionBD::leeScript(const QString& archivo, bool obligatorio)
                     QStringLiteral(" en la carpeta del programa")};
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        anotaError({}, 0, QStringLiteral("No se pudo leer ") + file.fileName() + QStringLiteral(": ") +
-                              file.errorString());
+        anotaError({}, 0,
+                   QStringLiteral("No se pudo leer ") + file.fileName() + QStringLiteral(": ") + file.errorString());
         throw Fallo{QStringLiteral("no se pudo leer el guión ") + archivo};
     }
     const QByteArray contenido = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        anotaError({}, 0, QStringLiteral("No se pudo leer ") + file.fileName() + QStringLiteral(": ") +
-                              file.errorString());
+        anotaError({}, 0,
+                   QStringLiteral("No se pudo leer ") + file.fileName() + QStringLiteral(": ") + file.errorString());
         throw Fallo{QStringLiteral("no se pudo leer el guión ") + archivo};
     }
     return QString::fromUtf8(contenido);
 }
 
-void ActualizacionBD::ejecutaScript(db::Connection& nueva, const QString& archivo, const QString& texto,
-                                    int desde, int hasta, AvanceActualizacion& av)
+void ActualizacionBD::ejecutaScript(db::Connection& nueva, const QString& archivo, const QString& texto, int desde,
+                                    int hasta, AvanceActualizacion& av)
 {
     const QStringList lineas = Lineas(texto);
     const QStringList lotes = Lotes(lineas);
@@ -355,9 +351,8 @@ QHash<QString, QString> tablasPorNombre(db::Connection& cnn)
 
 // The columns both tables have, as (old name, new name); the old columns the new table lacks
 // go to `faltantes` when given.
-QList<QPair<QString, QString>> columnasComunes(db::Connection& anterior, db::Connection& nueva,
-                                               const QString& tabla, const QString& tablaNueva,
-                                               QStringList* faltantes = nullptr)
+QList<QPair<QString, QString>> columnasComunes(db::Connection& anterior, db::Connection& nueva, const QString& tabla,
+                                               const QString& tablaNueva, QStringList* faltantes = nullptr)
 {
     QHash<QString, QString> nuevas;
     for (const db::ColumnInfo& columna : nueva.columns(tablaNueva))
@@ -403,7 +398,8 @@ void ActualizacionBD::revisaPerdidas(db::Connection& anterior, db::Connection& n
         const qlonglong antes = registros(anterior, tabla);
         const qlonglong despues = registros(nueva, it.value());
         if (despues < antes)
-            perdidas << QStringLiteral("%1 de los %2 registros de la tabla %3").arg(antes - despues).arg(antes).arg(tabla);
+            perdidas
+                << QStringLiteral("%1 de los %2 registros de la tabla %3").arg(antes - despues).arg(antes).arg(tabla);
     }
     if (perdidas.isEmpty()) return;
     for (const QString& perdida : perdidas)
@@ -412,8 +408,7 @@ void ActualizacionBD::revisaPerdidas(db::Connection& anterior, db::Connection& n
                 perdidas.join(QStringLiteral("; "))};
 }
 
-QStringList ActualizacionBD::copiaFilas(db::Connection& anterior, db::Connection& nueva,
-                                        AvanceActualizacion& av)
+QStringList ActualizacionBD::copiaFilas(db::Connection& anterior, db::Connection& nueva, AvanceActualizacion& av)
 {
     const QHash<QString, QString> tablasNuevas = tablasPorNombre(nueva);
 
@@ -450,10 +445,9 @@ QStringList ActualizacionBD::copiaFilas(db::Connection& anterior, db::Connection
                     db::Recordset filas =
                         anterior.execute(QStringLiteral("SELECT ") + origen.join(QStringLiteral(", ")) +
                                          QStringLiteral(" FROM ") + copia.anterior);
-                    const QString insert = QStringLiteral("INSERT INTO ") + copia.nueva +
-                                           QStringLiteral(" (") + destino.join(QStringLiteral(", ")) +
-                                           QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) +
-                                           u')';
+                    const QString insert = QStringLiteral("INSERT INTO ") + copia.nueva + QStringLiteral(" (") +
+                                           destino.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                                           marcas.join(QStringLiteral(", ")) + u')';
                     for (const QVariantList& fila : filas.rows())
                         nueva.execute(insert, fila);
                 }
@@ -492,8 +486,7 @@ QStringList ActualizacionBD::copiaFilas(db::Connection& anterior, db::Connection
     }
 }
 
-void ActualizacionBD::verificaConteos(db::Connection& anterior, db::Connection& nueva,
-                                      const QStringList& tablas)
+void ActualizacionBD::verificaConteos(db::Connection& anterior, db::Connection& nueva, const QStringList& tablas)
 {
     for (const QString& tabla : tablas) {
         const qlonglong antes = registros(anterior, tabla);
@@ -541,10 +534,9 @@ void ActualizacionBD::reemplaza(const db::ConnectionInfo& nuevaInfo, const QDate
             db::renameDatabase(db::withDatabase(empresa_, apartada), empresa_.database);
         } catch (const db::DbError& e2) {
             anotaError({}, e2.nativeNumber(),
-                       QStringLiteral("La base de datos quedó con el nombre ") + apartada +
-                           QStringLiteral(": ") + e2.description());
-            throw Fallo{QStringLiteral("no se pudo renombrar la base de datos; la anterior quedó como ") +
-                        apartada};
+                       QStringLiteral("La base de datos quedó con el nombre ") + apartada + QStringLiteral(": ") +
+                           e2.description());
+            throw Fallo{QStringLiteral("no se pudo renombrar la base de datos; la anterior quedó como ") + apartada};
         }
         throw Fallo{QStringLiteral("no se pudo renombrar la nueva base de datos")};
     }
@@ -553,8 +545,8 @@ void ActualizacionBD::reemplaza(const db::ConnectionInfo& nuevaInfo, const QDate
     } catch (const db::DbError& e) {
         // The company already works on the new database; the old one only stays behind.
         anotaError({}, e.nativeNumber(),
-                   QStringLiteral("No se pudo eliminar la base de datos anterior ") + apartada +
-                       QStringLiteral(": ") + e.description());
+                   QStringLiteral("No se pudo eliminar la base de datos anterior ") + apartada + QStringLiteral(": ") +
+                       e.description());
     }
 }
 
@@ -573,9 +565,8 @@ void ActualizacionBD::grabaCopiaAplicada()
 void ActualizacionBD::grabaLog(const QDateTime& ahora)
 {
     if (errores_.isEmpty()) return;
-    archivoLog_ =
-        QDir(carpeta_).filePath(QStringLiteral("ActErrLog_") +
-                                ahora.toString(QStringLiteral("yyyyMMdd_HHmm")) + QStringLiteral(".log"));
+    archivoLog_ = QDir(carpeta_).filePath(QStringLiteral("ActErrLog_") +
+                                          ahora.toString(QStringLiteral("yyyyMMdd_HHmm")) + QStringLiteral(".log"));
     QFile log(archivoLog_);
     if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         archivoLog_.clear();

@@ -42,8 +42,8 @@ public:
     // file names it (they name the applied copy); `carpeta`: the program folder, which holds
     // the scripts, the applied copies and the error logs; `empClave`: the company whose backup
     // folder is used; `tituloLogin`: the caption of the messages the login window shows.
-    ActualizacionBD(db::ConnectionInfo empresa, QString dataSource, QString nombreBD, QString carpeta,
-                    int empClave, QString tituloLogin = QStringLiteral("Acceso al Sistema"));
+    ActualizacionBD(db::ConnectionInfo empresa, QString dataSource, QString nombreBD, QString carpeta, int empClave,
+                    QString tituloLogin = QStringLiteral("Acceso al Sistema"));
 
     // The applied copy's file name: the server (or folder) without ".", "\", "/" and ":",
     // "_", the database and ".SQL" (SRV\DB01 and EMPRESA1 give SRVDB01_EMPRESA1.SQL).
@@ -76,8 +76,7 @@ public:
         Fallida             // something failed: the old database is in use, untouched
     };
     // Runs the update. `ahora` names the new database, the backup and the log.
-    Resultado Ejecuta(AvanceActualizacion* avance = nullptr,
-                      const QDateTime& ahora = QDateTime::currentDateTime());
+    Resultado Ejecuta(AvanceActualizacion* avance = nullptr, const QDateTime& ahora = QDateTime::currentDateTime());
 
     // The errors gathered (empty when none), the log they were written to, the backup taken.
     const QString& errores() const { return errores_; }
@@ -95,8 +94,8 @@ private:
     void anotaError(const QString& lote, int numero, const QString& descripcion);
     QString respalda(db::Connection& anterior, const QDateTime& ahora);
     QString leeScript(const QString& archivo, bool obligatorio);
-    void ejecutaScript(db::Connection& nueva, const QString& archivo, const QString& texto, int desde,
-                       int hasta, AvanceActualizacion& avance);
+    void ejecutaScript(db::Connection& nueva, const QString& archivo, const QString& texto, int desde, int hasta,
+                       AvanceActualizacion& avance);
     void revisaPerdidas(db::Connection& anterior, db::Connection& nueva, bool conFilas);
     QStringList copiaFilas(db::Connection& anterior, db::Connection& nueva, AvanceActualizacion& avance);
     void verificaConteos(db::Connection& anterior, db::Connection& nueva, const QStringList& tablas);

@@ -122,8 +122,8 @@ bool ValidacionClave::ValidaConfirmacion(const QString& nueva, const QString& co
         return false;
     }
     if (confirmacion == nueva) return true;
-    MsgBox(QStringLiteral("La contraseña NO ES IGUAL a la que dió inicialmente, intente de nuevo..."),
-           vbCritical, kTituloContrasena);
+    MsgBox(QStringLiteral("La contraseña NO ES IGUAL a la que dió inicialmente, intente de nuevo..."), vbCritical,
+           kTituloContrasena);
     return false;
 }
 
@@ -134,13 +134,11 @@ bool ValidacionClave::CambiaClave(const QString& nueva)
     if (!limpia.isEmpty() && CodificaClave(limpia).isEmpty()) {
         // Characters beyond the file's range (accented letters, "ñ") cannot be stored: say so
         // rather than keep a passcode nobody can type back.
-        MsgBox(QStringLiteral(
-                   "La contraseña no se pudo guardar: use letras sin acento, números y signos comunes."),
+        MsgBox(QStringLiteral("La contraseña no se pudo guardar: use letras sin acento, números y signos comunes."),
                vbCritical, kTituloContrasena);
     } else {
         // The folder refused the file (no right to write in it, a full disk).
-        MsgBox(QStringLiteral("La contraseña no se pudo guardar en el archivo ") +
-                   QFileInfo(ruta_).fileName() +
+        MsgBox(QStringLiteral("La contraseña no se pudo guardar en el archivo ") + QFileInfo(ruta_).fileName() +
                    QStringLiteral(", verifique que se pueda escribir en la carpeta del programa."),
                vbCritical, kTituloContrasena);
     }

@@ -40,9 +40,8 @@ bool HayClaveSupervisor()
 
 bool GLOBALES::ClaveSupervisorOK()
 {
-    const std::optional<QString> clave =
-        ui().inputBox(QStringLiteral("Clave del supervisor de almacén:"),
-                      QStringLiteral("Clave de Supervisor"), QString(), true);
+    const std::optional<QString> clave = ui().inputBox(QStringLiteral("Clave del supervisor de almacén:"),
+                                                       QStringLiteral("Clave de Supervisor"), QString(), true);
     if (clave && !clave->isEmpty()) gClaveSupervisorOK = ComparaClaveSupervisor(*clave);
     const bool leida = gClaveSupervisorOK;
     if (!leida) MsgBox(QStringLiteral("La clave especificada es incorrecta. Verifique"), vbInformation);
@@ -50,8 +49,8 @@ bool GLOBALES::ClaveSupervisorOK()
     return leida;
 }
 
-CambioClaveSupervisor CambiaClaveSupervisor(const QString& actual, const QString& nueva,
-                                            const QString& confirmacion, IntentosClave* intentos)
+CambioClaveSupervisor CambiaClaveSupervisor(const QString& actual, const QString& nueva, const QString& confirmacion,
+                                            IntentosClave* intentos)
 {
     std::optional<bool> correcta = true;
     try {

@@ -38,16 +38,9 @@ class IntentosClave;
 // the new one against its confirmation, and stores the new one. Shows the window's messages;
 // the answer says which boxes the window empties. With `intentos` (the window's count) a wrong
 // current passcode is counted, and the third answers Agotada: the window closes.
-enum class CambioClaveSupervisor {
-    Cambiada,
-    ActualIncorrecta,
-    LongitudInvalida,
-    NoCoinciden,
-    Agotada,
-    Fallo
-};
-CambioClaveSupervisor CambiaClaveSupervisor(const QString& actual, const QString& nueva,
-                                            const QString& confirmacion, IntentosClave* intentos = nullptr);
+enum class CambioClaveSupervisor { Cambiada, ActualIncorrecta, LongitudInvalida, NoCoinciden, Agotada, Fallo };
+CambioClaveSupervisor CambiaClaveSupervisor(const QString& actual, const QString& nueva, const QString& confirmacion,
+                                            IntentosClave* intentos = nullptr);
 // "La contraseña debe tener un mínimo de 5 caracteres y un máximo de 15" for a text of another
 // length; false then. The window shows it as a hint when a box is left.
 bool AvisoLongitudClaveSupervisor(const QString& texto);

@@ -23,8 +23,8 @@ db::ConnectionInfo CEmpresa::conexion() const
 }
 
 EmpresaPtr CollEmpresas::Add(const QString& Nombre, const QString& NombreCorto, const QString& DataSource,
-                             const QString& NombreBD, qint16 Clave, const QString& Imagen,
-                             const QString& Usuario, const QString& Contrasena, const QString& sKey)
+                             const QString& NombreBD, qint16 Clave, const QString& Imagen, const QString& Usuario,
+                             const QString& Contrasena, const QString& sKey)
 {
     if (!sKey.isEmpty() && Item(sKey)) return nullptr;
     auto e = std::make_shared<CEmpresa>();
@@ -48,8 +48,7 @@ int CollEmpresas::Count() const
 namespace {
 
 // The position in `items` of the index-th company (from 1), or -1.
-template <typename Items>
-qsizetype posicionDe(const Items& items, int index)
+template <typename Items> qsizetype posicionDe(const Items& items, int index)
 {
     for (qsizetype i = 0; i < items.size(); ++i)
         if (items.at(i).empresa && --index == 0) return i;
@@ -135,9 +134,8 @@ QString sinBlancos(const QString& campo)
 void reportaLecturaIncompleta(const QString& ruta, const QString& detalle)
 {
     gEmpresas.marcaLecturaIncompleta();
-    MsgBox(QStringLiteral("No se pudo leer completo el archivo ") + QFileInfo(ruta).fileName() +
-               QStringLiteral(" (") + detalle +
-               QStringLiteral("). La lista de empresas no se grabará mientras no se pueda leer."),
+    MsgBox(QStringLiteral("No se pudo leer completo el archivo ") + QFileInfo(ruta).fileName() + QStringLiteral(" (") +
+               detalle + QStringLiteral("). La lista de empresas no se grabará mientras no se pueda leer."),
            vbExclamation, QStringLiteral("Archivo de empresas"));
 }
 
@@ -286,8 +284,8 @@ bool GrabaEmpresas(const QString& ruta)
 bool EliminaEmpresa(const QString& ruta, const QString& textoElemento)
 {
     const int estilo = vbYesNo + vbExclamation + vbDefaultButton2;
-    if (MsgBox(QStringLiteral("Desea eliminar: ") + textoElemento + u'?', estilo,
-               QStringLiteral("Eliminar empresa")) == vbNo)
+    if (MsgBox(QStringLiteral("Desea eliminar: ") + textoElemento + u'?', estilo, QStringLiteral("Eliminar empresa")) ==
+        vbNo)
         return false;
     if (MsgBox(QStringLiteral("Realmente desea eliminar la empresa del menú ?"), estilo,
                QStringLiteral("Eliminar Empresa")) == vbNo)

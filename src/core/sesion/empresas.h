@@ -76,7 +76,7 @@ public:
 
 private:
     struct Entry {
-        QString key; // empty for an entry added without a key
+        QString key;        // empty for an entry added without a key
         EmpresaPtr empresa; // null for a kept line
         QString linea;
     };

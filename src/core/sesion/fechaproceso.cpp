@@ -14,8 +14,7 @@ namespace talvero {
 
 std::optional<QDateTime> ObtenerFechaProceso()
 {
-    std::optional<db::Recordset> rs =
-        GLOBALES::EjecutaComando(gCnn, true, QStringLiteral("GEN_ObtenerFechaProceso"));
+    std::optional<db::Recordset> rs = GLOBALES::EjecutaComando(gCnn, true, QStringLiteral("GEN_ObtenerFechaProceso"));
     if (!rs || rs->eof()) return std::nullopt;
     const QDateTime fecha = MenuModulo::NzFecha(rs->value(QStringLiteral("FechaProceso")));
     if (!fecha.isValid()) return std::nullopt;
@@ -54,8 +53,8 @@ CambioClave CambiaClavePropia(const QString& anterior, const QString& nueva, con
 {
     db::Connection& cnn = *gConexionMenu;
     try {
-        db::Recordset rs = cnn.execute(
-            QStringLiteral("SELECT Usuario_Nombre FROM AU_Usuario WHERE usuario_id = ?"), {gUsuarioSesion});
+        db::Recordset rs =
+            cnn.execute(QStringLiteral("SELECT Usuario_Nombre FROM AU_Usuario WHERE usuario_id = ?"), {gUsuarioSesion});
         const QString nombre = rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0));
         if (rs.eof() || !MenuModulo::ValidaClaveUsuario(nombre.trimmed(), anterior.trimmed())) {
             MsgBox(QStringLiteral("La contraseña anterior no es correcta."), vbInformation, titulo);
@@ -64,13 +63,13 @@ CambioClave CambiaClavePropia(const QString& anterior, const QString& nueva, con
         const QString n = nueva.trimmed(), c = confirmacion.trimmed();
         bool valida = true;
         if (n.isEmpty() || c.isEmpty()) {
-            MsgBox(QStringLiteral("Favor de proporcionar la contraseña y la confirmación de la misma."),
-                   vbInformation, titulo);
+            MsgBox(QStringLiteral("Favor de proporcionar la contraseña y la confirmación de la misma."), vbInformation,
+                   titulo);
             valida = false;
         }
         if (n != c) {
-            MsgBox(QStringLiteral("La contraseña no coincide con la confirmación de contraseña."),
-                   vbInformation, titulo);
+            MsgBox(QStringLiteral("La contraseña no coincide con la confirmación de contraseña."), vbInformation,
+                   titulo);
             valida = false;
         }
         if (!valida) return CambioClave::NuevaInvalida;

@@ -75,13 +75,11 @@ int PausaAleatoria()
 
 QStringList TextosSplash()
 {
-    return {QStringLiteral("Verificando Base de Datos..."),
-            QStringLiteral("Cargando Módulos y Preferencias..."),
+    return {QStringLiteral("Verificando Base de Datos..."), QStringLiteral("Cargando Módulos y Preferencias..."),
             QStringLiteral("Cargando Interfaz de Usuario..."), QStringLiteral("Iniciando...")};
 }
 
-void SecuenciaSplash(const std::function<void(const QString&)>& muestra,
-                     const std::function<void(int)>& pausa)
+void SecuenciaSplash(const std::function<void(const QString&)>& muestra, const std::function<void(int)>& pausa)
 {
     pausa(PausaAleatoria());
     for (const QString& texto : TextosSplash()) {
@@ -155,11 +153,10 @@ QString CreditosAcercaDe(const QString& carpeta, bool* leidos)
                  << QStringLiteral("Versión 2022") << QString() << QString()
                  << QStringLiteral("Vaxilon Quenmar, S.A. de C.V.")
                  << QStringLiteral("Av. de los Insurgentes 1457, Piso 3")
-                 << QStringLiteral("Col. Tlacoquemécatl, C.P. 03200")
-                 << QStringLiteral("Ciudad de México, México") << QString()
-                 << QStringLiteral("Visitenos en Internet:") << QStringLiteral("www.vaxilonquenmar.com.mx")
-                 << QString() << QStringLiteral("ó escríbanos a:")
-                 << QStringLiteral("soporte@vaxilonquenmar.com.mx") << QString() << QString();
+                 << QStringLiteral("Col. Tlacoquemécatl, C.P. 03200") << QStringLiteral("Ciudad de México, México")
+                 << QString() << QStringLiteral("Visitenos en Internet:") << QStringLiteral("www.vaxilonquenmar.com.mx")
+                 << QString() << QStringLiteral("ó escríbanos a:") << QStringLiteral("soporte@vaxilonquenmar.com.mx")
+                 << QString() << QString();
     }
     QString texto;
     for (const QString& linea : creditos)
@@ -176,8 +173,7 @@ int VistaSiguiente(int vista, bool avanza)
 
 int ObtenVista()
 {
-    return VistaSiguiente(
-        GetSetting(kPreferencias, QStringLiteral("UltimaVista"), QStringLiteral("0")).toInt(), false);
+    return VistaSiguiente(GetSetting(kPreferencias, QStringLiteral("UltimaVista"), QStringLiteral("0")).toInt(), false);
 }
 
 void GrabaVista(int vista)

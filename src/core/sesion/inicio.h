@@ -45,8 +45,7 @@ int PausaAleatoria();
 QStringList TextosSplash();
 // The splash sequence: a pause, then each text followed by a pause. `muestra` writes a text
 // into the splash and lets pending events run; `pausa` waits that many milliseconds.
-void SecuenciaSplash(const std::function<void(const QString&)>& muestra,
-                     const std::function<void(int)>& pausa);
+void SecuenciaSplash(const std::function<void(const QString&)>& muestra, const std::function<void(int)>& pausa);
 
 } // namespace ModMain
 

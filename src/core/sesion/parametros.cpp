@@ -74,8 +74,7 @@ public:
         if (!rs_ || v.isNull()) return siNulo;
         if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>();
         if (v.metaType().id() == QMetaType::Double) return Decimal::fromDouble(v.toDouble());
-        return Decimal::parse(v.toString().trimmed())
-            .value_or(Decimal::fromRaw(v.toLongLong() * Decimal::unit()));
+        return Decimal::parse(v.toString().trimmed()).value_or(Decimal::fromRaw(v.toLongLong() * Decimal::unit()));
     }
 
 private:
@@ -104,8 +103,7 @@ void leeEmpresa(CParametros& p, const Fila& f)
     p.EMP_UserID = f.recortado("EMP_UserID");
     p.EMP_CombinaCCostoSLI = f.booleano("EMP_CombinaCCostoSLI", sinPruebaDeNulo);
     p.EMP_NivelDeAcoplamientoEnContab = f.entero("EMP_NivelDeAcoplamientoEnContab", sinPruebaDeNulo);
-    p.EMP_CapturarSolicitudesSinPresupuesto =
-        f.booleano("EMP_CapturarSolicitudesSinPresupuesto", sinPruebaDeNulo);
+    p.EMP_CapturarSolicitudesSinPresupuesto = f.booleano("EMP_CapturarSolicitudesSinPresupuesto", sinPruebaDeNulo);
     p.EMP_SolicAutorizaAutomaticoPorDireccion = f.booleano("EMP_SolicAutorizaAutomaticoDireccion", false);
     p.EMP_ComparaPresupuestoAcumulado = f.entero("EMP_ComparaPresupuestoAcumulado", sinPruebaDeNulo);
     p.EMP_PttosValidarCuentayCCosto = f.booleano("EMP_PttosValidarCuentayCCosto", false);
@@ -208,13 +206,11 @@ void leeEtiquetas(CParametros& p, const Fila& f)
     p.EMP_NombreSMSTipoOrdinaria = f.recortado("EMP_NombreSMSTipoOrdinaria", QStringLiteral("Ordinaria"));
     p.EMP_NombreSMSTipoUrgente = f.recortado("EMP_NombreSMSTipoUrgente", QStringLiteral("Urgente"));
     p.EMP_NombreSubDireccion = f.recortado("EMP_NombreSubDireccion", QStringLiteral("SubDirección"));
-    QString* cuentas[] = {&p.EMP_CtaNivel1, &p.EMP_CtaNivel2, &p.EMP_CtaNivel3,
-                          &p.EMP_CtaNivel4, &p.EMP_CtaNivel5, &p.EMP_CtaNivel6,
-                          &p.EMP_CtaNivel7, &p.EMP_CtaNivel8, &p.EMP_CtaNivel9};
+    QString* cuentas[] = {&p.EMP_CtaNivel1, &p.EMP_CtaNivel2, &p.EMP_CtaNivel3, &p.EMP_CtaNivel4, &p.EMP_CtaNivel5,
+                          &p.EMP_CtaNivel6, &p.EMP_CtaNivel7, &p.EMP_CtaNivel8, &p.EMP_CtaNivel9};
     for (int i = 0; i < 9; ++i)
         *cuentas[i] = f.recortado(QStringLiteral("EMP_CtaNivel%1").arg(i + 1).toLatin1().constData());
-    QString* centros[] = {&p.EMP_CCNivel1, &p.EMP_CCNivel2, &p.EMP_CCNivel3, &p.EMP_CCNivel4,
-                          &p.EMP_CCNivel5};
+    QString* centros[] = {&p.EMP_CCNivel1, &p.EMP_CCNivel2, &p.EMP_CCNivel3, &p.EMP_CCNivel4, &p.EMP_CCNivel5};
     for (int i = 0; i < 5; ++i)
         *centros[i] = f.recortado(QStringLiteral("EMP_CCNivel%1").arg(i + 1).toLatin1().constData());
     p.EMP_NivelImprimirNombreCta = f.entero("EMP_NivelImprimirNombreCta", sinPruebaDeNulo, 0);
@@ -224,10 +220,8 @@ void leePptoEgresosXIngresos(CParametros& p, const Fila& f)
 {
     p.EMP_UsaPptoEgresosXIngresos = f.booleano("EMP_UsaPptoEgresosXIngresos", false);
     for (int mes = 1; mes <= 12; ++mes) {
-        p.EMP_Estatal[mes] =
-            f.booleano(QStringLiteral("EMP_Estatal%1").arg(mes).toLatin1().constData(), false);
-        p.EMP_Federal[mes] =
-            f.booleano(QStringLiteral("EMP_Federal%1").arg(mes).toLatin1().constData(), false);
+        p.EMP_Estatal[mes] = f.booleano(QStringLiteral("EMP_Estatal%1").arg(mes).toLatin1().constData(), false);
+        p.EMP_Federal[mes] = f.booleano(QStringLiteral("EMP_Federal%1").arg(mes).toLatin1().constData(), false);
     }
     p.EMP_UsuariosNO = f.texto("EMP_UsuariosNO", QString());
 }
@@ -238,9 +232,9 @@ int longitudNivel(const QList<int>& niveles, int indice)
     if (indice >= 0 && indice < niveles.size()) return niveles.at(indice);
     bool reintentar = false;
     int codigo = 0;
-    GLOBALES::ManejaErrorADO(reintentar, codigo,
-                             {GLOBALES::ejecucion::SubindiceFueraDeIntervalo,
-                              QStringLiteral("El subíndice está fuera del intervalo")});
+    GLOBALES::ManejaErrorADO(
+        reintentar, codigo,
+        {GLOBALES::ejecucion::SubindiceFueraDeIntervalo, QStringLiteral("El subíndice está fuera del intervalo")});
     return 0;
 }
 
@@ -258,18 +252,15 @@ bool CParametros::LeerParametros(db::Connection& cnn, int empClave)
     // The members the accounting link owns survive a new read.
     CParametros leidos = *this;
     try {
-        db::Recordset rs =
-            cnn.execute(QStringLiteral("SELECT * FROM GEN_Empresa WHERE EMP_Clave = ?"), {empClave});
+        db::Recordset rs = cnn.execute(QStringLiteral("SELECT * FROM GEN_Empresa WHERE EMP_Clave = ?"), {empClave});
         if (rs.eof()) {
             ultimoError_ = QStringLiteral("No existe la empresa %1 en GEN_Empresa").arg(empClave);
             return false;
         }
         leeEmpresa(leidos, Fila(&rs));
-        rs = cnn.execute(QStringLiteral("SELECT * FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?"),
-                         {empClave});
+        rs = cnn.execute(QStringLiteral("SELECT * FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?"), {empClave});
         leeParametrosEmpresa(leidos, Fila(&rs));
-        rs = cnn.execute(QStringLiteral("SELECT * FROM GEN_Empresa_EtiquetasNombres WHERE EMP_Clave = ?"),
-                         {empClave});
+        rs = cnn.execute(QStringLiteral("SELECT * FROM GEN_Empresa_EtiquetasNombres WHERE EMP_Clave = ?"), {empClave});
         leeEtiquetas(leidos, Fila(&rs));
         rs = cnn.execute(QStringLiteral("SELECT * FROM GEN_Empresa_PptoEgresosXIngresos WHERE EMP_Clave = ?"),
                          {empClave});
@@ -306,8 +297,8 @@ int CParametros::EMP_LongitudCCosto(int p_Index) const
 
 QString RutaFisicaRespaldoEmpresa(db::Connection& cnn, int empClave)
 {
-    db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT EMP_RutaFisicaRespaldo FROM GEN_Empresa WHERE EMP_Clave = ?"), {empClave});
+    db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT EMP_RutaFisicaRespaldo FROM GEN_Empresa WHERE EMP_Clave = ?"), {empClave});
     if (rs.eof()) return {};
     const QVariant v = rs.value(0);
     return v.isNull() ? QString() : v.toString();

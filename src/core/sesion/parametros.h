@@ -143,8 +143,8 @@ public:
     bool PAR_MomentoPagadoCheque = false;
     int PAR_AnioEjercicio = 0;
     // GEN_Empresa_EtiquetasNombres: captions of the account and cost-centre levels
-    QString EMP_CtaNivel1, EMP_CtaNivel2, EMP_CtaNivel3, EMP_CtaNivel4, EMP_CtaNivel5, EMP_CtaNivel6,
-        EMP_CtaNivel7, EMP_CtaNivel8, EMP_CtaNivel9;
+    QString EMP_CtaNivel1, EMP_CtaNivel2, EMP_CtaNivel3, EMP_CtaNivel4, EMP_CtaNivel5, EMP_CtaNivel6, EMP_CtaNivel7,
+        EMP_CtaNivel8, EMP_CtaNivel9;
     QString EMP_CCNivel1, EMP_CCNivel2, EMP_CCNivel3, EMP_CCNivel4, EMP_CCNivel5;
     int EMP_NivelImprimirNombreCta = 0; // byte
     // GEN_Empresa_PptoEgresosXIngresos

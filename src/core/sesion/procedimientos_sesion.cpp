@@ -32,21 +32,18 @@ db::Recordset fechaProceso(db::Connection& cnn, const QVariantList&)
 
 db::Recordset nuevaFechaProceso(db::Connection& cnn, const QVariantList& args)
 {
-    if (args.size() < 3)
-        throw db::DbError(db::native::Other, QStringLiteral("GEN_NuevaFechaProceso espera 3 valores"));
+    if (args.size() < 3) throw db::DbError(db::native::Other, QStringLiteral("GEN_NuevaFechaProceso espera 3 valores"));
     cnn.execute(QStringLiteral("INSERT INTO GEN_FechaProceso (FPR_FechaProceso, FPR_Motivo, FPR_FechaCambio, "
                                "FPR_Usuario, FPR_Computadora) VALUES (?, ?, ?, ?, ?)"),
-                {args.at(0), texto(args.at(1).toString().left(30)), args.at(2), gUsuarioID,
-                 texto(gNombreComputadora)});
+                {args.at(0), texto(args.at(1).toString().left(30)), args.at(2), gUsuarioID, texto(gNombreComputadora)});
     return {};
 }
 
 db::Recordset comparaClaveSupervisor(db::Connection& cnn, const QVariantList& args)
 {
     const QString cifrada = args.value(0).toString();
-    db::Recordset rs =
-        cnn.execute(QStringLiteral("SELECT EMP_ClaveSupervisorAlmacen FROM GEN_Empresa WHERE EMP_Clave = ?"),
-                    {gEmpClave});
+    db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT EMP_ClaveSupervisorAlmacen FROM GEN_Empresa WHERE EMP_Clave = ?"), {gEmpClave});
     bool coincide = false;
     if (!rs.eof() && !cifrada.isEmpty()) {
         const QString guardada = rs.value(0).toString().trimmed();
@@ -54,9 +51,8 @@ db::Recordset comparaClaveSupervisor(db::Connection& cnn, const QVariantList& ar
             coincide = MenuModulo::ClaveCoincide(guardada, cifrada, 0);
         } else if (!guardada.isEmpty() && guardada == cifrada) {
             coincide = true;
-            cnn.execute(
-                QStringLiteral("UPDATE GEN_Empresa SET EMP_ClaveSupervisorAlmacen = ? WHERE EMP_Clave = ?"),
-                {MenuModulo::HashClaveUsuario(cifrada), gEmpClave});
+            cnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_ClaveSupervisorAlmacen = ? WHERE EMP_Clave = ?"),
+                        {MenuModulo::HashClaveUsuario(cifrada), gEmpClave});
         }
     }
     return db::Recordset({QStringLiteral("result")}, {{QVariant(coincide ? 1 : 0)}});
@@ -73,15 +69,13 @@ db::Recordset nuevaClaveSupervisor(db::Connection& cnn, const QVariantList& args
 }
 
 // One level of a code structure: the level's row replaced by the new count.
-db::Procedure actualizaNivel(const QString& tabla, const QString& columnaNivel,
-                             const QString& columnaCaracteres)
+db::Procedure actualizaNivel(const QString& tabla, const QString& columnaNivel, const QString& columnaCaracteres)
 {
     return [=](db::Connection& cnn, const QVariantList& args) {
         if (args.size() < 2)
             throw db::DbError(db::native::Other, QStringLiteral("Se esperan el nivel y sus caracteres"));
         cnn.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tabla, columnaNivel), {args.at(0)});
-        cnn.execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
-                        .arg(tabla, columnaNivel, columnaCaracteres),
+        cnn.execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(tabla, columnaNivel, columnaCaracteres),
                     {args.at(0), args.at(1)});
         return db::Recordset();
     };
@@ -92,14 +86,12 @@ db::Procedure actualizaNivel(const QString& tabla, const QString& columnaNivel,
 // company keeps the tax apart from the budget.
 db::Recordset importePorCuenta(db::Connection& cnn, const QVariantList& args)
 {
-    const QString importe =
-        Parametros.PAR_SepararIVA ? QStringLiteral("ORDC_Importe") : QStringLiteral("ORDC_Total");
-    return cnn.execute(
-        QStringLiteral("SELECT SMSD_Cuenta AS Cuenta, SMSD_CCostos AS CCosto, SUM(%1) AS Importe "
-                       "FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ? "
-                       "GROUP BY SMSD_Cuenta, SMSD_CCostos ORDER BY SMSD_Cuenta, SMSD_CCostos")
-            .arg(importe),
-        {args.value(0).toInt()});
+    const QString importe = Parametros.PAR_SepararIVA ? QStringLiteral("ORDC_Importe") : QStringLiteral("ORDC_Total");
+    return cnn.execute(QStringLiteral("SELECT SMSD_Cuenta AS Cuenta, SMSD_CCostos AS CCosto, SUM(%1) AS Importe "
+                                      "FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ? "
+                                      "GROUP BY SMSD_Cuenta, SMSD_CCostos ORDER BY SMSD_Cuenta, SMSD_CCostos")
+                           .arg(importe),
+                       {args.value(0).toInt()});
 }
 
 } // namespace
@@ -111,12 +103,10 @@ void registraProcedimientosSesion()
     db::registerProcedure(QStringLiteral("GEN_ComparaClaveSupervisor"), comparaClaveSupervisor);
     db::registerProcedure(QStringLiteral("GEN_NuevaClaveSupervisor"), nuevaClaveSupervisor);
     db::registerProcedure(QStringLiteral("GEN_ActualizaNivelesCCosto"),
-                          actualizaNivel(QStringLiteral("GEN_Empresa_NivelesCCosto"),
-                                         QStringLiteral("EMP_NivelCCosto"),
+                          actualizaNivel(QStringLiteral("GEN_Empresa_NivelesCCosto"), QStringLiteral("EMP_NivelCCosto"),
                                          QStringLiteral("EMP_NumCaracteresCCosto")));
     db::registerProcedure(QStringLiteral("GEN_ActualizaNivelesCuenta"),
-                          actualizaNivel(QStringLiteral("GEN_Empresa_NivelesCuenta"),
-                                         QStringLiteral("EMP_NivelCuenta"),
+                          actualizaNivel(QStringLiteral("GEN_Empresa_NivelesCuenta"), QStringLiteral("EMP_NivelCuenta"),
                                          QStringLiteral("EMP_NumCaracteresCuenta")));
     db::registerProcedure(QStringLiteral("COM_ImportePorCuenta"), importePorCuenta);
 }

@@ -21,7 +21,7 @@ bool gUsuarioVigente = false;
 bool gRecordarUltimaCaptura = false;
 QStringList gTablasMenu;
 QList<int> gNivelesCuenta;
-QList<int> gNivelesCCosto{0};   // one level of 0 until the accounting link loads the mask
+QList<int> gNivelesCCosto{0}; // one level of 0 until the accounting link loads the mask
 int gNumNivelesCuenta = 0, gNumNivelesCCosto = 0;
 int gCaracteresNivelCCosto1 = 0, gCaracteresNivelCCosto2 = 0, gCaracteresNivelCCosto3 = 0, gCaracteresNivelCCosto4 = 0;
 int gTipoBaseContable = 0;
@@ -41,7 +41,10 @@ qint32 gClaveActivoBuscado = 0;
 QString gTextoActivoBuscado;
 bool gDesdeSolicitudCheque = false;
 
-QDateTime noDate() { return QDateTime(QDate(1900, 1, 1), QTime(0, 0)); }
+QDateTime noDate()
+{
+    return QDateTime(QDate(1900, 1, 1), QTime(0, 0));
+}
 
 namespace {
 
@@ -59,7 +62,10 @@ void AseguraCandadoSesion()
     candadoSesion().hold(gCnn, gFichaSesion);
 }
 
-void SueltaCandadoSesion() { candadoSesion().release(); }
+void SueltaCandadoSesion()
+{
+    candadoSesion().release();
+}
 
 void resetSession()
 {
@@ -94,7 +100,10 @@ void resetSession()
     gTipoBaseContable = 0;
     gConexionContablePermanente = false;
     gConexionContableOK = false;
-    gNombreLinea.clear(); gNombreSLinea.clear(); gNombreSSLinea.clear(); gNombreSSSLinea.clear();
+    gNombreLinea.clear();
+    gNombreSLinea.clear();
+    gNombreSSLinea.clear();
+    gNombreSSSLinea.clear();
     gImpresora.clear();
     gFormato.clear();
     gModoCompras = gModoSubDireccion = gModoDireccion = false;
@@ -109,4 +118,4 @@ void resetSession()
     Parametros = CParametros();
 }
 
-}  // namespace talvero
+} // namespace talvero

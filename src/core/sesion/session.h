@@ -14,23 +14,23 @@
 
 namespace talvero {
 
-extern db::Connection gCnnContable;   // the accounting product's database, opened around each use
-extern int gUsuarioID;                // user id
-extern int gUsuarioSesion;            // user id as the user check leaves it: 0 master/no users, -1 wrong password
-extern QDateTime gFechaProceso;       // process date; 01/01/1900 when none
-extern QString gNombreComputadora;    // workstation name
-extern QString gFichaSesion;          // this session's token, made at login: names what the
-                                      // session leaves pending and the lock below
-extern bool gBaseContableDisponible;  // the accounting database is reachable
-extern QString gRutaApp;              // program folder, without a trailing separator
+extern db::Connection gCnnContable;  // the accounting product's database, opened around each use
+extern int gUsuarioID;               // user id
+extern int gUsuarioSesion;           // user id as the user check leaves it: 0 master/no users, -1 wrong password
+extern QDateTime gFechaProceso;      // process date; 01/01/1900 when none
+extern QString gNombreComputadora;   // workstation name
+extern QString gFichaSesion;         // this session's token, made at login: names what the
+                                     // session leaves pending and the lock below
+extern bool gBaseContableDisponible; // the accounting database is reachable
+extern QString gRutaApp;             // program folder, without a trailing separator
 // Companies list and the chosen company (core/sesion/empresas.h), and the user values of the user check.
 extern CollEmpresas gEmpresas;
-extern EmpresaPtr gEmpresa;           // never null: a blank company until one is chosen
-extern QStringList gCCostosUsuario;   // the user's cost-centre codes; "00" admits every one
-extern int gUsuarioConta;             // the user's number in the accounting product
-extern bool gUsuarioVigente;          // the user is current
-extern bool gRecordarUltimaCaptura;   // capture windows remember the user's last values
-extern QStringList gTablasMenu;       // general options, menu entries, users, rights, groups
+extern EmpresaPtr gEmpresa;         // never null: a blank company until one is chosen
+extern QStringList gCCostosUsuario; // the user's cost-centre codes; "00" admits every one
+extern int gUsuarioConta;           // the user's number in the accounting product
+extern bool gUsuarioVigente;        // the user is current
+extern bool gRecordarUltimaCaptura; // capture windows remember the user's last values
+extern QStringList gTablasMenu;     // general options, menu entries, users, rights, groups
 // The accounting link (core/contabilidad/contabilidad_enlace.h): level characters of the two code masks.
 extern QList<int> gNivelesCuenta;
 extern QList<int> gNivelesCCosto;
@@ -44,12 +44,12 @@ extern QString gNombreLinea, gNombreSLinea, gNombreSSLinea, gNombreSSSLinea;
 // The request window's modes: set by whoever opens it (menu options, the authorisation and
 // purchasing lists, the quotation window) before it shows; read by the window on load and on
 // every activation. Capture mode is the absence of all of them.
-extern bool gModoCompras;          // purchasing mode (COMPRASSOL, the purchasing list, the quotation window)
-extern bool gModoSubDireccion;     // opened from the sub-directorate list
-extern bool gModoDireccion;        // opened from the directorate list
-extern qint32 gSolicitudPorAbrir;  // the request to show, 0 = none
-extern bool gSolicitudDeContrato;  // show it as a contract request (the quotation window's contract button)
-extern bool gRegresoDeCuadro;      // the request window's next activation only clears this flag
+extern bool gModoCompras;         // purchasing mode (COMPRASSOL, the purchasing list, the quotation window)
+extern bool gModoSubDireccion;    // opened from the sub-directorate list
+extern bool gModoDireccion;       // opened from the directorate list
+extern qint32 gSolicitudPorAbrir; // the request to show, 0 = none
+extern bool gSolicitudDeContrato; // show it as a contract request (the quotation window's contract button)
+extern bool gRegresoDeCuadro;     // the request window's next activation only clears this flag
 // Hand-over to the direct purchase order: the request is an assigned one, and its folio.
 extern bool gOrdenDesdeAsignacion;
 extern qint32 gSolicitudDeOrden;
@@ -81,4 +81,4 @@ void SueltaCandadoSesion();
 // 01/01/1900, the date that means "no date".
 QDateTime noDate();
 
-}  // namespace talvero
+} // namespace talvero

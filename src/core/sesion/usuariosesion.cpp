@@ -181,16 +181,14 @@ ResultadoUsuario VerificaUsuario(db::Connection& cnn, const QString& usuario, co
         gUsuarioSesion = int(fila->id);
         gAlmacenUsuario = NzEntero(rs.value(QStringLiteral("Usuario_Almacen")), 0);
         const QVariant centros = rs.value(QStringLiteral("Usuario_CCostos"));
-        gCCostosUsuario =
-            centros.isNull() ? QStringList{QStringLiteral("00")} : centros.toString().split(u'&');
+        gCCostosUsuario = centros.isNull() ? QStringList{QStringLiteral("00")} : centros.toString().split(u'&');
         gRecordarUltimaCaptura = NzBooleano(rs.value(QStringLiteral("Usuario_RememberLastCaptured")));
         const QVariant conta = rs.value(QStringLiteral("Usuario_NoUserConta"));
         gUsuarioConta = conta.isNull() ? 1 : NzByte(conta);
         return ResultadoUsuario::Aceptado;
     } catch (const std::exception& e) {
         const auto* db = dynamic_cast<const db::DbError*>(&e);
-        MsgBox(db ? db->description() : QString::fromUtf8(e.what()), vbCritical,
-               QStringLiteral("MenuModulo"));
+        MsgBox(db ? db->description() : QString::fromUtf8(e.what()), vbCritical, QStringLiteral("MenuModulo"));
         return ResultadoUsuario::Rechazado;
     }
 }
@@ -210,12 +208,10 @@ bool ValidaClaveUsuario(const QString& usuario, const QString& clave)
 int TipoUsuarioActual(int grupoId)
 {
     db::Connection& cnn = *gConexionMenu;
-    if (gUsuarioID == 0 || cnn.execute(QStringLiteral("SELECT Usuario_ID FROM AU_Usuario LIMIT 1")).eof())
-        return 1;
-    db::Recordset rs =
-        cnn.execute(QStringLiteral("SELECT grupo_id, grupo_su FROM AU_GrupoUsuarios WHERE grupo_id IN "
-                                   "(SELECT grupo_id FROM AU_Usuario WHERE usuario_id = ?)"),
-                    {gUsuarioID});
+    if (gUsuarioID == 0 || cnn.execute(QStringLiteral("SELECT Usuario_ID FROM AU_Usuario LIMIT 1")).eof()) return 1;
+    db::Recordset rs = cnn.execute(QStringLiteral("SELECT grupo_id, grupo_su FROM AU_GrupoUsuarios WHERE grupo_id IN "
+                                                  "(SELECT grupo_id FROM AU_Usuario WHERE usuario_id = ?)"),
+                                   {gUsuarioID});
     if (rs.eof()) return 3;
     const qint64 grupo = NzLargo(rs.value(QStringLiteral("grupo_id")), 0);
     if (EsGrupoAdministradores(NzTexto(rs.value(QStringLiteral("grupo_su"))), grupo)) return 1;

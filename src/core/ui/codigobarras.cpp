@@ -29,8 +29,7 @@ QImage DibujaCodigoBarras(const QString& texto, int alto, const QFont& tipo)
     p.setFont(tipo);
     p.setPen(Qt::black);
     const int anchoTexto = fm.horizontalAdvance(mayusculas);
-    p.drawText((anchoImagen - anchoTexto) / 2, fondoBarras + qRound(0.25 * altoTexto) + fm.ascent(),
-               mayusculas);
+    p.drawText((anchoImagen - anchoTexto) / 2, fondoBarras + qRound(0.25 * altoTexto) + fm.ascent(), mayusculas);
     p.end();
     return imagen;
 }

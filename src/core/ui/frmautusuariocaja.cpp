@@ -26,10 +26,9 @@ FrmAutUsuarioCaja::FrmAutUsuarioCaja(const QString& ruta, const QString& respald
 {
     setObjectName(QStringLiteral("FrmAutUsuarioCaja"));
     setWindowTitle(QStringLiteral("CONTRASEÑA"));
-    txtCONTRASENA =
-        CajaClave(kLongitudClave,
-                  QStringLiteral("Teclee la contraseña para establecer o cambiar la persona que atenderá la "
-                                 "solicitud, hasta 1o posiciones."));
+    txtCONTRASENA = CajaClave(
+        kLongitudClave, QStringLiteral("Teclee la contraseña para establecer o cambiar la persona que atenderá la "
+                                       "solicitud, hasta 1o posiciones."));
     txtCONTRASENA1 = CajaClave(kLongitudClave, QStringLiteral("Nueva contraseña, hasta 1o posiciones."));
     txtCONTRASENA2 = CajaClave(kLongitudClave, QStringLiteral("Confirme la contraseña"));
     btnACEPTAR = new QPushButton(QStringLiteral("Aceptar"));

@@ -42,8 +42,8 @@ frmCambiarPass::frmCambiarPass(QWidget* parent) : QDialog(parent)
 
 void frmCambiarPass::acepta()
 {
-    switch (CambiaClavePropia(txtAnterior->text(), txtUsuarioPassword->text(),
-                              txtUsuarioConfirmarPassword->text(), windowTitle())) {
+    switch (CambiaClavePropia(txtAnterior->text(), txtUsuarioPassword->text(), txtUsuarioConfirmarPassword->text(),
+                              windowTitle())) {
     case CambioClave::Cambiada:
         accept();
         break;

@@ -102,8 +102,7 @@ GrillaFormato* grilla(FlexGrid* g)
 
 } // namespace
 
-FrmDisenadorFormato::FrmDisenadorFormato(TablaCampos tabla, QWidget* parent)
-    : QWidget(parent), tabla_(std::move(tabla))
+FrmDisenadorFormato::FrmDisenadorFormato(TablaCampos tabla, QWidget* parent) : QWidget(parent), tabla_(std::move(tabla))
 {
     setObjectName(QStringLiteral("FrmDisenadorFormato"));
     setWindowTitle(tabla_.titulo);
@@ -140,8 +139,12 @@ FrmDisenadorFormato::FrmDisenadorFormato(TablaCampos tabla, QWidget* parent)
     fgDetalles->setObjectName(QStringLiteral("fgDetalles"));
     fgDetalles->setCols(kColumnas);
     fgDetalles->setFixedCols(1);
-    const QStringList titulos = {QString(), QStringLiteral("Identificación"), QStringLiteral("Inicio"),
-                                 QStringLiteral("Oper."), QStringLiteral("Mascarilla"), QString()};
+    const QStringList titulos = {QString(),
+                                 QStringLiteral("Identificación"),
+                                 QStringLiteral("Inicio"),
+                                 QStringLiteral("Oper."),
+                                 QStringLiteral("Mascarilla"),
+                                 QString()};
     for (int c = 0; c < kColumnas; ++c)
         fgDetalles->setTextMatrix(0, c, titulos.at(c));
     fgDetalles->setColWidth(0, 15 * 14);

@@ -81,8 +81,7 @@ void FrmFormatoImpresion::Form_Load()
     gImpresora.clear();
     gFormato.clear();
     cmbImpresora->clear();
-    const Impresoras lista =
-        impresoras(QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName());
+    const Impresoras lista = impresoras(QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName());
     cmbImpresora->addItems(lista.nombres);
     cmbImpresora->setItemData(int(lista.nombres.size()) - 1,
                               QStringLiteral("Muestra el documento en pantalla; desde ahí se imprime o se "

@@ -35,7 +35,6 @@ public:
     // The layouts of a folder with that extension (the name up to its first "."), in the
     // folder's order; the extension compares without regard to case.
 
-
     // The printer box: the installed printers in their order and then the print preview, the
     // default printer selected (the first entry when there is none, so the preview without
     // printers).

@@ -84,8 +84,8 @@ void frmPasswordSupervisor::acepta()
 // Esc asks before leaving without a change.
 void frmPasswordSupervisor::reject()
 {
-    if (MsgBox(QStringLiteral("Desea salir de esta pantalla sin cambiar la contraseña?"),
-               vbYesNoCancel + vbQuestion) == vbYes)
+    if (MsgBox(QStringLiteral("Desea salir de esta pantalla sin cambiar la contraseña?"), vbYesNoCancel + vbQuestion) ==
+        vbYes)
         QDialog::reject();
 }
 

@@ -25,9 +25,8 @@ FrmVistaPrevia::FrmVistaPrevia(PrintJob job, QWidget* parent)
     : QDialog(parent), job_(std::move(job)), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     setObjectName(QStringLiteral("frmVistaPrevia"));
-    setWindowTitle(job_.title.trimmed().isEmpty()
-                       ? QStringLiteral("Vista previa")
-                       : QStringLiteral("Vista previa - %1").arg(job_.title.trimmed()));
+    setWindowTitle(job_.title.trimmed().isEmpty() ? QStringLiteral("Vista previa")
+                                                  : QStringLiteral("Vista previa - %1").arg(job_.title.trimmed()));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     // The printer chosen for the document, when it is one that is installed; the preview
     // choice keeps the workstation's default printer, as every report does.
@@ -41,8 +40,7 @@ FrmVistaPrevia::FrmVistaPrevia(PrintJob job, QWidget* parent)
 
     auto* barra = new QToolBar(this);
     barra->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    barra->addAction(QStringLiteral("Imprimir..."), this, &FrmVistaPrevia::Imprimir)
-        ->setShortcut(QKeySequence::Print);
+    barra->addAction(QStringLiteral("Imprimir..."), this, &FrmVistaPrevia::Imprimir)->setShortcut(QKeySequence::Print);
     barra->addAction(QStringLiteral("Guardar PDF..."), this, [this] { GuardarPdf(); });
     barra->addSeparator();
     barra->addAction(QStringLiteral("|<"), this, [this] { IrAPagina(1); })
@@ -119,15 +117,13 @@ void FrmVistaPrevia::Imprimir()
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(printer_->printerName());
     printer.setDocName(job_.title);
-    printer.setPageOrientation(job_.pages.isEmpty() || !job_.pages.first().landscape
-                                   ? QPageLayout::Portrait
-                                   : QPageLayout::Landscape);
+    printer.setPageOrientation(job_.pages.isEmpty() || !job_.pages.first().landscape ? QPageLayout::Portrait
+                                                                                     : QPageLayout::Landscape);
     QPrintDialog dialogo(&printer, this);
     dialogo.setWindowTitle(QStringLiteral("Imprimir"));
     if (dialogo.exec() != QDialog::Accepted) return;
     if (!printrender::imprime(job_, printer))
-        MsgBox(QStringLiteral(
-                   "No se pudo imprimir en la impresora seleccionada, verifique que esté disponible."),
+        MsgBox(QStringLiteral("No se pudo imprimir en la impresora seleccionada, verifique que esté disponible."),
                vbCritical, QStringLiteral("IMPRIMIR"));
 }
 
@@ -136,16 +132,14 @@ bool FrmVistaPrevia::GuardarPdf()
     QString nombre = job_.title.trimmed().isEmpty() ? QStringLiteral("Reporte") : job_.title.trimmed();
     nombre.replace(QRegularExpression(QStringLiteral(R"([\\/:*?"<>|])")), QStringLiteral("_"));
     const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString archivo =
-        ui().saveFileName(QStringLiteral("Guardar como PDF"), QDir(carpeta).filePath(nombre + ".pdf"),
-                          QStringLiteral("Documento PDF (*.pdf)"));
+    QString archivo = ui().saveFileName(QStringLiteral("Guardar como PDF"), QDir(carpeta).filePath(nombre + ".pdf"),
+                                        QStringLiteral("Documento PDF (*.pdf)"));
     if (archivo.isEmpty()) return false;
     if (!archivo.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) archivo += QLatin1String(".pdf");
     QString motivo;
     if (!printrender::guardaPdf(job_, archivo, &motivo)) {
-        MsgBox(QStringLiteral(
-                   "No se pudo guardar el archivo PDF en:\n%1\n\n%2\n\nVerifique que la carpeta exista, que "
-                   "tenga permiso de escritura y que el archivo no esté abierto en otro programa.")
+        MsgBox(QStringLiteral("No se pudo guardar el archivo PDF en:\n%1\n\n%2\n\nVerifique que la carpeta exista, que "
+                              "tenga permiso de escritura y que el archivo no esté abierto en otro programa.")
                    .arg(QDir::toNativeSeparators(archivo), motivo),
                vbCritical, QStringLiteral("ERROR"));
         return false;

@@ -79,8 +79,7 @@ LocalizarBase::LocalizarBase(QWidget* parent) : QDialog(parent)
     rtxtbox1 = new QLineEdit(this);
     rtxtbox1->setObjectName(QStringLiteral("rtxtbox1"));
     rtxtbox1->setMaxLength(kLargoBusqueda);
-    const QString ayuda =
-        QStringLiteral("Teclee el texto o parte del texto que debe de contener la descripción");
+    const QString ayuda = QStringLiteral("Teclee el texto o parte del texto que debe de contener la descripción");
     rtxtbox1->setToolTip(ayuda);
     rtxtbox1->setPlaceholderText(ayuda);
     rtxtbox1->setClearButtonEnabled(true);
@@ -181,8 +180,7 @@ bool LocalizarBase::eventFilter(QObject* watched, QEvent* event)
         // Leaving the box for another control of the dialog searches; the dialog losing the
         // active window (or being closed) does not.
         const auto razon = static_cast<QFocusEvent*>(event)->reason();
-        if (!buscaHecha_ && razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason &&
-            isVisible())
+        if (!buscaHecha_ && razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason && isVisible())
             Busca();
         buscaHecha_ = false;
     } else if (watched == rtxtbox1 && event->type() == QEvent::KeyPress) {
@@ -311,8 +309,7 @@ void Localizar::Busca()
         ultimaBusqueda_ = texto;
         if (!PalabrasDeBusqueda(texto).isEmpty() && FldCveMaxLen == 0) FldCveMaxLen = 2;
         ultimaConsulta_ = ConsultaLocalizarLista(*this, texto);
-        const std::optional<db::Recordset> rs =
-            ejecutaBusqueda(BDConta == 1 ? gCnnContable : gCnn, ultimaConsulta_);
+        const std::optional<db::Recordset> rs = ejecutaBusqueda(BDConta == 1 ? gCnnContable : gCnn, ultimaConsulta_);
         if (rs) {
             QList<QStringList> filas;
             for (const QVariantList& registro : rs->rows()) {

@@ -37,8 +37,7 @@ bool EsNodoRaiz(const QTreeWidgetItem* nodo)
 
 bool EsBarraInicioRapido(const QTreeWidgetItem* nodo)
 {
-    return EsNodoRaiz(nodo) &&
-           tagOf(nodo).contains(QString::fromUtf8(kTagBarraInicioRapido), Qt::CaseSensitive);
+    return EsNodoRaiz(nodo) && tagOf(nodo).contains(QString::fromUtf8(kTagBarraInicioRapido), Qt::CaseSensitive);
 }
 
 void ExpandeNiveles(QTreeWidgetItem* inicio, int nivel, int nivelObjetivo, QTreeWidget* arbol)

@@ -28,7 +28,10 @@ const char* const kPropCreado = "segmentoCreado";
 const char* const kPropLongitud = "segmentoLongitud";
 const char* const kPropConectado = "segmentoConectado";
 
-int pixeles(double twips) { return int(std::lround(twips / kTwipsPorPixel)); }
+int pixeles(double twips)
+{
+    return int(std::lround(twips / kTwipsPorPixel));
+}
 
 // The layout of the parent that holds `w` (searched through nested layouts); null when `w`
 // stands at a fixed place.
@@ -96,7 +99,8 @@ template <typename W> W* copiaAspecto(W* base, int j, W* w = nullptr)
 QLineEdit* nuevaCaja(QLineEdit* base)
 {
     if (base->metaObject() != &QLineEdit::staticMetaObject)
-        if (auto* caja = qobject_cast<QLineEdit*>(base->metaObject()->newInstance(Q_ARG(QWidget*, base->parentWidget()))))
+        if (auto* caja =
+                qobject_cast<QLineEdit*>(base->metaObject()->newInstance(Q_ARG(QWidget*, base->parentWidget()))))
             return caja;
     return new QLineEdit(base->parentWidget());
 }
@@ -283,7 +287,10 @@ void escribeCelda(QWidget* grid, int fila, int columna, const QString& texto)
     }
 }
 
-int nivelesDe(int tipo) { return int((tipo == tipoCCosto ? gNivelesCCosto : gNivelesCuenta).size()); }
+int nivelesDe(int tipo)
+{
+    return int((tipo == tipoCCosto ? gNivelesCCosto : gNivelesCuenta).size());
+}
 
 } // namespace
 
@@ -298,8 +305,7 @@ QString LeeCodigoDeGrid(QWidget* grid, int tipo, int fila, int columnaInicial)
     return CodigoDeSegmentos(textos, tipo, true);
 }
 
-void MuestraCodigoEnGrid(QWidget* grid, const QString& codigo, int fila, int columnaInicial, int tipo,
-                         bool sinLimpiar)
+void MuestraCodigoEnGrid(QWidget* grid, const QString& codigo, int fila, int columnaInicial, int tipo, bool sinLimpiar)
 {
     if (!celda(grid, fila, columnaInicial)) return;
     const QStringList segmentos = SegmentosDeCodigo(codigo, tipo);

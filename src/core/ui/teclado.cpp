@@ -47,9 +47,8 @@ bool tomaTab(const QWidget* w)
 bool hayEnfocables(const QWidget* contenedor, const QWidget* forma)
 {
     const QList<QWidget*> hijos = contenedor->findChildren<QWidget*>();
-    return std::any_of(hijos.begin(), hijos.end(), [forma](const QWidget* w) {
-        return !w->isWindow() && tomaTab(w) && w->isVisibleTo(forma);
-    });
+    return std::any_of(hijos.begin(), hijos.end(),
+                       [forma](const QWidget* w) { return !w->isWindow() && tomaTab(w) && w->isVisibleTo(forma); });
 }
 
 // Cuts the pieces into bands along one axis wherever no piece crosses: strips from the top
@@ -58,7 +57,8 @@ QList<QList<Pieza>> corta(QList<Pieza> piezas, bool columnas)
 {
     const auto inicio = [columnas](const Pieza& p) { return columnas ? p.r.left() : p.r.top(); };
     const auto fin = [columnas](const Pieza& p) { return columnas ? p.r.right() : p.r.bottom(); };
-    std::stable_sort(piezas.begin(), piezas.end(), [&](const Pieza& a, const Pieza& b) { return inicio(a) < inicio(b); });
+    std::stable_sort(piezas.begin(), piezas.end(),
+                     [&](const Pieza& a, const Pieza& b) { return inicio(a) < inicio(b); });
     QList<QList<Pieza>> bandas;
     int limite = 0;
     for (const Pieza& p : piezas) {
@@ -119,7 +119,8 @@ void recorre(QWidget* contenedor, QWidget* forma, QList<QWidget*>& salida)
 // not a button that acts (the record toolbar's, a window's own).
 bool esCampo(const QWidget* w)
 {
-    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->isCheckable() && !qobject_cast<const QPushButton*>(w);
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->isCheckable() && !qobject_cast<const QPushButton*>(w);
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
            qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
            qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
@@ -131,7 +132,8 @@ bool puedeRecibirTab(const QWidget* w)
     if (!tomaTab(w) || !w->isEnabled() || !w->isVisible()) return false;
     // Boxes of a group where one excludes the others (the grouping of a report) stand as one
     // group of options.
-    if (const auto* boton = qobject_cast<const QAbstractButton*>(w); boton && boton->isCheckable() && !boton->isChecked())
+    if (const auto* boton = qobject_cast<const QAbstractButton*>(w);
+        boton && boton->isCheckable() && !boton->isChecked())
         if (const QButtonGroup* grupo = boton->group(); grupo && grupo->exclusive()) {
             const QList<QAbstractButton*> miembros = grupo->buttons();
             return std::none_of(miembros.begin(), miembros.end(), [](const QAbstractButton* b) {
@@ -140,7 +142,8 @@ bool puedeRecibirTab(const QWidget* w)
         }
     const auto* opcion = qobject_cast<const QRadioButton*>(w);
     if (!opcion || opcion->isChecked() || !opcion->autoExclusive() || !opcion->parentWidget()) return true;
-    const QList<QRadioButton*> hermanas = opcion->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    const QList<QRadioButton*> hermanas =
+        opcion->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
     return std::none_of(hermanas.begin(), hermanas.end(),
                         [](const QRadioButton* o) { return o->autoExclusive() && o->isChecked(); });
 }
@@ -333,7 +336,8 @@ bool TabEnPantalla(QWidget* forma, bool siguiente)
     for (QWidget* w : OrdenEnPantalla(forma))
         if (w == foco || w->isAncestorOf(foco) || puedeRecibirTab(w)) orden.append(w);
     qsizetype i = orden.size() - 1;
-    while (i >= 0 && orden.at(i) != foco && !orden.at(i)->isAncestorOf(foco)) --i;
+    while (i >= 0 && orden.at(i) != foco && !orden.at(i)->isAncestorOf(foco))
+        --i;
     if (i < 0 || orden.size() < 2) return false;
     const qsizetype n = orden.size();
     QWidget* destino = orden.at((i + (siguiente ? 1 : n - 1)) % n);

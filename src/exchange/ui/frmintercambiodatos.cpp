@@ -43,7 +43,8 @@ private:
 
 } // namespace
 
-frmIntercambioDatos::frmIntercambioDatos(intercambio::Ventana ventana, QWidget* parent) : QDialog(parent), ventana_(ventana)
+frmIntercambioDatos::frmIntercambioDatos(intercambio::Ventana ventana, QWidget* parent)
+    : QDialog(parent), ventana_(ventana)
 {
     const intercambio::DatosVentana& datos = intercambio::Datos(ventana);
     setObjectName(datos.nombre);
@@ -72,7 +73,8 @@ frmIntercambioDatos::frmIntercambioDatos(intercambio::Ventana ventana, QWidget* 
     btnPROCESAR->setDefault(true);
     btnSALIR = new chameleonButton(QStringLiteral("&Salir"), this);
     btnSALIR->setObjectName(QStringLiteral("btnSALIR"));
-    for (chameleonButton* b : {btnPROCESAR, btnSALIR}) b->setMinimumWidth(96);
+    for (chameleonButton* b : {btnPROCESAR, btnSALIR})
+        b->setMinimumWidth(96);
     PBMenu = new QProgressBar(this);
     PBMenu->setObjectName(QStringLiteral("PBMenu"));
     PBMenu->setTextVisible(false);
@@ -94,7 +96,8 @@ frmIntercambioDatos::frmIntercambioDatos(intercambio::Ventana ventana, QWidget* 
     setTabOrder(cmdExaminar, btnPROCESAR);
     setTabOrder(btnPROCESAR, btnSALIR);
 
-    txtArchivo->setText(intercambio::ArchivoPredeterminado(ventana, gRutaApp.isEmpty() ? gDirectorioPrograma : gRutaApp));
+    txtArchivo->setText(
+        intercambio::ArchivoPredeterminado(ventana, gRutaApp.isEmpty() ? gDirectorioPrograma : gRutaApp));
     connect(txtArchivo, &QLineEdit::textChanged, this, &frmIntercambioDatos::HabilitaProcesar);
     connect(cmdExaminar, &QPushButton::clicked, this, &frmIntercambioDatos::cmdExaminar_Click);
     connect(txtArchivo, &QLineEdit::returnPressed, this, [this] {
@@ -132,7 +135,8 @@ void frmIntercambioDatos::btnPROCESAR_Click()
     lblProceso->setVisible(true);
     AvanceVentana avance(PBMenu, lblProceso);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    intercambio::Procesa(ventana_, txtArchivo->text().trimmed(), &avance, [] { QApplication::restoreOverrideCursor(); });
+    intercambio::Procesa(ventana_, txtArchivo->text().trimmed(), &avance,
+                         [] { QApplication::restoreOverrideCursor(); });
     procesando_ = false;
     btnSALIR->setEnabled(true);
     HabilitaProcesar();
@@ -145,8 +149,10 @@ void frmIntercambioDatos::reject()
 
 void frmIntercambioDatos::closeEvent(QCloseEvent* event)
 {
-    if (procesando_) event->ignore();
-    else QDialog::closeEvent(event);
+    if (procesando_)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
 }
 
 } // namespace talvero

@@ -21,7 +21,10 @@ namespace talvero {
 
 namespace {
 
-QString CarpetaPrograma() { return gRutaApp.isEmpty() ? gDirectorioPrograma : gRutaApp; }
+QString CarpetaPrograma()
+{
+    return gRutaApp.isEmpty() ? gDirectorioPrograma : gRutaApp;
+}
 
 QPushButton* Boton(const QString& caption, const char* nombre, QWidget* padre)
 {
@@ -46,11 +49,13 @@ public:
     EnProceso(bool& bandera, std::initializer_list<QWidget*> botones) : bandera_(bandera), botones_(botones)
     {
         bandera_ = true;
-        for (QWidget* b : botones_) b->setEnabled(false);
+        for (QWidget* b : botones_)
+            b->setEnabled(false);
     }
     ~EnProceso()
     {
-        for (QWidget* b : botones_) b->setEnabled(true);
+        for (QWidget* b : botones_)
+            b->setEnabled(true);
         bandera_ = false;
     }
 
@@ -61,7 +66,8 @@ private:
 
 } // namespace
 
-frmTraspasoCatalogo::frmTraspasoCatalogo(traspasos::Traspaso traspaso, QWidget* parent) : QDialog(parent), traspaso_(traspaso)
+frmTraspasoCatalogo::frmTraspasoCatalogo(traspasos::Traspaso traspaso, QWidget* parent)
+    : QDialog(parent), traspaso_(traspaso)
 {
     setObjectName(traspasos::NombreVentana(traspaso));
     setWindowTitle(traspasos::TituloVentana(traspaso));
@@ -104,7 +110,8 @@ frmTraspasoCatalogo::frmTraspasoCatalogo(traspasos::Traspaso traspaso, QWidget* 
     btnPROCESAR->setDefault(true);
     btnSALIR = new chameleonButton(QStringLiteral("&Salir"), this);
     btnSALIR->setObjectName(QStringLiteral("btnSALIR"));
-    for (chameleonButton* b : {btnPROCESAR, btnSALIR}) b->setMinimumWidth(96);
+    for (chameleonButton* b : {btnPROCESAR, btnSALIR})
+        b->setMinimumWidth(96);
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(marco);
     raiz->addLayout(Pie(btnPROCESAR, btnSALIR));

@@ -24,9 +24,9 @@ public:
     explicit frmTraspasoCatalogo(traspasos::Traspaso traspaso, QWidget* parent = nullptr);
 
     RmFrame* RmFrame1 = nullptr;
-    QLabel* Label1 = nullptr;   // the title
-    QLabel* Label2 = nullptr;   // "Archivo de entrada: ..."
-    QLabel* Label3 = nullptr;   // progress, hidden until the import starts
+    QLabel* Label1 = nullptr; // the title
+    QLabel* Label2 = nullptr; // "Archivo de entrada: ..."
+    QLabel* Label3 = nullptr; // progress, hidden until the import starts
     QLabel* lblTini = nullptr;
     QLabel* lblTfin = nullptr;
     QCheckBox* Check1 = nullptr; // suppliers only

@@ -136,8 +136,8 @@ void frmOrdenEnergeticos::construye()
     txtClavePROVEEDOR = caja(oen::txtClavePROVEEDOR, 5, QStringLiteral("Indique la clave del Proveedor 1-99999."));
     auto* proveedor = CapturaVentana::Nombre(this, lblNombrePROVEEDOR);
     txtClavePROVEEDOR->setCatalogo(
-        {QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 5}, proveedor,
-        QStringLiteral("Catálogo de PROVEEDORES"));
+        {QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 5},
+        proveedor, QStringLiteral("Catálogo de PROVEEDORES"));
     campo(0, 1, QStringLiteral("&Proveedor:"), txtClavePROVEEDOR, proveedor);
 
     chkParticular = new QCheckBox(QStringLiteral("P&articular"), this);
@@ -208,7 +208,8 @@ void frmOrdenEnergeticos::construye()
     raiz->addLayout(encabezado);
 
     // ---- The grid ----
-    FG->setMinimumHeight(9 * FG->verticalHeader()->defaultSectionSize() + FG->horizontalHeader()->sizeHint().height() + 4);
+    FG->setMinimumHeight(9 * FG->verticalHeader()->defaultSectionSize() + FG->horizontalHeader()->sizeHint().height() +
+                         4);
     raiz->addWidget(FG, 1);
 
     // ---- Totals ----
@@ -217,8 +218,9 @@ void frmOrdenEnergeticos::construye()
     lblSUBTOTAL = CapturaVentana::Nombre(this, oen::lblSUBTOTAL);
     lblIMPUESTO = CapturaVentana::Nombre(this, oen::lblIMPUESTO);
     lblTOTAL = CapturaVentana::Nombre(this, oen::lblTOTAL);
-    for (auto [texto, l] : {std::pair{QStringLiteral("SubTotal :"), lblSUBTOTAL},
-                            std::pair{QStringLiteral("Impuesto :"), lblIMPUESTO}, std::pair{QStringLiteral("Total :"), lblTOTAL}}) {
+    for (auto [texto, l] :
+         {std::pair{QStringLiteral("SubTotal :"), lblSUBTOTAL}, std::pair{QStringLiteral("Impuesto :"), lblIMPUESTO},
+          std::pair{QStringLiteral("Total :"), lblTOTAL}}) {
         l->setMinimumWidth(110);
         l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -246,11 +248,11 @@ void frmOrdenEnergeticos::construye()
 
     // Tab order as the boxes stand on screen: header, cost centre, grid, buttons.
     QWidget* anterior = txtFolio;
-    for (QWidget* w : std::initializer_list<QWidget*>{txtFecha, cboDepartamento, txtClavePROVEEDOR, chkParticular,
-                                                      txtVehiculo, txtVehiculoDesc, txtConductor, txtConductorNom,
-                                                      txtTipo, txtCuenta, txtObservaciones, txtObservaciones2,
-                                                      txtObservaciones3, centro, FG, cmdNuevo, cmdGrabar, cmdEliminar,
-                                                      cmdImprimir, cmdSalir}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             txtFecha,         cboDepartamento,   txtClavePROVEEDOR, chkParticular, txtVehiculo,
+             txtVehiculoDesc,  txtConductor,      txtConductorNom,   txtTipo,       txtCuenta,
+             txtObservaciones, txtObservaciones2, txtObservaciones3, centro,        FG,
+             cmdNuevo,         cmdGrabar,         cmdEliminar,       cmdImprimir,   cmdSalir}) {
         setTabOrder(anterior, w);
         anterior = w;
     }
@@ -306,7 +308,8 @@ bool frmOrdenEnergeticos::eventFilter(QObject* objeto, QEvent* evento)
             bool cancelar = false;
             logica_->txtCentroCOSTO_Validar(i, cancelar);
             if (cancelar) {
-                QMetaObject::invokeMethod(caja, [caja] { caja->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    caja, [caja] { caja->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
                 return false;
             }
             logica_->txtCentroCOSTO_LostFocus(i);

@@ -44,7 +44,10 @@ QLabel* banda(const QString& texto, const QString& nombre, QWidget* padre)
     return l;
 }
 
-QString textoDe(const Decimal& d) { return d.toString(); }
+QString textoDe(const Decimal& d)
+{
+    return d.toString();
+}
 
 } // namespace
 
@@ -106,7 +109,8 @@ CapInvFisico::CapInvFisico(QWidget* parent) : VentanaInventario(parent), Documen
         FG->setTextMatrix(0, c, QString::fromUtf8(titulos[c]));
         FG->setColWidth(c, anchos[c] + 300);
     }
-    for (int c : {Teorica, Fisica, Costo}) FG->setColAlignment(c, flexAlignRightCenter);
+    for (int c : {Teorica, Fisica, Costo})
+        FG->setColAlignment(c, flexAlignRightCenter);
     FG->setEditable(true);
     lblRenglones = new QLabel(QStringLiteral("Renglones: 0"), this);
     lblRenglones->setObjectName(QStringLiteral("lblRenglones"));
@@ -136,14 +140,16 @@ CapInvFisico::CapInvFisico(QWidget* parent) : VentanaInventario(parent), Documen
     // The document: header and lines of the count.
     Documento->TablaCuerpo = QStringLiteral("INV_CuerpoInventarioFisico");
     Documento->TablaDetalle = QStringLiteral("INV_DetalleInventarioFisico");
-    Documento->RelacionaFKDetalle(QStringLiteral("PRD_Codigo"), QStringLiteral("PRD_Descripcion"), QStringLiteral("GEN_Producto"));
+    Documento->RelacionaFKDetalle(QStringLiteral("PRD_Codigo"), QStringLiteral("PRD_Descripcion"),
+                                  QStringLiteral("GEN_Producto"));
     Administracion::Protegido([this] { Documento->INICIALIZA(gCnn); });
     Documento->CampoFOLIOCuerpo = QStringLiteral("CIF_Folio");
     Documento->CampoORDENDetalle = QStringLiteral("DIF_Consecutivo");
     Documento->RelacionaFK(QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"), QStringLiteral("INV_Almacen"));
     Documento->TextoFolioCambiado = [](qlonglong anterior, qlonglong nuevo) {
-        return QStringLiteral("Este Documento se registrará con el folio [ %1 ] debido a que el folio Anterior [ %2 ] ya fue "
-                              "utilizado por otro usuario")
+        return QStringLiteral(
+                   "Este Documento se registrará con el folio [ %1 ] debido a que el folio Anterior [ %2 ] ya fue "
+                   "utilizado por otro usuario")
             .arg(nuevo)
             .arg(anterior);
     };
@@ -205,7 +211,10 @@ CapInvFisico::CapInvFisico(QWidget* parent) : VentanaInventario(parent), Documen
     estadoBarra(false);
 }
 
-CapInvFisico::~CapInvFisico() { StatusHint::instance().clear(); }
+CapInvFisico::~CapInvFisico()
+{
+    StatusHint::instance().clear();
+}
 
 void CapInvFisico::Activada()
 {
@@ -216,14 +225,15 @@ void CapInvFisico::Activada()
         hay = !gCnn.execute(QStringLiteral("SELECT ALM_Clave FROM INV_Almacen WHERE EMP_Clave = ?"), {gEmpClave}).eof();
     });
     if (!hay) {
-        MsgBox(QStringLiteral("No se han registrado Almacenes para ser asigandos a un movimiento del inventario. Favor de "
-                              "llevar a cabo el registro en la opción del Menú Inventario - Almacenes... "),
-               vbInformation, QStringLiteral("MENSAJE DEL SISTEMA"));
+        MsgBox(
+            QStringLiteral("No se han registrado Almacenes para ser asigandos a un movimiento del inventario. Favor de "
+                           "llevar a cabo el registro en la opción del Menú Inventario - Almacenes... "),
+            vbInformation, QStringLiteral("MENSAJE DEL SISTEMA"));
         QTimer::singleShot(0, this, [this] { Administracion::CierraVentana(this); });
         return;
     }
-    Documento->UltimoDocumento(QStringLiteral("EMP_Clave = ?"), QStringLiteral("CIF_Fecha"), QStringLiteral("CIF_ForClave"),
-                               {gEmpClave});
+    Documento->UltimoDocumento(QStringLiteral("EMP_Clave = ?"), QStringLiteral("CIF_Fecha"),
+                               QStringLiteral("CIF_ForClave"), {gEmpClave});
 }
 
 void CapInvFisico::datosNuevos(int msg)
@@ -250,8 +260,11 @@ void CapInvFisico::datosNuevos(int msg)
         MenuModulo::PonFoco(txtFecha, true);
         break;
     }
-    case 3: primerDocumento(); break;
-    default: break;
+    case 3:
+        primerDocumento();
+        break;
+    default:
+        break;
     }
 }
 
@@ -306,15 +319,23 @@ void CapInvFisico::documentoAPantalla()
     aseguraRenglones(n_);
     for (int i = 0; i < n_; ++i) {
         const QString& k = claves.at(i);
-        FG->setTextMatrix(i + 1, Clave, MenuModulo::NzTexto(d.GetCampoDetalle(k, QStringLiteral("PRD_Codigo")).ValorActual));
+        FG->setTextMatrix(i + 1, Clave,
+                          MenuModulo::NzTexto(d.GetCampoDetalle(k, QStringLiteral("PRD_Codigo")).ValorActual));
         Administracion::Protegido([&] {
-            db::Recordset rs = gCnn.execute(QStringLiteral("SELECT PRD_Descripcion FROM GEN_Producto WHERE PRD_Codigo = ?"),
-                                            {FG->TextMatrix(i + 1, Clave)});
+            db::Recordset rs =
+                gCnn.execute(QStringLiteral("SELECT PRD_Descripcion FROM GEN_Producto WHERE PRD_Codigo = ?"),
+                             {FG->TextMatrix(i + 1, Clave)});
             if (!rs.eof()) FG->setTextMatrix(i + 1, Descripcion, rs.value(0).toString());
         });
-        FG->setTextMatrix(i + 1, Teorica, textoDe(MenuModulo::NzDecimal(d.GetCampoDetalle(k, QStringLiteral("DIF_ExiTeorica")).ValorActual)));
-        FG->setTextMatrix(i + 1, Fisica, textoDe(MenuModulo::NzDecimal(d.GetCampoDetalle(k, QStringLiteral("DIF_ExiFisica")).ValorActual)));
-        FG->setTextMatrix(i + 1, Costo, textoDe(MenuModulo::NzDecimal(d.GetCampoDetalle(k, QStringLiteral("DIF_Costo")).ValorActual)));
+        FG->setTextMatrix(
+            i + 1, Teorica,
+            textoDe(MenuModulo::NzDecimal(d.GetCampoDetalle(k, QStringLiteral("DIF_ExiTeorica")).ValorActual)));
+        FG->setTextMatrix(
+            i + 1, Fisica,
+            textoDe(MenuModulo::NzDecimal(d.GetCampoDetalle(k, QStringLiteral("DIF_ExiFisica")).ValorActual)));
+        FG->setTextMatrix(
+            i + 1, Costo,
+            textoDe(MenuModulo::NzDecimal(d.GetCampoDetalle(k, QStringLiteral("DIF_Costo")).ValorActual)));
     }
     lblRenglones->setText(QStringLiteral("Renglones: %1").arg(n_));
     const QString estatus = MenuModulo::NzTexto(d.Campo(QStringLiteral("CIF_Estatus")).ValorActual);
@@ -384,7 +405,8 @@ void CapInvFisico::SaleFolio()
         MenuModulo::PonFoco(txtFolio, true);
         return;
     }
-    if (!esNuevo_ || modoPrimerDocumento_ || Documento->Campo(QStringLiteral("CIF_Folio")).ValorActual.toLongLong() != folio)
+    if (!esNuevo_ || modoPrimerDocumento_ ||
+        Documento->Campo(QStringLiteral("CIF_Folio")).ValorActual.toLongLong() != folio)
         Documento->Buscar(QStringLiteral("EMP_Clave = ? AND CIF_ForClave = 0 AND CIF_Folio = ?"), {gEmpClave, folio});
     if (modoPrimerDocumento_) estadoBarra(true);
 }
@@ -402,8 +424,8 @@ bool CapInvFisico::SaleAlmacen()
     Administracion::Protegido([&] { nombre = Catalogos().Almacen(MenuModulo::ValLargo(clave)); });
     if (!nombre) {
         slblALM_Descripcion->clear();
-        MsgBox(QStringLiteral("La clave %1 del ALMACEN no existe. Favor de verificar su captura...").arg(clave), vbCritical,
-               QStringLiteral("ERROR"));
+        MsgBox(QStringLiteral("La clave %1 del ALMACEN no existe. Favor de verificar su captura...").arg(clave),
+               vbCritical, QStringLiteral("ERROR"));
         MenuModulo::PonFoco(txtAlmacen, true);
         return false;
     }
@@ -437,7 +459,8 @@ bool CapInvFisico::ValidaProducto(int renglon, const QString& tecleado)
 {
     if (tecleado.trimmed().isEmpty()) return true;
     ProductoConteo p;
-    if (!ConReloj([&] { p = LeeProductoConteo(tecleado, int(MenuModulo::ValLargo(txtAlmacen->text())), txtFecha->Fecha()); }))
+    if (!ConReloj(
+            [&] { p = LeeProductoConteo(tecleado, int(MenuModulo::ValLargo(txtAlmacen->text())), txtFecha->Fecha()); }))
         return false;
     if (!p.existe) {
         if (rGenerales::Val(tecleado) != 0 || !tecleado.trimmed().isEmpty())
@@ -504,12 +527,15 @@ Conteo CapInvFisico::conteoEnPantalla() const
     c.almacen = int(MenuModulo::ValLargo(txtAlmacen->text()));
     c.nombreAlmacen = slblALM_Descripcion->text();
     c.observaciones = txtObservaciones->text();
-    c.estatus = lblActualizada->isVisible() ? QStringLiteral("A") : lblBaja->isVisible() ? QStringLiteral("B") : QString();
+    c.estatus = lblActualizada->isVisible() ? QStringLiteral("A")
+                : lblBaja->isVisible()      ? QStringLiteral("B")
+                                            : QString();
     for (int r = 1; r <= n_; ++r) {
         if (FG->TextMatrix(r, Clave).trimmed().isEmpty()) break;
         c.lineas << LineaConteo{FG->TextMatrix(r, Clave), FG->TextMatrix(r, Descripcion),
                                 rGenerales::QuitaComas(FG->TextMatrix(r, Teorica)),
-                                rGenerales::QuitaComas(FG->TextMatrix(r, Fisica)), rGenerales::QuitaComas(FG->TextMatrix(r, Costo))};
+                                rGenerales::QuitaComas(FG->TextMatrix(r, Fisica)),
+                                rGenerales::QuitaComas(FG->TextMatrix(r, Costo))};
     }
     return c;
 }
@@ -572,7 +598,8 @@ void CapInvFisico::Guardar()
     lblAlta->hide();
     esNuevo_ = false;
     habilitaCampos(false);
-    GLOBALES::RecordTrace(GLOBALES::bitacora::InventarioFisico, nuevo ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
+    GLOBALES::RecordTrace(GLOBALES::bitacora::InventarioFisico,
+                          nuevo ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
                           TextoBitacoraConteo(nuevo ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio, guardado));
     modoPrimerDocumento_ = false;
     estadoBarra(false);
@@ -632,10 +659,18 @@ void CapInvFisico::Navega(int boton)
     const QString filtro = QStringLiteral("EMP_Clave = ?");
     const QVariantList valores{gEmpClave};
     switch (boton) {
-    case barra::Inicio: Documento->Inicio(filtro, valores); break;
-    case barra::Anterior: Documento->Anterior(filtro, valores); break;
-    case barra::Siguiente: Documento->Siguiente(filtro, valores); break;
-    default: Documento->Fin(filtro, valores); break;
+    case barra::Inicio:
+        Documento->Inicio(filtro, valores);
+        break;
+    case barra::Anterior:
+        Documento->Anterior(filtro, valores);
+        break;
+    case barra::Siguiente:
+        Documento->Siguiente(filtro, valores);
+        break;
+    default:
+        Documento->Fin(filtro, valores);
+        break;
     }
     BtnBarra1->setBtnDEFAULT(boton + 1);
 }

@@ -42,7 +42,8 @@ QComboBox* anios(QWidget* padre, const QString& nombre)
     auto* c = new QComboBox(padre);
     c->setObjectName(nombre);
     c->setEditable(true);
-    for (int a = 2000; a <= QDate::currentDate().year() + 1; ++a) c->addItem(QString::number(a));
+    for (int a = 2000; a <= QDate::currentDate().year() + 1; ++a)
+        c->addItem(QString::number(a));
     c->setCurrentText(QString::number(QDate::currentDate().year()));
     return c;
 }
@@ -92,20 +93,39 @@ ConsultaINV::ConsultaINV(QWidget* parent) : VentanaInventario(parent)
     FG0->setCols(15);
     FG0->setRows(11);
     FG0->setFixedCols(1);
-    const QStringList columnas{QString(), QStringLiteral("Ult.Compra"), QStringLiteral("Acum.Anual"), QStringLiteral("ENE"),
-                               QStringLiteral("FEB"), QStringLiteral("MZO"), QStringLiteral("ABR"), QStringLiteral("MYO"),
-                               QStringLiteral("JUN"), QStringLiteral("JUL"), QStringLiteral("AGO"), QStringLiteral("SEP"),
-                               QStringLiteral("OCT"), QStringLiteral("NOV"), QStringLiteral("DIC")};
-    const QStringList filas{QString(), QStringLiteral("Cantidad"), QStringLiteral("Precio Unitario"), QStringLiteral("Importe"),
-                            QStringLiteral("Descuento"), QStringLiteral("% Descuento"), QStringLiteral("Subtotal"),
-                            QStringLiteral("Gastos"), QStringLiteral("Cant. Devuelta"), QStringLiteral("Importe Devuelto"),
+    const QStringList columnas{QString(),
+                               QStringLiteral("Ult.Compra"),
+                               QStringLiteral("Acum.Anual"),
+                               QStringLiteral("ENE"),
+                               QStringLiteral("FEB"),
+                               QStringLiteral("MZO"),
+                               QStringLiteral("ABR"),
+                               QStringLiteral("MYO"),
+                               QStringLiteral("JUN"),
+                               QStringLiteral("JUL"),
+                               QStringLiteral("AGO"),
+                               QStringLiteral("SEP"),
+                               QStringLiteral("OCT"),
+                               QStringLiteral("NOV"),
+                               QStringLiteral("DIC")};
+    const QStringList filas{QString(),
+                            QStringLiteral("Cantidad"),
+                            QStringLiteral("Precio Unitario"),
+                            QStringLiteral("Importe"),
+                            QStringLiteral("Descuento"),
+                            QStringLiteral("% Descuento"),
+                            QStringLiteral("Subtotal"),
+                            QStringLiteral("Gastos"),
+                            QStringLiteral("Cant. Devuelta"),
+                            QStringLiteral("Importe Devuelto"),
                             QStringLiteral("TOTAL")};
     for (int c = 0; c < 15; ++c) {
         FG0->setTextMatrix(0, c, columnas.at(c));
         FG0->setColWidth(c, c == 0 ? 1900 : 1080);
         if (c > 0) FG0->setColAlignment(c, flexAlignRightCenter);
     }
-    for (int r = 1; r <= 10; ++r) FG0->setTextMatrix(r, 0, filas.at(r));
+    for (int r = 1; r <= 10; ++r)
+        FG0->setTextMatrix(r, 0, filas.at(r));
     for (int c = 0; c < 15; ++c)
         for (int r : {8, 9})
             if (QTableWidgetItem* i = FG0->item(r - 1, c)) i->setForeground(Qt::red);
@@ -137,15 +157,21 @@ ConsultaINV::ConsultaINV(QWidget* parent) : VentanaInventario(parent)
     Fg->setCols(13);
     Fg->setRows(8);
     Fg->setFixedCols(1);
-    const QStringList filasInv{QString(), QStringLiteral("Inventario Inicial"), QStringLiteral("Compras"),
-                               QStringLiteral("Otras Entradas"), QStringLiteral("Ventas"), QStringLiteral("Devoluciones"),
-                               QStringLiteral("Otras Salidas"), QStringLiteral("Inventario Final")};
+    const QStringList filasInv{QString(),
+                               QStringLiteral("Inventario Inicial"),
+                               QStringLiteral("Compras"),
+                               QStringLiteral("Otras Entradas"),
+                               QStringLiteral("Ventas"),
+                               QStringLiteral("Devoluciones"),
+                               QStringLiteral("Otras Salidas"),
+                               QStringLiteral("Inventario Final")};
     for (int c = 0; c < 13; ++c) {
         Fg->setTextMatrix(0, c, c == 0 ? QString() : columnas.at(c + 2));
         Fg->setColWidth(c, c == 0 ? 1900 : 900);
         if (c > 0) Fg->setColAlignment(c, flexAlignRightCenter);
     }
-    for (int r = 1; r <= 7; ++r) Fg->setTextMatrix(r, 0, filasInv.at(r));
+    for (int r = 1; r <= 7; ++r)
+        Fg->setTextMatrix(r, 0, filasInv.at(r));
     Combo1 = anios(this, QStringLiteral("Combo1"));
     auto* inventario = new QVBoxLayout;
     auto* pieInventario = new QHBoxLayout;
@@ -278,14 +304,17 @@ bool ConsultaINV::Localiza(int modo)
 
 void ConsultaINV::LimpiaPantalla()
 {
-    for (int i = 0; i < 5; ++i) sLabel1[size_t(i)]->clear();
+    for (int i = 0; i < 5; ++i)
+        sLabel1[size_t(i)]->clear();
     for (QLineEdit* e : sText3)
         if (e) e->clear();
     Fg2->clear();
     for (int r = 1; r <= 10; ++r)
-        for (int c = 1; c <= 14; ++c) FG0->setTextMatrix(r, c, QString());
+        for (int c = 1; c <= 14; ++c)
+            FG0->setTextMatrix(r, c, QString());
     for (int r = 1; r <= 7; ++r)
-        for (int c = 1; c <= 12; ++c) Fg->setTextMatrix(r, c, QString());
+        for (int c = 1; c <= 12; ++c)
+            Fg->setTextMatrix(r, c, QString());
 }
 
 void ConsultaINV::muestra()
@@ -310,23 +339,28 @@ void ConsultaINV::muestra()
     sText3[1]->setText(d.costoUltimaCompra);
     sText3[5]->setText(d.fechaUltimaCompra);
     for (int r = 1; r <= 10; ++r) {
-        for (int c = 1; c <= 2; ++c) FG0->setTextMatrix(r, c, d.compras[size_t(r)][size_t(c)]);
-        for (int c = 3; c <= 14; ++c) FG0->setTextMatrix(r, c, compras.compras[size_t(r)][size_t(c)]);
+        for (int c = 1; c <= 2; ++c)
+            FG0->setTextMatrix(r, c, d.compras[size_t(r)][size_t(c)]);
+        for (int c = 3; c <= 14; ++c)
+            FG0->setTextMatrix(r, c, compras.compras[size_t(r)][size_t(c)]);
     }
     for (int r = 1; r <= 7; ++r)
-        for (int m = 1; m <= 12; ++m) Fg->setTextMatrix(r, m, d.inventario[size_t(r)][size_t(m)]);
+        for (int m = 1; m <= 12; ++m)
+            Fg->setTextMatrix(r, m, d.inventario[size_t(r)][size_t(m)]);
     QTreeWidgetItem* proveedor = nullptr;
     QTreeWidgetItem* recibo = nullptr;
     for (const ConsultaInventario::Proveedor& p : d.proveedores) {
         QStringList textos;
-        for (const QString& t : p.columnas) textos << t;
+        for (const QString& t : p.columnas)
+            textos << t;
         QTreeWidgetItem* item = nullptr;
         if (p.nivel == 1) {
             item = proveedor = new QTreeWidgetItem(Fg2, textos);
             item->setIcon(0, Administracion::Icono(QStringLiteral("USUARIO")));
             QFont f = item->font(0);
             f.setBold(true);
-            for (int c : {0, 3, 4}) item->setFont(c, f);
+            for (int c : {0, 3, 4})
+                item->setFont(c, f);
             item->setExpanded(true);
         } else if (p.nivel == 2) {
             item = recibo = new QTreeWidgetItem(proveedor ? proveedor : Fg2->invisibleRootItem(), textos);

@@ -83,17 +83,34 @@ struct ColumnaRejilla {
     int ancho; // twips
 };
 const ColumnaRejilla kRejilla[kColumnas] = {
-    {"Alm", 600},           {"Prod.", 1900},      {"D e s c r i p c i ó n", 4200}, {"Por Rec.", 1000},
-    {"Recibido", 1000},     {"Costo", 1300},      {"Importe", 1400},               {"% IVA", 700},
-    {"unidad de medida", 900}, {"Clave de IVa", 700}, {"Importe de IVA", 1200},    {"Estatus", 600},
-    {"Acumulado Entrada", 1100}, {"%D", 600},     {"Importe Descuento", 1200},     {"% de prorrateo", 1000},
-    {"P.Venta", 1100},      {"Cuenta Contable", 1900}, {"Centro de Costo", 1500}, {"Partida", 1000},
+    {"Alm", 600},
+    {"Prod.", 1900},
+    {"D e s c r i p c i ó n", 4200},
+    {"Por Rec.", 1000},
+    {"Recibido", 1000},
+    {"Costo", 1300},
+    {"Importe", 1400},
+    {"% IVA", 700},
+    {"unidad de medida", 900},
+    {"Clave de IVa", 700},
+    {"Importe de IVA", 1200},
+    {"Estatus", 600},
+    {"Acumulado Entrada", 1100},
+    {"%D", 600},
+    {"Importe Descuento", 1200},
+    {"% de prorrateo", 1000},
+    {"P.Venta", 1100},
+    {"Cuenta Contable", 1900},
+    {"Centro de Costo", 1500},
+    {"Partida", 1000},
 };
 
 const ColumnaFacturaRejilla kFacturas[kColumnasFactura] = {
-    {"Factura", 1500}, {"Fecha", 1200},  {"Vencimiento", 1200}, {"% IVA", 700}, {"Total", 1400},
-    {"Directorio", 1000}, {"UUID", 4300}, {"XML", 500},          {"PDF", 500},   {"Ruta XML", 0},
-    {"Ruta PDF", 0},   {"Moneda", 700},  {"Tipo de cambio", 900}, {"RFC", 1500}, {"Total CFDI", 1200},
+    {"Factura", 1500},       {"Fecha", 1200}, {"Vencimiento", 1200},
+    {"% IVA", 700},          {"Total", 1400}, {"Directorio", 1000},
+    {"UUID", 4300},          {"XML", 500},    {"PDF", 500},
+    {"Ruta XML", 0},         {"Ruta PDF", 0}, {"Moneda", 700},
+    {"Tipo de cambio", 900}, {"RFC", 1500},   {"Total CFDI", 1200},
 };
 
 } // namespace
@@ -125,9 +142,11 @@ void VentanaEntradaBase::construye(const QString& tituloBanda)
     rtxtbox1[kFecha]->setMaxLength(10);
     rtxtbox1[kReferencia]->setMaxLength(50);
     rtxtbox1[kObservaciones]->setMaxLength(255);
-    for (int i = kDescuento1; i <= kDescuento6; ++i) rtxtbox1[i]->setEdit(2);
+    for (int i = kDescuento1; i <= kDescuento6; ++i)
+        rtxtbox1[i]->setEdit(2);
     rtxtbox1[kPorcentajeVenta]->setEdit(2);
-    for (int i : {kFolio, kOrden, kProveedor}) rtxtbox1[i]->setFixedWidth(90);
+    for (int i : {kFolio, kOrden, kProveedor})
+        rtxtbox1[i]->setFixedWidth(90);
     rtxtbox1[kFecha]->setFixedWidth(95);
 
     // Folio, date and the marks of the receipt's state.
@@ -231,7 +250,8 @@ void VentanaEntradaBase::construye(const QString& tituloBanda)
     fraFacturas->setObjectName(exc::fraFacturas);
     auto* f = new QVBoxLayout(fraFacturas);
     fgFacturas = new FlexGrid(fraFacturas);
-    PreparaRejillaFacturas(fgFacturas, Inventario::DiferenciasMarcoFacturas::Entrada().col, kFacturas, {20, 10, 10, 6, 12, 5});
+    PreparaRejillaFacturas(fgFacturas, Inventario::DiferenciasMarcoFacturas::Entrada().col, kFacturas,
+                           {20, 10, 10, 6, 12, 5});
     fgFacturas->setMinimumHeight(110);
     facturas_ = AdaptaRejilla(fgFacturas);
     f->addWidget(fgFacturas);
@@ -243,7 +263,8 @@ void VentanaEntradaBase::construye(const QString& tituloBanda)
     cmdPDF = Administracion::Boton(QStringLiteral("PDF"), "cmdPDF", QString(), fraFacturas);
     cmdVisualizar = Administracion::Boton(QStringLiteral("Ver"), "cmdVisualizar", QString(), fraFacturas);
     cmdAceptarFac = Administracion::Boton(QStringLiteral("Aceptar"), "cmdAceptarFac", QString(), fraFacturas);
-    for (chameleonButton* b : {cmdXML, cmdPDF, cmdVisualizar, cmdAceptarFac}) pieFacturas->addWidget(b);
+    for (chameleonButton* b : {cmdXML, cmdPDF, cmdVisualizar, cmdAceptarFac})
+        pieFacturas->addWidget(b);
     pieFacturas->addWidget(etiqueta(QStringLiteral("Total"), fraFacturas));
     lblTotalFac = cifra(fraFacturas, exc::lblTotalFac);
     pieFacturas->addWidget(lblTotalFac);
@@ -284,11 +305,14 @@ void VentanaEntradaBase::construye(const QString& tituloBanda)
     // Tab in the order on screen: the boxes were made in their array's order and then placed in
     // their frames, which leaves the focus chain in neither.
     QList<QWidget*> orden{rtxtbox1[kFolio], rtxtbox1[kFecha], rtxtbox1[kOrden], rtxtbox1[kProveedor]};
-    for (int i = kDescuento1; i <= kDescuento6; ++i) orden << rtxtbox1[i];
+    for (int i = kDescuento1; i <= kDescuento6; ++i)
+        orden << rtxtbox1[i];
     orden << Option1[0] << Option1[1];
-    for (int i = kFlete; i <= kIvaAgencia; ++i) orden << rtxtbox1[i];
+    for (int i = kFlete; i <= kIvaAgencia; ++i)
+        orden << rtxtbox1[i];
     orden << rtxtbox1[kReferencia] << cmdFacturas << rtxtbox1[kPorcentajeVenta] << rtxtbox1[kObservaciones] << FG;
-    for (qsizetype i = 1; i < orden.size(); ++i) setTabOrder(orden.at(i - 1), orden.at(i));
+    for (qsizetype i = 1; i < orden.size(); ++i)
+        setTabOrder(orden.at(i - 1), orden.at(i));
 }
 
 void VentanaEntradaBase::alSalir(const std::function<void()>& manejador)
@@ -316,7 +340,8 @@ void VentanaEntradaBase::conecta(EntradaCompra& l, bool conCajas)
         connect(c, &sText::Modificado, this, [&l, i] { l.CambiaCaja(i); });
         connect(c, &sText::Validar, this, [this, &l, i](int, bool&) { alSalir([&l, i] { l.CargarOrdenCompra(i); }); });
     }
-    for (int i = 0; i < 2; ++i) connect(Option1[i], &QRadioButton::clicked, this, [&l, i] { l.Option1_Click(i); });
+    for (int i = 0; i < 2; ++i)
+        connect(Option1[i], &QRadioButton::clicked, this, [&l, i] { l.Option1_Click(i); });
     connect(cmdFacturas, &chameleonButton::Click, this, [&l] { l.cmdFacturas_Click(); });
     connect(cmdAceptarFac, &chameleonButton::Click, this, [&l] { l.cmdAceptarFac_Click(); });
     connect(cmdXML, &chameleonButton::Click, this, [&l] { l.cmdXML_Click(); });
@@ -327,14 +352,16 @@ void VentanaEntradaBase::conecta(EntradaCompra& l, bool conCajas)
     });
     connect(fgFacturas, &FlexGrid::AfterRowColChange, this, [&l](int, int, int, int) { l.FacturasCambioDeCelda(); });
     connect(fgFacturas, &FlexGrid::KeyDown, this, [&l](int& tecla, int) { l.FacturasTecla(tecla); });
-    connect(fgFacturas, &FlexGrid::KeyDownEdit, this, [&l](int, int, int& tecla, int) { l.FacturasTeclaEnEdicion(tecla); });
+    connect(fgFacturas, &FlexGrid::KeyDownEdit, this,
+            [&l](int, int, int& tecla, int) { l.FacturasTeclaEnEdicion(tecla); });
     connect(fgFacturas, &FlexGrid::AfterEdit, this, [&l](int r, int c) { l.FacturasDespuesDeEditar(r, c); });
     connect(fgFacturas, &FlexGrid::KeyPressEdit, this, [this, &l](int, int col, int& ascii) {
         if (ascii >= 32 && !l.FacturasAceptaCaracter(col, QChar(ascii), fgFacturas->EditText())) ascii = 0;
     });
     rGenerales::InstalaTeclaComoTab(this);
     // Esc, F2 and F3 in the boxes reach the logic before Enter and Esc move between the fields.
-    for (sText* c : rtxtbox1) c->installEventFilter(this);
+    for (sText* c : rtxtbox1)
+        c->installEventFilter(this);
 }
 
 bool VentanaEntradaBase::eventFilter(QObject* objeto, QEvent* evento)
@@ -379,7 +406,10 @@ void VentanaEntradaBase::AbreProducto(const QString& codigo)
     AbreProductoConCodigo(codigo);
 }
 
-RejillaDocumento& VentanaEntradaBase::Facturas() { return *facturas_; }
+RejillaDocumento& VentanaEntradaBase::Facturas()
+{
+    return *facturas_;
+}
 
 void VentanaEntradaBase::FocoAFacturas()
 {
@@ -412,8 +442,8 @@ EntradaXCompra::EntradaXCompra(QWidget* parent) : VentanaEntradaBase(parent)
     MensajeBAJA = new QLabel(QStringLiteral("<b>DADO DE BAJA</b>"), this);
     MensajeBAJA->setObjectName(exc::MensajeBAJA);
     MensajeBAJA->setStyleSheet(QStringLiteral("QLabel { color: #B00000; }"));
-    for (QWidget* w : {static_cast<QWidget*>(MensajeALTA), static_cast<QWidget*>(Frame5),
-                       static_cast<QWidget*>(MensajeBAJA)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(MensajeALTA), static_cast<QWidget*>(Frame5), static_cast<QWidget*>(MensajeBAJA)}) {
         marcas_->addWidget(w);
         w->hide();
     }
@@ -442,6 +472,9 @@ bool EntradaXCompra::AlCargar()
     return logica_entrada_->Carga();
 }
 
-void EntradaXCompra::AlActivar() { raise(); }
+void EntradaXCompra::AlActivar()
+{
+    raise();
+}
 
 } // namespace talvero

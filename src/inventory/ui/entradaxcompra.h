@@ -32,15 +32,15 @@ class VentanaEntradaBase : public VentanaDocumentoCon<VentanaEntrada> {
     Q_OBJECT
 
 public:
-    QList<sText*> rtxtbox1;             // 0 .. 22
-    QRadioButton* Option1[2] = {};      // "Flete Facturado", "Flete Por Pagar"
-    QLabel* lblProveedor = nullptr;     // Label1(2)
-    QList<QLabel*> Label3;              // 0 .. 6
+    QList<sText*> rtxtbox1;         // 0 .. 22
+    QRadioButton* Option1[2] = {};  // "Flete Facturado", "Flete Por Pagar"
+    QLabel* lblProveedor = nullptr; // Label1(2)
+    QList<QLabel*> Label3;          // 0 .. 6
     QLabel* SubTotal = nullptr;
     QLabel* Impuestos = nullptr;
     QLabel* TOTAL = nullptr;
     QLabel* lblTCant[2] = {};
-    QGroupBox* Frame2 = nullptr;        // "Gastos"
+    QGroupBox* Frame2 = nullptr; // "Gastos"
     QGroupBox* fraFacturas = nullptr;
     FlexGrid* fgFacturas = nullptr;
     QLabel* lblTotalFac = nullptr;
@@ -75,8 +75,8 @@ protected:
     void alSalir(const std::function<void()>& manejador);
 
     QVBoxLayout* raiz_ = nullptr;
-    QHBoxLayout* marcas_ = nullptr;     // beside folio and date: the state marks
-    QHBoxLayout* botones_ = nullptr;    // under the totals
+    QHBoxLayout* marcas_ = nullptr;  // beside folio and date: the state marks
+    QHBoxLayout* botones_ = nullptr; // under the totals
     EntradaCompra* logica_ = nullptr;
 
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -98,7 +98,7 @@ public:
     QFrame* MensajeALTA = nullptr;
     QFrame* Frame5 = nullptr;
     QLabel* MensajeBAJA = nullptr;
-    chameleonButton* Command5 = nullptr;   // "Procesar"
+    chameleonButton* Command5 = nullptr;    // "Procesar"
     chameleonButton* btnIMPRIMIR = nullptr; // "Impimir"
 
 protected:

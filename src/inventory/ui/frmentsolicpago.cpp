@@ -53,11 +53,13 @@ frmEntSolicPago::frmEntSolicPago(QWidget* parent) : VentanaEntradaBase(parent)
     EntSolicPago& l = *logica_solpago_;
     conecta(l, false);
     // Only the folio is typed: the rest of the receipt is shown as stored.
-    for (int i = 1; i < kCajas; ++i) rtxtbox1[i]->setReadOnly(true);
+    for (int i = 1; i < kCajas; ++i)
+        rtxtbox1[i]->setReadOnly(true);
     FG->setEditable(false);
     connect(rtxtbox1[kFolio], &sText::Validar, this, [this, &l](int, bool&) { alSalir([&l] { l.SalirFolio(); }); });
     connect(chkOrdenPagada, &QCheckBox::clicked, this, [&l] { l.chkOrdenPagada_Click(); });
-    for (QRadioButton* o : Option1) connect(o, &QRadioButton::pressed, this, [&l] { l.OpcionFlete_MouseDown(); });
+    for (QRadioButton* o : Option1)
+        connect(o, &QRadioButton::pressed, this, [&l] { l.OpcionFlete_MouseDown(); });
     connect(btnGRABAR, &chameleonButton::Click, this, [&l] { l.btnGRABAR_Click(); });
     connect(btnCancelar, &chameleonButton::Click, this, [&l] { l.btnCancelar_Click(); });
     connect(btnOTRO, &chameleonButton::Click, this, [&l] { l.btnOTRO_Click(); });

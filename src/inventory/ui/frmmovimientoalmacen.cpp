@@ -53,29 +53,32 @@ void VentanaMovimientoAlmacen::construye(const VarianteMovimiento& v)
     raiz->addWidget(titulo);
 
     stxtCES = QList<sText*>(8, nullptr);
-    stxtCES[mva::kTipo] = caja(mva::stxtCES(mva::kTipo), 3,
-                          dev ? QString()
-                              : QStringLiteral("Clave del formato: de 1 a 999. Catálogo <F2> Alfabético  <F3> Numérico."),
-                          1);
-    stxtCES[mva::kOrigen] = caja(mva::stxtCES(mva::kOrigen), 4,
-                            dev ? QString()
-                                : QStringLiteral("Clave del Tipo de Origen/Destino: Numerico de 1 a 999. Catálogo <F2> "
-                                                 "Alfabético  <F3> Numérico."),
-                            1);
-    stxtCES[mva::kAlmacen] = caja(mva::stxtCES(mva::kAlmacen), 4,
-                             dev ? QString()
-                                 : QStringLiteral("Clave del Almacen a Afectar: Numerico de 1 a 999. Catálogo <F2> "
-                                                  "Alfabético  <F3> Numérico."),
-                             1);
-    stxtCES[mva::kObservaciones] = caja(mva::stxtCES(mva::kObservaciones), 100, QStringLiteral("Observaciones: Hasta 100 caracteres."));
+    stxtCES[mva::kTipo] = caja(
+        mva::stxtCES(mva::kTipo), 3,
+        dev ? QString() : QStringLiteral("Clave del formato: de 1 a 999. Catálogo <F2> Alfabético  <F3> Numérico."), 1);
+    stxtCES[mva::kOrigen] =
+        caja(mva::stxtCES(mva::kOrigen), 4,
+             dev ? QString()
+                 : QStringLiteral("Clave del Tipo de Origen/Destino: Numerico de 1 a 999. Catálogo <F2> "
+                                  "Alfabético  <F3> Numérico."),
+             1);
+    stxtCES[mva::kAlmacen] =
+        caja(mva::stxtCES(mva::kAlmacen), 4,
+             dev ? QString()
+                 : QStringLiteral("Clave del Almacen a Afectar: Numerico de 1 a 999. Catálogo <F2> "
+                                  "Alfabético  <F3> Numérico."),
+             1);
+    stxtCES[mva::kObservaciones] =
+        caja(mva::stxtCES(mva::kObservaciones), 100, QStringLiteral("Observaciones: Hasta 100 caracteres."));
     stxtCES[mva::kFolio] = caja(mva::stxtCES(mva::kFolio), 7,
-                           dev ? QStringLiteral("Indique el folio de la DEVOLUCION")
-                               : QStringLiteral("Indique el folio de la Entrada / Salida"),
-                           1);
+                                dev ? QStringLiteral("Indique el folio de la DEVOLUCION")
+                                    : QStringLiteral("Indique el folio de la Entrada / Salida"),
+                                1);
     stxtCES[mva::kFecha] = caja(mva::stxtCES(mva::kFecha), 10,
-                           dev ? QStringLiteral("Indique la fecha de la DEVOLUCION")
-                               : QStringLiteral("Indique la fecha de la Entrada / Salida"));
-    for (int i : {int(mva::kTipo), int(mva::kOrigen), int(mva::kAlmacen), int(mva::kFolio)}) stxtCES.at(i)->setMaximumWidth(80);
+                                dev ? QStringLiteral("Indique la fecha de la DEVOLUCION")
+                                    : QStringLiteral("Indique la fecha de la Entrada / Salida"));
+    for (int i : {int(mva::kTipo), int(mva::kOrigen), int(mva::kAlmacen), int(mva::kFolio)})
+        stxtCES.at(i)->setMaximumWidth(80);
     stxtCES.at(mva::kFecha)->setMaximumWidth(100);
 
     // ---- Kind, movement type, folio, date, marks ----
@@ -118,21 +121,22 @@ void VentanaMovimientoAlmacen::construye(const VarianteMovimiento& v)
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(6);
     g->setVerticalSpacing(4);
-    g->addWidget(Etiqueta(dev ? QStringLiteral("Clave ORIGEN") : QStringLiteral("Tipo de Origen/Destino:"), this, lblOrigen),
-                 0, 0);
+    g->addWidget(
+        Etiqueta(dev ? QStringLiteral("Clave ORIGEN") : QStringLiteral("Tipo de Origen/Destino:"), this, lblOrigen), 0,
+        0);
     g->addWidget(stxtCES.at(mva::kOrigen), 0, 1);
     g->addWidget(Nombre(this, mva::slblCES(mva::kOrigen)), 0, 2);
-    g->addWidget(Etiqueta(dev ? QStringLiteral("Almacén") : QStringLiteral("A l m a c é n:"), this,
-                          QStringLiteral("Label6(2)")),
-                 0, 3);
+    g->addWidget(
+        Etiqueta(dev ? QStringLiteral("Almacén") : QStringLiteral("A l m a c é n:"), this, QStringLiteral("Label6(2)")),
+        0, 3);
     g->addWidget(stxtCES.at(mva::kAlmacen), 0, 4);
     g->addWidget(Nombre(this, mva::slblCES(mva::kAlmacen)), 0, 5);
     g->addWidget(Etiqueta(QStringLiteral("Observaciones:"), this, QStringLiteral("Label6(3)")), 1, 0);
     g->addWidget(stxtCES.at(mva::kObservaciones), 1, 1, 1, 5);
     if (dev) {
         txtFolREQUISICION =
-            caja(mva::txtFolREQUISICION, 7, QStringLiteral("Indique el folio de la REQUISICION de la que va a hacer la DEVOLUCION"),
-                 1);
+            caja(mva::txtFolREQUISICION, 7,
+                 QStringLiteral("Indique el folio de la REQUISICION de la que va a hacer la DEVOLUCION"), 1);
         txtFolREQUISICION->setMaximumWidth(80);
         auto* req = new QHBoxLayout;
         req->addWidget(Etiqueta(QStringLiteral("FOLIO DE LA REQUISICION A LA QUE PERTENECE LA DEVOLUCION"), this,
@@ -146,7 +150,8 @@ void VentanaMovimientoAlmacen::construye(const VarianteMovimiento& v)
         auto* mayor = caja(mva::txtCuentaMAYOR, 4, QString(), 1);
         auto* centro = new QLineEdit(this);
         centro->setObjectName(mva::txtCentrodeCostos(0));
-        for (QWidget* w : std::initializer_list<QWidget*>{dire, depa, mayor}) w->setMaximumWidth(80);
+        for (QWidget* w : std::initializer_list<QWidget*>{dire, depa, mayor})
+            w->setMaximumWidth(80);
         centro->setMaximumWidth(140);
         g->addWidget(Etiqueta(QStringLiteral("Area/Dirección"), this, QStringLiteral("Label7")), 3, 0);
         g->addWidget(dire, 3, 1);
@@ -188,7 +193,7 @@ void VentanaMovimientoAlmacen::preparaRejilla()
     connect(FG, &FlexGrid::KeyDown, this, [this](int&, int) { FG->setToolTipText(kAyudaRejilla); });
     connect(FG, &FlexGrid::MouseMove, this, [this](int r, int k) {
         FG->setToolTipText(k == 1 && r >= 1 && !FG->TextMatrix(r, 1).trimmed().isEmpty() ? FG->TextMatrix(r, 1)
-                                                                                        : kAyudaRejilla);
+                                                                                         : kAyudaRejilla);
     });
 }
 
@@ -219,11 +224,13 @@ void VentanaMovimientoAlmacen::RejillaPierdeFoco()
 void VentanaMovimientoAlmacen::conecta()
 {
     MovimientoAlmacen& l = *logica_;
-    conectaCajas(l, stxtCES, {mva::kTipo, mva::kOrigen, mva::kAlmacen, mva::kObservaciones, mva::kFolio, mva::kFecha}, mva::kAlmacen, mva::kFolio);
+    conectaCajas(l, stxtCES, {mva::kTipo, mva::kOrigen, mva::kAlmacen, mva::kObservaciones, mva::kFolio, mva::kFecha},
+                 mva::kAlmacen, mva::kFolio);
     connect(opcENTRADA, &QRadioButton::clicked, this, [&l] { l.TipoMovimiento_Click(true); });
     connect(opcSALIDA, &QRadioButton::clicked, this, [&l] { l.TipoMovimiento_Click(false); });
     if (txtFolREQUISICION)
-        connect(txtFolREQUISICION, &sText::Validar, this, [&l](int, bool& cancelar) { l.txtFolREQUISICION_Validar(cancelar); });
+        connect(txtFolREQUISICION, &sText::Validar, this,
+                [&l](int, bool& cancelar) { l.txtFolREQUISICION_Validar(cancelar); });
     connect(FG, &FlexGrid::KeyPressEdit, this, [&l](int, int, int& caracter) { l.CaracterEnEdicion(caracter); });
     connect(btnIMPRIMIR, &QPushButton::clicked, this, [&l] { l.btnIMPRIMIR_Click(); });
     connect(btnPROCESAR, &QPushButton::clicked, this, [&l] { l.btnPROCESAR_Click(); });

@@ -24,7 +24,8 @@ using namespace rqa;
 using ventanas::Etiqueta;
 using ventanas::Nombre;
 
-VentanaRequisiciones::VentanaRequisiciones(const VarianteRequisicion& variante, QWidget* parent) : VentanaAlmacenDe<Requisicion>(parent)
+VentanaRequisiciones::VentanaRequisiciones(const VarianteRequisicion& variante, QWidget* parent)
+    : VentanaAlmacenDe<Requisicion>(parent)
 {
     setObjectName(variante.ventana);
     setWindowTitle(Requisicion::kTitulo);
@@ -53,15 +54,18 @@ void VentanaRequisiciones::construye(const VarianteRequisicion& v)
 
     stxtCES = QList<sText*>(8, nullptr);
     stxtCES[rqa::kTipo] = caja(rqa::stxtCES(rqa::kTipo), 3, QString(), 1);
-    stxtCES[rqa::kDestino] = caja(rqa::stxtCES(rqa::kDestino), 4,
-                             QStringLiteral("Clave del Tipo de Destino:  de 1 a 999. Catálogo <F2> Alfabético  <F3> "
-                                            "Numérico."),
-                             1);
-    stxtCES[rqa::kAlmacen] = caja(rqa::stxtCES(rqa::kAlmacen), 4,
-                             QStringLiteral("Clave del Almacén a Afectar: Numérico de 1 a 999. Catálogo <F2> Alfabético  "
-                                            "<F3> Numérico."),
-                             1);
-    stxtCES[rqa::kRecibe] = caja(rqa::stxtCES(rqa::kRecibe), 100, QStringLiteral("Observaciones: Hasta 100 caracteres."));
+    stxtCES[rqa::kDestino] =
+        caja(rqa::stxtCES(rqa::kDestino), 4,
+             QStringLiteral("Clave del Tipo de Destino:  de 1 a 999. Catálogo <F2> Alfabético  <F3> "
+                            "Numérico."),
+             1);
+    stxtCES[rqa::kAlmacen] =
+        caja(rqa::stxtCES(rqa::kAlmacen), 4,
+             QStringLiteral("Clave del Almacén a Afectar: Numérico de 1 a 999. Catálogo <F2> Alfabético  "
+                            "<F3> Numérico."),
+             1);
+    stxtCES[rqa::kRecibe] =
+        caja(rqa::stxtCES(rqa::kRecibe), 100, QStringLiteral("Observaciones: Hasta 100 caracteres."));
     stxtCES[rqa::kFolio] = caja(rqa::stxtCES(rqa::kFolio), 7, QStringLiteral("Indique el folio de la REQUISICION"), 1);
     stxtCES[rqa::kFecha] = caja(rqa::stxtCES(rqa::kFecha), 10, QStringLiteral("Indique la fecha de la REQUISICION"));
     for (int i : {int(rqa::kTipo), int(rqa::kDestino), int(rqa::kAlmacen), int(rqa::kFolio)})
@@ -103,17 +107,19 @@ void VentanaRequisiciones::construye(const VarianteRequisicion& v)
     g->setVerticalSpacing(4);
     txtClaveDire = caja(rqa::txtClaveDire, 4, QStringLiteral("Clave de la dirección de área, de 1 a 9999."), 1);
     txtClaveDepa = caja(rqa::txtClaveDepa, 6, QStringLiteral("Clave del  Departamento"), 1);
-    txtCuentaMAYOR = caja(rqa::txtCuentaMAYOR, 4, QStringLiteral("Cuenta de mayor del catálogo de contabilidad, 4 posiciones."), 1);
+    txtCuentaMAYOR =
+        caja(rqa::txtCuentaMAYOR, 4, QStringLiteral("Cuenta de mayor del catálogo de contabilidad, 4 posiciones."), 1);
     txtReferencia = caja(rqa::txtReferencia, 15, QString());
     txtOrdenCompra = caja(rqa::txtOrdenCompra, 15, QString(), 1);
-    for (sText* c : {txtClaveDire, txtClaveDepa, txtCuentaMAYOR}) c->setMaximumWidth(80);
-    txtClaveDire->setCatalogo({QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"),
-                               QStringLiteral("DYD_NombreDD"), true, 4},
-                              nullptr, QStringLiteral("Catálogo de DIRECCIONES"));
+    for (sText* c : {txtClaveDire, txtClaveDepa, txtCuentaMAYOR})
+        c->setMaximumWidth(80);
+    txtClaveDire->setCatalogo(
+        {QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"), true, 4},
+        nullptr, QStringLiteral("Catálogo de DIRECCIONES"));
     txtClaveDire->setFiltro(QStringLiteral("DYD_ClaveDepa = 0"));
-    txtClaveDepa->setCatalogo({QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDepa"),
-                               QStringLiteral("DYD_NombreDD"), true, 6},
-                              nullptr, QStringLiteral("Catálogo de DEPARTAMENTOS"));
+    txtClaveDepa->setCatalogo(
+        {QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDepa"), QStringLiteral("DYD_NombreDD"), true, 6},
+        nullptr, QStringLiteral("Catálogo de DEPARTAMENTOS"));
     auto campo = [&](int fila, int mitad, const QString& texto, QWidget* c, QWidget* d, const QString& objeto = {}) {
         const int k = mitad * 3;
         g->addWidget(Etiqueta(texto, this, objeto), fila, k);
@@ -161,13 +167,15 @@ void VentanaRequisiciones::construye(const VarianteRequisicion& v)
 void VentanaRequisiciones::conecta()
 {
     Requisicion& l = *logica_;
-    conectaCajas(l, stxtCES, {rqa::kTipo, rqa::kDestino, rqa::kAlmacen, rqa::kRecibe, rqa::kFolio, rqa::kFecha}, rqa::kAlmacen, rqa::kFolio);
+    conectaCajas(l, stxtCES, {rqa::kTipo, rqa::kDestino, rqa::kAlmacen, rqa::kRecibe, rqa::kFolio, rqa::kFecha},
+                 rqa::kAlmacen, rqa::kFolio);
     if (OptEntradas) {
         connect(OptEntradas, &QRadioButton::clicked, this, [&l] { l.TipoMovimiento_Click(true); });
         connect(OptSalidas, &QRadioButton::clicked, this, [&l] { l.TipoMovimiento_Click(false); });
     }
     connect(txtClaveDire, &sText::Validar, this, [&l](int, bool& cancelar) { l.txtClaveDire_Validar(cancelar); });
-    connect(txtClaveDire, &sText::LostFocus, this, [this, &l] { l.txtClaveDire_LostFocus(txtClaveDire->UltimaTecla()); });
+    connect(txtClaveDire, &sText::LostFocus, this,
+            [this, &l] { l.txtClaveDire_LostFocus(txtClaveDire->UltimaTecla()); });
     connect(txtClaveDepa, &sText::GotFocus, this, [&l] { l.txtClaveDepa_GotFocus(); });
     connect(txtClaveDepa, &sText::Validar, this,
             [this, &l](int, bool& cancelar) { l.txtClaveDepa_Validar(cancelar, txtClaveDepa->UltimaTecla()); });

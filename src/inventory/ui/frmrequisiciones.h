@@ -35,8 +35,8 @@ public:
     void setUsuarioComun(bool comun) { logica_->setUsuarioComun(comun); }
 
     // The controls, named as the logic names them.
-    QList<sText*> stxtCES;     // by index 0, 1, 2, 3, 6, 7 (the others null)
-    QList<QLabel*> slblCES;    // 0, 1, 2
+    QList<sText*> stxtCES;  // by index 0, 1, 2, 3, 6, 7 (the others null)
+    QList<QLabel*> slblCES; // 0, 1, 2
     QRadioButton* OptEntradas = nullptr;
     QRadioButton* OptSalidas = nullptr;
     sText* txtClaveDire = nullptr;

@@ -45,13 +45,15 @@ QString nombreArreglo(const char* arreglo, int i)
 
 } // namespace
 
-VentanaListado::VentanaListado(const Definicion& definicion, QWidget* parent) : VentanaInventario(parent), d_(definicion)
+VentanaListado::VentanaListado(const Definicion& definicion, QWidget* parent)
+    : VentanaInventario(parent), d_(definicion)
 {
     setObjectName(d_.nombre);
     setWindowTitle(d_.caption);
     IMPRIMIR = Administracion::Boton(QStringLiteral("Imprimir"), "IMPRIMIR", QString(), this);
     SALIR = Administracion::Boton(QStringLiteral("Salir"), "SALIR", QString(), this);
-    for (chameleonButton* b : {IMPRIMIR, SALIR}) b->setMinimumWidth(110);
+    for (chameleonButton* b : {IMPRIMIR, SALIR})
+        b->setMinimumWidth(110);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(IMPRIMIR);
@@ -140,9 +142,10 @@ QWidget* VentanaListado::construyeCajas()
         }
         ++fila;
     }
-    auto* instruccion = new QLabel(QStringLiteral("Escriba los rangos separados por guión       o los  intervalos separados "
-                                                  "por coma.     Ejemplo 1,3,5-12,14,20-23"),
-                                   marco);
+    auto* instruccion =
+        new QLabel(QStringLiteral("Escriba los rangos separados por guión       o los  intervalos separados "
+                                  "por coma.     Ejemplo 1,3,5-12,14,20-23"),
+                   marco);
     instruccion->setObjectName(QStringLiteral("Label8"));
     g->addWidget(instruccion, fila, 0, 1, 5);
     g->setColumnStretch(4, 1);
@@ -154,7 +157,8 @@ QWidget* VentanaListado::construyeOpciones()
     auto* fila = new QWidget(this);
     auto* h = new QHBoxLayout(fila);
     h->setContentsMargins(0, 0, 0, 0);
-    auto grupo = [&](const QString& titulo, const char* arreglo, const QStringList& textos, QList<QRadioButton*>& lista) {
+    auto grupo = [&](const QString& titulo, const char* arreglo, const QStringList& textos,
+                     QList<QRadioButton*>& lista) {
         auto* marco = new QGroupBox(titulo, fila);
         auto* v = new QVBoxLayout(marco);
         v->setSpacing(2);
@@ -284,11 +288,13 @@ void VentanaListado::Busca(Busqueda busqueda, int caja)
     switch (busqueda) {
     case Busqueda::Departamentos:
         k = campos(QStringLiteral("Catálogo de DEPARTAMENTOS"), QStringLiteral("GEN_DirecDepa"),
-                   QStringLiteral("DYD_ClaveDepa"), QStringLiteral("DYD_NombreDD"), 6, QStringLiteral("DYD_ClaveDepa <> 0"));
+                   QStringLiteral("DYD_ClaveDepa"), QStringLiteral("DYD_NombreDD"), 6,
+                   QStringLiteral("DYD_ClaveDepa <> 0"));
         break;
     case Busqueda::Direcciones:
         k = campos(QStringLiteral("Catálogo de DIRECCIONES"), QStringLiteral("GEN_DirecDepa"),
-                   QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"), 6, QStringLiteral("DYD_ClaveDepa = 0"));
+                   QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"), 6,
+                   QStringLiteral("DYD_ClaveDepa = 0"));
         break;
     case Busqueda::Destinos:
         k = campos(d_.encabezadoDestinos, QStringLiteral("INV_TipoOrigenDestino"), QStringLiteral("TOD_Clave"),
@@ -299,8 +305,9 @@ void VentanaListado::Busca(Busqueda busqueda, int caja)
                    QStringLiteral("ALM_Nombre"), 4);
         break;
     case Busqueda::Productos:
-        k = campos(QStringLiteral("Catálogo de Productos"), QStringLiteral("GEN_Producto"), QStringLiteral("PRD_Codigo"),
-                   QStringLiteral("PRD_Descripcion"), int(Parametros.EMP_SegmentoProducto.size()) + 1);
+        k = campos(QStringLiteral("Catálogo de Productos"), QStringLiteral("GEN_Producto"),
+                   QStringLiteral("PRD_Codigo"), QStringLiteral("PRD_Descripcion"),
+                   int(Parametros.EMP_SegmentoProducto.size()) + 1);
         break;
     case Busqueda::Entradas:
         k = campos(QStringLiteral("Catálogo de ENTRADAS"), QStringLiteral("INV_TipoEntradaSalida"),
@@ -427,10 +434,12 @@ QList<VentanaListado::Caja> VentanaListado::CajasComunes()
          B::Ninguna, false},
         {5, QStringLiteral("Fecha:"), QStringLiteral("Fecha Inicial del reporte DD/MM/AAAA Ej. 24/03/2003"), B::Ninguna,
          false},
-        {6, QStringLiteral("Al"), QStringLiteral("Fecha Final del reporte DD/MM/AAAA Ej. 24/03/2003"), B::Ninguna, false},
+        {6, QStringLiteral("Al"), QStringLiteral("Fecha Final del reporte DD/MM/AAAA Ej. 24/03/2003"), B::Ninguna,
+         false},
         {7, QStringLiteral("Producto(s):"),
-         QStringLiteral("Teclee el codigo o rango de codigos de Productos. Alfanumerico hasta 24 caracteres, VACIO para "
-                        "indicar TODOS. <F3> Catálogo"),
+         QStringLiteral(
+             "Teclee el codigo o rango de codigos de Productos. Alfanumerico hasta 24 caracteres, VACIO para "
+             "indicar TODOS. <F3> Catálogo"),
          B::Productos, true},
     };
 }
@@ -443,7 +452,8 @@ VentanaListado::Casilla VentanaListado::CasillaDetalle()
 
 void VentanaListado::Devuelve(const QList<std::pair<int, QString>>& textos, int fechaRechazada)
 {
-    for (const auto& [caja, texto] : textos) FijaTexto(caja, texto);
+    for (const auto& [caja, texto] : textos)
+        FijaTexto(caja, texto);
     if (fechaRechazada >= 0) Foco(fechaRechazada);
 }
 
@@ -479,9 +489,17 @@ void imprimeRequisiciones(VentanaListado& v)
     f.orden = v.Orden();
     f.detalle = v.Detalle();
     const ResultadoListado r = ImprimeListadoRequisiciones(f);
-    v.Devuelve({{0, f.departamentos}, {1, f.direcciones}, {2, f.destinos}, {3, f.almacenes}, {4, f.folios},
-                {7, f.productos}, {8, f.referencias}, {9, f.ordenes}},
-               r == ResultadoListado::SinFechaInicio ? 5 : r == ResultadoListado::SinFechaFin ? 6 : -1);
+    v.Devuelve({{0, f.departamentos},
+                {1, f.direcciones},
+                {2, f.destinos},
+                {3, f.almacenes},
+                {4, f.folios},
+                {7, f.productos},
+                {8, f.referencias},
+                {9, f.ordenes}},
+               r == ResultadoListado::SinFechaInicio ? 5
+               : r == ResultadoListado::SinFechaFin  ? 6
+                                                     : -1);
 }
 
 VentanaListado::Definicion definicionRequisiciones()
@@ -501,8 +519,9 @@ VentanaListado::Definicion definicionRequisiciones()
                         "Catálogo"),
          B::Direcciones, false},
         {2, QStringLiteral("Clave(s) de Destino(s):"),
-         QStringLiteral("Teclee la clave o rango de claves de Destinos. Numérico hasta 999 VACIO para indicar TODOS. <F3> "
-                        "Catálogo"),
+         QStringLiteral(
+             "Teclee la clave o rango de claves de Destinos. Numérico hasta 999 VACIO para indicar TODOS. <F3> "
+             "Catálogo"),
          B::Destinos, true},
     };
     d.cajas.append(VentanaListado::CajasComunes());
@@ -511,8 +530,8 @@ VentanaListado::Definicion definicionRequisiciones()
          QStringLiteral("Teclee el número o rango de números de Requisición. VACIO para indicar TODAS."), B::Ninguna,
          false},
         {9, QStringLiteral("Orden de compra:"),
-         QStringLiteral("Teclee el número o rango de números de Orden de Compra. VACIO para indicar TODAS."), B::Ninguna,
-         false},
+         QStringLiteral("Teclee el número o rango de números de Orden de Compra. VACIO para indicar TODAS."),
+         B::Ninguna, false},
     };
     d.casillas = {VentanaListado::CasillaDetalle()};
     d.casillaDetalle = 2;

@@ -53,11 +53,11 @@ public:
         QString nombre, caption, titulo;
         QList<Caja> cajas;
         QList<Casilla> casillas;
-        int casillaDetalle = 0;      // the Check2 that asks for the lines
-        QString opcionDestino;       // caption of option 2 of both groups
-        QString encabezadoDestinos;  // heading of the destinations lookup
+        int casillaDetalle = 0;     // the Check2 that asks for the lines
+        QString opcionDestino;      // caption of option 2 of both groups
+        QString encabezadoDestinos; // heading of the destinations lookup
         int agrupacionInicial = 0, ordenInicial = 0;
-        bool inicioDeMes = false;    // the start date opens on the first of the month (else today)
+        bool inicioDeMes = false; // the start date opens on the first of the month (else today)
         std::function<void(VentanaListado&)> imprime;
     };
 

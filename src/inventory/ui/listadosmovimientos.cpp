@@ -27,10 +27,11 @@ void ImprimeListadoDeVentana(VentanaListado& v, ClaseMovimiento clase)
     f.orden = v.Orden();
     f.detalle = v.Detalle();
     const ResultadoListadoMovimientos r = ImprimeListadoMovimientos(f);
-    v.Devuelve({{0, f.tiposEntrada}, {1, f.tiposSalida}, {2, f.origenes}, {3, f.almacenes}, {4, f.folios}, {7, f.productos}},
-               r == ResultadoListadoMovimientos::SinFechaInicio ? 5
-               : r == ResultadoListadoMovimientos::SinFechaFin  ? 6
-                                                                : -1);
+    v.Devuelve(
+        {{0, f.tiposEntrada}, {1, f.tiposSalida}, {2, f.origenes}, {3, f.almacenes}, {4, f.folios}, {7, f.productos}},
+        r == ResultadoListadoMovimientos::SinFechaInicio ? 5
+        : r == ResultadoListadoMovimientos::SinFechaFin  ? 6
+                                                         : -1);
 }
 
 namespace {
@@ -46,30 +47,32 @@ VentanaListado::Definicion definicion(ClaseMovimiento clase)
                    : QStringLiteral("VERIFICADOR DE OTRAS ENTRADAS Y SALIDAS");
     d.cajas = {
         {0, QStringLiteral("Tipo(s) de Entrada(s):"),
-         QStringLiteral("Teclee la clave o rangos de claves de Tipos de Entradas. Numérico hasta 999 VACIO para indicar "
-                        "TODOS. <F3> Catálogo"),
+         QStringLiteral(
+             "Teclee la clave o rangos de claves de Tipos de Entradas. Numérico hasta 999 VACIO para indicar "
+             "TODOS. <F3> Catálogo"),
          B::Entradas, true},
         {1, QStringLiteral("Tipo(s) de Salida(s):"),
          QStringLiteral("Teclee la clave o rango de claves de Tipos de Salidas. Numérico hasta 999 VACIO para indicar "
                         "TODOS. <F3> Catálogo"),
          B::Salidas, true},
         {2, dev ? QStringLiteral("Clave(s) de Origen(es):") : QStringLiteral("Tipo(s) de Origen(es)/Destino(s):"),
-         QStringLiteral("Teclee la clave o rango de claves de Tipos de Origenes/Destinos. Numérico hasta 999 VACIO para "
-                        "indicar TODOS. <F3> Catálogo"),
+         QStringLiteral(
+             "Teclee la clave o rango de claves de Tipos de Origenes/Destinos. Numérico hasta 999 VACIO para "
+             "indicar TODOS. <F3> Catálogo"),
          B::Destinos, true},
     };
     d.cajas.append(VentanaListado::CajasComunes());
     d.casillas = {
         {0, QStringLiteral("Entradas"),
          QStringLiteral("Marque esta opcion para incluir los movimientos de ENTRADA en el reporte"), 0},
-        {1, QStringLiteral("Salidas"), QStringLiteral("Marque esta opcion para incluir los movimientos de SALIDA en el reporte"),
-         1},
+        {1, QStringLiteral("Salidas"),
+         QStringLiteral("Marque esta opcion para incluir los movimientos de SALIDA en el reporte"), 1},
         VentanaListado::CasillaDetalle(),
     };
     d.casillaDetalle = 2;
     d.opcionDestino = dev ? QStringLiteral("Clave de Destino") : QStringLiteral("Tipo de Origen/Destino");
-    d.encabezadoDestinos =
-        dev ? QStringLiteral("Catálogo de Tipos de Destinos") : QStringLiteral("Catálogo de Tipos de ORIGENES/Destinos");
+    d.encabezadoDestinos = dev ? QStringLiteral("Catálogo de Tipos de Destinos")
+                               : QStringLiteral("Catálogo de Tipos de ORIGENES/Destinos");
     d.agrupacionInicial = 0;
     d.ordenInicial = dev ? 1 : 0;
     d.inicioDeMes = !dev;

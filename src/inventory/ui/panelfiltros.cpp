@@ -40,7 +40,10 @@ QLabel* etiqueta(const QString& texto, QWidget* padre)
     return l;
 }
 
-qlonglong numeroInicial(const QLineEdit* caja) { return MenuModulo::ValLargo(caja->text().trimmed()); }
+qlonglong numeroInicial(const QLineEdit* caja)
+{
+    return MenuModulo::ValLargo(caja->text().trimmed());
+}
 
 } // namespace
 
@@ -150,10 +153,11 @@ QWidget* PanelFiltros::construyeCajas()
         corte->addStretch();
         rejilla->addLayout(corte, fila++, 1);
     }
-    sLabel2 = new QLabel(c_.fechaEnLetra ? QStringLiteral("Escriba los rangos separados por guión ó los  intervalos separados "
-                                                          "por coma. Ejemplo 1,3,5-12,14,20-23")
-                                         : QStringLiteral("Escriba los rangos separados por guión       ó los  intervalos "
-                                                          "separados por coma.     Ejemplo 1,3,5-12,14,20-23"),
+    sLabel2 = new QLabel(c_.fechaEnLetra
+                             ? QStringLiteral("Escriba los rangos separados por guión ó los  intervalos separados "
+                                              "por coma. Ejemplo 1,3,5-12,14,20-23")
+                             : QStringLiteral("Escriba los rangos separados por guión       ó los  intervalos "
+                                              "separados por coma.     Ejemplo 1,3,5-12,14,20-23"),
                          caja);
     sLabel2->setObjectName(QStringLiteral("sLabel2"));
     sLabel2->setWordWrap(true);
@@ -223,7 +227,7 @@ QWidget* PanelFiltros::construyeOpciones()
     } else if (c_.opciones == Opciones::Prueba) {
         auto* l = new QGridLayout;
         auto* grupo = new QButtonGroup(caja);
-        const char* const textos[9] = {"> Máximo", "= Máximo", "< Máximo", "> Mínimo", "= Mínimo",
+        const char* const textos[9] = {"> Máximo", "= Máximo",     "< Máximo",     "> Mínimo",    "= Mínimo",
                                        "< Mínimo", "> P. Reorden", "= P. Reorden", "< P. Reorden"};
         for (int i = 0; i < 9; ++i) {
             l->addWidget(radio(i + 2, QString::fromUtf8(textos[i])), i % 3, i / 3);
@@ -238,11 +242,11 @@ QWidget* PanelFiltros::construyeOpciones()
     agrupaciones_->setExclusive(true);
     QStringList textos;
     if (c_.seisAgrupaciones)
-        textos = {QStringLiteral("Sublinea"), QStringLiteral("Línea"), QStringLiteral("Subsublinea"),
+        textos = {QStringLiteral("Sublinea"),       QStringLiteral("Línea"),    QStringLiteral("Subsublinea"),
                   QStringLiteral("Subsubsublinea"), QStringLiteral("Producto"), QStringLiteral("Almacén")};
     else
-        textos = {QStringLiteral("Producto"), QStringLiteral("Agrupador"), QStringLiteral("Género"),
-                  QStringLiteral("Proveedor"), QStringLiteral("Línea"), QStringLiteral("Sublinea"),
+        textos = {QStringLiteral("Producto"),    QStringLiteral("Agrupador"),      QStringLiteral("Género"),
+                  QStringLiteral("Proveedor"),   QStringLiteral("Línea"),          QStringLiteral("Sublinea"),
                   QStringLiteral("Subsublinea"), QStringLiteral("Subsubsublinea"), QStringLiteral("Ubicación")};
     const int total = c_.seisAgrupaciones ? 6 : 19;
     for (int i = 0; i < total; ++i) {
@@ -268,7 +272,8 @@ QWidget* PanelFiltros::construyeOpciones()
 
 void PanelFiltros::aplicaNiveles()
 {
-    const std::array<bool, 4> usa{Parametros.EMP_Linea, Parametros.EMP_Slinea, Parametros.EMP_SSlinea, Parametros.EMP_SSSlinea};
+    const std::array<bool, 4> usa{Parametros.EMP_Linea, Parametros.EMP_Slinea, Parametros.EMP_SSlinea,
+                                  Parametros.EMP_SSSlinea};
     const std::array<int, 4>& agrupacion = c_.seisAgrupaciones ? kAgrupacionNivelResumen : kAgrupacionNivel;
     for (int n = 0; n < 4; ++n) {
         QLineEdit* caja = sText1[size_t(kCajasNivel[size_t(n)])];
@@ -325,32 +330,45 @@ void PanelFiltros::Busca(int caja)
     Catalogo k;
     switch (caja) {
     case 3:
-        k = {QStringLiteral("Catálogo de PRODUCTOS"), QStringLiteral("GEN_Producto"), QStringLiteral("GEN_Producto.PRD_Codigo"),
-             QStringLiteral("PRD_Descripcion"), int(Parametros.EMP_SegmentoProducto.size()), 1};
+        k = {QStringLiteral("Catálogo de PRODUCTOS"),     QStringLiteral("GEN_Producto"),
+             QStringLiteral("GEN_Producto.PRD_Codigo"),   QStringLiteral("PRD_Descripcion"),
+             int(Parametros.EMP_SegmentoProducto.size()), 1};
         break;
     case 4:
         k = {QStringLiteral("Catálogo de GENEROS de PRODUCTOS"), QStringLiteral("GEN_TipoProducto"),
              QStringLiteral("TIP_Clave"), QStringLiteral("TIP_Descripcion")};
         break;
     case 15:
-        k = {QStringLiteral("Catálogo de ") + sLabel1[1]->text(), QStringLiteral("GEN_Linea"), QStringLiteral("LIN_Clave"),
-             QStringLiteral("LIN_Descripcion")};
+        k = {QStringLiteral("Catálogo de ") + sLabel1[1]->text(), QStringLiteral("GEN_Linea"),
+             QStringLiteral("LIN_Clave"), QStringLiteral("LIN_Descripcion")};
         break;
     case 16:
         k = {QStringLiteral("Catálogo de ARUPADOR de PRODUCTOS"), QStringLiteral("GEN_AgrupadorProducto"),
              QStringLiteral("AGP_Clave"), QStringLiteral("AGP_Descripcion")};
         break;
     case 17:
-        k = {QStringLiteral("Catálogo de ") + sLabel1[17]->text(), QStringLiteral("GEN_SubLinea"), QStringLiteral("SLI_Clave"),
-             QStringLiteral("SLI_Descripcion"), 4, 2};
+        k = {QStringLiteral("Catálogo de ") + sLabel1[17]->text(),
+             QStringLiteral("GEN_SubLinea"),
+             QStringLiteral("SLI_Clave"),
+             QStringLiteral("SLI_Descripcion"),
+             4,
+             2};
         break;
     case 18:
-        k = {QStringLiteral("Catálogo de ") + sLabel1[18]->text(), QStringLiteral("GEN_SubSubLinea"),
-             QStringLiteral("SSL_Clave"), QStringLiteral("SSL_Descripcion"), 4, 3};
+        k = {QStringLiteral("Catálogo de ") + sLabel1[18]->text(),
+             QStringLiteral("GEN_SubSubLinea"),
+             QStringLiteral("SSL_Clave"),
+             QStringLiteral("SSL_Descripcion"),
+             4,
+             3};
         break;
     case 19:
-        k = {QStringLiteral("Catálogo de ") + sLabel1[19]->text(), QStringLiteral("GEN_SubSubSubLinea"),
-             QStringLiteral("SSS_Clave"), QStringLiteral("SSS_Descripcion"), 4, 4};
+        k = {QStringLiteral("Catálogo de ") + sLabel1[19]->text(),
+             QStringLiteral("GEN_SubSubSubLinea"),
+             QStringLiteral("SSS_Clave"),
+             QStringLiteral("SSS_Descripcion"),
+             4,
+             4};
         break;
     case 21:
         k = {QStringLiteral("Catálogo de PROVEEDORES"), QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"),
@@ -361,7 +379,8 @@ void PanelFiltros::Busca(int caja)
         k = {QStringLiteral("Catálogo de Almacenes"), QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"),
              QStringLiteral("ALM_Nombre")};
         break;
-    default: return;
+    default:
+        return;
     }
     Localizar dialogo(window());
     dialogo.FldEnca = k.encabezado;
@@ -455,20 +474,33 @@ bool PanelFiltros::eventFilter(QObject* objeto, QEvent* evento)
 QString PanelFiltros::ayuda(int caja)
 {
     switch (caja) {
-    case 0: return QStringLiteral("Indique de que año requiere la información. <Enter> = año actual");
-    case 1: return QStringLiteral("Indique de que mes requiere se imprima el Reporte. <Enter> = Mes actual");
-    case 2: return QStringLiteral("Indique de que almacén requiere se imprima el Reporte. <Enter> = Reporte Global");
+    case 0:
+        return QStringLiteral("Indique de que año requiere la información. <Enter> = año actual");
+    case 1:
+        return QStringLiteral("Indique de que mes requiere se imprima el Reporte. <Enter> = Mes actual");
+    case 2:
+        return QStringLiteral("Indique de que almacén requiere se imprima el Reporte. <Enter> = Reporte Global");
     case 3:
-        return QStringLiteral("Indique el Producto o rangos de productos que requiere se impriman. <Enter>=Todos los Productos");
-    case 4: return QStringLiteral("Indique de que género o géneros requiere se imprima el reporte de existencias.");
-    case 15: return QStringLiteral("Indique de que línea o líneas requiere se imprima el reporte de existencias");
-    case 16: return QStringLiteral("Indique de que agrupador o agrupadores requiere se imprima el reporte de existencias.");
-    case 17: return QStringLiteral("Indique de que Sublínea o Sublíneas requiere se imprima el reporte de existencias");
-    case 18: return QStringLiteral("Indique de que SSublínea o SSublíneas requiere se imprima el reporte de existencias");
-    case 19: return QStringLiteral("Indique de que SSSublínea o SSSublíneas requiere se imprima el reporte de existencias");
-    case 20: return QStringLiteral("Indique de que ubicación o ubicaciones requiere se imprima el reporte de existencias.");
-    case 21: return QStringLiteral("Indique el proveedor o  proveedores requiere se impriman ");
-    default: return {};
+        return QStringLiteral(
+            "Indique el Producto o rangos de productos que requiere se impriman. <Enter>=Todos los Productos");
+    case 4:
+        return QStringLiteral("Indique de que género o géneros requiere se imprima el reporte de existencias.");
+    case 15:
+        return QStringLiteral("Indique de que línea o líneas requiere se imprima el reporte de existencias");
+    case 16:
+        return QStringLiteral("Indique de que agrupador o agrupadores requiere se imprima el reporte de existencias.");
+    case 17:
+        return QStringLiteral("Indique de que Sublínea o Sublíneas requiere se imprima el reporte de existencias");
+    case 18:
+        return QStringLiteral("Indique de que SSublínea o SSublíneas requiere se imprima el reporte de existencias");
+    case 19:
+        return QStringLiteral("Indique de que SSSublínea o SSSublíneas requiere se imprima el reporte de existencias");
+    case 20:
+        return QStringLiteral("Indique de que ubicación o ubicaciones requiere se imprima el reporte de existencias.");
+    case 21:
+        return QStringLiteral("Indique el proveedor o  proveedores requiere se impriman ");
+    default:
+        return {};
     }
 }
 
@@ -535,9 +567,10 @@ bool PanelFiltros::FechasValidas()
         const QDate del = static_cast<CajaFecha*>(sText1[0])->Fecha();
         const QDate al = static_cast<CajaFecha*>(sText1[1])->Fecha();
         if (!del.isValid() || !al.isValid() || del > al) {
-            MsgBox(QStringLiteral("Las fechas del rango deben escribirse DD/MM/AAAA y la primera no puede ser posterior a "
-                                  "la segunda, verifique..."),
-                   vbInformation, QStringLiteral("FECHAS"));
+            MsgBox(
+                QStringLiteral("Las fechas del rango deben escribirse DD/MM/AAAA y la primera no puede ser posterior a "
+                               "la segunda, verifique..."),
+                vbInformation, QStringLiteral("FECHAS"));
             MenuModulo::PonFoco(sText1[del.isValid() ? 1 : 0], true);
             return false;
         }

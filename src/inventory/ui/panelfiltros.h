@@ -30,10 +30,10 @@ public:
 
     struct Configuracion {
         Fechas fechas = Fechas::AnioMes;
-        bool fechaCorte = true;          // "Existencias al..."
-        bool fechaEnLetra = false;       // the stock date in words beside it
-        bool catalogos = true;           // genre, grouper, location and supplier boxes
-        bool existencia = true;          // the three stock boxes
+        bool fechaCorte = true;    // "Existencias al..."
+        bool fechaEnLetra = false; // the stock date in words beside it
+        bool catalogos = true;     // genre, grouper, location and supplier boxes
+        bool existencia = true;    // the three stock boxes
         bool alfabetico = true;
         Opciones opciones = Opciones::Ninguna;
         bool seisAgrupaciones = false;   // the summary's six grouping boxes

@@ -101,7 +101,8 @@ GeneracionKARDEX::GeneracionKARDEX(QWidget* parent) : VentanaInventario(parent)
     lblProducto->hide();
     Procesar = Administracion::Boton(QStringLiteral("Procesar"), "Procesar", QString(), this);
     SALIR = Administracion::Boton(QStringLiteral("Salir"), "SALIR", QString(), this);
-    for (chameleonButton* b : {Procesar, SALIR}) b->setMinimumWidth(110);
+    for (chameleonButton* b : {Procesar, SALIR})
+        b->setMinimumWidth(110);
     QVBoxLayout* cuerpo = cuerpoDe(this, GeneracionKardex::Titulo());
     cuerpo->addWidget(Administracion::Marco(QStringLiteral("RANGO"), rango, this));
     cuerpo->addWidget(Administracion::Marco(QStringLiteral("Renglones regenerados"), pasos, this));
@@ -144,9 +145,10 @@ void GeneracionKARDEX::muestraContadores()
 GeneracionKardex::Resultado GeneracionKARDEX::Procesa()
 {
     if (!fechaDel->Fecha().isValid() || !fechaAl->Fecha().isValid() || fechaDel->Fecha() > fechaAl->Fecha()) {
-        MsgBox(QStringLiteral("Las fechas del rango deben escribirse DD/MM/AAAA y la primera no puede ser posterior a la "
-                              "segunda, verifique..."),
-               vbInformation, GeneracionKardex::Titulo());
+        MsgBox(
+            QStringLiteral("Las fechas del rango deben escribirse DD/MM/AAAA y la primera no puede ser posterior a la "
+                           "segunda, verifique..."),
+            vbInformation, GeneracionKardex::Titulo());
         return GeneracionKardex::Resultado::Rechazado;
     }
     logica.fechaInicial = fechaDel->Fecha();
@@ -185,8 +187,8 @@ DiferenciasInvFisico::DiferenciasInvFisico(QWidget* parent) : VentanaInventario(
     almacen->addWidget(sText1);
     almacen->addWidget(lblAlmacen, 1);
     auto* opciones = new QVBoxLayout;
-    const char* const textos[3] = {"Obtener diferencias de TODOS los productos", "Obtener diferencias de SÓLO lo capturado",
-                                   "Obtener listado de lo NO capturado"};
+    const char* const textos[3] = {"Obtener diferencias de TODOS los productos",
+                                   "Obtener diferencias de SÓLO lo capturado", "Obtener listado de lo NO capturado"};
     auto* grupo2 = new QWidget(this);
     auto* l2 = new QVBoxLayout(grupo2);
     l2->setContentsMargins(0, 0, 0, 0);
@@ -197,15 +199,17 @@ DiferenciasInvFisico::DiferenciasInvFisico(QWidget* parent) : VentanaInventario(
     }
     Option2[0]->setChecked(true);
     opciones->addWidget(grupo2);
-    opciones->addWidget(nota(QStringLiteral("La primera opción toma como cero la existencia física de los productos que no "
-                                            "se capturaron."),
-                             this));
+    opciones->addWidget(
+        nota(QStringLiteral("La primera opción toma como cero la existencia física de los productos que no "
+                            "se capturaron."),
+             this));
     auto* grupo1 = new QWidget(this);
     auto* l1 = new QHBoxLayout(grupo1);
     l1->setContentsMargins(0, 0, 0, 0);
     l1->addWidget(new QLabel(QStringLiteral("Por LINEA y.."), grupo1));
     for (int i = 0; i < 2; ++i) {
-        Option1[size_t(i)] = new QRadioButton(i == 0 ? QStringLiteral("Alfabético") : QStringLiteral("Numérico"), grupo1);
+        Option1[size_t(i)] =
+            new QRadioButton(i == 0 ? QStringLiteral("Alfabético") : QStringLiteral("Numérico"), grupo1);
         Option1[size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         l1->addWidget(Option1[size_t(i)]);
     }
@@ -213,7 +217,8 @@ DiferenciasInvFisico::DiferenciasInvFisico(QWidget* parent) : VentanaInventario(
     Option1[0]->setChecked(true);
     IMPRIMIR = Administracion::Boton(QStringLiteral("Imprimir"), "IMPRIMIR", QString(), this);
     SALIR = Administracion::Boton(QStringLiteral("Salir"), "SALIR", QString(), this);
-    for (chameleonButton* b : {IMPRIMIR, SALIR}) b->setMinimumWidth(110);
+    for (chameleonButton* b : {IMPRIMIR, SALIR})
+        b->setMinimumWidth(110);
     QVBoxLayout* cuerpo = cuerpoDe(this, DiferenciasInventario::Titulo());
     cuerpo->addLayout(almacen);
     cuerpo->addWidget(Administracion::Marco(QStringLiteral("Seleccione opciones de impresión"), opciones, this));
@@ -234,7 +239,8 @@ void DiferenciasInvFisico::SaleAlmacen()
     if (!nombre) {
         lblAlmacen->clear();
         if (isVisible())
-            MsgBox(QStringLiteral("No existe ALMACÉN, verifique..."), vbInformation, QStringLiteral("MENSAJE DEL SISTEMA"));
+            MsgBox(QStringLiteral("No existe ALMACÉN, verifique..."), vbInformation,
+                   QStringLiteral("MENSAJE DEL SISTEMA"));
         return;
     }
     lblAlmacen->setText(*nombre);
@@ -262,7 +268,7 @@ DiferenciasInventario::Resultado DiferenciasInvFisico::Imprime()
 {
     DiferenciasInventario d;
     d.almacen = int(MenuModulo::ValLargo(sText1->text().trimmed()));
-    d.opcion = Option2[1]->isChecked() ? DiferenciasInventario::SoloCapturados
+    d.opcion = Option2[1]->isChecked()   ? DiferenciasInventario::SoloCapturados
                : Option2[2]->isChecked() ? DiferenciasInventario::NoCapturados
                                          : DiferenciasInventario::Todos;
     d.numerico = Option1[1]->isChecked();
@@ -284,10 +290,11 @@ AjustesInvFisico::AjustesInvFisico(QWidget* parent) : VentanaInventario(parent)
     setObjectName(QStringLiteral("AjustesInvFisico"));
     setWindowTitle(AjusteInventario::Titulo());
     auto* marco = new QVBoxLayout;
-    marco->addWidget(nota(QStringLiteral("En este proceso se aplicaran las diferencias del Inventario Físico VS Teórico a "
-                                         "las existencias actuales, por lo que se recomienda realizar un RESPALDO de la "
-                                         "Base de Datos. "),
-                          this));
+    marco->addWidget(
+        nota(QStringLiteral("En este proceso se aplicaran las diferencias del Inventario Físico VS Teórico a "
+                            "las existencias actuales, por lo que se recomienda realizar un RESPALDO de la "
+                            "Base de Datos. "),
+             this));
     auto* contador = new QHBoxLayout;
     contador->addWidget(new QLabel(QStringLiteral("Registros Procesados"), this));
     lblRegistros = new QLabel(QStringLiteral("0"), this);
@@ -297,7 +304,8 @@ AjustesInvFisico::AjustesInvFisico(QWidget* parent) : VentanaInventario(parent)
     marco->addLayout(contador);
     Actualizar = Administracion::Boton(QStringLiteral("Procesar"), "Actualizar", QString(), this);
     SALIR = Administracion::Boton(QStringLiteral("Salir"), "SALIR", QString(), this);
-    for (chameleonButton* b : {Actualizar, SALIR}) b->setMinimumWidth(110);
+    for (chameleonButton* b : {Actualizar, SALIR})
+        b->setMinimumWidth(110);
     QVBoxLayout* cuerpo = cuerpoDe(this, AjusteInventario::Titulo());
     cuerpo->addWidget(Administracion::Marco(QStringLiteral("Ajustes al Inventario Físico"), marco, this));
     cuerpo->addStretch();
@@ -320,7 +328,8 @@ AjusteInventario::Resultado AjustesInvFisico::Procesa()
     QApplication::restoreOverrideCursor();
     Actualizar->setEnabled(true);
     lblRegistros->setText(QString::number(a.procesados));
-    if (r != AjusteInventario::Resultado::Fallo) QTimer::singleShot(0, this, [this] { Administracion::CierraVentana(this); });
+    if (r != AjusteInventario::Resultado::Fallo)
+        QTimer::singleShot(0, this, [this] { Administracion::CierraVentana(this); });
     return r;
 }
 

@@ -28,9 +28,9 @@ class GeneracionKARDEX : public VentanaInventario {
 public:
     explicit GeneracionKARDEX(QWidget* parent = nullptr);
 
-    CajaFecha* fechaDel = nullptr;   // sText1(1)
-    CajaFecha* fechaAl = nullptr;    // sText1(2)
-    QLineEdit* producto = nullptr;   // sText1(0)
+    CajaFecha* fechaDel = nullptr; // sText1(1)
+    CajaFecha* fechaAl = nullptr;  // sText1(2)
+    QLineEdit* producto = nullptr; // sText1(0)
     std::array<QLabel*, GeneracionKardex::kPasos> sLabel3{};
     QProgressBar* ProgressBar1 = nullptr;
     QLabel* lblProducto = nullptr;

@@ -2,5 +2,8 @@
 #include "inventory/ui/registro_inventario.h"
 
 namespace talvero {
-void RegistraArea_inventory() { Inventario::RegistraVentanasInventario(); }
+void RegistraArea_inventory()
+{
+    Inventario::RegistraVentanasInventario();
+}
 } // namespace talvero

@@ -39,7 +39,8 @@ void RegistraVentanasInventario()
     Despachador::RegistraVentana<SolicAutSubDIRECCIONAlm>(QStringLiteral("SolicAutSubDIRECCIONAlm"));
     Despachador::RegistraVentana<SolicAutDIRECCIONAlm>(QStringLiteral("SolicAutDIRECCIONAlm"));
     Despachador::RegistraVentana<VentanillaAlmacen>(QStringLiteral("SolicAutALMACEN"));
-    Despachador::RegistraVentana(QStringLiteral("frmRepSolicitudAlmacen"), [] { return NuevoReporteSolicitudAlmacen(); });
+    Despachador::RegistraVentana(QStringLiteral("frmRepSolicitudAlmacen"),
+                                 [] { return NuevoReporteSolicitudAlmacen(); });
     Despachador::RegistraVentana<frmOtrasEntradasSalidas>(QStringLiteral("frmOtrasEntradasSalidas"));
     Despachador::RegistraVentana<frmDEVREQUISICIONES>(QStringLiteral("frmDEVREQUISICIONES"));
     Despachador::RegistraVentana<frmImprimeEntradasSalidas>(QStringLiteral("frmImprimeEntradasSalidas"));

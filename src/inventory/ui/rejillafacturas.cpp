@@ -19,7 +19,8 @@ void PreparaRejillaFacturas(FlexGrid* g, const Inventario::ColumnasFactura& k, c
     g->setColDataType(k.pdf, flexDTBoolean);
     for (int c : {k.uuid, k.xml, k.pdf, k.rutaXml, k.rutaPdf, k.moneda, k.tipoCambio, k.rfc, k.totalCfdi})
         g->setColLocked(c, true);
-    for (int c = 0; c < largos.size(); ++c) g->setColMaxLength(c, largos.at(c));
+    for (int c = 0; c < largos.size(); ++c)
+        g->setColMaxLength(c, largos.at(c));
     g->setRows(2);
 }
 

@@ -23,7 +23,10 @@ namespace talvero {
 
 namespace {
 
-QDate fechaDe(const sText* caja) { return QDate::fromString(caja->text().trimmed(), QStringLiteral("dd/MM/yyyy")); }
+QDate fechaDe(const sText* caja)
+{
+    return QDate::fromString(caja->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
 
 } // namespace
 
@@ -62,9 +65,10 @@ ReporteEntradaCompra::ReporteEntradaCompra(QWidget* parent) : Inventario::Ventan
         sText1[i]->setFixedWidth(110);
         sText1[i]->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     }
-    auto* instruccion = new QLabel(QStringLiteral("Escriba los rangos separados por guión ó los intervalos separados por "
-                                                  "coma. Ejemplo 1,3,5-12,14,20-23"),
-                                   opciones);
+    auto* instruccion =
+        new QLabel(QStringLiteral("Escriba los rangos separados por guión ó los intervalos separados por "
+                                  "coma. Ejemplo 1,3,5-12,14,20-23"),
+                   opciones);
     instruccion->setObjectName(QStringLiteral("Label9"));
     instruccion->setWordWrap(true);
     g->addWidget(instruccion, 6, 0, 1, 4);
@@ -95,7 +99,8 @@ ReporteEntradaCompra::ReporteEntradaCompra(QWidget* parent) : Inventario::Ventan
 
     IMPRIMIR = Administracion::Boton(QStringLiteral("Imprimir"), "IMPRIMIR", QString(), this);
     SALIR = Administracion::Boton(QStringLiteral("Salir"), "SALIR", QString(), this);
-    for (chameleonButton* b : {IMPRIMIR, SALIR}) b->setMinimumWidth(110);
+    for (chameleonButton* b : {IMPRIMIR, SALIR})
+        b->setMinimumWidth(110);
     auto* cuerpo = new QHBoxLayout;
     cuerpo->addWidget(opciones, 1);
     cuerpo->addWidget(orden);

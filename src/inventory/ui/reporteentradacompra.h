@@ -21,10 +21,10 @@ class ReporteEntradaCompra : public Inventario::VentanaInventario {
 public:
     explicit ReporteEntradaCompra(QWidget* parent = nullptr);
 
-    QCheckBox* sCheck1 = nullptr;        // "Detallado", always
-    QList<sText*> sText1;                // 0 folios, 1 and 2 dates, 3 suppliers, 4 products, 5 warehouses
-    QList<QRadioButton*> optEstatus;     // "Procesados", "Eliminados", "Sin Procesar"
-    QList<QRadioButton*> Option1;        // "Proveedor", "Folio", "Fecha", "Código Producto", "Nombre Producto"
+    QCheckBox* sCheck1 = nullptr;    // "Detallado", always
+    QList<sText*> sText1;            // 0 folios, 1 and 2 dates, 3 suppliers, 4 products, 5 warehouses
+    QList<QRadioButton*> optEstatus; // "Procesados", "Eliminados", "Sin Procesar"
+    QList<QRadioButton*> Option1;    // "Proveedor", "Folio", "Fecha", "Código Producto", "Nombre Producto"
     chameleonButton* IMPRIMIR = nullptr;
     chameleonButton* SALIR = nullptr;
 

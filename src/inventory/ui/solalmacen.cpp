@@ -51,9 +51,11 @@ SolAlmacen::SolAlmacen(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("SolAlmacen"));
     setWindowTitle(kTituloVentana);
 
-    txtFolio = caja(this, "txtFolio", 9, QStringLiteral("Folio de la solicitud; teclee uno y <Enter> para consultarla."));
+    txtFolio =
+        caja(this, "txtFolio", 9, QStringLiteral("Folio de la solicitud; teclee uno y <Enter> para consultarla."));
     txtFolio->setValidator(new QIntValidator(0, 999999999, txtFolio));
-    txtOrdenCompra = caja(this, "txtOrdenCompra", 9, QStringLiteral("Folio de la Orden de Compra LIBERADA del departamento."));
+    txtOrdenCompra =
+        caja(this, "txtOrdenCompra", 9, QStringLiteral("Folio de la Orden de Compra LIBERADA del departamento."));
     txtOrdenCompra->setValidator(new QIntValidator(0, 999999999, txtOrdenCompra));
     txtDestino = caja(this, "txtDestino", 6, QStringLiteral("Clave del destino de los productos."));
     txtDestino->setValidator(new QIntValidator(0, 999999, txtDestino));
@@ -75,8 +77,9 @@ SolAlmacen::SolAlmacen(QWidget* parent) : QWidget(parent)
     FG->setObjectName(QStringLiteral("FG"));
     FG->setCols(NumColumnas);
     FG->setRows(1);
-    const QStringList titulos{QStringLiteral("Código"),        QStringLiteral("Descripción"), QStringLiteral("Unidad"),
-                              QStringLiteral("Por solicitar"), QStringLiteral("Cantidad"),    QStringLiteral("Cuenta"),
+    const QStringList titulos{QStringLiteral("Código"),          QStringLiteral("Descripción"),
+                              QStringLiteral("Unidad"),          QStringLiteral("Por solicitar"),
+                              QStringLiteral("Cantidad"),        QStringLiteral("Cuenta"),
                               QStringLiteral("Centro de costos")};
     const QList<int> anchos{1900, 4200, 900, 1300, 1300, 2200, 2200};
     for (int c = 0; c < NumColumnas; ++c) {
@@ -116,7 +119,8 @@ SolAlmacen::SolAlmacen(QWidget* parent) : QWidget(parent)
     datos->addWidget(lblModo, 2, 5, 1, 2);
     datos->setColumnStretch(6, 1);
     auto* botones = new QHBoxLayout;
-    for (QWidget* b : {btnNUEVO, btnGUARDAR, btnBAJA, btnIMPRIMIR, btnSALIR}) botones->addWidget(b);
+    for (QWidget* b : {btnNUEVO, btnGUARDAR, btnBAJA, btnIMPRIMIR, btnSALIR})
+        botones->addWidget(b);
     botones->addStretch();
     auto* raiz = new QVBoxLayout(this);
     raiz->addLayout(datos);
@@ -180,7 +184,8 @@ void SolAlmacen::limpia()
         e->clear();
         e->setModified(false);
     }
-    for (QLabel* l : {lblDestino, lblOrden, lblSituacion}) l->clear();
+    for (QLabel* l : {lblDestino, lblOrden, lblSituacion})
+        l->clear();
     FG->setRows(1);
 }
 
@@ -188,7 +193,8 @@ void SolAlmacen::habilita()
 {
     const bool nueva = !mostrada_;
     const bool autoriza = modo_ != Modo::Captura && mostrada_;
-    for (QLineEdit* e : {txtOrdenCompra, txtDestino, txtRecibe}) e->setReadOnly(!nueva);
+    for (QLineEdit* e : {txtOrdenCompra, txtDestino, txtRecibe})
+        e->setReadOnly(!nueva);
     FG->setEditable(nueva);
     cboSituacion->setEnabled(autoriza);
     btnGUARDAR->setEnabled(nueva || autoriza);
@@ -205,10 +211,12 @@ void SolAlmacen::Nuevo()
     limpia();
     cboSituacion->clear();
     cboSituacion->addItem(NombreSituacion(QString()), QString());
-    conErrores([this] {
-        txtFolio->setText(QString::number(SiguienteFolio(gCnn)));
-        return true;
-    }, false);
+    conErrores(
+        [this] {
+            txtFolio->setText(QString::number(SiguienteFolio(gCnn)));
+            return true;
+        },
+        false);
     lblSituacion->setText(QStringLiteral("NUEVA"));
     habilita();
     txtOrdenCompra->setFocus(Qt::OtherFocusReason);
@@ -217,12 +225,14 @@ void SolAlmacen::Nuevo()
 void SolAlmacen::muestraDestino()
 {
     const int destino = txtDestino->text().toInt();
-    conErrores([&] {
-        const db::Recordset rs =
-            gCnn.execute(QStringLiteral("SELECT TOD_Descripcion FROM INV_TipoOrigenDestino WHERE TOD_Clave = ?"), {destino});
-        lblDestino->setText(rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0)).trimmed());
-        return true;
-    }, false);
+    conErrores(
+        [&] {
+            const db::Recordset rs = gCnn.execute(
+                QStringLiteral("SELECT TOD_Descripcion FROM INV_TipoOrigenDestino WHERE TOD_Clave = ?"), {destino});
+            lblDestino->setText(rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0)).trimmed());
+            return true;
+        },
+        false);
 }
 
 void SolAlmacen::llenaRenglones(const QList<Renglon>& renglones, const QList<LineaOrden>& lineas)
@@ -233,18 +243,17 @@ void SolAlmacen::llenaRenglones(const QList<Renglon>& renglones, const QList<Lin
         const int r = i + 1;
         if (mostrada_) {
             const Renglon& g = renglones.at(i);
-            const QStringList textos{g.producto, g.descripcion, g.unidad, QString(), g.cantidad.toString(2), g.cuenta, g.ccosto};
-            for (int c = 0; c < NumColumnas; ++c) FG->setTextMatrix(r, c, textos.at(c));
+            const QStringList textos{g.producto, g.descripcion, g.unidad, QString(), g.cantidad.toString(2),
+                                     g.cuenta,   g.ccosto};
+            for (int c = 0; c < NumColumnas; ++c)
+                FG->setTextMatrix(r, c, textos.at(c));
         } else {
             const LineaOrden& l = lineas.at(i);
-            const QStringList textos{l.producto,
-                                     l.descripcion,
-                                     l.unidad,
-                                     l.porSolicitar.toString(2),
-                                     l.porSolicitar.toString(2),
-                                     l.cuenta,
-                                     l.ccosto};
-            for (int c = 0; c < NumColumnas; ++c) FG->setTextMatrix(r, c, textos.at(c));
+            const QStringList textos{
+                l.producto, l.descripcion, l.unidad, l.porSolicitar.toString(2), l.porSolicitar.toString(2),
+                l.cuenta,   l.ccosto};
+            for (int c = 0; c < NumColumnas; ++c)
+                FG->setTextMatrix(r, c, textos.at(c));
         }
     }
     if (n > 0) FG->Select(1, ColCantidad);
@@ -256,59 +265,67 @@ bool SolAlmacen::CargaOrden()
     FG->setRows(1);
     lblOrden->clear();
     if (folio <= 0) return false;
-    return conErrores([&] {
-        const std::optional<Orden> orden = LeeOrden(gCnn, folio);
-        QString falta;
-        if (!orden) falta = QStringLiteral("La Orden de Compra %1 no existe, verifique...").arg(folio);
-        else if (orden->cancelada) falta = QStringLiteral("La Orden de Compra %1 está CANCELADA, verifique...").arg(folio);
-        else if (!orden->liberada) falta = QStringLiteral("La Orden de Compra %1 no ha sido LIBERADA, verifique...").arg(folio);
-        if (!falta.isEmpty()) {
-            MsgBox(falta, vbInformation, kTituloVentana);
-            txtOrdenCompra->selectAll();
-            txtOrdenCompra->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-        lblOrden->setText(QStringLiteral("Dirección %1  Departamento %2  Almacén %3")
-                              .arg(orden->direccion)
-                              .arg(orden->departamento)
-                              .arg(orden->almacen));
-        llenaRenglones({}, LineasOrden(gCnn, folio));
-        return true;
-    }, false);
+    return conErrores(
+        [&] {
+            const std::optional<Orden> orden = LeeOrden(gCnn, folio);
+            QString falta;
+            if (!orden)
+                falta = QStringLiteral("La Orden de Compra %1 no existe, verifique...").arg(folio);
+            else if (orden->cancelada)
+                falta = QStringLiteral("La Orden de Compra %1 está CANCELADA, verifique...").arg(folio);
+            else if (!orden->liberada)
+                falta = QStringLiteral("La Orden de Compra %1 no ha sido LIBERADA, verifique...").arg(folio);
+            if (!falta.isEmpty()) {
+                MsgBox(falta, vbInformation, kTituloVentana);
+                txtOrdenCompra->selectAll();
+                txtOrdenCompra->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+            lblOrden->setText(QStringLiteral("Dirección %1  Departamento %2  Almacén %3")
+                                  .arg(orden->direccion)
+                                  .arg(orden->departamento)
+                                  .arg(orden->almacen));
+            llenaRenglones({}, LineasOrden(gCnn, folio));
+            return true;
+        },
+        false);
 }
 
 bool SolAlmacen::Muestra(qint32 folio)
 {
-    return conErrores([&] {
-        const std::optional<Solicitud> s = Lee(gCnn, folio);
-        if (!s) {
-            MsgBox(QStringLiteral("La Solicitud de Almacén %1 no existe, verifique...").arg(folio), vbInformation,
-                   kTituloVentana);
-            return false;
-        }
-        limpia();
-        mostrada_ = s;
-        txtFolio->setText(QString::number(s->folio));
-        txtOrdenCompra->setText(QString::number(s->ordenCompra));
-        txtDestino->setText(QString::number(s->destino));
-        txtRecibe->setText(s->recibe);
-        lblOrden->setText(QStringLiteral("Dirección %1  Departamento %2  Almacén %3")
-                              .arg(s->direccion)
-                              .arg(s->departamento)
-                              .arg(s->almacen));
-        muestraDestino();
-        lblSituacion->setText(NombreSituacion(s->estatus).toUpper() + QStringLiteral("  ") +
-                              momento(s->fechaSituacion, s->horaSituacion));
-        cboSituacion->clear();
-        QStringList pasos = SituacionesDeModo(modo_);
-        if (!pasos.contains(s->estatus)) pasos.prepend(s->estatus);
-        for (const QString& p : pasos) cboSituacion->addItem(NombreSituacion(p), p);
-        cboSituacion->setCurrentIndex(int(pasos.indexOf(s->estatus)));
-        llenaRenglones(s->renglones, {});
-        habilita();
-        (modo_ != Modo::Captura ? static_cast<QWidget*>(cboSituacion) : FG)->setFocus(Qt::OtherFocusReason);
-        return true;
-    }, false);
+    return conErrores(
+        [&] {
+            const std::optional<Solicitud> s = Lee(gCnn, folio);
+            if (!s) {
+                MsgBox(QStringLiteral("La Solicitud de Almacén %1 no existe, verifique...").arg(folio), vbInformation,
+                       kTituloVentana);
+                return false;
+            }
+            limpia();
+            mostrada_ = s;
+            txtFolio->setText(QString::number(s->folio));
+            txtOrdenCompra->setText(QString::number(s->ordenCompra));
+            txtDestino->setText(QString::number(s->destino));
+            txtRecibe->setText(s->recibe);
+            lblOrden->setText(QStringLiteral("Dirección %1  Departamento %2  Almacén %3")
+                                  .arg(s->direccion)
+                                  .arg(s->departamento)
+                                  .arg(s->almacen));
+            muestraDestino();
+            lblSituacion->setText(NombreSituacion(s->estatus).toUpper() + QStringLiteral("  ") +
+                                  momento(s->fechaSituacion, s->horaSituacion));
+            cboSituacion->clear();
+            QStringList pasos = SituacionesDeModo(modo_);
+            if (!pasos.contains(s->estatus)) pasos.prepend(s->estatus);
+            for (const QString& p : pasos)
+                cboSituacion->addItem(NombreSituacion(p), p);
+            cboSituacion->setCurrentIndex(int(pasos.indexOf(s->estatus)));
+            llenaRenglones(s->renglones, {});
+            habilita();
+            (modo_ != Modo::Captura ? static_cast<QWidget*>(cboSituacion) : FG)->setFocus(Qt::OtherFocusReason);
+            return true;
+        },
+        false);
 }
 
 void SolAlmacen::AbreEnModo(qint32 folio, Modo modo)
@@ -354,35 +371,43 @@ bool SolAlmacen::Guarda()
             return false;
         }
         const qint32 folio = mostrada_->folio;
-        return conErrores([&] {
-            const QString rehusa = CambiaSituacion(gCnn, folio, mostrada_->estatus, nuevo, QDateTime::currentDateTime());
-            if (!rehusa.isEmpty()) {
-                MsgBox(rehusa, vbExclamation, kTituloVentana);
-                Muestra(folio);
-                return false;
-            }
-            MsgBox(QStringLiteral("La Solicitud de Almacén %1 quedó %2.").arg(folio).arg(NombreSituacion(nuevo).toUpper()),
-                   vbInformation, kTituloVentana);
-            CierraVentana(this);
-            return true;
-        }, false);
+        return conErrores(
+            [&] {
+                const QString rehusa =
+                    CambiaSituacion(gCnn, folio, mostrada_->estatus, nuevo, QDateTime::currentDateTime());
+                if (!rehusa.isEmpty()) {
+                    MsgBox(rehusa, vbExclamation, kTituloVentana);
+                    Muestra(folio);
+                    return false;
+                }
+                MsgBox(QStringLiteral("La Solicitud de Almacén %1 quedó %2.")
+                           .arg(folio)
+                           .arg(NombreSituacion(nuevo).toUpper()),
+                       vbInformation, kTituloVentana);
+                CierraVentana(this);
+                return true;
+            },
+            false);
     }
     const Solicitud s = leePantalla();
-    return conErrores([&] {
-        const Guardado g = SolicitudesAlmacen::Guarda(gCnn, s, QDateTime::currentDateTime());
-        if (!g.ok) {
-            MsgBox(g.error, vbInformation, kTituloVentana);
-            return false;
-        }
-        if (g.folioMovido)
-            MsgBox(QStringLiteral("Este Documento se registro con el folio [ %1 ] debido a que el folio Anterior [ %2 ] "
-                                  "ya fue utilizado por otro usuario")
-                       .arg(g.folio)
-                       .arg(s.folio),
-                   vbInformation, kTituloVentana);
-        Muestra(g.folio);
-        return true;
-    }, false);
+    return conErrores(
+        [&] {
+            const Guardado g = SolicitudesAlmacen::Guarda(gCnn, s, QDateTime::currentDateTime());
+            if (!g.ok) {
+                MsgBox(g.error, vbInformation, kTituloVentana);
+                return false;
+            }
+            if (g.folioMovido)
+                MsgBox(QStringLiteral(
+                           "Este Documento se registro con el folio [ %1 ] debido a que el folio Anterior [ %2 ] "
+                           "ya fue utilizado por otro usuario")
+                           .arg(g.folio)
+                           .arg(s.folio),
+                       vbInformation, kTituloVentana);
+            Muestra(g.folio);
+            return true;
+        },
+        false);
 }
 
 bool SolAlmacen::Cancela()
@@ -392,13 +417,15 @@ bool SolAlmacen::Cancela()
     if (MsgBox(QStringLiteral("¿Desea CANCELAR la Solicitud de Almacén %1?").arg(folio), vbYesNo + vbQuestion,
                kTituloVentana) != vbYes)
         return false;
-    return conErrores([&] {
-        const QString rehusa =
-            CambiaSituacion(gCnn, folio, mostrada_->estatus, QLatin1String(kCancelada), QDateTime::currentDateTime());
-        if (!rehusa.isEmpty()) MsgBox(rehusa, vbExclamation, kTituloVentana);
-        Muestra(folio);
-        return rehusa.isEmpty();
-    }, false);
+    return conErrores(
+        [&] {
+            const QString rehusa = CambiaSituacion(gCnn, folio, mostrada_->estatus, QLatin1String(kCancelada),
+                                                   QDateTime::currentDateTime());
+            if (!rehusa.isEmpty()) MsgBox(rehusa, vbExclamation, kTituloVentana);
+            Muestra(folio);
+            return rehusa.isEmpty();
+        },
+        false);
 }
 
 void SolAlmacen::Imprime()

@@ -29,7 +29,16 @@ public:
     explicit SolAlmacen(QWidget* parent = nullptr);
 
     // Grid columns.
-    enum Columna { ColCodigo, ColDescripcion, ColUnidad, ColPorSolicitar, ColCantidad, ColCuenta, ColCCostos, NumColumnas };
+    enum Columna {
+        ColCodigo,
+        ColDescripcion,
+        ColUnidad,
+        ColPorSolicitar,
+        ColCantidad,
+        ColCuenta,
+        ColCCostos,
+        NumColumnas
+    };
 
     QLineEdit* txtFolio = nullptr;
     QLineEdit* txtOrdenCompra = nullptr;
@@ -74,7 +83,8 @@ protected:
 private:
     void limpia();
     void habilita();
-    void llenaRenglones(const QList<SolicitudesAlmacen::Renglon>& renglones, const QList<SolicitudesAlmacen::LineaOrden>& lineas);
+    void llenaRenglones(const QList<SolicitudesAlmacen::Renglon>& renglones,
+                        const QList<SolicitudesAlmacen::LineaOrden>& lineas);
     void muestraDestino();
     SolicitudesAlmacen::Solicitud leePantalla() const;
 

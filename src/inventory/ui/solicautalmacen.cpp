@@ -22,7 +22,8 @@ bool SurteSolicitud(qint32 folio)
         }
         if (!Despachador::AbreVentana(QStringLiteral("frmREQUISICIONES"))) return false;
         QApplication::processEvents();
-        auto* ventana = qobject_cast<frmREQUISICIONES*>(Despachador::VentanaAbierta(QStringLiteral("frmREQUISICIONES")));
+        auto* ventana =
+            qobject_cast<frmREQUISICIONES*>(Despachador::VentanaAbierta(QStringLiteral("frmREQUISICIONES")));
         if (!ventana) return false;
         ventana->CargaSolAlmacen(folio);
         ventana->stxtCES.at(rqa::kFecha)->setFocus(Qt::OtherFocusReason);

@@ -76,9 +76,11 @@ ListaSolAlmacen::ListaSolAlmacen(const QList<Casilla>& casillas, bool conUnidad,
     };
     if (conUnidad) {
         txtClaveDire = clave(panel, "txtClaveDire", 4, QStringLiteral("Clave de la dirección de área, de 1 a 9999."));
-        txtClaveSubDire = clave(panel, "txtClaveSubDire", 4, QStringLiteral("Clave de la subdirección, 0/Nada = todas."));
-        txtClaveDepa = clave(panel, "txtClaveDepa", 6,
-                             QStringLiteral("Clave del departamento, de 1 a 9999,  0/Nada y Enter = Todos los departamentos."));
+        txtClaveSubDire =
+            clave(panel, "txtClaveSubDire", 4, QStringLiteral("Clave de la subdirección, 0/Nada = todas."));
+        txtClaveDepa =
+            clave(panel, "txtClaveDepa", 6,
+                  QStringLiteral("Clave del departamento, de 1 a 9999,  0/Nada y Enter = Todos los departamentos."));
         pon("&Dirección Solicitante", txtClaveDire);
         pon("S&ubDirección Solicitante", txtClaveSubDire);
         pon("D&epartamento", txtClaveDepa);
@@ -174,36 +176,39 @@ bool ListaSolAlmacen::CargaLista()
 {
     if (!RevisaFiltro()) return false;
     const Filtro f = FiltroActual();
-    return conErrores([&] {
-        const int renglonAntes = FG->Row();
-        filas_ = Lista(gCnn, f);
-        FG->setRows(int(filas_.size()) + 1);
-        lblSolicitudes->setText(QString::number(filas_.size()));
-        if (filas_.isEmpty()) {
-            MsgBox(QStringLiteral("No se encontraron SOLICITUDES DE ALMACEN con los criterios aplicados..."), vbInformation,
-                   QStringLiteral("AVISO"));
+    return conErrores(
+        [&] {
+            const int renglonAntes = FG->Row();
+            filas_ = Lista(gCnn, f);
+            FG->setRows(int(filas_.size()) + 1);
+            lblSolicitudes->setText(QString::number(filas_.size()));
+            if (filas_.isEmpty()) {
+                MsgBox(QStringLiteral("No se encontraron SOLICITUDES DE ALMACEN con los criterios aplicados..."),
+                       vbInformation, QStringLiteral("AVISO"));
+                RenglonCambiado();
+                return false;
+            }
+            for (int i = 0; i < filas_.size(); ++i) {
+                const Fila& fila = filas_.at(i);
+                const QStringList textos{QStringLiteral("%1").arg(fila.folio, 6, 10, QLatin1Char('0')),
+                                         fila.fecha.toString(QStringLiteral("dd/MM/yyyy")),
+                                         fila.hora.toString(QStringLiteral("HH:mm")),
+                                         NombreSituacion(fila.estatus),
+                                         QString::number(fila.orden),
+                                         QString::number(fila.direccion),
+                                         QString::number(fila.subDireccion),
+                                         QString::number(fila.departamento),
+                                         QString::number(fila.almacen),
+                                         fila.recibe};
+                for (int c = 0; c < NumColumnas; ++c)
+                    FG->setTextMatrix(i + 1, c, textos.at(c));
+            }
+            FG->setRow(std::clamp(renglonAntes, 1, int(filas_.size())));
+            FG->setFocus(Qt::OtherFocusReason);
             RenglonCambiado();
-            return false;
-        }
-        for (int i = 0; i < filas_.size(); ++i) {
-            const Fila& fila = filas_.at(i);
-            const QStringList textos{QStringLiteral("%1").arg(fila.folio, 6, 10, QLatin1Char('0')),
-                                     fila.fecha.toString(QStringLiteral("dd/MM/yyyy")),
-                                     fila.hora.toString(QStringLiteral("HH:mm")),
-                                     NombreSituacion(fila.estatus),
-                                     QString::number(fila.orden),
-                                     QString::number(fila.direccion),
-                                     QString::number(fila.subDireccion),
-                                     QString::number(fila.departamento),
-                                     QString::number(fila.almacen),
-                                     fila.recibe};
-            for (int c = 0; c < NumColumnas; ++c) FG->setTextMatrix(i + 1, c, textos.at(c));
-        }
-        FG->setRow(std::clamp(renglonAntes, 1, int(filas_.size())));
-        FG->setFocus(Qt::OtherFocusReason);
-        RenglonCambiado();
-        return true;
-    }, false);
+            return true;
+        },
+        false);
 }
 
 bool ListaSolAlmacen::RevisaUnidad(const QString& titulo, bool conSubDireccion)
@@ -242,13 +247,15 @@ void ListaSolAlmacen::MuestraProductos()
     if (!f) return;
     const qint32 folio = f->folio;
     QString texto;
-    if (!conErrores([&] {
-            texto = TextoProductos(gCnn, folio);
-            return true;
-        }, false))
+    if (!conErrores(
+            [&] {
+                texto = TextoProductos(gCnn, folio);
+                return true;
+            },
+            false))
         return;
-    GloboSolicitud::Muestra(FG, QStringLiteral("PRODUCTOS DE LA SOLICITUD : ") + QString::number(folio), texto, 2500, 9500,
-                            QStringLiteral("Tahoma"));
+    GloboSolicitud::Muestra(FG, QStringLiteral("PRODUCTOS DE LA SOLICITUD : ") + QString::number(folio), texto, 2500,
+                            9500, QStringLiteral("Tahoma"));
 }
 
 void ListaSolAlmacen::MuestraGestiones()
@@ -257,13 +264,15 @@ void ListaSolAlmacen::MuestraGestiones()
     if (!f) return;
     const qint32 folio = f->folio;
     QString texto;
-    if (!conErrores([&] {
-            texto = TextoSeguimiento(gCnn, folio);
-            return true;
-        }, false))
+    if (!conErrores(
+            [&] {
+                texto = TextoSeguimiento(gCnn, folio);
+                return true;
+            },
+            false))
         return;
-    GloboSolicitud::Muestra(FG, QStringLiteral("GESTIONES DE LA SOLICITUD : ") + QString::number(folio), texto, 2500, 9500,
-                            QStringLiteral("Tahoma"));
+    GloboSolicitud::Muestra(FG, QStringLiteral("GESTIONES DE LA SOLICITUD : ") + QString::number(folio), texto, 2500,
+                            9500, QStringLiteral("Tahoma"));
 }
 
 void ListaSolAlmacen::AbreEnModo(qint32 folio, Modo modo)
@@ -342,10 +351,12 @@ SolicAutDIRECCIONAlm::SolicAutDIRECCIONAlm(QWidget* parent)
     connect(txtClaveDire, &QLineEdit::editingFinished, this, [this] {
         const int direccion = txtClaveDire->text().toInt();
         if (direccion < 1) return;
-        conErrores([&] {
-            if (!TieneSubdirecciones(gCnn, direccion)) Check2.first()->setChecked(true);
-            return true;
-        }, false);
+        conErrores(
+            [&] {
+                if (!TieneSubdirecciones(gCnn, direccion)) Check2.first()->setChecked(true);
+                return true;
+            },
+            false);
     });
 }
 
@@ -359,24 +370,27 @@ void SolicAutDIRECCIONAlm::AbreSolicitud()
     const Fila* f = FilaActual();
     if (!f) return;
     const Fila fila = *f;
-    bool seguir = conErrores([&] {
-        if (fila.estatus == QLatin1String(kCancelada)) {
-            MsgBox(QStringLiteral("Esa solicitud está marcada como CANCELADA, Verifique..."), vbCritical,
-                   QStringLiteral("CANCELADA"));
-            return false;
-        }
-        if (fila.estatus == QLatin1String(kAutDireccion) && hayRequisicion(fila.folio)) {
-            MsgBox(QStringLiteral("Esa solicitud YA está marcada como AUTORIZADA y se surtió en una requisición..."),
-                   vbCritical, QStringLiteral("AUTORIZADA"));
-            return false;
-        }
-        if (fila.estatus.isEmpty() && TieneSubdirecciones(gCnn, fila.direccion)) {
-            MsgBox(QStringLiteral("Esa solicitud aún no ha sido autorizada por Subdirección..."), vbCritical,
-                   QStringLiteral("AUTORIZADA"));
-            return false;
-        }
-        return true;
-    }, false);
+    bool seguir = conErrores(
+        [&] {
+            if (fila.estatus == QLatin1String(kCancelada)) {
+                MsgBox(QStringLiteral("Esa solicitud está marcada como CANCELADA, Verifique..."), vbCritical,
+                       QStringLiteral("CANCELADA"));
+                return false;
+            }
+            if (fila.estatus == QLatin1String(kAutDireccion) && hayRequisicion(fila.folio)) {
+                MsgBox(
+                    QStringLiteral("Esa solicitud YA está marcada como AUTORIZADA y se surtió en una requisición..."),
+                    vbCritical, QStringLiteral("AUTORIZADA"));
+                return false;
+            }
+            if (fila.estatus.isEmpty() && TieneSubdirecciones(gCnn, fila.direccion)) {
+                MsgBox(QStringLiteral("Esa solicitud aún no ha sido autorizada por Subdirección..."), vbCritical,
+                       QStringLiteral("AUTORIZADA"));
+                return false;
+            }
+            return true;
+        },
+        false);
     if (!seguir) {
         FG->setFocus(Qt::OtherFocusReason);
         return;
@@ -407,8 +421,8 @@ VentanillaAlmacen::VentanillaAlmacen(QWidget* parent) : ListaSolAlmacen({}, fals
     FGLineas->setObjectName(QStringLiteral("FGLineas"));
     FGLineas->setCols(7);
     FGLineas->setRows(1);
-    const QStringList titulos{QStringLiteral("Código"),    QStringLiteral("Descripción"), QStringLiteral("Unidad"),
-                              QStringLiteral("Solicitado"), QStringLiteral("Surtido"),    QStringLiteral("Por surtir"),
+    const QStringList titulos{QStringLiteral("Código"),     QStringLiteral("Descripción"), QStringLiteral("Unidad"),
+                              QStringLiteral("Solicitado"), QStringLiteral("Surtido"),     QStringLiteral("Por surtir"),
                               QStringLiteral("Existencia")};
     const QList<int> anchos{1900, 4200, 900, 1200, 1200, 1200, 1200};
     for (int c = 0; c < 7; ++c) {
@@ -434,18 +448,25 @@ void VentanillaAlmacen::MuestraLineas()
     const Fila* f = FilaActual();
     if (!f) return;
     const qint32 folio = f->folio;
-    conErrores([&] {
-        const QList<LineaSurtido> lineas = LineasSurtido(gCnn, gEmpClave, folio);
-        FGLineas->setRows(int(lineas.size()) + 1);
-        for (int i = 0; i < lineas.size(); ++i) {
-            const LineaSurtido& l = lineas.at(i);
-            const QStringList textos{l.producto,           l.descripcion,         l.unidad,
-                                     l.pedida.toString(2), l.surtida.toString(2), l.porSurtir.toString(2),
-                                     l.existencia.toString(2)};
-            for (int c = 0; c < 7; ++c) FGLineas->setTextMatrix(i + 1, c, textos.at(c));
-        }
-        return true;
-    }, false);
+    conErrores(
+        [&] {
+            const QList<LineaSurtido> lineas = LineasSurtido(gCnn, gEmpClave, folio);
+            FGLineas->setRows(int(lineas.size()) + 1);
+            for (int i = 0; i < lineas.size(); ++i) {
+                const LineaSurtido& l = lineas.at(i);
+                const QStringList textos{l.producto,
+                                         l.descripcion,
+                                         l.unidad,
+                                         l.pedida.toString(2),
+                                         l.surtida.toString(2),
+                                         l.porSurtir.toString(2),
+                                         l.existencia.toString(2)};
+                for (int c = 0; c < 7; ++c)
+                    FGLineas->setTextMatrix(i + 1, c, textos.at(c));
+            }
+            return true;
+        },
+        false);
 }
 
 void VentanillaAlmacen::AbreSolicitud()

@@ -37,8 +37,19 @@ public:
     ListaSolAlmacen(const QList<Casilla>& casillas, bool conUnidad, QWidget* parent = nullptr);
 
     // Grid columns.
-    enum Columna { ColSolicitud, ColFecha, ColHora, ColSituacion, ColOrden, ColDireccion, ColSubDireccion,
-                   ColDepartamento, ColAlmacen, ColRecibe, NumColumnas };
+    enum Columna {
+        ColSolicitud,
+        ColFecha,
+        ColHora,
+        ColSituacion,
+        ColOrden,
+        ColDireccion,
+        ColSubDireccion,
+        ColDepartamento,
+        ColAlmacen,
+        ColRecibe,
+        NumColumnas
+    };
 
     QLineEdit* txtClaveDire = nullptr;
     QLineEdit* txtClaveSubDire = nullptr;

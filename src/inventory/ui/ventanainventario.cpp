@@ -24,9 +24,15 @@ CajaFecha::CajaFecha(QWidget* parent) : QLineEdit(parent)
     setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
 }
 
-QDate CajaFecha::Fecha() const { return QDate::fromString(text().trimmed(), QStringLiteral("dd/MM/yyyy")); }
+QDate CajaFecha::Fecha() const
+{
+    return QDate::fromString(text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
 
-void CajaFecha::setFecha(const QDate& fecha) { setText(fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString()); }
+void CajaFecha::setFecha(const QDate& fecha)
+{
+    setText(fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+}
 
 bool ConReloj(const std::function<void()>& accion)
 {

@@ -24,20 +24,29 @@ using Opciones = PanelFiltros::Opciones;
 VentanaReporte::Definicion definicion(const char* nombre)
 {
     static const QList<VentanaReporte::Definicion> tabla{
-        {"ReporteInventarios", "Reporte de Existencias", "Relación de Existencias",
+        {"ReporteInventarios",
+         "Reporte de Existencias",
+         "Relación de Existencias",
          {Fechas::AnioMes, true, true, true, true, true, Opciones::Valuacion, false, 0, false, true, false},
          ImprimeRelacionExistencias},
-        {"Kardex", "Kardex de Productos", "Kardex de Productos",
+        {"Kardex",
+         "Kardex de Productos",
+         "Kardex de Productos",
          {Fechas::Rango, false, false, true, false, true, Opciones::Ninguna, false, 0, false, false, true},
          ImprimeKardex},
-        {"ListadoTomaInvFisico", "Listado para la toma de Inventario Físico", "Listado para la toma de INVENTARIO FISICO",
+        {"ListadoTomaInvFisico",
+         "Listado para la toma de Inventario Físico",
+         "Listado para la toma de INVENTARIO FISICO",
          {Fechas::AnioMes, true, false, true, true, true, Opciones::Ninguna, false, 5, false, false, false},
          ImprimeListadoTomaInventario},
-        {"ReportePuntoReorden", "Reporte de Existencias contra Máximo, Mínimo o Punto de Reorden",
+        {"ReportePuntoReorden",
+         "Reporte de Existencias contra Máximo, Mínimo o Punto de Reorden",
          "Reporte de Existencias contra Máximo, Mínimo o  Punto de Reorden",
          {Fechas::AnioMes, true, false, true, false, false, Opciones::Prueba, false, 0, false, false, false},
          ImprimePuntoReorden},
-        {"ResumenInventario", "Resúmen de Inventarios", "Resúmen de Inventarios",
+        {"ResumenInventario",
+         "Resúmen de Inventarios",
+         "Resúmen de Inventarios",
          {Fechas::Rango, false, false, false, true, true, Opciones::Ninguna, true, 4, true, false, false},
          ImprimeResumenInventario},
     };
@@ -48,14 +57,16 @@ VentanaReporte::Definicion definicion(const char* nombre)
 
 } // namespace
 
-VentanaReporte::VentanaReporte(const Definicion& definicion, QWidget* parent) : VentanaInventario(parent), d_(definicion)
+VentanaReporte::VentanaReporte(const Definicion& definicion, QWidget* parent)
+    : VentanaInventario(parent), d_(definicion)
 {
     setObjectName(QString::fromLatin1(d_.nombre));
     setWindowTitle(QString::fromUtf8(d_.caption));
     panel = new PanelFiltros(d_.panel, this);
     IMPRIMIR = Administracion::Boton(QStringLiteral("Imprimir"), "IMPRIMIR", QString(), this);
     SALIR = Administracion::Boton(QStringLiteral("Salir"), "SALIR", QString(), this);
-    for (chameleonButton* b : {IMPRIMIR, SALIR}) b->setMinimumWidth(110);
+    for (chameleonButton* b : {IMPRIMIR, SALIR})
+        b->setMinimumWidth(110);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(IMPRIMIR);
@@ -93,6 +104,8 @@ ReporteInventarios::ReporteInventarios(QWidget* parent) : VentanaReporte(definic
 Kardex::Kardex(QWidget* parent) : VentanaReporte(definicion("Kardex"), parent) {}
 ReportePuntoReorden::ReportePuntoReorden(QWidget* parent) : VentanaReporte(definicion("ReportePuntoReorden"), parent) {}
 ResumenInventario::ResumenInventario(QWidget* parent) : VentanaReporte(definicion("ResumenInventario"), parent) {}
-ListadoTomaInvFisico::ListadoTomaInvFisico(QWidget* parent) : VentanaReporte(definicion("ListadoTomaInvFisico"), parent) {}
+ListadoTomaInvFisico::ListadoTomaInvFisico(QWidget* parent) : VentanaReporte(definicion("ListadoTomaInvFisico"), parent)
+{
+}
 
 } // namespace talvero::Inventario

@@ -21,9 +21,9 @@ class VentanaReporte : public VentanaInventario {
     Q_OBJECT
 public:
     struct Definicion {
-        const char* nombre;       // the window's name (its menu key's window)
+        const char* nombre; // the window's name (its menu key's window)
         const char* caption;
-        const char* titulo;       // the title band
+        const char* titulo; // the title band
         PanelFiltros::Configuracion panel;
         std::function<bool(FiltrosReporte&)> imprime;
     };

@@ -265,8 +265,7 @@ void RegistraVentanasAdministracion()
     registra<frmCatGruposUsuarios>(QStringLiteral("frmCatGruposUsuarios"), {QStringLiteral("CAT_GRUPOS")});
     registra<frmPermisosMenu>(QStringLiteral("frmPermisosMenu"), {QStringLiteral("ID_FRMPERMISOSMENU")});
     registra<frmCatMenu>(QStringLiteral("frmCatMenu"), {QStringLiteral("ID_CATMENU")});
-    registra<frmUsuariosConectados>(QStringLiteral("frmUsuariosConectados"),
-                                    {QStringLiteral("USUARIOSCONECTADO")});
+    registra<frmUsuariosConectados>(QStringLiteral("frmUsuariosConectados"), {QStringLiteral("USUARIOSCONECTADO")});
     registra<frmAdminUsuarios>(QStringLiteral("frmAdminUsuarios"), {QStringLiteral("FRMADMINUSUARIOS")});
 }
 

@@ -71,8 +71,7 @@ bool Arranque::Inicia(bool splash)
     empresas_->pideClave = [this] { return pideClaveEmpresas(); };
     connect(inicio_, &FrmInicioSesion::cerrada, this, &Arranque::Sale);
     // Full screen, also where no window manager maximises it.
-    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
-        inicio_->setGeometry(pantalla->availableGeometry());
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) inicio_->setGeometry(pantalla->availableGeometry());
     inicio_->showMaximized();
     QApplication::processEvents();
     empresas_->show();

@@ -69,7 +69,10 @@ protected:
 // (it may refuse it), the frame closes; the window, already closed, is not asked again.
 class CierraSuMarco : public QObject {
 public:
-    explicit CierraSuMarco(QWidget* ventana) : QObject(ventana), ventana_(ventana) { ventana->installEventFilter(this); }
+    explicit CierraSuMarco(QWidget* ventana) : QObject(ventana), ventana_(ventana)
+    {
+        ventana->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
@@ -391,8 +394,7 @@ void abre(const QString& nombre, const FabricaVentana& fabrica, const Apertura& 
 void RegistraVentana(const QString& ventana, FabricaVentana fabrica)
 {
     lugar().fabricas.insert(ventana.toUpper(), fabrica);
-    RegistraAbridor(
-        ventana, [ventana, fabrica = std::move(fabrica)](const Apertura& a) { abre(ventana, fabrica, a); });
+    RegistraAbridor(ventana, [ventana, fabrica = std::move(fabrica)](const Apertura& a) { abre(ventana, fabrica, a); });
 }
 
 bool AbreModal(const QString& ventana, QWidget* padre)

@@ -54,8 +54,7 @@ frmAdminUsuarios::frmAdminUsuarios(QWidget* parent) : VentanaAdministracion(pare
     f.setPointSize(f.pointSize() + 3);
     titulo->setFont(f);
     titulo->setAlignment(Qt::AlignCenter);
-    auto* nota = new QLabel(
-        QStringLiteral("Elija en el menú el catálogo o los permisos que desea administrar."), this);
+    auto* nota = new QLabel(QStringLiteral("Elija en el menú el catálogo o los permisos que desea administrar."), this);
     nota->setAlignment(Qt::AlignCenter);
     nota->setWordWrap(true);
     auto* raiz = new QVBoxLayout(this);
@@ -88,8 +87,7 @@ void frmAdminUsuarios::ConstruyeBarra()
             Herramienta& t = emergente.AgregaHerramienta(++n, QLatin1String(d.nombre));
             t.caption = t.caption2 = QString::fromUtf8(d.caption);
             bool permitido = false;
-            Administracion::Protegido(
-                [&] { permitido = Administracion::TienePermiso({QLatin1String(d.opcion)}); });
+            Administracion::Protegido([&] { permitido = Administracion::TienePermiso({QLatin1String(d.opcion)}); });
             t.habilitada = permitido;
         }
     };

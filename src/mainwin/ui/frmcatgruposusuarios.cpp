@@ -42,24 +42,22 @@ frmCatGruposUsuarios::frmCatGruposUsuarios(QWidget* parent) : VentanaAdministrac
     btnAgregarUsuario =
         Administracion::Boton(QStringLiteral("Agregar >"), "btnAgregarUsuario",
                               QStringLiteral("Agregar usuarios seleccionados al grupo seleccionado"), this);
-    btnQuitarUsuario =
-        Administracion::Boton(QStringLiteral("< Quitar"), "btnQuitarUsuario",
-                              QStringLiteral("Quitar del grupo al usuario seleccionado"), this);
-    btnCrearGrupo = Administracion::Boton(QStringLiteral("  &Crear"), "btnCrearGrupo",
-                                          QStringLiteral("Crear nuevo grupo"), this);
+    btnQuitarUsuario = Administracion::Boton(QStringLiteral("< Quitar"), "btnQuitarUsuario",
+                                             QStringLiteral("Quitar del grupo al usuario seleccionado"), this);
+    btnCrearGrupo =
+        Administracion::Boton(QStringLiteral("  &Crear"), "btnCrearGrupo", QStringLiteral("Crear nuevo grupo"), this);
     btnEliminarGrupo = Administracion::Boton(QStringLiteral("&Eliminar"), "btnEliminarGrupo",
                                              QStringLiteral("Eliminar grupo seleccionado"), this);
-    btnEstablecerPrivilegiosAdmon = Administracion::Boton(
-        QStringLiteral("&Otorgar"), "btnEstablecerPrivilegiosAdmon",
-        QStringLiteral("Otorgar privilegios de administrador al grupo seleccionado"), this);
-    btnQuitarPrivilegiosAdmon = Administracion::Boton(
-        QStringLiteral("   &Quitar"), "btnQuitarPrivilegiosAdmon",
-        QStringLiteral("Quitar privilegios de administrador al grupo seleccionado"), this);
+    btnEstablecerPrivilegiosAdmon =
+        Administracion::Boton(QStringLiteral("&Otorgar"), "btnEstablecerPrivilegiosAdmon",
+                              QStringLiteral("Otorgar privilegios de administrador al grupo seleccionado"), this);
+    btnQuitarPrivilegiosAdmon =
+        Administracion::Boton(QStringLiteral("   &Quitar"), "btnQuitarPrivilegiosAdmon",
+                              QStringLiteral("Quitar privilegios de administrador al grupo seleccionado"), this);
     btnActualizar = Administracion::Boton(QStringLiteral("&Actualizar"), "btnActualizar", QString(), this);
-    btnActualizar->setToolTip(QStringLiteral(
-        "Actualizar en pantalla las listas de usuarios y grupos con la información mas reciente"));
-    Btn_Grabar =
-        Administracion::Boton(QStringLiteral("&Grabar"), "Btn_Grabar", QStringLiteral("Grabar"), this);
+    btnActualizar->setToolTip(
+        QStringLiteral("Actualizar en pantalla las listas de usuarios y grupos con la información mas reciente"));
+    Btn_Grabar = Administracion::Boton(QStringLiteral("&Grabar"), "Btn_Grabar", QStringLiteral("Grabar"), this);
     Btn_Salir = Administracion::Boton(QStringLiteral("&Salir"), "Btn_Salir", QStringLiteral("Salir"), this);
     for (chameleonButton* b :
          {btnAgregarUsuario, btnQuitarUsuario, btnCrearGrupo, btnEliminarGrupo, btnEstablecerPrivilegiosAdmon,
@@ -100,8 +98,7 @@ frmCatGruposUsuarios::frmCatGruposUsuarios(QWidget* parent) : VentanaAdministrac
     privilegios->addWidget(btnQuitarPrivilegiosAdmon);
     auto* marcos = new QHBoxLayout;
     marcos->addWidget(Administracion::Marco(QStringLiteral("Grupos"), grupos, this));
-    marcos->addWidget(
-        Administracion::Marco(QStringLiteral("Privilegios de administrador"), privilegios, this));
+    marcos->addWidget(Administracion::Marco(QStringLiteral("Privilegios de administrador"), privilegios, this));
     marcos->addStretch();
 
     auto* pie = Administracion::PieGrabarSalir(PBMenu, Btn_Grabar, Btn_Salir);
@@ -146,8 +143,7 @@ frmCatGruposUsuarios::frmCatGruposUsuarios(QWidget* parent) : VentanaAdministrac
             if (ListUsuarios->item(i)->isSelected()) elegidos << i;
         Accion([&] { logica.AgregaUsuarios(elegidos); });
     });
-    connect(btnQuitarUsuario, &chameleonButton::Click, this,
-            [this] { Accion([this] { logica.QuitaUsuario(); }); });
+    connect(btnQuitarUsuario, &chameleonButton::Click, this, [this] { Accion([this] { logica.QuitaUsuario(); }); });
     const auto otorga = [this] { Accion([this] { logica.EstablecePrivilegios(); }); };
     const auto quita = [this] { Accion([this] { logica.QuitaPrivilegios(); }); };
     connect(btnEstablecerPrivilegiosAdmon, &chameleonButton::Click, this, otorga);
@@ -155,8 +151,7 @@ frmCatGruposUsuarios::frmCatGruposUsuarios(QWidget* parent) : VentanaAdministrac
     connect(btnQuitarPrivilegiosAdmon, &chameleonButton::Click, this, quita);
     connect(EliminarGrupoSU, &QAction::triggered, this, quita);
     connect(Renombrar, &QAction::triggered, this, [this] {
-        if (QTreeWidgetItem* nodo = Nodo(logica.seleccionado);
-            nodo && logica.PuedeRenombrar(logica.seleccionado))
+        if (QTreeWidgetItem* nodo = Nodo(logica.seleccionado); nodo && logica.PuedeRenombrar(logica.seleccionado))
             TreeGrupos->editItem(nodo);
     });
     connect(btnActualizar, &chameleonButton::Click, this, [this] {
@@ -191,8 +186,7 @@ void frmCatGruposUsuarios::DibujaArbol()
         auto* nodo = new QTreeWidgetItem(TreeGrupos, {g.nombre});
         nodo->setData(0, kRolClave, g.clave());
         nodo->setData(0, Qt::UserRole, g.marca);
-        nodo->setIcon(
-            0, Administracion::Icono(g.esAdministradores() ? QStringLiteral("SU") : QStringLiteral("GRUPO")));
+        nodo->setIcon(0, Administracion::Icono(g.esAdministradores() ? QStringLiteral("SU") : QStringLiteral("GRUPO")));
         // Only the names of groups other than group 1 may be edited in place.
         if (logica.PuedeRenombrar(g.clave())) nodo->setFlags(nodo->flags() | Qt::ItemIsEditable);
         for (const MiembroGrupo& m : g.miembros) {

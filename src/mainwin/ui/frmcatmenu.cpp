@@ -79,14 +79,12 @@ const QStringList kTiposControl{QStringLiteral("Botón"), QStringLiteral("Botón
                                 QStringLiteral("Estático")};
 const QStringList kEstilos{QStringLiteral("Estándar"), QStringLiteral("Texto"), QStringLiteral("Icono"),
                            QStringLiteral("Icono y texto")};
-const QStringList kPosiciones{QStringLiteral("Predeterminado"), QStringLiteral("Izquierda"),
-                              QStringLiteral("Derecha"),        QStringLiteral("Arriba"),
-                              QStringLiteral("Abajo"),          QStringLiteral("Centro")};
-const QStringList kAlineaciones{QStringLiteral("Superior izquierdo"), QStringLiteral("Superior central"),
-                                QStringLiteral("Superior derecho"),   QStringLiteral("Izquierda central"),
-                                QStringLiteral("Centro central"),     QStringLiteral("Derecha central"),
-                                QStringLiteral("Inferior izquierdo"), QStringLiteral("Inferior central"),
-                                QStringLiteral("Inferior derecho")};
+const QStringList kPosiciones{QStringLiteral("Predeterminado"), QStringLiteral("Izquierda"), QStringLiteral("Derecha"),
+                              QStringLiteral("Arriba"),         QStringLiteral("Abajo"),     QStringLiteral("Centro")};
+const QStringList kAlineaciones{
+    QStringLiteral("Superior izquierdo"), QStringLiteral("Superior central"), QStringLiteral("Superior derecho"),
+    QStringLiteral("Izquierda central"),  QStringLiteral("Centro central"),   QStringLiteral("Derecha central"),
+    QStringLiteral("Inferior izquierdo"), QStringLiteral("Inferior central"), QStringLiteral("Inferior derecho")};
 
 } // namespace
 
@@ -98,8 +96,7 @@ frmCatMenu_Configura::frmCatMenu_Configura(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Configurar opción de menú"));
     lblTitulo = new QLabel(this);
     lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    lblTitulo->setStyleSheet(
-        QStringLiteral("color: white; background: #1f4e8c; padding: 6px; font-weight: bold;"));
+    lblTitulo->setStyleSheet(QStringLiteral("color: white; background: #1f4e8c; padding: 6px; font-weight: bold;"));
     txtMenuID = new QLineEdit(this);
     txtMenuID->setReadOnly(true);
     txtMenuNombre = new QLineEdit(this);
@@ -263,9 +260,8 @@ QWidget* frmCatMenu::CreaCatalogo()
     OpcBarraMenu->setChecked(true);
     Administracion::PonAyuda(OpcBarraInicio,
                              QStringLiteral("Indica que la barra que se va a crear es de inicio rápido"));
-    Btn_CrearBarra =
-        Administracion::Boton(QStringLiteral("&Crear nueva barra"), "Btn_CrearBarra",
-                              QStringLiteral("Crear nueva barra de menú o de inicio rápido"), hoja);
+    Btn_CrearBarra = Administracion::Boton(QStringLiteral("&Crear nueva barra"), "Btn_CrearBarra",
+                                           QStringLiteral("Crear nueva barra de menú o de inicio rápido"), hoja);
     auto* tipos = new QVBoxLayout;
     tipos->addWidget(OpcBarraMenu);
     tipos->addWidget(OpcBarraInicio);
@@ -275,8 +271,7 @@ QWidget* frmCatMenu::CreaCatalogo()
     txtDescripcion->setObjectName(QStringLiteral("txtDescripcion"));
     txtDescripcion->setMaxLength(250);
     Administracion::PonAyuda(
-        txtDescripcion,
-        QStringLiteral("Texto de ayuda que se muestra en la barra de estado(Es decir ésta barra)"));
+        txtDescripcion, QStringLiteral("Texto de ayuda que se muestra en la barra de estado(Es decir ésta barra)"));
 
     Pb_Imagen = new QLabel(hoja);
     Pb_Imagen->setObjectName(QStringLiteral("Pb_Imagen"));
@@ -289,12 +284,10 @@ QWidget* frmCatMenu::CreaCatalogo()
     lblImagen = new QLabel(hoja);
     lblImagen->setObjectName(QStringLiteral("lblImagen"));
     lblImagen->setWordWrap(true);
-    btnAgregarImagen =
-        Administracion::Boton(QStringLiteral("Agregar"), "btnAgregarImagen",
-                              QStringLiteral("Agregar un ícono a la opción de menú seleccionada"), hoja);
-    btnQuitarImagen =
-        Administracion::Boton(QStringLiteral("Quitar"), "btnQuitarImagen",
-                              QStringLiteral("Quitar el ícono de la opción de menú seleccionada"), hoja);
+    btnAgregarImagen = Administracion::Boton(QStringLiteral("Agregar"), "btnAgregarImagen",
+                                             QStringLiteral("Agregar un ícono a la opción de menú seleccionada"), hoja);
+    btnQuitarImagen = Administracion::Boton(QStringLiteral("Quitar"), "btnQuitarImagen",
+                                            QStringLiteral("Quitar el ícono de la opción de menú seleccionada"), hoja);
     auto* imagen = new QGridLayout;
     imagen->addWidget(Pb_Imagen, 0, 0, 2, 1);
     imagen->addWidget(lblNoEncuentraImagen, 0, 1);
@@ -305,17 +298,16 @@ QWidget* frmCatMenu::CreaCatalogo()
     imagen->addLayout(botonesImagen, 2, 0, 1, 2);
     imagen->setColumnStretch(1, 1);
 
-    btnAgregar =
-        Administracion::Boton(QStringLiteral("&Agregar"), "btnAgregar",
-                              QStringLiteral("Agregar un submenú a la opción de menú seleccionada"), hoja);
+    btnAgregar = Administracion::Boton(QStringLiteral("&Agregar"), "btnAgregar",
+                                       QStringLiteral("Agregar un submenú a la opción de menú seleccionada"), hoja);
     btnInsertar = Administracion::Boton(
         QStringLiteral("&Insertar"), "btnInsertar",
         QStringLiteral("Insertar una opción de menú en la posición de la opción de menú seleccionada"), hoja);
     btnEliminar = Administracion::Boton(QStringLiteral("&Eliminar"), "btnEliminar",
                                         QStringLiteral("Eliminar la opción de menú seleccionada"), hoja);
-    btnConfigurar = Administracion::Boton(
-        QStringLiteral("&Configurar"), "btnConfigurar",
-        QStringLiteral("Configurar parámetros de la opción de menú seleccionada"), hoja);
+    btnConfigurar =
+        Administracion::Boton(QStringLiteral("&Configurar"), "btnConfigurar",
+                              QStringLiteral("Configurar parámetros de la opción de menú seleccionada"), hoja);
     BtnMoverArriba = Administracion::Boton(
         QStringLiteral("Mover arriba"), "BtnMoverArriba",
         QStringLiteral("Desplazar una posición hacia arriba la opción de menú seleccionada"), hoja);
@@ -358,15 +350,14 @@ QWidget* frmCatMenu::CreaCatalogo()
 QWidget* frmCatMenu::CreaConfiguracion()
 {
     auto* hoja = new QWidget(this);
-    cmbFuentesEstilo =
-        lista("cmbFuentesEstilo", {QStringLiteral("Sistema"), QStringLiteral("Personalizado")}, hoja);
+    cmbFuentesEstilo = lista("cmbFuentesEstilo", {QStringLiteral("Sistema"), QStringLiteral("Personalizado")}, hoja);
     Administracion::PonAyuda(cmbFuentesEstilo,
                              QStringLiteral("Indicar si el tipo de letra será el definido por el sistema, o "
                                             "personalizado(definido por el usuario)"));
     CmbTipoLetra = lista("CmbTipoLetra", {}, hoja);
-    Administracion::PonAyuda(
-        CmbTipoLetra, QStringLiteral("Seleccionar tipo de letra. Para utilizar esta opción es necesario "
-                                     "seleccionar la opción personalizada en fuentes de estilo"));
+    Administracion::PonAyuda(CmbTipoLetra,
+                             QStringLiteral("Seleccionar tipo de letra. Para utilizar esta opción es necesario "
+                                            "seleccionar la opción personalizada en fuentes de estilo"));
     QStringList combinaciones;
     for (const CombinacionColores& c : CombinacionesColores())
         combinaciones << c.nombre;
@@ -390,13 +381,11 @@ QWidget* frmCatMenu::CreaConfiguracion()
                                            QStringLiteral("Seleccionar color de la sombra del menú"), hoja);
     for (chameleonButton* b : {btnColorFondo, btnColorLetras, btnColorResalte, btnColorSombra})
         b->setFixedSize(28, 22);
-    chXMLAutomatico =
-        new QCheckBox(QStringLiteral("Generar archivo de menú automáticamente al grabar"), hoja);
+    chXMLAutomatico = new QCheckBox(QStringLiteral("Generar archivo de menú automáticamente al grabar"), hoja);
     chXMLAutomatico->setObjectName(QStringLiteral("chXMLAutomatico"));
     Administracion::PonAyuda(
         chXMLAutomatico,
-        QStringLiteral(
-            "Indica si el archivo de configuración del menú se generará automáticamente al grabar"));
+        QStringLiteral("Indica si el archivo de configuración del menú se generará automáticamente al grabar"));
 
     auto* apariencia = new QGridLayout;
     apariencia->addWidget(new QLabel(QStringLiteral("Fuentes de estilos del menú"), hoja), 0, 0);
@@ -423,14 +412,14 @@ QWidget* frmCatMenu::CreaConfiguracion()
 
     txtAncho = new QLineEdit(hoja);
     txtAncho->setObjectName(QStringLiteral("txtAncho"));
-    Administracion::PonAyuda(
-        txtAncho, QStringLiteral("Ancho predeterminado de los botones de la barra de inicio (al agregar "
-                                 "un botón a la barra de inicio se hará con este ancho) "));
+    Administracion::PonAyuda(txtAncho,
+                             QStringLiteral("Ancho predeterminado de los botones de la barra de inicio (al agregar "
+                                            "un botón a la barra de inicio se hará con este ancho) "));
     txtAlto = new QLineEdit(hoja);
     txtAlto->setObjectName(QStringLiteral("txtAlto"));
-    Administracion::PonAyuda(
-        txtAlto, QStringLiteral("Alto predeterminado de los botones de la barra de inicio (al agregar un "
-                                "botón a la barra de inicio se hará con este alto) "));
+    Administracion::PonAyuda(txtAlto,
+                             QStringLiteral("Alto predeterminado de los botones de la barra de inicio (al agregar un "
+                                            "botón a la barra de inicio se hará con este alto) "));
     for (QLineEdit* c : {txtAncho, txtAlto}) {
         c->setValidator(new QIntValidator(0, 99999, c));
         c->setMaximumWidth(60);
@@ -439,17 +428,15 @@ QWidget* frmCatMenu::CreaConfiguracion()
     Administracion::PonAyuda(OpcAltoBarra,
                              QStringLiteral("Definir si se ajustarán los botones de la(s) barra(s) de inicio "
                                             "rápido conforme al alto predeterminado"));
-    OpcAnchoyAltoBarra =
-        opcion(QStringLiteral("Ajustar alto y ancho de los botones"), "OpcAnchoyAltoBarra", hoja);
+    OpcAnchoyAltoBarra = opcion(QStringLiteral("Ajustar alto y ancho de los botones"), "OpcAnchoyAltoBarra", hoja);
     Administracion::PonAyuda(OpcAnchoyAltoBarra,
                              QStringLiteral("Definir si se ajustarán los botones de la(s) barra(s) de "
                                             "inicio rápido conforme al ancho y alto predeterminado"));
     OpcAltoBarra->setChecked(true);
     btnActualizarBarrasInicio = Administracion::Boton(
         QStringLiteral("&Ajustar"), "btnActualizarBarrasInicio",
-        QStringLiteral(
-            "Ajustar todos los botones de la(s) barra(s) de inicio rápido conforme al alto o ancho y alto "
-            "predeterminado"),
+        QStringLiteral("Ajustar todos los botones de la(s) barra(s) de inicio rápido conforme al alto o ancho y alto "
+                       "predeterminado"),
         hoja);
     auto* tamano = new QGridLayout;
     tamano->addWidget(new QLabel(QStringLiteral("Ancho:"), hoja), 0, 0);
@@ -468,25 +455,22 @@ QWidget* frmCatMenu::CreaConfiguracion()
     opcColoresyTiposLetra->setChecked(true);
     btnReestablecer = Administracion::Boton(
         QStringLiteral("&Reestablecer"), "btnReestablecer",
-        QStringLiteral("Reestablecer configuración predeterminada(combinación de colores y tipos de letra)"),
-        hoja);
+        QStringLiteral("Reestablecer configuración predeterminada(combinación de colores y tipos de letra)"), hoja);
     btnReestablecer->setToolTip(QStringLiteral("Reestablecer configuración predeterminada"));
     auto* reestablece = new QVBoxLayout;
     reestablece->addWidget(opcColoresyTiposLetra);
     reestablece->addWidget(opcAgregarOpciones);
     reestablece->addWidget(opcMenuPredeterminado);
     reestablece->addWidget(btnReestablecer, 0, Qt::AlignRight);
-    Btn_ExportarXML =
-        Administracion::Boton(QStringLiteral("&Exportar archivo de menú"), "Btn_ExportarXML",
-                              QStringLiteral("Generar archivo de configuración del menú"), hoja);
+    Btn_ExportarXML = Administracion::Boton(QStringLiteral("&Exportar archivo de menú"), "Btn_ExportarXML",
+                                            QStringLiteral("Generar archivo de configuración del menú"), hoja);
 
     // The preview: a sample menu bar with a submenu and a sample quick-launch bar.
     abVistaPrevia = new ActiveBar(hoja);
     abVistaPrevia->setObjectName(QStringLiteral("abVistaPrevia"));
     BarraMenu& muestraBarra = abVistaPrevia->modelo();
     Banda& menu = muestraBarra.AgregaBanda(QStringLiteral("1"));
-    for (const auto& [id, texto] :
-         {std::pair{2, "Catálogos"}, std::pair{3, "Compras"}, std::pair{4, "Reportes"}}) {
+    for (const auto& [id, texto] : {std::pair{2, "Catálogos"}, std::pair{3, "Compras"}, std::pair{4, "Reportes"}}) {
         Herramienta& h = menu.AgregaHerramienta(id, QStringLiteral("Muestra%1").arg(id));
         h.caption = QString::fromUtf8(texto);
         if (id == 4) {
@@ -501,8 +485,7 @@ QWidget* frmCatMenu::CreaConfiguracion()
         }
     }
     Banda& inicio = muestraBarra.AgregaBanda(QStringLiteral("-1"));
-    for (const auto& [id, texto] :
-         {std::pair{-2, "Solicitud"}, std::pair{-3, "Orden"}, std::pair{-4, "Entrada"}}) {
+    for (const auto& [id, texto] : {std::pair{-2, "Solicitud"}, std::pair{-3, "Orden"}, std::pair{-4, "Entrada"}}) {
         Herramienta& h = inicio.AgregaHerramienta(id, QStringLiteral("Muestra%1").arg(-id));
         h.caption = h.caption2 = QString::fromUtf8(texto);
     }
@@ -515,10 +498,8 @@ QWidget* frmCatMenu::CreaConfiguracion()
     izquierda->addLayout(apariencia);
     izquierda->addWidget(Administracion::Marco(QStringLiteral("Vista previa"), vista, hoja), 1);
     auto* derecha = new QVBoxLayout;
-    derecha->addWidget(
-        Administracion::Marco(QStringLiteral("Ajustar tamaño de la(s) barra(s)"), tamano, hoja));
-    derecha->addWidget(
-        Administracion::Marco(QStringLiteral("Reestablecer configuración"), reestablece, hoja));
+    derecha->addWidget(Administracion::Marco(QStringLiteral("Ajustar tamaño de la(s) barra(s)"), tamano, hoja));
+    derecha->addWidget(Administracion::Marco(QStringLiteral("Reestablecer configuración"), reestablece, hoja));
     derecha->addWidget(Btn_ExportarXML);
     derecha->addStretch();
     auto* cuerpo = new QHBoxLayout(hoja);
@@ -601,13 +582,10 @@ void frmCatMenu::Conecta()
         if (QTreeWidgetItem* n = Nodo(logica.seleccionado); n && logica.PuedeRenombrar(logica.seleccionado))
             Tree_MenuArbol->editItem(n);
     });
-    connect(BtnMoverArriba, &chameleonButton::Click, this,
-            [this] { Operacion([this] { logica.MoverArriba(); }); });
-    connect(BtnMoverAbajo, &chameleonButton::Click, this,
-            [this] { Operacion([this] { logica.MoverAbajo(); }); });
-    connect(OpcBarraMenu, &QRadioButton::clicked, this, [] {
-        StatusHint::instance().setText(QStringLiteral("Indica que la barra que se va a crear es de menú"));
-    });
+    connect(BtnMoverArriba, &chameleonButton::Click, this, [this] { Operacion([this] { logica.MoverArriba(); }); });
+    connect(BtnMoverAbajo, &chameleonButton::Click, this, [this] { Operacion([this] { logica.MoverAbajo(); }); });
+    connect(OpcBarraMenu, &QRadioButton::clicked, this,
+            [] { StatusHint::instance().setText(QStringLiteral("Indica que la barra que se va a crear es de menú")); });
     connect(Btn_CrearBarra, &chameleonButton::Click, this, [this] {
         logica.opcBarraMenu = OpcBarraMenu->isChecked();
         logica.opcBarraInicio = OpcBarraInicio->isChecked();
@@ -663,10 +641,9 @@ void frmCatMenu::Conecta()
         Operacion([this] { logica.AjustaBarrasInicio(); });
     });
     connect(btnReestablecer, &chameleonButton::Click, this, [this] {
-        const CatMenu::Reestablece opcion =
-            opcAgregarOpciones->isChecked()      ? CatMenu::Reestablece::AgregaOpciones
-            : opcMenuPredeterminado->isChecked() ? CatMenu::Reestablece::Predeterminado
-                                                 : CatMenu::Reestablece::ColoresYLetra;
+        const CatMenu::Reestablece opcion = opcAgregarOpciones->isChecked()      ? CatMenu::Reestablece::AgregaOpciones
+                                            : opcMenuPredeterminado->isChecked() ? CatMenu::Reestablece::Predeterminado
+                                                                                 : CatMenu::Reestablece::ColoresYLetra;
         bool hecho = false;
         Administracion::Protegido([&] { hecho = logica.Reestablecer(opcion); });
         if (hecho && opcion != CatMenu::Reestablece::ColoresYLetra) {
@@ -712,8 +689,8 @@ void frmCatMenu::DibujaArbol()
                                                                            QTreeWidgetItem* padre) {
         for (const QString& clave : claves) {
             const NodoMenu* n = logica.Nodo(clave);
-            auto* item = padre ? new QTreeWidgetItem(padre, {n->texto})
-                               : new QTreeWidgetItem(Tree_MenuArbol, {n->texto});
+            auto* item =
+                padre ? new QTreeWidgetItem(padre, {n->texto}) : new QTreeWidgetItem(Tree_MenuArbol, {n->texto});
             item->setData(0, kRolClave, clave);
             item->setData(0, Qt::UserRole, n->tag);
             item->setIcon(0, Administracion::Icono(n->imagen));
@@ -765,8 +742,7 @@ void frmCatMenu::AplicaNivel()
 
 void frmCatMenu::MuestraOpcion()
 {
-    const RegistroOpcion* r =
-        logica.EsBarra(logica.seleccionado) ? nullptr : logica.Registro(logica.seleccionado);
+    const RegistroOpcion* r = logica.EsBarra(logica.seleccionado) ? nullptr : logica.Registro(logica.seleccionado);
     claveDescripcion_ = r ? logica.seleccionado : QString();
     MuestraImagen(r ? r->RutaImagen : QString());
     txtDescripcion->setText(r ? r->Descripcion : QString());
@@ -795,8 +771,7 @@ void frmCatMenu::MuestraImagen(const QString& ruta)
         lblImagen->setText(QStringLiteral("Ruta de la imagen: "));
         return;
     }
-    Pb_Imagen->setPixmap(
-        imagen.scaled(Pb_Imagen->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    Pb_Imagen->setPixmap(imagen.scaled(Pb_Imagen->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void frmCatMenu::ActualizaControles()
@@ -832,9 +807,8 @@ void frmCatMenu::ActualizaControles()
     slNivel->setEnabled(e.nivel && logica.Profundidad() > 0);
     btnNivelAnterior->setEnabled(e.nivel);
     btnNivelSiguiente->setEnabled(e.nivel);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{cmbFuentesEstilo, cmbCombinacionesPredeterminadas, btnColorFondo,
-                                         btnColorLetras, btnColorResalte, btnColorSombra, btnReestablecer})
+    for (QWidget* w : std::initializer_list<QWidget*>{cmbFuentesEstilo, cmbCombinacionesPredeterminadas, btnColorFondo,
+                                                      btnColorLetras, btnColorResalte, btnColorSombra, btnReestablecer})
         w->setEnabled(e.apariencia);
     chXMLAutomatico->setEnabled(logica.sesion == CatMenu::Sesion::Maestra);
 }
@@ -918,8 +892,8 @@ void frmCatMenu::TrasGrabar()
 {
     Administracion::Protegido([this] {
         Administracion::ReconstruyeMenuPrincipal(PBMenu);
-        if (auto* lanzador = qobject_cast<frmAdminUsuarios*>(
-                Despachador::VentanaAbierta(QStringLiteral("frmAdminUsuarios"))))
+        if (auto* lanzador =
+                qobject_cast<frmAdminUsuarios*>(Despachador::VentanaAbierta(QStringLiteral("frmAdminUsuarios"))))
             MenuModulo::CargaOpcionesMenu(lanzador->ActiveBar1->modelo());
     });
 }

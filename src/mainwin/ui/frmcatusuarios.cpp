@@ -193,10 +193,19 @@ frmCatUsuarios::frmCatUsuarios(QWidget* parent) : VentanaAdministracion(parent)
 
     // Tab goes down the window as it reads: number, name, passcodes, status, warehouse,
     // accounting number, then the cost centres.
-    const QList<QWidget*> orden = {txtUsuarioID, btnUsuario, txtUsuarioNombre, txtUsuarioPassword,
-                                   txtUsuarioConfirmarPassword, chSinPassword, opcUsuarioVigente,
-                                   opcUsuarioNoVigente, Cmb_Almacen, txtNoUsuarioConta,
-                                   chkRememberLastCaptured, ListaCCostos, cmdSeleccionaTodos};
+    const QList<QWidget*> orden = {txtUsuarioID,
+                                   btnUsuario,
+                                   txtUsuarioNombre,
+                                   txtUsuarioPassword,
+                                   txtUsuarioConfirmarPassword,
+                                   chSinPassword,
+                                   opcUsuarioVigente,
+                                   opcUsuarioNoVigente,
+                                   Cmb_Almacen,
+                                   txtNoUsuarioConta,
+                                   chkRememberLastCaptured,
+                                   ListaCCostos,
+                                   cmdSeleccionaTodos};
     for (qsizetype i = 1; i < orden.size(); ++i)
         setTabOrder(orden.at(i - 1), orden.at(i));
 
@@ -214,8 +223,7 @@ frmCatUsuarios::frmCatUsuarios(QWidget* parent) : VentanaAdministracion(parent)
             return;
         Accion([this] { logica.SaleDeNumero(); });
     });
-    for (QLineEdit* c :
-         {txtUsuarioNombre, txtUsuarioPassword, txtUsuarioConfirmarPassword, txtNoUsuarioConta})
+    for (QLineEdit* c : {txtUsuarioNombre, txtUsuarioPassword, txtUsuarioConfirmarPassword, txtNoUsuarioConta})
         connect(c, &QLineEdit::textEdited, this, [this] {
             LeeCampos();
             logica.Edita();
@@ -397,8 +405,7 @@ void frmCatUsuarios::BuscaUsuario()
     qint32 clave = 0;
     QString descripcion;
     if (Administracion::BuscaClave(this, QStringLiteral("Catálogo de Usuarios"), QStringLiteral("AU_Usuario"),
-                                   QStringLiteral("Usuario_ID"), QStringLiteral("Usuario_Nombre"), clave,
-                                   descripcion))
+                                   QStringLiteral("Usuario_ID"), QStringLiteral("Usuario_Nombre"), clave, descripcion))
         logica.UsuarioBuscado(clave, descripcion);
     if (logica.actual != 0) Accion([this] { logica.CargaUsuario(); });
     PonFoco();

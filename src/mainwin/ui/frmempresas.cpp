@@ -82,8 +82,7 @@ FrmEmpresas::FrmEmpresas(FrmInicioSesion* inicio) : QDialog(inicio), inicio_(ini
     vistas_ = new QStackedWidget(this);
     vistas_->addWidget(lista_);
     vistas_->addWidget(detalle_);
-    for (QAbstractItemView* v :
-         {static_cast<QAbstractItemView*>(lista_), static_cast<QAbstractItemView*>(detalle_)}) {
+    for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(lista_), static_cast<QAbstractItemView*>(detalle_)}) {
         v->setEditTriggers(QAbstractItemView::NoEditTriggers);
         v->setSelectionMode(QAbstractItemView::SingleSelection);
         v->setAcceptDrops(true);
@@ -104,9 +103,8 @@ FrmEmpresas::FrmEmpresas(FrmInicioSesion* inicio) : QDialog(inicio), inicio_(ini
     marco->setObjectName(QStringLiteral("RmFrame1"));
     auto* columna = new QVBoxLayout(marco);
     columna->setContentsMargins(10, 12, 10, 12);
-    const QStringList textos = {QStringLiteral("&Agregar"), QStringLiteral("&Eliminar"),
-                                QStringLiteral("&Vistas"),  QStringLiteral("&Iconos"),
-                                QStringLiteral("&Salir"),   QStringLiteral("In&fo")};
+    const QStringList textos = {QStringLiteral("&Agregar"), QStringLiteral("&Eliminar"), QStringLiteral("&Vistas"),
+                                QStringLiteral("&Iconos"),  QStringLiteral("&Salir"),    QStringLiteral("In&fo")};
     for (int i = 0; i < textos.size(); ++i) {
         auto* b = new chameleonButton(textos.at(i), marco);
         b->setObjectName(QStringLiteral("Sbutton1_%1").arg(i));
@@ -247,8 +245,7 @@ void FrmEmpresas::selecciona(const QString& nombreCorto)
     for (int fila = 0; fila < modelo_->rowCount(); ++fila) {
         if (modelo_->item(fila)->data(kRolNombreCorto).toString() != nombreCorto) continue;
         const QModelIndex i = modelo_->index(fila, 0);
-        lista_->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect |
-                                                         QItemSelectionModel::Rows);
+        lista_->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         vistaActiva()->scrollTo(i);
         return;
     }
@@ -331,8 +328,7 @@ void FrmEmpresas::Elimina()
     ModInicioSesion::SeleccionaEmpresa(nombre);
     if (iconos_) iconos_->close();
     if (!pideClave || !pideClave()) return;
-    if (ModInicioSesion::EliminaEmpresa(QDir(gRutaApp).filePath(QString::fromLatin1(kArchivoEmpresas)),
-                                        nombre)) {
+    if (ModInicioSesion::EliminaEmpresa(QDir(gRutaApp).filePath(QString::fromLatin1(kArchivoEmpresas)), nombre)) {
         for (int fila = 0; fila < modelo_->rowCount(); ++fila)
             if (modelo_->item(fila)->data(kRolNombreCorto).toString() == nombre) modelo_->removeRow(fila--);
     }
@@ -493,9 +489,8 @@ bool FrmEmpresas::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         // The list's own keys: Enter opens instead of editing, Delete, Insert and F2 act.
         auto* tecla = static_cast<QKeyEvent*>(event);
-        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter ||
-            tecla->key() == Qt::Key_Delete || tecla->key() == Qt::Key_Insert || tecla->key() == Qt::Key_F2 ||
-            tecla->key() == Qt::Key_Escape) {
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter || tecla->key() == Qt::Key_Delete ||
+            tecla->key() == Qt::Key_Insert || tecla->key() == Qt::Key_F2 || tecla->key() == Qt::Key_Escape) {
             keyPressEvent(tecla);
             return true;
         }
@@ -507,8 +502,8 @@ bool FrmEmpresas::eventFilter(QObject* watched, QEvent* event)
         if (!iconos_ || drag->source() != iconos_->lista() || !vista) return false;
         const QModelIndex i = vista->indexAt(drag->position().toPoint());
         if (i.isValid() && i != vista->currentIndex())
-            vista->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect |
-                                                            QItemSelectionModel::Rows);
+            vista->selectionModel()->setCurrentIndex(i,
+                                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         drag->setDropAction(Qt::CopyAction);
         drag->accept();
         return true;
@@ -555,8 +550,7 @@ FrmCambiaIcono::FrmCambiaIcono(FrmEmpresas* empresas, FrmInicioSesion* inicio,
     layout->addWidget(lista);
     resize(220, empresas->height());
     if (inicio_)
-        inicio_->setPanel1(
-            QStringLiteral("Para cambiar icono, seleccione y arrastre la imágen en la empresa deseada"));
+        inicio_->setPanel1(QStringLiteral("Para cambiar icono, seleccione y arrastre la imágen en la empresa deseada"));
 }
 
 FrmCambiaIcono::~FrmCambiaIcono()

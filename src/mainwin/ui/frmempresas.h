@@ -95,8 +95,7 @@ private:
 class FrmCambiaIcono : public QDialog {
     Q_OBJECT
 public:
-    FrmCambiaIcono(FrmEmpresas* empresas, FrmInicioSesion* inicio,
-                   const QList<QPair<QString, QIcon>>& imagenes);
+    FrmCambiaIcono(FrmEmpresas* empresas, FrmInicioSesion* inicio, const QList<QPair<QString, QIcon>>& imagenes);
     ~FrmCambiaIcono() override;
     QAbstractItemView* lista() const { return lista_; }
     QString llaveSeleccionada() const;

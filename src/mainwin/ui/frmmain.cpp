@@ -22,7 +22,6 @@
 #include <QStatusBar>
 #include <QTimer>
 
-
 namespace talvero {
 
 frmMAIN::frmMAIN(QWidget* parent) : QMainWindow(parent)
@@ -51,8 +50,8 @@ frmMAIN::frmMAIN(QWidget* parent) : QMainWindow(parent)
     panel1_->setObjectName(QStringLiteral("sbStatusBarPanel1"));
     statusBar()->addWidget(panel1_, 1);
     // Where the session works: the company and its process date.
-    for (const QString& texto : {gEmpresa->NombreCorto,
-                                 QStringLiteral("Fecha de proceso: ") + gFechaProceso.toString(QStringLiteral("dd/MM/yyyy"))}) {
+    for (const QString& texto : {gEmpresa->NombreCorto, QStringLiteral("Fecha de proceso: ") +
+                                                            gFechaProceso.toString(QStringLiteral("dd/MM/yyyy"))}) {
         auto* panel = new QLabel(texto, this);
         panel->setFrameShape(QFrame::StyledPanel);
         statusBar()->addPermanentWidget(panel);
@@ -84,8 +83,9 @@ void frmMAIN::creaMenu()
     f10->setContext(Qt::WindowShortcut);
     connect(f10, &QShortcut::activated, Menu, &ActiveBar::ActivaMenu);
     // Queued: the option may close this window, which must not go while its menu is still busy.
-    connect(Menu, &ActiveBar::ToolClick, this, [](const QString& clave) { Despachador::EjecutaOpcion(clave); },
-            Qt::QueuedConnection);
+    connect(
+        Menu, &ActiveBar::ToolClick, this, [](const QString& clave) { Despachador::EjecutaOpcion(clave); },
+        Qt::QueuedConnection);
 }
 
 frmMAIN::~frmMAIN()
@@ -105,9 +105,18 @@ void frmMAIN::RevisaMensajes()
     if (!mensaje.isEmpty()) MsgBox(mensaje, vbInformation);
 }
 
-QStatusBar* frmMAIN::sbStatusBar() const { return statusBar(); }
-QString frmMAIN::panel1() const { return panel1_->text(); }
-void frmMAIN::setPanel1(const QString& text) { panel1_->setText(text); }
+QStatusBar* frmMAIN::sbStatusBar() const
+{
+    return statusBar();
+}
+QString frmMAIN::panel1() const
+{
+    return panel1_->text();
+}
+void frmMAIN::setPanel1(const QString& text)
+{
+    panel1_->setText(text);
+}
 
 void frmMAIN::MostrarMenuInicial(QProgressBar* progreso)
 {
@@ -143,4 +152,4 @@ void frmMAIN::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-}  // namespace talvero
+} // namespace talvero

@@ -63,4 +63,4 @@ private:
     QTimer* revisaMensajes_ = nullptr;
 };
 
-}  // namespace talvero
+} // namespace talvero

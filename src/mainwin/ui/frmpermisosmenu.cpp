@@ -62,10 +62,9 @@ frmPermisosMenu::frmPermisosMenu(QWidget* parent) : VentanaAdministracion(parent
         c->setMaxLength(5);
         c->installEventFilter(this);
     }
-    btnUsuario = Administracion::Boton(QStringLiteral("..."), "btnUsuario",
-                                       QStringLiteral("Seleccionar usuario"), this);
-    btnGrupo =
-        Administracion::Boton(QStringLiteral("..."), "btnGrupo", QStringLiteral("Seleccionar grupo"), this);
+    btnUsuario =
+        Administracion::Boton(QStringLiteral("..."), "btnUsuario", QStringLiteral("Seleccionar usuario"), this);
+    btnGrupo = Administracion::Boton(QStringLiteral("..."), "btnGrupo", QStringLiteral("Seleccionar grupo"), this);
     for (chameleonButton* b : {btnUsuario, btnGrupo})
         b->setFixedSize(28, 22);
     lblUsuarioDescripcion = etiquetaNombre("lblUsuarioDescripcion", this);
@@ -80,8 +79,8 @@ frmPermisosMenu::frmPermisosMenu(QWidget* parent) : VentanaAdministracion(parent
     Tree_MenuArbol->setHeaderHidden(true);
     Tree_MenuArbol->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tree_MenuArbol->setContextMenuPolicy(Qt::CustomContextMenu);
-    Ch_SeleccionSubMenus = new QCheckBox(
-        QStringLiteral("Selecciona todos los submenus al seleccionar una opcion de menú"), this);
+    Ch_SeleccionSubMenus =
+        new QCheckBox(QStringLiteral("Selecciona todos los submenus al seleccionar una opcion de menú"), this);
     Ch_SeleccionSubMenus->setObjectName(QStringLiteral("Ch_SeleccionSubMenus"));
 
     btnOcultar = Administracion::Boton(QStringLiteral("&Ocultar"), "btnOcultar",
@@ -98,8 +97,8 @@ frmPermisosMenu::frmPermisosMenu(QWidget* parent) : VentanaAdministracion(parent
     lblMostrar = new QLabel(QStringLiteral("Mostrar:"), this);
     lblNivel = new QLabel(QStringLiteral("Nivel "), this);
     lblNivel->setObjectName(QStringLiteral("lblNivel"));
-    btnNivelAnterior = Administracion::Boton(QStringLiteral("<"), "btnNivelAnterior",
-                                             QStringLiteral("Mover al nivel anterior"), this);
+    btnNivelAnterior =
+        Administracion::Boton(QStringLiteral("<"), "btnNivelAnterior", QStringLiteral("Mover al nivel anterior"), this);
     btnNivelSiguiente = Administracion::Boton(QStringLiteral(">"), "btnNivelSiguiente",
                                               QStringLiteral("Mover al siguiente nivel"), this);
     for (chameleonButton* b : {btnNivelAnterior, btnNivelSiguiente})
@@ -291,8 +290,8 @@ void frmPermisosMenu::DibujaArbol()
             item->setData(0, Qt::UserRole,
                           n.inicioRapido ? QLatin1String(MenuModulo::kTagBarraInicioRapido)
                                          : CatMenu::kPrefijoBarraMenu);
-            item->setIcon(0, Administracion::Icono(n.inicioRapido ? QStringLiteral("BARRAINICIO")
-                                                                  : QStringLiteral("BARRAMENU")));
+            item->setIcon(
+                0, Administracion::Icono(n.inicioRapido ? QStringLiteral("BARRAINICIO") : QStringLiteral("BARRAMENU")));
         } else {
             item->setIcon(0, Administracion::Icono(QStringLiteral("MENU")));
         }

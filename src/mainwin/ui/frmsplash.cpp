@@ -16,9 +16,8 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::F
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(480, 300);
-    setStyleSheet(
-        QStringLiteral("#frmSplash { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #16324f, "
-                       "stop:1 #2f6690); border: 1px solid #0b1a2a; } QLabel { color: white; }"));
+    setStyleSheet(QStringLiteral("#frmSplash { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #16324f, "
+                                 "stop:1 #2f6690); border: 1px solid #0b1a2a; } QLabel { color: white; }"));
     setAttribute(Qt::WA_StyledBackground);
 
     auto* titulo = new QLabel(QString::fromUtf8(kTituloSistema), this); // Label1(0)

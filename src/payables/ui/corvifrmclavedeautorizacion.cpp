@@ -61,7 +61,8 @@ CorviFrmClavedeAutorizacion::CorviFrmClavedeAutorizacion(const QString& folio, Q
     btnModificar->setObjectName(QStringLiteral("btnModificar"));
     btnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    for (QPushButton* b : {btnAceptar, btnModificar, btnCancelar}) botones->addWidget(b);
+    for (QPushButton* b : {btnAceptar, btnModificar, btnCancelar})
+        botones->addWidget(b);
     raiz->addLayout(botones);
     btnAceptar->setDefault(true);
     btnAceptar->setAutoDefault(true);
@@ -80,7 +81,10 @@ CorviFrmClavedeAutorizacion::CorviFrmClavedeAutorizacion(const QString& folio, Q
 
 CorviFrmClavedeAutorizacion::~CorviFrmClavedeAutorizacion() = default;
 
-bool CorviFrmClavedeAutorizacion::ClaveValida() const { return CheckClaveValida->isChecked(); }
+bool CorviFrmClavedeAutorizacion::ClaveValida() const
+{
+    return CheckClaveValida->isChecked();
+}
 
 void CorviFrmClavedeAutorizacion::showEvent(QShowEvent* evento)
 {
@@ -114,7 +118,9 @@ void CorviFrmClavedeAutorizacion::aceptar()
         sTxtClave->selectAll();
         sTxtClave->setFocus(Qt::OtherFocusReason);
         break;
-    case Recibos::ClaveAutorizacion::Juicio::Agotada: cancelar(); break;
+    case Recibos::ClaveAutorizacion::Juicio::Agotada:
+        cancelar();
+        break;
     }
 }
 
@@ -127,8 +133,12 @@ void CorviFrmClavedeAutorizacion::modificar()
         txtClaveNueva->setFocus(Qt::OtherFocusReason);
         break;
     }
-    case Recibos::ClaveAutorizacion::Juicio::Reintentar: sTxtClave->setFocus(Qt::OtherFocusReason); break;
-    case Recibos::ClaveAutorizacion::Juicio::Agotada: cancelar(); break;
+    case Recibos::ClaveAutorizacion::Juicio::Reintentar:
+        sTxtClave->setFocus(Qt::OtherFocusReason);
+        break;
+    case Recibos::ClaveAutorizacion::Juicio::Agotada:
+        cancelar();
+        break;
     }
 }
 

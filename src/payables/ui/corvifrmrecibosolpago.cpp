@@ -57,12 +57,15 @@ void CorvifrmReciboSolPago::construye()
 
     // ---- Header ----
     txtDato = ControlesRecibo::CajasEncabezado(this, 9);
-    txtDato[dTipoPol]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z]")), txtDato[dTipoPol]));
+    txtDato[dTipoPol]->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z]")), txtDato[dTipoPol]));
     for (int i : {dCuenta1, dCuenta2, dCuenta3}) {
-        txtDato[i]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), txtDato[i]));
+        txtDato[i]->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), txtDato[i]));
         txtDato[i]->setMaximumWidth(60);
     }
-    for (int i : {dFecha, dPoliza, dFechaEjercido}) txtDato[i]->setMaximumWidth(100);
+    for (int i : {dFecha, dPoliza, dFechaEjercido})
+        txtDato[i]->setMaximumWidth(100);
     txtDato[dTipoPol]->setMaximumWidth(30);
     txtDato[dReferencia]->setMaximumWidth(110);
 
@@ -105,10 +108,23 @@ void CorvifrmReciboSolPago::construye()
     raiz->addWidget(BtnBarra1);
 
     // On screen order: the header, the exercise frame, the account, the grid.
-    QWidget* orden[] = {txtFolio, txtDato[dReferencia], txtDato[dUnidad], txtDato[dConcepto], txtDato[dNombre],
-                        txtDato[dFecha], txtDato[dBeneficiario], chkEjercer, txtDato[dPoliza], txtDato[dTipoPol],
-                        txtDato[dFechaEjercido], txtDato[dCuenta1], txtDato[dCuenta2], txtDato[dCuenta3], FG};
-    for (size_t i = 1; i < std::size(orden); ++i) setTabOrder(orden[i - 1], orden[i]);
+    QWidget* orden[] = {txtFolio,
+                        txtDato[dReferencia],
+                        txtDato[dUnidad],
+                        txtDato[dConcepto],
+                        txtDato[dNombre],
+                        txtDato[dFecha],
+                        txtDato[dBeneficiario],
+                        chkEjercer,
+                        txtDato[dPoliza],
+                        txtDato[dTipoPol],
+                        txtDato[dFechaEjercido],
+                        txtDato[dCuenta1],
+                        txtDato[dCuenta2],
+                        txtDato[dCuenta3],
+                        FG};
+    for (size_t i = 1; i < std::size(orden); ++i)
+        setTabOrder(orden[i - 1], orden[i]);
 }
 
 void CorvifrmReciboSolPago::conecta()

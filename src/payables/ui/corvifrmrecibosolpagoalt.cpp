@@ -37,9 +37,9 @@ using namespace rof;
 namespace {
 
 const ColumnaFacturaRejilla kColumnasFac[kColumnasFactura] = {
-    {"Factura", 900},  {"Fecha", 1005},   {"Vencimiento", 1005}, {"% IVA", 705},     {"Ret. ISR", 735},
-    {"Total", 1200},   {"Directorio", 855}, {"UUID", 4200},      {"XML", 495},       {"PDF", 495},
-    {"XMLRuta", 0},    {"PDFRuta", 0},    {"Moneda", 0},         {"TipoCambio", 0},  {"RFC", 0},
+    {"Factura", 900}, {"Fecha", 1005},     {"Vencimiento", 1005}, {"% IVA", 705},    {"Ret. ISR", 735},
+    {"Total", 1200},  {"Directorio", 855}, {"UUID", 4200},        {"XML", 495},      {"PDF", 495},
+    {"XMLRuta", 0},   {"PDFRuta", 0},      {"Moneda", 0},         {"TipoCambio", 0}, {"RFC", 0},
     {"TotalCFDI", 0},
 };
 
@@ -71,14 +71,17 @@ void CorvifrmReciboSolPagoAlt::construye()
 
     // ---- Header ----
     txtDato = ControlesRecibo::CajasEncabezado(this, 10);
-    for (int i : {6, 7, 8}) txtDato[i]->hide();
-    for (int i : {dFecha, dPoliza, dTipoPol, dFechaEjercido}) txtDato[i]->setMaximumWidth(100);
+    for (int i : {6, 7, 8})
+        txtDato[i]->hide();
+    for (int i : {dFecha, dPoliza, dTipoPol, dFechaEjercido})
+        txtDato[i]->setMaximumWidth(100);
     txtDato[dReferencia]->setMaximumWidth(110);
 
     auto* enc = ControlesRecibo::RejillaEncabezado(this, txtDato, 3);
     cboTipo = new QComboBox(this);
     cboTipo->setObjectName(rof::cboTipo);
-    for (const Recibos::TipoRecibo& t : Recibos::TiposRecibo()) cboTipo->addItem(QString::fromUtf8(t.nombre));
+    for (const Recibos::TipoRecibo& t : Recibos::TiposRecibo())
+        cboTipo->addItem(QString::fromUtf8(t.nombre));
     auto* etiquetaTipo = ControlesRecibo::Etiqueta(QStringLiteral("&Tipo"), this);
     etiquetaTipo->setBuddy(cboTipo);
     enc->addWidget(etiquetaTipo, 3, 4);
@@ -103,7 +106,8 @@ void CorvifrmReciboSolPagoAlt::construye()
         hh->addWidget(ControlesRecibo::Panel(this, nombreEtiqueta), 1);
         enc->addLayout(hh, fila, 1, 1, 3);
     };
-    filaCuenta(4, QStringLiteral("Cuenta Pro&v.:"), txtCtaProveedor, lblCuentaProveedor, QStringLiteral("lblTitCuentaProveedor"));
+    filaCuenta(4, QStringLiteral("Cuenta Pro&v.:"), txtCtaProveedor, lblCuentaProveedor,
+               QStringLiteral("lblTitCuentaProveedor"));
     filaCuenta(5, QStringLiteral("Por comprobar"), txtCtaGastosXComprobar, lblGastosXComprobar, lblTitGastosXComprobar);
     filaCuenta(6, QStringLiteral("Cuenta I.V.A.:"), txtCtaIVA, lblCuentaIVA, lblTitCtaIVA);
     txtImporteIVA = new QLineEdit(this);
@@ -211,7 +215,8 @@ void CorvifrmReciboSolPagoAlt::construye()
 void CorvifrmReciboSolPagoAlt::conecta()
 {
     CapturaRecibo& l = *logica_;
-    ConectaComunes(*logica_, {dReferencia, dUnidad, dConcepto, dNombre, dFecha, dBeneficiario, dPoliza, dTipoPol, dFechaEjercido});
+    ConectaComunes(
+        *logica_, {dReferencia, dUnidad, dConcepto, dNombre, dFecha, dBeneficiario, dPoliza, dTipoPol, dFechaEjercido});
     connect(txtDato[dTipoPol], &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t != t.toUpper()) txtDato[dTipoPol]->setText(t.toUpper());
     });
@@ -228,18 +233,22 @@ void CorvifrmReciboSolPagoAlt::conecta()
     connect(btnIMPRIMIR, &QPushButton::clicked, this, [&l] { l.btnIMPRIMIR_Click(); });
     connect(txtImporteIVA, &QLineEdit::editingFinished, this, [&l] { l.txtImporteIVA_Sale(); });
     connect(FG, &FlexGrid::KeyPressEdit, this, [](int, int, int& ascii) {
-        if (ascii >= 32 && !(ascii >= '0' && ascii <= '9') && !QStringLiteral(".-$#,").contains(QChar(ascii))) ascii = 0;
+        if (ascii >= 32 && !(ascii >= '0' && ascii <= '9') && !QStringLiteral(".-$#,").contains(QChar(ascii)))
+            ascii = 0;
     });
-    connect(fgRetenciones, &FlexGrid::BeforeRowColChange, this,
-            [&l](int r, int c, int nr, int nc, bool& cancelar) { l.RetencionesAntesDeCambiarCelda(r, c, nr, nc, cancelar); });
+    connect(fgRetenciones, &FlexGrid::BeforeRowColChange, this, [&l](int r, int c, int nr, int nc, bool& cancelar) {
+        l.RetencionesAntesDeCambiarCelda(r, c, nr, nc, cancelar);
+    });
     connect(fgRetenciones, &FlexGrid::AfterRowColChange, this,
             [&l](int r, int c, int nr, int nc) { l.RetencionesDespuesDeCambiarCelda(r, c, nr, nc); });
     connect(fgRetenciones, &FlexGrid::AfterEdit, this, [&l](int r, int c) { l.RetencionesDespuesDeEditar(r, c); });
-    connect(fgRetenciones, &FlexGrid::KeyDownEdit, this, [&l](int, int, int& tecla, int) { l.RetencionesTeclaEnEdicion(tecla); });
+    connect(fgRetenciones, &FlexGrid::KeyDownEdit, this,
+            [&l](int, int, int& tecla, int) { l.RetencionesTeclaEnEdicion(tecla); });
     connect(fgRetenciones, &FlexGrid::KeyDown, this, [this, &l](int& tecla, int) {
         if (fgRetenciones->editando()) l.RetencionesTeclaEnEdicion(tecla);
     });
-    connect(fgRetenciones, &FlexGrid::BeforeDeleteRow, this, [&l](int r, bool& cancelar) { l.RetencionesBorraRenglon(r, cancelar); });
+    connect(fgRetenciones, &FlexGrid::BeforeDeleteRow, this,
+            [&l](int r, bool& cancelar) { l.RetencionesBorraRenglon(r, cancelar); });
     fgRetenciones->setAllowUserDelete(true);
     connect(fgFacturas, &FlexGrid::AfterEdit, this, [&l](int r, int c) { l.FacturasDespuesDeEditar(r, c); });
     connect(fgFacturas, &FlexGrid::KeyDown, this, [&l](int& tecla, int) { l.FacturasTecla(tecla); });
@@ -270,7 +279,9 @@ bool CorvifrmReciboSolPagoAlt::eventFilter(QObject* objeto, QEvent* evento)
 
 QList<QLineEdit*>& CorvifrmReciboSolPagoAlt::cajas(CampoCuenta campo)
 {
-    return campo == CampoCuenta::Proveedor ? txtCtaProveedor : campo == CampoCuenta::XComprobar ? txtCtaGastosXComprobar : txtCtaIVA;
+    return campo == CampoCuenta::Proveedor    ? txtCtaProveedor
+           : campo == CampoCuenta::XComprobar ? txtCtaGastosXComprobar
+                                              : txtCtaIVA;
 }
 
 const QList<QLineEdit*>& CorvifrmReciboSolPagoAlt::cajas(CampoCuenta campo) const
@@ -280,7 +291,7 @@ const QList<QLineEdit*>& CorvifrmReciboSolPagoAlt::cajas(CampoCuenta campo) cons
 
 QLabel* CorvifrmReciboSolPagoAlt::nombreCuenta(CampoCuenta campo) const
 {
-    const QString& n = campo == CampoCuenta::Proveedor ? lblCuentaProveedor
+    const QString& n = campo == CampoCuenta::Proveedor    ? lblCuentaProveedor
                        : campo == CampoCuenta::XComprobar ? lblGastosXComprobar
                                                           : lblCuentaIVA;
     return qobject_cast<QLabel*>(control(n));
@@ -325,12 +336,14 @@ void CorvifrmReciboSolPagoAlt::MuestraCuenta(CampoCuenta campo, const QString& c
 
 void CorvifrmReciboSolPagoAlt::HabilitaCuenta(CampoCuenta campo, bool habilitada)
 {
-    for (QLineEdit* c : cajas(campo)) c->setEnabled(habilitada);
+    for (QLineEdit* c : cajas(campo))
+        c->setEnabled(habilitada);
 }
 
 void CorvifrmReciboSolPagoAlt::MuestraCajasCuenta(CampoCuenta campo, bool visibles)
 {
-    for (QLineEdit* c : cajas(campo)) c->setVisible(visibles);
+    for (QLineEdit* c : cajas(campo))
+        c->setVisible(visibles);
     nombreCuenta(campo)->setVisible(visibles);
 }
 

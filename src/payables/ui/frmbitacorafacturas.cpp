@@ -29,7 +29,10 @@ namespace {
 
 const QString kTitulo = QStringLiteral("Bitácora de Facturas");
 
-qint32 Numero(const QLineEdit* caja) { return MenuModulo::ValLargo(caja->text().trimmed()); }
+qint32 Numero(const QLineEdit* caja)
+{
+    return MenuModulo::ValLargo(caja->text().trimmed());
+}
 
 } // namespace
 
@@ -47,7 +50,8 @@ frmBitacoraFacturas::frmBitacoraFacturas(QWidget* parent) : QWidget(parent)
     txtFecha = fecha(QStringLiteral("Fecha de recepción de las facturas"));
     txtProveedor = new QLineEdit;
     txtProveedor->setToolTip(QStringLiteral("Código del Proveedor"));
-    txtProveedor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), txtProveedor));
+    txtProveedor->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), txtProveedor));
     txtProveedor->setMaximumWidth(90);
     lblProveedor = new QLabel;
     lblProveedor->setMinimumWidth(300);
@@ -119,9 +123,8 @@ frmBitacoraFacturas::frmBitacoraFacturas(QWidget* parent) : QWidget(parent)
     connect(btnGrabar, &QPushButton::clicked, this, &frmBitacoraFacturas::Grabar);
     connect(btnNuevo, &QPushButton::clicked, this, &frmBitacoraFacturas::Nuevo);
     connect(btnSALIR, &QPushButton::clicked, this, [this] { GLOBALES::Descarga(this); });
-    connect(txtProveedor, &QLineEdit::textEdited, this, [this] {
-        lblProveedor->setText(BitacoraFacturas::NombreProveedor(gCnn, Numero(txtProveedor)));
-    });
+    connect(txtProveedor, &QLineEdit::textEdited, this,
+            [this] { lblProveedor->setText(BitacoraFacturas::NombreProveedor(gCnn, Numero(txtProveedor))); });
     LimpiarCampos();
     lblNuevo->show();
     btnNuevo->setEnabled(false);
@@ -130,13 +133,17 @@ frmBitacoraFacturas::frmBitacoraFacturas(QWidget* parent) : QWidget(parent)
     txtFecha->setFocus();
 }
 
-bool frmBitacoraFacturas::EsNueva() const { return !lblNuevo->isHidden(); }
+bool frmBitacoraFacturas::EsNueva() const
+{
+    return !lblNuevo->isHidden();
+}
 
 void frmBitacoraFacturas::LimpiarCampos()
 {
     txtFecha->setDate(QDate::currentDate());
     txtFechaFac->setDate(QDate::currentDate());
-    for (QLineEdit* c : {txtProveedor, txtFactura, txtTotalFac, txtObservaciones, txtOC}) c->clear();
+    for (QLineEdit* c : {txtProveedor, txtFactura, txtTotalFac, txtObservaciones, txtOC})
+        c->clear();
     lblProveedor->clear();
     lblFechaSolPago->clear();
     txtEstado->setCurrentIndex(0);
@@ -204,8 +211,10 @@ bool frmBitacoraFacturas::eventFilter(QObject* watched, QEvent* event)
         const bool lista = watched == txtEstado && static_cast<QComboBox*>(watched)->view()->isVisible();
         // A date box would walk its day, month and year with Tab: here Tab leaves it.
         if ((watched == txtFecha || watched == txtFechaFac) && (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab)) {
-            if (tecla == Qt::Key_Tab) focusNextChild();
-            else focusPreviousChild();
+            if (tecla == Qt::Key_Tab)
+                focusNextChild();
+            else
+                focusPreviousChild();
             return true;
         }
         if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && !lista) {
@@ -229,9 +238,12 @@ bool frmBitacoraFacturas::eventFilter(QObject* watched, QEvent* event)
         const Qt::FocusReason razon = static_cast<QFocusEvent*>(event)->reason();
         if (razon == Qt::TabFocusReason) {
             revisando_ = true;
-            if (watched == txtProveedor) RevisaProveedor();
-            else if (watched == txtFactura && RevisaProveedor()) RevisaFactura();
-            else if (watched == txtOC) RevisaOrden();
+            if (watched == txtProveedor)
+                RevisaProveedor();
+            else if (watched == txtFactura && RevisaProveedor())
+                RevisaFactura();
+            else if (watched == txtOC)
+                RevisaOrden();
             revisando_ = false;
         }
     }

@@ -35,7 +35,10 @@ QLineEdit* CajaFecha()
 }
 
 // A typed date ("dd/MM/yyyy"), invalid when the box is empty or holds no date.
-QDate Fecha(const QLineEdit* caja) { return QDate::fromString(caja->text(), QStringLiteral("dd/MM/yyyy")); }
+QDate Fecha(const QLineEdit* caja)
+{
+    return QDate::fromString(caja->text(), QStringLiteral("dd/MM/yyyy"));
+}
 
 } // namespace
 

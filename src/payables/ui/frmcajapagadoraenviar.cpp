@@ -23,10 +23,7 @@ using CajaPagadora::ClaseLista;
 
 frmCajaPagadoraEnviar::frmCajaPagadoraEnviar(QWidget* parent) : frmCajaPagadoraEnviar(ClaseLista::Caja, parent) {}
 
-frmCadenasProductivas::frmCadenasProductivas(QWidget* parent)
-    : frmCajaPagadoraEnviar(ClaseLista::Cadena, parent)
-{
-}
+frmCadenasProductivas::frmCadenasProductivas(QWidget* parent) : frmCajaPagadoraEnviar(ClaseLista::Cadena, parent) {}
 
 frmCajaPagadoraEnviar::frmCajaPagadoraEnviar(ClaseLista clase, QWidget* parent) : QWidget(parent), clase_(clase)
 {
@@ -55,8 +52,10 @@ void frmCajaPagadoraEnviar::construye()
     auto* cabeza = new QGridLayout;
     raiz->addLayout(cabeza);
     auto etiqueta = [this](const QString& texto, QWidget* socio) { return PiezasPago::Etiqueta(this, texto, socio); };
-    txtFolio = PiezasPago::Caja(this, "txtFolio", 9, cadena ? QStringLiteral("Número de la cadena productiva")
-                                                            : QStringLiteral("Número del envio a la caja pagadora"), 1);
+    txtFolio = PiezasPago::Caja(this, "txtFolio", 9,
+                                cadena ? QStringLiteral("Número de la cadena productiva")
+                                       : QStringLiteral("Número del envio a la caja pagadora"),
+                                1);
     txtFecha = PiezasPago::Caja(this, "txtFecha", 10,
                                 cadena ? QStringLiteral("Fecha en que se subio a la cadena productiva (DD/MM/AAAA)")
                                        : QStringLiteral("Fecha del envio (DD/MM/AAAA)"));
@@ -82,11 +81,10 @@ void frmCajaPagadoraEnviar::construye()
     raiz->addWidget(fg, 1);
 
     lblTotal = PiezasPago::Pie(this, raiz,
-                               {
-                                   {&btnNuevo, QStringLiteral("&Nuevo"), "btnNuevo"},
-                                   {&btnGrabar, QStringLiteral("&Grabar"), "btnGrabar"},
-                                   {&btnCancelar, QStringLiteral("&Cancelar"), "btnCancelar"},
-                                   {&btnSalir, QStringLiteral("&Salir"), "btnSalir"}});
+                               {{&btnNuevo, QStringLiteral("&Nuevo"), "btnNuevo"},
+                                {&btnGrabar, QStringLiteral("&Grabar"), "btnGrabar"},
+                                {&btnCancelar, QStringLiteral("&Cancelar"), "btnCancelar"},
+                                {&btnSalir, QStringLiteral("&Salir"), "btnSalir"}});
 
     RejillaPagos::Opciones opciones;
     opciones.miembro = d.miembro;
@@ -157,8 +155,14 @@ void frmCajaPagadoraEnviar::txtFolio_Salir()
     rejilla_->Dimensiona(int(lista->documentos.size()));
     for (int i = 0; i < lista->documentos.size(); ++i) {
         const CajaPagadora::Documento& doc = lista->documentos.at(i);
-        rejilla_->EscribeFila(i + 1, {PagosRevision::TextoTipo(doc.tipo), doc.anio, doc.referencia, doc.nombre,
-                                      doc.importe, doc.cta, doc.folioDoc, {}});
+        rejilla_->EscribeFila(i + 1, {PagosRevision::TextoTipo(doc.tipo),
+                                      doc.anio,
+                                      doc.referencia,
+                                      doc.nombre,
+                                      doc.importe,
+                                      doc.cta,
+                                      doc.folioDoc,
+                                      {}});
     }
     rejilla_->SumaTotal();
     btnCancelar->setEnabled(true);
@@ -195,8 +199,8 @@ void frmCajaPagadoraEnviar::btnGrabar_Click()
     e.cancelada = !lblCancelado->isHidden();
     e.total = lblTotal->text();
     for (const PagosRevision::FilaPago& f : rejilla_->Filas())
-        e.documentos.append({PagosRevision::TipoDocumento(f.tipo), f.anio, f.folio, f.nombre, f.importe, f.cta,
-                             f.referencia, {}});
+        e.documentos.append(
+            {PagosRevision::TipoDocumento(f.tipo), f.anio, f.folio, f.nombre, f.importe, f.cta, f.referencia, {}});
     const CajaPagadora::ResultadoLista r = CajaPagadora::GuardaLista(e);
     if (r.limpia) {
         siguienteLista();

@@ -66,7 +66,7 @@ private:
     CajaPagadora::ClaseLista clase_;
     RejillaPagos* rejilla_ = nullptr;
     bool llenando_ = true;
-    bool nueva_ = true;     // a new list is being captured
+    bool nueva_ = true; // a new list is being captured
     bool activado_ = false;
 };
 

@@ -55,7 +55,8 @@ void frmCajaPagadoraPagar::construye()
     txtTipo->setObjectName(QStringLiteral("txtTipo"));
     txtTipo->addItems({QStringLiteral("Todos"), QStringLiteral("Orden de Compra"), QStringLiteral("Recibo Oficial")});
     txtNUMERO = PiezasPago::Caja(this, "txtNUMERO", 20, QStringLiteral("Folio del documento"));
-    txtBeneficiario = PiezasPago::Caja(this, "txtBeneficiario", 100, QStringLiteral("Parte del nombre del beneficiario"));
+    txtBeneficiario =
+        PiezasPago::Caja(this, "txtBeneficiario", 100, QStringLiteral("Parte del nombre del beneficiario"));
     btnBuscar = new chameleonButton(QStringLiteral("&Buscar"), this);
     btnBuscar->setObjectName(QStringLiteral("btnBuscar"));
     cabeza->addWidget(etiqueta(QStringLiteral("F&echa"), txtFecha), 0, 0);
@@ -87,11 +88,10 @@ void frmCajaPagadoraPagar::construye()
     raiz->addWidget(fgPagados, 1);
 
     lblTotal = PiezasPago::Pie(this, raiz,
-                               {
-                                   {&btnNuevo, QStringLiteral("&Nuevo"), "btnNuevo"},
-                                   {&btnGrabar, QStringLiteral("&Grabar"), "btnGrabar"},
-                                   {&btnImprimir, QStringLiteral("&Imprimir"), "btnImprimir"},
-                                   {&btnSalir, QStringLiteral("&Salir"), "btnSalir"}});
+                               {{&btnNuevo, QStringLiteral("&Nuevo"), "btnNuevo"},
+                                {&btnGrabar, QStringLiteral("&Grabar"), "btnGrabar"},
+                                {&btnImprimir, QStringLiteral("&Imprimir"), "btnImprimir"},
+                                {&btnSalir, QStringLiteral("&Salir"), "btnSalir"}});
 
     connect(txtFecha, &sText::Validar, this, [this](int, bool&) { txtFecha_Salir(); });
     connect(btnBuscar, &chameleonButton::Click, this, &frmCajaPagadoraPagar::CargaDocumentos);
@@ -124,8 +124,8 @@ void frmCajaPagadoraPagar::configuraRejilla(FlexGrid* g)
     const struct {
         const char* titulo;
         int ancho;
-    } columnas[kColumnasCP] = {{"Tipo", 1700}, {"Año", 700},  {"Folio", 1400},     {"Nombre", 7900},
-                               {"Importe", 1600}, {"Cta", 0}, {"Referencia", 0}, {"Envío", 800}};
+    } columnas[kColumnasCP] = {{"Tipo", 1700},    {"Año", 700}, {"Folio", 1400},   {"Nombre", 7900},
+                               {"Importe", 1600}, {"Cta", 0},   {"Referencia", 0}, {"Envío", 800}};
     for (int c = 0; c < kColumnasCP; ++c) {
         g->setTextMatrix(0, c, QString::fromUtf8(columnas[c].titulo));
         g->setColWidth(c, columnas[c].ancho);
@@ -137,29 +137,38 @@ void frmCajaPagadoraPagar::configuraRejilla(FlexGrid* g)
 
 CajaPagadora::Documento frmCajaPagadoraPagar::documentoDe(const FlexGrid* g, int r)
 {
-    return {PagosRevision::TipoDocumento(g->TextMatrix(r, 0)), g->TextMatrix(r, 1), g->TextMatrix(r, 2),
-            g->TextMatrix(r, 3), g->TextMatrix(r, 4), g->TextMatrix(r, 5), g->TextMatrix(r, 6), g->TextMatrix(r, 7)};
+    return {PagosRevision::TipoDocumento(g->TextMatrix(r, 0)),
+            g->TextMatrix(r, 1),
+            g->TextMatrix(r, 2),
+            g->TextMatrix(r, 3),
+            g->TextMatrix(r, 4),
+            g->TextMatrix(r, 5),
+            g->TextMatrix(r, 6),
+            g->TextMatrix(r, 7)};
 }
 
 QList<CajaPagadora::Documento> frmCajaPagadoraPagar::documentosDe(const FlexGrid* g)
 {
     QList<CajaPagadora::Documento> l;
-    for (int r = 1; r < g->Rows(); ++r) l.append(documentoDe(g, r));
+    for (int r = 1; r < g->Rows(); ++r)
+        l.append(documentoDe(g, r));
     return l;
 }
 
 void frmCajaPagadoraPagar::escribe(FlexGrid* g, int r, const CajaPagadora::Documento& d)
 {
-    const QString textos[kColumnasCP] = {PagosRevision::TextoTipo(d.tipo), d.anio, d.referencia, d.nombre,
-                                         d.importe, d.cta, d.folioDoc, d.folioCaja};
-    for (int c = 0; c < kColumnasCP; ++c) g->setTextMatrix(r, c, textos[c]);
+    const QString textos[kColumnasCP] = {
+        PagosRevision::TextoTipo(d.tipo), d.anio, d.referencia, d.nombre, d.importe, d.cta, d.folioDoc, d.folioCaja};
+    for (int c = 0; c < kColumnasCP; ++c)
+        g->setTextMatrix(r, c, textos[c]);
 }
 
 void frmCajaPagadoraPagar::llena(FlexGrid* g, const QList<CajaPagadora::Documento>& l)
 {
     g->setRows(1);
     g->setRows(std::max<int>(kFilasMinimas, int(l.size()) + 1));
-    for (int i = 0; i < l.size(); ++i) escribe(g, i + 1, l.at(i));
+    for (int i = 0; i < l.size(); ++i)
+        escribe(g, i + 1, l.at(i));
     g->Select(1, 0);
 }
 
@@ -207,7 +216,8 @@ void frmCajaPagadoraPagar::AgregaDocumento(int renglon)
             continue;
         }
         // The same document: kind, year and reference.
-        if (p.tipo == d.tipo && int(rGenerales::Val(p.anio)) == anio && p.referencia.trimmed() == d.referencia.trimmed()) {
+        if (p.tipo == d.tipo && int(rGenerales::Val(p.anio)) == anio &&
+            p.referencia.trimmed() == d.referencia.trimmed()) {
             MsgBox(QStringLiteral("El Documento ya esta agregado."), vbInformation, kTituloPagarCaja);
             sumaTotal();
             return;
@@ -237,8 +247,8 @@ void frmCajaPagadoraPagar::fgPagados_DblClick()
 {
     const int r = fgPagados->Row();
     if (r >= 1 && CajaPagadora::Lleno(documentoDe(fgPagados, r)) &&
-        MsgBox(QStringLiteral("¿Desea quitar el documento de la lista de pagados?"), vbYesNo + vbQuestion + vbDefaultButton2,
-               kTituloPagarCaja) == vbYes) {
+        MsgBox(QStringLiteral("¿Desea quitar el documento de la lista de pagados?"),
+               vbYesNo + vbQuestion + vbDefaultButton2, kTituloPagarCaja) == vbYes) {
         fgPagados->RemoveItem(r);
         if (fgPagados->Rows() < kFilasMinimas) fgPagados->setRows(kFilasMinimas);
         fgPagados->Select(std::min(r, fgPagados->Rows() - 1), 0);

@@ -78,7 +78,8 @@ bool frmCajaPagadoraReposicion::AgregaDocumento(int renglon)
 void frmCajaPagadoraReposicion::eligeDia()
 {
     const int renglon = fg->Row();
-    if (llenando_ || !fg->isEnabled() || renglon < 1 || !(PagosRevision::ImporteDe(fg->TextMatrix(renglon, 1)) > Decimal()))
+    if (llenando_ || !fg->isEnabled() || renglon < 1 ||
+        !(PagosRevision::ImporteDe(fg->TextMatrix(renglon, 1)) > Decimal()))
         return;
     AgregaDocumento(renglon);
     quitaRenglonCPR(fg, renglon);
@@ -88,8 +89,8 @@ void frmCajaPagadoraReposicion::eligeDia()
 void frmCajaPagadoraReposicion::QuitaDocumento(int renglon)
 {
     if (renglon < 1 || !(PagosRevision::ImporteDe(fgPagados->TextMatrix(renglon, 1)) > Decimal())) return;
-    if (MsgBox(QStringLiteral("¿Desea quitar el documento de la lista de pagados?"), vbYesNo + vbQuestion + vbDefaultButton2,
-               diferencias().titulo) == vbYes) {
+    if (MsgBox(QStringLiteral("¿Desea quitar el documento de la lista de pagados?"),
+               vbYesNo + vbQuestion + vbDefaultButton2, diferencias().titulo) == vbYes) {
         const int libre = renglonLibreCPR(fg);
         fg->setTextMatrix(libre, 0, fgPagados->TextMatrix(renglon, 0));
         fg->setTextMatrix(libre, 1, fgPagados->TextMatrix(renglon, 1));

@@ -40,8 +40,8 @@ FlexGrid* rejillaEntrega(QWidget* padre, const char* nombre)
     const struct {
         const char* titulo;
         int ancho;
-    } columnas[] = {{"Folio", 900}, {"Tipo", 600}, {"Póliza", 900}, {"Fecha", 1300}, {"Beneficiario", 8400},
-                    {"Importe", 1700}};
+    } columnas[] = {{"Folio", 900},  {"Tipo", 600},          {"Póliza", 900},
+                    {"Fecha", 1300}, {"Beneficiario", 8400}, {"Importe", 1700}};
     for (int c = 0; c < 6; ++c) {
         g->setTextMatrix(0, c, QString::fromUtf8(columnas[c].titulo));
         g->setColWidth(c, columnas[c].ancho);
@@ -88,12 +88,14 @@ void frmChequesEntrega::construye()
         return h;
     };
     int fila = 0;
-    txtFecha = PiezasPago::Caja(this, "txtFecha", 10,
-                           d_.numerada ? QStringLiteral("Fecha de la entrega de los cheques a caja (DD/MM/AAAA)")
-                                       : QStringLiteral("Día de la entrega de los cheques al proveedor (DD/MM/AAAA)"));
+    txtFecha =
+        PiezasPago::Caja(this, "txtFecha", 10,
+                         d_.numerada ? QStringLiteral("Fecha de la entrega de los cheques a caja (DD/MM/AAAA)")
+                                     : QStringLiteral("Día de la entrega de los cheques al proveedor (DD/MM/AAAA)"));
     txtFecha->setFixedWidth(90);
     if (d_.numerada) {
-        txtFolio = PiezasPago::Caja(this, "txtFolio", 9, QStringLiteral("Número del listado de cheques entregados a caja"), 1);
+        txtFolio =
+            PiezasPago::Caja(this, "txtFolio", 9, QStringLiteral("Número del listado de cheques entregados a caja"), 1);
         txtFolio->setFixedWidth(90);
         lblCancelado = new QLabel(QStringLiteral("* * CANCELADO * *"), this);
         lblCancelado->setObjectName(QStringLiteral("lblCancelado"));
@@ -114,7 +116,8 @@ void frmChequesEntrega::construye()
     txtCheque = PiezasPago::Caja(this, "txtCheque", 9, QStringLiteral("Número de cheque, Nada = todos"), 1);
     txtCheque->setFixedWidth(80);
     txtConcepto = PiezasPago::Caja(this, "txtConcepto", 100, QStringLiteral("Parte del concepto del cheque"));
-    txtBeneficiario = PiezasPago::Caja(this, "txtBeneficiario", 100, QStringLiteral("Parte del nombre del beneficiario"));
+    txtBeneficiario =
+        PiezasPago::Caja(this, "txtBeneficiario", 100, QStringLiteral("Parte del nombre del beneficiario"));
     btnBuscar = new chameleonButton(QStringLiteral("&Buscar"), this);
     btnBuscar->setObjectName(QStringLiteral("btnBuscar"));
 
@@ -173,7 +176,8 @@ void frmChequesEntrega::construye()
           << fgEntregados << btnNuevo << btnGrabar;
     if (btnCancelar) orden << btnCancelar;
     orden << btnIMPRIMIR << btnSALIR;
-    for (int i = 1; i < orden.size(); ++i) setTabOrder(orden.at(i - 1), orden.at(i));
+    for (int i = 1; i < orden.size(); ++i)
+        setTabOrder(orden.at(i - 1), orden.at(i));
 }
 
 void frmChequesEntrega::conecta()
@@ -298,7 +302,8 @@ void frmChequesEntrega::btnBUSCAR_Click()
 {
     const EntregaCheques::Filtro f{txtTipo->text(), txtNUMERO->text(), txtCheque->text(), txtConcepto->text(),
                                    txtBeneficiario->text()};
-    llenaRejilla(fg, d_.numerada ? EntregaCheques::CargaChequesGenerados(gCnn, f) : EntregaCheques::CargaCheques(gCnn, f));
+    llenaRejilla(fg,
+                 d_.numerada ? EntregaCheques::CargaChequesGenerados(gCnn, f) : EntregaCheques::CargaCheques(gCnn, f));
 }
 
 void frmChequesEntrega::AgregaCheque(int renglon)
@@ -328,7 +333,8 @@ void frmChequesEntrega::AgregaCheque(int renglon)
 
 void frmChequesEntrega::QuitaCheque(int renglon)
 {
-    if (renglon >= 1 && renglon < fgEntregados->Rows() && MenuModulo::ValLargo(fgEntregados->TextMatrix(renglon, 0)) != 0 &&
+    if (renglon >= 1 && renglon < fgEntregados->Rows() &&
+        MenuModulo::ValLargo(fgEntregados->TextMatrix(renglon, 0)) != 0 &&
         MsgBox(QStringLiteral("¿Desea quitar el cheque de la lista de entregrados?"),
                vbYesNo | vbQuestion | vbDefaultButton2, d_.titulo) == vbYes) {
         fgEntregados->RemoveItem(renglon);

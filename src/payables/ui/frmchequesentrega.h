@@ -91,8 +91,7 @@ private:
 class frmChequesEntregaCaja : public frmChequesEntrega {
     Q_OBJECT
 public:
-    explicit frmChequesEntregaCaja(QWidget* parent = nullptr)
-        : frmChequesEntrega(EntregaCheques::Entrega::Caja, parent)
+    explicit frmChequesEntregaCaja(QWidget* parent = nullptr) : frmChequesEntrega(EntregaCheques::Entrega::Caja, parent)
     {
     }
 };

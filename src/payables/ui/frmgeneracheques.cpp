@@ -47,24 +47,52 @@ const DiferenciasVentanaPago& DiferenciasVentanaDe(PagosGeneracion::ClasePago cl
 {
     using PagosGeneracion::ClasePago;
     using PagosRevision::MiembroRevision;
-    static const DiferenciasVentanaPago cheques{ClasePago::Cheque, "frmGeneraCheques",
-                                                QStringLiteral("Generación de cheques"), QStringLiteral("E"),
-                                                QStringLiteral("EGRESOS"), QStringLiteral("&Proveedor"), true, true, true,
-                                                false, false, MiembroRevision::GeneraCheques,
+    static const DiferenciasVentanaPago cheques{ClasePago::Cheque,
+                                                "frmGeneraCheques",
+                                                QStringLiteral("Generación de cheques"),
+                                                QStringLiteral("E"),
+                                                QStringLiteral("EGRESOS"),
+                                                QStringLiteral("&Proveedor"),
+                                                true,
+                                                true,
+                                                true,
+                                                false,
+                                                false,
+                                                MiembroRevision::GeneraCheques,
                                                 QStringLiteral("Folio del cheque")};
-    static const DiferenciasVentanaPago reposicion{ClasePago::Reposicion, "frmCajaPagadoraReposicion",
-                                                   QStringLiteral("Reposición de Caja Pagadora"), QStringLiteral("E"),
-                                                   QStringLiteral("EGRESOS"), QStringLiteral("Caja &pagadora"), true,
-                                                   false, false, false, true, MiembroRevision::GeneraCheques,
+    static const DiferenciasVentanaPago reposicion{ClasePago::Reposicion,
+                                                   "frmCajaPagadoraReposicion",
+                                                   QStringLiteral("Reposición de Caja Pagadora"),
+                                                   QStringLiteral("E"),
+                                                   QStringLiteral("EGRESOS"),
+                                                   QStringLiteral("Caja &pagadora"),
+                                                   true,
+                                                   false,
+                                                   false,
+                                                   false,
+                                                   true,
+                                                   MiembroRevision::GeneraCheques,
                                                    QStringLiteral("Folio de la reposición")};
-    static const DiferenciasVentanaPago cadena{ClasePago::Cadena, "frmCadenasProductivasPagar",
-                                               QStringLiteral("Pago de Cadenas Productivas"), QStringLiteral("D"),
-                                               QStringLiteral("DIARIO"), QString(), false, false, false, true, false,
-                                               MiembroRevision::CadenasPagar, QStringLiteral("Folio del pago")};
+    static const DiferenciasVentanaPago cadena{ClasePago::Cadena,
+                                               "frmCadenasProductivasPagar",
+                                               QStringLiteral("Pago de Cadenas Productivas"),
+                                               QStringLiteral("D"),
+                                               QStringLiteral("DIARIO"),
+                                               QString(),
+                                               false,
+                                               false,
+                                               false,
+                                               true,
+                                               false,
+                                               MiembroRevision::CadenasPagar,
+                                               QStringLiteral("Folio del pago")};
     switch (clase) {
-    case ClasePago::Reposicion: return reposicion;
-    case ClasePago::Cadena: return cadena;
-    case ClasePago::Cheque: break;
+    case ClasePago::Reposicion:
+        return reposicion;
+    case ClasePago::Cadena:
+        return cadena;
+    case ClasePago::Cheque:
+        break;
     }
     return cheques;
 }
@@ -87,7 +115,8 @@ VentanaGeneraPago::VentanaGeneraPago(PagosGeneracion::ClasePago clase, QWidget* 
                    vbCritical, d_.titulo);
         } else {
             int siguiente = 0;
-            ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascara, txtCtaBanco, 20, siguiente);
+            ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascara, txtCtaBanco, 20,
+                                                    siguiente);
             if (!txtCtaProveedor.isEmpty())
                 ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascara, txtCtaProveedor,
                                                         siguiente + 4, siguiente);
@@ -120,13 +149,16 @@ void VentanaGeneraPago::ordenDeTabulacion()
     QList<QWidget*> orden{txtFolio, txtFecha};
     if (txtFechaVen) orden << txtFechaVen;
     orden << txtTipo << txtNumero << txtUsuario;
-    for (QLineEdit* c : txtCtaBanco) orden << c;
+    for (QLineEdit* c : txtCtaBanco)
+        orden << c;
     if (d_.numeroBanco) orden << txtCheque << chkTransferencia << chkParaAbono;
-    for (QLineEdit* c : txtCtaProveedor) orden << c;
+    for (QLineEdit* c : txtCtaProveedor)
+        orden << c;
     if (txtBeneficiario) orden << txtBeneficiario;
     orden << txtConcepto << fg;
     if (fgPagados) orden << fgPagados;
-    for (int i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
+    for (int i = 1; i < orden.size(); ++i)
+        setTabOrder(orden[i - 1], orden[i]);
 }
 
 void VentanaGeneraPago::construye()
@@ -153,7 +185,8 @@ void VentanaGeneraPago::construye()
     if (d_.marcaNuevo) lblNuevo = PiezasPago::Marca(QStringLiteral("* * N U E V O * *"), this, "lblNuevo");
     lblCancelado = PiezasPago::Marca(QStringLiteral("* * CANCELADO * *"), this, "lblCancelado");
     txtFecha = PiezasPago::Caja(this, "txtFecha", 10, QStringLiteral("Fecha del cheque (DD/MM/AAAA)"));
-    if (d_.vence) txtFechaVen = PiezasPago::Caja(this, "txtFechaVen", 10, QStringLiteral("Fecha de vencimiento (DD/MM/AAAA)"));
+    if (d_.vence)
+        txtFechaVen = PiezasPago::Caja(this, "txtFechaVen", 10, QStringLiteral("Fecha de vencimiento (DD/MM/AAAA)"));
     txtTipo = PiezasPago::Caja(this, "txtTipo", 1, QStringLiteral("Tipo de póliza"));
     sText::EnMayusculas(txtTipo);
     lblTipo = PiezasPago::Panel(this, "lblTipo", 110);
@@ -206,7 +239,8 @@ void VentanaGeneraPago::construye()
     }
 
     if (!d_.segunda.isEmpty()) {
-        QHBoxLayout* filaSegunda = cuenta("txtCtaProveedor(0)", txtCtaProveedor, lblCuentaProveedor, "lblCuentaProveedor");
+        QHBoxLayout* filaSegunda =
+            cuenta("txtCtaProveedor(0)", txtCtaProveedor, lblCuentaProveedor, "lblCuentaProveedor");
         cabeza->addWidget(etiqueta(d_.segunda, txtCtaProveedor.first()), fila, 0);
         cabeza->addLayout(filaSegunda, fila++, 1, 1, 7);
     }
@@ -219,8 +253,13 @@ void VentanaGeneraPago::construye()
     cabeza->addWidget(etiqueta(QStringLiteral("C&oncepto"), txtConcepto), fila, 0);
     cabeza->addWidget(txtConcepto, fila++, 1, 1, 7);
     cabeza->setColumnStretch(3, 1);
-    for (auto [caja, ancho] : {std::pair<QWidget*, int>{txtFolio, 90}, {txtFecha, 90}, {txtFechaVen, 90}, {txtTipo, 28},
-                               {txtNumero, 80}, {txtUsuario, 60}, {txtCheque, 100}})
+    for (auto [caja, ancho] : {std::pair<QWidget*, int>{txtFolio, 90},
+                               {txtFecha, 90},
+                               {txtFechaVen, 90},
+                               {txtTipo, 28},
+                               {txtNumero, 80},
+                               {txtUsuario, 60},
+                               {txtCheque, 100}})
         if (caja) caja->setFixedWidth(ancho);
 
     if (d_.dias) {
@@ -326,7 +365,8 @@ void VentanaGeneraPago::conectaCuenta(QList<QLineEdit*>& cajas, QLabel* nombre, 
 void VentanaGeneraPago::revisaSegmento(QList<QLineEdit*>& cajas, QLabel* nombre, bool banco, int i)
 {
     QStringList segmentos;
-    for (QLineEdit* c : cajas) segmentos << c->text();
+    for (QLineEdit* c : cajas)
+        segmentos << c->text();
     const ModContabilidad::RevisionSegmento r = ModContabilidad::RevisaSegmentoCuenta(segmentos, i);
     for (int j = 0; j < cajas.size(); ++j) {
         const QSignalBlocker bloqueo(cajas[j]);
@@ -411,8 +451,10 @@ void VentanaGeneraPago::HabilitarControles(bool habilitar)
     for (QWidget* w : std::initializer_list<QWidget*>{txtFecha, txtFechaVen, txtTipo, txtNumero, txtUsuario, txtCheque,
                                                       txtConcepto, txtBeneficiario, chkTransferencia, chkParaAbono})
         if (w) w->setEnabled(habilitar);
-    for (QLineEdit* c : txtCtaBanco) c->setEnabled(habilitar);
-    for (QLineEdit* c : txtCtaProveedor) c->setEnabled(habilitar);
+    for (QLineEdit* c : txtCtaBanco)
+        c->setEnabled(habilitar);
+    for (QLineEdit* c : txtCtaProveedor)
+        c->setEnabled(habilitar);
     habilitaRejillas(habilitar);
 }
 
@@ -466,7 +508,8 @@ void VentanaGeneraPago::muestraPago(const PagosGeneracion::PagoGuardado& c)
 {
     llenando_ = true;
     txtFecha->setText(c.fecha.toString(QStringLiteral("dd/MM/yyyy")));
-    if (txtFechaVen) txtFechaVen->setText(c.fechaVence.isValid() ? c.fechaVence.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    if (txtFechaVen)
+        txtFechaVen->setText(c.fechaVence.isValid() ? c.fechaVence.toString(QStringLiteral("dd/MM/yyyy")) : QString());
     txtTipo->setText(c.tipo);
     if (const std::optional<QString> nombre = Polizas::NombreTipoPoliza(Polizas::TiposPolizaRegistrados(), c.tipo))
         lblTipo->setText(*nombre);
@@ -500,7 +543,8 @@ void VentanaGeneraPago::muestraRenglones(const QList<PagosGeneracion::RenglonPag
     rejilla_->Dimensiona(int(renglones.size()));
     for (int i = 0; i < renglones.size(); ++i) {
         const PagosGeneracion::RenglonPago& r = renglones.at(i);
-        rejilla_->EscribeFila(i + 1, {PagosRevision::TextoTipo(r.tipo), r.anio, r.referencia, r.nombre, r.importe, {}, r.folioDoc, {}});
+        rejilla_->EscribeFila(
+            i + 1, {PagosRevision::TextoTipo(r.tipo), r.anio, r.referencia, r.nombre, r.importe, {}, r.folioDoc, {}});
     }
 }
 
@@ -515,7 +559,8 @@ QList<PagosGeneracion::RenglonPago> VentanaGeneraPago::renglonesPago() const
 void VentanaGeneraPago::sumaTotal()
 {
     Decimal total;
-    for (const PagosGeneracion::RenglonPago& r : renglonesPago()) total += PagosRevision::ImporteDe(r.importe);
+    for (const PagosGeneracion::RenglonPago& r : renglonesPago())
+        total += PagosRevision::ImporteDe(r.importe);
     lblTotal->setText(PagosRevision::FormatoImporte(total));
 }
 
@@ -603,9 +648,8 @@ void frmGeneraCheques::btnRango_Click()
     QDate fecha = Polizas::LeeFechaPoliza(txtFecha->text());
     if (!fecha.isValid()) fecha = QDate::currentDate();
     const QDate primero(fecha.year(), fecha.month(), 1);
-    const std::optional<QString> desde =
-        InputBox(QStringLiteral("Fecha inicial de los cheques (DD/MM/AAAA):"), diferencias().titulo,
-                 primero.toString(QStringLiteral("dd/MM/yyyy")));
+    const std::optional<QString> desde = InputBox(QStringLiteral("Fecha inicial de los cheques (DD/MM/AAAA):"),
+                                                  diferencias().titulo, primero.toString(QStringLiteral("dd/MM/yyyy")));
     if (!desde) return;
     const std::optional<QString> hasta =
         InputBox(QStringLiteral("Fecha final de los cheques (DD/MM/AAAA):"), diferencias().titulo,
@@ -627,7 +671,8 @@ bool VentanaGeneraPago::eventFilter(QObject* objeto, QEvent* evento)
         if (i >= 0 && i < 5) {
             if (Parametros.EMP_EnlaceContable) {
                 QStringList arriba;
-                for (int j = 0; j < i; ++j) arriba << txtCtaProveedor[j]->text().trimmed();
+                for (int j = 0; j < i; ++j)
+                    arriba << txtCtaProveedor[j]->text().trimmed();
                 LocalizaCuenta(i + 1, arriba);
             }
             return true;

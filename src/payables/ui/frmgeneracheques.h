@@ -46,15 +46,15 @@ class sText;
 
 struct DiferenciasVentanaPago {
     PagosGeneracion::ClasePago clase = PagosGeneracion::ClasePago::Cheque;
-    const char* objeto = "";       // the window's object name, as the dispatcher knows it
+    const char* objeto = ""; // the window's object name, as the dispatcher knows it
     QString titulo;
-    QString tipo, nombreTipo;      // the entry type of a new payment
-    QString segunda;               // caption of the second account; empty: none
-    bool numeroBanco = true;       // cheque number, transfer and payee-account marks, payee
-    bool marcaNuevo = true;        // lblNuevo
-    bool rango = false;            // btnRango
-    bool vence = false;            // txtFechaVen
-    bool dias = false;             // the grids hold cash-office days (fg pending, fgPagados chosen)
+    QString tipo, nombreTipo; // the entry type of a new payment
+    QString segunda;          // caption of the second account; empty: none
+    bool numeroBanco = true;  // cheque number, transfer and payee-account marks, payee
+    bool marcaNuevo = true;   // lblNuevo
+    bool rango = false;       // btnRango
+    bool vence = false;       // txtFechaVen
+    bool dias = false;        // the grids hold cash-office days (fg pending, fgPagados chosen)
     PagosRevision::MiembroRevision miembro = PagosRevision::MiembroRevision::GeneraCheques;
     QString pistaFolio;
 };

@@ -28,7 +28,10 @@ constexpr int kEnterMarca = 13, kEscMarca = 27, kSuprMarca = 46;
 // lists have no sixth column: it reads empty).
 const ColumnasPago kColumnasMarca{0, -1, 1, 2, 3, -1, 4, 5};
 
-QString hoyMarca() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+QString hoyMarca()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
 
 } // namespace
 
@@ -73,7 +76,7 @@ void frmMarcarOCyRO::construye()
         const char* titulo;
         int ancho;
         int largo;
-    } col[] = {{"Tipo", 1500, 15}, {"Folio", 1500, 10}, {"Nombre", 8400, 0},
+    } col[] = {{"Tipo", 1500, 15},   {"Folio", 1500, 10},  {"Nombre", 8400, 0},
                {"Importe", 1500, 0}, {"Referencia", 0, 0}, {"Cancelado", 0, 0}};
     for (int c = 0; c < columnas; ++c) {
         fg->setTextMatrix(0, c, QString::fromUtf8(col[c].titulo));
@@ -94,7 +97,8 @@ void frmMarcarOCyRO::construye()
     btnCERRAR->setObjectName(QStringLiteral("btnCERRAR"));
     sText::NoCausaValidacion(btnCERRAR);
     pie->addStretch();
-    for (chameleonButton* b : {btnPROCESAR, btnIMPRIMIR, btnCERRAR}) pie->addWidget(b);
+    for (chameleonButton* b : {btnPROCESAR, btnIMPRIMIR, btnCERRAR})
+        pie->addWidget(b);
     raiz->addLayout(pie);
     setTabOrder(txtFecha, fg);
     setTabOrder(fg, btnPROCESAR);
@@ -159,7 +163,8 @@ bool frmMarcarOCyRO::txtFecha_LostFocus()
     fechaCargada_ = fecha;
     llenando_ = true;
     if (fg->Rows() < cargadas_.size() + 2) fg->setRows(int(cargadas_.size()) + 2);
-    for (int i = 0; i < cargadas_.size(); ++i) escribeFila(i + 1, cargadas_[i]);
+    for (int i = 0; i < cargadas_.size(); ++i)
+        escribeFila(i + 1, cargadas_[i]);
     llenando_ = false;
     if (cargadas_.isEmpty()) QTimer::singleShot(0, this, [this] { fg->setFocus(); });
     return true;
@@ -169,7 +174,8 @@ void frmMarcarOCyRO::LimpiaGrid()
 {
     llenando_ = true;
     for (int r = 1; r < fg->Rows(); ++r)
-        for (int c = 0; c < fg->Cols(); ++c) fg->setTextMatrix(r, c, QString());
+        for (int c = 0; c < fg->Cols(); ++c)
+            fg->setTextMatrix(r, c, QString());
     llenando_ = false;
     cambiado_ = false;
 }

@@ -43,8 +43,14 @@ namespace {
 
 constexpr int kAbajoOCSP = 40, kSuprOCSP = 46, kF3OCSP = 114, kEscOCSP = 27;
 
-QString tituloOCSP() { return QString::fromUtf8(SolicitudPagoOC::kTitulo); }
-QString hoyOCSP() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+QString tituloOCSP()
+{
+    return QString::fromUtf8(SolicitudPagoOC::kTitulo);
+}
+QString hoyOCSP()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
 
 QLabel* datoOCSP(QWidget* padre, const char* nombre)
 {
@@ -60,15 +66,25 @@ struct ColumnaOCSP {
     int ancho;
 };
 const ColumnaOCSP kColumnasOrdenOCSP[] = {
-    {"Código Prod.", 1400}, {"D e s c r i p c i ó n", 4200}, {"Cantidad", 1000}, {"Unidad", 800},
-    {"Marca", 1000},        {"T.Ent", 600},                  {"P.Unitario", 1200}, {"Importe", 1300},
-    {"CvePresup", 0},       {"Impuesto", 0},                 {"Total", 0},         {"Estatus", 0},
-    {"%IVA", 0},            {"Cant", 0},
+    {"Código Prod.", 1400},
+    {"D e s c r i p c i ó n", 4200},
+    {"Cantidad", 1000},
+    {"Unidad", 800},
+    {"Marca", 1000},
+    {"T.Ent", 600},
+    {"P.Unitario", 1200},
+    {"Importe", 1300},
+    {"CvePresup", 0},
+    {"Impuesto", 0},
+    {"Total", 0},
+    {"Estatus", 0},
+    {"%IVA", 0},
+    {"Cant", 0},
 };
 const ColumnaOCSP kColumnasFacOCSP[exc::kColumnasFactura] = {
-    {"Factura", 1000}, {"Fecha", 1100},      {"Vencimiento", 1100}, {"% IVA", 700}, {"Total", 1300},
-    {"Directorio", 1000}, {"UUID", 3800},    {"XML", 500},          {"PDF", 500},   {"XMLRuta", 0},
-    {"PDFRuta", 0},    {"Moneda", 0},        {"TipoCambio", 0},     {"RFC", 0},     {"TotalCFDI", 0},
+    {"Factura", 1000},    {"Fecha", 1100}, {"Vencimiento", 1100}, {"% IVA", 700}, {"Total", 1300},
+    {"Directorio", 1000}, {"UUID", 3800},  {"XML", 500},          {"PDF", 500},   {"XMLRuta", 0},
+    {"PDFRuta", 0},       {"Moneda", 0},   {"TipoCambio", 0},     {"RFC", 0},     {"TotalCFDI", 0},
 };
 
 // The option buttons' background: yellow for the order's own kinds, light grey for the others.
@@ -119,7 +135,8 @@ void frmOCSolicPago::construye()
     TxtCONSECUTIVO = datoOCSP(this, "TxtCONSECUTIVO");
     txtGRUPO = datoOCSP(this, "txtGRUPO");
     txtNUMERO = datoOCSP(this, "txtNUMERO");
-    for (QLabel* l : {TxtCONSECUTIVO, txtGRUPO, txtNUMERO}) l->hide(); // lblCotizacion shows them
+    for (QLabel* l : {TxtCONSECUTIVO, txtGRUPO, txtNUMERO})
+        l->hide(); // lblCotizacion shows them
     lblCotizacion = datoOCSP(this, "lblCotizacion");
     lblFechaOrdenCompra = datoOCSP(this, "lblFechaOrdenCompra");
     int fila = 0;
@@ -197,7 +214,8 @@ void frmOCSolicPago::construye()
         FG->setTextMatrix(0, c, QString::fromUtf8(kColumnasOrdenOCSP[c].titulo));
         FG->setColWidth(c, kColumnasOrdenOCSP[c].ancho);
     }
-    for (int c : {2, 6, 7}) FG->setColAlignment(c, flexAlignRightCenter);
+    for (int c : {2, 6, 7})
+        FG->setColAlignment(c, flexAlignRightCenter);
     FG->setFocusPolicy(Qt::NoFocus);
     raiz->addWidget(FG, 1);
 
@@ -206,8 +224,8 @@ void frmOCSolicPago::construye()
     lblTOTAL = datoOCSP(this, "lblTOTAL");
     auto* totales = new QHBoxLayout;
     totales->addStretch();
-    for (auto [texto, l] : {std::pair{"SubTotal", lblSubTOTAL}, std::pair{"Impuesto", lblImpuesto},
-                            std::pair{"TOTAL", lblTOTAL}}) {
+    for (auto [texto, l] :
+         {std::pair{"SubTotal", lblSubTOTAL}, std::pair{"Impuesto", lblImpuesto}, std::pair{"TOTAL", lblTOTAL}}) {
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setMinimumWidth(110);
         totales->addWidget(new QLabel(QString::fromLatin1(texto), this));
@@ -253,10 +271,12 @@ void frmOCSolicPago::construye()
     }
     fgFacturas->setColDataType(exc::fXML, flexDTBoolean);
     fgFacturas->setColDataType(exc::fPDF, flexDTBoolean);
-    for (int c : {exc::fXML, exc::fPDF, exc::fRutaXML, exc::fRutaPDF, exc::fMoneda, exc::fTipoCambio, exc::fRFC, exc::fTotalCFDI})
+    for (int c : {exc::fXML, exc::fPDF, exc::fRutaXML, exc::fRutaPDF, exc::fMoneda, exc::fTipoCambio, exc::fRFC,
+                  exc::fTotalCFDI})
         fgFacturas->setColLocked(c, true);
     const int largos[] = {20, 10, 10, 2, 12, 5, 36};
-    for (int c = 0; c < 7; ++c) fgFacturas->setColMaxLength(c, largos[c]);
+    for (int c = 0; c < 7; ++c)
+        fgFacturas->setColMaxLength(c, largos[c]);
     fgFacturas->setColAlignment(exc::fImporte, flexAlignRightCenter);
     fgFacturas->setRows(2);
     fgFacturas->setMinimumHeight(140);
@@ -271,7 +291,8 @@ void frmOCSolicPago::construye()
     lblTotalFac = datoOCSP(fraFacturas, "lblTotalFac");
     lblTotalFac->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblTotalFac->setMinimumWidth(110);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdXML, cmdPDF, cmdVisualizar}) pie->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdXML, cmdPDF, cmdVisualizar})
+        pie->addWidget(w);
     pie->addWidget(lblNombreDirectorio, 1);
     pie->addWidget(new QLabel(QStringLiteral("Total facturas"), fraFacturas));
     pie->addWidget(lblTotalFac);
@@ -286,7 +307,8 @@ void frmOCSolicPago::construye()
     btnSALIR = BotonCompras(this, QStringLiteral("btnSALIR"), QStringLiteral("&Salir"));
     auto* botones = new QHBoxLayout;
     botones->addStretch();
-    for (QWidget* b : std::initializer_list<QWidget*>{btnOTRO, btnGRABAR, btnCancelar, btnSALIR}) botones->addWidget(b);
+    for (QWidget* b : std::initializer_list<QWidget*>{btnOTRO, btnGRABAR, btnCancelar, btnSALIR})
+        botones->addWidget(b);
     raiz->addLayout(botones);
 }
 
@@ -313,8 +335,10 @@ void frmOCSolicPago::conecta()
     connect(fgFacturas, &FlexGrid::AfterEdit, this, [this](int r, int c) { fgFacturas_AfterEdit(r, c); });
     connect(fgFacturas, &FlexGrid::KeyDown, this, [this](int& tecla, int) { fgFacturas_KeyDown(tecla); });
     connect(fgFacturas, &FlexGrid::EnterCell, this, [this] {
-        static const char* const pistas[] = {"Folio de la factura.", "Fecha de la factura.",
-                                             "Fecha de vencimiento de la factura.", "Porcentaje de IVA de la factura.",
+        static const char* const pistas[] = {"Folio de la factura.",
+                                             "Fecha de la factura.",
+                                             "Fecha de vencimiento de la factura.",
+                                             "Porcentaje de IVA de la factura.",
                                              "Total de la factura.",
                                              "Clave de directorio del proveeror de la factura. <F3> Buscar",
                                              "Folio fiscal de la factura."};
@@ -403,15 +427,14 @@ void frmOCSolicPago::MuestraOrden()
         FG->setTextMatrix(f, 0, r.codigo.trimmed());
         FG->setTextMatrix(f, 1, r.descripcion.trimmed());
         // Whole quantities and prices of cents show without the decimals they do not have.
-        FG->setTextMatrix(f, 2, printmask::formatoNumero(r.cantidad, r.cantidad == r.cantidad.truncated(0)
-                                                                         ? u"#,##0"
-                                                                         : u"#,##0.000"));
+        FG->setTextMatrix(
+            f, 2,
+            printmask::formatoNumero(r.cantidad, r.cantidad == r.cantidad.truncated(0) ? u"#,##0" : u"#,##0.000"));
         FG->setTextMatrix(f, 3, r.unidad);
         FG->setTextMatrix(f, 4, r.marca);
         FG->setTextMatrix(f, 5, r.tiempoEntrega.toString());
-        FG->setTextMatrix(f, 6, printmask::formatoNumero(r.precio, r.precio == r.precio.truncated(2)
-                                                                       ? u"#,##0.00"
-                                                                       : u"#,##0.0000"));
+        FG->setTextMatrix(
+            f, 6, printmask::formatoNumero(r.precio, r.precio == r.precio.truncated(2) ? u"#,##0.00" : u"#,##0.0000"));
         FG->setTextMatrix(f, 7, printmask::formatoNumero(r.importe, u"###,##0.00"));
         FG->setTextMatrix(f, 9, r.impuesto.toString());
         FG->setTextMatrix(f, 10, r.total.toString());
@@ -456,7 +479,8 @@ void frmOCSolicPago::MuestraOrden()
 void frmOCSolicPago::LimpiaRenglones()
 {
     for (int r = 1; r < FG->Rows(); ++r)
-        for (int c = 0; c < FG->Cols(); ++c) FG->setTextMatrix(r, c, QString());
+        for (int c = 0; c < FG->Cols(); ++c)
+            FG->setTextMatrix(r, c, QString());
     FG->setRows(2);
 }
 
@@ -469,8 +493,10 @@ void frmOCSolicPago::LimpiaPantalla()
                       lblFolioSol, lblFechaSol, lblDireccion, lblPersonaSol, lblUsoEn, lblProveedor, lblSubTOTAL,
                       lblImpuesto, lblTOTAL, lblFechaSolPago, lblNombreDirectorio})
         l->clear();
-    for (int i = 1; i <= 5; ++i) pintaOpcionOCSP(Option1[i], false);
-    for (int i = 1; i <= 2; ++i) pintaOpcionOCSP(Option2[i], false);
+    for (int i = 1; i <= 5; ++i)
+        pintaOpcionOCSP(Option1[i], false);
+    for (int i = 1; i <= 2; ++i)
+        pintaOpcionOCSP(Option2[i], false);
     Option1[2]->setChecked(true);
     Option2[1]->setChecked(true);
     chkCargoDirecto->setChecked(false);
@@ -545,7 +571,8 @@ void frmOCSolicPago::btnGrabar_Click()
     }
     const Peticion p = peticion();
     bool hoy = false;
-    if (!RevisaFecha(p.fecha, [this] { cambiaFechaProceso(); }, &hoy)) {
+    if (!RevisaFecha(
+            p.fecha, [this] { cambiaFechaProceso(); }, &hoy)) {
         if (hoy) txtFecha->setText(hoyOCSP());
         return;
     }
@@ -604,12 +631,16 @@ void frmOCSolicPago::btnOTRO_Click()
 
 // ---- The invoice frame ---------------------------------------------------------------------------------
 
-FacturaEntrada frmOCSolicPago::Factura(int fila) const { return Inventario::FacturaDeRejilla(*facturas_, fila); }
+FacturaEntrada frmOCSolicPago::Factura(int fila) const
+{
+    return Inventario::FacturaDeRejilla(*facturas_, fila);
+}
 
 QList<FacturaEntrada> frmOCSolicPago::Facturas() const
 {
     QList<FacturaEntrada> lista;
-    for (int fila = 1; fila < fgFacturas->Rows(); ++fila) lista << Factura(fila);
+    for (int fila = 1; fila < fgFacturas->Rows(); ++fila)
+        lista << Factura(fila);
     return lista;
 }
 
@@ -621,7 +652,8 @@ void frmOCSolicPago::MuestraFactura(int fila, const FacturaEntrada& f)
 void frmOCSolicPago::muestraFacturas(const QList<FacturaEntrada>& facturas)
 {
     fgFacturas->setRows(int(facturas.size()) + 2);
-    for (int i = 0; i < facturas.size(); ++i) MuestraFactura(i + 1, facturas.at(i));
+    for (int i = 0; i < facturas.size(); ++i)
+        MuestraFactura(i + 1, facturas.at(i));
     MuestraFactura(int(facturas.size()) + 1, FacturaEntrada{});
     fgFacturas->setTextMatrix(int(facturas.size()) + 1, exc::fImporte, QString());
     fgFacturas->setTextMatrix(int(facturas.size()) + 1, exc::fTotalCFDI, QString());
@@ -634,7 +666,10 @@ bool frmOCSolicPago::RenglonFacturaValido(int fila) const
     return SolicitudPagoOC::RenglonFacturaValido(Factura(fila));
 }
 
-bool frmOCSolicPago::FacturaRepetida(int fila) const { return Inventario::FacturaRepetida(Facturas(), fila - 1); }
+bool frmOCSolicPago::FacturaRepetida(int fila) const
+{
+    return Inventario::FacturaRepetida(Facturas(), fila - 1);
+}
 
 void frmOCSolicPago::TotalFacturas()
 {
@@ -687,7 +722,8 @@ void frmOCSolicPago::fgFacturas_AfterEdit(int fila, int col)
         fgFacturas->setTextMatrix(fila, exc::fPorIva, texto.toUpper());
         break;
     case exc::fImporte:
-        fgFacturas->setTextMatrix(fila, exc::fImporte, printmask::formatoNumero(GLOBALES::ValorMoneda(texto), u"#,##0.00"));
+        fgFacturas->setTextMatrix(fila, exc::fImporte,
+                                  printmask::formatoNumero(GLOBALES::ValorMoneda(texto), u"#,##0.00"));
         break;
     case exc::fDirectorio:
         if (!texto.isEmpty() && !BuscaNomDirectorio(fila)) return;
@@ -706,7 +742,8 @@ void frmOCSolicPago::fgFacturas_AfterEdit(int fila, int col)
             return;
         }
         break;
-    default: break;
+    default:
+        break;
     }
     if (RenglonFacturaValido(fila)) filaCompleta_ = true;
     TotalFacturas();
@@ -734,8 +771,8 @@ void frmOCSolicPago::fgFacturas_KeyDown(int& tecla)
     }
     if (tecla == kSuprOCSP && fila >= 1) {
         tecla = 0;
-        if (MsgBox(QStringLiteral("¿Está seguro que desea eliminar la factura?"), vbYesNo + vbQuestion + vbDefaultButton2,
-                   tituloOCSP()) != vbYes)
+        if (MsgBox(QStringLiteral("¿Está seguro que desea eliminar la factura?"),
+                   vbYesNo + vbQuestion + vbDefaultButton2, tituloOCSP()) != vbYes)
             return;
         filaCompleta_ = true;
         if (fila > 1) fgFacturas->Select(fila - 1, fgFacturas->Col());

@@ -39,8 +39,8 @@ public:
     QLabel* txtNUMERO = nullptr;
     QLabel* lblCotizacion = nullptr;
     QLabel* lblFechaOrdenCompra = nullptr;
-    QRadioButton* Option2[3] = {};  // 1 "Compra", 2 "Trabajo"
-    QRadioButton* Option1[6] = {};  // 1 .. 5, the request types
+    QRadioButton* Option2[3] = {}; // 1 "Compra", 2 "Trabajo"
+    QRadioButton* Option1[6] = {}; // 1 .. 5, the request types
     QLabel* txtAlmacen = nullptr;
     QLabel* lblAlmacen = nullptr;
     QCheckBox* chkCargoDirecto = nullptr;
@@ -121,10 +121,10 @@ private:
 
     std::unique_ptr<RejillaDocumento> facturas_;
     SolicitudPagoOC::OrdenDirecta orden_;
-    bool cargada_ = false;       // an order is shown
-    bool cargando_ = false;      // the mark's click does nothing while an order is shown
+    bool cargada_ = false;  // an order is shown
+    bool cargando_ = false; // the mark's click does nothing while an order is shown
     bool marcadaPorUsuario_ = false;
-    bool filaCompleta_ = false;  // the invoice grid's row flag: Down may add a row
+    bool filaCompleta_ = false; // the invoice grid's row flag: Down may add a row
 };
 
 } // namespace talvero

@@ -100,7 +100,8 @@ frmPagarOCyRO::frmPagarOCyRO(QWidget* parent) : QWidget(parent)
     todo->addStretch();
     todo->addLayout(botones);
 
-    connect(txtTipoPoliza, &sText::Validar, this, [this](int, bool& cancelar) { cancelar = !txtTipoPoliza_LostFocus(); });
+    connect(txtTipoPoliza, &sText::Validar, this,
+            [this](int, bool& cancelar) { cancelar = !txtTipoPoliza_LostFocus(); });
     connect(btnPROCESAR, &chameleonButton::Click, this, [this] { btnPROCESAR_Click(); });
     connect(btnCERRAR, &chameleonButton::Click, this, [this] { CierraVentana(this); });
     resize(520, 340);

@@ -19,8 +19,10 @@ DefinicionReporte DefinicionReporteCheques()
     const QString pista = QStringLiteral("Folios separados por coma o rangos con guión, Nada = todos.");
     d.cajas = {{QStringLiteral("txtOrdenCompra"), QStringLiteral("Orden de compra"), pista, 30},
                {QStringLiteral("txtReciboOficial"), QStringLiteral("Recibo oficial"), pista, 30}};
-    d.grupos = {{QStringLiteral("optResumen"), QStringLiteral("Reporte"),
-                 {QStringLiteral("&Resumen"), QStringLiteral("&Detalle"), QStringLiteral("&Facturas")}, 0}};
+    d.grupos = {{QStringLiteral("optResumen"),
+                 QStringLiteral("Reporte"),
+                 {QStringLiteral("&Resumen"), QStringLiteral("&Detalle"), QStringLiteral("&Facturas")},
+                 0}};
     d.cuerpo = ReporteCheques::Imprime;
     return d;
 }

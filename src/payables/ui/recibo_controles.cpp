@@ -60,7 +60,8 @@ QHBoxLayout* FilaFolio(QWidget* padre, sText*& txtFolio, bool conNoValidar)
                                                   {rof::lblAnterior, "**ANTERIOR**"},
                                                   {rof::lblSaldos, "**SALDOS INICIALES**"}};
     if (conNoValidar) marcas.append({rof::lblSinPresupuesto, "**NO VALIDAR**"});
-    for (const auto& [nombre, texto] : marcas) arriba->addWidget(Marca(QString::fromLatin1(texto), padre, nombre));
+    for (const auto& [nombre, texto] : marcas)
+        arriba->addWidget(Marca(QString::fromLatin1(texto), padre, nombre));
     arriba->addStretch();
     return arriba;
 }

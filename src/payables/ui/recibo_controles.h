@@ -34,8 +34,7 @@ QList<sText*> CajasEncabezado(QWidget* padre, int largoReferencia);
 // and the beneficiary over `anchoBeneficiario` columns; each box with its label as buddy.
 QGridLayout* RejillaEncabezado(QWidget* padre, const QList<sText*>& txtDato, int anchoBeneficiario);
 // "Saldo Ejercido" with the journal entry's number, type (and its name) and date.
-QGroupBox* MarcoEjercicio(QWidget* padre, QCheckBox*& chkEjercer, QLineEdit* poliza, QLineEdit* tipo,
-                          QLineEdit* fecha);
+QGroupBox* MarcoEjercicio(QWidget* padre, QCheckBox*& chkEjercer, QLineEdit* poliza, QLineEdit* tipo, QLineEdit* fecha);
 // The access code of the modes F9 and F8 open, hidden until then.
 QGroupBox* MarcoContrasena(QWidget* padre, QLineEdit*& txtContrasena, QPushButton*& btnAceptar);
 

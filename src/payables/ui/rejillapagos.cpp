@@ -144,10 +144,9 @@ QList<PagosRevision::FilaPago> FilasDeRejilla(const FlexGrid& fg, const Columnas
 
 void EscribeFilaRejilla(FlexGrid& fg, int renglon, const PagosRevision::FilaPago& f, const ColumnasPago& c)
 {
-    const std::pair<int, const QString*> celdas[] = {{c.tipo, &f.tipo},       {c.anio, &f.anio},
-                                                     {c.folio, &f.folio},     {c.nombre, &f.nombre},
-                                                     {c.importe, &f.importe}, {c.cta, &f.cta},
-                                                     {c.referencia, &f.referencia}, {c.cancelado, &f.cancelado}};
+    const std::pair<int, const QString*> celdas[] = {
+        {c.tipo, &f.tipo},       {c.anio, &f.anio}, {c.folio, &f.folio},           {c.nombre, &f.nombre},
+        {c.importe, &f.importe}, {c.cta, &f.cta},   {c.referencia, &f.referencia}, {c.cancelado, &f.cancelado}};
     for (const auto& [columna, texto] : celdas)
         if (columna >= 0 && columna < fg.Cols() && fg.TextMatrix(renglon, columna) != *texto)
             fg.setTextMatrix(renglon, columna, *texto);
@@ -210,7 +209,8 @@ void RejillaPagos::validaCelda(int renglon, int columna, bool& cancelar)
     if (llenando || renglon < 1) return;
     const PagosRevision::ContextoRevision contexto{o_.miembro, o_.titulo,
                                                    o_.cuentaProveedor ? o_.cuentaProveedor() : QString(), llenando};
-    const PagosRevision::ResultadoRevision r = ValidaEdicionPago(*fg_, o_.columnas, contexto, renglon, columna, cancelar);
+    const PagosRevision::ResultadoRevision r =
+        ValidaEdicionPago(*fg_, o_.columnas, contexto, renglon, columna, cancelar);
     if (!r.acepta && r.focoRejilla) fg_->setFocus();
     if (r.totalCambiado) total_->setText(r.total);
 }

@@ -76,11 +76,11 @@ public:
 
     struct Opciones {
         PagosRevision::MiembroRevision miembro = PagosRevision::MiembroRevision::GeneraCheques;
-        QString titulo;                       // the window's caption, the messages' title
+        QString titulo; // the window's caption, the messages' title
         Columnas columnas;
-        QString prefijoAnio;                  // before the year in the delete question ("Año: ")
+        QString prefijoAnio;                      // before the year in the delete question ("Año: ")
         std::function<QString()> cuentaProveedor; // the supplier account the check compares
-        const bool* llenando = nullptr;       // the window's filling flag
+        const bool* llenando = nullptr;           // the window's filling flag
     };
 
     RejillaPagos(FlexGrid* fg, QLabel* total, Opciones opciones, QObject* parent = nullptr);

@@ -18,8 +18,10 @@ QList<DefinicionReporte> DefinicionesReportesSaldos()
         d.focoImprimir = false;
         d.segmentosCuenta = true;
         d.etiquetaCuenta = QStringLiteral("PROVEEDOR");
-        d.grupos = {{QStringLiteral("optResumen"), QStringLiteral("Reporte"),
-                     {QStringLiteral("&Resumen"), QStringLiteral("&Detalle")}, 0}};
+        d.grupos = {{QStringLiteral("optResumen"),
+                     QStringLiteral("Reporte"),
+                     {QStringLiteral("&Resumen"), QStringLiteral("&Detalle")},
+                     0}};
         d.cuerpo = SaldosProveedores::ImprimeSaldos;
         l << d;
     }
@@ -33,10 +35,12 @@ QList<DefinicionReporte> DefinicionesReportesSaldos()
         d.etiquetaCuenta = QStringLiteral("PROVEEDOR");
         const QString hoy = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
         const QString pista = QStringLiteral("Días del vencimiento");
-        d.cajas = {{QStringLiteral("txtFecha"), QStringLiteral("Al"), QStringLiteral("Fecha de la antigüedad, DD/MM/AAAA"), 10, hoy},
-                   {QStringLiteral("txtVencimientos_0"), QStringLiteral("Vencimientos"), pista, 3, QStringLiteral("30"), true},
-                   {QStringLiteral("txtVencimientos_1"), QString(), pista, 3, QStringLiteral("60"), true},
-                   {QStringLiteral("txtVencimientos_2"), QString(), pista, 3, QStringLiteral("90"), true}};
+        d.cajas = {
+            {QStringLiteral("txtFecha"), QStringLiteral("Al"), QStringLiteral("Fecha de la antigüedad, DD/MM/AAAA"), 10,
+             hoy},
+            {QStringLiteral("txtVencimientos_0"), QStringLiteral("Vencimientos"), pista, 3, QStringLiteral("30"), true},
+            {QStringLiteral("txtVencimientos_1"), QString(), pista, 3, QStringLiteral("60"), true},
+            {QStringLiteral("txtVencimientos_2"), QString(), pista, 3, QStringLiteral("90"), true}};
         d.cuerpo = SaldosProveedores::ImprimeAntiguedad;
         l << d;
     }

@@ -68,7 +68,8 @@ SChequeD::SChequeD(QWidget* parent) : QWidget(parent)
     sText2_0 = caja("sText2_0", 110);
     sText2_1 = caja("sText2_1", 110);
     sText2_2 = caja("sText2_2", 110);
-    for (sText* c : {sText1_0, sText1_1, sText1_2, sText2_0, sText2_1, sText2_2}) c->setEnabled(false);
+    for (sText* c : {sText1_0, sText1_1, sText1_2, sText2_0, sText2_1, sText2_2})
+        c->setEnabled(false);
     Label11 = new QLabel(this);
     Label11->setObjectName(QStringLiteral("Label11"));
     Label11->setStyleSheet(QStringLiteral("QLabel { color: #000080; font-weight: bold; }"));
@@ -109,8 +110,14 @@ SChequeD::SChequeD(QWidget* parent) : QWidget(parent)
     resize(760, 330);
 }
 
-QString SChequeD::condiciones() const { return Label11->text(); }
-void SChequeD::ponCondiciones(const QString& texto) { Label11->setText(texto); }
+QString SChequeD::condiciones() const
+{
+    return Label11->text();
+}
+void SChequeD::ponCondiciones(const QString& texto)
+{
+    Label11->setText(texto);
+}
 
 void SChequeD::vacia()
 {
@@ -141,13 +148,14 @@ void SChequeD::Form_Load()
         sText2_2->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         Text1_1->setText(orden->txtObservaciones->text().trimmed());
         Label11->setText(SolicitudCheque::FormaPago());
-        const Decimal importe = SolicitudCheque::ImporteSolicitado(
-            gCnn, MenuModulo::ValLargo(sText2_0->text()), MenuModulo::ValLargo(sText1_2->text()),
-            totalMostrado(orden->lblTotal->text()));
+        const Decimal importe = SolicitudCheque::ImporteSolicitado(gCnn, MenuModulo::ValLargo(sText2_0->text()),
+                                                                   MenuModulo::ValLargo(sText1_2->text()),
+                                                                   totalMostrado(orden->lblTotal->text()));
         sText1_1->setText(SolicitudCheque::ImporteVentana(importe));
         Text1_0->setText(GLOBALES::NumeroALetras(importe));
         // Long texts show from their start.
-        for (QLineEdit* c : std::initializer_list<QLineEdit*>{sText1_0, Text1_0, Text1_1}) c->setCursorPosition(0);
+        for (QLineEdit* c : std::initializer_list<QLineEdit*>{sText1_0, Text1_0, Text1_1})
+            c->setCursorPosition(0);
         btnIMPRIMIR->setEnabled(true);
     } catch (const std::exception& e) {
         const auto* error = dynamic_cast<const db::DbError*>(&e);
@@ -174,8 +182,8 @@ bool SChequeD::btnIMPRIMIR_Click()
     d.concepto = Text1_1->text();
     d.orden = sText1_2->text();
     d.fecha = QDate::fromString(sText2_2->text(), QStringLiteral("dd/MM/yyyy"));
-    const std::optional<SolicitudCheque::Impresion> r = SolicitudCheque::TomaFolio(
-        SolicitudCheque::RutaFolios(), qint32(tecleado), ultimoLeido_, [&d](qint32 folio) {
+    const std::optional<SolicitudCheque::Impresion> r =
+        SolicitudCheque::TomaFolio(SolicitudCheque::RutaFolios(), qint32(tecleado), ultimoLeido_, [&d](qint32 folio) {
             d.folio = QString::number(folio);
             SolicitudCheque::Imprime(sPrinter(), d);
         });

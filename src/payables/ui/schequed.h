@@ -21,15 +21,15 @@ class SChequeD : public QWidget {
 public:
     explicit SChequeD(QWidget* parent = nullptr);
 
-    QLineEdit* Text1_2 = nullptr;  // folio
-    sText* sText1_0 = nullptr;     // payee
-    sText* sText1_1 = nullptr;     // amount
-    QLineEdit* Text1_0 = nullptr;  // amount in words
-    QLineEdit* Text1_1 = nullptr;  // concept
-    sText* sText1_2 = nullptr;     // order folio
-    sText* sText2_0 = nullptr;     // request (SMS)
-    sText* sText2_1 = nullptr;     // purchasing consecutive
-    sText* sText2_2 = nullptr;     // date
+    QLineEdit* Text1_2 = nullptr; // folio
+    sText* sText1_0 = nullptr;    // payee
+    sText* sText1_1 = nullptr;    // amount
+    QLineEdit* Text1_0 = nullptr; // amount in words
+    QLineEdit* Text1_1 = nullptr; // concept
+    sText* sText1_2 = nullptr;    // order folio
+    sText* sText2_0 = nullptr;    // request (SMS)
+    sText* sText2_1 = nullptr;    // purchasing consecutive
+    sText* sText2_2 = nullptr;    // date
     QLabel* Label11 = nullptr;
     chameleonButton* btnIMPRIMIR = nullptr;
     chameleonButton* btnCancelar = nullptr;

@@ -42,7 +42,10 @@ QLineEdit* CajaFechaRO()
     return c;
 }
 
-QDate FechaRO(const QLineEdit* caja) { return QDate::fromString(caja->text(), QStringLiteral("dd/MM/yyyy")); }
+QDate FechaRO(const QLineEdit* caja)
+{
+    return QDate::fromString(caja->text(), QStringLiteral("dd/MM/yyyy"));
+}
 
 } // namespace
 
@@ -84,9 +87,10 @@ SReporteRecibosOficiales::SReporteRecibosOficiales(QWidget* parent) : QWidget(pa
         auto* h = new QHBoxLayout;
         for (int i = 0; i < niveles.size(); ++i) {
             auto* c = new QLineEdit;
-            c->setObjectName(QStringLiteral("%1(%2)").arg(titulo == u"CUENTA" ? QStringLiteral("sTxtCuenta")
-                                                                                : QStringLiteral("sTxtCentroCosto"))
-                                 .arg(i));
+            c->setObjectName(
+                QStringLiteral("%1(%2)")
+                    .arg(titulo == u"CUENTA" ? QStringLiteral("sTxtCuenta") : QStringLiteral("sTxtCentroCosto"))
+                    .arg(i));
             c->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,\\-]*")), c));
             c->setToolTip(QStringLiteral("Nivel %1: valores o rangos, por ejemplo 001,003-005").arg(i + 1));
             c->setMaximumWidth(std::max(60, niveles.at(i) * 28));
@@ -100,7 +104,8 @@ SReporteRecibosOficiales::SReporteRecibosOficiales(QWidget* parent) : QWidget(pa
     };
     segmentos(QStringLiteral("CUENTA"), gNivelesCuenta, sTxtCuenta);
     QLabel* lcc = segmentos(QStringLiteral("CENTRO DE COSTO"), gNivelesCCosto, sTxtCentroCosto);
-    for (QLineEdit* c : sTxtCentroCosto) c->setEnabled(!Parametros.EMP_PttosValidarSoloCuenta);
+    for (QLineEdit* c : sTxtCentroCosto)
+        c->setEnabled(!Parametros.EMP_PttosValidarSoloCuenta);
     for (int i = 0; i < sTxtCuenta.size(); ++i)
         connect(sTxtCuenta.at(i), &QLineEdit::editingFinished, this,
                 [this, i] { CheckDetalle->setChecked(!sTxtCuenta.at(i)->text().trimmed().isEmpty()); });
@@ -121,7 +126,8 @@ SReporteRecibosOficiales::SReporteRecibosOficiales(QWidget* parent) : QWidget(pa
     cboTipo = new QComboBox;
     cboTipo->setObjectName(QStringLiteral("cboTipo"));
     cboTipo->addItem(QStringLiteral("Todos"), ReporteRecibos::kTodos);
-    for (const Recibos::TipoRecibo& t : Recibos::TiposRecibo()) cboTipo->addItem(QString::fromUtf8(t.nombre), t.clave);
+    for (const Recibos::TipoRecibo& t : Recibos::TiposRecibo())
+        cboTipo->addItem(QString::fromUtf8(t.nombre), t.clave);
     auto* lt = new QLabel(QStringLiteral("&TIPO"));
     lt->setBuddy(cboTipo);
     g->addWidget(lt, fila, 0);
@@ -152,11 +158,15 @@ SReporteRecibosOficiales::SReporteRecibosOficiales(QWidget* parent) : QWidget(pa
     setMinimumWidth(560);
 
     QList<QWidget*> orden{Check1[1], Check1[2], Check1[3], txtFechaINI, txtFechaFIN};
-    for (QLineEdit* c : sTxtCuenta) orden << c;
-    for (QLineEdit* c : sTxtCentroCosto) orden << c;
+    for (QLineEdit* c : sTxtCuenta)
+        orden << c;
+    for (QLineEdit* c : sTxtCentroCosto)
+        orden << c;
     orden << txtFolio << txtBeneficiario << cboTipo << CheckDetalle << CheckSoporte << btnIMPRIMIR << btnSALIR;
-    for (int i = 1; i < orden.size(); ++i) setTabOrder(orden.at(i - 1), orden.at(i));
-    for (QWidget* w : orden) w->installEventFilter(this);
+    for (int i = 1; i < orden.size(); ++i)
+        setTabOrder(orden.at(i - 1), orden.at(i));
+    for (QWidget* w : orden)
+        w->installEventFilter(this);
     connect(btnIMPRIMIR, &QPushButton::clicked, this, &SReporteRecibosOficiales::Imprimir);
     connect(btnSALIR, &QPushButton::clicked, this, [this] { GLOBALES::Descarga(this); });
     QTimer::singleShot(0, this, [this] { GLOBALES::CentraForma(this); });
@@ -204,8 +214,10 @@ void SReporteRecibosOficiales::Imprimir()
     f.cancelados = Check1[3]->isChecked();
     f.desde = FechaRO(txtFechaINI);
     f.hasta = FechaRO(txtFechaFIN);
-    for (QLineEdit* c : sTxtCuenta) f.cuentas << c->text();
-    for (QLineEdit* c : sTxtCentroCosto) f.ccostos << c->text();
+    for (QLineEdit* c : sTxtCuenta)
+        f.cuentas << c->text();
+    for (QLineEdit* c : sTxtCentroCosto)
+        f.ccostos << c->text();
     f.folios = txtFolio->text();
     f.beneficiario = txtBeneficiario->text();
     f.tipo = cboTipo->currentData().toInt();
@@ -224,8 +236,10 @@ void SReporteRecibosOficiales::Imprimir()
         return;
     }
     // The lists and dates as the report read them.
-    for (int i = 0; i < sTxtCuenta.size(); ++i) sTxtCuenta[i]->setText(f.cuentas.value(i));
-    for (int i = 0; i < sTxtCentroCosto.size(); ++i) sTxtCentroCosto[i]->setText(f.ccostos.value(i));
+    for (int i = 0; i < sTxtCuenta.size(); ++i)
+        sTxtCuenta[i]->setText(f.cuentas.value(i));
+    for (int i = 0; i < sTxtCentroCosto.size(); ++i)
+        sTxtCentroCosto[i]->setText(f.ccostos.value(i));
     txtFolio->setText(f.folios);
     txtFechaINI->setText(f.desde.toString(QStringLiteral("dd/MM/yyyy")));
     txtFechaFIN->setText(f.hasta.toString(QStringLiteral("dd/MM/yyyy")));

@@ -85,8 +85,9 @@ protected:
         this->connect(txtContrasena, &QLineEdit::returnPressed, this, [&l] { l.btnAceptarContra_Click(); });
         this->connect(chkEjercer, &QCheckBox::clicked, this, [&l] { l.chkEjercer_Click(); });
         FlexGrid* fg = this->FG;
-        this->connect(fg, &FlexGrid::BeforeRowColChange, this,
-                      [&l](int r, int c, int nr, int nc, bool& cancelar) { l.AntesDeCambiarCelda(r, c, nr, nc, cancelar); });
+        this->connect(fg, &FlexGrid::BeforeRowColChange, this, [&l](int r, int c, int nr, int nc, bool& cancelar) {
+            l.AntesDeCambiarCelda(r, c, nr, nc, cancelar);
+        });
         this->connect(fg, &FlexGrid::KeyPress, this, [fg](int& ascii) {
             if (fg->Editable() && ascii >= 32 && !(ascii >= '0' && ascii <= '9')) ascii = 0;
         });

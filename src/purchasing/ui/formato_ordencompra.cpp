@@ -6,8 +6,7 @@
 
 namespace talvero {
 
-Formato_OrdenCompra::Formato_OrdenCompra(QWidget* parent)
-    : FrmDisenadorFormato(OrdenCompra::TablaFormato(), parent)
+Formato_OrdenCompra::Formato_OrdenCompra(QWidget* parent) : FrmDisenadorFormato(OrdenCompra::TablaFormato(), parent)
 {
     setObjectName(QStringLiteral("Formato_OrdenCompra"));
     connect(this, &FrmDisenadorFormato::Ayuda, &StatusHint::instance(), &StatusHint::setText);

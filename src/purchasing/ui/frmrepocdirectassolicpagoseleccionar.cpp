@@ -31,7 +31,7 @@ frmRepOCDirectasSolicPagoSeleccionar::frmRepOCDirectasSolicPagoSeleccionar(QWidg
         const char* texto;
         int ancho;
     };
-    static const Titulo titulos[kColumnas] = {{"Sel", 500},       {"Folio", 1000},    {"Fecha Elab.", 1300},
+    static const Titulo titulos[kColumnas] = {{"Sel", 500},           {"Folio", 1000},   {"Fecha Elab.", 1300},
                                               {"Fecha Solic.", 1300}, {"Factura", 1500}, {"Proveedor", 4500},
                                               {"Importe", 1500}};
     for (int c = 0; c < kColumnas; ++c) {
@@ -78,7 +78,8 @@ QList<QStringList> frmRepOCDirectasSolicPagoSeleccionar::Elegidas() const
     for (int r = 1; r < fgDatos->Rows(); ++r) {
         if (fgDatos->TextMatrix(r, cSel) != u"1") continue;
         QStringList fila;
-        for (int c = 0; c < kColumnas; ++c) fila << fgDatos->TextMatrix(r, c);
+        for (int c = 0; c < kColumnas; ++c)
+            fila << fgDatos->TextMatrix(r, c);
         filas << fila;
     }
     return filas;

@@ -88,7 +88,8 @@ RelOComprasLocalizar::RelOComprasLocalizar(QWidget* parent) : QDialog(parent)
 
     // Enter and Esc on an option move to the next or previous field, as in the other dialogs.
     auto* comoTab = new rGenerales::TeclaComoTabFiltro(this);
-    for (QRadioButton* o : Option1) rGenerales::InstalaTeclaComoTabEn(o, comoTab);
+    for (QRadioButton* o : Option1)
+        rGenerales::InstalaTeclaComoTabEn(o, comoTab);
     for (QRadioButton* o : Option1)
         connect(o, &QRadioButton::clicked, this, [this] {
             pinta();
@@ -182,8 +183,8 @@ RelOCompras::RelOCompras(QWidget* parent) : QWidget(parent)
     FG->setObjectName(QStringLiteral("FG"));
     FG->setCols(kColumnasLiberadas);
     FG->setRows(1);
-    const char* const titulos[] = {"O. de Compra", "Importe", "Fecha Lib.", "Hora Lib.", "Num. Prov.",
-                                   "Nombre Proveedor"};
+    const char* const titulos[] = {"O. de Compra", "Importe",    "Fecha Lib.",
+                                   "Hora Lib.",    "Num. Prov.", "Nombre Proveedor"};
     const int anchos[] = {1305, 1320, 1230, 1245, 1200, 6000};
     for (int c = 0; c < kColumnasLiberadas; ++c) {
         FG->setTextMatrix(0, c, QString::fromUtf8(titulos[c]));

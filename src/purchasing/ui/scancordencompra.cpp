@@ -12,8 +12,7 @@
 
 namespace talvero {
 
-SCancOrdenCOMPRA::SCancOrdenCOMPRA(QWidget* parent)
-    : VentanaSeguimiento(SeguimientoOrden::Ventana::Cancelacion, parent)
+SCancOrdenCOMPRA::SCancOrdenCOMPRA(QWidget* parent) : VentanaSeguimiento(SeguimientoOrden::Ventana::Cancelacion, parent)
 {
     auto* fila = new QHBoxLayout;
     txtMotivo = new sText(this);

@@ -68,7 +68,8 @@ SCancOrdenCOMPRAProd::SCancOrdenCOMPRAProd(QWidget* parent)
         cancelar = cargando_ || col != kColumnaMarca || !SeguimientoOrden::PuedeMarcarse(vista_, fila - 1);
     });
     connect(FG, &FlexGrid::AfterEdit, this, [this](int fila, int col) {
-        if (!cargando_ && col == kColumnaMarca) marcaCambiada(fila, FG->TextMatrix(fila, kColumnaMarca) == QLatin1String("1"));
+        if (!cargando_ && col == kColumnaMarca)
+            marcaCambiada(fila, FG->TextMatrix(fila, kColumnaMarca) == QLatin1String("1"));
     });
     // Enter and Esc walk the lines on the mark column.
     connect(FG, &FlexGrid::KeyDown, this, [this](int& tecla, int) {

@@ -16,8 +16,8 @@ class SCancOrdenCOMPRAProd : public VentanaSeguimiento {
 public:
     explicit SCancOrdenCOMPRAProd(QWidget* parent = nullptr);
 
-    sText* txtFolioORDEN = nullptr;  // the order-number box
-    QLabel* lblFechaELAB = nullptr;  // the order's date
+    sText* txtFolioORDEN = nullptr; // the order-number box
+    QLabel* lblFechaELAB = nullptr; // the order's date
     QRadioButton* optCancelEn[3] = {};
     sText* txtPassword = nullptr;
     sText* txtMotivo = nullptr;

@@ -45,9 +45,8 @@ SCuadroCot::SCuadroCot(QWidget* parent) : QWidget(parent)
     setWindowTitle(kTitulo);
     setProperty("HelpContextID", 7075);
 
-    txtConsecutivo =
-        Caja(this, "txtConsecutivo", 6,
-             QStringLiteral("Número del consecutivo asignado por el departamento de COMPRAS"), 1);
+    txtConsecutivo = Caja(this, "txtConsecutivo", 6,
+                          QStringLiteral("Número del consecutivo asignado por el departamento de COMPRAS"), 1);
     txtGRUPO = Caja(this, "txtGRUPO", 6, QStringLiteral("Número del grupo de cotización"), 1);
     txtGRUPO->setEnabled(false);
     lblFechaELAB = Valor(this, "lblFechaELAB", 11);
@@ -161,8 +160,7 @@ SCuadroCot::SCuadroCot(QWidget* parent) : QWidget(parent)
     connect(txtGRUPO, &sText::LostFocus, this, &SCuadroCot::txtGRUPO_LostFocus);
     connect(btnIMPRIMIR, &chameleonButton::Click, this, &SCuadroCot::btnIMPRIMIR_Click);
     connect(btnOTRO, &chameleonButton::Click, this, [this] { enfocaLuego(txtConsecutivo); });
-    connect(btnSALIR, &chameleonButton::MouseDown, this,
-            [this](int, int, float, float) { cerrando_ = true; });
+    connect(btnSALIR, &chameleonButton::MouseDown, this, [this](int, int, float, float) { cerrando_ = true; });
     connect(btnSALIR, &chameleonButton::Click, this, [this] {
         cerrando_ = true;
         close();
@@ -208,8 +206,7 @@ void SCuadroCot::txtGRUPO_LostFocus()
     const qint32 grupo = MenuModulo::NzLargo(txtGRUPO->text());
     if (grupo <= 0) return;
     mensajePropio_ = true;
-    const Carga carga =
-        CargaGrupo(MenuModulo::NzLargo(txtConsecutivo->text()), grupo, QDate::currentDate(), grupo_);
+    const Carga carga = CargaGrupo(MenuModulo::NzLargo(txtConsecutivo->text()), grupo, QDate::currentDate(), grupo_);
     QTimer::singleShot(0, this, [this] { mensajePropio_ = false; });
     if (carga != Carga::Cargado) {
         if (carga == Carga::NoExiste) txtGRUPO->clear();
@@ -268,23 +265,21 @@ SCuadroCot1::SCuadroCot1(SCuadroCot* cuadro, QWidget* parent) : QDialog(parent),
     const QString pista = QStringLiteral("Clave de la persona de 1 a 999, Nada y enter = Todas");
     txtClavePERSONA = Caja(this, "txtClavePERSONA", 3, pista, 1);
     lblPERSONA = Valor(this, "lblPERSONA", 30);
-    txtClavePERSONA->setCatalogo({QStringLiteral("COM_PersonalCOMPRAS"), QStringLiteral("PCO_Clave"),
-                                  QStringLiteral("PCO_Nombre"), true, 3},
-                                 lblPERSONA, QStringLiteral("Personal de compras"));
+    txtClavePERSONA->setCatalogo(
+        {QStringLiteral("COM_PersonalCOMPRAS"), QStringLiteral("PCO_Clave"), QStringLiteral("PCO_Nombre"), true, 3},
+        lblPERSONA, QStringLiteral("Personal de compras"));
     txtClavePERSONA->setFiltro(QStringLiteral("PCO_Clave <> 0 AND PCO_Tipo = 1"));
     txtELABORO = Caja(this, "txtELABORO", 40, QStringLiteral("Nombre de la persona que elabora el cuadro"));
     txtClaveAutorizo = Caja(this, "txtClaveAutorizo", 3, pista, 1);
     lblAutorizo = Valor(this, "lblAutorizo", 30);
     lblAutorizo->setToolTip(QStringLiteral("CLIC para poder corregir el nombre..."));
-    txtClaveAutorizo->setCatalogo({QStringLiteral("COM_PersonalCOMPRAS"), QStringLiteral("PCO_Clave"),
-                                   QStringLiteral("PCO_Nombre"), true, 3},
-                                  nullptr, QStringLiteral("Personal que autoriza"));
+    txtClaveAutorizo->setCatalogo(
+        {QStringLiteral("COM_PersonalCOMPRAS"), QStringLiteral("PCO_Clave"), QStringLiteral("PCO_Nombre"), true, 3},
+        nullptr, QStringLiteral("Personal que autoriza"));
     txtClaveAutorizo->setFiltro(QStringLiteral("PCO_Clave <> 0 AND PCO_Tipo = 2"));
-    txtPersonaAutorizo =
-        Caja(this, "txtPersonaAutorizo", 40, QStringLiteral("Nombre de la persona que autoriza"));
+    txtPersonaAutorizo = Caja(this, "txtPersonaAutorizo", 40, QStringLiteral("Nombre de la persona que autoriza"));
     txtPersonaAutorizo->hide();
-    txtObservaciones =
-        Caja(this, "txtObservaciones", 250, QStringLiteral("Observaciones del cuadro de cotizaciones"));
+    txtObservaciones = Caja(this, "txtObservaciones", 250, QStringLiteral("Observaciones del cuadro de cotizaciones"));
     btnACEPTAR = Boton(this, "btnACEPTAR", QStringLiteral("Aceptar"));
     btnCANCELAR = Boton(this, "btnCANCELAR", QStringLiteral("Cancelar"));
     btnCORREGIR = Boton(this, "btnCORREGIR", QStringLiteral("Corregir"));
@@ -315,8 +310,7 @@ SCuadroCot1::SCuadroCot1(SCuadroCot* cuadro, QWidget* parent) : QDialog(parent),
         if (cancelando_ || mensajePropio_ || txtClavePERSONA->UltimaTecla() == vbKeyEscape) return;
         if (MenuModulo::NzLargo(txtClavePERSONA->text()) < 1) {
             mensaje(
-                QStringLiteral(
-                    "Debe de especificar la clave de la persona que elabora el cuadro de cotizaciones..."),
+                QStringLiteral("Debe de especificar la clave de la persona que elabora el cuadro de cotizaciones..."),
                 vbCritical, QStringLiteral("ERROR"));
             cancelar = true;
         }
@@ -338,9 +332,8 @@ SCuadroCot1::SCuadroCot1(SCuadroCot* cuadro, QWidget* parent) : QDialog(parent),
             return;
         }
         if (!ValidaAutorizo()) {
-            mensaje(QStringLiteral(
-                        "Debe de especificar la clave y el nombre de la persona que Autoriza el cuadro de "
-                        "cotizaciones..."),
+            mensaje(QStringLiteral("Debe de especificar la clave y el nombre de la persona que Autoriza el cuadro de "
+                                   "cotizaciones..."),
                     vbCritical, QStringLiteral("ERROR"));
             enfoca(txtClaveAutorizo);
         }
@@ -436,8 +429,7 @@ bool SCuadroCot1::ValidaElaboro()
     cuadro_->lblElaboro->setText(txtELABORO->text());
     habilitaBotones(true);
     if (!txtELABORO->text().trimmed().isEmpty()) return true;
-    mensaje(QStringLiteral(
-                "Debe de especificar el nombre de la persona que elabora el cuadro de cotizaciones..."),
+    mensaje(QStringLiteral("Debe de especificar el nombre de la persona que elabora el cuadro de cotizaciones..."),
             vbCritical, QStringLiteral("ERROR"));
     return false;
 }
@@ -462,8 +454,8 @@ void SCuadroCot1::ClaveAutorizoPerdioFoco()
         enfoca(btnACEPTAR);
         return;
     }
-    if (mensaje(QStringLiteral("No existe esa CLAVE de PERSONA, desea darla de ALTA ? "),
-                vbYesNo + vbQuestion, QStringLiteral("ALTA")) == vbYes) {
+    if (mensaje(QStringLiteral("No existe esa CLAVE de PERSONA, desea darla de ALTA ? "), vbYesNo + vbQuestion,
+                QStringLiteral("ALTA")) == vbYes) {
         lblAutorizo->hide();
         lblAutorizo->setToolTip(QString());
         txtPersonaAutorizo->clear();
@@ -498,8 +490,7 @@ void SCuadroCot1::Aceptar()
     const QString nombre = lblAutorizo->text().trimmed();
     const qint32 clave = MenuModulo::NzLargo(txtClaveAutorizo->text());
     if (nombre.isEmpty() || clave < 1) {
-        mensaje(QStringLiteral("Debe seleccionar o capturar la clave de la persona que autoriza"), vbOKOnly,
-                QString());
+        mensaje(QStringLiteral("Debe seleccionar o capturar la clave de la persona que autoriza"), vbOKOnly, QString());
         btnCANCELAR->setEnabled(true);
         enfoca(txtClaveAutorizo);
         return;

@@ -184,9 +184,8 @@ void SDefineOCPagada::btnCancelar_Click()
 
 void SDefineOCPagada::btnOTRO_Click()
 {
-    if (marcadaPorUsuario_ &&
-        MsgBox(QStringLiteral("Desea cambiar el estado de la orden a 'Pagada'?"), vbYesNo + vbDefaultButton2 + vbQuestion,
-               QStringLiteral("GRABAR")) == vbYes)
+    if (marcadaPorUsuario_ && MsgBox(QStringLiteral("Desea cambiar el estado de la orden a 'Pagada'?"),
+                                     vbYesNo + vbDefaultButton2 + vbQuestion, QStringLiteral("GRABAR")) == vbYes)
         SeguimientoOrden::MarcaPagada(vista_, chkOrdenPagada->isChecked(), txtPoliza->text(), txtTipo->text(),
                                       txtFecha->text());
     termina();

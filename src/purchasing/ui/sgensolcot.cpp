@@ -52,16 +52,15 @@ SGenSolCOT::SGenSolCOT(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("SGenSolCOT"));
     setWindowTitle(QStringLiteral("Generación de SOLICITUDES de COTIZACION"));
 
-    txtConsecutivo =
-        Caja(this, "txtConsecutivo", 6,
-             QStringLiteral("Número del consecutivo de la SOLICITUD DE MATERIALES Y SERVICIOS"), 1);
+    txtConsecutivo = Caja(this, "txtConsecutivo", 6,
+                          QStringLiteral("Número del consecutivo de la SOLICITUD DE MATERIALES Y SERVICIOS"), 1);
     lblConsecCOMPRAS = Valor(this, "lblConsecCOMPRAS", 6);
     lblConsecCOMPRAS->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtGRUPO = Caja(this, "txtGRUPO", 6, QString(), 1);
     txtGRUPO->setEnabled(false);
     auto* lblGrupo = Etiqueta(this, QStringLiteral("Grupo Cotización"));
-    lblGrupo->setToolTip(QStringLiteral(
-        "Número de grupo de cotización, puede generar grupos de cotizacion para varios proveedores"));
+    lblGrupo->setToolTip(
+        QStringLiteral("Número de grupo de cotización, puede generar grupos de cotizacion para varios proveedores"));
     Option1[0] = new QRadioButton(QStringLiteral("Ordinaria"), this);
     Option1[0]->setObjectName(QStringLiteral("Option1_1"));
     Option1[1] = new QRadioButton(QStringLiteral("Urgente"), this);
@@ -86,14 +85,13 @@ SGenSolCOT::SGenSolCOT(QWidget* parent) : QWidget(parent)
     auto* proveedores = new QGridLayout(marcoProveedores);
     proveedores->addWidget(
         Etiqueta(marcoProveedores,
-                 QStringLiteral(
-                     "Especifique los proveedores a los que se les generará SOLICITUD DE COTIZACION....")),
+                 QStringLiteral("Especifique los proveedores a los que se les generará SOLICITUD DE COTIZACION....")),
         0, 0, 1, 6);
     const stext::CatalogoCaja catalogo{QStringLiteral("Gen_Proveedor"), QStringLiteral("PRO_Clave"),
                                        QStringLiteral("PRO_Nombre"), true, 5};
     for (int i = 0; i < 6; ++i) {
-        txtProveedor[i] = Caja(marcoProveedores, "txtProveedor", 5,
-                               QStringLiteral("Indique la clave del Proveedor 1-99999."), 1);
+        txtProveedor[i] =
+            Caja(marcoProveedores, "txtProveedor", 5, QStringLiteral("Indique la clave del Proveedor 1-99999."), 1);
         txtProveedor[i]->setObjectName(QStringLiteral("txtProveedor_%1").arg(i + 1));
         txtProveedor[i]->setIndex(i + 1);
         lblNombreProveedor[i] = Valor(marcoProveedores, "lblNombreProveedor", 36);
@@ -102,8 +100,7 @@ SGenSolCOT::SGenSolCOT(QWidget* parent) : QWidget(parent)
         txtProveedor[i]->setFiltro(QStringLiteral("PRO_CLAVE <> 0"));
         txtProveedor[i]->setEnabled(false);
         const int renglon = 1 + i % 3, columna = (i / 3) * 3;
-        proveedores->addWidget(Etiqueta(marcoProveedores, QStringLiteral("Proveedor %1").arg(i + 1)), renglon,
-                               columna);
+        proveedores->addWidget(Etiqueta(marcoProveedores, QStringLiteral("Proveedor %1").arg(i + 1)), renglon, columna);
         proveedores->addWidget(txtProveedor[i], renglon, columna + 1);
         proveedores->addWidget(lblNombreProveedor[i], renglon, columna + 2);
     }
@@ -165,8 +162,8 @@ SGenSolCOT::SGenSolCOT(QWidget* parent) : QWidget(parent)
             abreSolicitud(false, true);
         } catch (const std::exception& e) {
             const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
-            mensaje(QStringLiteral("Proc: btnVerSMS_Click: %1 %2").arg(error.numero).arg(error.descripcion),
-                    vbCritical, QStringLiteral("ERROR"));
+            mensaje(QStringLiteral("Proc: btnVerSMS_Click: %1 %2").arg(error.numero).arg(error.descripcion), vbCritical,
+                    QStringLiteral("ERROR"));
         }
     });
 
@@ -426,12 +423,10 @@ void SGenSolCOT::proveedorPerdioFoco(int caja)
                 vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("PROVEEDOR"));
     if (respuesta == vbYes) {
         SWDandoAltaProv = true;
-        Despachador::AbreVentana(
-            QStringLiteral("MantProveedores"),
-            {{QStringLiteral("rtxtbox1"), clave}, {QStringLiteral("SWDandoAltaProv"), true}});
+        Despachador::AbreVentana(QStringLiteral("MantProveedores"),
+                                 {{QStringLiteral("rtxtbox1"), clave}, {QStringLiteral("SWDandoAltaProv"), true}});
     }
-    QTimer::singleShot(0, txtProveedor[caja],
-                       [this, caja] { txtProveedor[caja]->setFocus(Qt::OtherFocusReason); });
+    QTimer::singleShot(0, txtProveedor[caja], [this, caja] { txtProveedor[caja]->setFocus(Qt::OtherFocusReason); });
 }
 
 // ---- Grid -------------------------------------------------------------------------------------
@@ -465,9 +460,8 @@ void SGenSolCOT::rejillaEntraCelda()
     const QString pistas[] = {
         {},
         {},
-        QStringLiteral(
-            "Indique si el producto se va a cotizar, oprima la barra espaciadora o haga click con el mouse "
-            "para marcar/desmarcar"),
+        QStringLiteral("Indique si el producto se va a cotizar, oprima la barra espaciadora o haga click con el mouse "
+                       "para marcar/desmarcar"),
         QStringLiteral("Cantidad a cotizar"),
         QStringLiteral("Unidad de medida del producto, ejemplo: PIEZA, METROS, SACOS, ETC."),
         QStringLiteral("Nombre de la marca del producto")};
@@ -518,8 +512,7 @@ void SGenSolCOT::rejillaDespuesDeEditar(int renglon, int columna)
 {
     if (cargando_) return;
     if (columna == ColCantidad)
-        FG->setTextMatrix(renglon, columna,
-                          textoCantidad(Cotizaciones::ValorCelda(FG->TextMatrix(renglon, columna))));
+        FG->setTextMatrix(renglon, columna, textoCantidad(Cotizaciones::ValorCelda(FG->TextMatrix(renglon, columna))));
     MarcaCelda(FG, renglon, columna, true);
     if (renglon == renglonesCargados_) RevisaMarcados();
 }
@@ -568,8 +561,7 @@ void SGenSolCOT::rejillaTecla(int& tecla, int shift)
             if (r > 1)
                 vaA(r - 1, ColMarcaProducto);
             else if (original == vbKeyEscape)
-                QTimer::singleShot(0, txtProveedor[0],
-                                   [this] { txtProveedor[0]->setFocus(Qt::OtherFocusReason); });
+                QTimer::singleShot(0, txtProveedor[0], [this] { txtProveedor[0]->setFocus(Qt::OtherFocusReason); });
         } else if (original == vbKeyEscape && c > ColMarca) {
             tecla = 0;
             vaA(r, c - 1);
@@ -582,9 +574,8 @@ void SGenSolCOT::rejillaTecla(int& tecla, int shift)
 void SGenSolCOT::btnGENERAR_Click()
 {
     const int respuesta =
-        mensaje(QStringLiteral(
-                    "Verifique que todos los datos estén correctos para generar e imprimir la SOLICITUD DE "
-                    "COTIZACION, todo está correcto ?"),
+        mensaje(QStringLiteral("Verifique que todos los datos estén correctos para generar e imprimir la SOLICITUD DE "
+                               "COTIZACION, todo está correcto ?"),
                 vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("VERIFIQUE"));
     if (respuesta == vbYes) {
         GeneraSolicitudes();

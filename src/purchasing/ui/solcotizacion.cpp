@@ -46,8 +46,7 @@ QString importe(const Decimal& valor)
 
 QString precio(const Decimal& valor)
 {
-    return printmask::formatoNumero(valor,
-                                    Parametros.PAR_DecimalesRedondeo == 2 ? u"#,##0.00" : u"#,##0.0000");
+    return printmask::formatoNumero(valor, Parametros.PAR_DecimalesRedondeo == 2 ? u"#,##0.00" : u"#,##0.0000");
 }
 
 } // namespace
@@ -135,12 +134,12 @@ void SolCotizacion::muestraFormaPago()
 QWidget* SolCotizacion::construyeEncabezado()
 {
     auto* marco = new QWidget(this);
-    txtConsecutivo = ControlesCotizacion::Caja(
-        marco, "txtConsecutivo", 6, QStringLiteral("Número del consecutivo asignado por COMPRAS"), 1);
-    txtGRUPO = ControlesCotizacion::Caja(marco, "txtGRUPO", 6,
-                                         QStringLiteral("Grupo de la solicitud de cotización"), 1);
-    txtNUMERO = ControlesCotizacion::Caja(marco, "txtNUMERO", 3,
-                                          QStringLiteral("Número de la solicitud de cotización"), 1);
+    txtConsecutivo = ControlesCotizacion::Caja(marco, "txtConsecutivo", 6,
+                                               QStringLiteral("Número del consecutivo asignado por COMPRAS"), 1);
+    txtGRUPO =
+        ControlesCotizacion::Caja(marco, "txtGRUPO", 6, QStringLiteral("Grupo de la solicitud de cotización"), 1);
+    txtNUMERO =
+        ControlesCotizacion::Caja(marco, "txtNUMERO", 3, QStringLiteral("Número de la solicitud de cotización"), 1);
     lblFechaELAB = Valor(marco, "lblFechaELAB", 16);
     lblSolicitud = Valor(marco, "lblSolicitud", 7);
     lblClaveProveedor = Valor(marco, "lblClaveProveedor", 5);
@@ -153,23 +152,20 @@ QWidget* SolCotizacion::construyeEncabezado()
         PintaOpcion(o, false);
         SoloMuestra(o);
     }
-    txtDatos[0] =
-        ControlesCotizacion::Caja(marco, "txtDatos_0", 40, QStringLiteral("Nombre de la persona que cotizó"));
+    txtDatos[0] = ControlesCotizacion::Caja(marco, "txtDatos_0", 40, QStringLiteral("Nombre de la persona que cotizó"));
     txtDatos[1] = ControlesCotizacion::Caja(marco, "txtDatos_1", 2,
                                             QStringLiteral("Indique la clave del tipo de moneda  1-99"), 1);
     lblNombreTipoMoneda = Valor(marco, "lblNombreTipoMoneda", 16);
-    txtDatos[1]->setCatalogo({QStringLiteral("GEN_TipoMONEDA"), QStringLiteral("TIM_Clave"),
-                              QStringLiteral("TIM_Descripcion"), true, 2},
-                             lblNombreTipoMoneda, QStringLiteral("Tipos de moneda"));
+    txtDatos[1]->setCatalogo(
+        {QStringLiteral("GEN_TipoMONEDA"), QStringLiteral("TIM_Clave"), QStringLiteral("TIM_Descripcion"), true, 2},
+        lblNombreTipoMoneda, QStringLiteral("Tipos de moneda"));
     txtDatos[1]->setFiltro(QStringLiteral("TIM_CLAVE <> 0"));
-    txtDatos[2] =
-        ControlesCotizacion::Caja(marco, "txtDatos_2", 10, QStringLiteral("Forma de pago que se cotizó"));
-    txtDatos[3] =
-        ControlesCotizacion::Caja(marco, "txtDatos_3", 250, QStringLiteral("Observaciones de la cotización"));
-    txtDatos[4] = ControlesCotizacion::Caja(
-        marco, "txtDatos_4", 10, QStringLiteral("Fecha en que se recibió la cotización (DD/MM/AAAA)"));
-    txtDatos[5] = ControlesCotizacion::Caja(marco, "txtDatos_5", 5,
-                                            QStringLiteral("Hora en que se recibió la cotización"));
+    txtDatos[2] = ControlesCotizacion::Caja(marco, "txtDatos_2", 10, QStringLiteral("Forma de pago que se cotizó"));
+    txtDatos[3] = ControlesCotizacion::Caja(marco, "txtDatos_3", 250, QStringLiteral("Observaciones de la cotización"));
+    txtDatos[4] = ControlesCotizacion::Caja(marco, "txtDatos_4", 10,
+                                            QStringLiteral("Fecha en que se recibió la cotización (DD/MM/AAAA)"));
+    txtDatos[5] =
+        ControlesCotizacion::Caja(marco, "txtDatos_5", 5, QStringLiteral("Hora en que se recibió la cotización"));
     btnFormaPago = Boton(marco, "btnFormaPago", QStringLiteral("Ver/Editar"));
 
     auto* g = new QGridLayout(marco);
@@ -212,38 +208,35 @@ QGroupBox* SolCotizacion::construyeFormaPago()
     auto* fra = new QGroupBox(QStringLiteral("Forma de Pago"), this);
     fra->setObjectName(QStringLiteral("fraFormaPago"));
     fra->setAutoFillBackground(true);
-    fra->setStyleSheet(QStringLiteral(
-        "QGroupBox#fraFormaPago { background-color: palette(window); border: 2px solid rgb(0, 0, 128); "
-        "padding-top: 20px; } QGroupBox#fraFormaPago::title { subcontrol-origin: padding; "
-        "subcontrol-position: top "
-        "left; left: 8px; top: 3px; color: rgb(0, 0, 128); font-weight: bold; }"));
+    fra->setStyleSheet(
+        QStringLiteral("QGroupBox#fraFormaPago { background-color: palette(window); border: 2px solid rgb(0, 0, 128); "
+                       "padding-top: 20px; } QGroupBox#fraFormaPago::title { subcontrol-origin: padding; "
+                       "subcontrol-position: top "
+                       "left; left: 8px; top: 3px; color: rgb(0, 0, 128); font-weight: bold; }"));
     const stext::CatalogoCaja formas{QStringLiteral("COM_FormaPago"), QStringLiteral("PAG_FormaPago"),
                                      QStringLiteral("PAG_Descripcion"), true, 1};
     lblFormaPago0 = Valor(fra, "lblFormaPago0", 18);
     lblFormaPago1 = Valor(fra, "lblFormaPago1", 18);
     for (int i = 0; i < 2; ++i) {
-        txtFormaPago[i] =
-            ControlesCotizacion::Caja(fra, "txtFormaPago", 1, QStringLiteral("Forma de pago"), 1);
+        txtFormaPago[i] = ControlesCotizacion::Caja(fra, "txtFormaPago", 1, QStringLiteral("Forma de pago"), 1);
         txtFormaPago[i]->setObjectName(QStringLiteral("txtFormaPago_%1").arg(i));
-        txtFormaPago[i]->setCatalogo(formas, i == 0 ? lblFormaPago0 : lblFormaPago1,
-                                     QStringLiteral("Formas de pago"));
+        txtFormaPago[i]->setCatalogo(formas, i == 0 ? lblFormaPago0 : lblFormaPago1, QStringLiteral("Formas de pago"));
         txtDias[i] = ControlesCotizacion::Caja(fra, "txtDias", 2, QStringLiteral("Días de crédito"), 1);
         txtDias[i]->setObjectName(QStringLiteral("txtDias_%1").arg(i));
-        txtPeriodos[i] =
-            ControlesCotizacion::Caja(fra, "txtPeriodos", 2, QStringLiteral("Número de periodos"), 1);
+        txtPeriodos[i] = ControlesCotizacion::Caja(fra, "txtPeriodos", 2, QStringLiteral("Número de periodos"), 1);
         txtPeriodos[i]->setObjectName(QStringLiteral("txtPeriodos_%1").arg(i));
     }
     txtFormaPago[0]->setFiltro(QStringLiteral("PAG_FormaPago <> 0"));
     txtPorc = ControlesCotizacion::Caja(fra, "txtPorc", 8, QStringLiteral("Porcentaje del anticipo"), 2);
     txtImporte = ControlesCotizacion::Caja(fra, "txtImporte", 14, QStringLiteral("Importe del anticipo"), 2);
-    txtDetalleFormaPago = ControlesCotizacion::Caja(fra, "txtDetalleFormaPago", 200,
-                                                    QStringLiteral("Detalle de la forma de pago"));
+    txtDetalleFormaPago =
+        ControlesCotizacion::Caja(fra, "txtDetalleFormaPago", 200, QStringLiteral("Detalle de la forma de pago"));
     txtMonedaFormaPago = ControlesCotizacion::Caja(fra, "txtMonedaFormaPago", 2,
                                                    QStringLiteral("Tipo de moneda de la forma de pago"), 1);
     lblMonedaFormaPago = Valor(fra, "lblMonedaFormaPago", 14);
-    txtMonedaFormaPago->setCatalogo({QStringLiteral("GEN_TipoMoneda"), QStringLiteral("TIM_Clave"),
-                                     QStringLiteral("TIM_Descripcion"), true, 2},
-                                    lblMonedaFormaPago, QStringLiteral("Tipos de moneda"));
+    txtMonedaFormaPago->setCatalogo(
+        {QStringLiteral("GEN_TipoMoneda"), QStringLiteral("TIM_Clave"), QStringLiteral("TIM_Descripcion"), true, 2},
+        lblMonedaFormaPago, QStringLiteral("Tipos de moneda"));
     btnFormaPagoOK = Boton(fra, "btnFormaPagoOK", QStringLiteral("Aceptar"));
 
     fraSaldoRestante = new QGroupBox(QStringLiteral("Saldo Restante"), fra);
@@ -343,8 +336,8 @@ void SolCotizacion::conectaLlaves()
         if (barraEnUso_ || txtConsecutivo->UltimaTecla() == vbKeyEscape) return;
         const qint32 consecutivo = MenuModulo::NzLargo(txtConsecutivo->text());
         if (consecutivo < 1) {
-            mensaje(QStringLiteral("Debe de especificar el número CONSECUTIVO ASIGNADO POR COMPRAS..."),
-                    vbCritical, kTituloError);
+            mensaje(QStringLiteral("Debe de especificar el número CONSECUTIVO ASIGNADO POR COMPRAS..."), vbCritical,
+                    kTituloError);
             cancelar = true;
             return;
         }
@@ -364,8 +357,7 @@ void SolCotizacion::conectaLlaves()
     connect(txtGRUPO, &sText::Validar, this, [this](int, bool& cancelar) {
         if (barraEnUso_ || txtGRUPO->UltimaTecla() == vbKeyEscape) return;
         mensajePropio_ = true;
-        cancelar =
-            !ValidaGrupo(MenuModulo::NzLargo(txtConsecutivo->text()), MenuModulo::NzLargo(txtGRUPO->text()));
+        cancelar = !ValidaGrupo(MenuModulo::NzLargo(txtConsecutivo->text()), MenuModulo::NzLargo(txtGRUPO->text()));
         QTimer::singleShot(0, this, [this] { mensajePropio_ = false; });
         if (!cancelar) txtNUMERO->setEnabled(true);
     });
@@ -453,8 +445,7 @@ void SolCotizacion::muestraRespuesta()
     lblSolicitud->setText(QString::number(r.solicitud));
     PintaOpcion(Option1[0], !r.urgente);
     PintaOpcion(Option1[1], r.urgente);
-    const QString valores[6] = {r.cotizo,        r.moneda,          r.formaPago,
-                                r.observaciones, r.fechaCotizacion, r.horaCotizacion};
+    const QString valores[6] = {r.cotizo, r.moneda, r.formaPago, r.observaciones, r.fechaCotizacion, r.horaCotizacion};
     for (int i = 0; i < 6; ++i) {
         txtDatos[i]->setEnabled(true);
         txtDatos[i]->setText(valores[i]);
@@ -587,8 +578,7 @@ bool SolCotizacion::validaEncabezado(int caja)
     QString falta;
     switch (caja) {
     case 0:
-        if (texto.size() < 3)
-            falta = QStringLiteral("Debe de especificar el nombre de la persona que cotizó...");
+        if (texto.size() < 3) falta = QStringLiteral("Debe de especificar el nombre de la persona que cotizó...");
         break;
     case 1:
         if (MenuModulo::NzLargo(texto) < 1)
@@ -810,12 +800,11 @@ void SolCotizacion::rejillaEntraCelda()
         FG->setTextMatrix(r, ColTiempo, FG->TextMatrix(r - 1, ColTiempo));
         respuesta_.renglones[r - 1].tiempoEntrega = MenuModulo::NzLargo(FG->TextMatrix(r, ColTiempo));
     }
-    const QString pistas[] = {
-        QStringLiteral("Unidad de medida del producto, ejemplo: PIEZA, METROS, SACOS, ETC."),
-        QStringLiteral("Nombre de la MARCA del producto"),
-        QStringLiteral("DIAS en que se surtirá el producto"), QStringLiteral("PRECIO UNITARIO del producto")};
-    if (FG->Col() >= ColUnidad && FG->Col() <= ColPrecio)
-        StatusHint::instance().setText(pistas[FG->Col() - ColUnidad]);
+    const QString pistas[] = {QStringLiteral("Unidad de medida del producto, ejemplo: PIEZA, METROS, SACOS, ETC."),
+                              QStringLiteral("Nombre de la MARCA del producto"),
+                              QStringLiteral("DIAS en que se surtirá el producto"),
+                              QStringLiteral("PRECIO UNITARIO del producto")};
+    if (FG->Col() >= ColUnidad && FG->Col() <= ColPrecio) StatusHint::instance().setText(pistas[FG->Col() - ColUnidad]);
 }
 
 void SolCotizacion::rejillaAntesDeEditar(int renglon, int columna, bool& cancelar)
@@ -863,11 +852,9 @@ void SolCotizacion::rejillaDespuesDeEditar(int renglon, int columna)
     respuesta_.totales = CalculaTotales(respuesta_.renglones, Parametros.PAR_DecimalesRedondeo);
     if (columna == ColPrecio) MarcaCelda(FG, renglon, ColImporte, true);
     for (int i = 0; i < renglonesCargados_; ++i) {
-        FG->setTextMatrix(i + 1, ColImporte,
-                          printmask::formatoNumero(respuesta_.renglones[i].importe, u"###,###.##"));
+        FG->setTextMatrix(i + 1, ColImporte, printmask::formatoNumero(respuesta_.renglones[i].importe, u"###,###.##"));
         FG->setTextMatrix(i + 1, ColImpuesto,
-                          respuesta_.renglones[i].impuesto ? respuesta_.renglones[i].impuesto->toString()
-                                                           : QString());
+                          respuesta_.renglones[i].impuesto ? respuesta_.renglones[i].impuesto->toString() : QString());
         FG->setTextMatrix(i + 1, ColTotal, respuesta_.renglones[i].total.toString());
     }
     muestraTotales();
@@ -904,9 +891,8 @@ void SolCotizacion::rejillaTecla(int& tecla, int shift)
 
 void SolCotizacion::conectaBarra()
 {
-    for (const auto senal :
-         {&BtnBarra::btnANTERIORMouseDown, &BtnBarra::btnFINMouseDown, &BtnBarra::btnINICIOMouseDown,
-          &BtnBarra::btnSIGUIENTEMouseDown, &BtnBarra::btncerrarMouseDown})
+    for (const auto senal : {&BtnBarra::btnANTERIORMouseDown, &BtnBarra::btnFINMouseDown, &BtnBarra::btnINICIOMouseDown,
+                             &BtnBarra::btnSIGUIENTEMouseDown, &BtnBarra::btncerrarMouseDown})
         connect(BtnBarra1, senal, this, [this](int, int, float, float) { barraEnUso_ = true; });
     connect(BtnBarra1, &BtnBarra::btnGUARDARClick, this, &SolCotizacion::Guardar);
     connect(BtnBarra1, &BtnBarra::btnCERRARClick, this, [this] {
@@ -923,8 +909,7 @@ void SolCotizacion::conectaBarra()
         LimpiaPantalla();
         enfoca(txtConsecutivo);
     });
-    connect(BtnBarra1, &BtnBarra::btnCambioClick, this,
-            [this] { vaA(std::max(renglonesCargados_, 1), ColMarca); });
+    connect(BtnBarra1, &BtnBarra::btnCambioClick, this, [this] { vaA(std::max(renglonesCargados_, 1), ColMarca); });
     connect(BtnBarra1, &BtnBarra::btnINICIOClick, this, [this] { Navega(Movimiento::Inicio); });
     connect(BtnBarra1, &BtnBarra::btnANTERIORClick, this, [this] { Navega(Movimiento::Anterior); });
     connect(BtnBarra1, &BtnBarra::btnSIGUIENTEClick, this, [this] { Navega(Movimiento::Siguiente); });

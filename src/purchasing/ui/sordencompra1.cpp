@@ -115,7 +115,7 @@ SOrdenCOMPRA1::SOrdenCOMPRA1(QWidget* parent) : QDialog(parent)
     requisicion(txtRequisicion1, txtUnidad1);
     renglon(QStringLiteral("Fecha compromiso"), txtFechaCompromiso);
     renglon(QStringLiteral("Tipo de material"), txtTipoMaterial);
-    const auto marcas = [&](const QString& titulo, QRadioButton* (&opciones)[2], const char* nombre) {
+    const auto marcas = [&](const QString& titulo, QRadioButton*(&opciones)[2], const char* nombre) {
         auto* contenedor = new QWidget(marco);
         auto* h = new QHBoxLayout(contenedor);
         h->setContentsMargins(0, 0, 0, 0);
@@ -347,7 +347,7 @@ QString SOrdenCOMPRA1::revisaFecha(const QString& texto)
 void SOrdenCOMPRA1::btnACEPTAR_Click()
 {
     if (OrdenCompra::FaltaProgramaUObra(txtPrograma->text(), txtSubPrograma->text(), txtClaveObra->text(),
-                                       txtObra->text()) &&
+                                        txtObra->text()) &&
         MsgBox(QStringLiteral("No ha especificado el programa, subprograma o la obra, ¿desea continuar?"),
                vbYesNo + vbQuestion) != vbYes)
         return;

@@ -24,10 +24,10 @@
 namespace talvero {
 
 SOrdenCOMPRAD::SOrdenCOMPRAD(QWidget* parent)
-    : VentanaOrdenCompra(OrdenCompra::Tipo::Directa,
-                         {QStringLiteral("Contrato"), QStringLiteral("Asignada Ordinaria"),
-                          QStringLiteral("Asignada Urgente")},
-                         parent)
+    : VentanaOrdenCompra(
+          OrdenCompra::Tipo::Directa,
+          {QStringLiteral("Contrato"), QStringLiteral("Asignada Ordinaria"), QStringLiteral("Asignada Urgente")},
+          parent)
 {
     setObjectName(QStringLiteral("SOrdenCOMPRAD"));
     auto* marco = new QGroupBox(QStringLiteral("Solicitud de materiales y servicios"), this);
@@ -111,7 +111,10 @@ void SOrdenCOMPRAD::alCargar()
     if (MenuModulo::ValLargo(txtConsecutivo->text()) > 0) txtConsecutivo_LostFocus();
 }
 
-int SOrdenCOMPRAD::solicitudPedida() const { return MenuModulo::ValLargo(txtConsecutivo->text()); }
+int SOrdenCOMPRAD::solicitudPedida() const
+{
+    return MenuModulo::ValLargo(txtConsecutivo->text());
+}
 
 void SOrdenCOMPRAD::pideSolicitud(int solicitud)
 {

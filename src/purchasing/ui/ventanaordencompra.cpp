@@ -46,8 +46,14 @@ QLabel* etiquetaDato(QWidget* padre, const char* nombre, int ancho = 0)
     return l;
 }
 
-QString cantidad(const Decimal& d) { return d.toString(); }
-QString importe(const Decimal& d) { return printmask::formatoNumero(d, u"#,##0.00"); }
+QString cantidad(const Decimal& d)
+{
+    return d.toString();
+}
+QString importe(const Decimal& d)
+{
+    return printmask::formatoNumero(d, u"#,##0.00");
+}
 QString precio(const Decimal& d)
 {
     return printmask::formatoNumero(d, Parametros.PAR_DecimalesRedondeo == 2 ? u"#,##0.00" : u"#,##0.0000");
@@ -262,7 +268,10 @@ VentanaOrdenCompra::VentanaOrdenCompra(OrdenCompra::Tipo tipo, const QStringList
         txtAlmacen->clear();
         lblAlmacen->clear();
     });
-    connect(txtAlmacen, &sText::LostFocus, this, [this] { txtAlmacen->BuscaClave(); lblAlmacen->setText(txtAlmacen->Descripcion()); });
+    connect(txtAlmacen, &sText::LostFocus, this, [this] {
+        txtAlmacen->BuscaClave();
+        lblAlmacen->setText(txtAlmacen->Descripcion());
+    });
     for (int i = 1; i <= 2; ++i)
         connect(Option2[i], &QRadioButton::toggled, this, [this] {
             for (int k = 1; k <= 2; ++k)
@@ -292,9 +301,9 @@ void VentanaOrdenCompra::agregaBoton(chameleonButton* boton)
 
 void VentanaOrdenCompra::limpiaEtiquetas()
 {
-    for (QLabel* l : {lblFolioORDEN, lblFolioSol, lblFechaSol, lblUsoEn, lblPersonaSol, lblDireccion, lblProveedor,
-                      lblAutorizo, lblDependencia, lblFirma1, lblFirma2, lblAlmacen, lblSubTOTAL, lblImpuesto,
-                      lblTotal})
+    for (QLabel* l :
+         {lblFolioORDEN, lblFolioSol, lblFechaSol, lblUsoEn, lblPersonaSol, lblDireccion, lblProveedor, lblAutorizo,
+          lblDependencia, lblFirma1, lblFirma2, lblAlmacen, lblSubTOTAL, lblImpuesto, lblTotal})
         l->clear();
     txtAlmacen->clear();
     chkCargoDirecto->setChecked(false);
@@ -371,7 +380,8 @@ void VentanaOrdenCompra::muestraOrden()
 {
     const OrdenCompra::Orden& o = orden_;
     lblFolioSol->setText(o.solicitud > 0 ? QString::number(o.solicitud) : QString());
-    lblFechaSol->setText(o.fechaSolicitud.isValid() ? o.fechaSolicitud.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    lblFechaSol->setText(o.fechaSolicitud.isValid() ? o.fechaSolicitud.toString(QStringLiteral("dd/MM/yyyy"))
+                                                    : QString());
     lblUsoEn->setText(o.usoEn);
     lblPersonaSol->setText(o.personaSol);
     lblDireccion->setText(o.direccion);

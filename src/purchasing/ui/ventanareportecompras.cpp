@@ -59,9 +59,11 @@ D::Caja productos()
 
 D::Grupo ordenSolicitudes()
 {
-    return {QStringLiteral("opOrdenadoPor"), QStringLiteral("Ordenado por"),
-            {QStringLiteral("Folio"), QStringLiteral("Fecha"), QStringLiteral("Cuenta"), QStringLiteral("Centro de costo"),
-             QStringLiteral("Dirección/Deparatmento"), QStringLiteral("Tipo de Solicitud")}};
+    return {QStringLiteral("opOrdenadoPor"),
+            QStringLiteral("Ordenado por"),
+            {QStringLiteral("Folio"), QStringLiteral("Fecha"), QStringLiteral("Cuenta"),
+             QStringLiteral("Centro de costo"), QStringLiteral("Dirección/Deparatmento"),
+             QStringLiteral("Tipo de Solicitud")}};
 }
 
 D::Casilla saltoTipo()
@@ -147,15 +149,17 @@ const QList<DefinicionReporte>& DefinicionesReportesCompras()
             d.trampaListado = true;
             d.focoImprimir = false;
             d.fechas = D::Fechas::InicioMes;
-            d.cajas = {{QStringLiteral("sText1_0"), QStringLiteral("Ordenes de compra"),
-                        QStringLiteral("Folios de las órdenes: rangos con guión o separados por coma, Nada = todas."), 40},
-                       {QStringLiteral("txtProv"), QStringLiteral("Proveedores"),
-                        QStringLiteral("Claves de proveedor: rangos con guión o separadas por coma, Nada = todos."), 40}};
+            d.cajas = {
+                {QStringLiteral("sText1_0"), QStringLiteral("Ordenes de compra"),
+                 QStringLiteral("Folios de las órdenes: rangos con guión o separados por coma, Nada = todas."), 40},
+                {QStringLiteral("txtProv"), QStringLiteral("Proveedores"),
+                 QStringLiteral("Claves de proveedor: rangos con guión o separadas por coma, Nada = todos."), 40}};
             // The four states the report knows, "NO Surtidas" first chosen: printing at once lists
             // the month's orders with nothing received.
-            d.grupos = {{QStringLiteral("Option1"), QStringLiteral("Órdenes de Compra"),
-                         {QStringLiteral("TODAS"), QStringLiteral("NO Surtidas"), QStringLiteral("Surtidas Parcialmente"),
-                          QStringLiteral("Surtidas Totalmente")},
+            d.grupos = {{QStringLiteral("Option1"),
+                         QStringLiteral("Órdenes de Compra"),
+                         {QStringLiteral("TODAS"), QStringLiteral("NO Surtidas"),
+                          QStringLiteral("Surtidas Parcialmente"), QStringLiteral("Surtidas Totalmente")},
                          1}};
             l << d;
         }
@@ -233,7 +237,8 @@ const QList<DefinicionReporte>& DefinicionesReportesCompras()
             d.fechas = D::Fechas::InicioMes;
             d.almacen = d.segmentosCuenta = d.segmentosCCosto = true;
             d.cajas = {productos()};
-            d.grupos = {{QStringLiteral("opTramites"), QStringLiteral("Tiempos de gestión"),
+            d.grupos = {{QStringLiteral("opTramites"),
+                         QStringLiteral("Tiempos de gestión"),
                          {QStringLiteral("Si"), QStringLiteral("No")}},
                         ordenSolicitudes()};
             l << d;
@@ -291,7 +296,8 @@ const QList<DefinicionReporte>& DefinicionesReportesCompras()
             d.reporte = Reporte::CuentaCCosto;
             d.focoImprimir = false;
             d.segmentosCuenta = d.segmentosCCosto = true;
-            d.grupos = {{QStringLiteral("OrdenxCuenta"), QStringLiteral("ORDENAR POR"),
+            d.grupos = {{QStringLiteral("OrdenxCuenta"),
+                         QStringLiteral("ORDENAR POR"),
                          {QStringLiteral("Cuenta, Centro de Costo, Fecha de Generación"),
                           QStringLiteral("Centro de Costo, Cuenta, Fecha de Generación")}}};
             l << d;
@@ -304,12 +310,15 @@ const QList<DefinicionReporte>& DefinicionesReportesCompras()
             d.focoImprimir = false;
             d.cajas = {{QStringLiteral("txtCuenta_0"), QStringLiteral("Cuentas de mayor"),
                         QStringLiteral("Cuentas de mayor: rangos con guión o separadas por coma, Nada = todas."), 40}};
-            d.grupos = {{QStringLiteral("OpFechaDe"), QStringLiteral("POR FECHA"),
-                         {QStringLiteral("de Elaboracion"), QStringLiteral("de Liberacion"), QStringLiteral("de Pago")}},
-                        {QStringLiteral("OpEstado"), QStringLiteral("ELABORADAS"),
-                         {QStringLiteral("No Liberadas"), QStringLiteral("Liberadas"), QStringLiteral("No Pagadas"),
-                          QStringLiteral("Pagadas"), QStringLiteral("Todas")},
-                         4}};
+            d.grupos = {
+                {QStringLiteral("OpFechaDe"),
+                 QStringLiteral("POR FECHA"),
+                 {QStringLiteral("de Elaboracion"), QStringLiteral("de Liberacion"), QStringLiteral("de Pago")}},
+                {QStringLiteral("OpEstado"),
+                 QStringLiteral("ELABORADAS"),
+                 {QStringLiteral("No Liberadas"), QStringLiteral("Liberadas"), QStringLiteral("No Pagadas"),
+                  QStringLiteral("Pagadas"), QStringLiteral("Todas")},
+                 4}};
             l << d;
         }
         {
@@ -322,9 +331,11 @@ const QList<DefinicionReporte>& DefinicionesReportesCompras()
             d.cajas = {productos()};
             d.casillas = {{QStringLiteral("ChkDetalle"), QStringLiteral("Detalle de Salidas")},
                           {QStringLiteral("chkImportesSalidas"), QStringLiteral("Incluir importes de Salidas")}};
-            d.grupos = {{QStringLiteral("opSolicitados"), QStringLiteral("Tipo"),
+            d.grupos = {{QStringLiteral("opSolicitados"),
+                         QStringLiteral("Tipo"),
                          {QStringLiteral("Solicitados"), QStringLiteral("Comprados")}},
-                        {QStringLiteral("OpOrdenadoPor"), QStringLiteral("Ordenado por"),
+                        {QStringLiteral("OpOrdenadoPor"),
+                         QStringLiteral("Ordenado por"),
                          {QStringLiteral("Cuenta/Producto"), QStringLiteral("Centro de Costo/Producto"),
                           QStringLiteral("Producto/Centro de Costo")}}};
             l << d;
@@ -337,10 +348,12 @@ const QList<DefinicionReporte>& DefinicionesReportesCompras()
             d.focoImprimir = false;
             d.fechas = D::Fechas::Vacias;
             d.etapas = true;
-            d.cajas = {{QStringLiteral("txtProv"), QStringLiteral("Proveedor"), QStringLiteral("Clave del Proveedor"), 6},
-                       {QStringLiteral("txtOC"), QStringLiteral("Orden de C"),
-                        QStringLiteral("No. de Orden de Compra (0 para mostrar todas)"), 6}};
-            d.grupos = {{QStringLiteral("optTipoEt"), QStringLiteral("ETAPAS Y ESTADOS"),
+            d.cajas = {
+                {QStringLiteral("txtProv"), QStringLiteral("Proveedor"), QStringLiteral("Clave del Proveedor"), 6},
+                {QStringLiteral("txtOC"), QStringLiteral("Orden de C"),
+                 QStringLiteral("No. de Orden de Compra (0 para mostrar todas)"), 6}};
+            d.grupos = {{QStringLiteral("optTipoEt"),
+                         QStringLiteral("ETAPAS Y ESTADOS"),
                          {QStringLiteral("Todas las etapas y estados"), QStringLiteral("Especificar etapa y estado")}}};
             l << d;
         }
@@ -352,11 +365,12 @@ const QList<DefinicionReporte>& DefinicionesReportesCompras()
             d.focoImprimir = false;
             d.fechas = D::Fechas::Vacias;
             d.direccion = d.subDireccion = d.departamento = true;
-            d.cajas = {{QStringLiteral("txtProv"), QStringLiteral("Proveedor"), QStringLiteral("Clave del Proveedor"), 6},
-                       {QStringLiteral("txtOC"), QStringLiteral("Orden de C"),
-                        QStringLiteral("No. de Orden de Compra (poner 0 ó vacío para mostrar todas)"), 6},
-                       {QStringLiteral("txtNFact"), QStringLiteral("Número de  Factura"),
-                        QStringLiteral("No. de Factura (Poner 0 ó vacío para mostrar todas)"), 6}};
+            d.cajas = {
+                {QStringLiteral("txtProv"), QStringLiteral("Proveedor"), QStringLiteral("Clave del Proveedor"), 6},
+                {QStringLiteral("txtOC"), QStringLiteral("Orden de C"),
+                 QStringLiteral("No. de Orden de Compra (poner 0 ó vacío para mostrar todas)"), 6},
+                {QStringLiteral("txtNFact"), QStringLiteral("Número de  Factura"),
+                 QStringLiteral("No. de Factura (Poner 0 ó vacío para mostrar todas)"), 6}};
             l << d;
         }
         {
@@ -407,9 +421,9 @@ VentanaReporteCompras::VentanaReporteCompras(DefinicionReporte definicion, QWidg
     int fila = 0;
     if (def_.segundasFechas) {
         txtFechaINICan = CajaFiltro(propios, QStringLiteral("txtFechaINICan"), 10,
-                                     QStringLiteral("Fecha inicial de cancelación, Nada = desde la primer fecha."));
+                                    QStringLiteral("Fecha inicial de cancelación, Nada = desde la primer fecha."));
         txtFechaFINCan = CajaFiltro(propios, QStringLiteral("txtFechaFINCan"), 10,
-                                     QStringLiteral("Fecha final de cancelación, Nada = hasta hoy."));
+                                    QStringLiteral("Fecha final de cancelación, Nada = hasta hoy."));
         rejilla->addWidget(new QLabel(QStringLiteral("Cancelación del"), propios), fila, 0);
         auto* dos = new QHBoxLayout;
         dos->addWidget(txtFechaINICan);
@@ -504,7 +518,8 @@ VentanaReporteCompras::VentanaReporteCompras(DefinicionReporte definicion, QWidg
             break;
         }
     }
-    for (QCheckBox* c : filtro->Check1) c->installEventFilter(this);
+    for (QCheckBox* c : filtro->Check1)
+        c->installEventFilter(this);
 
     connect(btnIMPRIMIR, &chameleonButton::Click, this, [this] { btnIMPRIMIR_Click(); });
     connect(btnSALIR, &chameleonButton::Click, this, [this] { CierraVentana(this); });
@@ -667,7 +682,8 @@ void VentanaReporteCompras::creaSegmentos(QWidget* padre, QGridLayout* rejilla, 
     if (mascara.isEmpty()) {
         // The clerk learns why the window has no boxes to narrow by (it then prints unnarrowed).
         if (!sinMascaraMostrado_)
-            MsgBox(QStringLiteral("No hay conexion a contabilidad o la estructura de la Cuenta es Incorreta"), vbOKOnly);
+            MsgBox(QStringLiteral("No hay conexion a contabilidad o la estructura de la Cuenta es Incorreta"),
+                   vbOKOnly);
         sinMascaraMostrado_ = true;
         return;
     }
@@ -823,13 +839,17 @@ ReportesCompras::Filtros VentanaReporteCompras::FiltrosActuales() const
     for (sText* unidad : {filtro->txtClaveDire, filtro->txtClaveSubDire, filtro->txtClaveDepa})
         if (unidad) f.textos.insert(unidad->objectName(), unidad->text());
     if (stxtCES_2) f.textos.insert(stxtCES_2->objectName(), stxtCES_2->text());
-    for (QLineEdit* c : txtCuenta) f.cuentas << c->text();
-    for (QLineEdit* c : txtCCostos) f.ccostos << c->text();
-    for (int i = 0; i < txtBanco.size(); ++i) f.textos.insert(txtBanco.at(i)->objectName(), txtBanco.at(i)->text());
+    for (QLineEdit* c : txtCuenta)
+        f.cuentas << c->text();
+    for (QLineEdit* c : txtCCostos)
+        f.ccostos << c->text();
+    for (int i = 0; i < txtBanco.size(); ++i)
+        f.textos.insert(txtBanco.at(i)->objectName(), txtBanco.at(i)->text());
     if (txtEtapa) f.textos.insert(txtEtapa->objectName(), txtEtapa->currentText());
     if (txtEstado) f.textos.insert(txtEstado->objectName(), txtEstado->currentText());
     if (filtro->lblNomTitDire) f.nombreDireccion = filtro->lblNomTitDire->text();
-    for (auto it = cajas.cbegin(); it != cajas.cend(); ++it) f.textos.insert(it.key(), it.value()->text());
+    for (auto it = cajas.cbegin(); it != cajas.cend(); ++it)
+        f.textos.insert(it.key(), it.value()->text());
     if (const sText* hasta = cajas.value(QStringLiteral("txtClaveDepa_2")))
         f.departamentoHasta = MenuModulo::ValLargo(hasta->text());
     for (auto it = casillas.cbegin(); it != casillas.cend(); ++it)

@@ -33,7 +33,7 @@ struct DefinicionReporte {
         QString nombre, etiqueta, pista;
         int ancho = 10;
         QString valor = QString(); // the text it opens with
-        bool numerica = false; // digits only
+        bool numerica = false;     // digits only
     };
     struct Casilla {
         QString nombre, texto;
@@ -45,27 +45,27 @@ struct DefinicionReporte {
         QStringList opciones;
         int elegida = 0; // the option chosen when the window opens
     };
-    QString ventana;            // the window's name, its dispatcher key
-    QString titulo;             // its caption
+    QString ventana; // the window's name, its dispatcher key
+    QString titulo;  // its caption
     ReportesCompras::Reporte reporte{};
-    bool tipos = false;         // Check1(1) to Check1(5)
-    bool nombresEmpresa = false; // the company's type names on the type boxes
-    bool direccion = false;     // the directorate box
-    bool departamento = false;  // and the department box with it
-    bool subDireccion = false;  // and the sub-directorate box between them
-    bool almacen = false;       // stxtCES_2: the warehouse, the first one when the window opens
-    bool segmentosCuenta = false; // txtCuenta_i, one per level of the account mask
+    bool tipos = false;                                // Check1(1) to Check1(5)
+    bool nombresEmpresa = false;                       // the company's type names on the type boxes
+    bool direccion = false;                            // the directorate box
+    bool departamento = false;                         // and the department box with it
+    bool subDireccion = false;                         // and the sub-directorate box between them
+    bool almacen = false;                              // stxtCES_2: the warehouse, the first one when the window opens
+    bool segmentosCuenta = false;                      // txtCuenta_i, one per level of the account mask
     QString etiquetaCuenta = QStringLiteral("Cuenta"); // the caption beside them
-    bool segmentosCCosto = false; // txtCCostos_i, one per level of the cost-centre mask
+    bool segmentosCCosto = false;                      // txtCCostos_i, one per level of the cost-centre mask
     bool segmentosBanco = false; // txtBanco_i, one per level of the account mask, for a bank account
     QString etiquetaBanco = QStringLiteral("BANCO"); // read into Filtros::textos as "txtBanco_i"
-    bool etapas = false;        // the stage and state lists of the cheque stages (optTipoEt)
-    bool productos = false;     // its boxes txtproducto_1 and _2 are a product range with lookups
-    bool conFechas = true;      // the date boxes
+    bool etapas = false;                             // the stage and state lists of the cheque stages (optTipoEt)
+    bool productos = false;                          // its boxes txtproducto_1 and _2 are a product range with lookups
+    bool conFechas = true;                           // the date boxes
     Fechas fechas = Fechas::Hoy;
     bool segundasFechas = false; // frmRepOCCanceladas: the cancellation dates
-    bool focoImprimir = true;   // activation gives the focus to Imprimir
-    bool trampaListado = false; // the listing windows report errors by number
+    bool focoImprimir = true;    // activation gives the focus to Imprimir
+    bool trampaListado = false;  // the listing windows report errors by number
     // A report of another area on this frame: printed instead of `reporte` when set.
     ReportesCompras::CuerpoReporte cuerpo;
     QList<Caja> cajas;
@@ -136,7 +136,7 @@ private:
     DefinicionReporte def_;
     ReportesCompras::Marco marco_;
     bool sinTipoMostrado_ = false;
-    bool inicioAceptado_ = false; // the start product was found
+    bool inicioAceptado_ = false;  // the start product was found
     bool saltaValidacion_ = false; // the next product check does nothing (a message of its own is up)
     bool mostrada_ = false;
     bool sinMascaraMostrado_ = false;

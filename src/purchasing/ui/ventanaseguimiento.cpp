@@ -58,9 +58,15 @@ sText* llaveSeg(QWidget* padre, const char* nombre)
     return t;
 }
 
-QString importeSeguimiento(const Decimal& d) { return printmask::formatoNumero(d, u"#,##0.00"); }
+QString importeSeguimiento(const Decimal& d)
+{
+    return printmask::formatoNumero(d, u"#,##0.00");
+}
 
-QString diaCorto(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+QString diaCorto(const QDate& d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
 
 } // namespace
 
@@ -96,7 +102,8 @@ VentanaSeguimiento::VentanaSeguimiento(Ventana ventana, QWidget* parent)
     txtGRUPO = llaveSeg(orden, "txtGRUPO");
     txtNUMERO = llaveSeg(orden, "txtNUMERO");
     lblCotizacion = datoSeg(orden, "lblCotizacion", 110);
-    auto* etiquetaFolio = new QLabel(productos ? QStringLiteral("&Folio Orden") : QStringLiteral("&Orden Compra"), orden);
+    auto* etiquetaFolio =
+        new QLabel(productos ? QStringLiteral("&Folio Orden") : QStringLiteral("&Orden Compra"), orden);
     etiquetaFolio->setBuddy(txtOrdenCompra);
     o->addWidget(etiquetaFolio, 0, 0);
     o->addWidget(txtOrdenCompra, 0, 1);
@@ -227,17 +234,28 @@ void VentanaSeguimiento::preparaRejilla()
 {
     const bool productos = vista_.ventana == Ventana::CancelacionProductos;
     const QStringList titulos =
-        productos ? QStringList{QStringLiteral("Código Prod."), QStringLiteral("D e s c r i p c i ó n"),
-                                QStringLiteral("Pendiente"), QStringLiteral("Unidad"), QStringLiteral("Marca"),
-                                QStringLiteral("T.Ent"), QStringLiteral("P.Unitario"), QStringLiteral("Importe"),
-                                QStringLiteral("C"), QStringLiteral("Impuesto"), QStringLiteral("Total"),
-                                QStringLiteral("CvePresup"), QStringLiteral("Estatus"), QStringLiteral("%IVA"),
+        productos ? QStringList{QStringLiteral("Código Prod."),
+                                QStringLiteral("D e s c r i p c i ó n"),
+                                QStringLiteral("Pendiente"),
+                                QStringLiteral("Unidad"),
+                                QStringLiteral("Marca"),
+                                QStringLiteral("T.Ent"),
+                                QStringLiteral("P.Unitario"),
+                                QStringLiteral("Importe"),
+                                QStringLiteral("C"),
+                                QStringLiteral("Impuesto"),
+                                QStringLiteral("Total"),
+                                QStringLiteral("CvePresup"),
+                                QStringLiteral("Estatus"),
+                                QStringLiteral("%IVA"),
                                 QStringLiteral("CantidadX")}
                   : QStringList{QStringLiteral("Código Prod."), QStringLiteral("D e s c r i p c i ó n"),
-                                QStringLiteral("Cantidad"), QStringLiteral("Unidad"), QStringLiteral("Marca"),
-                                QStringLiteral("T.Ent"), QStringLiteral("P.Unitario"), QStringLiteral("Importe"),
-                                QStringLiteral("CvePresup"), QStringLiteral("Impuesto"), QStringLiteral("Total"),
-                                QStringLiteral("Estatus"), QStringLiteral("%IVA"), QStringLiteral("CantidadX")};
+                                QStringLiteral("Cantidad"),     QStringLiteral("Unidad"),
+                                QStringLiteral("Marca"),        QStringLiteral("T.Ent"),
+                                QStringLiteral("P.Unitario"),   QStringLiteral("Importe"),
+                                QStringLiteral("CvePresup"),    QStringLiteral("Impuesto"),
+                                QStringLiteral("Total"),        QStringLiteral("Estatus"),
+                                QStringLiteral("%IVA"),         QStringLiteral("CantidadX")};
     const int visibles = productos ? 9 : 8;
     const int anchos[] = {1320, 4305, 1005, 705, 795, 600, 915, 1110, 555};
     FG->setCols(int(titulos.size()));
@@ -387,11 +405,11 @@ void VentanaSeguimiento::muestraRenglon(int indice)
     FG->setTextMatrix(fila, 3, r.unidad);
     FG->setTextMatrix(fila, 4, r.marca);
     FG->setTextMatrix(fila, 5, r.tiempoEntrega.toString());
-    FG->setTextMatrix(fila, 6,
-                      perfil_.precioConFormato
-                          ? printmask::formatoNumero(r.precio, Parametros.PAR_DecimalesRedondeo == 2 ? u"#,##0.00"
-                                                                                                     : u"#,##0.0000")
-                          : r.precio.toString());
+    FG->setTextMatrix(
+        fila, 6,
+        perfil_.precioConFormato
+            ? printmask::formatoNumero(r.precio, Parametros.PAR_DecimalesRedondeo == 2 ? u"#,##0.00" : u"#,##0.0000")
+            : r.precio.toString());
     FG->setTextMatrix(fila, 7, importeSeguimiento(r.importe));
     FG->setTextMatrix(fila, 9, r.impuesto.toString());
     FG->setTextMatrix(fila, 10, r.total.toString());
@@ -437,9 +455,7 @@ void VentanaSeguimiento::LimpiaForma(bool conFolio)
     for (QLabel* l : {lblCotizacion, lblFolioSol, lblFechaSol, lblUsoEn, lblPersonaSol, lblDIRECCION, lblSubTOTAL,
                       lblImpuesto, lblTOTAL, lblProveedor, lblAlmacen})
         l->clear();
-    lblFechaOrdenCompra->setText(ventana == Ventana::CancelacionProductos
-                                     ? diaCorto(QDate::currentDate())
-                                     : QString());
+    lblFechaOrdenCompra->setText(ventana == Ventana::CancelacionProductos ? diaCorto(QDate::currentDate()) : QString());
     Option1.at(2)->setChecked(true);
     Option2[1]->setChecked(true);
     for (int i = 1; i <= 5; ++i)
@@ -449,7 +465,8 @@ void VentanaSeguimiento::LimpiaForma(bool conFolio)
     FG->setTopRow(1);
     for (int r = 1; r < FG->Rows(); ++r)
         for (int c = 0; c < FG->Cols(); ++c)
-            FG->setTextMatrix(r, c, c == 8 && ventana == Ventana::CancelacionProductos ? QStringLiteral("0") : QString());
+            FG->setTextMatrix(r, c,
+                              c == 8 && ventana == Ventana::CancelacionProductos ? QStringLiteral("0") : QString());
     FG->setRows(ventana == Ventana::CancelacionProductos ? 1 : kRenglonesSeguimiento + 1);
     if (ventana == Ventana::CancelacionProductos) FG->setEnabled(false);
     alLimpiar();

@@ -31,7 +31,7 @@ public:
     const SeguimientoOrden::Vista& vista() const { return vista_; }
 
     QLabel* Encabezado = nullptr;
-    sText* txtOrdenCompra = nullptr; // the line cancellation's txtFolioORDEN
+    sText* txtOrdenCompra = nullptr;       // the line cancellation's txtFolioORDEN
     QLabel* lblFechaOrdenCompra = nullptr; // the line cancellation's lblFechaELAB
     sText* txtConsecutivo = nullptr;
     sText* txtGRUPO = nullptr;

@@ -157,8 +157,8 @@ sText* CajaAlmacen(QWidget* padre, QLabel* nombre)
     caja->setMaximumWidth(caja->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
     caja->setPista(QStringLiteral("Clave del almacén."));
     caja->setCatalogo(
-        {QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"), true, 4},
-        nombre, QStringLiteral("Almacenes"));
+        {QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"), true, 4}, nombre,
+        QStringLiteral("Almacenes"));
     caja->setFiltro(QStringLiteral("EMP_Clave = ?"), {gEmpClave});
     nombre->setObjectName(QStringLiteral("lblAlmacen"));
     nombre->setFrameShape(QFrame::StyledPanel);

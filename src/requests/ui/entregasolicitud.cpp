@@ -10,8 +10,7 @@ namespace talvero::EntregaSolicitud {
 
 Solmaterial* VentanaSolicitud()
 {
-    if (!Despachador::AbreVentana(QLatin1String(kVentanaSolicitud), {}, Despachador::Modo::AlFrente))
-        return nullptr;
+    if (!Despachador::AbreVentana(QLatin1String(kVentanaSolicitud), {}, Despachador::Modo::AlFrente)) return nullptr;
     return qobject_cast<Solmaterial*>(Despachador::VentanaAbierta(QLatin1String(kVentanaSolicitud)));
 }
 
@@ -40,8 +39,7 @@ bool MuestraInhabilitada(qint32 folio, const QString& codigo)
 bool AbreCotizacion(qint32 folio)
 {
     return Despachador::AbreVentana(QLatin1String(kVentanaCotizacion),
-                                    {{QStringLiteral("txtConsecutivo"), folio, false}},
-                                    Despachador::Modo::AlFrente);
+                                    {{QStringLiteral("txtConsecutivo"), folio, false}}, Despachador::Modo::AlFrente);
 }
 
 } // namespace talvero::EntregaSolicitud

@@ -58,8 +58,7 @@ void PintaCasilla(QCheckBox* casilla, bool conFoco)
     casilla->setPalette(p);
 }
 
-FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent)
-    : QWidget(parent), config_(std::move(config))
+FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent) : QWidget(parent), config_(std::move(config))
 {
     auto* marco = new QGroupBox(config_.titulo, this);
     auto* raiz = new QVBoxLayout(this);
@@ -72,7 +71,7 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent)
     if (config_.solicitud) {
         TxtSolicitud =
             CajaFiltro(marco, QStringLiteral("TxtSolicitud"), 8,
-                 QStringLiteral("Número de solicitud, Nada y Enter = todas las que cumplan el filtro."));
+                       QStringLiteral("Número de solicitud, Nada y Enter = todas las que cumplan el filtro."));
         TxtSolicitud->setEdit(1);
         unidad->addWidget(new QLabel(config_.etiquetaSolicitud, marco), fila, 0);
         unidad->addWidget(TxtSolicitud, fila++, 1);
@@ -81,9 +80,9 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent)
         txtClaveDire = CajaFiltro(marco, QStringLiteral("txtClaveDire"), 4, config_.pistaDireccion);
         txtClaveDire->setEdit(1);
         lblNomTitDire = nombre(marco, QStringLiteral("lblNomTitDire"));
-        txtClaveDire->setCatalogo({QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"),
-                                   QStringLiteral("DYD_NombreDD"), true, 4},
-                                  lblNomTitDire, QStringLiteral("Direcciones"));
+        txtClaveDire->setCatalogo(
+            {QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"), true, 4},
+            lblNomTitDire, QStringLiteral("Direcciones"));
         txtClaveDire->setFiltro(QStringLiteral("DYD_ClaveDepa = 0"));
         auto* etiqueta = new QLabel(config_.etiquetaDireccion, marco);
         etiqueta->setObjectName(QStringLiteral("Label14"));
@@ -120,8 +119,8 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent)
         unidad->addWidget(lblNomTitDepa, fila++, 2);
     }
     if (config_.agrupador) {
-        txtAgrupador = CajaFiltro(marco, QStringLiteral("txtAgrupador"), 4,
-                            QStringLiteral("Clave del agrupador, Nada = todos."));
+        txtAgrupador =
+            CajaFiltro(marco, QStringLiteral("txtAgrupador"), 4, QStringLiteral("Clave del agrupador, Nada = todos."));
         txtAgrupador->setEdit(1);
         lblNomAgrupador = nombre(marco, QStringLiteral("lblNomAgrupador"));
         txtAgrupador->setCatalogo({QStringLiteral("GEN_AgrupadorProducto"), QStringLiteral("AGP_Clave"),
@@ -171,9 +170,9 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent)
     int renglon = 0;
     if (config_.fechas) {
         txtFechaINI = CajaFiltro(marco, QStringLiteral("txtFechaINI"), 10,
-                           QStringLiteral("Fecha inicial, Nada y Enter = desde la primer fecha."));
+                                 QStringLiteral("Fecha inicial, Nada y Enter = desde la primer fecha."));
         txtFechaFIN = CajaFiltro(marco, QStringLiteral("txtFechaFIN"), 10,
-                           QStringLiteral("Fecha final, Nada y Enter = hasta la última fecha."));
+                                 QStringLiteral("Fecha final, Nada y Enter = hasta la última fecha."));
         derecha->addWidget(new QLabel(config_.etiquetaFechas, marco), renglon, 0);
         derecha->addWidget(new QLabel(config_.etiquetaDel, marco), renglon, 1);
         derecha->addWidget(txtFechaINI, renglon, 2);
@@ -182,9 +181,9 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent)
     }
     if (config_.horas) {
         txtHoraINI = CajaFiltro(marco, QStringLiteral("txtHoraINI"), 5,
-                          QStringLiteral("Hora inicial, Nada y Enter = desde la primer hora."));
+                                QStringLiteral("Hora inicial, Nada y Enter = desde la primer hora."));
         txtHoraFIN = CajaFiltro(marco, QStringLiteral("txtHoraFIN"), 5,
-                          QStringLiteral("Hora final, Nada y Enter = hasta la última hora."));
+                                QStringLiteral("Hora final, Nada y Enter = hasta la última hora."));
         derecha->addWidget(new QLabel(QStringLiteral("Hora..."), marco), renglon, 0);
         derecha->addWidget(new QLabel(QStringLiteral("de las"), marco), renglon, 1);
         derecha->addWidget(txtHoraINI, renglon, 2);
@@ -203,13 +202,13 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent)
     }
     if (config_.persona) {
         txtClavePERSONA = CajaFiltro(marco, QStringLiteral("txtClavePERSONA"), 3,
-                               QStringLiteral("Clave de la persona de 1 a 999, Nada y enter = Todas"));
+                                     QStringLiteral("Clave de la persona de 1 a 999, Nada y enter = Todas"));
         txtClavePERSONA->setEdit(1);
         lblPERSONA = nombre(marco, QStringLiteral("lblPERSONA"));
         lblPERSONA->setMinimumWidth(200);
-        txtClavePERSONA->setCatalogo({QStringLiteral("COM_PersonalCOMPRAS"), QStringLiteral("PCO_Clave"),
-                                      QStringLiteral("PCO_Nombre"), true, 3},
-                                     lblPERSONA, QStringLiteral("Personal de compras"));
+        txtClavePERSONA->setCatalogo(
+            {QStringLiteral("COM_PersonalCOMPRAS"), QStringLiteral("PCO_Clave"), QStringLiteral("PCO_Nombre"), true, 3},
+            lblPERSONA, QStringLiteral("Personal de compras"));
         txtClavePERSONA->setFiltro(QStringLiteral("PCO_Clave <> 0 AND PCO_Tipo = 1"));
         derecha->addWidget(new QLabel(config_.etiquetaPersona, marco), renglon++, 0, 1, 5);
         derecha->addWidget(txtClavePERSONA, renglon, 0, 1, 2);
@@ -255,13 +254,11 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent)
         }
 
     if (txtClaveDire) connect(txtClaveDire, &sText::LostFocus, this, &FiltroSolicitudes::dejaDireccion);
-    if (txtClaveSubDire)
-        connect(txtClaveSubDire, &sText::LostFocus, this, &FiltroSolicitudes::dejaSubDireccion);
+    if (txtClaveSubDire) connect(txtClaveSubDire, &sText::LostFocus, this, &FiltroSolicitudes::dejaSubDireccion);
     if (txtClaveDepa) connect(txtClaveDepa, &sText::GotFocus, this, &FiltroSolicitudes::entraDepartamento);
     if (txtFechaINI && config_.vaciaFinSinInicio)
         connect(txtFechaINI, &sText::LostFocus, this, [this] {
-            if (!TextosSolicitud::FechaPresente(Desde()) && Desde() != QDate(2000, 1, 1))
-                txtFechaFIN->clear();
+            if (!TextosSolicitud::FechaPresente(Desde()) && Desde() != QDate(2000, 1, 1)) txtFechaFIN->clear();
         });
     if (txtHoraINI)
         connect(txtHoraINI, &sText::LostFocus, this, [this] {
@@ -304,8 +301,7 @@ void FiltroSolicitudes::AplicaNombresEmpresa()
     pon(findChild<QLabel*>(QStringLiteral("Label2")), Parametros.EMP_NombreSubDireccion);
     pon(findChild<QLabel*>(QStringLiteral("Label3")), Parametros.EMP_NombreDepartamento);
     const QStringList tipos{Parametros.EMP_NombreSMSTipoOrdinaria, Parametros.EMP_NombreSMSTipoUrgente,
-                            Parametros.EMP_NombreSMSTipoContrato,
-                            Parametros.EMP_NombreSMSTipoAsignadaOrdinaria,
+                            Parametros.EMP_NombreSMSTipoContrato, Parametros.EMP_NombreSMSTipoAsignadaOrdinaria,
                             Parametros.EMP_NombreSMSTipoAsignadaUrgente};
     for (int k = 1; k <= 5; ++k)
         pon(Check1.value(k), tipos.at(k - 1));

@@ -44,14 +44,13 @@ VentanaConcentradoSMS::VentanaConcentradoSMS(Uso uso, QWidget* parent) : QWidget
     txtConsecutivo->setMaxLength(9);
     txtConsecutivo->setEdit(1);
     txtConsecutivo->setPista(QStringLiteral("Folio de la solicitud del concentrado."));
-    txtConsecutivo->setMaximumWidth(
-        txtConsecutivo->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 16);
+    txtConsecutivo->setMaximumWidth(txtConsecutivo->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 16);
     lblFechaCaptura = campo(this, QStringLiteral("lblFechaCaptura"));
     lblObservaciones = campo(this, QStringLiteral("lblObservaciones"));
     lblObservaciones->setMinimumHeight(3 * lblObservaciones->fontMetrics().height());
     lblObservaciones->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblFechaCaptura->setMaximumWidth(
-        lblFechaCaptura->fontMetrics().horizontalAdvance(QStringLiteral("00/Mmm/0000")) + 16);
+    lblFechaCaptura->setMaximumWidth(lblFechaCaptura->fontMetrics().horizontalAdvance(QStringLiteral("00/Mmm/0000")) +
+                                     16);
     auto* datos = new QGridLayout;
     datos->addWidget(new QLabel(QStringLiteral("Consecutivo SMS"), this), 0, 0);
     datos->addWidget(txtConsecutivo, 0, 1);
@@ -110,9 +109,9 @@ bool VentanaConcentradoSMS::btnIMPRIMIR_Click()
 
 Concentrado::Cancelacion VentanaConcentradoSMS::btnPROCESAR_Click()
 {
-    const Concentrado::Cancelacion r = conErrores(
-        [&] { return Concentrado::Cancela(gCnn, folio(), txtConsecutivo->text().trimmed(), windowTitle()); },
-        Concentrado::Cancelacion::Fallo);
+    const Concentrado::Cancelacion r =
+        conErrores([&] { return Concentrado::Cancela(gCnn, folio(), txtConsecutivo->text().trimmed(), windowTitle()); },
+                   Concentrado::Cancelacion::Fallo);
     if (r == Concentrado::Cancelacion::Cancelada) {
         lblFechaCaptura->clear();
         lblObservaciones->clear();

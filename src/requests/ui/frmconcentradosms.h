@@ -42,17 +42,13 @@ private:
 class frmImpresionConcentradoSMS : public VentanaConcentradoSMS {
     Q_OBJECT
 public:
-    explicit frmImpresionConcentradoSMS(QWidget* parent = nullptr)
-        : VentanaConcentradoSMS(Uso::Impresion, parent)
-    {
-    }
+    explicit frmImpresionConcentradoSMS(QWidget* parent = nullptr) : VentanaConcentradoSMS(Uso::Impresion, parent) {}
 };
 
 class frmCancelacionConcentradoSMS : public VentanaConcentradoSMS {
     Q_OBJECT
 public:
-    explicit frmCancelacionConcentradoSMS(QWidget* parent = nullptr)
-        : VentanaConcentradoSMS(Uso::Cancelacion, parent)
+    explicit frmCancelacionConcentradoSMS(QWidget* parent = nullptr) : VentanaConcentradoSMS(Uso::Cancelacion, parent)
     {
     }
 };

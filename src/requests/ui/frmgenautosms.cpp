@@ -37,8 +37,7 @@ QWidget* marcoDe(QWidget* w)
     return padre && padre->inherits("QMdiSubWindow") ? padre : w;
 }
 
-void cabecera(FlexGrid* fg, const QStringList& titulos, const QList<int>& alineaciones,
-              const QList<int>& anchos)
+void cabecera(FlexGrid* fg, const QStringList& titulos, const QList<int>& alineaciones, const QList<int>& anchos)
 {
     fg->setCols(int(titulos.size()));
     fg->setRows(1);
@@ -127,8 +126,7 @@ void frmGenAutoSMS::initGrid()
     cabecera(FG,
              {QStringLiteral("Sol. Auto."), QStringLiteral("Para Uso En"), QStringLiteral("Linea"),
               QStringLiteral("Generar")},
-             {flexAlignRightCenter, flexAlignCenterCenter, flexAlignCenterCenter, 0},
-             {1000, 2600, 2600, 800});
+             {flexAlignRightCenter, flexAlignCenterCenter, flexAlignCenterCenter, 0}, {1000, 2600, 2600, 800});
     FG->setColDataType(ColGenerar, flexDTBoolean);
     FG->setEditable(true);
     btnMostrar->setEnabled(false);
@@ -160,10 +158,9 @@ bool frmGenAutoSMS::btnGenerar_Click()
     }
     if (huboGeneradas_ &&
         MsgBox(
-            QStringLiteral(
-                "¿Desea volver a generar la lista de solicitudes por Reorden? Al hacer esto se generará un "
-                "reporde de los productos que no se incluyeron en el actual proceso de solicitud "
-                "automática por reorden."),
+            QStringLiteral("¿Desea volver a generar la lista de solicitudes por Reorden? Al hacer esto se generará un "
+                           "reporde de los productos que no se incluyeron en el actual proceso de solicitud "
+                           "automática por reorden."),
             vbYesNo + vbQuestion) != vbYes)
         return false;
     QList<Reorden::PreSolicitud> lista;
@@ -177,9 +174,8 @@ bool frmGenAutoSMS::btnGenerar_Click()
     procesoIniciado_ = true;
     initGrid();
     if (lista.isEmpty()) {
-        MsgBox(QStringLiteral(
-                   "No se encontraron productos con existencia menor o igual al punto de Reorden.\r\nNo se "
-                   "generaron solicitudes."),
+        MsgBox(QStringLiteral("No se encontraron productos con existencia menor o igual al punto de Reorden.\r\nNo se "
+                              "generaron solicitudes."),
                vbInformation);
         return false;
     }
@@ -203,16 +199,14 @@ bool frmGenAutoSMS::btnMostrar_Click()
     const int r = FG->Row();
     if (r < 1 || r >= FG->Rows()) return false;
     const qint32 numero = MenuModulo::ValLargo(FG->TextMatrix(r, ColNumero));
-    if (!Despachador::AbreVentana(QStringLiteral("frmGenAutoSMS_Prod"), {}, Despachador::Modo::AlFrente))
-        return false;
+    if (!Despachador::AbreVentana(QStringLiteral("frmGenAutoSMS_Prod"), {}, Despachador::Modo::AlFrente)) return false;
     auto* productos =
         qobject_cast<frmGenAutoSMS_Prod*>(Despachador::VentanaAbierta(QStringLiteral("frmGenAutoSMS_Prod")));
     if (!productos) return false;
     if (!productos->Solicitud(numero)) {
         MsgBox(
-            QStringLiteral(
-                "Ocurrió un Error al intentar mostrar los productos de esta solicitud. Reinicie el proceso "
-                "de Generación Autmática"),
+            QStringLiteral("Ocurrió un Error al intentar mostrar los productos de esta solicitud. Reinicie el proceso "
+                           "de Generación Autmática"),
             vbInformation, windowTitle());
         return false;
     }
@@ -326,8 +320,8 @@ void frmGenAutoSMS_Prod::initGrid()
 {
     cabecera(FG,
              {QStringLiteral("CODIGO"), QStringLiteral("DESCRIPCION"), QStringLiteral("SubLinea"),
-              QStringLiteral("CANTIDAD"), QStringLiteral("Reorden"), QStringLiteral("Minimo"),
-              QStringLiteral("Máximo"), QStringLiteral("Generar"), QString()},
+              QStringLiteral("CANTIDAD"), QStringLiteral("Reorden"), QStringLiteral("Minimo"), QStringLiteral("Máximo"),
+              QStringLiteral("Generar"), QString()},
              {flexAlignLeftCenter, flexAlignLeftCenter, 0, flexAlignRightCenter, flexAlignRightCenter,
               flexAlignRightCenter, flexAlignRightCenter, 0, 0},
              {1500, 3600, 1500, 1000, 900, 900, 900, 800, 900});
@@ -352,8 +346,7 @@ bool frmGenAutoSMS_Prod::Solicitud(qint32 numero)
         return false;
     }
     AjustaColumnas(FG);
-    setWindowTitle(QStringLiteral("Productos Generados para la Solicitud Automática #") +
-                   QString::number(numero));
+    setWindowTitle(QStringLiteral("Productos Generados para la Solicitud Automática #") + QString::number(numero));
     return true;
 }
 
@@ -361,8 +354,7 @@ bool frmGenAutoSMS_Prod::btnProcesar_Click()
 {
     QList<std::pair<QString, bool>> marcas;
     for (int r = 1; r < FG->Rows(); ++r)
-        marcas.append(
-            {FG->TextMatrix(r, ColCodigo).trimmed(), FG->TextMatrix(r, ColGenerar) == QStringLiteral("1")});
+        marcas.append({FG->TextMatrix(r, ColCodigo).trimmed(), FG->TextMatrix(r, ColGenerar) == QStringLiteral("1")});
     try {
         Reorden::EnviaMarcas(gCnn, marcas);
     } catch (const std::exception& e) {
@@ -376,9 +368,8 @@ bool frmGenAutoSMS_Prod::btnProcesar_Click()
 void frmGenAutoSMS_Prod::closeEvent(QCloseEvent* event)
 {
     if (pendientes_ &&
-        MsgBox(QStringLiteral(
-                   "No se han procesado los productos a solicitar.\r\nEsta seguro de que desea cerrar esta "
-                   "pantalla?"),
+        MsgBox(QStringLiteral("No se han procesado los productos a solicitar.\r\nEsta seguro de que desea cerrar esta "
+                              "pantalla?"),
                vbYesNoCancel + vbQuestion) != vbYes) {
         event->ignore();
         return;

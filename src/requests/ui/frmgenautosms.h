@@ -71,16 +71,7 @@ public:
     chameleonButton* btnProcesar = nullptr;
     chameleonButton* btnSalir = nullptr;
 
-    enum {
-        ColCodigo,
-        ColDescripcion,
-        ColSubLinea,
-        ColCantidad,
-        ColReorden,
-        ColMinimo,
-        ColMaximo,
-        ColGenerar
-    };
+    enum { ColCodigo, ColDescripcion, ColSubLinea, ColCantidad, ColReorden, ColMinimo, ColMaximo, ColGenerar };
 
     // Loads the products of the pre-request; false (the failure told) when they could not be read.
     bool Solicitud(qint32 numero);

@@ -106,8 +106,7 @@ bool frmGenAutoSMS_Reporte::btnGenerar_Click()
         return false;
     }
     if (filas.isEmpty()) {
-        MsgBox(QStringLiteral("No se encontraron registros para mostrar"), vbInformation,
-               QStringLiteral("REPORTE"));
+        MsgBox(QStringLiteral("No se encontraron registros para mostrar"), vbInformation, QStringLiteral("REPORTE"));
         return false;
     }
     INICIALIZA();

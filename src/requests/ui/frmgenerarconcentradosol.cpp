@@ -85,8 +85,7 @@ frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent) : QWidget(pa
     txtConsecutivo->setObjectName(QStringLiteral("txtConsecutivo"));
     txtConsecutivo->setReadOnly(true);
     txtConsecutivo->setFocusPolicy(Qt::NoFocus);
-    txtConsecutivo->setMaximumWidth(
-        txtConsecutivo->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 16);
+    txtConsecutivo->setMaximumWidth(txtConsecutivo->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 16);
     auto* pie = new QHBoxLayout;
     pie->addWidget(new QLabel(QStringLiteral("Consecutivo SMS"), fraSeleccion));
     pie->addWidget(txtConsecutivo);
@@ -144,8 +143,8 @@ frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent) : QWidget(pa
     connect(fgProductos, &FlexGrid::BeforeEdit, this,
             [pedible](int renglon, int columna, bool& cancelar) { cancelar = !pedible(renglon, columna); });
     connect(fgProductos, &FlexGrid::KeyPressEdit, this, [](int, int, int& tecla) {
-        const bool valida =
-            (tecla >= '0' && tecla <= '9') || tecla == '.' || tecla == vbKeyBack || tecla == vbKeyReturn || tecla == vbKeyEscape;
+        const bool valida = (tecla >= '0' && tecla <= '9') || tecla == '.' || tecla == vbKeyBack ||
+                            tecla == vbKeyReturn || tecla == vbKeyEscape;
         if (!valida) tecla = 0;
     });
     connect(fgProductos, &FlexGrid::ValidateEdit, this, [this](int, int, bool& cancelar) {
@@ -154,8 +153,7 @@ frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent) : QWidget(pa
     });
     connect(fgProductos, &FlexGrid::AfterEdit, this, [this](int renglon, int columna) {
         if (columna != ColPedir || renglon < 1 || renglon > productos_.size()) return;
-        const Decimal pedir =
-            Decimal::parse(fgProductos->TextMatrix(renglon, ColPedir).trimmed()).value_or(Decimal(0));
+        const Decimal pedir = Decimal::parse(fgProductos->TextMatrix(renglon, ColPedir).trimmed()).value_or(Decimal(0));
         productos_[renglon - 1].pedir = pedir;
         fgProductos->setTextMatrix(renglon, ColPedir, cantidad(pedir));
     });
@@ -199,8 +197,7 @@ bool frmGenerarConcentradoSol::btnListar_Click()
     db::Recordset filas = *rs;
     if (filas.eof()) {
         MsgBox(
-            QStringLiteral(
-                "No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con esos criterios, Verifique..."),
+            QStringLiteral("No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con esos criterios, Verifique..."),
             vbInformation, QStringLiteral("AVISO"));
         filtro->txtClaveDire->setFocus(Qt::OtherFocusReason);
         return false;
@@ -227,9 +224,7 @@ void frmGenerarConcentradoSol::MuestraProductos()
     const qint32 folio = MenuModulo::ValLargo(FG->TextMatrix(renglon, Concentrado::CanSolicitud));
     if (renglon < 1 || folio <= 0) return;
     const QString texto = conErrores(
-        [&] {
-            return ListadoSolicitudes::TextoProductos(gCnn, folio, ListadoSolicitudes::Globo::Concentrado);
-        },
+        [&] { return ListadoSolicitudes::TextoProductos(gCnn, folio, ListadoSolicitudes::Globo::Concentrado); },
         QString());
     if (!texto.isEmpty())
         GloboSolicitud::Muestra(filtro->lblPERSONA,
@@ -246,14 +241,14 @@ bool frmGenerarConcentradoSol::btnPROCESAR_Click()
         if (FG->TextMatrix(r, Concentrado::CanIncluir) == QStringLiteral("1"))
             elegidas << MenuModulo::ValLargo(FG->TextMatrix(r, Concentrado::CanSolicitud));
     if (elegidas.size() < 2) {
-        MsgBox(QStringLiteral("Debe seleccionar por lo menos 2 SOLICITUDES DE MATERIALES Y SERVICIOS."),
-               vbInformation, windowTitle());
+        MsgBox(QStringLiteral("Debe seleccionar por lo menos 2 SOLICITUDES DE MATERIALES Y SERVICIOS."), vbInformation,
+               windowTitle());
         FG->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    const auto productos = conErrores(
-        [&] { return std::optional<QList<Concentrado::Producto>>(Concentrado::Productos(gCnn, elegidas)); },
-        std::optional<QList<Concentrado::Producto>>());
+    const auto productos =
+        conErrores([&] { return std::optional<QList<Concentrado::Producto>>(Concentrado::Productos(gCnn, elegidas)); },
+                   std::optional<QList<Concentrado::Producto>>());
     if (!productos) return false;
     if (productos->isEmpty()) {
         MsgBox(QStringLiteral("No se encontro información para mostrar."), vbInformation, windowTitle());
@@ -297,8 +292,7 @@ void frmGenerarConcentradoSol::muestraFrame(bool visible)
 bool frmGenerarConcentradoSol::btnImprimir_Click()
 {
     impreso_ = true;
-    return conErrores([&] { return Concentrado::ImprimeProductos(productos_, sPrinter(), windowTitle()); },
-                      false);
+    return conErrores([&] { return Concentrado::ImprimeProductos(productos_, sPrinter(), windowTitle()); }, false);
 }
 
 void frmGenerarConcentradoSol::btnCancelar_Click()
@@ -319,26 +313,23 @@ Concentrado::Resultado frmGenerarConcentradoSol::btnGenerar_Click()
     } catch (const std::exception& e) {
         const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
         if (error.numero == GLOBALES::ejecucion::TablaNoEncontrada) {
-            MsgBox(QStringLiteral(
-                       "No se encuentran los DATOS DE CONTABILIDAD o la BASE DE DATOS que se estableció no "
-                       "es de Brelith, entre al menú DATOS GENERALES - EMPRESA y especifique la base de "
-                       "datos..."),
+            MsgBox(QStringLiteral("No se encuentran los DATOS DE CONTABILIDAD o la BASE DE DATOS que se estableció no "
+                                  "es de Brelith, entre al menú DATOS GENERALES - EMPRESA y especifique la base de "
+                                  "datos..."),
                    vbCritical, QStringLiteral("ERROR"));
             CierraVentana(this);
             return r;
         }
-        MsgBox(QStringLiteral("Proc: SiguienteDOCTO: %1 %2").arg(error.numero).arg(error.descripcion),
-               vbCritical, QStringLiteral("ERROR-3"));
+        MsgBox(QStringLiteral("Proc: SiguienteDOCTO: %1 %2").arg(error.numero).arg(error.descripcion), vbCritical,
+               QStringLiteral("ERROR-3"));
     }
     txtConsecutivo->setText(QString::number(folio));
     if (gFechaProceso.isValid() && gFechaProceso.date() > QDate::currentDate()) {
-        MsgBox(QStringLiteral("La fecha mínima de proceso es menor a la indicada en el documento. "),
-               vbQuestion);
+        MsgBox(QStringLiteral("La fecha mínima de proceso es menor a la indicada en el documento. "), vbQuestion);
         return r;
     }
-    if (!impreso_ &&
-        MsgBox(QStringLiteral("No a impreso el Listado de Productos del concentrado, ¿Desea imprimirlo?"),
-               vbYesNo + vbQuestion, windowTitle()) == vbYes)
+    if (!impreso_ && MsgBox(QStringLiteral("No a impreso el Listado de Productos del concentrado, ¿Desea imprimirlo?"),
+                            vbYesNo + vbQuestion, windowTitle()) == vbYes)
         btnImprimir_Click();
     Concentrado::Generacion g;
     g.fuentes = fuentes_;

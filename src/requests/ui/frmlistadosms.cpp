@@ -107,8 +107,7 @@ bool frmListadoSMS::btnListar_Click()
     }
     if (rs.eof()) {
         MsgBox(
-            QStringLiteral(
-                "No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con esos criterios, Verifique..."),
+            QStringLiteral("No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con esos criterios, Verifique..."),
             vbInformation, QStringLiteral("AVISO"));
         filtro->txtClaveDire->setFocus(Qt::OtherFocusReason);
         return false;
@@ -145,8 +144,8 @@ void frmListadoSMS::MuestraProductos()
     }
     if (!texto.isEmpty())
         GloboSolicitud::Muestra(filtro->txtFechaINI,
-                                QStringLiteral("PRODUCTOS DE LA SOLICITUD : ") + FG->TextMatrix(renglon, 0),
-                                texto, 4000, 9400, QStringLiteral("Courier New"));
+                                QStringLiteral("PRODUCTOS DE LA SOLICITUD : ") + FG->TextMatrix(renglon, 0), texto,
+                                4000, 9400, QStringLiteral("Courier New"));
     FG->setFocus(Qt::OtherFocusReason);
 }
 

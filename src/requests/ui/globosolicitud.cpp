@@ -24,14 +24,13 @@ void SinEspera(bool valor)
     sinEspera() = valor;
 }
 
-frmTip* Muestra(QWidget* ancla, const QString& titulo, const QString& texto, int alto, int ancho,
-                const QString& fuente)
+frmTip* Muestra(QWidget* ancla, const QString& titulo, const QString& texto, int alto, int ancho, const QString& fuente)
 {
     QWidget* ventana = ancla ? ancla->window() : nullptr;
     const QPoint esquina = ancla ? ancla->mapToGlobal(QPoint(0, ancla->height())) : QPoint();
     auto* globo = new frmTip(ventana);
-    globo->SetBalloon(titulo, texto, esquina.x() * kTwips, esquina.y() * kTwips, QStringLiteral("i"), true, 0,
-                      alto, ancho, fuente);
+    globo->SetBalloon(titulo, texto, esquina.x() * kTwips, esquina.y() * kTwips, QStringLiteral("i"), true, 0, alto,
+                      ancho, fuente);
     // The narratives line their figures up with runs of blanks: a line keeps its place whole
     // (the balloon scrolls sideways) rather than breaking inside a run.
     globo->TxtTIP->setLineWrapMode(QPlainTextEdit::NoWrap);

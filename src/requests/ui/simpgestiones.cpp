@@ -22,8 +22,7 @@ namespace talvero {
 using ReportesSolicitud::Reporte;
 using ReportesSolicitud::Resultado;
 
-VentanaReporteSolicitudes::VentanaReporteSolicitudes(Reporte reporte, FiltroSolicitudes::Config config,
-                                                     QWidget* parent)
+VentanaReporteSolicitudes::VentanaReporteSolicitudes(Reporte reporte, FiltroSolicitudes::Config config, QWidget* parent)
     : QWidget(parent), reporte_(reporte)
 {
     config.titulo = QStringLiteral("Seleccione OPCIONES");
@@ -84,8 +83,7 @@ void VentanaReporteSolicitudes::dejaSolicitud()
     bool existe = false;
     try {
         existe =
-            !gCnn.execute(QStringLiteral(
-                              "SELECT SMSC_Consecutivo FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
+            !gCnn.execute(QStringLiteral("SELECT SMSC_Consecutivo FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
                           {folio})
                  .eof();
     } catch (const std::exception& e) {
@@ -95,8 +93,7 @@ void VentanaReporteSolicitudes::dejaSolicitud()
         return;
     }
     if (!existe) {
-        MsgBox(QStringLiteral(
-                   "El Consecutivo de Solicitud de Materiales y Servicios que dió no existe, Verifique..."),
+        MsgBox(QStringLiteral("El Consecutivo de Solicitud de Materiales y Servicios que dió no existe, Verifique..."),
                vbCritical, QStringLiteral("ERROR"));
         filtro->TxtSolicitud->clear();
         filtro->TxtSolicitud->setFocus(Qt::OtherFocusReason);
@@ -159,8 +156,7 @@ FiltroSolicitudes::Config configTiempos()
 
 } // namespace
 
-SImpGestiones::SImpGestiones(QWidget* parent)
-    : VentanaReporteSolicitudes(Reporte::Gestiones, configGestiones(), parent)
+SImpGestiones::SImpGestiones(QWidget* parent) : VentanaReporteSolicitudes(Reporte::Gestiones, configGestiones(), parent)
 {
     setObjectName(QStringLiteral("SImpGestiones"));
     setWindowTitle(QStringLiteral("Reporte de gestiones de solicitudes"));
@@ -176,8 +172,7 @@ SImpGestiones::SImpGestiones(QWidget* parent)
     resize(820, 460);
 }
 
-SImpTiemposG::SImpTiemposG(QWidget* parent)
-    : VentanaReporteSolicitudes(Reporte::Tiempos, configTiempos(), parent)
+SImpTiemposG::SImpTiemposG(QWidget* parent) : VentanaReporteSolicitudes(Reporte::Tiempos, configTiempos(), parent)
 {
     setObjectName(QStringLiteral("SImpTiemposG"));
     setWindowTitle(QStringLiteral("Reporte de tiempos de gestiones"));

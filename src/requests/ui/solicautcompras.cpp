@@ -42,10 +42,10 @@ FiltroSolicitudes::Config configCompras()
 {
     FiltroSolicitudes::Config c;
     c.titulo = QStringLiteral("Seleccione Opciones");
-    c.pistaDireccion = QStringLiteral(
-        "Clave de la dirección de área, de 1 a 9999,  0/Nada y Enter = Todas las direcciones.");
-    c.pistaSubDireccion = QStringLiteral(
-        "Clave de la SubDirección de área, de 1 a 9999,  0/Nada y Enter = Todas las SubDirecciones.");
+    c.pistaDireccion =
+        QStringLiteral("Clave de la dirección de área, de 1 a 9999,  0/Nada y Enter = Todas las direcciones.");
+    c.pistaSubDireccion =
+        QStringLiteral("Clave de la SubDirección de área, de 1 a 9999,  0/Nada y Enter = Todas las SubDirecciones.");
     c.situaciones = FiltroSolicitudes::CincoSituaciones(true);
     c.situacion5PorDireccion = true;
     c.aceptacion = true;
@@ -95,8 +95,7 @@ SolicAutCOMPRASSub::SolicAutCOMPRASSub(QWidget* parent)
     chkNoPermititSMS->setObjectName(QStringLiteral("chkNoPermititSMS"));
     txtMensajeNoPermitirSMS = new QPlainTextEdit(fraSMS);
     txtMensajeNoPermitirSMS->setObjectName(QStringLiteral("txtMensajeNoPermitirSMS"));
-    txtMensajeNoPermitirSMS->setPlainText(
-        QStringLiteral("Mensaje para cuando no esten permitidas las SMS\n"));
+    txtMensajeNoPermitirSMS->setPlainText(QStringLiteral("Mensaje para cuando no esten permitidas las SMS\n"));
     txtMensajeNoPermitirSMS->setMaximumHeight(70);
     cmdGrabarSMS = BotonCompras(fraSMS, QStringLiteral("cmdGrabarSMS"), QStringLiteral("&Grabar"));
     auto* sms = new QGridLayout(fraSMS);
@@ -170,8 +169,7 @@ void SolicAutCOMPRASSub::SinResultados()
 {
     omite_ = true;
     BtnLOCALIZAR->setEnabled(false);
-    MsgBox(QStringLiteral(
-               "No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con esos criterios, Verifique..."),
+    MsgBox(QStringLiteral("No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con esos criterios, Verifique..."),
            vbInformation, QStringLiteral("AVISO"));
     filtro->txtClaveDire->setFocus(Qt::OtherFocusReason);
 }
@@ -222,9 +220,8 @@ void SolicAutCOMPRASSub::LocalizaFolio()
         return;
     }
     omite_ = true;
-    MsgBox(QStringLiteral(
-               "El folio que especificó no se encontró, verifique si es el folio que busca o si es de otro "
-               "tipo de documento..."),
+    MsgBox(QStringLiteral("El folio que especificó no se encontró, verifique si es el folio que busca o si es de otro "
+                          "tipo de documento..."),
            vbExclamation, QStringLiteral("NO ENCONTRADO"));
 }
 
@@ -260,8 +257,7 @@ void SolicAutCOMPRASSub::AbreSolicitud()
     }
     if (tipo.toUpper().contains(QStringLiteral("CONT.")) || tipo.toUpper().contains(QStringLiteral("AS."))) {
         const db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT SMSC_FolioORC FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
-            {folio});
+            QStringLiteral("SELECT SMSC_FolioORC FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"), {folio});
         const qint32 orden = rs.eof() ? 0 : MenuModulo::NzLargo(rs.value(0));
         if (orden > 0)
             MsgBox(QStringLiteral("AVISO...Ya se elaboró la orden de COMPRA ") + QString::number(orden) +
@@ -284,8 +280,7 @@ void SolicAutCOMPRASSub::AbreDialogoPersona(int renglon, bool porRaton)
     const QStringList fila = Fila(renglon);
     const qint32 folio = FolioDe(renglon);
     if (folio < 1) return;
-    if (!Autorizacion::ClaveDisponible(Autorizacion::RutaClaveCompras(), Autorizacion::MaestraCompras(),
-                                       QString()))
+    if (!Autorizacion::ClaveDisponible(Autorizacion::RutaClaveCompras(), Autorizacion::MaestraCompras(), QString()))
         return;
     renglonRecordado = renglon;
     const QString nombre = fila.value(ColAtiende).trimmed();
@@ -332,8 +327,7 @@ void SolicAutCOMPRASSub::closeEvent(QCloseEvent* event)
 // ---- The person dialog --------------------------------------------------------------------------------
 
 SolicAutCOMPRAS1::SolicAutCOMPRAS1(SolicAutCOMPRASSub* lista, QWidget* parent)
-    : FrmAutUsuarioCaja(Autorizacion::RutaClaveCompras(), Autorizacion::MaestraCompras(), parent),
-      lista_(lista)
+    : FrmAutUsuarioCaja(Autorizacion::RutaClaveCompras(), Autorizacion::MaestraCompras(), parent), lista_(lista)
 {
     setObjectName(QStringLiteral("SolicAutCOMPRAS1"));
     setWindowTitle(QStringLiteral("Persona que atenderá la solicitud"));
@@ -346,8 +340,7 @@ SolicAutCOMPRAS1::SolicAutCOMPRAS1(SolicAutCOMPRASSub* lista, QWidget* parent)
     txtClavePERSONA->setEdit(1);
     txtClavePERSONA->setPista(QStringLiteral("Clave de la persona de 1 a 999"));
     txtClavePERSONA->setEnabled(false);
-    txtClavePERSONA->setMaximumWidth(
-        txtClavePERSONA->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
+    txtClavePERSONA->setMaximumWidth(txtClavePERSONA->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
     lblPERSONA = new QLabel(this);
     lblPERSONA->setObjectName(QStringLiteral("lblPERSONA"));
     lblPERSONA->setFrameShape(QFrame::StyledPanel);
@@ -373,12 +366,11 @@ SolicAutCOMPRAS1::SolicAutCOMPRAS1(SolicAutCOMPRASSub* lista, QWidget* parent)
     // Aceptar writes the assignment instead of closing with the passcode.
     disconnect(btnACEPTAR, &QPushButton::clicked, this, nullptr);
     connect(btnACEPTAR, &QPushButton::clicked, this, &SolicAutCOMPRAS1::Aceptar);
-    connect(btnCORREGIR, &QPushButton::clicked, this,
-            [this] { txtClavePERSONA->setFocus(Qt::OtherFocusReason); });
+    connect(btnCORREGIR, &QPushButton::clicked, this, [this] { txtClavePERSONA->setFocus(Qt::OtherFocusReason); });
     connect(txtClavePERSONA, &sText::Validar, this, [this](int, bool& cancelar) {
         if (btnCANCELAR->hasFocus() || MenuModulo::ValLargo(txtClavePERSONA->text()) >= 1) return;
-        MsgBox(QStringLiteral("Debe de especificar la CLAVE de PERSONA que atenderá la Solicitud..."),
-               vbCritical, QStringLiteral("PERSONA"));
+        MsgBox(QStringLiteral("Debe de especificar la CLAVE de PERSONA que atenderá la Solicitud..."), vbCritical,
+               QStringLiteral("PERSONA"));
         cancelar = true;
     });
     connect(txtClavePERSONA, &sText::LostFocus, this, &SolicAutCOMPRAS1::dejaClave);
@@ -450,8 +442,8 @@ void SolicAutCOMPRAS1::dejaNombre()
     const QString nombre = txtPERSONA->text().trimmed();
     if (nombre.size() < 3) {
         if (!txtPERSONA->hasFocus() && !lblPERSONA->isHidden()) return;
-        MsgBox(QStringLiteral("Debe de especificar el NOMBRE de la persona que atenderá la solicitud..."),
-               vbCritical, QStringLiteral("ERROR"));
+        MsgBox(QStringLiteral("Debe de especificar el NOMBRE de la persona que atenderá la solicitud..."), vbCritical,
+               QStringLiteral("ERROR"));
         txtPERSONA->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -460,8 +452,7 @@ void SolicAutCOMPRAS1::dejaNombre()
 
 bool SolicAutCOMPRAS1::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == lblPERSONA && evento->type() == QEvent::MouseButtonPress &&
-        txtPERSONA->text().trimmed().size() > 2) {
+    if (objeto == lblPERSONA && evento->type() == QEvent::MouseButtonPress && txtPERSONA->text().trimmed().size() > 2) {
         lblPERSONA->setVisible(false);
         txtPERSONA->setFocus(Qt::MouseFocusReason);
         return true;

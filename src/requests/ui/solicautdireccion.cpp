@@ -26,8 +26,7 @@ using Autorizacion::ClaveLista;
 
 // ---- The passcode dialogs --------------------------------------------------------------------------
 
-SolicAutClaveDireccion::SolicAutClaveDireccion(ClaveLista lista, qint32 folio, qint32 direccion,
-                                               QWidget* parent)
+SolicAutClaveDireccion::SolicAutClaveDireccion(ClaveLista lista, qint32 folio, qint32 direccion, QWidget* parent)
     : FrmAutUsuarioCaja(Autorizacion::RutaClaveDireccion(lista, direccion),
                         Autorizacion::MaestraDireccion(lista, direccion), parent)
 {
@@ -88,8 +87,8 @@ const QList<int> kTiposIniciales{1, 2, 4, 5};
 bool faltaDireccion(FiltroSolicitudes* filtro, QWidget* salir, const QString& titulo)
 {
     if (filtro->Direccion() >= 1 || QApplication::focusWidget() == salir) return false;
-    MsgBox(QStringLiteral("Debe de especificar la CLAVE de la DIRECCION para poder hacer consultas..."),
-           vbInformation, titulo);
+    MsgBox(QStringLiteral("Debe de especificar la CLAVE de la DIRECCION para poder hacer consultas..."), vbInformation,
+           titulo);
     filtro->txtClaveDire->setFocus(Qt::OtherFocusReason);
     return true;
 }
@@ -108,8 +107,8 @@ SolicAutSubDIRECCION::SolicAutSubDIRECCION(QWidget* parent)
             filtro->txtClaveSubDire->setFocus(Qt::OtherFocusReason);
             return;
         }
-        MsgBox(QStringLiteral("Aviso: esta Dirección no tiene subdirecciones, favor de verificar"),
-               vbInformation, QStringLiteral("Autorización por SubDirección"));
+        MsgBox(QStringLiteral("Aviso: esta Dirección no tiene subdirecciones, favor de verificar"), vbInformation,
+               QStringLiteral("Autorización por SubDirección"));
         filtro->txtClaveDire->clear();
         filtro->lblNomTitDire->clear();
         filtro->txtClaveSubDire->setEnabled(false);
@@ -248,15 +247,13 @@ void SolicAutDIRECCION::AbreSolicitud()
     if (sinSubDireccion) {
         omiteActivacion_ = true;
         if (MsgBox(
-                QStringLiteral(
-                    "AVISO: Esta solicitud no tiene subdirección asignada\n¿Desea proceder a autorizarla de "
-                    "todas formas?"),
+                QStringLiteral("AVISO: Esta solicitud no tiene subdirección asignada\n¿Desea proceder a autorizarla de "
+                               "todas formas?"),
                 vbYesNo + vbQuestion, windowTitle()) != vbYes)
             return;
     }
     renglonRecordado = renglon;
-    const Autorizacion::ClaveDeSolicitud clave =
-        Autorizacion::DireccionDeClave(gCnn, folio, GLOBALES::NombreEmpresa());
+    const Autorizacion::ClaveDeSolicitud clave = Autorizacion::DireccionDeClave(gCnn, folio, GLOBALES::NombreEmpresa());
     if (!clave.existe) return;
     if (clave.siempre || !marcaClave.Tiene(clave.direccion)) {
         if (!SolicAutClaveDireccion::Pide(ClaveLista::Direccion, folio, clave.direccion, this)) {

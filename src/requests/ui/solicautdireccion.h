@@ -21,8 +21,7 @@ namespace talvero {
 class SolicAutClaveDireccion : public FrmAutUsuarioCaja {
     Q_OBJECT
 public:
-    SolicAutClaveDireccion(Autorizacion::ClaveLista lista, qint32 folio, qint32 direccion,
-                           QWidget* parent = nullptr);
+    SolicAutClaveDireccion(Autorizacion::ClaveLista lista, qint32 folio, qint32 direccion, QWidget* parent = nullptr);
 
     QLabel* lblSolicitud = nullptr;
     QLabel* lblDIRECCION = nullptr;

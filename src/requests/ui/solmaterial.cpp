@@ -123,12 +123,12 @@ void Solmaterial::construye()
         }
         return g;
     };
-    opciones->addWidget(grupo(QStringLiteral("Tipo de Solicitud"), QStringLiteral("Frame1"), QStringLiteral("Option1"), 5,
-                              Option1));
-    opciones->addWidget(grupo(QStringLiteral("Tipo de Compra"), QStringLiteral("Frame2"), QStringLiteral("Option2"), 3,
-                              Option2));
-    opciones->addWidget(grupo(QStringLiteral("Situación"), QStringLiteral("Frame3"), QStringLiteral("Option3"), 5,
-                              Option3));
+    opciones->addWidget(
+        grupo(QStringLiteral("Tipo de Solicitud"), QStringLiteral("Frame1"), QStringLiteral("Option1"), 5, Option1));
+    opciones->addWidget(
+        grupo(QStringLiteral("Tipo de Compra"), QStringLiteral("Frame2"), QStringLiteral("Option2"), 3, Option2));
+    opciones->addWidget(
+        grupo(QStringLiteral("Situación"), QStringLiteral("Frame3"), QStringLiteral("Option3"), 5, Option3));
     raiz->addLayout(opciones);
 
     // ---- Who asks, where it falls, where it goes: two fields to a row ----
@@ -142,20 +142,26 @@ void Solmaterial::construye()
         encabezado->addWidget(caja, fila, columna + 1);
         if (descripcion) encabezado->addWidget(descripcion, fila, columna + 2);
     };
-    txtClaveDire = caja(sms::txtClaveDire, 4, QStringLiteral("Clave de la Dirección del área solicitante, <F3>=Ver catálogo."), 1);
-    txtClaveSubDire = caja(sms::txtClaveSubDire, 4, QStringLiteral("Clave de la Subdirección del área solicitante."), 1);
-    txtClaveDepa = caja(sms::txtClaveDepa, 10, QStringLiteral("Clave del Departamento o Centro de Costo solicitante."), 1);
+    txtClaveDire =
+        caja(sms::txtClaveDire, 4, QStringLiteral("Clave de la Dirección del área solicitante, <F3>=Ver catálogo."), 1);
+    txtClaveSubDire =
+        caja(sms::txtClaveSubDire, 4, QStringLiteral("Clave de la Subdirección del área solicitante."), 1);
+    txtClaveDepa =
+        caja(sms::txtClaveDepa, 10, QStringLiteral("Clave del Departamento o Centro de Costo solicitante."), 1);
     for (sText* c : {txtClaveDire, txtClaveSubDire, txtClaveDepa})
         c->setMaximumWidth(90);
     campo(0, 0, lblDireccion, QStringLiteral("Dirección"), txtClaveDire, CapturaVentana::Nombre(this, lblNomTitDire));
-    campo(0, 1, lblSubDireccion, QStringLiteral("Subdirección"), txtClaveSubDire, CapturaVentana::Nombre(this, lblNomTitSubDire));
-    campo(1, 0, lblDepartamento, QStringLiteral("Departamento"), txtClaveDepa, CapturaVentana::Nombre(this, lblNomTitDepa));
-    txtClavePROVEEDOR = caja(sms::txtClavePROVEEDOR, 5, QStringLiteral("Clave del proveedor del contrato, <F3>=Ver catálogo."), 1);
+    campo(0, 1, lblSubDireccion, QStringLiteral("Subdirección"), txtClaveSubDire,
+          CapturaVentana::Nombre(this, lblNomTitSubDire));
+    campo(1, 0, lblDepartamento, QStringLiteral("Departamento"), txtClaveDepa,
+          CapturaVentana::Nombre(this, lblNomTitDepa));
+    txtClavePROVEEDOR =
+        caja(sms::txtClavePROVEEDOR, 5, QStringLiteral("Clave del proveedor del contrato, <F3>=Ver catálogo."), 1);
     txtClavePROVEEDOR->setMaximumWidth(90);
     auto* proveedor = CapturaVentana::Nombre(this, lblNombrePROVEEDOR);
     txtClavePROVEEDOR->setCatalogo(
-        {QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 5}, proveedor,
-        QStringLiteral("Catálogo de PROVEEDORES"));
+        {QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 5},
+        proveedor, QStringLiteral("Catálogo de PROVEEDORES"));
     campo(1, 1, QStringLiteral("lblProveedor"), QStringLiteral("Proveedor"), txtClavePROVEEDOR, proveedor);
 
     // Accounting application: major account and cost centre.
@@ -182,7 +188,8 @@ void Solmaterial::construye()
     TxtSolicitud.clear();
     const QStringList pistas{QStringLiteral("Fecha de elaboración (DD/MM/AAAA)."),
                              QStringLiteral("Clave del almacén en que se entregará, <F3>=Ver catálogo."),
-                             QStringLiteral("Observaciones."), QStringLiteral("Fecha de recepción en Compras."),
+                             QStringLiteral("Observaciones."),
+                             QStringLiteral("Fecha de recepción en Compras."),
                              QStringLiteral("Hora de recepción en Compras."),
                              QStringLiteral("Persona de Compras que recibió la solicitud.")};
     const QList<int> largos{10, 6, 255, 10, 5, 40};
@@ -190,7 +197,8 @@ void Solmaterial::construye()
         TxtSolicitud << caja(sms::TxtSolicitud(i), largos.at(i), pistas.at(i), i == 1 ? 1 : 0);
     TxtSolicitud.at(0)->setMaximumWidth(90);
     TxtSolicitud.at(1)->setMaximumWidth(90);
-    campo(3, 0, lblEntregarEn, QStringLiteral("Entregar en"), TxtSolicitud.at(1), CapturaVentana::Nombre(this, lblNombreAlmacen));
+    campo(3, 0, lblEntregarEn, QStringLiteral("Entregar en"), TxtSolicitud.at(1),
+          CapturaVentana::Nombre(this, lblNombreAlmacen));
     stxtCES1 = caja(sms::stxtCES1, 4, QStringLiteral("Destino en que se usará lo solicitado, <F3>=Ver catálogo."), 1);
     stxtCES1->setMaximumWidth(90);
     auto* destino = CapturaVentana::Nombre(this, slblCES1);
@@ -208,16 +216,16 @@ void Solmaterial::construye()
     TxtSolicitud.at(1)->setCatalogo(
         {QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"), true, 6}, nullptr,
         QStringLiteral("Catálogo de ALMACENES"));
-    txtClaveDire->setCatalogo({QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"),
-                               QStringLiteral("DYD_NombreDD"), true, 4},
-                              nullptr, QStringLiteral("Catálogo de DIRECCIONES"));
+    txtClaveDire->setCatalogo(
+        {QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"), true, 4},
+        nullptr, QStringLiteral("Catálogo de DIRECCIONES"));
     txtClaveDire->setFiltro(QStringLiteral("DYD_ClaveDepa = 0"));
     txtClaveSubDire->setCatalogo({QStringLiteral("GEN_SubDirecDepa"), QStringLiteral("SDD_ClaveSubDire"),
                                   QStringLiteral("SDD_NombreSD"), true, 4},
                                  nullptr, QStringLiteral("Catálogo de SUBDIRECCIONES"));
-    txtClaveDepa->setCatalogo({QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDepa"),
-                               QStringLiteral("DYD_NombreDD"), true, 10},
-                              nullptr, QStringLiteral("Catálogo de DEPARTAMENTOS"));
+    txtClaveDepa->setCatalogo(
+        {QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDepa"), QStringLiteral("DYD_NombreDD"), true, 10},
+        nullptr, QStringLiteral("Catálogo de DEPARTAMENTOS"));
 
     auto* fechas = new QHBoxLayout;
     fechas->addWidget(TxtSolicitud.at(0));
@@ -249,7 +257,8 @@ void Solmaterial::construye()
     raiz->addWidget(compras);
 
     // ---- The grid ----
-    FG->setMinimumHeight(9 * FG->verticalHeader()->defaultSectionSize() + FG->horizontalHeader()->sizeHint().height() + 4);
+    FG->setMinimumHeight(9 * FG->verticalHeader()->defaultSectionSize() + FG->horizontalHeader()->sizeHint().height() +
+                         4);
     raiz->addWidget(FG, 1);
     auto* marcoDescripcion = new QFrame(this);
     marcoDescripcion->setObjectName(FrameDESCRIPCION);
@@ -278,8 +287,9 @@ void Solmaterial::construye()
     lblSUBTOTAL = CapturaVentana::Nombre(this, sms::lblSUBTOTAL);
     lblIMPUESTO = CapturaVentana::Nombre(this, sms::lblIMPUESTO);
     lblTOTAL = CapturaVentana::Nombre(this, sms::lblTOTAL);
-    for (auto [texto, l] : {std::pair{QStringLiteral("Subtotal"), lblSUBTOTAL}, std::pair{QStringLiteral("Impuesto"), lblIMPUESTO},
-                            std::pair{QStringLiteral("Total"), lblTOTAL}}) {
+    for (auto [texto, l] :
+         {std::pair{QStringLiteral("Subtotal"), lblSUBTOTAL}, std::pair{QStringLiteral("Impuesto"), lblIMPUESTO},
+          std::pair{QStringLiteral("Total"), lblTOTAL}}) {
         l->setMinimumWidth(110);
         l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -322,24 +332,28 @@ void Solmaterial::conecta()
         // closing the press began is run here.
         if (cancelar && l.Cerrando) QTimer::singleShot(0, this, [&l] { l.btnCERRARClick(); });
     });
-    connect(txtConsecutivo, &sText::LostFocus, this, [this, &l] { l.txtConsecutivo_LostFocus(txtConsecutivo->UltimaTecla()); });
+    connect(txtConsecutivo, &sText::LostFocus, this,
+            [this, &l] { l.txtConsecutivo_LostFocus(txtConsecutivo->UltimaTecla()); });
 
     connect(txtClaveDire, &sText::Modificado, this, [&l] { l.txtClaveDire_Cambio(); });
     connect(txtClaveDire, &sText::Validar, this,
             [this, &l](int, bool& cancelar) { l.txtClaveDire_Validar(cancelar, txtClaveDire->UltimaTecla()); });
-    connect(txtClaveDire, &sText::LostFocus, this, [this, &l] { l.txtClaveDire_LostFocus(txtClaveDire->UltimaTecla()); });
+    connect(txtClaveDire, &sText::LostFocus, this,
+            [this, &l] { l.txtClaveDire_LostFocus(txtClaveDire->UltimaTecla()); });
     connect(txtClaveSubDire, &sText::GotFocus, this, [&l] { l.txtClaveSubDire_GotFocus(); });
     connect(txtClaveSubDire, &sText::LostFocus, this, [&l] { l.txtClaveSubDire_LostFocus(); });
     connect(txtClaveDepa, &sText::GotFocus, this, [&l] { l.txtClaveDepa_GotFocus(); });
     connect(txtClaveDepa, &sText::Validar, this, [&l](int, bool& cancelar) { l.txtClaveDepa_Validar(cancelar); });
     connect(txtClaveDepa, &sText::Modificado, this, [&l] { l.txtClaveDepa_Cambio(); });
-    connect(txtClaveDepa, &sText::LostFocus, this, [this, &l] { l.txtClaveDepa_LostFocus(txtClaveDire->UltimaTecla() == vbKeyEscape ? 27 : 0); });
+    connect(txtClaveDepa, &sText::LostFocus, this,
+            [this, &l] { l.txtClaveDepa_LostFocus(txtClaveDire->UltimaTecla() == vbKeyEscape ? 27 : 0); });
     connect(txtCuentaMAYOR, &sText::GotFocus, this, [&l] { l.txtCuentaMAYOR_GotFocus(); });
     connect(txtCuentaMAYOR, &sText::Validar, this,
             [this, &l](int, bool& cancelar) { l.txtCuentaMAYOR_Validar(cancelar, txtCuentaMAYOR->UltimaTecla()); });
     connect(txtCuentaMAYOR, &sText::Modificado, this, [&l] { l.txtCuentaMAYOR_Cambio(); });
     conectaCentroCosto(txtCentroCOSTO.first(), 0);
-    connect(txtClavePROVEEDOR, &sText::Validar, this, [&l](int, bool& cancelar) { l.txtClavePROVEEDOR_Validar(cancelar); });
+    connect(txtClavePROVEEDOR, &sText::Validar, this,
+            [&l](int, bool& cancelar) { l.txtClavePROVEEDOR_Validar(cancelar); });
     connect(txtClavePROVEEDOR, &sText::LostFocus, this,
             [this, &l] { l.txtClavePROVEEDOR_LostFocus(txtClavePROVEEDOR->UltimaTecla()); });
     for (int i = 0; i < TxtSolicitud.size(); ++i) {
@@ -375,9 +389,8 @@ void Solmaterial::conectaCentroCosto(QLineEdit* caja, int indice)
     auto* s = qobject_cast<sText*>(caja);
     if (!s) return;
     s->setIndex(indice);
-    connect(s, &sText::Validar, this, [this, s](int i, bool& cancelar) {
-        logica_->txtCentroCOSTO_Validar(i, cancelar, s->UltimaTecla());
-    });
+    connect(s, &sText::Validar, this,
+            [this, s](int i, bool& cancelar) { logica_->txtCentroCOSTO_Validar(i, cancelar, s->UltimaTecla()); });
     connect(s, &sText::LostFocus, this, [this, indice] { logica_->txtCentroCOSTO_LostFocus(indice); });
 }
 

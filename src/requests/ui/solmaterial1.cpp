@@ -151,9 +151,9 @@ void SolMaterial1::construye()
     txtMonedaFormaPago->setEdit(1);
     txtMonedaFormaPago->setMaximumWidth(40);
     lblMonedaFormaPago = etiquetaNombre(QStringLiteral("lblMonedaFormaPago"), pago);
-    txtMonedaFormaPago->setCatalogo({QStringLiteral("GEN_TipoMoneda"), QStringLiteral("TIM_Clave"),
-                                     QStringLiteral("TIM_Descripcion"), true, 2},
-                                    lblMonedaFormaPago, QStringLiteral("Tipos de MONEDA"));
+    txtMonedaFormaPago->setCatalogo(
+        {QStringLiteral("GEN_TipoMoneda"), QStringLiteral("TIM_Clave"), QStringLiteral("TIM_Descripcion"), true, 2},
+        lblMonedaFormaPago, QStringLiteral("Tipos de MONEDA"));
     txtMonedaFormaPago->setFiltro(QStringLiteral("TIM_Clave <> 0"));
     lp->addWidget(txtMonedaFormaPago, 5, 1);
     lp->addWidget(lblMonedaFormaPago, 5, 2, 1, 3);
@@ -235,8 +235,8 @@ bool SolMaterial1::eventFilter(QObject* objeto, QEvent* evento)
         if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason && destino != btnCANCELAR) {
             lee();
             if (!datos_.ValidaMotivo())
-                QMetaObject::invokeMethod(txtMotivoASIGNACION, [this] { txtMotivoASIGNACION->setFocus(); },
-                                          Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    txtMotivoASIGNACION, [this] { txtMotivoASIGNACION->setFocus(); }, Qt::QueuedConnection);
         }
     }
     return QDialog::eventFilter(objeto, evento);

@@ -27,7 +27,7 @@ public:
     QLabel* lblTelPROVEEDOR = nullptr;
     QLineEdit* txtMONTO = nullptr;
     QLabel* lblAUTORIZACION = nullptr;
-    QList<sText*> txtFormaPago;   // 0 first payment, 1 remaining balance
+    QList<sText*> txtFormaPago; // 0 first payment, 1 remaining balance
     QList<QLabel*> lblFormaPago;
     QLineEdit* txtPorc = nullptr;
     QLineEdit* txtImporte = nullptr;

@@ -55,9 +55,8 @@ VentanaListaSolicitudes::VentanaListaSolicitudes(Autorizacion::Lista lista, Filt
         FG->setColWidth(c, anchos.at(c));
     }
     FG->setFlexSelectionMode(flexSelectionByRow);
-    FG->setToolTipText(
-        QStringLiteral("Para seleccionar SOLICITUD oprima <Enter> o haga doble click en el renglón que "
-                       "esté posicionado (azul)"));
+    FG->setToolTipText(QStringLiteral("Para seleccionar SOLICITUD oprima <Enter> o haga doble click en el renglón que "
+                                      "esté posicionado (azul)"));
     FG->setMinimumHeight(220);
 
     btnPROCESAR = BotonCompras(this, QStringLiteral("btnPROCESAR"), QStringLiteral("&Procesar"));
@@ -134,8 +133,7 @@ void VentanaListaSolicitudes::FiltroRechazado(Autorizacion::Falta falta)
 
 void VentanaListaSolicitudes::SinResultados()
 {
-    MsgBox(QStringLiteral(
-               "No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con los criterios aplicados..."),
+    MsgBox(QStringLiteral("No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con los criterios aplicados..."),
            vbInformation, QStringLiteral("AVISO"));
     filtro->txtClaveDire->setFocus(Qt::OtherFocusReason);
 }
@@ -144,8 +142,7 @@ bool VentanaListaSolicitudes::CargaLista()
 {
     if (!AntesDeBuscar()) return false;
     const Autorizacion::FiltroLista f = FiltroActual();
-    if (const Autorizacion::Falta falta = Autorizacion::ValidaFiltro(f);
-        falta != Autorizacion::Falta::Ninguna) {
+    if (const Autorizacion::Falta falta = Autorizacion::ValidaFiltro(f); falta != Autorizacion::Falta::Ninguna) {
         FiltroRechazado(falta);
         return false;
     }
@@ -254,8 +251,8 @@ void VentanaListaSolicitudes::btnGESTIONES_Click()
     QApplication::restoreOverrideCursor();
     if (texto.size() > 1)
         GloboSolicitud::Muestra(AnclaGestiones(),
-                                QStringLiteral("GESTIONES DE LA SOLICITUD : ") + FG->TextMatrix(renglon, 0),
-                                texto, amplio ? 4000 : 3000, amplio ? 7400 : 6000, QStringLiteral("Tahoma"));
+                                QStringLiteral("GESTIONES DE LA SOLICITUD : ") + FG->TextMatrix(renglon, 0), texto,
+                                amplio ? 4000 : 3000, amplio ? 7400 : 6000, QStringLiteral("Tahoma"));
     FG->setFocus(Qt::OtherFocusReason);
 }
 

@@ -24,8 +24,7 @@ class VentanaListaSolicitudes : public QWidget {
     Q_OBJECT
 
 public:
-    VentanaListaSolicitudes(Autorizacion::Lista lista, FiltroSolicitudes::Config config,
-                            QWidget* parent = nullptr);
+    VentanaListaSolicitudes(Autorizacion::Lista lista, FiltroSolicitudes::Config config, QWidget* parent = nullptr);
 
     FiltroSolicitudes* filtro = nullptr;
     FlexGrid* FG = nullptr;

@@ -64,8 +64,7 @@ public:
     // longer tells it anything.
     void Suelta() { grid_ = nullptr; }
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (!grid_) return editor;
@@ -560,7 +559,8 @@ int FlexGrid::anchoDeEncabezado(int col) const
     if (titulo.trimmed().isEmpty()) return 0;
     QFont letra = horizontalHeader()->font();
     if (horizontalHeaderItem(col)->font().bold()) letra.setBold(true);
-    return QFontMetrics(letra).horizontalAdvance(titulo) + 2 * horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+    return QFontMetrics(letra).horizontalAdvance(titulo) +
+           2 * horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
 }
 
 void FlexGrid::ajustaAEncabezado(int col)
@@ -578,7 +578,8 @@ void FlexGrid::ajustaATexto(int col, const QString& texto)
     if (texto.size() > kTextoCorto || texto.isEmpty() || esCasilla(col)) return;
     if (col < 0 || col >= columnCount() || isColumnHidden(col) || columnWidth(col) == 0) return;
     if (horizontalHeader()->sectionResizeMode(col) == QHeaderView::Stretch) return;
-    const int ancho = fontMetrics().horizontalAdvance(texto) + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 6;
+    const int ancho = fontMetrics().horizontalAdvance(texto) +
+                      2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 6;
     if (columnWidth(col) < ancho) setColumnWidth(col, ancho);
 }
 
@@ -769,8 +770,7 @@ QString FlexGrid::textoDeValor(const QVariant& valor)
         return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
                                         : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     }
-    if (valor.metaType().id() == QMetaType::QDate)
-        return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    if (valor.metaType().id() == QMetaType::QDate) return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     return valor.toString();
 }
 
@@ -808,8 +808,14 @@ int FlexGrid::codigoAscii(const QKeyEvent* event)
     return texto.at(0).unicode();
 }
 
-int FlexGrid::codigoTecla(const QKeyEvent* event) { return VbKeyCodeOf(event->key(), event->modifiers()); }
-int FlexGrid::estadoShift(const QKeyEvent* event) { return VbShiftOf(event->modifiers()); }
+int FlexGrid::codigoTecla(const QKeyEvent* event)
+{
+    return VbKeyCodeOf(event->key(), event->modifiers());
+}
+int FlexGrid::estadoShift(const QKeyEvent* event)
+{
+    return VbShiftOf(event->modifiers());
+}
 
 void FlexGrid::keyPressEvent(QKeyEvent* event)
 {

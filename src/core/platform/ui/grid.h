@@ -262,11 +262,12 @@ private:
     QMetaObject::Connection focoCambiado_;
     int editorRow_ = -1;
     int editorCol_ = -1;
-    bool validando_ = false;      // inside ValidateEdit: a second commit of the same edit is ignored
+    bool validando_ = false; // inside ValidateEdit: a second commit of the same edit is ignored
     int accionUsuario_ = 0;
-    int silencio_ = 0;            // >0 inside a move made from code       // >0 while a key, a click or Tab of the user is being handled
+    int silencio_ =
+        0; // >0 inside a move made from code       // >0 while a key, a click or Tab of the user is being handled
     bool borraConSupr_ = false;
-    bool ausente_ = false;        // a dialog or another program has the focus that the grid had
+    bool ausente_ = false;                // a dialog or another program has the focus that the grid had
     std::optional<QString> valorCasilla_; // a check cell's new value while it is validated
     QColor colorCursor_;
     int columnaOrden_ = -1;

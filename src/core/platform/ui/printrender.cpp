@@ -71,8 +71,8 @@ double anchoLinea(const PrintLine& line, double cpiPagina)
     return ancho;
 }
 
-void dibujaTramo(QPainter& p, Tipos& tipos, const QString& texto, PrintFormat formato, double x, double y,
-                 double alto, double avance)
+void dibujaTramo(QPainter& p, Tipos& tipos, const QString& texto, PrintFormat formato, double x, double y, double alto,
+                 double avance)
 {
     // The type's height follows the line's, unless the pitch would squeeze the letters more
     // than a condensed type does.
@@ -142,8 +142,7 @@ void dibujaPagina(QPainter& p, const PrintPage& page, double dpi)
     const bool arriba = !page.header.trimmed().isEmpty();
     if (arriba) dibujaAdicional(page.header, margen);
 
-    const double inicio =
-        margen + (arriba ? double(printgeom::kAdditionalText) / printgeom::kUnitsPerInch * dpi : 0);
+    const double inicio = margen + (arriba ? double(printgeom::kAdditionalText) / printgeom::kUnitsPerInch * dpi : 0);
     double y = inicio;
     for (int i = 0; i < page.lines.size(); ++i) {
         const PrintLine& line = page.lines.at(i);
@@ -198,8 +197,7 @@ bool imprime(const PrintJob& job, QPrinter& printer)
     for (qsizetype i = 0; i < job.pages.size(); ++i) {
         const PrintPage& page = job.pages.at(i);
         if (i > 0) {
-            if (orientacion(page) != orientacion(job.pages.at(i - 1)))
-                printer.setPageOrientation(orientacion(page));
+            if (orientacion(page) != orientacion(job.pages.at(i - 1))) printer.setPageOrientation(orientacion(page));
             printer.newPage();
         }
         dibujaPagina(p, page, printer.resolution());
@@ -232,9 +230,8 @@ bool guardaPdf(const PrintJob& job, const QString& archivo, QString* error)
             return falla(QStringLiteral("No se pudo crear el archivo."));
         }
     }
-    if (!QFileInfo::exists(temporal) ||
-        std::rename(QFile::encodeName(temporal).constData(),
-                    QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
+    if (!QFileInfo::exists(temporal) || std::rename(QFile::encodeName(temporal).constData(),
+                                                    QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
         QFile::remove(temporal);
         return falla(QStringLiteral("No se pudo escribir el archivo."));
     }

@@ -110,7 +110,8 @@ protected:
     {
         if (evento->type() != QEvent::KeyPress) return false;
         auto* tecla = static_cast<QKeyEvent*>(evento);
-        if ((tecla->modifiers() & ~(Qt::AltModifier | Qt::KeypadModifier | Qt::ShiftModifier)) || tecla->text().isEmpty())
+        if ((tecla->modifiers() & ~(Qt::AltModifier | Qt::KeypadModifier | Qt::ShiftModifier)) ||
+            tecla->text().isEmpty())
             return false;
         const QChar letra = sinAcento(tecla->text().at(0));
         if (!letra.isLetter()) return false;
@@ -153,9 +154,9 @@ QMessageBox* QtUi::buildMessageBox(const QString& text, int style, const QString
     // The box sizes itself to its text; a short text under a long title would cut the title.
     // (Last: the box lays itself out anew when its text or icon is set.)
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
-        grid->addItem(new QSpacerItem(titleBarWidth(box, box->windowTitle()), 0, QSizePolicy::Fixed,
-                                      QSizePolicy::Minimum),
-                      grid->rowCount(), 0, 1, grid->columnCount());
+        grid->addItem(
+            new QSpacerItem(titleBarWidth(box, box->windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+            grid->rowCount(), 0, 1, grid->columnCount());
     return box;
 }
 
@@ -250,8 +251,8 @@ QString QtUi::chooseFolder(const QString& title, const QString& folder)
 void QtUi::progressBegin(const QString& text, int maximum, bool cancellable)
 {
     progressEnd();
-    progress_ = new QProgressDialog(text, cancellable ? QStringLiteral("Cancelar") : QString(), 0,
-                                    qMax(maximum, 0), dialogParent());
+    progress_ = new QProgressDialog(text, cancellable ? QStringLiteral("Cancelar") : QString(), 0, qMax(maximum, 0),
+                                    dialogParent());
     progress_->setWindowTitle(QString::fromUtf8(kAppTitle));
     progress_->setWindowModality(Qt::ApplicationModal);
     progress_->setMinimumDuration(0);

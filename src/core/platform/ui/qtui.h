@@ -32,8 +32,7 @@ public:
 
     // The message box msgBox shows, built but not run: its buttons carry the answers of
     // the style (property "answer"), its default and escape buttons are set.
-    static QMessageBox* buildMessageBox(const QString& text, int style, const QString& title,
-                                        QWidget* parent);
+    static QMessageBox* buildMessageBox(const QString& text, int style, const QString& title, QWidget* parent);
     // A chooser filter in either the original's form ("Texto (*.txt)|*.txt|Todos|*.*") or
     // Qt's own ("Texto (*.txt);;Todos (*)"), in Qt's form.
     static QString qtFilter(const QString& filter);
