@@ -84,20 +84,6 @@ QList<TipoReporte> construyeReportes()
 
 namespace {
 
-// Runs the steps in one transaction: all or nothing, the failure passed on.
-template <class Pasos> auto enTransaccion(db::Connection& cnn, Pasos pasos)
-{
-    db::Transaccion transaccion(cnn);
-    if constexpr (std::is_void_v<decltype(pasos())>) {
-        pasos();
-        transaccion.commit();
-    } else {
-        auto r = pasos();
-        transaccion.commit();
-        return r;
-    }
-}
-
 } // namespace
 
 QList<PreSolicitud> PreSolicitudes(db::Connection& cnn)
@@ -110,7 +96,7 @@ QList<PreSolicitud> PreSolicitudes(db::Connection& cnn)
 
 QList<PreSolicitud> IniciaProceso(db::Connection& cnn, qint32 almacen, bool procesoIniciado, bool huboGeneradas)
 {
-    enTransaccion(cnn, [&] {
+    db::EnTransaccion(cnn, [&] {
         if (huboGeneradas) cnn.callProcedure(QStringLiteral("PSR_InsertaProdNoGeneradosGSR"), {almacen});
         if (procesoIniciado) cnn.execute(QStringLiteral("PSR_EliminaTemporalesGSR"));
         cnn.callProcedure(QStringLiteral("PSR_ProcesoGSR"), {almacen});
@@ -120,7 +106,7 @@ QList<PreSolicitud> IniciaProceso(db::Connection& cnn, qint32 almacen, bool proc
 
 void EnviaMarcas(db::Connection& cnn, const QList<std::pair<QString, bool>>& marcas)
 {
-    enTransaccion(cnn, [&] {
+    db::EnTransaccion(cnn, [&] {
         for (const auto& [codigo, generar] : marcas)
             cnn.callProcedure(QStringLiteral("PSR_GenerarProd"), {codigo.trimmed(), generar ? 1 : 0});
     });
@@ -138,7 +124,7 @@ db::Recordset ProductosDePreSolicitud(db::Connection& cnn, qint32 numero)
 
 bool RegistraGenerada(db::Connection& cnn, qint32 numero, qint32 folio, qint32 almacen)
 {
-    return enTransaccion(cnn, [&] {
+    return db::EnTransaccion(cnn, [&] {
         cnn.callProcedure(QStringLiteral("PSR_InsertaProdGeneradosGSR"), {numero, folio, almacen});
         return cnn.callProcedure(QStringLiteral("PSR_RemueveSR"), {numero}).eof();
     });
@@ -146,7 +132,7 @@ bool RegistraGenerada(db::Connection& cnn, qint32 numero, qint32 folio, qint32 a
 
 void CierraProceso(db::Connection& cnn, qint32 almacen, bool huboGeneradas)
 {
-    enTransaccion(cnn, [&] {
+    db::EnTransaccion(cnn, [&] {
         if (huboGeneradas) cnn.callProcedure(QStringLiteral("PSR_InsertaProdNoGeneradosGSR"), {almacen});
         cnn.execute(QStringLiteral("PSR_EliminaTemporalesGSR"));
     });

@@ -7,6 +7,7 @@
 
 #include "core/db/connection.h"
 #include "core/db/procedures.h"
+#include "core/db/transaccion.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
 
@@ -45,7 +46,7 @@ const QString kBajoReorden = QStringLiteral(
 db::Recordset procesoGSR(db::Connection& cnn, const QVariantList& args)
 {
     const qint32 almacen = entero(args, 0);
-    return enTransaccion(cnn, [&] {
+    return db::EnTransaccion(cnn, [&] {
         eliminaTemporales(cnn);
         cnn.execute(
             QStringLiteral("INSERT INTO COM_ReordenPreSolicitud (RPS_Computadora, RPS_Numero, ALM_Clave, LIN_Clave, "
@@ -128,7 +129,7 @@ db::Recordset insertaGenerados(db::Connection& cnn, const QVariantList& args)
 {
     const qint32 numero = entero(args, 0);
     const qint32 folio = entero(args, 1);
-    return enTransaccion(cnn, [&] {
+    return db::EnTransaccion(cnn, [&] {
         const qint32 almacen = almacenDe(cnn, numero);
         const qint32 destino = almacen > 0 ? almacen : entero(args, 2);
         const QDateTime ahora = QDateTime::currentDateTime();
@@ -156,7 +157,7 @@ db::Recordset insertaGenerados(db::Connection& cnn, const QVariantList& args)
 db::Recordset remueveSR(db::Connection& cnn, const QVariantList& args)
 {
     const qint32 numero = entero(args, 0);
-    return enTransaccion(cnn, [&] {
+    return db::EnTransaccion(cnn, [&] {
         cnn.execute(QStringLiteral("DELETE FROM COM_ReordenPreSolicitudD WHERE RPS_Computadora = ? AND RPS_Numero = ? "
                                    "AND RPD_Generar = 2"),
                     {gNombreComputadora, numero});
@@ -188,7 +189,7 @@ db::Recordset insertaNoGenerados(db::Connection& cnn, const QVariantList&)
 // PSR_EliminaTemporalesGSR(): ends this workstation's process.
 db::Recordset eliminaTemporalesGSR(db::Connection& cnn, const QVariantList&)
 {
-    return enTransaccion(cnn, [&] {
+    return db::EnTransaccion(cnn, [&] {
         eliminaTemporales(cnn);
         return db::Recordset();
     });
@@ -226,7 +227,7 @@ db::Recordset reporteProductos(db::Connection& cnn, const QVariantList& args, bo
 db::Recordset limpiarHistorial(db::Connection& cnn, const QVariantList& args)
 {
     const qint32 almacen = entero(args, 0);
-    return enTransaccion(cnn, [&] {
+    return db::EnTransaccion(cnn, [&] {
         cnn.execute(QStringLiteral("DELETE FROM COM_ReordenHistorialProd WHERE ALM_Clave = ?"), {almacen});
         cnn.execute(QStringLiteral("DELETE FROM COM_ReordenHistorial WHERE ALM_Clave = ?"), {almacen});
         return db::Recordset();

@@ -5,6 +5,7 @@
 #include "core/db/connection.h"
 
 #include <functional>
+#include <type_traits>
 
 namespace talvero::db {
 
@@ -31,6 +32,21 @@ private:
     int nivel_ = 0; // the level this transaction opened
     bool abierta_ = true;
 };
+
+// Runs `trabajo` in a Transaccion and commits it; its value, if it has one, is returned. A
+// failure rolls it back and is thrown as it came.
+template <class Trabajo> auto EnTransaccion(Connection& cnn, Trabajo&& trabajo)
+{
+    Transaccion transaccion(cnn);
+    if constexpr (std::is_void_v<decltype(trabajo())>) {
+        trabajo();
+        transaccion.commit();
+    } else {
+        auto r = trabajo();
+        transaccion.commit();
+        return r;
+    }
+}
 
 // Whether a failure is a key another workstation just took: a duplicate key.
 bool EsLlaveTomada(const DbError& error);
