@@ -262,7 +262,7 @@ inline void genera(db::Connection& cnn, int lineas)
             l.costoUnitario = c;
             l.importe = d.tipoDocumento == kDocEntradaCompra ? Almacenable(q * c) : importe;
             l.actualizaCosto = d.tipo == kCompra || (entrada && d.actualizaCosto);
-            const auto fila = [&](int periodo, int almacen) {
+            const auto fila = [&, &p = p](int periodo, int almacen) {
                 FilaExistencia& f = filas[p + u'|' + QString::number(periodo) + u'|' + QString::number(almacen)];
                 f.periodo = periodo;
                 f.almacen = almacen;

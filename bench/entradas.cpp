@@ -163,7 +163,7 @@ const Compania& compania(int tamano, bool postgres)
                                 "PRO_Descuento2 = 5 WHERE PRO_Clave = 1"));
     gCnn.CommitTrans();
     QRandomGenerator azar(2025);
-    std::vector<int> catalogo(size_t(bench::existencias::kProductos));
+    std::vector<int> catalogo(static_cast<size_t>(bench::existencias::kProductos));
     std::iota(catalogo.begin(), catalogo.end(), 1);
     for (int r = 0; r <= kRecibos; ++r) {
         const int lineas = 20 + int(azar.bounded(kMaxLineas - 20 + 1));

@@ -5,6 +5,7 @@
 
 #include "accounting/cont_genpoliza.h"
 #include "accounting/importesentrada.h"
+#include "accounting/ordenesdeldia.h"
 #include "core/db/procedures.h"
 #include "core/platform/printer.h"
 #include "core/servicios/rgenerales.h"

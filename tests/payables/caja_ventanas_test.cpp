@@ -15,6 +15,7 @@
 #include "payables/ui/frmcajapagadorapagar.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QTest>
 
