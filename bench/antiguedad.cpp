@@ -109,7 +109,8 @@ void BM_Antiguedad(benchmark::State& state)
         const SaldosProveedores::TotalesAntiguedad t =
             SaldosProveedores::Totaliza(facturas, QDate(2025, 1, 15), SaldosProveedores::Limites{});
         veces.push_back(segundos(t0));
-        if (facturas.size() != (kOrdenes + kRecibos) * kFacturasPorDocumento) state.SkipWithError("faltan facturas");
+        if (facturas.size() != qsizetype{kOrdenes + kRecibos} * kFacturasPorDocumento)
+            state.SkipWithError("faltan facturas");
         benchmark::DoNotOptimize(t.total);
     }
     tiempos()["antiguedad"] = bench::mediana(veces);
@@ -142,7 +143,7 @@ void BM_LecturaCruda(benchmark::State& state)
         sqlite3_finalize(st);
         veces.push_back(segundos(t0));
         benchmark::DoNotOptimize(suma);
-        if (filas != (kOrdenes + kRecibos) * kFacturasPorDocumento) state.SkipWithError("faltan filas");
+        if (filas != long{kOrdenes + kRecibos} * kFacturasPorDocumento) state.SkipWithError("faltan filas");
     }
     sqlite3_close(db);
     tiempos()["cruda"] = bench::mediana(veces);

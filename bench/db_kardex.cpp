@@ -46,7 +46,7 @@ struct Row {
 Row rowAt(int i)
 {
     static const QDateTime start(QDate(2024, 1, 1), QTime(8, 0));
-    return {QStringLiteral("2110-%1").arg(i % 500, 4, 10, QChar(u'0')), 1 + i % 3, start.addSecs(i * 60),
+    return {QStringLiteral("2110-%1").arg(i % 500, 4, 10, QChar(u'0')), 1 + i % 3, start.addSecs(qint64{i} * 60),
             Decimal(1 + i % 40), Decimal::fromRaw(Decimal::Raw(1234567) * (1 + i % 97) * 10000)};
 }
 

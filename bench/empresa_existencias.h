@@ -81,7 +81,7 @@ inline Documento documentoAlAzar(QRandomGenerator& azar, int folio, const QDate&
     d.almacen = 1 + int(azar.bounded(kAlmacenes));
     d.actualizaCosto = azar.bounded(3) != 0;
     for (int i = 0; i < kLineasPorDocumento; ++i) {
-        const QString p = productos.at(int(azar.bounded(productos.size())));
+        const QString& p = productos.at(int(azar.bounded(productos.size())));
         const Decimal cantidad = azar.bounded(10) == 0 ? decimal(azar, 40, 1) : Decimal(int(1 + azar.bounded(40)));
         d.lineas << std::make_tuple(p, cantidad, decimal(azar, 200, 2));
     }
@@ -262,7 +262,7 @@ inline void genera(db::Connection& cnn, int lineas)
             l.costoUnitario = c;
             l.importe = d.tipoDocumento == kDocEntradaCompra ? Almacenable(q * c) : importe;
             l.actualizaCosto = d.tipo == kCompra || (entrada && d.actualizaCosto);
-            const auto fila = [&](int periodo, int almacen) {
+            const auto fila = [&, &p = p](int periodo, int almacen) {
                 FilaExistencia& f = filas[p + u'|' + QString::number(periodo) + u'|' + QString::number(almacen)];
                 f.periodo = periodo;
                 f.almacen = almacen;

@@ -163,7 +163,7 @@ const Compania& compania(int tamano, bool postgres)
                                 "PRO_Descuento2 = 5 WHERE PRO_Clave = 1"));
     gCnn.CommitTrans();
     QRandomGenerator azar(2025);
-    std::vector<int> catalogo(size_t(bench::existencias::kProductos));
+    std::vector<int> catalogo(static_cast<size_t>(bench::existencias::kProductos));
     std::iota(catalogo.begin(), catalogo.end(), 1);
     for (int r = 0; r <= kRecibos; ++r) {
         const int lineas = 20 + int(azar.bounded(kMaxLineas - 20 + 1));
@@ -235,11 +235,11 @@ void BM_PosteoEntradasCrudo(benchmark::State& state)
                                      "AND PRD_Codigo IN (" +
                                      marcas + ") AND ";
         // ?1 year, ?2 month, ?5... the products (unused marks left NULL); ?3 and ?4 name nothing.
-        sqlite3_stmt* const lee = bench::preparaCrudo(
-            db,
-            (columnas + "EXI_AAAAMMProceso IN (999999, ?1) AND ALM_Clave = 0 AND ?3 IS NULL AND ?4 IS NULL UNION ALL " +
-             columnas + "EXI_AAAAMMProceso IN (999999, ?2) AND ALM_Clave = 1")
-                .c_str());
+        std::string consulta = columnas;
+        consulta += "EXI_AAAAMMProceso IN (999999, ?1) AND ALM_Clave = 0 AND ?3 IS NULL AND ?4 IS NULL UNION ALL ";
+        consulta += columnas;
+        consulta += "EXI_AAAAMMProceso IN (999999, ?2) AND ALM_Clave = 1";
+        sqlite3_stmt* const lee = bench::preparaCrudo(db, consulta.c_str());
         sqlite3_stmt* const posterior = bench::preparaCrudo(
             db, ("UPDATE INV_Kardex SET KAR_FechaMinPosterior = ?1 WHERE EMP_Clave = 1 AND ALM_Clave = 1 AND "
                  "KAR_FechaMinPosterior > ?1 AND ?2 IS NULL AND ?3 IS NULL AND ?4 IS NULL AND PRD_Codigo IN (" +
@@ -417,35 +417,44 @@ void BM_PosteoEntradasCrudo(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    FijaZonaHoraria();
-    QCoreApplication app(argc, argv);
-    registerCoreProcedures();
-    registerInventoryProcedures();
-    benchmark::Initialize(&argc, argv);
-    const bool conPostgres = !qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG");
-    for (int tamano : tamanos()) {
-        for (int ronda = 0; ronda < kRondas; ++ronda) {
-            bench::registraPosteo("PosteoEntradas", BM_PosteoEntradas, 0, tamano);
-            bench::registraPosteo("PosteoEntradas/PuntoDeControl", BM_PosteoEntradas, 0, tamano,
-                                  kPaginasPuntoDeControl);
-            bench::registraPosteo("PosteoEntradas/PuntoDeControlAparte", BM_PosteoEntradas, 0, tamano,
-                                  bench::kPuntoAparte);
-            bench::registraPosteo("PosteoEntradasCrudo", BM_PosteoEntradasCrudo, 0, tamano);
-            if (conPostgres) bench::registraPosteo("PosteoEntradas/PostgreSQL", BM_PosteoEntradas, 1, tamano);
+    // A failure (a database that cannot be made or read) is reported and ends the run with an error.
+    try {
+        FijaZonaHoraria();
+        QCoreApplication app(argc, argv);
+        registerCoreProcedures();
+        registerInventoryProcedures();
+        benchmark::Initialize(&argc, argv);
+        const bool conPostgres = !qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG");
+        for (int tamano : tamanos()) {
+            for (int ronda = 0; ronda < kRondas; ++ronda) {
+                bench::registraPosteo("PosteoEntradas", BM_PosteoEntradas, 0, tamano);
+                bench::registraPosteo("PosteoEntradas/PuntoDeControl", BM_PosteoEntradas, 0, tamano,
+                                      kPaginasPuntoDeControl);
+                bench::registraPosteo("PosteoEntradas/PuntoDeControlAparte", BM_PosteoEntradas, 0, tamano,
+                                      bench::kPuntoAparte);
+                bench::registraPosteo("PosteoEntradasCrudo", BM_PosteoEntradasCrudo, 0, tamano);
+                if (conPostgres) bench::registraPosteo("PosteoEntradas/PostgreSQL", BM_PosteoEntradas, 1, tamano);
+            }
         }
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        for (int tamano : tamanos()) {
+            const std::string de = ", " + std::to_string(tamano) + "-line company";
+            const double lineas = compania(tamano, false).lineas;
+            bench::razonRenglones(medida("entrada", tamano).c_str(), medida("entrada_cruda", tamano).c_str(),
+                                  ("posting 20 receipts one at a time / raw sqlite3" + de).c_str(), 1.2, lineas);
+            bench::razonRenglones(medida("entrada_pg", tamano).c_str(), medida("entrada", tamano).c_str(),
+                                  ("posting 20 receipts one at a time, PostgreSQL / SQLite" + de).c_str(), 1.0, lineas);
+            bench::puntosDeControl("entrada", '_' + std::to_string(tamano), kPaginasPuntoDeControl,
+                                   ("posting receipts" + de).c_str(), "receipt");
+        }
+        gCnn.close();
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "entradas: %s\n", e.what());
+        return 1;
+    } catch (...) {
+        std::fprintf(stderr, "entradas: unexpected failure\n");
+        return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    for (int tamano : tamanos()) {
-        const std::string de = ", " + std::to_string(tamano) + "-line company";
-        const double lineas = compania(tamano, false).lineas;
-        bench::razonRenglones(medida("entrada", tamano).c_str(), medida("entrada_cruda", tamano).c_str(),
-                              ("posting 20 receipts one at a time / raw sqlite3" + de).c_str(), 1.2, lineas);
-        bench::razonRenglones(medida("entrada_pg", tamano).c_str(), medida("entrada", tamano).c_str(),
-                              ("posting 20 receipts one at a time, PostgreSQL / SQLite" + de).c_str(), 1.0, lineas);
-        bench::puntosDeControl("entrada", '_' + std::to_string(tamano), kPaginasPuntoDeControl,
-                               ("posting receipts" + de).c_str(), "receipt");
-    }
-    gCnn.close();
-    return 0;
 }

@@ -400,6 +400,7 @@ void ReproduceCrudo(benchmark::State& state, const std::vector<SentenciaGrabada>
     {
         restaura();
         std::vector<sqlite3*> conexiones;
+        conexiones.reserve(archivos.size());
         for (const QString& archivo : archivos)
             conexiones.push_back(abreCrudo(archivo));
         reproduccion.dejaLoMenos(conexiones);
@@ -411,6 +412,7 @@ void ReproduceCrudo(benchmark::State& state, const std::vector<SentenciaGrabada>
         state.PauseTiming();
         restaura();
         std::vector<sqlite3*> conexiones;
+        conexiones.reserve(archivos.size());
         for (const QString& archivo : archivos)
             conexiones.push_back(abreCrudo(archivo));
         state.ResumeTiming();

@@ -150,6 +150,7 @@ public:
             nuevas.push_back({codigo, ++actual.ultimo, int(n), r.cantidad, r.importe, r.costo, actual.existencia});
         }
         std::vector<std::pair<const LlaveCruda*, const FigurasCrudas*>> escritas;
+        escritas.reserve(filas.size());
         for (const auto& [llave, f] : filas)
             escritas.push_back({&llave, &f});
         const auto ligaFila = [&](sqlite3_stmt* st, int m, int i) {

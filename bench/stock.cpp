@@ -408,8 +408,9 @@ void BM_KardexCrudo(benchmark::State& state)
         for (sqlite3_value* v : valores)
             sqlite3_value_free(v);
         sqlite3_close(db);
-        state.counters["renglones"] = double(valores.size() / size_t(columnas));
-        state.counters["leidas"] = double(leidas + qint64(valores.size() / size_t(columnas)));
+        const size_t renglones = valores.size() / size_t(columnas);
+        state.counters["renglones"] = double(renglones);
+        state.counters["leidas"] = double(leidas + qint64(renglones));
     }
 }
 

@@ -18,6 +18,8 @@ Opcion reporteReorden(const char* clave, int tipo)
     return {clave, "frmGenAutoSMS_Reporte", Compuerta::Ninguna, Eleccion::Fija, {}, {}, {{"TipoReporte", tipo}}};
 }
 
+// A table, one entry per menu option: its length is the menu's, not logic's.
+// NOLINTNEXTLINE(readability-function-size)
 QList<Opcion> construyeTabla()
 {
     return {

@@ -5,7 +5,9 @@
 #include "core/documento/globales_folios.h"
 #include "core/platform/ui.h"
 #include "core/platform/vbkeys.h"
+#include "core/servicios/globales_numeros.h"
 #include "core/servicios/menumodulo.h"
+#include "core/sesion/session.h"
 #include "payables/claveautorizacion.h"
 
 namespace talvero {

@@ -32,7 +32,7 @@ protected:
     }
 
     // Replaces a procedure by one that does `antes` first and then the real one.
-    void envuelve(const char* nombre, std::function<void(db::Connection&, const QVariantList&)> antes)
+    void envuelve(const char* nombre, const std::function<void(db::Connection&, const QVariantList&)>& antes)
     {
         const db::Procedure original = *db::findProcedure(QString::fromLatin1(nombre));
         db::registerProcedure(QString::fromLatin1(nombre),

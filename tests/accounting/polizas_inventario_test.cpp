@@ -5,6 +5,7 @@
 
 #include "accounting/cont_genpoliza.h"
 #include "accounting/importesentrada.h"
+#include "accounting/ordenesdeldia.h"
 #include "core/db/procedures.h"
 #include "core/platform/printer.h"
 #include "core/servicios/rgenerales.h"
@@ -553,7 +554,7 @@ TEST_F(PolizasInventarioTest, ADaysReleaseKeepsACommitmentAnotherWorkstationAdds
     orden(600, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 001", "1000", "1000"}});
     comprometida("1500");
     entrada(60, lunes, 600, {{"P1", 1, "1000", "1000"}});
-    const db::ConnectionInfo info = gCnn.info();
+    const db::ConnectionInfo& info = gCnn.info();
     std::thread otra;
     std::atomic<bool> sumado{false};
     QString falla;

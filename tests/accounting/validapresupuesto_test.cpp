@@ -36,7 +36,7 @@ protected:
     }
 
     // The order's charged accounts that COM_CuentasImportesOC answers in these tests.
-    static void cuentasDeOrden(QList<QVariantList> filas)
+    static void cuentasDeOrden(const QList<QVariantList>& filas)
     {
         db::registerProcedure(QStringLiteral("COM_CuentasImportesOC"), [filas](db::Connection&, const QVariantList&) {
             return db::Recordset({QStringLiteral("Cuenta"), QStringLiteral("CCosto"), QStringLiteral("Importe")},

@@ -3,7 +3,9 @@
 #include "admin/programador.h"
 #include "admin/respaldo.h"
 #include "admin/ui/frmprogramadorrespaldos.h"
+#include "core/db/maintenance.h"
 #include "core/sesion/empresas.h"
+#include "core/sesion/session.h"
 #include "support/testdb.h"
 
 #include <QCheckBox>

@@ -10,7 +10,7 @@ namespace talvero::test {
 namespace {
 
 struct Escena {
-    explicit Escena(DefinicionCatalogo d, QVariantList padres = {})
+    explicit Escena(DefinicionCatalogo d, const QVariantList& padres = {})
         : rejilla(int(d.columnas.size())), cat(std::move(d), rejilla, ventana), usuario(cat, rejilla)
     {
         cat.FijaPadres(padres);

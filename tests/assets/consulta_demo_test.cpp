@@ -17,7 +17,9 @@ class DemoConsultaActivosTest : public ActivosTest {
 protected:
     void SetUp() override
     {
-        CompanyDbTest::SetUp();
+        // ActivosTest's own SetUp is skipped on purpose: it adds a test company of its own, which would
+        // clash with the demo company loaded below.
+        CompanyDbTest::SetUp(); // NOLINT(bugprone-parent-virtual-call)
         registerCoreProcedures();
         registerAssetsProcedures();
         loadDemoCompany(gCnn);

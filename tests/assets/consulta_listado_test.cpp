@@ -82,7 +82,7 @@ TEST_F(ListadoActivosTest, ElArchivoSeLeeConSusTreintaYCincoCampos)
     for (int i = 5; i < r.size(); ++i)
         EXPECT_EQ(r[i].size(), 35) << "renglón " << i;
 
-    const QStringList ana = r[5], luis = r[6], eva = r[7], libre = r[8], ramos = r[9];
+    const QStringList &ana = r[5], &luis = r[6], &eva = r[7], &libre = r[8], &ramos = r[9];
     EXPECT_EQ(ana.mid(0, 4), (QStringList{"1", "'000123", "2026-03-15", "COMPUTADORA DE ESCRITORIO"}));
     EXPECT_EQ(ana.mid(7, 6),
               (QStringList{"1", "ANA PÉREZ", "DIRECCION DE FINANZAS", "DEPTO. DE CONTABILIDAD", "10", "PERSONAL"}));

@@ -16,7 +16,9 @@ class DemoActivosTest : public ActivosTest {
 protected:
     void SetUp() override
     {
-        CompanyDbTest::SetUp();
+        // ActivosTest's own SetUp is skipped on purpose: it adds a test company of its own, which would
+        // clash with the demo company loaded below.
+        CompanyDbTest::SetUp(); // NOLINT(bugprone-parent-virtual-call)
         registerCoreProcedures();
         registerAssetsProcedures();
         loadDemoCompany(gCnn);

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPushButton>

@@ -18,6 +18,7 @@
 #include "support/libro_leido.h"
 #include "support/ventanas.h"
 
+#include <QLabel>
 #include <QTemporaryDir>
 
 namespace talvero::test {

@@ -53,6 +53,8 @@ QList<Genero> hasta(int n)
     return lista;
 }
 
+// A table of cases, one entry per case: its length is the cases', not logic's.
+// NOLINTNEXTLINE(readability-function-size)
 const QList<Caso>& casos()
 {
     static const QList<Caso> lista = {

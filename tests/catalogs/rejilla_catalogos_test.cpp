@@ -41,8 +41,8 @@ const QList<Catalogo>& catalogos()
 {
     static const QList<Catalogo> lista = [] {
         QList<Catalogo> l;
-        const auto codigos = [](const char* nombre, std::function<DefinicionCatalogo()> def, QString tabla,
-                                QString prefijo, QString columnaProducto, int limite, QString duplicado) {
+        const auto codigos = [](const char* nombre, std::function<DefinicionCatalogo()> def, const QString& tabla,
+                                const QString& prefijo, QString columnaProducto, int limite, QString duplicado) {
             Catalogo c;
             c.nombre = nombre;
             c.definicion = std::move(def);
@@ -65,7 +65,7 @@ const QList<Catalogo>& catalogos()
             };
             c.limite = limite;
             c.limiteTexto = QStringLiteral("La clave no debe de excederse de %1, Verifique...").arg(limite);
-            c.duplicado = duplicado;
+            c.duplicado = std::move(duplicado);
             c.preguntaCambio = false;
             return c;
         };

@@ -89,7 +89,7 @@ int main(int argc, char** argv)
         fila->cajas = {caja0};
         CreaControlesSegmentos(segmentosEnLinea, MascaraContable(mascara), fila->cajas, tab, tab);
         for (QLineEdit* caja : fila->cajas)
-            QObject::connect(caja, &QLineEdit::textChanged, caja, [fila] { fila->actualiza(); });
+            QObject::connect(caja, &QLineEdit::textChanged, caja, [fila = fila] { fila->actualiza(); });
     }
     forma->setColumnStretch(2, 1);
     raiz->addWidget(captura);

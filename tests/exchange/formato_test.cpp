@@ -139,10 +139,8 @@ TEST(FormatoIntercambio, LeeRegistrosYNombraLoQueEstaMal)
     }
     // Other types, and the other file's types, are skipped without an error.
     // A long first field that is no number (a fuzzed input once overflowed reading it as one).
-    for (const char* otra : {"20,1,2,3", "0,1", "01,5,A,1", "X", " 1,5,A,1", "30,1",
-                             "1\xff\xff"
-                             "e1",
-                             "444333227999,1"}) {
+    // (Octal escapes, so that the "e1" after the two 0xFF bytes is not read as more hex digits.)
+    for (const char* otra : {"20,1,2,3", "0,1", "01,5,A,1", "X", " 1,5,A,1", "30,1", "1\377\377e1", "444333227999,1"}) {
         const LecturaRegistro r = LeeRegistro(Archivo::Sitio, B(otra));
         ASSERT_TRUE(r.registro.has_value()) << otra;
         EXPECT_EQ(r.registro->tipo, nullptr) << otra;

@@ -33,54 +33,54 @@ const QStringList kCatalogos = {
     "INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, 'PESOS', 1, 1)",
     "INSERT INTO GEN_Linea (LIN_Clave, LIN_Descripcion, LIN_Activo) VALUES (1, 'MATERIAL DE OFICINA, VARIOS', 1)",
     "INSERT INTO GEN_SubLinea (LIN_Clave, SLI_Clave, SLI_Descripcion, SLI_Activo) VALUES (1, 1, 'HOJAS', 1)",
-    "INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, PRD_Observaciones, PRD_FechaAlta, TIP_Clave,"
-    " PRD_UsaLinea, PRD_UsaSLinea, LIN_Clave, SLI_Clave, TII_Clave, TIM_Clave, PRD_UnidadCompra, PRD_UnidadVenta,"
-    " PRD_Factor, PRD_Maximo, AGP_Clave) VALUES (1, '01 01 000123', 'HOJA CARTA \"BOND\", 75g', 'DE D''ARCY',"
-    " '2024-03-05 00:00:00', 1, 1, 1, 1, 1, 1, 1, 1, 2, 1.5, 10.25, 1)",
-    "INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, LIN_Clave, TII_Clave, TIM_Clave,"
-    " PRD_UnidadCompra, PRD_UnidadVenta) VALUES (2, '01 01 000124', 'LÁPIZ Nº 2', 1, 1, 1, 1, 1)",
-    "INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_Ciudad, PRO_RFC, PRO_FechaAlta, PRO_TipoMoneda,"
-    " PRO_Descuento1) VALUES (5, 'PAPELERA DEL NORTE, S.A.', 'CD. OBREGÓN', 'PNO010203XY9', '2023-11-30 00:00:00', 1, 2.5)",
-    "INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD, DYD_TitularDD) VALUES (1, 10,"
-    " 'DIRECCIÓN GENERAL', 'ING. PÉREZ')",
-    "INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre, ALM_Ubicacion, ALM_CuentaContab) VALUES (1, 1,"
-    " 'ALMACÉN CENTRAL', 'PLANTA ALTA', '115-01')",
+    ("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, PRD_Observaciones, PRD_FechaAlta, TIP_Clave,"
+     " PRD_UsaLinea, PRD_UsaSLinea, LIN_Clave, SLI_Clave, TII_Clave, TIM_Clave, PRD_UnidadCompra, PRD_UnidadVenta,"
+     " PRD_Factor, PRD_Maximo, AGP_Clave) VALUES (1, '01 01 000123', 'HOJA CARTA \"BOND\", 75g', 'DE D''ARCY',"
+     " '2024-03-05 00:00:00', 1, 1, 1, 1, 1, 1, 1, 1, 2, 1.5, 10.25, 1)"),
+    ("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, LIN_Clave, TII_Clave, TIM_Clave,"
+     " PRD_UnidadCompra, PRD_UnidadVenta) VALUES (2, '01 01 000124', 'LÁPIZ Nº 2', 1, 1, 1, 1, 1)"),
+    ("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_Ciudad, PRO_RFC, PRO_FechaAlta, PRO_TipoMoneda,"
+     " PRO_Descuento1) VALUES (5, 'PAPELERA DEL NORTE, S.A.', 'CD. OBREGÓN', 'PNO010203XY9', '2023-11-30 00:00:00', 1, 2.5)"),
+    ("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD, DYD_TitularDD) VALUES (1, 10,"
+     " 'DIRECCIÓN GENERAL', 'ING. PÉREZ')"),
+    ("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre, ALM_Ubicacion, ALM_CuentaContab) VALUES (1, 1,"
+     " 'ALMACÉN CENTRAL', 'PLANTA ALTA', '115-01')"),
     "INSERT INTO INV_TipoEntradaSalida (TES_Tipo, TES_Clave, TES_Descripcion) VALUES ('S', 1, 'SALIDA POR CONSUMO')",
     "INSERT INTO INV_TipoEntradaSalida (TES_Tipo, TES_Clave, TES_Descripcion) VALUES ('E', 2, 'DEVOLUCIÓN')",
-    "INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion, TOD_Ubicacion, TOD_Estatus) VALUES (1,"
-    " 'PLANTA NORTE', 'NORTE', 'A')",
+    ("INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion, TOD_Ubicacion, TOD_Estatus) VALUES (1,"
+     " 'PLANTA NORTE', 'NORTE', 'A')"),
 };
 
 const QStringList kOrdenes = {
-    "INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, ORDC_HoraELAB, DYD_ClaveDire, DYD_ClaveDepa,"
-    " PRO_Clave, TIM_Clave, ORDC_EstatusC, ORDC_FechaLib, ORDC_Liberada, ORDC_FormaPago) VALUES (100,"
-    " '2024-04-01 00:00:00', '2024-04-01 13:45:07', 1, 10, 5, 1, 'A', NULL, 1, 'CONTADO')",
-    "INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, ORDC_FechaELAB, PRD_Codigo, SMSD_Descripcion,"
-    " ORDC_UnidadM, ORDC_Cantidad, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Total, ORDC_EstatusD) VALUES (100, 1,"
-    " '2024-04-01 00:00:00', '01 01 000123', 'HOJA, CARTA', 'PIEZA', 3, 12.5, 37.5, 43.5, 'A')",
-    "INSERT INTO COM_OrdenCompra_Datos (SMSC_FolioORC, NombreProg, Dependencia, Solicito, FechaCompromiso) VALUES"
-    " (100, 3, 'OBRAS', 'JUAN O''NEIL', '2024-05-02 00:00:00')",
+    ("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, ORDC_HoraELAB, DYD_ClaveDire, DYD_ClaveDepa,"
+     " PRO_Clave, TIM_Clave, ORDC_EstatusC, ORDC_FechaLib, ORDC_Liberada, ORDC_FormaPago) VALUES (100,"
+     " '2024-04-01 00:00:00', '2024-04-01 13:45:07', 1, 10, 5, 1, 'A', NULL, 1, 'CONTADO')"),
+    ("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, ORDC_FechaELAB, PRD_Codigo, SMSD_Descripcion,"
+     " ORDC_UnidadM, ORDC_Cantidad, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Total, ORDC_EstatusD) VALUES (100, 1,"
+     " '2024-04-01 00:00:00', '01 01 000123', 'HOJA, CARTA', 'PIEZA', 3, 12.5, 37.5, 43.5, 'A')"),
+    ("INSERT INTO COM_OrdenCompra_Datos (SMSC_FolioORC, NombreProg, Dependencia, Solicito, FechaCompromiso) VALUES"
+     " (100, 3, 'OBRAS', 'JUAN O''NEIL', '2024-05-02 00:00:00')"),
 };
 
 const QStringList kDocumentos = {
-    "INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, SMSC_FechaSolMA, SMSC_HoraSolMA, DYD_ClaveDire,"
-    " DYD_ClaveDepa, SMSC_Observaciones, SMSC_Estatus, TOD_Clave, Usuario_ID) VALUES (7, '2024-06-03 00:00:00',"
-    " '2024-06-03 09:15:00', 1, 10, '', 'A', 1, NULL)",
-    "INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, SMSC_FechaSolMA, PRD_Codigo, SMSD_Descripcion,"
-    " SMSD_Cantidad, SMSD_Estatus) VALUES (7, 1, '2024-06-03 00:00:00', '01 01 000123', 'HOJA', 2.75, 'A')",
-    "INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, CEC_Referencia, PRO_Clave,"
-    " CEC_ImporteProductos, CEC_Estatus) VALUES (1, 1, 40, '2024-06-04 00:00:00', 'FACT. A-12', 5, 37.5, 'A')",
-    "INSERT INTO INV_DetalleEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, DEC_Consecutivo,"
-    " PRD_Codigo, DEC_Cantidad, DEC_CostoUnitario, DEC_Subtotal, ALM_Clave) VALUES (1, 1, 40, '2024-06-04 00:00:00',"
-    " 1, '01 01 000123', 3, 12.5, 37.5, 1)",
-    "INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, TES_Clave, TOD_Clave,"
-    " CRQ_Observaciones, CRQ_Estatus, ALM_Clave) VALUES (1, 1, 3, '2024-06-05 00:00:00', 'S', 1, 1, 'CANCELADA', 'B', 1)",
-    "INSERT INTO INV_DetalleRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, DRQ_Consecutivo, CRQ_Fecha, ALM_Clave,"
-    " PRD_Codigo, DRQ_Cantidad, DRQ_TieneLote) VALUES (1, 1, 3, 1, '2024-06-05 00:00:00', 1, '01 01 000124', 4, 1)",
-    "INSERT INTO INV_CuerpoEntradaSalida (EMP_Clave, FOR_Clave, CES_Folio, CES_Fecha, TES_Tipo, TES_Clave, TOD_Clave,"
-    " ALM_Clave, CES_Observaciones) VALUES (1, 1, 9, '2024-06-06 00:00:00', 'S', 1, 1, 1, 'SALIDA DE D''ARCY')",
-    "INSERT INTO INV_DetalleEntradaSalida (EMP_Clave, FOR_Clave, CES_Folio, DES_Consecutivo, CES_Fecha, PRD_Codigo,"
-    " DES_Cantidad, DES_Costo) VALUES (1, 1, 9, 1, '2024-06-06 00:00:00', '01 01 000123', 1, 12.5)",
+    ("INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, SMSC_FechaSolMA, SMSC_HoraSolMA, DYD_ClaveDire,"
+     " DYD_ClaveDepa, SMSC_Observaciones, SMSC_Estatus, TOD_Clave, Usuario_ID) VALUES (7, '2024-06-03 00:00:00',"
+     " '2024-06-03 09:15:00', 1, 10, '', 'A', 1, NULL)"),
+    ("INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, SMSC_FechaSolMA, PRD_Codigo, SMSD_Descripcion,"
+     " SMSD_Cantidad, SMSD_Estatus) VALUES (7, 1, '2024-06-03 00:00:00', '01 01 000123', 'HOJA', 2.75, 'A')"),
+    ("INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, CEC_Referencia, PRO_Clave,"
+     " CEC_ImporteProductos, CEC_Estatus) VALUES (1, 1, 40, '2024-06-04 00:00:00', 'FACT. A-12', 5, 37.5, 'A')"),
+    ("INSERT INTO INV_DetalleEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, DEC_Consecutivo,"
+     " PRD_Codigo, DEC_Cantidad, DEC_CostoUnitario, DEC_Subtotal, ALM_Clave) VALUES (1, 1, 40, '2024-06-04 00:00:00',"
+     " 1, '01 01 000123', 3, 12.5, 37.5, 1)"),
+    ("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, TES_Clave, TOD_Clave,"
+     " CRQ_Observaciones, CRQ_Estatus, ALM_Clave) VALUES (1, 1, 3, '2024-06-05 00:00:00', 'S', 1, 1, 'CANCELADA', 'B', 1)"),
+    ("INSERT INTO INV_DetalleRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, DRQ_Consecutivo, CRQ_Fecha, ALM_Clave,"
+     " PRD_Codigo, DRQ_Cantidad, DRQ_TieneLote) VALUES (1, 1, 3, 1, '2024-06-05 00:00:00', 1, '01 01 000124', 4, 1)"),
+    ("INSERT INTO INV_CuerpoEntradaSalida (EMP_Clave, FOR_Clave, CES_Folio, CES_Fecha, TES_Tipo, TES_Clave, TOD_Clave,"
+     " ALM_Clave, CES_Observaciones) VALUES (1, 1, 9, '2024-06-06 00:00:00', 'S', 1, 1, 1, 'SALIDA DE D''ARCY')"),
+    ("INSERT INTO INV_DetalleEntradaSalida (EMP_Clave, FOR_Clave, CES_Folio, DES_Consecutivo, CES_Fecha, PRD_Codigo,"
+     " DES_Cantidad, DES_Costo) VALUES (1, 1, 9, 1, '2024-06-06 00:00:00', '01 01 000123', 1, 12.5)"),
 };
 
 // The site's documents, a request's observations in two lines.

@@ -13,7 +13,9 @@ class DemoEnergeticosTest : public EnergeticosTest {
 protected:
     void SetUp() override
     {
-        EnlaceContableTest::SetUp();
+        // EnergeticosTest's own SetUp is skipped on purpose: it adds a test company of its own, which would
+        // clash with the demo company loaded below.
+        EnlaceContableTest::SetUp(); // NOLINT(bugprone-parent-virtual-call)
         registerCoreProcedures();
         registerAccountingProcedures();
         conta->ejecutaGuion(QStringLiteral("dist/demo/contabilidad.SQL"));

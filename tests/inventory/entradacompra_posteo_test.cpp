@@ -258,7 +258,7 @@ TEST_F(PosteoEntradaTest, TwoWorkstationsPostingAtOnce)
     constexpr int kRecibos = 12;
     for (int i = 1; i <= kRecibos; ++i)
         recibe(100 + i, i, {{"A001", "1", "10"}, {"A002", "2", "5"}, {"A003", "3", "7"}}, 1 + i % 2);
-    const db::ConnectionInfo info = gCnn.info();
+    const db::ConnectionInfo& info = gCnn.info();
     std::atomic<int> posteadas{0}, repetidas{0}, fallas{0};
     const auto estacion = [&](int primero, bool todas) {
         db::Connection cnn;

@@ -84,7 +84,7 @@ protected:
         d.almacen = almacen;
         d.actualizaCosto = actualizaCosto;
         d.tesClave = tipo == Inventario::kEntrada ? (actualizaCosto ? 1 : 2) : (tipo == Inventario::kSalida ? 1 : 0);
-        d.todClave = tipo == Inventario::kCompra ? 1 : 1;
+        d.todClave = 1;
         d.observacion = QStringLiteral("PRUEBA");
         d.fechaProcesada = QDateTime(fecha, QTime(9, 0)).addSecs(folio);
         return d;

@@ -15,6 +15,7 @@
 #include "payables/ui/frmcajapagadorapagar.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QTest>
 
@@ -25,7 +26,9 @@ class VentanasCaja : public ConVentanasPayables<RecibosTest> {
 protected:
     void SetUp() override
     {
-        EnlaceContableTest::SetUp();
+        // RecibosTest's own SetUp is skipped on purpose: it adds a test company of its own, which would
+        // clash with the demo company loaded below.
+        EnlaceContableTest::SetUp(); // NOLINT(bugprone-parent-virtual-call)
         registraProcedimientos();
         cargaDemo(QStringLiteral("CAJA-01"));
         ASSERT_TRUE(Parametros.LeerParametros(gCnn, 1));

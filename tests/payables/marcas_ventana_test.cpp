@@ -22,7 +22,9 @@ class VentanaMarcas : public ConVentanasPayables<RecibosTest> {
 protected:
     void SetUp() override
     {
-        EnlaceContableTest::SetUp();
+        // RecibosTest's own SetUp is skipped on purpose: it adds a test company of its own, which would
+        // clash with the demo company loaded below.
+        EnlaceContableTest::SetUp(); // NOLINT(bugprone-parent-virtual-call)
         registraProcedimientos();
         cargaDemo(QStringLiteral("TESORERIA-01"));
         // The options answer only while the accounting database is reachable.

@@ -25,7 +25,9 @@ class VentanaGeneraCheques : public ConVentanasPayables<RecibosTest> {
 protected:
     void SetUp() override
     {
-        EnlaceContableTest::SetUp();
+        // RecibosTest's own SetUp is skipped on purpose: it adds a test company of its own, which would
+        // clash with the demo company loaded below.
+        EnlaceContableTest::SetUp(); // NOLINT(bugprone-parent-virtual-call)
         registraProcedimientos();
         cargaDemo(QStringLiteral("TESORERIA-01"));
         gUsuarioConta = 1;
@@ -106,7 +108,7 @@ TEST_F(VentanaGeneraCheques, AReceiptIsPaidByChequeAndTheChequeCancelledByKeyboa
     EXPECT_EQ(marcaFB2231(), QStringLiteral("1 2"));
     // One figure: the cheque, the invoices it marked paid and its entry's supplier line; its entry
     // balances.
-    const auto cifra = [](db::Recordset rs) { return MenuModulo::NzDecimal(rs.value(0)); };
+    const auto cifra = [](const db::Recordset& rs) { return MenuModulo::NzDecimal(rs.value(0)); };
     const Decimal total = cifra(gCnn.execute(QStringLiteral("SELECT CHE_Total FROM CXP_Cheques WHERE CHE_Folio = 2")));
     EXPECT_EQ(total, Decimal(2320));
     EXPECT_EQ(cifra(gCnn.execute(QStringLiteral(

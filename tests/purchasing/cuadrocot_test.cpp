@@ -257,7 +257,7 @@ TEST_F(CuadroCotizacionesTest, ALongProductTextStopsShortOfTheAccount)
     while (fila < lineas.size() && !lineas.at(fila).startsWith(QStringLiteral("   10.00 A-100")))
         ++fila;
     ASSERT_LT(fila + 1, lineas.size());
-    const QString primera = lineas.at(fila);
+    const QString& primera = lineas.at(fila);
     const qsizetype cuenta = primera.indexOf(QStringLiteral("246 001"));
     ASSERT_GT(cuenta, 0) << primera.toStdString();
     EXPECT_EQ(primera.at(cuenta - 1), u' ') << primera.toStdString();

@@ -14,7 +14,9 @@ class DemoSolicitudesTest : public SolicitudesTest {
 protected:
     void SetUp() override
     {
-        EnlaceContableTest::SetUp();
+        // SolicitudesTest's own SetUp is skipped on purpose: it adds a test company of its own, which would
+        // clash with the demo company loaded below.
+        EnlaceContableTest::SetUp(); // NOLINT(bugprone-parent-virtual-call)
         registerCoreProcedures();
         registerRequestsProcedures();
         gDemoConta();

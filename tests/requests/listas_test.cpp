@@ -19,7 +19,7 @@ protected:
     {
         ComprasDbTest::SetUp();
         const QDateTime dia = momento(2024, 3, 5);
-        solicitud(101, dia.addSecs(7 * 3600), {{QStringLiteral("SDD_ClaveSubDire"), 1}});
+        solicitud(101, dia.addSecs(qint64{7} * 3600), {{QStringLiteral("SDD_ClaveSubDire"), 1}});
         solicitud(102, dia.addSecs(23 * 3600 + 59 * 60),
                   {{QStringLiteral("SMSC_Tipo1SolMA"), 2},
                    {QStringLiteral("SMSC_Situacion"), 5},
@@ -31,7 +31,7 @@ protected:
                   {{QStringLiteral("SMSC_Tipo1SolMA"), 4},
                    {QStringLiteral("SMSC_Situacion"), 4},
                    {QStringLiteral("SDD_ClaveSubDire"), 2}});
-        solicitud(105, dia.addSecs(10 * 3600),
+        solicitud(105, dia.addSecs(qint64{10} * 3600),
                   {{QStringLiteral("SMSC_Situacion"), 2},
                    {QStringLiteral("DYD_ClaveDire"), 20},
                    {QStringLiteral("DYD_ClaveDepa"), 3},
@@ -44,15 +44,15 @@ protected:
                    {QStringLiteral("DYD_ClaveDepa"), 9},
                    {QStringLiteral("SMSC_FolioORC"), 7001},
                    {QStringLiteral("SMSC_Recibio"), QStringLiteral("JUAN PÉREZ GARCÍA")}});
-        solicitud(107, dia.addSecs(11 * 3600),
+        solicitud(107, dia.addSecs(qint64{11} * 3600),
                   {{QStringLiteral("SMSC_Situacion"), 2},
                    {QStringLiteral("DYD_ClaveDire"), 20},
                    {QStringLiteral("SMSC_Concentrado"), 1},
                    {QStringLiteral("SMSC_FolioConcentra"), 900},
                    {QStringLiteral("SMSC_Recibio"), QStringLiteral("MARÍA LÓPEZ")}});
         solicitud(108, momento(2019, 6, 1, 8), {{QStringLiteral("SMSC_Situacion"), 3}});
-        solicitud(109, dia.addSecs(8 * 3600));
-        solicitud(110, dia.addSecs(9 * 3600),
+        solicitud(109, dia.addSecs(qint64{8} * 3600));
+        solicitud(110, dia.addSecs(qint64{9} * 3600),
                   {{QStringLiteral("SMSC_Situacion"), 2},
                    {QStringLiteral("SMSC_FolioORC"), 8888888},
                    {QStringLiteral("SDD_ClaveSubDire"), 1}});

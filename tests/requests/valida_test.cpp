@@ -3,6 +3,8 @@
 // sub-directorate, the user's cost centres and the goals.
 #include "solicitudes_fixture.h"
 
+#include "core/servicios/menumodulo.h"
+
 #include <functional>
 
 namespace talvero::test {

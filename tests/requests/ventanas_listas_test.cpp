@@ -49,7 +49,7 @@ namespace {
 
 // Runs `accion` on the next modal dialog once it is up; a dialog still open after two seconds
 // is rejected, so that a test can never hang on it.
-void enModal(std::function<void(QWidget*)> accion)
+void enModal(const std::function<void(QWidget*)>& accion)
 {
     auto* reloj = new QTimer(qApp);
     auto inicio = std::make_shared<QElapsedTimer>();
@@ -106,7 +106,7 @@ protected:
         RegistraSustitutas();
         GloboSolicitud::SinEspera(true);
         const QDateTime hoy(QDate::currentDate(), QTime(0, 0));
-        const auto hora = [&](int h) { return hoy.addSecs(h * 3600); };
+        const auto hora = [&](int h) { return hoy.addSecs(qint64{h} * 3600); };
         solicitud(301, hora(9), {{QStringLiteral("SMSC_Situacion"), 5}, {QStringLiteral("SDD_ClaveSubDire"), 1}});
         solicitud(302, hora(10), {{QStringLiteral("SMSC_Situacion"), 5}, {QStringLiteral("SDD_ClaveSubDire"), 1}});
         solicitud(303, hora(11), {{QStringLiteral("DYD_ClaveDire"), 20}, {QStringLiteral("DYD_ClaveDepa"), 9}});

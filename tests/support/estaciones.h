@@ -18,7 +18,7 @@ inline void DosEstacionesALaVez(const std::function<void(int, db::Connection&)>&
 {
     std::atomic<int> listos{0};
     QString fallas[2];
-    const db::ConnectionInfo info = gCnn.info();
+    const db::ConnectionInfo& info = gCnn.info();
     auto estacion = [&](int n) {
         db::Connection cnn;
         cnn.open(info);

@@ -73,6 +73,8 @@ D::Casilla saltoTipo()
 
 } // namespace
 
+// A table, one definition per report: its length is the reports', not logic's.
+// NOLINTNEXTLINE(readability-function-size)
 const QList<DefinicionReporte>& DefinicionesReportesCompras()
 {
     static const QList<DefinicionReporte> definiciones = [] {
