@@ -2,6 +2,10 @@
 #include "core/db/transaccion.h"
 #include "core/sesion/session.h"
 #include "support/testdb.h"
+#include "support/ventanas.h"
+
+#include <QUrl>
+#include <sqlite3.h>
 
 using namespace talvero;
 using talvero::test::CompanyDbTest;
@@ -303,6 +307,37 @@ TEST(DbColision, DuplicatesDeadlocksAndBusyDatabasesCollide)
         EXPECT_EQ(db::EsLlaveTomada(error), c.llave);
         EXPECT_EQ(db::EsColision(error), c.colision);
     }
+}
+
+// SQLite copies a committed save's log into the database file once the program is back in its
+// event loop, not inside the next save: read without the log (immutable), the file holds the
+// rows only after the loop has run.
+TEST_F(DbTransaccion, ACommittedSaveReachesTheDatabaseFileOnceTheEventLoopRuns)
+{
+    if (test::usingPostgres()) GTEST_SKIP() << "the write-ahead log is SQLite's";
+    const QString ruta = gCnn.info().path;
+    const auto almacenesEnElArchivo = [&]() -> long long {
+        sqlite3* archivo = nullptr;
+        const QByteArray uri = "file:" + QUrl::fromLocalFile(ruta).path(QUrl::FullyEncoded).toUtf8() + "?immutable=1";
+        long long n = -1;
+        if (sqlite3_open_v2(uri.constData(), &archivo, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* s = nullptr;
+            if (sqlite3_prepare_v2(archivo, "SELECT COUNT(*) FROM INV_Almacen WHERE ALM_Clave = 7", -1, &s, nullptr) ==
+                    SQLITE_OK &&
+                sqlite3_step(s) == SQLITE_ROW)
+                n = sqlite3_column_int64(s, 0);
+            sqlite3_finalize(s);
+        }
+        sqlite3_close_v2(archivo);
+        return n;
+    };
+    {
+        db::Transaccion transaccion(gCnn);
+        addWarehouse(1, 7);
+        transaccion.commit();
+    }
+    EXPECT_NE(almacenesEnElArchivo(), 1) << "the commit itself copied the log";
+    EXPECT_TRUE(test::llegaA([&] { return almacenesEnElArchivo() == 1; }, "el almacén en el archivo"));
 }
 
 } // namespace
