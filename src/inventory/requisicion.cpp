@@ -5,6 +5,7 @@
 // inventory/documentoalmacen.h.
 #include "inventory/requisicion.h"
 
+#include "accounting/presupuesto.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
 #include "core/platform/printmask.h"
@@ -397,18 +398,7 @@ namespace {
 // family the company names as its budget item.
 int nivelDePartida()
 {
-    switch (Parametros.EMP_PttosNivelPartidaenCuenta) {
-    case 1:
-        return Parametros.EMP_PttosNivelLineaenCuenta;
-    case 2:
-        return Parametros.EMP_PttosNivelSubLineaenCuenta;
-    case 3:
-        return Parametros.EMP_PttosNivelSubSubLineaenCuenta;
-    case 4:
-        return Parametros.EMP_PttosNivelSubSubSubLineaenCuenta;
-    default:
-        return 0;
-    }
+    return ModContabilidad::NivelFamiliaEnCuenta(Parametros.EMP_PttosNivelPartidaenCuenta);
 }
 
 } // namespace
