@@ -19,6 +19,7 @@
 #include "core/sesion/archivoclave.h"
 #include "payables/claveautorizacion.h"
 #include "support/golden.h"
+#include "support/cajas_reales.h"
 #include "support/ventanas.h"
 
 #include <QApplication>
@@ -634,6 +635,58 @@ TEST_F(VentanaRecibo, WithGoalsTheLinesGoalAndActivityAreNamedAndChecked)
     EXPECT_EQ(etiqueta(w, rof::lblActividad)->text(), QStringLiteral("COMPRA TRIMESTRAL"));
     EXPECT_EQ(w->FG->Col(), l.colImporte);
     Parametros.EMP_UsaMetas = false;
+}
+
+} // namespace
+} // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+// An amount the line's budget cannot cover is refused under a message box that takes the focus,
+// as a real one does: the emptied Importe cell is then the current one with the focus in the
+// grid, and the amount typed again lands in it (not on the toolbar, not over the account). Tab
+// from the line's last key lands on Importe and stays there.
+TEST_F(VentanaRecibo, ARefusedAmountIsTypedAgainIntoItsOwnCell)
+{
+    UiConCajasReales mensajes;
+    ScopedUi instalada{&mensajes};
+    CorvifrmReciboSolPagoAlt* w = abre();
+    ASSERT_NE(w, nullptr);
+    encabezadoRO(w, 0);
+    ASSERT_EQ(QApplication::focusWidget(), w->FG) << focoRO().toStdString();
+    CapturaRecibo& l = w->Logica();
+    for (const char* s : {"5121", "1", "1", "1", "1", "2"}) {
+        escribeRO(QString::fromLatin1(s));
+        teclaRO(Qt::Key_Return);
+    }
+    ASSERT_EQ(w->FG->Col(), l.colImporte);
+    escribeRO(QStringLiteral("99999"));
+    teclaRO(Qt::Key_Return);
+    EXPECT_EQ(mensajes.messages(), QStringList{QStringLiteral("No existe presupuesto ó no es suficiente ")});
+    EXPECT_EQ(QApplication::focusWidget(), w->FG) << focoRO().toStdString();
+    EXPECT_EQ(w->FG->Row(), 1);
+    EXPECT_EQ(w->FG->Col(), l.colImporte);
+    EXPECT_EQ(w->FG->TextMatrix(1, l.colImporte), QString());
+    escribeRO(QStringLiteral("500"));
+    teclaRO(Qt::Key_Return);
+    EXPECT_EQ(w->FG->TextMatrix(1, l.colImporte), QStringLiteral("500.00"));
+    EXPECT_EQ(w->FG->TextMatrix(1, 0), QStringLiteral("5121"));
+    EXPECT_EQ(w->lblTotal->text(), QStringLiteral("500.00"));
+    EXPECT_EQ(mensajes.messages().size(), 1) << mensajes.messages().join(u'|').toStdString();
+
+    // Tab from key to key, and from the last one to the amount.
+    ASSERT_EQ(w->FG->Row(), 2);
+    ASSERT_EQ(w->FG->Col(), 0);
+    for (const char* s : {"5121", "1", "1", "1", "1", "1"}) {
+        escribeRO(QString::fromLatin1(s));
+        teclaRO(Qt::Key_Tab);
+    }
+    EXPECT_EQ(w->FG->Row(), 2);
+    EXPECT_EQ(w->FG->Col(), l.colImporte) << mensajes.messages().join(u'|').toStdString();
+    teclaRO(Qt::Key_Tab);
+    EXPECT_EQ(w->FG->Col(), l.colImporte);
+    EXPECT_EQ(QApplication::focusWidget(), w->FG) << focoRO().toStdString();
 }
 
 } // namespace
