@@ -35,7 +35,40 @@ quint32 rgbDe(const QColor& c)
     return quint32(c.rgb() & 0xFFFFFF);
 }
 
+// PanelSobre's watch over its panel: what the panel covers goes while it shows and comes back when
+// it goes.
+class PanelAlFrente : public QObject {
+public:
+    PanelAlFrente(QWidget* panel, QWidget* cubierta, QWidget* espera)
+        : QObject(panel), cubierta_(cubierta), espera_(espera)
+    {
+        panel->installEventFilter(this);
+        if (!panel->isHidden()) alMostrar(true);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::ShowToParent) alMostrar(true);
+        if (evento->type() == QEvent::HideToParent) alMostrar(false);
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    void alMostrar(bool visible)
+    {
+        if (cubierta_) cubierta_->setVisible(!visible);
+        if (espera_) espera_->setEnabled(!visible);
+    }
+    QPointer<QWidget> cubierta_, espera_;
+};
+
 } // namespace
+
+void VentanaDocumento::PanelSobre(QWidget* panel, QWidget* cubierta, QWidget* espera)
+{
+    new PanelAlFrente(panel, cubierta, espera);
+}
 
 // ---- The grid as the logic sees it ------------------------------------------------------------
 

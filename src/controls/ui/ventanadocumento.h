@@ -81,6 +81,13 @@ public:
     // The child widget of a control name (null when the window has none).
     QWidget* control(const QString& nombre) const;
 
+    // A panel the window brings to the front over part of itself (a receipt's invoices over its
+    // lines): while it shows it stands in the place of `cubierta` (laid out right after it, with
+    // its stretch), so the window keeps its size and its toolbar in view; `espera`, when given,
+    // waits disabled until the panel goes, so Tab and the access keys reach only the panel and
+    // the toolbar. Shown and hidden as any control (the logic's Muestra).
+    static void PanelSobre(QWidget* panel, QWidget* cubierta, QWidget* espera = nullptr);
+
 protected:
     // ---- The window's life ----
     virtual bool AlCargar() { return true; }
