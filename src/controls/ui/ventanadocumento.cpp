@@ -2,6 +2,7 @@
 
 #include "controls/statushint.h"
 #include "controls/ui/btnbarra.h"
+#include "controls/ui/chameleonbutton.h"
 #include "core/platform/ui/grid.h"
 #include "core/ui/ventanas.h"
 
@@ -382,6 +383,19 @@ void VentanaDocumento::Foco(const QString& nombre)
 {
     QWidget* w = control(nombre);
     if (w && w->isEnabled() && w->isVisibleTo(this)) w->setFocus(Qt::OtherFocusReason);
+}
+
+void VentanaDocumento::FocoTrasSalida(const QString& nombre, const std::function<void()>& hecho)
+{
+    // A box left for a button (its click or its access key) hands on to that button's action,
+    // which runs after the leave: a focus that action gives wins, as the leave's came first.
+    QWidget* foco = QApplication::focusWidget();
+    const QPointer<QWidget> boton =
+        qobject_cast<QAbstractButton*>(foco) || qobject_cast<chameleonButton*>(foco) ? foco : nullptr;
+    QTimer::singleShot(0, this, [this, nombre, boton, hecho] {
+        if (!boton || QApplication::focusWidget() == boton) VentanaDocumento::Foco(nombre);
+        if (hecho) hecho();
+    });
 }
 
 QString VentanaDocumento::ConFoco() const

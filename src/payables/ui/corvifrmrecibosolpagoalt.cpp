@@ -363,7 +363,7 @@ void CorvifrmReciboSolPagoAlt::FocoACuenta(CampoCuenta campo)
     QLineEdit* c = cajas(campo).value(0);
     if (!c) return;
     if (saliendo())
-        QTimer::singleShot(0, c, [c] { c->setFocus(Qt::OtherFocusReason); });
+        FocoTrasSalida(c->objectName());
     else
         c->setFocus(Qt::OtherFocusReason);
 }
