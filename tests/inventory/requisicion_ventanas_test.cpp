@@ -369,3 +369,56 @@ TEST_F(VentanasRequisicion, ElListadoSeVeEnLaVistaPrevia)
 
 } // namespace
 } // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+// Enter in the folio box of the requisition on screen (a new one with its header and a line
+// typed, or a stored one) looks nothing up and empties nothing; another folio typed there is
+// looked up.
+TEST_F(VentanasRequisicion, EnterEnElFolioNoVaciaLaVentana)
+{
+    existencia(1, 1, "10", "2");
+    for (const char* empresa : {"ORGANISMO OPERADOR DE AGUA DE PRUEBA", "ORGANISMO OPERADOR DE AGUA DE PRAVELIA"}) {
+        SCOPED_TRACE(empresa);
+        DBINSGRAL.CIANOM = QString::fromLatin1(empresa);
+        VentanaRequisiciones* w = nuevaRequisicion();
+        ASSERT_NE(w, nullptr);
+        Requisicion& r = w->Logica();
+        teclea(w->stxtCES.at(rqa::kDestino), QStringLiteral("1"));
+        teclea(w->stxtCES.at(rqa::kAlmacen), QStringLiteral("1"));
+        ASSERT_TRUE(r.TecleaCelda(1, 0, codigo(1))) << ui.messages().join(u'|').toStdString();
+        const QString folio = w->stxtCES.at(rqa::kFolio)->text();
+        sText* caja = w->stxtCES.at(rqa::kFolio);
+        caja->setFocus(Qt::TabFocusReason);
+        asienta();
+        pulsaTecla(Qt::Key_Return);
+        EXPECT_EQ(caja->text(), folio);
+        EXPECT_EQ(w->stxtCES.at(rqa::kDestino)->text(), QStringLiteral("1"));
+        EXPECT_EQ(w->FG->TextMatrix(1, 0).trimmed(), codigo(1));
+        EXPECT_TRUE(w->MensajeALTA->isVisible());
+        cierraTodas();
+    }
+    // A stored one, as the window opens on it.
+    guarda(60, 1, {{1, "2", "2"}});
+    for (const char* empresa : {"ORGANISMO OPERADOR DE AGUA DE PRUEBA", "ORGANISMO OPERADOR DE AGUA DE PRAVELIA"}) {
+        SCOPED_TRACE(empresa);
+        DBINSGRAL.CIANOM = QString::fromLatin1(empresa);
+        Despachador::EjecutaOpcion(QStringLiteral("Inventario5"));
+        asienta();
+        auto* w =
+            qobject_cast<VentanaRequisiciones*>(mdi->activeSubWindow() ? mdi->activeSubWindow()->widget() : nullptr);
+        ASSERT_NE(w, nullptr);
+        asienta();
+        sText* caja = w->stxtCES.at(rqa::kFolio);
+        caja->setFocus(Qt::TabFocusReason);
+        asienta();
+        pulsaTecla(Qt::Key_Return);
+        EXPECT_EQ(caja->text(), QStringLiteral("60"));
+        EXPECT_EQ(w->FG->TextMatrix(1, 0).trimmed(), codigo(1));
+        cierraTodas();
+    }
+}
+
+} // namespace
+} // namespace talvero::test
