@@ -91,6 +91,8 @@ public:
         grid_->validando_ = false;
         if (cancel) return;
         QStyledItemDelegate::setModelData(editor, model, index);
+        // A short text typed shows whole, as one the window writes does.
+        grid_->ajustaATexto(index.column(), model->data(index).toString());
         emit grid_->AfterEdit(row, index.column());
     }
 
