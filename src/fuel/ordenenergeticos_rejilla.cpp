@@ -182,7 +182,6 @@ void OrdenEnergeticos::vaciaRenglonRehusado(int renglon)
     Cargando = true;
     VaciaRenglon(FG, renglon);
     Cargando = antes;
-    c.FijaTexto(lblNOMCTAS, QString());
     CalculaTotales();
     renglonVaciado_ = renglon;
 }
