@@ -57,8 +57,12 @@ TEST_F(GuardadosALaVez, TheSecondSaveOfTheSameListIsRefusedAndTheFirstStands)
     };
     const Caso casos[] = {
         {"el avance del trimestre",
-         [&](db::Connection& c) { return Metas::GuardaAvance(c, QStringLiteral("01"), 3, metasLeidas, conAvance("40")); },
-         [&](db::Connection& c) { return Metas::GuardaAvance(c, QStringLiteral("01"), 3, metasLeidas, conAvance("55")); },
+         [&](db::Connection& c) {
+             return Metas::GuardaAvance(c, QStringLiteral("01"), 3, metasLeidas, conAvance("40"));
+         },
+         [&](db::Connection& c) {
+             return Metas::GuardaAvance(c, QStringLiteral("01"), 3, metasLeidas, conAvance("55"));
+         },
          QStringLiteral("Las metas de este centro de costos fueron modificadas en otra sesión mientras capturaba su "
                         "avance. No se guardó nada: vuelva a consultarlas."),
          [] { return avances(QStringLiteral("01"), 3); },
