@@ -27,6 +27,7 @@
 #include "requests/ui/solmaterial.h"
 #include "requests/ventanas_sustitutas.h"
 #include "support/archivos.h"
+#include "support/ventanas.h"
 
 #include <QApplication>
 #include <QCheckBox>
