@@ -320,9 +320,20 @@ void sText::focusInEvent(QFocusEvent* event)
     if (!pista_.isEmpty()) StatusHint::instance().setText(pista_);
     // Back from a message box or from a check that kept the focus: the box was never left.
     const bool regreso = (ausente_ && esAusencia(event->reason())) || retenida_;
-    if (seleccionaAlEntrar(event->reason())) selectAll();
+    const bool selecciona = seleccionaAlEntrar(event->reason());
+    if (selecciona) selectAll();
     ausente_ = retenida_ = false;
-    if (!regreso) emit GotFocus();
+    if (!regreso) entra(selecciona);
+}
+
+// A box that proposes a value on entering (a tax worked out from its expense) writes it from
+// its GotFocus handler, after the text was selected: the proposal is selected in turn, so what
+// the user types replaces it ("16" over a proposed 16 is 16, not 1616).
+void sText::entra(bool selecciona)
+{
+    const QString antes = text();
+    emit GotFocus();
+    if (selecciona && hasFocus() && text() != antes) selectAll();
 }
 
 // A box entered by the keyboard or given the focus to be typed again has its text selected, so
