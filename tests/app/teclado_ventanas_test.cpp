@@ -37,7 +37,6 @@ namespace {
 
 class TecladoVentanasTest : public EnPantallaChica<UiQueTomaElFoco> {
 protected:
-
     // The window a menu option opens, once it is in front with the focus in it.
     template <class Ventana = QWidget> Ventana* abre(const char* clave)
     {
@@ -75,8 +74,8 @@ protected:
     static void escribe(const QString& texto)
     {
         for (QChar c : texto) {
-            QWidget* f = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
-                                                           : QApplication::focusWidget();
+            QWidget* f =
+                QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
             if (c == u'\t')
                 QTest::keyClick(f, Qt::Key_Tab);
             else
@@ -114,7 +113,6 @@ protected:
         db::Recordset rs = gCnn.execute(sql, valores);
         return rs.eof() ? -1 : rs.value(0).toInt();
     }
-
 };
 
 QToolButton* herramienta(VentanaPoliza* v, QAction* a)
