@@ -290,9 +290,11 @@ QList<Pieza> piezasDe(QWidget* forma)
                              }});
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
             pon(w, Botones, {b->text(), [b](const QString& t) { b->setText(t); }});
-        } else if (auto* o = qobject_cast<QAbstractButton*>(w)) {
+        } else if (auto* o = qobject_cast<QAbstractButton*>(w); o && o->isEnabled()) {
             pon(w, Opciones, {o->text(), [o](const QString& t) { o->setText(t); }});
-        } else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy()) {
+        } else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy() && l->buddy()->isEnabled()) {
+            // (A caption of a field that waits disabled, as a header does under a panel shown
+            // over its window, leads nowhere: its letter is free for the panel.)
             pon(w, Etiquetas, {l->text(), [l](const QString& t) { l->setText(t); }});
         } else if (auto* p = qobject_cast<QTabWidget*>(w)) {
             for (int i = 0; i < p->count(); ++i)
