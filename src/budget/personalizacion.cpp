@@ -127,8 +127,8 @@ QString guarda(db::Connection& cnn, const QString& tabla, const QStringList& col
         for (const QString& c : columnas)
             asignaciones << c + QStringLiteral(" = ?");
         valores << empresa;
-        cnn.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(tabla, asignaciones.join(QStringLiteral(", ")),
-                                                                    kPorEmpresa),
+        cnn.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                        .arg(tabla, asignaciones.join(QStringLiteral(", ")), kPorEmpresa),
                     valores);
     });
     return rechazo;
@@ -153,8 +153,7 @@ QString GuardaMeses(db::Connection& cnn, int empresa, const MesesPresupuesto& le
         QStringLiteral("Los meses del presupuesto se cambiaron en otra estación mientras usted los tenía en pantalla. "
                        "No se guardó nada: vuelva a abrir la ventana para verlos como están."));
     // The session's parameters follow the months saved at once.
-    if (rechazo.isEmpty() && !Parametros.LeerParametros(cnn, empresa))
-        MsgBox(Parametros.ultimoError(), vbInformation);
+    if (rechazo.isEmpty() && !Parametros.LeerParametros(cnn, empresa)) MsgBox(Parametros.ultimoError(), vbInformation);
     return rechazo;
 }
 

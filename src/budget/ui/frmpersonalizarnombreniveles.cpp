@@ -33,8 +33,8 @@ frmPersonalizarNombreNiveles::frmPersonalizarNombreNiveles(QWidget* parent)
     setObjectName(QStringLiteral("frmPersonalizarNombreNiveles"));
     FijaRenglonesLibres(0);
     fg->setMinimumHeight(380);
-    auto* etiqueta = new QLabel(QStringLiteral("Ni&vel de la cuenta cuyo nombre se imprime (0: el de cada cuenta):"),
-                                this);
+    auto* etiqueta =
+        new QLabel(QStringLiteral("Ni&vel de la cuenta cuyo nombre se imprime (0: el de cada cuenta):"), this);
     txtNivelImprimir = new QLineEdit(this);
     txtNivelImprimir->setObjectName(QStringLiteral("txtNivelImprimir"));
     txtNivelImprimir->setMaxLength(1);
