@@ -211,6 +211,9 @@ public:
     void RevisaFecha();
     // A change of a header field: edit mode.
     void CambioEnEncabezado();
+    // The toolbar while the document is typed (true: Guardar, Cancelar and Cerrar only), or at
+    // rest on a stored document (false).
+    void EstadoBotonesCaptura(bool enCaptura);
     QString CentroCostoEncabezado() const;
 
     // ---- Lines (requisicion_rejilla.cpp) ----
