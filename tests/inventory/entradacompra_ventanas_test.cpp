@@ -9,6 +9,7 @@
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
+#include "core/servicios/globales_numeros.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/clavesupervisor.h"
 #include "inventory/ui/entradaxcompra.h"
@@ -139,6 +140,55 @@ TEST_F(VentanasEntrada, ElTabuladorSigueLaPantallaYLosGastosDeImportacionSonDelE
         w->close();
         asienta();
     }
+}
+
+// Each expense's tax box proposes the tax of the expense typed (16 % of 100) on entering by Tab;
+// the proposal is selected, so the 16 the clerk types replaces it (it read 1616) and is what the
+// receipt stores. A foreign supplier's receipt, so that every expense box takes an amount.
+TEST_F(VentanasEntrada, ElImpuestoPropuestoDeCadaGastoSeReemplazaAlTeclear)
+{
+    orden(43, 1, 3, {{"A001", "10", "12.5"}});
+    Inventario::DatosEntrada e = deOrden(43, 1, QDate(2024, 3, 5));
+    ASSERT_TRUE(guarda(e, true));
+    EntradaXCompra* w = abre<EntradaXCompra>("Inventario4", "EntradaXCompra");
+    ASSERT_NE(w, nullptr);
+    struct Caso {
+        int gasto;
+        const char* columna;
+    } casos[] = {{kFlete, "CEC_IVAFleteFacturado"},
+                 {kManiobras, "CEC_IVAManiobras"},
+                 {kOtros, "CEC_IVAOtrosGastos"},
+                 {kImportacion, "CEC_IVAGastosdeImportacion"},
+                 {kAgencia, "CEC_IVAAgenciaAduanal"}};
+    // "Flete Facturado", chosen by the keyboard.
+    w->Option1[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->Option1[0], Qt::Key_Space);
+    asienta();
+    ASSERT_TRUE(w->Option1[0]->isChecked());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.columna);
+        sText* gasto = w->rtxtbox1[c.gasto];
+        sText* impuesto = w->rtxtbox1[c.gasto + 1];
+        gasto->setFocus(Qt::TabFocusReason);
+        asienta();
+        QTest::keyClicks(gasto, QStringLiteral("100"));
+        QTest::keyClick(gasto, Qt::Key_Tab);
+        asienta();
+        ASSERT_EQ(QApplication::focusWidget(), impuesto);
+        EXPECT_EQ(GLOBALES::ValorMoneda(impuesto->text()), D("16")) << impuesto->text().toStdString();
+        QTest::keyClicks(impuesto, QStringLiteral("16"));
+        EXPECT_EQ(impuesto->text(), QStringLiteral("16"));
+        QTest::keyClick(impuesto, Qt::Key_Tab);
+        asienta();
+    }
+    ui.clear();
+    pulsa(w->BtnBarra1->boton(barra::Guardar));
+    for (const Caso& c : casos)
+        EXPECT_EQ(dec(QStringLiteral("SELECT %1 FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = 1")
+                          .arg(QString::fromLatin1(c.columna))),
+                  D("16"))
+            << c.columna;
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
 }
 
 TEST_F(VentanasEntrada, DelFolioDeLaOrdenALaEntradaProcesadaImpresaYDadaDeBaja)

@@ -288,6 +288,44 @@ TEST_F(VentanasListasTest, TheSubDirectorateListOpensARequestInSubDirectorateMod
     EXPECT_TRUE(w->filtro->txtClaveDire->text().isEmpty());
 }
 
+// The sub-directorate's list asks the passcode of the directorate of the request it opens: a
+// directorate typed over its filter after the search opens no request of another directorate.
+TEST_F(VentanasListasTest, TheSubDirectorateListAsksThePasscodeOfTheRequestsOwnDirectorate)
+{
+    escribeBytes(dir.filePath(QStringLiteral("AutSDIR20.PSW")), CodificaClave(QStringLiteral("Sub20x")) + "\r\n");
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_SubDirecDepa (SDD_ClaveDire, SDD_ClaveSubDire, SDD_NombreSD) VALUES "
+                                "(20, 1, 'SUBDIRECCIÓN DE OBRAS')"));
+    auto* w = abre<SolicAutSubDIRECCION>(QStringLiteral("SUBDIRECCION0"), QStringLiteral("SolicAutSubDIRECCION"));
+    ASSERT_NE(w, nullptr);
+    teclea(w->filtro->txtClaveDire, QStringLiteral("10"));
+    teclea(w->filtro->txtClaveSubDire, QStringLiteral("1"));
+    w->btnPROCESAR->Click();
+    ASSERT_EQ(folios(w), QStringList{"000304"});
+
+    teclea(w->filtro->txtClaveDire, QStringLiteral("20"));
+    ASSERT_EQ(w->filtro->txtClaveDire->text(), QStringLiteral("20"));
+    QString pedida;
+    enModal([&pedida](QWidget* m) {
+        if (auto* l = m->findChild<QLabel*>(QStringLiteral("lblDIRECCION"))) pedida = l->text();
+        auto* d = qobject_cast<FrmAutUsuarioCaja*>(m);
+        QTest::keyClicks(d->txtCONTRASENA, QStringLiteral("Sub20x"));
+        QTest::keyClick(d->txtCONTRASENA, Qt::Key_Return);
+        if (d->btnACEPTAR->isEnabled())
+            d->btnACEPTAR->click();
+        else
+            d->reject();
+    });
+    enter(w, 1);
+    EXPECT_EQ(pedida, QStringLiteral("10"));
+    EXPECT_EQ(solicitudAbierta(), nullptr);
+
+    daClave(QStringLiteral("Sub10x"));
+    enter(w, 1);
+    Solmaterial* sol = solicitudAbierta();
+    ASSERT_NE(sol, nullptr) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(sol->txtConsecutivo->text(), QStringLiteral("304"));
+}
+
 TEST_F(VentanasListasTest, ThePurchasingListHandsEachRequestToItsWindowAndAssignsItsPerson)
 {
     auto* w = abre<SolicAutCOMPRASSub>(QStringLiteral("Compras1"), QStringLiteral("SolicAutCOMPRASSub"));
