@@ -139,6 +139,14 @@ struct ColumnaCatalogo {
     // Status-bar hints on reaching the cell: plain, and when the cell holds a value.
     QString pista;
     QString pistaConValor;
+    // Where a window gives other hints when the cursor comes from another row (the locations'):
+    // plain and with a value; empty, the two above serve.
+    QString pistaRenglon;
+    QString pistaRenglonConValor;
+    // A required text other than the description that has a message of its own when committed
+    // empty, or left empty with Enter or Right (the locations' person responsible); empty: the
+    // row is only kept back until it holds a value.
+    MensajeCatalogo falta;
     // Optional check of a committed value before it is written, after the engine's own checks:
     // false refuses the commit (the hook shows its message). It may change the value.
     std::function<bool(CatalogoRejilla&, int renglon, QString& valor)> valida;
@@ -334,6 +342,10 @@ public:
     int LocalizaClave(const QString& texto);
     void AjustaRenglones();
     void AvisaFaltaDescripcion();
+    // The empty-field message of column c (the description's, or the column's own `falta`): the
+    // row's typed mark cleared and the next empty-description message spared, as the
+    // description's.
+    void AvisaFalta(int c);
 
     // ---- Grid events ------------------------------------------------------------------------------
     void AlIniciarEdicion(int r, int c);
@@ -421,6 +433,8 @@ private:
     void celdaSiguiente();
     void celdaAnterior();
     void pistaDeColumna(bool porRenglon);
+    // Cell (r, c) is a description or a column with its own empty-field message, and is empty.
+    bool faltaEn(int r, int c) const;
     void quitaRenglonIncompleto(int r);
     bool escribeNuevoAntes();
     bool claveOcupada(int clave) const;

@@ -359,9 +359,15 @@ void CatalogoRejilla::AjustaRenglones()
 
 void CatalogoRejilla::AvisaFaltaDescripcion()
 {
+    AvisaFalta(colDesc_);
+}
+
+void CatalogoRejilla::AvisaFalta(int c)
+{
+    const MensajeCatalogo& m = c == colDesc_ ? def_.faltaDescripcion : def_.columnas.at(c).falta;
     tecleo_ = false;
     omiteAviso_ = true;
-    MsgBox(def_.faltaDescripcion.texto, def_.faltaDescripcion.estilo, def_.faltaDescripcion.titulo);
+    MsgBox(m.texto, m.estilo, m.titulo);
 }
 
 int CatalogoRejilla::LocalizaClave(const QString& texto)

@@ -156,6 +156,10 @@ void CatalogoRejilla::AlConfirmarCelda(int r, int c, bool& cancelar)
                 return;
             }
         }
+    } else if (!col.falta.texto.isEmpty() && valor.trimmed().isEmpty()) {
+        AvisaFalta(c);
+        rehusa(cancelar, tecleado);
+        return;
     }
     if (col.valida && !col.valida(*this, r, valor)) {
         rehusa(cancelar, tecleado);
@@ -235,12 +239,15 @@ void CatalogoRejilla::pistaDeColumna(bool porRenglon)
     const int c = rejilla_.Columna();
     if (c < 0 || c >= def_.columnas.size()) return;
     const ColumnaCatalogo& col = def_.columnas.at(c);
+    const bool propias = porRenglon && !col.pistaRenglon.isEmpty();
+    const QString& plana = propias ? col.pistaRenglon : col.pista;
+    const QString& conValor = propias ? col.pistaRenglonConValor : col.pistaConValor;
     switch (col.tipo) {
     case TipoColumna::Clave:
         if (ClaveDe(r) > 0) {
-            ventana_.Pista(col.pistaConValor);
+            ventana_.Pista(conValor);
         } else {
-            ventana_.Pista(col.pista);
+            ventana_.Pista(plana);
             if (!cambioRenglon_) Alta();
         }
         break;
@@ -252,9 +259,16 @@ void CatalogoRejilla::pistaDeColumna(bool porRenglon)
             rejilla_.FijaColorTexto(r, c, colores::kBlanco);
         break;
     default:
-        ventana_.Pista(texto(r, c).trimmed().isEmpty() || col.pistaConValor.isEmpty() ? col.pista : col.pistaConValor);
+        ventana_.Pista(texto(r, c).trimmed().isEmpty() || conValor.isEmpty() ? plana : conValor);
         break;
     }
+}
+
+bool CatalogoRejilla::faltaEn(int r, int c) const
+{
+    if (c == colDesc_) return descripcion(r).isEmpty();
+    return c >= 0 && c < def_.columnas.size() && !def_.columnas.at(c).falta.texto.isEmpty() &&
+           texto(r, c).trimmed().isEmpty();
 }
 
 void CatalogoRejilla::quitaRenglonIncompleto(int r)
@@ -418,10 +432,10 @@ void CatalogoRejilla::TeclaEnRejilla(int& tecla)
         return;
     }
     if ((!def_.teclasConTextoEdicion && !rejilla_.TextoEdicion().isEmpty()) || tecla == kSupr) return;
-    if ((tecla == kEnter || tecla == kDerecha) && c == colDesc_ && descripcion(r).isEmpty()) {
-        // The cursor stays on the description.
+    if ((tecla == kEnter || tecla == kDerecha) && faltaEn(r, c)) {
+        // The cursor stays on the empty cell.
         tecla = 0;
-        AvisaFaltaDescripcion();
+        AvisaFalta(c);
         ventana_.FocoARejilla();
         return;
     }
