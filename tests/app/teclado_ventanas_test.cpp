@@ -264,6 +264,49 @@ TEST_F(TecladoVentanasTest, TheKeyboardComesBackToTheFieldTheClerkWasIn)
     EXPECT_TRUE(cheques->isAncestorOf(QApplication::focusWidget()));
 }
 
+// The same by the mouse: a click on the menu bar while the stock inquiry holds a code it does not
+// know leaves the code first; its message comes once, the menu stays closed and the clerk is still
+// in the code. With the code known the click, and the menu's letter, open the menu.
+TEST_F(TecladoVentanasTest, AClickOnTheMenuBarLeavesTheFieldBeforeTheMenuOpens)
+{
+    QWidget* consulta = abre("Inventario8");
+    ASSERT_NE(consulta, nullptr);
+    QPointer<QWidget> codigo = QApplication::focusWidget();
+    ASSERT_NE(qobject_cast<QLineEdit*>(codigo.data()), nullptr);
+    QMenuBar* barra = principal->Menu->menuBar();
+    QAction* primero = barra->actions().value(0);
+    ASSERT_NE(primero, nullptr);
+    const auto clic = [&] {
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(primero).center());
+        asienta();
+    };
+    escribe(QStringLiteral("999"));
+    ui.clear();
+    clic();
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El Producto NO está Registrado, verifique...")});
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), codigo.data());
+
+    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT MIN(PRD_Codigo) FROM GEN_Producto"));
+    ASSERT_FALSE(rs.eof());
+    static_cast<QLineEdit*>(codigo.data())->setText(rs.value(0).toString());
+    ui.clear();
+    clic();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the menu the click points at";
+    EXPECT_EQ(QApplication::activePopupWidget(), primero->menu());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    asienta();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(consulta->isAncestorOf(QApplication::focusWidget()));
+
+    // The menu's letter from the known code opens it alike.
+    codigo->setFocus(Qt::MouseFocusReason);
+    alt(letraDeMenu(0));
+    EXPECT_EQ(QApplication::activePopupWidget(), primero->menu());
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+}
+
 // Alt+L in the purchase order window, which has no L of its own, reaches the menu bar's Salir:
 // with an order being typed the clerk is asked, and No leaves the session and the order as they
 // were; Yes ends the session.

@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QShortcut>
@@ -313,9 +314,12 @@ void ActiveBar::abreMenu(QAction* menu)
         campoAntesDelMenu_ = foco;
         // The field is left before the menu opens: its own check (a message of its window) runs
         // now, not in the middle of the menu's opening, and one that keeps the clerk in his
-        // field keeps the menu closed.
+        // field keeps the menu closed. One that passed may have taken him on in his window (a
+        // product found hands the keyboard to the record bar): the keyboard goes back there.
         menuBar_->setFocus(Qt::MenuBarFocusReason);
-        if (QApplication::activeModalWidget() || QApplication::focusWidget() != menuBar_) return;
+        QWidget* ahora = QApplication::focusWidget();
+        if (QApplication::activeModalWidget() || ahora == foco) return;
+        if (esCampoDeVentana(ahora)) campoAntesDelMenu_ = ahora;
     }
     menuBar_->setActiveAction(menu);
 }
@@ -389,12 +393,23 @@ bool ActiveBar::eventFilter(QObject* objeto, QEvent* evento)
             QMetaObject::invokeMethod(this, &ActiveBar::ActivaMenu, Qt::QueuedConnection);
         break;
     }
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: {
         altSolo_ = false;
-        // A click on the menu bar: the keyboard goes back to the field once the menus close.
-        if (menuBar_ && objeto == menuBar_ && esCampoDeVentana(QApplication::focusWidget()))
-            campoAntesDelMenu_ = QApplication::focusWidget();
+        if (!menuBar_ || objeto != menuBar_ || !esCampoDeVentana(QApplication::focusWidget())) break;
+        // A click on a menu's name, like its letter, leaves the clerk's field before the menu
+        // opens: the field's check (a message of its window) must not run in the middle of the
+        // menu's opening, and one that keeps the clerk in his field keeps the menu closed.
+        auto* clic = static_cast<QMouseEvent*>(evento);
+        QAction* menu = menuBar_->actionAt(clic->position().toPoint());
+        if (clic->button() == Qt::LeftButton && menu && menu->isEnabled() && !QApplication::activePopupWidget()) {
+            QMetaObject::invokeMethod(
+                this, [this, m = QPointer<QAction>(menu)] { abreMenu(m); }, Qt::QueuedConnection);
+            return true;
+        }
+        // Any other click on the bar: the keyboard goes back to the field once the menus close.
+        campoAntesDelMenu_ = QApplication::focusWidget();
         break;
+    }
     case QEvent::ShortcutOverride: {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         if (tecla->key() != Qt::Key_Alt) altSolo_ = false;
