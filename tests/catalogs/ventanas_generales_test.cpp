@@ -23,6 +23,7 @@
 #include "core/platform/printer.h"
 #include "core/platform/ui/grid.h"
 #include "core/ui/localizar.h"
+#include "support/elige_localizar.h"
 #include "support/ventanas.h"
 
 #include <QApplication>
@@ -434,7 +435,9 @@ namespace {
 
 // Inside the main window, the key box's lookup button "..." stands out of Tab's way: Tab from
 // the key goes on to the name, and a name with blanks typed there is the name (no lookup opens
-// with it). The lookup, opened by its button, closes with Esc where its focus starts.
+// with it). The lookup, opened by its button, closes with Esc where its focus starts; pressing
+// the button leaves the keyboard in the key, unchecked, so the name typed stays; a supplier
+// chosen there is shown.
 TEST_F(VentanaProveedores, TheKeysLookupButtonIsOutOfTabsWayAndItsLookupClosesWithEsc)
 {
     QMainWindow principal;
@@ -478,6 +481,22 @@ TEST_F(VentanaProveedores, TheKeysLookupButtonIsOutOfTabsWayAndItsLookupClosesWi
     EXPECT_EQ(encabezado, QStringLiteral("Catálogo de PROVEEDORES"));
     EXPECT_TRUE(cerro);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // Pressing the button is no leaving of the key: nothing typed is cleared, no message comes,
+    // and the keyboard is back in the key.
+    EXPECT_EQ(ventana->rtxtbox1[Nombre]->text(), QStringLiteral("REFACCIONES DEL NORTE"));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(principal.focusWidget(), ventana->rtxtbox1[Clave]);
+
+    // A supplier chosen there is the one the window shows.
+    ejecuta(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_TipoMoneda) VALUES (7, 'SIETE', 1)"));
+    EligeEnLocalizar clerk;
+    clerk.elige(QStringLiteral("SIETE"));
+    QTest::mouseClick(ventana->btnPROVEEDOR, Qt::LeftButton, {}, ventana->btnPROVEEDOR->rect().center());
+    asienta();
+    EXPECT_EQ(clerk.resaltado, QStringLiteral("7"));
+    EXPECT_EQ(ventana->rtxtbox1[Clave]->text(), QStringLiteral("7"));
+    EXPECT_EQ(ventana->rtxtbox1[Nombre]->text(), QStringLiteral("SIETE"));
+    EXPECT_FALSE(ventana->MensajeALTA->isVisible());
     mdi->closeAllSubWindows();
     asienta();
     Despachador::FijaVentanaPrincipal(nullptr, nullptr);
