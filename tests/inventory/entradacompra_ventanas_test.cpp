@@ -142,6 +142,43 @@ TEST_F(VentanasEntrada, ElTabuladorSigueLaPantallaYLosGastosDeImportacionSonDelE
     }
 }
 
+// A new receipt's supplier comes with its order: after Alta on a captured receipt (whose supplier
+// box is open) the box is closed, so Tab from the empty order no longer stops in an empty supplier
+// that refuses to be left ("Indique la Clave correcta del Proveedor..."), and the order typed
+// fills it.
+TEST_F(VentanasEntrada, AltaSobreUnaEntradaCapturadaCierraElProveedorQueTraeLaOrden)
+{
+    orden(31, 1, 1, {{"A001", "10", "12.5"}});
+    orden(32, 1, 3, {{"A001", "4", "12.5"}});
+    Inventario::DatosEntrada e = deOrden(31, 1, QDate(2024, 3, 5));
+    ASSERT_TRUE(guarda(e, true));
+    EntradaXCompra* w = abre<EntradaXCompra>("Inventario4", "EntradaXCompra");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->rtxtbox1[kFolio]->text(), QStringLiteral("1"));
+    EXPECT_TRUE(w->rtxtbox1[kProveedor]->isEnabled()) << "a captured receipt's supplier is open";
+
+    w->BtnBarra1->SetFocus();
+    asienta();
+    pulsaTecla(Qt::Key_A, Qt::AltModifier);
+    ASSERT_TRUE(w->MensajeALTA->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), w->rtxtbox1[kFecha]);
+    EXPECT_FALSE(w->rtxtbox1[kProveedor]->isEnabled());
+    ui.clear();
+    pulsaTecla(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->rtxtbox1[kOrden]);
+    // Empty, the order keeps the clerk (a beep, no message); typed, it brings its supplier.
+    pulsaTecla(Qt::Key_Tab);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), w->rtxtbox1[kOrden]);
+    QTest::keyClicks(w->rtxtbox1[kOrden], QStringLiteral("32"));
+    pulsaTecla(Qt::Key_Tab);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_NE(QApplication::focusWidget(), w->rtxtbox1[kProveedor]);
+    EXPECT_EQ(w->rtxtbox1[kProveedor]->text().trimmed(), QStringLiteral("3"));
+    EXPECT_FALSE(w->rtxtbox1[kProveedor]->isEnabled());
+    EXPECT_EQ(w->FG->TextMatrix(1, cRecibido), QStringLiteral("4"));
+}
+
 // Each expense's tax box proposes the tax of the expense typed (16 % of 100) on entering by Tab;
 // the proposal is selected, so the 16 the clerk types replaces it (it read 1616) and is what the
 // receipt stores. A foreign supplier's receipt, so that every expense box takes an amount.
