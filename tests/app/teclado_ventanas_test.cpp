@@ -11,6 +11,7 @@
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
+#include "inventory/ui/frmmovimientoalmacen.h"
 #include "core/db/connection.h"
 #include "core/platform/ui/grid.h"
 #include "core/sesion/session.h"
@@ -83,11 +84,21 @@ protected:
             asienta();
         }
     }
-    // The key of a menu of the bar, and a letter neither the window with the focus nor the menu bar
-    // owns.
-    QChar letraDeMenu(int i) const
+    // The first menu of the bar whose key the window with the focus does not hold (its own keys
+    // win, a disabled button's included) and that key; and a letter neither the window nor the
+    // menu bar owns.
+    QAction* menuAjeno() const
     {
-        const QKeySequence tecla = QKeySequence::mnemonic(principal->Menu->menuBar()->actions().value(i)->text());
+        for (QAction* a : principal->Menu->menuBar()->actions())
+            if (const QKeySequence t = QKeySequence::mnemonic(a->text());
+                a->menu() && !t.isEmpty() && !principal->Menu->TeclaDeVentana(QApplication::focusWidget(), t))
+                return a;
+        return nullptr;
+    }
+    QChar letraDeMenu() const
+    {
+        QAction* menu = menuAjeno();
+        const QKeySequence tecla = menu ? QKeySequence::mnemonic(menu->text()) : QKeySequence();
         return tecla.isEmpty() ? QChar() : QKeySequence(tecla[0].key()).toString().at(0);
     }
     QChar letraLibre() const
@@ -219,7 +230,7 @@ TEST_F(TecladoVentanasTest, TheKeyboardComesBackToTheFieldTheClerkWasIn)
     escribe(QStringLiteral("PAGO"));
 
     // A menu opened from the keyboard, and Esc.
-    alt(letraDeMenu(0));
+    alt(letraDeMenu());
     ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the menu opened";
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     asienta();
@@ -245,7 +256,7 @@ TEST_F(TecladoVentanasTest, TheKeyboardComesBackToTheFieldTheClerkWasIn)
     QPointer<QWidget> codigo = QApplication::focusWidget();
     escribe(QStringLiteral("999"));
     ui.clear();
-    alt(letraDeMenu(0));
+    alt(letraDeMenu());
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El Producto NO está Registrado, verifique...")});
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), codigo.data());
@@ -300,10 +311,41 @@ TEST_F(TecladoVentanasTest, AClickOnTheMenuBarLeavesTheFieldBeforeTheMenuOpens)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_TRUE(consulta->isAncestorOf(QApplication::focusWidget()));
 
-    // The menu's letter from the known code opens it alike.
+    // A menu's letter from the known code opens it alike.
     codigo->setFocus(Qt::MouseFocusReason);
-    alt(letraDeMenu(0));
-    EXPECT_EQ(QApplication::activePopupWidget(), primero->menu());
+    QAction* menu = menuAjeno();
+    ASSERT_NE(menu, nullptr);
+    alt(letraDeMenu());
+    EXPECT_EQ(QApplication::activePopupWidget(), menu->menu());
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+}
+
+// The return window's Alta is disabled while a new return is typed; its Alt+A is still the
+// window's, and does nothing: no menu of the bar opens with the same letter, and the clerk stays
+// in his field.
+TEST_F(TecladoVentanasTest, AnAccessKeyOfADisabledButtonIsTheWindowsAndOpensNoMenu)
+{
+    auto* devolucion = abre<frmDEVREQUISICIONES>("Inventario6");
+    ASSERT_NE(devolucion, nullptr);
+    chameleonButton* alta = devolucion->BtnBarra1->boton(barra::Alta);
+    if (alta->isEnabled()) {
+        alt(alta->AccessKey());
+        asienta();
+    }
+    ASSERT_FALSE(alta->isEnabled());
+    ASSERT_TRUE(alta->isVisible());
+    QPointer<QWidget> campo = QApplication::focusWidget();
+    ASSERT_TRUE(devolucion->isAncestorOf(campo));
+    const QChar letra = alta->AccessKey().toUpper();
+    bool delMenu = false;
+    for (QAction* a : principal->Menu->menuBar()->actions())
+        delMenu = delMenu || QKeySequence::mnemonic(a->text()) == QKeySequence(QStringLiteral("Alt+") + letra);
+    ASSERT_TRUE(delMenu) << "the menu bar has a menu of the same letter";
+    ui.clear();
+    alt(letra);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), campo.data());
+    EXPECT_EQ(enFrente(), devolucion);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
 }
 
@@ -331,12 +373,20 @@ TEST_F(TecladoVentanasTest, AStrayAltLKeepsTheSessionAndTheOrderTyped)
     EXPECT_TRUE(llegaA([&] { return arranque.principal() == nullptr; }, "la sesión cerrada"));
 }
 
-// A stray Alt+C in the productive chains' payment opens the catalogs' menu, and the concept typed
+// A stray Alt+C in a window without a C of its own opens the catalogs' menu, and the concept typed
 // next chooses the product groupers' window and goes into its grid: nothing is written. Its Salir
-// stays enabled, and Esc from the grid leaves it (asking, a row being typed).
+// stays enabled, and Esc from the grid leaves it (asking, a row being typed). (In the productive
+// chains' payment, where the clerk first met it, Alt+C is now its Cancelar's, disabled or not.)
 TEST_F(TecladoVentanasTest, AStrayAltCAndAConceptTypedWriteNoCatalogRow)
 {
     ASSERT_NE(abre("CADENAPRODPAGO"), nullptr);
+    ui.clear();
+    alt(u'C');
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Alt+C is the payment's Cancelar";
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+
+    ASSERT_NE(abre("mnuPolizaConta"), nullptr);
+    ASSERT_FALSE(principal->Menu->TeclaDeVentana(QApplication::focusWidget(), QKeySequence(QStringLiteral("Alt+C"))));
     const QString cuenta = QStringLiteral("SELECT COUNT(*) FROM GEN_AgrupadorProducto");
     const int antes = entero(cuenta);
     alt(u'C');

@@ -2,6 +2,7 @@
 #include "mainwin/ui/activebar.h"
 
 #include "controls/olecolor.h"
+#include "controls/ui/chameleonbutton.h"
 #include "core/sesion/session.h"
 
 #include <QAbstractButton>
@@ -118,6 +119,14 @@ std::function<void()> altDeForma(QWidget* forma, const QKeySequence& tecla)
             if (c) c->setFocus(Qt::ShortcutFocusReason);
         };
     }
+    // The key of a button shown but disabled for now (Alta while a document is being typed) is
+    // still the window's: it does nothing, rather than open the menu bar's menu of that letter.
+    for (chameleonButton* boton : forma->findChildren<chameleonButton*>())
+        if (boton->isVisible() && !boton->AccessKey().isNull() &&
+            QKeySequence(QStringLiteral("Alt+") + boton->AccessKey().toUpper()) == tecla)
+            return [] {};
+    for (QAbstractButton* boton : forma->findChildren<QAbstractButton*>())
+        if (boton->isVisible() && QKeySequence::mnemonic(boton->text()) == tecla) return [] {};
     return {};
 }
 
