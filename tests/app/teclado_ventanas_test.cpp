@@ -298,6 +298,19 @@ TEST_F(TecladoVentanasTest, AClickOnTheMenuBarLeavesTheFieldBeforeTheMenuOpens)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), codigo.data());
 
+    // Alike where the window is active again only a moment after the message (the keyboard is
+    // nowhere meanwhile): the menu stays closed and the next key lands in the code.
+    escribe(QStringLiteral("8"));
+    ui.vuelveTarde(true);
+    ui.clear();
+    clic();
+    ui.vuelveTarde(false);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El Producto NO está Registrado, verifique...")});
+    EXPECT_TRUE(llegaA([&] { return QApplication::focusWidget() == codigo.data(); }, "el código otra vez"));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    escribe(QStringLiteral("5"));
+    EXPECT_EQ(static_cast<QLineEdit*>(codigo.data())->text(), QStringLiteral("99985"));
+
     db::Recordset rs = gCnn.execute(QStringLiteral("SELECT MIN(PRD_Codigo) FROM GEN_Producto"));
     ASSERT_FALSE(rs.eof());
     static_cast<QLineEdit*>(codigo.data())->setText(rs.value(0).toString());

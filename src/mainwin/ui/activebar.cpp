@@ -325,9 +325,17 @@ void ActiveBar::abreMenu(QAction* menu)
         // now, not in the middle of the menu's opening, and one that keeps the clerk in his
         // field keeps the menu closed. One that passed may have taken him on in his window (a
         // product found hands the keyboard to the record bar): the keyboard goes back there.
+        // A field that refuses takes the focus back a moment later (its message, answered, may
+        // first have given it to the bar): that return is let run now, so the menu stays closed.
+        const QPointer<QWidget> campo = foco;
         menuBar_->setFocus(Qt::MenuBarFocusReason);
+        if (campo) QCoreApplication::sendPostedEvents(campo, QEvent::MetaCall);
+        // A message answered may also leave the keyboard nowhere until the window is active
+        // again: the field kept the clerk all the same.
         QWidget* ahora = QApplication::focusWidget();
-        if (QApplication::activeModalWidget() || ahora == foco) return;
+        if (QApplication::activeModalWidget() || !campo || ahora == campo ||
+            (ahora != menuBar_ && !esCampoDeVentana(ahora)))
+            return;
         if (esCampoDeVentana(ahora)) campoAntesDelMenu_ = ahora;
     }
     menuBar_->setActiveAction(menu);
