@@ -228,6 +228,9 @@ void EntradaCompra::IntakeOrden()
     AlmacenEntrega = o->almacen;
     c.FijaTexto(rtxtbox1(kProveedor), QString::number(o->proveedor));
     if (o->nombreProveedor) c.FijaTexto(lblProveedor, *o->nombreProveedor);
+    // A new receipt's supplier box stays closed: the check its leaving would run (the supplier's
+    // discounts and type, Guardar) runs on the order's supplier here.
+    if (EsNueva() && !c.Habilitado(rtxtbox1(kProveedor))) RevisaProveedor();
     bool hayRenglones = false;
     const QList<Inventario::RenglonEntrada> lineas = Inventario::RenglonesDeOrden(orden, AlmacenEntrega, &hayRenglones);
     if (!hayRenglones) {
