@@ -487,6 +487,26 @@ TEST_F(VentanaProveedores, TheKeysLookupButtonIsOutOfTabsWayAndItsLookupClosesWi
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(principal.focusWidget(), ventana->rtxtbox1[Clave]);
 
+    // From the name being typed: the lookup closed with nothing chosen gives the name back as it
+    // was left, not selected, so what is typed next goes on from the cursor.
+    QApplication::setActiveWindow(&principal);
+    asienta();
+    pulsaTecla(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), ventana->rtxtbox1[Nombre]);
+    teclea(QStringLiteral("REFACCIONES DEL NORTE"));
+    QTimer::singleShot(0, ventana, [] {
+        (void)QTest::qWaitFor([] { return qobject_cast<Localizar*>(QApplication::activeModalWidget()) != nullptr; });
+        if (auto* d = qobject_cast<Localizar*>(QApplication::activeModalWidget())) d->reject();
+    });
+    QTest::mouseClick(ventana->btnPROVEEDOR, Qt::LeftButton, {}, ventana->btnPROVEEDOR->rect().center());
+    asienta();
+    QApplication::setActiveWindow(&principal);
+    asienta();
+    EXPECT_EQ(QApplication::focusWidget(), ventana->rtxtbox1[Nombre]);
+    teclea(QStringLiteral(" SA"));
+    asienta();
+    EXPECT_EQ(ventana->rtxtbox1[Nombre]->text(), QStringLiteral("REFACCIONES DEL NORTE SA"));
+
     // A supplier chosen there is the one the window shows.
     ejecuta(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_TipoMoneda) VALUES (7, 'SIETE', 1)"));
     EligeEnLocalizar clerk;
