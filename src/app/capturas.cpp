@@ -35,6 +35,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextStream>
 #include <QTimer>
 #include <map>
@@ -58,6 +59,7 @@ QTextStream& err()
 struct Menu {
     QHash<QString, QString> clavePorRuta;
     QHash<QString, QString> rutaPorClave;
+    QStringList claves;
 };
 
 Menu leeMenu(const QString& archivo)
@@ -84,6 +86,7 @@ Menu leeMenu(const QString& archivo)
         }
         const QString ruta = camino.join(QStringLiteral(" › "));
         menu.clavePorRuta.insert(ruta, item.clave);
+        if (!item.clave.isEmpty()) menu.claves << item.clave;
         // A key of the quick-launch bar also has its place in the menus: that path tells more.
         const QString clave = item.clave.toUpper();
         if (!clave.isEmpty() && (!menu.rutaPorClave.contains(clave) ||
@@ -200,18 +203,21 @@ int fotografia(const QString& fuente, const Menu& menu)
     return fallas;
 }
 
+// The line after the table that names the windows other windows open (tests/app/guias_test.cpp
+// reads it too).
+constexpr const char* kSoloPorNombre = "Windows no option opens, which another window opens by name:";
+
 // One row per window an option opens: the window's name in the dispatcher's table (the class
-// name kept from the original system), the class that is it here, its title on the demo, the
-// option keys that open it and the first menu path of one of them.
+// name kept from the original system), its title on the demo, the option keys that open it and
+// the first menu path of one of them; then the windows that only another window opens.
 int ventanas(const Menu& menu)
 {
-    std::map<QString, QStringList> clavesPorVentana;
-    for (const Despachador::Opcion& o : Despachador::Tabla())
-        for (const QString& v : {o.ventana, o.alterna})
-            if (!v.isEmpty() && Despachador::HayAbridor(v)) clavesPorVentana[v].append(o.clave);
+    const std::map<QString, QStringList> clavesPorVentana = Despachador::VentanasDeOpciones(menu.claves);
     QTextStream out(stdout);
     out << "| window (kept name) | title on the demo | menu keys | menu path |\n|---|---|---|---|\n";
-    for (auto& [ventana, claves] : clavesPorVentana) {
+    QSet<QString> deOpcion;
+    for (const auto& [ventana, claves] : clavesPorVentana) {
+        deOpcion.insert(ventana.toUpper());
         QString titulo;
         if (Despachador::AbreVentana(ventana)) {
             if (QWidget* w = Despachador::VentanaAbierta(ventana)) {
@@ -226,11 +232,14 @@ int ventanas(const Menu& menu)
                 ruta = menu.rutaPorClave.value(c.toUpper());
                 break;
             }
-        claves.removeDuplicates();
         out << "| `" << ventana << "` | " << (titulo.isEmpty() ? QStringLiteral("—") : titulo) << " | "
             << claves.join(QStringLiteral(", ")) << " | " << (ruta.isEmpty() ? QStringLiteral("—") : ruta) << " |\n";
         out.flush();
     }
+    QStringList porNombre;
+    for (const QString& v : Despachador::VentanasConAbridor())
+        if (!deOpcion.contains(v.toUpper())) porNombre << u'`' + v + u'`';
+    out << "\n" << kSoloPorNombre << " " << porNombre.join(QStringLiteral(", ")) << ".\n";
     return 0;
 }
 
