@@ -35,8 +35,8 @@
 
 namespace talvero {
 
-namespace Inventario {
-struct PropuestaSolicitud;
+namespace SolicitudesAlmacen {
+struct Entrega;
 }
 
 // The names of the windows' controls.
@@ -278,7 +278,8 @@ public:
     void btnIMPRIMIR_Click();
 
     // ---- Warehouse request (requisicion_solicitud.cpp) ----
-    void CargaSolAlmacen(qint32 folio);
+    // A new requisition filled from what the warehouse desk hands over.
+    void CargaSolAlmacen(const SolicitudesAlmacen::Entrega& entrega);
 
     // ---- Readers ----
     int Destino() const;
@@ -311,6 +312,12 @@ private:
     bool revisaGuardado();
     void despuesDeGuardar(bool nueva);
     void muestraEstado(const QString& estatus);
+    // Load steps: a header key box with its catalogue name; the destination, warehouse,
+    // receiver, order, area, ledger account, reference and request the document holds, with
+    // their names; the header's cost-centre boxes from a code.
+    void muestraClave(int caja, qlonglong clave);
+    void muestraDestinatario();
+    void muestraCentroCosto(const QString& codigo);
     void listaPresupuestoNueva();
     void revisaSolicitudAlmacen(qint32 requisicion);
 

@@ -17,10 +17,6 @@ using MenuModulo::NzTexto;
 
 namespace {
 
-const QString kJuntaRequisicion =
-    QStringLiteral("INV_CuerpoRequisicion C INNER JOIN INV_DetalleRequisicion D ON D.EMP_Clave = C.EMP_Clave AND "
-                   "D.FOR_Clave = C.FOR_Clave AND D.CRQ_Folio = C.CRQ_Folio");
-
 QString cantidad(const Decimal& d)
 {
     return d.toString(2);
@@ -389,37 +385,78 @@ QString TextoSeguimiento(db::Connection& cnn, qint32 folio)
     return lineas.join(u'\n');
 }
 
-QList<LineaSurtido> LineasSurtido(db::Connection& cnn, int empresa, qint32 folio)
+namespace {
+
+// The request's lines per product, as LineasSurtido tells them; what the requisition `excluida`
+// carries is left out of what is issued (0: none).
+QList<LineaSurtido> lineasSurtido(db::Connection& cnn, int empresa, qint32 folio, qint32 excluida)
 {
-    const std::optional<Solicitud> s = Lee(cnn, folio);
-    if (!s) return {};
+    // Per product: what the request asks (its lines summed), its first line, the warehouse's
+    // stock row, what the request's requisitions already carry and what the warehouse's pending
+    // exits hold. Each product's requisition lines are sought by the product's index, not among
+    // every line of the company.
+    const QString empresaFuera = cnn.dialect().notForIndex(QStringLiteral("C.EMP_Clave"));
+    const db::Recordset rs = cnn.execute(
+        (QStringLiteral(
+             "SELECT L.SAD_Producto, P.PRD_Descripcion, P.SLI_Clave, E.EXI_CostoActual, E.EXI_ExistenciaActual, "
+             "L.Pedido, F.SAD_Unidad, F.SAD_Cuenta, F.SAD_CCostos, "
+             "(SELECT SUM(D.DRQ_Cantidad) FROM ") +
+         Inventario::kJuntaRenglones +
+         QStringLiteral(" WHERE %1 = ? AND C.CRQ_SolAlmacen = ? AND C.CRQ_Estatus <> 'B' AND C.CRQ_Folio <> ? AND "
+                        "D.PRD_Codigo = L.SAD_Producto) AS Surtido, "
+                        "(SELECT SUM(D.DRQ_Cantidad) FROM ") +
+         Inventario::kJuntaRenglones +
+         QStringLiteral(" WHERE %1 = ? AND C.ALM_Clave = S.SOL_Almacen AND C.TES_Tipo <> 'E' AND "
+                        "C.CRQ_Estatus <> 'A' AND C.CRQ_Estatus <> 'B' AND D.PRD_Codigo = L.SAD_Producto) AS Pendiente "
+                        "FROM (SELECT SAD_Producto, SUM(SAD_Cantidad) AS Pedido, MIN(SAD_Renglon) AS Primero FROM "
+                        "INV_SolicitudAlmacenDet WHERE SAD_Folio = ? GROUP BY SAD_Producto) L "
+                        "INNER JOIN INV_SolicitudAlmacenDet F ON F.SAD_Folio = ? AND F.SAD_Renglon = L.Primero "
+                        "INNER JOIN INV_SolicitudAlmacen S ON S.SOL_Folio = F.SAD_Folio "
+                        "LEFT JOIN INV_Existencias E ON E.EMP_Clave = ? AND E.PRD_Codigo = L.SAD_Producto AND "
+                        "E.EXI_AAAAMMProceso = 999999 AND E.ALM_Clave = S.SOL_Almacen "
+                        "LEFT JOIN GEN_Producto P ON P.PRD_Codigo = L.SAD_Producto "
+                        "ORDER BY L.Primero"))
+            .arg(empresaFuera),
+        {empresa, folio, excluida, empresa, folio, folio, empresa});
     QList<LineaSurtido> lineas;
-    QStringList productos;
-    for (const Renglon& r : s->renglones) {
-        const auto it =
-            std::find_if(lineas.begin(), lineas.end(), [&](const LineaSurtido& l) { return l.producto == r.producto; });
-        if (it != lineas.end()) {
-            it->pedida += r.cantidad;
-            continue;
-        }
-        lineas << LineaSurtido{r.producto, r.descripcion, r.unidad, r.cantidad, {}, {}, {}};
-        productos << r.producto;
-    }
-    const QHash<QString, Inventario::ExistenciaActual> existencias =
-        Inventario::ExistenciasDeAlmacen(cnn, empresa, s->almacen, productos);
-    const QHash<QString, Decimal> pendientes = Inventario::PendientesDeSalida(cnn, empresa, s->almacen, productos);
-    for (LineaSurtido& l : lineas) {
-        l.surtida = Inventario::SumaCantidad(
-            cnn.execute(
-                   QStringLiteral("SELECT SUM(D.DRQ_Cantidad) FROM ") + kJuntaRequisicion +
-                       QStringLiteral(" WHERE C.EMP_Clave = ? AND C.CRQ_SolAlmacen = ? AND C.CRQ_Estatus <> 'B' AND "
-                                      "D.PRD_Codigo = ?"),
-                   {empresa, folio, l.producto})
-                .value(0));
+    for (const QVariantList& f : rs.rows()) {
+        LineaSurtido l;
+        l.producto = NzTexto(f.at(0)).trimmed();
+        l.descripcion = NzTexto(f.at(1)).trimmed();
+        l.sublinea = NzTexto(f.at(2)).trimmed();
+        l.costo = NzDecimal(f.at(3));
+        l.pedida = Inventario::SumaCantidad(f.at(5));
+        l.unidad = NzTexto(f.at(6)).trimmed();
+        l.cuenta = NzTexto(f.at(7)).trimmed();
+        l.ccosto = NzTexto(f.at(8)).trimmed();
+        l.surtida = Inventario::SumaCantidad(f.at(9));
         l.porSurtir = std::max(Decimal(), l.pedida - l.surtida);
-        l.existencia = std::max(Decimal(), existencias.value(l.producto).existencia - pendientes.value(l.producto));
+        l.existencia = std::max(Decimal(), NzDecimal(f.at(4)) - Inventario::SumaCantidad(f.at(10)));
+        lineas << l;
     }
     return lineas;
+}
+
+} // namespace
+
+QList<LineaSurtido> LineasSurtido(db::Connection& cnn, int empresa, qint32 folio)
+{
+    return lineasSurtido(cnn, empresa, folio, 0);
+}
+
+QList<LineaSurtido> Propuesta(const QList<LineaSurtido>& lineas)
+{
+    QList<LineaSurtido> propuesta;
+    for (const LineaSurtido& l : lineas)
+        if (l.cantidad() > Decimal()) propuesta << l;
+    return propuesta;
+}
+
+std::optional<Entrega> LeeEntrega(db::Connection& cnn, int empresa, qint32 folio)
+{
+    std::optional<Solicitud> solicitud = Lee(cnn, folio);
+    if (!solicitud) return std::nullopt;
+    return Entrega{std::move(*solicitud), Propuesta(LineasSurtido(cnn, empresa, folio))};
 }
 
 bool TieneSubdirecciones(db::Connection& cnn, int direccion)
@@ -441,27 +478,24 @@ QString Excedente(db::Connection& cnn, int empresa, qint32 solicitud, qint32 req
 {
     if (QString rehusa = RetieneAutorizada(cnn, solicitud); !rehusa.isEmpty()) return rehusa;
     QHash<QString, Decimal> carga;
-    for (const Cantidad& c : cantidades)
+    QStringList orden;
+    for (const Cantidad& c : cantidades) {
+        if (!carga.contains(c.producto)) orden << c.producto;
         carga[c.producto] += c.cantidad;
-    for (auto it = carga.cbegin(); it != carga.cend(); ++it) {
-        const Decimal pedida = Inventario::SumaCantidad(
-            cnn.execute(QStringLiteral("SELECT SUM(SAD_Cantidad) FROM INV_SolicitudAlmacenDet WHERE SAD_Folio = ? AND "
-                                       "SAD_Producto = ?"),
-                        {solicitud, it.key()})
-                .value(0));
-        const Decimal surtida = Inventario::SumaCantidad(
-            cnn.execute(
-                   QStringLiteral("SELECT SUM(D.DRQ_Cantidad) FROM ") + kJuntaRequisicion +
-                       QStringLiteral(" WHERE C.EMP_Clave = ? AND C.CRQ_SolAlmacen = ? AND C.CRQ_Estatus <> 'B' AND "
-                                      "C.CRQ_Folio <> ? AND D.PRD_Codigo = ?"),
-                   {empresa, solicitud, requisicion, it.key()})
-                .value(0));
-        if (surtida + it.value() > pedida)
+    }
+    // What the other requisitions carry, read with the request held: what another workstation's
+    // requisition of it committed meanwhile counts.
+    QHash<QString, LineaSurtido> lineas;
+    for (const LineaSurtido& l : lineasSurtido(cnn, empresa, solicitud, requisicion))
+        lineas.insert(l.producto, l);
+    for (const QString& producto : std::as_const(orden)) {
+        const LineaSurtido l = lineas.value(producto);
+        if (l.surtida + carga.value(producto) > l.pedida)
             return QStringLiteral(
                        "De la Solicitud de Almacén %1 sólo quedan %2 del producto %3 por surtir (otra requisición "
                        "ya lo surtió), verifique...")
                 .arg(solicitud)
-                .arg(cantidad(std::max(Decimal(), pedida - surtida)), it.key());
+                .arg(cantidad(l.porSurtir), producto);
     }
     return {};
 }

@@ -24,6 +24,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <optional>
 
 namespace talvero::SolicitudesAlmacen {
@@ -142,14 +143,24 @@ QString TextoProductos(db::Connection& cnn, qint32 folio);
 // requisitions carried.
 QString TextoSeguimiento(db::Connection& cnn, qint32 folio);
 
-// The warehouse desk's view of a request: per product, what it asks, what its requisitions (not
-// cancelled) carry, what it still owes and the stock of its warehouse free to issue (less the
-// company's pending exits).
+// What a request still owes and what of it the warehouse can issue now, per product, in the
+// order of the product's first line: the one figure the warehouse desk shows and the requisition
+// proposes. A product on two lines is owed their sum less what its requisitions carry, once.
 struct LineaSurtido {
-    QString producto, descripcion, unidad;
-    Decimal pedida, surtida, porSurtir, existencia;
+    QString producto, descripcion, sublinea;
+    QString unidad, cuenta, ccosto; // of the product's first line in the request
+    Decimal pedida;                 // what its lines ask
+    Decimal surtida;                // what the requisitions made from it (not cancelled) carry
+    Decimal porSurtir;              // what it still owes (never below 0)
+    Decimal existencia;             // the stock of its warehouse free to issue: the current stock less
+                                    // the company's pending exits (never below 0)
+    Decimal costo;                  // the warehouse's current cost
+    // What can be issued now: the smaller of what is owed and what is free.
+    Decimal cantidad() const { return std::min(porSurtir, existencia); }
 };
 QList<LineaSurtido> LineasSurtido(db::Connection& cnn, int empresa, qint32 folio);
+// The lines that can be issued now (cantidad() above 0), in their order.
+QList<LineaSurtido> Propuesta(const QList<LineaSurtido>& lineas);
 
 // True when the directorate has sub-directorates.
 bool TieneSubdirecciones(db::Connection& cnn, int direccion);
@@ -160,6 +171,16 @@ bool TieneSubdirecciones(db::Connection& cnn, int direccion);
 // authorised by the directorate. The refusal's words (the request gone, or cancelled, rejected or
 // sent back meanwhile), or empty.
 QString RetieneAutorizada(db::Connection& cnn, qint32 solicitud);
+
+// What the warehouse desk hands to a requisition: the request as stored and the lines that can
+// be issued of it now. Read once by the desk, which opens the requisition only when there is
+// something to issue, and passed as it is: the requisition reads nothing of the request again.
+struct Entrega {
+    Solicitud solicitud;
+    QList<LineaSurtido> propuesta;
+};
+// nullopt when the request is not stored.
+std::optional<Entrega> LeeEntrega(db::Connection& cnn, int empresa, qint32 folio);
 
 // Inside the requisition's save: the request is held until the commit and must be authorised
 // by the directorate, and what the requisition carries of each product, with what the other

@@ -4,7 +4,7 @@
 #include "core/platform/ui.h"
 #include "core/servicios/globales_errores.h"
 #include "core/sesion/session.h"
-#include "inventory/requisicion_datos.h"
+#include "inventory/solicitudalmacen.h"
 #include "inventory/ui/frmrequisiciones.h"
 #include "mainwin/ui/despachador_ventanas.h"
 
@@ -15,7 +15,9 @@ namespace talvero::SolicAutALMACEN {
 bool SurteSolicitud(qint32 folio)
 {
     try {
-        if (Inventario::PropuestaSolicitudAlmacen(gCnn, gEmpClave, folio).isEmpty()) {
+        const std::optional<SolicitudesAlmacen::Entrega> entrega =
+            SolicitudesAlmacen::LeeEntrega(gCnn, gEmpClave, folio);
+        if (!entrega || entrega->propuesta.isEmpty()) {
             MsgBox(QStringLiteral("No hay existencias para los productos de la Solicitud de Almacén: %1").arg(folio),
                    vbOKOnly, QString::fromUtf8(kTitulo));
             return false;
@@ -25,7 +27,7 @@ bool SurteSolicitud(qint32 folio)
         auto* ventana =
             qobject_cast<frmREQUISICIONES*>(Despachador::VentanaAbierta(QStringLiteral("frmREQUISICIONES")));
         if (!ventana) return false;
-        ventana->CargaSolAlmacen(folio);
+        ventana->CargaSolAlmacen(*entrega);
         ventana->stxtCES.at(rqa::kFecha)->setFocus(Qt::OtherFocusReason);
         return true;
     } catch (const std::exception& e) {
