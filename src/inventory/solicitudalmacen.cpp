@@ -1,6 +1,7 @@
 #include "inventory/solicitudalmacen.h"
 
 #include "core/db/dberror.h"
+#include "core/documento/documentocaptura.h"
 #include "core/db/transaccion.h"
 #include "core/db/vigencia.h"
 #include "core/servicios/menumodulo.h"
@@ -46,14 +47,6 @@ QString revisaCantidades(db::Connection& cnn, const Solicitud& s)
                 .arg(it.key(), cantidad(disponible.value(it.key())))
                 .arg(s.ordenCompra);
     return {};
-}
-
-qint32 folioLibre(db::Connection& cnn, qint32 desde)
-{
-    qint32 folio = std::max(desde, 1);
-    while (!cnn.execute(QStringLiteral("SELECT 1 FROM INV_SolicitudAlmacen WHERE SOL_Folio = ?"), {folio}).eof())
-        ++folio;
-    return folio;
 }
 
 } // namespace
@@ -171,50 +164,74 @@ QString Revisa(db::Connection& cnn, const Solicitud& s)
     return revisaCantidades(cnn, s);
 }
 
-Guardado Guarda(db::Connection& cnn, Solicitud s, const QDateTime& ahora)
+void PreparaDocumento(cCuerpoDetalle& documento, db::Connection& cnn)
+{
+    documento.TablaCuerpo = QStringLiteral("INV_SolicitudAlmacen");
+    documento.TablaDetalle = QStringLiteral("INV_SolicitudAlmacenDet");
+    documento.ColumnasLlaveEnDetalle.insert(QStringLiteral("SOL_Folio"), QStringLiteral("SAD_Folio"));
+    documento.INICIALIZA(cnn);
+    documento.CampoFOLIOCuerpo = QStringLiteral("SOL_Folio");
+    documento.CampoORDENDetalle = QStringLiteral("SAD_Renglon");
+    documento.TextoFolioCambiado = nullptr; // the caller says it
+}
+
+void Escribe(db::Connection& cnn, cCuerpoDetalle& documento, const Solicitud& s, const QDateTime& ahora)
+{
+    // Held until the commit: another workstation's request on the same order waits, so what is
+    // still to ask is read once by each.
+    cnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = ORDC_EstatusC WHERE SMSC_FolioORC = ?"),
+                {s.ordenCompra});
+    const QString rehusa = Revisa(cnn, s);
+    db::ExigeSinCambio(rehusa.isEmpty(), rehusa);
+    const Orden orden = *LeeOrden(cnn, s.ordenCompra);
+    auto cuerpo = [&](const char* campo, const QVariant& valor) {
+        documento.Campo(QString::fromLatin1(campo)).ValorActual = valor;
+    };
+    cuerpo("SOL_Destino", s.destino);
+    cuerpo("SOL_Almacen", orden.almacen);
+    cuerpo("SOL_Direccion", orden.direccion);
+    cuerpo("SOL_Departamento", orden.departamento);
+    cuerpo("SOL_Recibe", s.recibe.left(100));
+    cuerpo("SOL_OrdenCompra", s.ordenCompra);
+    cuerpo("SOL_Estatus", QLatin1String(kCapturada));
+    cuerpo("SOL_FechaSituacion", QDateTime(ahora.date(), QTime(0, 0)));
+    cuerpo("SOL_HoraSituacion", ahora);
+    // Only the lines with a quantity are stored, numbered from 1.
+    documento.VaciaDetalle();
+    qlonglong renglon = 0;
+    for (const Renglon& r : s.renglones) {
+        if (r.cantidad <= Decimal()) continue;
+        const QString clave = QStringLiteral("Row") + QString::number(++renglon);
+        documento.AgregaDetalle(clave);
+        auto linea = [&](const QString& campo, QVariant valor) {
+            documento.SetCampoDetalle(clave, campo, std::move(valor));
+        };
+        linea(QStringLiteral("SAD_Renglon"), renglon);
+        linea(QStringLiteral("SAD_Producto"), r.producto);
+        linea(QStringLiteral("SAD_Cantidad"), QVariant::fromValue(r.cantidad));
+        linea(QStringLiteral("SAD_Unidad"), r.unidad.left(20));
+        linea(QStringLiteral("SAD_Cuenta"), r.cuenta.left(50));
+        linea(QStringLiteral("SAD_CCostos"), r.ccosto.left(50));
+    }
+    documento.GuardaEnTransaccion();
+}
+
+Guardado Guarda(db::Connection& cnn, const Solicitud& s, const QDateTime& ahora)
 {
     Guardado g;
-    const qint32 propuesto = s.folio;
-    // Refused by what the order holds now: nothing is written.
-    struct Rehusada {};
+    cCuerpoDetalle documento;
+    PreparaDocumento(documento, cnn);
+    cCampo& folio = documento.Campo(QStringLiteral("SOL_Folio"));
+    folio.ValorActual = std::max(s.folio, 1);
     try {
-        // Another workstation that stored the folio between the look and the insert moves this
-        // request to the next one, ten times at most.
-        db::ConReintento(
-            cnn,
-            [&] {
-                // Held until the commit: another workstation's request on the same order waits, so
-                // what is still to ask is read once by each.
-                cnn.execute(
-                    QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = ORDC_EstatusC WHERE SMSC_FolioORC = ?"),
-                    {s.ordenCompra});
-                g.error = Revisa(cnn, s);
-                if (!g.error.isEmpty()) throw Rehusada{};
-                const Orden orden = *LeeOrden(cnn, s.ordenCompra);
-                s.folio = folioLibre(cnn, s.folio);
-                cnn.execute(QStringLiteral(
-                                "INSERT INTO INV_SolicitudAlmacen (SOL_Folio, SOL_Destino, SOL_Almacen, SOL_Direccion, "
-                                "SOL_Departamento, SOL_Recibe, SOL_OrdenCompra, SOL_Estatus, SOL_FechaSituacion, "
-                                "SOL_HoraSituacion) VALUES (?, ?, ?, ?, ?, ?, ?, '', ?, ?)"),
-                            {s.folio, s.destino, orden.almacen, orden.direccion, orden.departamento, s.recibe.left(100),
-                             s.ordenCompra, QDateTime(ahora.date(), QTime(0, 0)), ahora});
-                int renglon = 0;
-                for (const Renglon& r : s.renglones) {
-                    if (r.cantidad <= Decimal()) continue;
-                    cnn.execute(QStringLiteral(
-                                    "INSERT INTO INV_SolicitudAlmacenDet (SAD_Folio, SAD_Renglon, SAD_Producto, "
-                                    "SAD_Cantidad, SAD_Unidad, SAD_Cuenta, SAD_CCostos) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                                {s.folio, ++renglon, r.producto, QVariant::fromValue(r.cantidad), r.unidad.left(20),
-                                 r.cuenta.left(50), r.ccosto.left(50)});
-                }
-            },
-            {.intentos = 11, .antesDeRepetir = [&](const db::DbError&, int) { ++s.folio; }});
-    } catch (const Rehusada&) {
+        DocumentoCaptura::GuardaOLanza(cnn, documento, true, [&] { Escribe(cnn, documento, s, ahora); }, {});
+    } catch (const db::CambioDeOtraEstacion& rehusada) {
+        g.error = rehusada.mensaje;
         return g;
     }
     g.ok = true;
-    g.folio = s.folio;
-    g.folioMovido = s.folio != propuesto;
+    g.folio = qint32(MenuModulo::NzLargo(folio.ValorActual));
+    g.folioMovido = g.folio != s.folio;
     return g;
 }
 

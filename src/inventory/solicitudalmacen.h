@@ -27,6 +27,10 @@
 #include <algorithm>
 #include <optional>
 
+namespace talvero {
+class cCuerpoDetalle;
+}
+
 namespace talvero::SolicitudesAlmacen {
 
 inline constexpr char kTitulo[] = "Solicitud de Almacén";
@@ -91,16 +95,27 @@ qint32 SiguienteFolio(db::Connection& cnn);
 // quantity above what is still to ask of its product.
 QString Revisa(db::Connection& cnn, const Solicitud& s);
 
-// The save of a new request, one transaction: the checks above again, then the header and its
-// lines under the proposed folio, or the next free one when another workstation took it (folio
-// then says which). Captured now (`ahora`). A refusal or a failure writes nothing.
+// The request in the document engine, on `cnn`: its header INV_SolicitudAlmacen by SOL_Folio, its
+// lines INV_SolicitudAlmacenDet repeating the folio as SAD_Folio, numbered by SAD_Renglon.
+void PreparaDocumento(cCuerpoDetalle& documento, db::Connection& cnn);
+
+// The write of a new request inside the save's transaction (DocumentoCaptura's): the order held
+// until the commit, the checks above again (a refusal thrown as db::CambioDeOtraEstacion with its
+// words), then the request into the document under the folio it holds, with the order's
+// directorate, department and warehouse, captured now (`ahora`), its lines with a quantity
+// numbered from 1, and the document written.
+void Escribe(db::Connection& cnn, cCuerpoDetalle& documento, const Solicitud& s, const QDateTime& ahora);
+
+// The save of a new request without a window, one transaction through Escribe: under the
+// proposed folio, or the next free one when another workstation took it (folio then says which).
+// A refusal or a failure writes nothing.
 struct Guardado {
     bool ok = false;
     qint32 folio = 0;
     bool folioMovido = false;
     QString error; // the refusal's words; empty for a database failure (thrown)
 };
-Guardado Guarda(db::Connection& cnn, Solicitud s, const QDateTime& ahora);
+Guardado Guarda(db::Connection& cnn, const Solicitud& s, const QDateTime& ahora);
 
 // A change of step, one transaction, only from the step the clerk saw (`visto`), read with the
 // request's row held: a request changed meanwhile is not touched and the words say so. A request
