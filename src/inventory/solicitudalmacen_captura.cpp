@@ -65,7 +65,8 @@ bool SolicitudAlmacen::Carga()
 void SolicitudAlmacen::limpia()
 {
     mostrada_.reset();
-    for (const QString& control : {sal::txtFolio, sal::txtOrdenCompra, sal::txtDestino, sal::txtRecibe, sal::lblDestino, sal::lblOrden, sal::lblSituacion})
+    for (const QString& control : {sal::txtFolio, sal::txtOrdenCompra, sal::txtDestino, sal::txtRecibe, sal::lblDestino,
+                                   sal::lblOrden, sal::lblSituacion})
         c.FijaTexto(control, QString());
     FG.setRows(1);
     Documento.Restaura();
@@ -84,8 +85,8 @@ void SolicitudAlmacen::habilita()
     c.Habilita(sal::btnBAJA, mostrada_ && mostrada_->estatus != QLatin1String(kCancelada));
     c.Habilita(sal::btnIMPRIMIR, bool(mostrada_));
     c.FijaTexto(sal::lblModo, modo_ == Modo::SubDireccion ? QStringLiteral("Autorización por SubDirección")
-                         : modo_ == Modo::Direccion  ? QStringLiteral("Autorización por Dirección")
-                                                     : QString());
+                              : modo_ == Modo::Direccion  ? QStringLiteral("Autorización por Dirección")
+                                                          : QString());
 }
 
 // The steps the situation box offers: those of the mode, after the request's own when the mode
@@ -138,8 +139,9 @@ void SolicitudAlmacen::txtDestino_LostFocus()
 
 void SolicitudAlmacen::muestraOrden(int direccion, qlonglong departamento, int almacen)
 {
-    c.FijaTexto(sal::lblOrden,
-                QStringLiteral("Dirección %1  Departamento %2  Almacén %3").arg(direccion).arg(departamento).arg(almacen));
+    c.FijaTexto(
+        sal::lblOrden,
+        QStringLiteral("Dirección %1  Departamento %2  Almacén %3").arg(direccion).arg(departamento).arg(almacen));
 }
 
 void SolicitudAlmacen::llenaRenglones(const QList<Renglon>& renglones, const QList<LineaOrden>& lineas)
@@ -211,7 +213,7 @@ bool SolicitudAlmacen::Muestra(qint32 folio)
             muestraOrden(s->direccion, s->departamento, s->almacen);
             txtDestino_LostFocus();
             c.FijaTexto(sal::lblSituacion, NombreSituacion(s->estatus).toUpper() + QStringLiteral("  ") +
-                                          momentoSituacion(s->fechaSituacion, s->horaSituacion));
+                                               momentoSituacion(s->fechaSituacion, s->horaSituacion));
             llenaSituaciones(s->estatus);
             llenaRenglones(s->renglones, {});
             habilita();
@@ -287,14 +289,16 @@ bool SolicitudAlmacen::Guarda()
     const qint32 folio = mostrada_->folio;
     return conErrores(
         [&] {
-            const QString rehusa = CambiaSituacion(gCnn, folio, mostrada_->estatus, nuevo, QDateTime::currentDateTime());
+            const QString rehusa =
+                CambiaSituacion(gCnn, folio, mostrada_->estatus, nuevo, QDateTime::currentDateTime());
             if (!rehusa.isEmpty()) {
                 MsgBox(rehusa, vbExclamation, kTituloSolicitud);
                 Muestra(folio);
                 return false;
             }
-            MsgBox(QStringLiteral("La Solicitud de Almacén %1 quedó %2.").arg(folio).arg(NombreSituacion(nuevo).toUpper()),
-                   vbInformation, kTituloSolicitud);
+            MsgBox(
+                QStringLiteral("La Solicitud de Almacén %1 quedó %2.").arg(folio).arg(NombreSituacion(nuevo).toUpper()),
+                vbInformation, kTituloSolicitud);
             ventana.Cierra();
             return true;
         },
