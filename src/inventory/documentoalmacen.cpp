@@ -5,10 +5,12 @@
 
 #include "core/db/connection.h"
 #include "core/documento/cbuscaclave.h"
+#include "core/platform/printer.h"
 #include "core/platform/ui.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
+#include "inventory/impresion.h"
 #include "inventory/requisicion.h"
 #include "inventory/requisicion_datos.h"
 #include "inventory/requisicion_p.h"
@@ -391,6 +393,53 @@ void DocumentoAlmacen::avisaFolioCambiado() const
     if (folioNuevo_ == 0 || folioNuevo_ == folioAnterior_) return;
     MsgBox(diferencias.folioCambiado.arg(folioNuevo_).arg(folioAnterior_), diferencias.estiloFolioCambiado,
            diferencias.tituloFolioCambiado);
+}
+
+// ---- Printout --------------------------------------------------------------------------------------
+
+DocumentoAlmacen::Producto DocumentoAlmacen::LeeProducto(const QString& codigo, bool unidadVenta)
+{
+    const db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT P.PRD_Descripcion, U.UNI_Descripcion, P.SLI_Clave FROM GEN_Producto P LEFT JOIN "
+                       "GEN_Unidad U ON U.UNI_Clave = %1 WHERE P.PRD_Codigo = ?")
+            .arg(unidadVenta ? QStringLiteral("P.PRD_UnidadVenta") : QStringLiteral("P.PRD_UnidadCompra")),
+        {codigo});
+    if (rs.eof()) return {};
+    return {true, MenuModulo::NzTexto(rs.value(0)).trimmed(), MenuModulo::NzTexto(rs.value(1)).trimmed(), rs.value(2)};
+}
+
+void DocumentoAlmacen::imprime(const Impresion& impresion)
+{
+    PrinterControl& p = sPrinter();
+    p.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
+    p.Titulo(impresion.titulo);
+    p.SaltaLineas(1);
+    impresion.encabezado(p);
+    p.ImprimeLinea(u' ' + impresion.columnas);
+    p.ImprimeLinea(u' ' + impresion.regla);
+    int renglones = 0;
+    Decimal cantidadTotal, importeTotal;
+    for (const QString& k : Documento.ClavesDetalle()) {
+        Decimal cantidad, importe;
+        if (!impresion.linea(p, k, cantidad, importe)) continue;
+        ++renglones;
+        cantidadTotal += cantidad;
+        importeTotal += importe;
+    }
+    if (impresion.columnaRegla >= 0 && renglones > 1) {
+        p.ImprimeLinea(u' ' + QString(impresion.columnaRegla, u' ') + QStringLiteral("=========") + QString(14, u' ') +
+                       QStringLiteral("============="));
+        const bool entero = (cantidadTotal - cantidadTotal.truncated(0)).abs() < *Decimal::parse(u"0.001");
+        p.ImprimeUsing(u' ' + QString(impresion.columnaTexto, u' ') + Inventario::CampoMascara(17) +
+                           (entero ? QStringLiteral(" #,###,##0") : QStringLiteral(" #,##0.000")) +
+                           QString(impresion.hueco, u' ') + QStringLiteral("##,###,##0.00"),
+                       QStringLiteral("Total Documento:"), cantidadTotal, importeTotal);
+        p.SaltaLineas(1);
+        p.ImprimeLinea(QString(10, u' ') + QString::number(renglones) + QStringLiteral(" Renglones."));
+    }
+    impresion.cierre(p);
+    p.SaltoPagina();
+    p.FinReporte();
 }
 
 } // namespace talvero

@@ -27,6 +27,7 @@
 
 namespace talvero {
 
+class PrinterControl;
 class VentanaRequisicion;
 namespace rqa {
 struct RestriccionCaja;
@@ -141,6 +142,33 @@ protected:
     // characters, "Nk" over a narrower one; 180 twips a character.
     static QString tituloSegmento(int nivel, int digitos);
     static constexpr int kTwipsPorCaracter = 180;
+
+    // ---- Printout ----
+    // A product as the stock documents show and print it: its description, its unit of purchase
+    // (or of sale, `unidadVenta`) and its sub-line as stored; `existe` false for a code the
+    // catalogue lacks.
+    struct Producto {
+        bool existe = false;
+        QString descripcion, unidad;
+        QVariant sublinea;
+    };
+    static Producto LeeProducto(const QString& codigo, bool unidadVenta = false);
+    // The printout of the document held, on the program's printing control: the title, the
+    // heading lines, the lines' heading and rule (each after a blank), one line for each line of
+    // the document that `linea` prints (it answers the line's quantity and amount; false: the
+    // line is not printed), for more than one printed line the totals (the rules
+    // `columnaRegla` blanks in, "Total Documento:" `columnaTexto` blanks in, the quantity and
+    // the amount `hueco` blanks apart; `columnaRegla` -1: none) and the number of lines, then
+    // what closes the page.
+    struct Impresion {
+        QString titulo;
+        std::function<void(PrinterControl&)> encabezado;
+        QString columnas, regla;
+        std::function<bool(PrinterControl&, const QString& clave, Decimal& cantidad, Decimal& importe)> linea;
+        int columnaRegla = -1, columnaTexto = 0, hueco = 0;
+        std::function<void(PrinterControl&)> cierre;
+    };
+    void imprime(const Impresion& impresion);
 
     // ---- Save ----
     // The stored header's columns.

@@ -12,9 +12,9 @@ namespace talvero::Inventario {
 struct FiltrosListado {
     QString almacenes, folios, productos; // range boxes 3, 4 and 7, as typed
     QString fechaDel, fechaAl;            // boxes 5 and 6, "DD/MM/YYYY"
-    int estatus = 0;     // 0 "Procesados" ('A'), 1 "Eliminados" ('B'), 2 "Sin Procesar" (''); -1 none ('')
-    int agrupacion = 0;  // 0 Fecha, 1 Almacén, 2 origin or destination, 3 Tipo de Movimiento, 4 Sin Agrupar, 5 Producto
-    int orden = 0;       // 0 Fecha, 1 Folio, 2 Almacén, 3 origin or destination, 4 Tipo de Movimiento, 5 Producto
+    int estatus = 0;    // 0 "Procesados" ('A'), 1 "Eliminados" ('B'), 2 "Sin Procesar" (''); -1 none ('')
+    int agrupacion = 0; // 0 Fecha, 1 Almacén, 2 origin or destination, 3 Tipo de Movimiento, 4 Sin Agrupar, 5 Producto
+    int orden = 0;      // 0 Fecha, 1 Folio, 2 Almacén, 3 origin or destination, 4 Tipo de Movimiento, 5 Producto
     bool detalle = true; // "Detalle de Productos"
     QDateTime impresion; // the moment the heading shows (now when not set)
 };

@@ -71,12 +71,12 @@ protected:
     // and their total), the sums emptied.
     void sumaLinea(qlonglong clave, const Decimal& importe) { lineas_[clave] += importe; }
     struct FormaResumen {
-        QString titulo;       // the heading line, as printed
-        QString columnas;     // the names' heading
-        int sangria = 0;      // blanks before the names' heading, the rule, the lines and the total
-        int relleno = 0;      // blanks after them
-        const char* clave;    // the mask of a line's key
-        bool blancoImpreso;   // its blank lines printed empty (else skipped)
+        QString titulo;     // the heading line, as printed
+        QString columnas;   // the names' heading
+        int sangria = 0;    // blanks before the names' heading, the rule, the lines and the total
+        int relleno = 0;    // blanks after them
+        const char* clave;  // the mask of a line's key
+        bool blancoImpreso; // its blank lines printed empty (else skipped)
     };
     void resumenPorLinea(const FormaResumen& forma);
     // "R E S U M E N   P O R   L I N E A" or "... A G R U P A D O R".

@@ -194,6 +194,9 @@ public:
     int Origen() const;
 
 private:
+    // The printouts of a return and of an other entry or exit (movimientoalmacen_impresion.cpp).
+    Impresion impresionDevolucion();
+    Impresion impresionOtroMovimiento();
     ColumnasImporte columnasImporte() const override { return {col.ColCantidad, col.ColCosto, col.ColImporte}; }
     // A return's destination comes from its requisition: no box restricts it.
     QString restriccionDestino() const override;

@@ -400,13 +400,10 @@ void Requisicion::CargarDocumento()
             Documento.GetCampoDetalle(k, QStringLiteral("PRD_Codigo")).ValorActual.toString().trimmed();
         if (codigo.isEmpty() || codigo == QLatin1String("0")) continue;
         ++r;
-        const db::Recordset p = gCnn.execute(
-            QStringLiteral("SELECT P.PRD_Descripcion, U.UNI_Descripcion, P.SLI_Clave FROM GEN_Producto P LEFT JOIN "
-                           "GEN_Unidad U ON U.UNI_Clave = P.PRD_UnidadCompra WHERE P.PRD_Codigo = ?"),
-            {codigo});
+        const Producto p = LeeProducto(codigo);
         FG.setTextMatrix(r, 0, codigo);
-        FG.setTextMatrix(r, 1, p.eof() ? QString() : MenuModulo::NzTexto(p.value(0)).trimmed());
-        FG.setTextMatrix(r, 2, p.eof() ? QString() : MenuModulo::NzTexto(p.value(1)).trimmed());
+        FG.setTextMatrix(r, 1, p.descripcion);
+        FG.setTextMatrix(r, 2, p.unidad);
         auto cifra = [&](const char* nombre) {
             return MenuModulo::NzDecimal(Documento.GetCampoDetalle(k, QString::fromLatin1(nombre)).ValorActual);
         };
@@ -418,10 +415,10 @@ void Requisicion::CargarDocumento()
                              ModContabilidad::tipoCuenta);
         MuestraCodigoRenglon(r, Documento.GetCampoDetalle(k, QStringLiteral("DRQ_CCosto")).ValorActual.toString(),
                              ModContabilidad::tipoCCosto);
-        if (col.ColNivelPartida > 0 && FG.TextMatrix(r, col.ColNivelPartida).trimmed().isEmpty() && !p.eof() &&
+        if (col.ColNivelPartida > 0 && FG.TextMatrix(r, col.ColNivelPartida).trimmed().isEmpty() && p.existe &&
             (!variante.nivelPorPartida || Numero(FG.TextMatrix(r, col.ColCuenta1)) > 5000))
             FG.setTextMatrix(r, col.ColNivelPartida,
-                             alterna.isEmpty() ? MenuModulo::NzTexto(p.value(2)).trimmed() : alterna);
+                             alterna.isEmpty() ? MenuModulo::NzTexto(p.sublinea).trimmed() : alterna);
     }
     if (enlace && !claves.isEmpty())
         muestraCentroCosto(
