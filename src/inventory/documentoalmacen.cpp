@@ -395,6 +395,32 @@ void DocumentoAlmacen::avisaFolioCambiado() const
            diferencias.tituloFolioCambiado);
 }
 
+// ---- Load ------------------------------------------------------------------------------------------
+
+bool DocumentoAlmacen::cargaDocumento(const QString& cuerpo, const QString& detalle, const QString& folio,
+                                      const QString& orden, const std::function<bool()>& propia)
+{
+    Valida = false;
+    ventana.Ocupado(true);
+    try {
+        Documento.TablaCuerpo = cuerpo;
+        Documento.TablaDetalle = detalle;
+        Documento.RelacionaFKDetalle(QStringLiteral("PRD_Codigo"), QStringLiteral("PRD_Descripcion"),
+                                     QStringLiteral("GEN_Producto"));
+        Documento.INICIALIZA(gCnn);
+        Documento.CampoFOLIOCuerpo = folio;
+        Documento.CampoORDENDetalle = orden;
+        Documento.TextoFolioCambiado = nullptr;
+        c.FijaTexto(rqa::stxtCES(rqa::kFecha), rqa::textoFecha(QDate::currentDate()));
+        Valida = propia();
+    } catch (const std::exception& e) {
+        const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
+        MsgBox(QStringLiteral("Error: %1 %2").arg(error.numero).arg(error.descripcion));
+    }
+    ventana.Ocupado(false);
+    return Valida;
+}
+
 // ---- Printout --------------------------------------------------------------------------------------
 
 DocumentoAlmacen::Producto DocumentoAlmacen::LeeProducto(const QString& codigo, bool unidadVenta)

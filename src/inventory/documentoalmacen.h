@@ -94,6 +94,14 @@ public:
 protected:
     VentanaRequisicion& vr() const;
 
+    // The window's load as every stock document takes it: the busy pointer while it runs, the
+    // document engine over the two tables (the lines' products named from the catalogue, the
+    // order column, a folio moved at save told by the window itself), today's date in the date
+    // box, then the document's own set-up (`propia`, false when the window must close). A failure
+    // is told ("Error: " with its number and text) and closes the window. Valida says how it went.
+    bool cargaDocumento(const QString& cuerpo, const QString& detalle, const QString& folio, const QString& orden,
+                        const std::function<bool()>& propia);
+
     // The grid's quantity, cost and amount columns.
     struct ColumnasImporte {
         int cantidad, costo, importe;

@@ -50,23 +50,11 @@ VentanaListado::VentanaListado(const Definicion& definicion, QWidget* parent)
 {
     setObjectName(d_.nombre);
     setWindowTitle(d_.caption);
-    IMPRIMIR = Administracion::Boton(QStringLiteral("Imprimir"), "IMPRIMIR", QString(), this);
-    SALIR = Administracion::Boton(QStringLiteral("Salir"), "SALIR", QString(), this);
-    for (chameleonButton* b : {IMPRIMIR, SALIR})
-        b->setMinimumWidth(110);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(IMPRIMIR);
-    botones->addWidget(SALIR);
+    BotonesReporte(this, IMPRIMIR, SALIR);
     auto* cuerpo = new QVBoxLayout;
-    cuerpo->setContentsMargins(8, 8, 8, 8);
     cuerpo->addWidget(construyeCajas());
     cuerpo->addWidget(construyeOpciones());
-    cuerpo->addLayout(botones);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->addWidget(BandaTitulo(d_.titulo, this));
-    raiz->addLayout(cuerpo);
+    MarcoReporte(this, d_.titulo, cuerpo, IMPRIMIR, SALIR);
     FijaTamano(860, 600);
     rGenerales::InstalaTeclaComoTab(this);
     // The filter installed last runs first: the boxes' own keys (F3, and Enter writing the
