@@ -250,6 +250,14 @@ void SolicitudAlmacen::ValidaCelda(int, int columna, bool& cancelar)
     HuboCambios = true;
 }
 
+void SolicitudAlmacen::DespuesDeEditar(int renglon, int columna)
+{
+    if (columna != sal::ColCantidad) return;
+    const QString texto = FG.TextMatrix(renglon, columna).trimmed();
+    if (const std::optional<Decimal> d = Decimal::parse(QString(texto).remove(u',')))
+        FG.setTextMatrix(renglon, columna, d->toString(2));
+}
+
 Solicitud SolicitudAlmacen::leePantalla() const
 {
     Solicitud s;

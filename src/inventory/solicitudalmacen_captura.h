@@ -72,6 +72,8 @@ public:
     void txtDestino_LostFocus();
     // The grid's commit check: a quantity is a number of zero or more.
     void ValidaCelda(int renglon, int columna, bool& cancelar);
+    // A quantity typed shows as the stored ones do, with its two decimals.
+    void DespuesDeEditar(int renglon, int columna);
     // Guardar: a new request is saved; a stored one in an authorising mode gets the step chosen.
     bool Guarda();
     // Cancelar solicitud.

@@ -236,12 +236,12 @@ TEST_F(VentanaEnergeticos, OrderTypedSavedPrintedAndCancelledByKeyboard)
     w->activateWindow();
     QApplication::processEvents();
 
-    // Cancelled with Alt+L, answering both questions Yes.
+    // Cancelled with Alt+C, the letter its caption shows underlined, answering both questions Yes.
     ui.clear();
     ui.answer(vbYes);
     ui.answer(vbYes);
     w->cmdEliminar->setFocus();
-    teclaOE(Qt::Key_L, Qt::AltModifier);
+    teclaOE(Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(ui.messages().size(), 2);
     EXPECT_EQ(valor(QStringLiteral("SELECT OEN_Estatus FROM COM_OrdenEnergeticos WHERE OEN_Folio = 1")).toString(),
               QStringLiteral("C"));

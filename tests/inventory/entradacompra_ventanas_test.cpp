@@ -547,3 +547,90 @@ TEST_F(VentanasEntrada, ReportePorProveedor)
 
 } // namespace
 } // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+// "Relación de Facturas" by its key from an expense box whose leave moves the focus on (an
+// expense of 0 sends it to the next expense, the last one to the lines): the invoice grid keeps
+// the keyboard, so the invoice typed lands in it, not in "Otros Gastos" nor in the lines. The
+// frame stands in the lines' place: the expense boxes keep their size and the toolbar stays in
+// view. A received quantity above the pending one typed into the lines is always asked about.
+TEST_F(VentanasEntrada, LasFacturasTecleadasTrasAltDLleganASuRejilla)
+{
+    Parametros.PAR_CapturaFacturas = true;
+    orden(31, 1, 1, {{"A001", "20", "12.5"}});
+    EntradaXCompra* w = abre<EntradaXCompra>("Inventario4", "EntradaXCompra");
+    ASSERT_NE(w, nullptr);
+    teclea(w->rtxtbox1[kFecha], QStringLiteral("05/03/2024"), w->rtxtbox1[kOrden]);
+    teclea(w->rtxtbox1[kOrden], QStringLiteral("31"), w->rtxtbox1[kObservaciones]);
+    ASSERT_EQ(w->FG->TextMatrix(1, cRecibido), QStringLiteral("20"));
+    ASSERT_EQ(w->cmdFacturas->AccessKey().toLower(), QChar(u'd'));
+    const QSize tamano = w->size();
+    const int altoGasto = w->rtxtbox1[kOtros]->height();
+    struct Caso {
+        int caja;
+        const char* como;
+    } casos[] = {{kManiobras, "de Maniobras, que pasa a Otros Gastos"},
+                 {kAgencia, "de Agencia Aduanal, que pasa a la rejilla"}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        w->rtxtbox1[caso.caja]->setFocus(Qt::TabFocusReason);
+        asienta();
+        pulsaTecla(Qt::Key_D, Qt::AltModifier);
+        ASSERT_TRUE(w->fraFacturas->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), w->fgFacturas)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+        EXPECT_FALSE(w->FG->isVisible());
+        EXPECT_TRUE(w->BtnBarra1->isVisible());
+        EXPECT_EQ(w->size(), tamano);
+        EXPECT_EQ(w->rtxtbox1[kOtros]->height(), altoGasto);
+        for (const char* t : {"FA1", "29122026"}) {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(t).left(1));
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(t).mid(1));
+            pulsaTecla(Qt::Key_Tab);
+        }
+        EXPECT_EQ(w->fgFacturas->TextMatrix(1, fFactura), QStringLiteral("FA1"));
+        EXPECT_EQ(w->rtxtbox1[kOtros]->text().trimmed(), QString());
+        EXPECT_FALSE(w->rtxtbox1[kOtros]->isEnabled());
+        EXPECT_EQ(w->FG->TextMatrix(1, cRecibido), QStringLiteral("20"));
+        w->fgFacturas->setTextMatrix(1, fFactura, QString());
+        w->fgFacturas->setTextMatrix(1, fFecha, QString());
+        pulsa(w->cmdAceptarFac);
+        EXPECT_FALSE(w->fraFacturas->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), w->FG);
+    }
+
+    // Into the lines from the last expense's leave, a quantity above the 20 pending is asked about
+    // ("No" keeps the 20).
+    ui.clear();
+    ui.answer(vbNo);
+    w->rtxtbox1[kAgencia]->setFocus(Qt::TabFocusReason);
+    asienta();
+    pulsaTecla(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->FG);
+    w->FG->Select(1, cRecibido);
+    QTest::keyClicks(w->FG, QStringLiteral("2"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9122026"));
+    pulsaTecla(Qt::Key_Return);
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("La Cantidad RECIBIDA (29122026) no debe de ser mayor a la PEDIDA (20), sólo "
+                                         "que haya ELIMINADO la ENTRADA, Continuamos ?...")});
+    EXPECT_EQ(w->FG->TextMatrix(1, cRecibido), QStringLiteral("20"));
+    // The refusal keeps the cursor on the quantity, which asks again also where a focus move
+    // has just put the cell's other checks off.
+    EXPECT_EQ(w->FG->Col(), cRecibido);
+    EXPECT_EQ(QApplication::focusWidget(), w->FG);
+    ui.clear();
+    ui.answer(vbNo);
+    w->Logica().OmiteRevision = true;
+    QTest::keyClicks(w->FG, QStringLiteral("3"));
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
+    pulsaTecla(Qt::Key_Return);
+    EXPECT_EQ(ui.messages().size(), 1) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(w->FG->TextMatrix(1, cRecibido), QStringLiteral("20"));
+}
+
+} // namespace
+} // namespace talvero::test

@@ -241,7 +241,8 @@ void frmOrdenEnergeticos::construye()
     };
     cmdNuevo = boton(QStringLiteral("&Nuevo"), oen::cmdNuevo);
     cmdGrabar = boton(QStringLiteral("&Grabar"), oen::cmdGrabar);
-    cmdEliminar = boton(QStringLiteral("Cance&lar orden"), oen::cmdEliminar);
+    // Its C: the L it had drew its underline too thin to be seen (every other letter is taken).
+    cmdEliminar = boton(QStringLiteral("&Cancelar orden"), oen::cmdEliminar);
     cmdImprimir = boton(QStringLiteral("&Imprimir"), oen::cmdImprimir);
     botones->addStretch();
     cmdSalir = boton(QStringLiteral("&Salir"), oen::cmdSalir);

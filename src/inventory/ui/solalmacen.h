@@ -76,6 +76,7 @@ protected:
     {
         logica_->ValidaCelda(renglon, columna, cancelar);
     }
+    void DespuesDeEditar(int renglon, int columna) override { logica_->DespuesDeEditar(renglon, columna); }
 
 private:
     void construye();
