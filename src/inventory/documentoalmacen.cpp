@@ -7,6 +7,7 @@
 #include "core/documento/cbuscaclave.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
+#include "core/platform/vbkeys.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
@@ -33,6 +34,7 @@ const DiferenciasAlmacen& DiferenciasAlmacen::Requisiciones()
                            "[ %2 ] ya fue utilizado por otro usuario");
         r.estiloFolioCambiado = vbInformation;
         r.tituloFolioCambiado = Requisicion::kTitulo;
+        r.escSinTipoEsDeRejilla = true;
         return r;
     }();
     return d;
@@ -393,6 +395,82 @@ void DocumentoAlmacen::avisaFolioCambiado() const
     if (folioNuevo_ == 0 || folioNuevo_ == folioAnterior_) return;
     MsgBox(diferencias.folioCambiado.arg(folioNuevo_).arg(folioAnterior_), diferencias.estiloFolioCambiado,
            diferencias.tituloFolioCambiado);
+}
+
+// ---- The grid's keys --------------------------------------------------------------------------------
+
+void DocumentoAlmacen::TeclaEnRejilla(int& tecla)
+{
+    const int r = FG.Row();
+    const int k = FG.Col();
+    switch (tecla) {
+    case vbKeyF2:
+    case vbKeyF3:
+        if (k != 0) return;
+        tecla = 0;
+        BuscaProducto();
+        return;
+    case vbKeyReturn:
+        tecla = 0;
+        switch (enterEnRejilla(r)) {
+        case Enter::Guardar:
+            Barra().btnDEFAULT = 10;
+            AplicaBarra();
+            ventana.FocoABarra();
+            return;
+        case Enter::Nada:
+            return;
+        case Enter::Sigue:
+            celdaSiguiente(r, k);
+            return;
+        }
+        return;
+    case vbKeyEscape: {
+        const bool primera = r <= 1 && k == 0;
+        if (primera && diferencias.escSinTipoEsDeRejilla &&
+            !(c.Habilitado(rqa::stxtCES(rqa::kTipo)) && c.Visible(rqa::stxtCES(rqa::kTipo))))
+            return;
+        tecla = 0;
+        EscapeOprimido = true;
+        if (primera)
+            c.Foco(rqa::stxtCES(rqa::kTipo));
+        else
+            celdaAnterior(r, k);
+        return;
+    }
+    case vbKeyDelete:
+        tecla = 0;
+        suprimeRenglon(r);
+        return;
+    case vbKeyInsert:
+        if (!tomaInsercion(r)) return;
+        tecla = 0;
+        InsertaRenglon(r);
+        return;
+    default:
+        return;
+    }
+}
+
+void DocumentoAlmacen::TeclaEnEdicion(int& tecla)
+{
+    if ((tecla == vbKeyF2 || tecla == vbKeyF3) && FG.Col() == 0) {
+        tecla = 0;
+        FG.CancelaEdicion();
+        BuscaProducto();
+        return;
+    }
+    if (tecla != vbKeyReturn) return;
+    tecla = 0;
+    const int r = FG.Row();
+    const int k = FG.Col();
+    FG.TerminaEdicion();
+    enterEnEdicion(r, k);
+}
+
+bool DocumentoAlmacen::tomaInsercion(int renglon) const
+{
+    return diferencias.huecoDeInsercion || !EsRenglonVacio(renglon);
 }
 
 // ---- Load ------------------------------------------------------------------------------------------

@@ -8,9 +8,11 @@
 //
 //   requisitions: the product lookup takes the company's code type; a row inserted with Ins never
 //     stands empty among the lines; the workshops hidden by TOD_Ubicacion <> 'TALLERES'; a folio
-//     moved at save told as the "folio Anterior", with the information icon and the title;
+//     moved at save told as the "folio Anterior", with the information icon and the title; Esc on
+//     the first cell without a movement type box to go to left to the grid;
 //   movements: the product lookup takes the opposite code type; an inserted row may wait empty; the
-//     workshops hidden by COALESCE(TOD_Ubicacion, ''); a folio moved told as the "folio original".
+//     workshops hidden by COALESCE(TOD_Ubicacion, ''); a folio moved told as the "folio original";
+//     Esc on the first cell always taken.
 //
 // Each family keeps its own rules (the requisition's accounts and budget, the return's
 // requisition, the processing) in its own class, which derives from this one.
@@ -35,14 +37,16 @@ struct RestriccionCaja;
 
 // What differs between the two families of stock documents.
 struct DiferenciasAlmacen {
-    bool claveProductoInversa = false; // the product lookup takes the key type opposite to the company's
-    bool huecoDeInsercion = false;     // a row inserted with Ins may stand empty among the lines
-    QString restriccionTalleres;       // the destinations hidden from users of a warehouse above 1
-    QString totales;                   // the mask of the quantity and amount totals
-    bool totalRenglones = false;       // the totals show the number of rows too
-    QString folioCambiado;             // the notice of a folio moved at save ("%1" new, "%2" the one typed)
-    int estiloFolioCambiado = 0;       // its icon
-    QString tituloFolioCambiado;       // its title (empty: the program's)
+    bool claveProductoInversa = false;  // the product lookup takes the key type opposite to the company's
+    bool huecoDeInsercion = false;      // a row inserted with Ins may stand empty among the lines
+    bool escSinTipoEsDeRejilla = false; // Esc on the first cell, with no movement type box to go
+                                        // to, is left to the grid (back a field, out of the window)
+    QString restriccionTalleres;        // the destinations hidden from users of a warehouse above 1
+    QString totales;                    // the mask of the quantity and amount totals
+    bool totalRenglones = false;        // the totals show the number of rows too
+    QString folioCambiado;              // the notice of a folio moved at save ("%1" new, "%2" the one typed)
+    int estiloFolioCambiado = 0;        // its icon
+    QString tituloFolioCambiado;        // its title (empty: the program's)
 
     static const DiferenciasAlmacen& Requisiciones();
     static const DiferenciasAlmacen& Movimientos();
@@ -86,6 +90,18 @@ public:
     virtual void DespuesDeEditar(int renglon, int columna) = 0;
     // The cell editor has closed.
     virtual void TerminoEdicion() {}
+    // The grid's keys, the same in every stock document. On the grid: F2 and F3 on the product
+    // column open the product lookup; Enter goes one cell on, or to the toolbar's Guardar once the
+    // document is ready for it; Esc goes one cell back, and from the first cell to the movement
+    // type box; Supr removes the row and Ins opens an empty one at it, each as the family does.
+    // While a cell is edited: F2 and F3 on the product column drop the edit for the lookup, and
+    // Enter stores what was typed and goes on as the family does. A key taken comes back 0.
+    void TeclaEnRejilla(int& tecla);
+    void TeclaEnEdicion(int& tecla);
+    virtual void BuscaProducto() = 0;
+    virtual void InsertaRenglon(int renglon) = 0;
+    bool EscapeOprimido = false; // the last key on the grid was Esc
+
     // A value typed into a cell as the user types it: the edit's start, its commit check, then the
     // after-edit handling (the lookups type their choice this way; so do tests). False when the
     // cell refused it (its value stays as it was).
@@ -101,6 +117,20 @@ protected:
     // is told ("Error: " with its number and text) and closes the window. Valida says how it went.
     bool cargaDocumento(const QString& cuerpo, const QString& detalle, const QString& folio, const QString& orden,
                         const std::function<bool()>& propia);
+
+    // What the grid's keys do that each family does its own way.
+    enum class Enter { Guardar, Nada, Sigue };
+    // Enter on the grid at a row: to the toolbar's Guardar, nothing, or one cell on.
+    virtual Enter enterEnRejilla(int renglon) = 0;
+    // One cell on from the cell, and one back.
+    virtual void celdaSiguiente(int renglon, int columna) = 0;
+    virtual void celdaAnterior(int renglon, int columna) = 0;
+    // Supr on a row.
+    virtual void suprimeRenglon(int renglon) = 0;
+    // Whether Ins is taken on a row (an empty one only where an inserted row may wait empty).
+    virtual bool tomaInsercion(int renglon) const;
+    // Enter in an edited cell, once what was typed is stored (or refused).
+    virtual void enterEnEdicion(int renglon, int columna) = 0;
 
     // The grid's quantity, cost and amount columns.
     struct ColumnasImporte {
