@@ -397,6 +397,19 @@ void DocumentoAlmacen::avisaFolioCambiado() const
            diferencias.tituloFolioCambiado);
 }
 
+void DocumentoAlmacen::vaciaRejilla(int minimos)
+{
+    FG.setRows(minimos + 1);
+    VaciaRenglones(FG);
+    for (int r = 1; r < FG.Rows(); ++r)
+        for (int k = 0; k < FG.Cols(); ++k)
+            FG.setCellBackColor(r, k, 0xFFFFFF);
+    c.FijaTexto(rqa::lblRenglones, QStringLiteral("0"));
+    c.FijaTexto(rqa::lblTCant, QString());
+    c.FijaTexto(rqa::TOTAL, QString());
+    FG.Select(1, 0);
+}
+
 // ---- The grid's keys --------------------------------------------------------------------------------
 
 void DocumentoAlmacen::TeclaEnRejilla(int& tecla)

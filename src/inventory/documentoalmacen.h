@@ -168,6 +168,9 @@ protected:
     // A product the catalogue does not hold, or one the document already has: their messages.
     static void productoNoExiste();
     static void productoRepetido();
+    // The lines grid emptied to `minimos` rows below the heading: every cell blank, plain and
+    // white, the counts and totals cleared, the cursor on the first product.
+    void vaciaRejilla(int minimos);
     // An empty row opened at `renglon`, the rows from it down one lower.
     void abreRenglon(int renglon);
     // The product catalogue's lookup: the code chosen, empty when none.

@@ -1,6 +1,7 @@
 // The steps every listing of the stock documents takes alike.
 #include "inventory/listado_almacen_p.h"
 
+#include "core/db/connection.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
 #include "core/servicios/sql_rangos.h"
@@ -13,6 +14,21 @@ namespace talvero::Inventario {
 ListadoAlmacen::ListadoAlmacen(FiltrosListado& filtros, bool muestraDescripcion)
     : filtros_(filtros), p_(sPrinter()), reintento_(muestraDescripcion), agrupador_(rqa::EmpresaContiene("ZORUMAS"))
 {
+}
+
+ResultadoListado ListadoAlmacen::Imprime()
+{
+    return ImprimeListado<ResultadoListado>(
+        [this] {
+            if (const ResultadoListado rechazo = condiciones(); rechazo != ResultadoListado::Impreso) return rechazo;
+            agrupa_ = filtros_.agrupacion >= 0 && filtros_.agrupacion <= 5 && filtros_.agrupacion != 4;
+            db::Recordset rs = reintento_.Paso<db::Recordset>([this] { return consulta(); });
+            encabezados();
+            lee(rs);
+            cierre();
+            return ResultadoListado::Impreso;
+        },
+        ResultadoListado::Impreso);
 }
 
 void ListadoAlmacen::rangos(const QList<Caja>& cajas, QString& condicion, QString* condicionProducto)

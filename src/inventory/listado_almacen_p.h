@@ -17,14 +17,31 @@
 
 namespace talvero {
 class PrinterControl;
+namespace db {
+class Recordset;
 }
+} // namespace talvero
 
 namespace talvero::Inventario {
 
 class ListadoAlmacen {
+public:
+    virtual ~ListadoAlmacen() = default;
+    // The listing: its conditions (a refusal stops it with its message, nothing printed), its
+    // rows read, the heading, the rows printed and the close. A failure reported by the error
+    // handler closes the job as it stands.
+    ResultadoListado Imprime();
+
 protected:
     // `muestraDescripcion`: a failure's own text is shown before the error handler's (ReintentoListado).
     ListadoAlmacen(FiltrosListado& filtros, bool muestraDescripcion);
+
+    // The listing's own steps, in the order Imprime takes them.
+    virtual ResultadoListado condiciones() = 0;
+    virtual db::Recordset consulta() = 0;
+    virtual void encabezados() = 0;
+    virtual void lee(db::Recordset& rs) = 0;
+    virtual void cierre() = 0;
 
     // A range box of the window: its text (written back in its normal form), the column it
     // selects, whether it holds product codes, the label of its heading line (empty: none) and

@@ -539,16 +539,8 @@ void MovimientoAlmacen::LimpiaPantalla()
     for (const QString& k : std::as_const(cajas))
         c.FijaTexto(k, QString());
     c.FijaTexto(stxtCES(kFecha), textoFecha(QDate::currentDate()));
-    FG.setRows(kRenglonesMinimos + 1);
-    VaciaRenglones(FG);
+    vaciaRejilla(kRenglonesMinimos);
     reiniciaLineas();
-    for (int r = 1; r < FG.Rows(); ++r)
-        for (int k = 0; k < FG.Cols(); ++k)
-            FG.setCellBackColor(r, k, 0xFFFFFF);
-    c.FijaTexto(lblRenglones, QStringLiteral("0"));
-    c.FijaTexto(lblTCant, QString());
-    c.FijaTexto(TOTAL, QString());
-    FG.Select(1, 0);
     vr().MuestraExistencias({});
     OmitirEvento = antes;
 }

@@ -115,20 +115,20 @@ Forma formaDevoluciones()
     return f;
 }
 
-class Listado : ListadoAlmacen {
+class Listado : public ListadoAlmacen {
 public:
     explicit Listado(FiltrosListadoMovimientos& f)
         : ListadoAlmacen(f, f.clase == ClaseMovimiento::DevRequisicion), f_(f),
           dev_(f.clase == ClaseMovimiento::DevRequisicion), forma_(dev_ ? formaDevoluciones() : formaOtros())
     {
     }
-    ResultadoListado Imprime();
 
 private:
-    ResultadoListado condiciones();
-    db::Recordset consulta();
-    void encabezados();
-    void lee(db::Recordset& rs);
+    ResultadoListado condiciones() override;
+    db::Recordset consulta() override;
+    void encabezados() override;
+    void lee(db::Recordset& rs) override;
+    void cierre() override;
     void seccion(const QString& tipo);
     void pieSeccion();
     void encabezadoGrupo(const db::Recordset& rs);
@@ -152,14 +152,8 @@ private:
     Decimal importeSeccion_, importeGrupo_, cantidadGrupo_;
 };
 
-ResultadoListado Listado::Imprime()
+void Listado::cierre()
 {
-    if (const ResultadoListado rechazo = condiciones(); rechazo != ResultadoListado::Impreso) return rechazo;
-    agrupa_ = f_.agrupacion >= 0 && f_.agrupacion <= 5 && f_.agrupacion != 4;
-    porProducto_ = f_.detalle && f_.agrupacion == 5;
-    db::Recordset rs = reintento_.Paso<db::Recordset>([this] { return consulta(); });
-    encabezados();
-    lee(rs);
     p_.ImprimeLinea(QString());
     p_.ImprimeLinea(QStringLiteral("TOTAL DE DOCUMENTOS: %1").arg(documentos_));
     if (dev_) {
@@ -181,7 +175,6 @@ ResultadoListado Listado::Imprime()
     }
     p_.SaltoPagina();
     p_.FinReporte();
-    return ResultadoListado::Impreso;
 }
 
 ResultadoListado Listado::condiciones()
@@ -230,6 +223,7 @@ ResultadoListado Listado::condiciones()
     if (const ResultadoListado rechazo = fechas(); rechazo != ResultadoListado::Impreso) return rechazo;
     seleccion_ += QStringLiteral(" AND X.Fecha >= ? AND X.Fecha <= ?");
     valores_ << QDateTime(del_, QTime(0, 0)) << QDateTime(al_, QTime(0, 0));
+    porProducto_ = f_.detalle && f_.agrupacion == 5;
     return ResultadoListado::Impreso;
 }
 
@@ -571,8 +565,7 @@ void Listado::resumenLineas()
 
 ResultadoListado ImprimeListadoMovimientos(FiltrosListadoMovimientos& filtros)
 {
-    Listado listado(filtros);
-    return ImprimeListado<ResultadoListado>([&] { return listado.Imprime(); }, ResultadoListado::Impreso);
+    return Listado(filtros).Imprime();
 }
 
 } // namespace talvero::Inventario

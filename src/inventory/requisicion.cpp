@@ -482,15 +482,7 @@ void Requisicion::LimpiaVentana()
 void Requisicion::vaciaRenglones()
 {
     if (FG.Editando()) FG.CancelaEdicion();
-    FG.setRows(kRenglonesMinimos + 1);
-    VaciaRenglones(FG);
-    for (int r = 1; r < FG.Rows(); ++r)
-        for (int k = 0; k < FG.Cols(); ++k)
-            FG.setCellBackColor(r, k, 0xFFFFFF);
-    c.FijaTexto(lblRenglones, QStringLiteral("0"));
-    c.FijaTexto(lblTCant, QString());
-    c.FijaTexto(TOTAL, QString());
-    FG.Select(1, 0);
+    vaciaRejilla(kRenglonesMinimos);
 }
 
 void Requisicion::HabilitaCaptura(bool habilitado)

@@ -91,22 +91,21 @@ QString ordenDe(int agrupacion, int orden)
 
 // ---- The listing ---------------------------------------------------------------------------------
 
-class ListadoRequisiciones : ListadoAlmacen {
+class ListadoRequisiciones : public ListadoAlmacen {
 public:
     explicit ListadoRequisiciones(FiltrosListadoRequisiciones& f) : ListadoAlmacen(f, true), f_(f) {}
-    ResultadoListado Imprime();
 
 private:
-    ResultadoListado condiciones();
-    db::Recordset consulta();
-    void encabezados();
-    void lee(db::Recordset& rs);
+    ResultadoListado condiciones() override;
+    db::Recordset consulta() override;
+    void encabezados() override;
+    void lee(db::Recordset& rs) override;
+    void cierre() override;
     void encabezadoGrupo(const db::Recordset& rs);
     void logotipo();
     bool requisicion(db::Recordset& rs);
     void pieGrupo();
     void pieResumen();
-    void cierre();
     QString valorGrupo(const db::Recordset& rs) const;
 
     FiltrosListadoRequisiciones& f_;
@@ -120,17 +119,6 @@ private:
     Decimal cantidadResumen_, importeResumen_;
     Decimal cantidadListado_, importeGeneral_, importeProcesadas_, importeBajas_, importeSinProcesar_;
 };
-
-ResultadoListado ListadoRequisiciones::Imprime()
-{
-    if (const ResultadoListado rechazo = condiciones(); rechazo != ResultadoListado::Impreso) return rechazo;
-    agrupa_ = f_.agrupacion >= 0 && f_.agrupacion <= 5 && f_.agrupacion != 4;
-    db::Recordset rs = reintento_.Paso<db::Recordset>([this] { return consulta(); });
-    encabezados();
-    lee(rs);
-    cierre();
-    return ResultadoListado::Impreso;
-}
 
 // The range boxes into conditions (written back normalised), then the two dates.
 ResultadoListado ListadoRequisiciones::condiciones()
@@ -421,8 +409,7 @@ void ListadoRequisiciones::cierre()
 
 ResultadoListado ImprimeListadoRequisiciones(FiltrosListadoRequisiciones& filtros)
 {
-    ListadoRequisiciones listado(filtros);
-    return ImprimeListado<ResultadoListado>([&] { return listado.Imprime(); }, ResultadoListado::Impreso);
+    return ListadoRequisiciones(filtros).Imprime();
 }
 
 } // namespace talvero::Inventario

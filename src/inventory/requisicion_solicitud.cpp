@@ -45,18 +45,17 @@ void Requisicion::CargaSolAlmacen(const SolicitudesAlmacen::Entrega& entrega)
     // The request's header is the document's. The desk lists only the requests of the user's
     // warehouse, and the save checks the warehouse again.
     const SolicitudesAlmacen::Solicitud& s = entrega.solicitud;
-    auto pon = [this](const char* campo, const QVariant& valor) {
+    const std::pair<const char*, QVariant> encabezado[] = {{"TOD_Clave", s.destino},
+                                                           {"ALM_Clave", s.almacen},
+                                                           {"DYD_ClaveDire", s.direccion},
+                                                           {"DYD_ClaveDepa", s.departamento},
+                                                           {"CRQ_Observaciones", s.recibe.left(100)},
+                                                           {"CRQ_Referencia", s.folio},
+                                                           {"CRQ_OrdenCompra", s.ordenCompra},
+                                                           {"CRQ_CuentaMayor", cuentaMayorDe(s.direccion)},
+                                                           {"CRQ_SolAlmacen", s.folio}};
+    for (const auto& [campo, valor] : encabezado)
         Documento.Campo(QString::fromLatin1(campo)).ValorActual = valor;
-    };
-    pon("TOD_Clave", s.destino);
-    pon("ALM_Clave", s.almacen);
-    pon("DYD_ClaveDire", s.direccion);
-    pon("DYD_ClaveDepa", s.departamento);
-    pon("CRQ_Observaciones", s.recibe.left(100));
-    pon("CRQ_Referencia", s.folio);
-    pon("CRQ_OrdenCompra", s.ordenCompra);
-    pon("CRQ_CuentaMayor", cuentaMayorDe(s.direccion));
-    pon("CRQ_SolAlmacen", s.folio);
     muestraDestinatario();
     if (Parametros.EMP_EnlaceContable && !s.renglones.isEmpty()) muestraCentroCosto(s.renglones.first().ccosto);
 

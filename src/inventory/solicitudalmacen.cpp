@@ -184,18 +184,17 @@ void Escribe(db::Connection& cnn, cCuerpoDetalle& documento, const Solicitud& s,
     const QString rehusa = Revisa(cnn, s);
     db::ExigeSinCambio(rehusa.isEmpty(), rehusa);
     const Orden orden = *LeeOrden(cnn, s.ordenCompra);
-    auto cuerpo = [&](const char* campo, const QVariant& valor) {
+    const std::pair<const char*, QVariant> cuerpo[] = {{"SOL_Destino", s.destino},
+                                                       {"SOL_Almacen", orden.almacen},
+                                                       {"SOL_Direccion", orden.direccion},
+                                                       {"SOL_Departamento", orden.departamento},
+                                                       {"SOL_Recibe", s.recibe.left(100)},
+                                                       {"SOL_OrdenCompra", s.ordenCompra},
+                                                       {"SOL_Estatus", QString::fromLatin1(kCapturada)},
+                                                       {"SOL_FechaSituacion", QDateTime(ahora.date(), QTime(0, 0))},
+                                                       {"SOL_HoraSituacion", ahora}};
+    for (const auto& [campo, valor] : cuerpo)
         documento.Campo(QString::fromLatin1(campo)).ValorActual = valor;
-    };
-    cuerpo("SOL_Destino", s.destino);
-    cuerpo("SOL_Almacen", orden.almacen);
-    cuerpo("SOL_Direccion", orden.direccion);
-    cuerpo("SOL_Departamento", orden.departamento);
-    cuerpo("SOL_Recibe", s.recibe.left(100));
-    cuerpo("SOL_OrdenCompra", s.ordenCompra);
-    cuerpo("SOL_Estatus", QLatin1String(kCapturada));
-    cuerpo("SOL_FechaSituacion", QDateTime(ahora.date(), QTime(0, 0)));
-    cuerpo("SOL_HoraSituacion", ahora);
     // Only the lines with a quantity are stored, numbered from 1.
     documento.VaciaDetalle();
     qlonglong renglon = 0;
