@@ -6,6 +6,7 @@
 // CRQ_SolAlmacen.
 #include "inventory/requisicion.h"
 
+#include "core/contabilidad/contabilidad_enlace.h"
 #include "core/contabilidad/contabilidad_segmentos.h"
 #include "core/servicios/globales_comandos.h"
 #include "core/servicios/menumodulo.h"

@@ -2,6 +2,7 @@
 #include "inventory/ui/solalmacen.h"
 
 #include "controls/statushint.h"
+#include "controls/ui/btnbarra.h"
 #include "controls/ui/chameleonbutton.h"
 #include "core/platform/ui/grid.h"
 #include "core/ui/frmformatoimpresion.h"
