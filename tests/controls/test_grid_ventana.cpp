@@ -51,6 +51,43 @@ TEST(GridAnchos, CaptionsAndShortTextsShowWhole)
     EXPECT_EQ(fg->ColWidth(2), 0);
 }
 
+// A list that lays out its own columns (the lookup's) turns the fitting to texts off: a code
+// leaves its column as given, a caption still shows whole; turned on again, texts fit as before.
+TEST(GridAnchos, AListThatLaysItsColumnsKeepsTheirWidths)
+{
+    QWidget window;
+    auto* fg = new FlexGrid(&window);
+    fg->setCols(2);
+    fg->setRows(4);
+    fg->setFixedRows(1);
+    window.resize(700, 200);
+    uitest::showActive(window);
+    const QString codigo = QStringLiteral("02 06 001 0001");
+    const int anchoCodigo = fg->fontMetrics().horizontalAdvance(codigo);
+    const QFontMetrics encabezado(fg->horizontalHeader()->font());
+    struct Caso {
+        bool ajusta;
+        int fila;
+        bool ensancha; // the code widens its column
+    };
+    for (const Caso& caso : {Caso{true, 1, true}, Caso{false, 2, false}, Caso{true, 3, true}}) {
+        SCOPED_TRACE(caso.fila);
+        fg->setAutoResize(caso.ajusta);
+        EXPECT_EQ(fg->AutoResize(), caso.ajusta);
+        fg->setColWidth(0, 300); // 20 pixels: narrower than the caption and the code
+        fg->setTextMatrix(0, 0, QStringLiteral("Código"));
+        EXPECT_GE(fg->columnWidth(0), encabezado.horizontalAdvance(QStringLiteral("Código")));
+        const int dado = fg->columnWidth(0);
+        ASSERT_LT(dado, anchoCodigo);
+        fg->setTextMatrix(caso.fila, 0, codigo);
+        EXPECT_EQ(fg->TextMatrix(caso.fila, 0), codigo);
+        if (caso.ensancha)
+            EXPECT_GE(fg->columnWidth(0), anchoCodigo);
+        else
+            EXPECT_EQ(fg->columnWidth(0), dado);
+    }
+}
+
 // As the requisition's account cell: the check refuses what was typed, says so and keeps the
 // cursor on the cell; the grid's lost-focus handler checks the row again.
 TEST(GridVentana, ACellsCheckShowsItsMessageOnce)

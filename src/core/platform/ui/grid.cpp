@@ -575,7 +575,7 @@ void FlexGrid::ajustaAEncabezado(int col)
 void FlexGrid::ajustaATexto(int col, const QString& texto)
 {
     constexpr int kTextoCorto = 24; // characters
-    if (texto.size() > kTextoCorto || texto.isEmpty() || esCasilla(col)) return;
+    if (!autoResize_ || texto.size() > kTextoCorto || texto.isEmpty() || esCasilla(col)) return;
     if (col < 0 || col >= columnCount() || isColumnHidden(col) || columnWidth(col) == 0) return;
     if (horizontalHeader()->sectionResizeMode(col) == QHeaderView::Stretch) return;
     const int ancho = fontMetrics().horizontalAdvance(texto) +

@@ -143,6 +143,10 @@ public:
     // every typed column of a posted document); its cells still take text from code.
     bool ColLocked(int col) const;
     void setColLocked(int col, bool bloqueada);
+    // On (the default), a short text widens its column as above. Off, for a list that lays out
+    // its columns itself after each fill: texts leave the widths alone (captions still fit).
+    bool AutoResize() const { return autoResize_; }
+    void setAutoResize(bool ajusta) { autoResize_ = ajusta; }
 
     // ---- Behaviour ----
     bool Editable() const { return editable_; }
@@ -245,6 +249,7 @@ private:
     int fixedRows_ = 1;
     int fixedCols_ = 0;
     bool editable_ = false;
+    bool autoResize_ = true;
     int seleccion_ = flexSelectionFree;
     int explorerBar_ = flexExNone;
     int mouseRow_ = -1;
