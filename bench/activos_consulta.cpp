@@ -1,12 +1,12 @@
 // The asset inquiry, its listing file and the book of assets on an SQLite company of 50,000
-// assets (a third held by two people, a third by one, a third by nobody), each beside a bare
-// baseline in the same run:
-//   - the inquiry (statement, rows and grid texts) against raw sqlite3 reading the same rows and
-//     formatting them alike (goal at most 2);
-//   - the listing file against raw sqlite3 reading the listing's rows and writing them as
-//     comma-separated lines (goal at most 2);
-//   - the book's text form against its statement read and formatted by PrintUSING with the
-//     book's asset mask (goal at most 2).
+// assets (a third held by two people, a third by one, a third by nobody):
+//   - Shape: the inquiry (statement, rows and grid texts). Floor: raw sqlite3 reading the same
+//     rows and formatting them alike. Goal: at most twice the floor.
+//   - Shape: the listing file. Floor: raw sqlite3 reading the listing's rows and writing them as
+//     the same comma-separated bytes (checked equal). Goal: at most twice the floor.
+//   - Shape: the book's text form. Floor: its statement read and formatted by PrintUSING with
+//     the book's asset mask. Goal: at most twice the floor.
+// Five rounds alternating inside the program, on the wall clock.
 #include "core/platform/proceso.h"
 #include "assets/consulta_activos.h"
 #include "assets/libro_activos.h"

@@ -3,7 +3,7 @@
 //   whole (the layer materialises the recordset and converts each value).
 //   Floor: raw sqlite3 doing the same, one prepared insert and one read, the layer's settings.
 //   Goal: the layer at most 1.2 times its floor, on the wall clock (1.0 would mean it costs
-//   nothing). Three rounds of three runs each, alternating inside the program.
+//   nothing). Five rounds of two runs each, alternating inside the program.
 #include "core/platform/proceso.h"
 #include "core/db/connection.h"
 #include "core/base/decimal.h"
@@ -139,7 +139,7 @@ int main(int argc, char** argv)
     FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    bench::enRondas(3, {{"raw", crudo}, {"layer", capa}}, 3);
+    bench::enRondas(5, {{"raw", crudo}, {"layer", capa}}, 2);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     bench::sobrePiso("layer", "raw", "database layer / raw sqlite3, 100,000 kardex rows inserted and read", 1.2);

@@ -1,17 +1,19 @@
 // The document engine and the folio reservations on an SQLite company database. The engine is the
 // tests' own document (tests/core/doc_documento.h), of 500 lines each naming an article whose
 // description is looked up.
-//   - Saving the stored document again, its amounts typed again before each save. Floor: raw
+//   - Shape: saving the stored document again, its amounts typed again before each save. Floor: raw
 //     sqlite3 updating the header, deleting the lines and inserting them sixteen a statement on a
 //     database made alike (the same statements through the database layer are printed for
 //     information). Goal: at most 1.5 times the floor.
-//   - Loading it. Floor: raw sqlite3 reading the header and the lines with their descriptions.
+//   - Shape: loading it. Floor: raw sqlite3 reading the header and the lines with their descriptions.
 //     Goal: at most twice the floor.
-//   - Capturing a new one in memory. Floor: each line's amounts read from their text and its
+//   - Shape: capturing a new one in memory. Floor: each line's amounts read from their text and its
 //     description looked up by one prepared raw statement. Goal: at most three times the floor.
-//   - 1,000 folio reservations from ten workstations, each committed alone, then released.
+//   - Shape: 1,000 folio reservations from ten workstations, each committed alone, then released.
 //     Floor: raw sqlite3 finding each first free folio and inserting it. Goal: at most 1.5 times.
-// All on the wall clock; five rounds of three runs of each, alternating inside the program.
+// All on the wall clock, alternating inside the program: fifteen rounds of three runs of each of
+// the first three (a save waits on its commit's flush to the disk, which swings most: the more
+// rounds, the steadier the median), five rounds of two of the reservations.
 #include "core/platform/proceso.h"
 #include "core/db/connection.h"
 #include "core/doc_documento.h"
@@ -415,6 +417,7 @@ double reservaCruda(benchmark::State&)
         e.lectura,
         "DELETE FROM GEN_FolioUtilizado WHERE EMP_Clave = 1 AND FOU_ForClave = 4 AND FOU_NombreComputadora = ?");
     std::vector<QByteArray> estaciones;
+    estaciones.reserve(10);
     for (int i = 0; i < 10; ++i)
         estaciones.push_back(QStringLiteral("EST-%1").arg(i).toUtf8());
     const double t = bench::cronometra([&] {
@@ -450,17 +453,16 @@ int main(int argc, char** argv)
     ScriptedUi silencioso; // a failure shows no window here; the benchmark reports it
     ScopedUi instalado(&silencioso);
     benchmark::Initialize(&argc, argv);
-    bench::enRondas(5,
+    bench::enRondas(15,
                     {{"motor", guardaMotor},
                      {"sqlite3", guardaCrudo},
                      {"capa", guardaCapa},
                      {"carga", cargaMotor},
                      {"carga_cruda", cargaCruda},
                      {"captura", capturaMotor},
-                     {"captura_cruda", capturaCruda},
-                     {"reserva", reservaMotor},
-                     {"reserva_cruda", reservaCruda}},
+                     {"captura_cruda", capturaCruda}},
                     3);
+    bench::enRondas(5, {{"reserva", reservaMotor}, {"reserva_cruda", reservaCruda}}, 2);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     bench::sobrePiso("motor", "sqlite3", "500-line document save / raw sqlite3", 1.5);

@@ -4,8 +4,9 @@
 //   Floor: raw sqlite3 writing the same rows in one transaction on a file made alike: the header
 //   updated, the lines deleted and the 490 inserted sixteen rows a statement, every statement
 //   prepared once beforehand.
-//   Goal: the save at most three times its floor, on the wall clock. Five rounds of three runs
-//   each, alternating inside the program.
+//   Goal: the save at most three times its floor, on the wall clock. Fifteen rounds of three
+//   runs each, alternating inside the program (a save waits on its commit's flush to the disk,
+//   which swings most: the more rounds, the steadier the median).
 #include "core/platform/proceso.h"
 #include "core/documento/documentocaptura.h"
 #include "core/platform/ui.h"
@@ -198,7 +199,7 @@ int main(int argc, char** argv)
     FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    bench::enRondas(5, {{"crudo", crudo}, {"guarda", guarda}}, 3);
+    bench::enRondas(15, {{"crudo", crudo}, {"guarda", guarda}}, 3);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     bench::sobrePiso("guarda", "crudo", "500-line fuel order save (fold, totals, one transaction) / raw sqlite3", 3);

@@ -1,19 +1,25 @@
 // Posting purchase receipts as the receipt window posts them, on the stock benchmarks' generated
-// companies of 100,000 and (TALVERO_BENCH_LINEAS=1000000) 1,000,000 processed lines: a run posts
-// 20 receipts of a clerk's size (20 to 200 lines of the catalog's products, the supplier's two
-// discounts, freight and handling shared over the lines), each a different one and each committed
-// alone, after a first receipt posted untimed on the same connection (the session's statements
-// prepared once, as a workstation's are after its first posting). Against it, raw sqlite3 doing
-// for the same receipts the least that stores the same result, a transaction per receipt too
-// (goal: at most 1.2x raw on each size); on a server (TALVERO_BENCH_PG=host:port) the same
-// receipts (goal: no slower than SQLite); and the same posting with SQLite's write-ahead log
-// checkpointed every 10,000 pages (TALVERO_BENCH_PUNTO sets another), and with no automatic
-// checkpoint but one made after each receipt, outside its time (as a workstation could between a
-// clerk's receipts), each worth keeping for the program only if at least 15 % faster with no
-// receipt slower at its worst. Each run works on a fresh copy of a
-// company made once per size and engine; every measure runs in three rounds alternating inside
-// the program, each goal judged by the medians of its rounds, each posting's line with its lines
-// a second and its slowest receipt. CI builds this program but does not run it.
+// companies of 100,000 and (TALVERO_BENCH_LINEAS=1000000) 1,000,000 processed lines.
+//   Shape: 20 receipts of a clerk's size (20 to 200 lines of the catalogue's products, the
+//   supplier's two discounts, freight and handling shared over the lines), each a different one
+//   and each committed alone, after a first receipt posted untimed on the same connection (the
+//   session's statements prepared once, as a workstation's are after its first posting). Alone,
+//   as a job that posts without a pause; and as a workstation posts them, the event loop running
+//   between receipts (the clerk reads the message), so the connection copies SQLite's log into
+//   the database apart from the saves. Each line prints its lines a second and its slowest
+//   receipt.
+//   Floor: raw sqlite3 doing for the same receipts the least that stores the same result, a
+//   transaction per receipt too (PosteoReciboCrudo: the receipt and its lines read, the stock
+//   rows read in one statement, their figures worked out, multi-row writes); beside the
+//   workstation's shape, the same with the log copied after each receipt and the same pause,
+//   outside its time. On a
+//   server (TALVERO_BENCH_PG=host:port), raw libpq doing the same rows and commits in two round
+//   trips a receipt (PosteoReciboCrudoPG).
+//   Goal: at most 1.2 times the floor, each shape, size and engine; on a server no slower than
+//   SQLite.
+// Each run works on a fresh copy of a company made once per size and engine; every measure runs in
+// five rounds alternating inside the program, on the wall clock, each goal judged by its rounds.
+// CI builds this program but does not run it.
 #include "core/platform/proceso.h"
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
@@ -52,7 +58,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRecibos = 20;    // the receipts a run times, after its first
 constexpr int kMaxLineas = 200; // the most lines a receipt has
-constexpr int kRondas = 3;
+constexpr int kRondas = 5;
 const QDate kFecha(2025, 3, 10);
 
 // The companies measured: the 100,000-line one, and the one TALVERO_BENCH_LINEAS names when it
@@ -460,7 +466,7 @@ double posteoEntradasCrudo(benchmark::State&, int tamano, Forma forma)
             c, medida(forma == Forma::Estacion ? "entrada_cruda_estacion" : "entrada_cruda", tamano),
             [&](qint32 folio) { posteo.postea(folio); },
             [&] {
-                if (forma == Forma::Estacion) bench::copiaElLog(db);
+                if (forma == Forma::Estacion) bench::pausaDeEstacion(db);
             });
     }
     sqlite3_close_v2(db);

@@ -84,8 +84,11 @@ inline double mediana(std::vector<double> v)
     return (*medio + *std::max_element(v.begin(), medio)) / 2;
 }
 
-// The wall seconds of every run of a measure, by its name: a measure runs in rounds alternating
-// with the ones it is compared with, and its median is taken over all its rounds.
+// The wall seconds of every round of a measure (the mean of its runs in that round), by its name:
+// a measure runs in rounds alternating with the ones it is compared with, and its median is taken
+// over all its rounds. A round's mean, not each run: work that SQLite does every few commits
+// (the log's checkpoint at its threshold) falls in every round alike, where the median of single
+// runs would pick the fast or the slow ones by where the threshold happened to fall.
 inline std::vector<double>& muestras(const std::string& medida)
 {
     static std::map<std::string, std::vector<double>> todas;
@@ -99,7 +102,8 @@ inline std::map<std::string, double>& tiempos()
     return segundos;
 }
 
-// One run of a measure, kept with its other rounds; the closing lines take their median.
+// One round of a measure (the seconds of one run, the mean of the round's), kept with its other
+// rounds; the closing lines take their median.
 inline void anota(const std::string& medida, double segundos)
 {
     std::vector<double>& m = muestras(medida);
@@ -125,18 +129,21 @@ struct Medida {
 
 // Registers `rondas` rounds of the measures, each round `corridas` runs of each in the order
 // given: a busy spell of the machine then weighs on every side of a ratio, and each goal is judged
-// by the medians of all its rounds.
+// by the medians of all its rounds (each round's mean of its runs).
 inline void enRondas(int rondas, const std::vector<Medida>& medidas, int corridas = 1)
 {
     for (int r = 0; r < rondas; ++r)
         for (const Medida& m : medidas)
             benchmark::RegisterBenchmark(m.nombre.c_str(),
                                          [m](benchmark::State& estado) {
+                                             double suma = 0;
                                              for (auto _ : estado) {
                                                  const double t = m.corre(estado);
-                                                 anota(m.nombre, t);
+                                                 suma += t;
                                                  estado.SetIterationTime(t);
                                              }
+                                             if (estado.iterations() > 0)
+                                                 anota(m.nombre, suma / double(estado.iterations()));
                                          })
                 ->Iterations(corridas)
                 ->UseManualTime()
@@ -178,35 +185,69 @@ inline std::string cifras(const char* a, const char* b, double renglones)
     return s + ')';
 }
 
+// The rounds' own ratios of `a` over `b` when both ran the same rounds (each pair ran side by
+// side, so a spell that slowed the machine over some rounds weighs on both sides of each); none
+// otherwise.
+inline std::vector<double> razonesPorRonda(const char* a, const char* b)
+{
+    const std::vector<double>&ma = muestras(a), &mb = muestras(b);
+    std::vector<double> r;
+    if (ma.empty() || ma.size() != mb.size()) return r;
+    for (size_t i = 0; i < ma.size(); ++i)
+        if (mb[i] > 0) r.push_back(ma[i] / mb[i]);
+    if (r.size() != ma.size()) r.clear();
+    return r;
+}
+
+// `a` over `b`: the median of the rounds' own ratios, else the ratio of their medians.
+inline double razonDe(const char* a, const char* b)
+{
+    const std::vector<double> r = razonesPorRonda(a, b);
+    return r.empty() ? tiempos().at(a) / tiempos().at(b) : mediana(r);
+}
+
+// The floor slower than the program beyond the rounds' spread: below 0.95 and in three rounds of
+// four or more (what waits on the disk swings by more than that from one commit to the next).
+inline bool pisoMasLento(const char* programa, const char* piso)
+{
+    if (razonDe(programa, piso) >= 0.95) return false;
+    const std::vector<double> r = razonesPorRonda(programa, piso);
+    if (r.empty()) return true;
+    const auto debajo = std::count_if(r.begin(), r.end(), [](double x) { return x < 1; });
+    return 4 * debajo >= 3 * std::ptrdiff_t(r.size());
+}
+
 } // namespace detalle
 
-// A closing line comparing two measures (two engines, two sizes of company): the median of `a`
-// over that of `b`, both, and whether the goal (at most `meta`) is met; nothing when either did
-// not run. `renglones`: the lines a run writes, to print each side's lines a second.
+// A closing line comparing two measures (two engines, two sizes of company): `a` over `b` (the
+// median of their rounds' ratios, detalle::razonDe), each side's median, and whether the goal
+// (at most `meta`) is met; nothing when either did not run. `renglones`: the lines a run writes,
+// to print each side's lines a second.
 inline void razon(const char* a, const char* b, const char* texto, double meta, double renglones = 0)
 {
     if (!detalle::hay(a, b)) return;
-    const double r = tiempos().at(a) / tiempos().at(b);
+    const double r = detalle::razonDe(a, b);
     std::printf("%s: %.2f %s, goal <= %g: %s\n", texto, r, detalle::cifras(a, b, renglones).c_str(), meta,
                 r <= meta ? "met" : "not met");
 }
 
 // A closing line of the program's work over its floor, the least the engine does for the same
-// rows: as razon. A program within the rounds' spread of its floor (down to 0.95) is at its
-// floor; a floor slower than that bounds nothing, so its goal is not met until the floor is
-// mended.
+// rows: as razon. A program below its floor but within the rounds' spread is at its floor; a
+// floor slower beyond it (detalle::pisoMasLento) bounds nothing, so its goal is not met until the
+// floor is mended.
 inline void sobrePiso(const char* programa, const char* piso, const char* texto, double meta, double renglones = 0)
 {
     if (!detalle::hay(programa, piso)) return;
-    const double r = tiempos().at(programa) / tiempos().at(piso);
+    const double r = detalle::razonDe(programa, piso);
     std::printf("%s: %.2f %s, goal <= %g: %s\n", texto, r, detalle::cifras(programa, piso, renglones).c_str(), meta,
-                r < 0.95    ? "not met (the floor is slower than the program: it bounds nothing)"
+                detalle::pisoMasLento(programa, piso)
+                    ? "not met (the floor is slower than the program: it bounds nothing)"
                 : r < 1     ? "met (the program at its floor)"
                 : r <= meta ? "met"
                             : "not met");
 }
 
-// A closing line of a wait judged by itself: the median of a measure's runs at most `meta`
+// A closing line of a wait judged by itself: the median of a measure's rounds at most `meta`
 // seconds and none of them over `tope`.
 inline void hasta(const char* medida, const char* texto, double meta, double tope)
 {
@@ -223,8 +264,7 @@ inline void hasta(const char* medida, const char* texto, double meta, double top
 inline void informa(const char* a, const char* b, const char* texto)
 {
     if (!detalle::hay(a, b)) return;
-    std::printf("%s: %.2f %s, for information\n", texto, tiempos().at(a) / tiempos().at(b),
-                detalle::cifras(a, b, 0).c_str());
+    std::printf("%s: %.2f %s, for information\n", texto, detalle::razonDe(a, b), detalle::cifras(a, b, 0).c_str());
 }
 
 // The pause of a workstation between two documents (the clerk reads the message, types the next
@@ -238,17 +278,21 @@ inline void pausaDeEstacion()
     bucle.exec();
 }
 
-// What the connection does in that pause, on a raw connection: the log copied into the database
-// (a passive checkpoint, as the connection's).
-inline void copiaElLog(sqlite3* db)
+// The same pause on a raw connection: the log copied into the database (a passive checkpoint,
+// as the connection's), then the rest of the pause, so that both sides come back to their next
+// document after the same wait (what other programs did on the core meanwhile, its caches
+// included, weighs on both).
+inline void pausaDeEstacion(sqlite3* db)
 {
     sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    pausaDeEstacion();
 }
 
 // A raw connection to an SQLite file with the settings the database layer gives its own: a
-// page cache of 64 MB (TALVERO_BENCH_CACHE=KiB gives another to both), the write-ahead log
-// (which a file keeps once set) and its foreign keys checked, so the baseline measures the same
-// engine doing the same work on the same rows.
+// page cache of 64 MB (TALVERO_BENCH_CACHE=KiB gives another to both), a statement's journal in
+// memory (in a file, a multi-row write's journal spills to the disk past 64 KiB), the
+// write-ahead log (which a file keeps once set) and its foreign keys checked, so the baseline
+// measures the same engine doing the same work on the same rows.
 inline sqlite3* abreCrudo(const QString& ruta)
 {
     sqlite3* db = nullptr;
@@ -256,6 +300,7 @@ inline sqlite3* abreCrudo(const QString& ruta)
     const int kib = qEnvironmentVariableIntValue("TALVERO_BENCH_CACHE");
     sqlite3_exec(db, ("PRAGMA cache_size = -" + std::to_string(kib > 0 ? kib : 65536)).c_str(), nullptr, nullptr,
                  nullptr);
+    sqlite3_exec(db, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
     return db;

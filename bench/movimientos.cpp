@@ -11,8 +11,9 @@
 //     most three times the floor on each engine, and PostgreSQL within twice SQLite.
 //   - Shape: the detailed listing of January's 20,000 lines. Floor: the view's rows read and
 //     each formatted through the same product mask (no query per row). Goal: at most twice.
-// All on the wall clock, three rounds alternating inside the program (of three runs each for
-// the processing). TALVERO_BENCH_DIR keeps the generated file between runs;
+// All on the wall clock, alternating inside the program: nine rounds of two runs each for the
+// processing (it waits on its commit's flush to the disk, which swings most), five of the
+// listing. TALVERO_BENCH_DIR keeps the generated file between runs;
 // TALVERO_BENCH_PG=host:port runs the processing on a PostgreSQL server as well (database
 // talvero_movimientos, made once and analyzed before it serves as the copies' template). CI
 // builds this program but does not run it.
@@ -332,8 +333,8 @@ int main(int argc, char** argv)
         medidas.push_back({"proceso_pg", [](benchmark::State& s) { return proceso(s, true); }});
         medidas.push_back({"proceso_crudo_pg", procesoCrudoPG});
     }
-    bench::enRondas(3, medidas, 3);
-    bench::enRondas(3, {{"listado", listado}, {"listado_crudo", listadoCrudo}});
+    bench::enRondas(9, medidas, 2);
+    bench::enRondas(5, {{"listado", listado}, {"listado_crudo", listadoCrudo}});
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     bench::sobrePiso("proceso", "proceso_crudo", "processing a 200-line other movement / raw sqlite3", 3,

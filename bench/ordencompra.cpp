@@ -5,8 +5,9 @@
 //   procedures), a new folio every run.
 //   Floor: the same rows written straight through the sqlite3 C interface in one transaction on a
 //   database made alike (EmisionCruda).
-//   Goal: the issue at most three times its floor, on the wall clock. Five rounds of three runs
-//   each, alternating inside the program.
+//   Goal: the issue at most three times its floor, on the wall clock. Fifteen rounds of three
+//   runs each, alternating inside the program (a save waits on its commit's flush to the disk,
+//   which swings most: the more rounds, the steadier the median).
 #include "core/platform/proceso.h"
 #include "accounting/procedures.h"
 #include "core/db/connection.h"
@@ -293,7 +294,7 @@ int main(int argc, char** argv)
     registerRequestsProcedures();
     registerPurchasingProcedures();
     benchmark::Initialize(&argc, argv);
-    bench::enRondas(5, {{"emision", emision}, {"sqlite3", emisionCruda}}, 3);
+    bench::enRondas(15, {{"emision", emision}, {"sqlite3", emisionCruda}}, 3);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     bench::sobrePiso("emision", "sqlite3", "500-line purchase order issue / raw sqlite3", 3);

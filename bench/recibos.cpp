@@ -11,7 +11,9 @@
 //     the exercised amount, the committed amount) with the accounting connection kept open, as
 //     the receipt window keeps it while shown. Floor: the bare statements of the same figures on
 //     one open accounting connection and the company's. Goal: at most twice its floor.
-// Every figure is wall-clock time; five rounds of three runs each, alternating inside the program.
+// Every figure is wall-clock time; fifteen rounds of three runs each, alternating inside the
+// program (a save waits on its commit's flush to the disk, which swings most: the more rounds,
+// the steadier the median).
 #include "core/platform/proceso.h"
 #include "accounting/procedures.h"
 #include "core/contabilidad/contabilidad_enlace.h"
@@ -398,7 +400,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     bench::enRondas(
-        5, {{"crudo", crudo}, {"guarda", guarda}, {"figuras_directas", figurasDirectas}, {"figuras", figuras}}, 3);
+        15, {{"crudo", crudo}, {"guarda", guarda}, {"figuras_directas", figurasDirectas}, {"figuras", figuras}}, 3);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     bench::sobrePiso("guarda", "crudo", "official receipt save, 200 lines and 50 invoices / raw sqlite3", 3);

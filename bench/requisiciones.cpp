@@ -12,7 +12,7 @@
 //     talvero_requisiciones, made anew and analyzed), and its floor by raw libpq doing the same
 //     in two round trips (bench::PosteoCrudoPG).
 //   - Goal: at most three times the floor on each engine, and PostgreSQL within twice SQLite.
-// The measures run in three rounds of three runs alternating inside the program, on the wall
+// The measures run in five rounds of two runs alternating inside the program, on the wall
 // clock, each goal judged by the medians of its rounds. CI builds this program but does not run
 // it.
 #include "core/platform/proceso.h"
@@ -51,8 +51,8 @@ constexpr int kAlmacenes = 5;
 constexpr int kLineasKardex = 100000;
 constexpr int kLineasPorDocumento = 50;
 constexpr int kRenglones = 200;
-constexpr int kCorridas = 3; // runs of a measure in each round
-constexpr int kRondas = 3;
+constexpr int kCorridas = 2; // runs of a measure in each round
+constexpr int kRondas = 5;
 const QDate kFecha(2025, 2, 3);
 
 // The company: catalogues, then documents of 50 lines posted through the rule over 2024, most

@@ -7,8 +7,9 @@
 //   one statement over the record's assets (the old lines closed, the chain moved, the new lines
 //   and holdings inserted from the assets of the record, the holdings replaced, the assets moved
 //   to the new number, the link to the old number added), every statement prepared once.
-//   Goal: the transfer at most three times its floor, on the wall clock. Five rounds of two runs
-//   each, alternating inside the program.
+//   Goal: the transfer at most three times its floor, on the wall clock. Fifteen rounds of two
+//   runs each, alternating inside the program (a save waits on its commit's flush to the disk,
+//   which swings most: the more rounds, the steadier the median).
 #include "core/platform/proceso.h"
 #include "assets/resguardo.h"
 #include "core/platform/ui.h"
@@ -151,7 +152,7 @@ int main(int argc, char** argv)
     FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    bench::enRondas(5, {{"crudo", crudo}, {"transfiere", transfiere}}, 2);
+    bench::enRondas(15, {{"crudo", crudo}, {"transfiere", transfiere}}, 2);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     bench::sobrePiso("transfiere", "crudo", "transfer of a 2,000-asset custody record (one transaction) / raw sqlite3",

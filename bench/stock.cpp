@@ -12,9 +12,9 @@
 //     statement, working out their figures in memory and writing each line's kardex line, its
 //     four stock rows and their mirror and the least date of the product's earlier lines, in
 //     multi-row statements, a transaction per document; beside the workstation's shape, the same
-//     with the log copied after each document, outside its time. Goal: at most 1.2 times the
-//     floor, each shape and size. Raw sqlite3 inserting only the kardex lines is printed for
-//     information.
+//     with the log copied after each document and the same pause, outside its time. Goal: at
+//     most 1.2 times the floor, each shape and size. Raw sqlite3 inserting only the kardex lines
+//     is printed for information.
 //     On a server (TALVERO_BENCH_PG): floor raw libpq (bench::PosteoCrudoPG) doing the same rows
 //     and commits in two round trips a document; goal at most 1.2 times that floor, and no
 //     slower than SQLite.
@@ -26,7 +26,7 @@
 //   - Shape: recalculating a cancelled 20-line document on 100,000 and on 1,000,000 lines, the
 //     touched products' history being the same in both. Goal: the large company within 1.5 times
 //     the small one (the recalculation does not grow with the company).
-// Every measure runs in rounds alternating inside the program (three for the postings and the
+// Every measure runs in rounds alternating inside the program (five for the postings and the
 // rebuild, seven for the stock at a date and the recalculation), on the wall clock; each goal is
 // judged by the medians of its rounds. Making the copy a run works on and preparing a raw
 // connection's statements stay outside its time.
@@ -117,7 +117,7 @@ std::vector<int> tamanosDePosteo()
 
 // ---- Posting ----------------------------------------------------------------------------------------
 
-constexpr int kRondas = 3;            // rounds of the posting's and of the rebuild's measures
+constexpr int kRondas = 5;            // rounds of the posting's and of the rebuild's measures
 constexpr int kRondasCortas = 7;      // of the stock at a date and of the recalculation
 constexpr int kDocumentosPosteo = 80; // documents a run posts, each committed alone
 
@@ -244,8 +244,8 @@ double posteo(benchmark::State&, int tamano, bool pg, Forma forma)
 }
 
 // The floor of a posting's writes by raw sqlite3 (bench::PosteoCrudo), a transaction per
-// document as the posting has; as a workstation posts, the log copied after each document
-// outside its time, as the connection copies it.
+// document as the posting has; as a workstation posts, the log copied after each document, as the
+// connection copies it, and the same pause, outside its time.
 double posteoCrudo(benchmark::State&, int tamano, Forma forma)
 {
     const std::string nombre = medida(forma == Forma::Estacion ? "posteo_crudo_estacion" : "posteo_crudo", tamano);
@@ -263,7 +263,7 @@ double posteoCrudo(benchmark::State&, int tamano, Forma forma)
                 bench::ejecutaCrudo(db, "COMMIT");
             },
             [&] {
-                if (forma == Forma::Estacion) bench::copiaElLog(db);
+                if (forma == Forma::Estacion) bench::pausaDeEstacion(db);
             });
     }
     sqlite3_close(db);
