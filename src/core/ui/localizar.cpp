@@ -226,9 +226,7 @@ void LocalizarBase::muestraFilas(const QStringList& titulos, const QList<QString
     Fg->setRows(std::max(int(filas.size()) + 1, kFilasMinimas));
     for (int c = 0; c < titulos.size(); ++c)
         Fg->setTextMatrix(0, c, titulos.at(c));
-    for (int r = 0; r < filas.size(); ++r)
-        for (int c = 0; c < titulos.size() && c < filas.at(r).size(); ++c)
-            Fg->setTextMatrix(r + 1, c, filas.at(r).at(c));
+    Fg->setTextos(1, filas);
     Cantidad->setText(QString::number(filas.size()));
     if (!filas.isEmpty()) Fg->setRow(1);
 }

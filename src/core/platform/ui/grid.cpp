@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -355,6 +356,27 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
         ajustaAEncabezado(col);
     else
         ajustaATexto(col, text);
+}
+
+void FlexGrid::setTextos(int row, const QList<QStringList>& filas)
+{
+    int r = 0;
+    for (; r < filas.size() && row + r < fixedRows_; ++r) // the heading's: the header tells them
+        for (int c = 0; c < filas.at(r).size(); ++c)
+            setTextMatrix(row + r, c, filas.at(r).at(c));
+    const int primera = row + r - fixedRows_;
+    int ultima = -1, columnas = 0;
+    {
+        const QSignalBlocker bloqueo(model());
+        for (; r < filas.size() && row + r - fixedRows_ < rowCount(); ++r) {
+            for (int c = 0; c < filas.at(r).size() && c < columnCount(); ++c)
+                setTextMatrix(row + r, c, filas.at(r).at(c));
+            ultima = row + r - fixedRows_;
+            columnas = std::max(columnas, std::min(int(filas.at(r).size()), columnCount()));
+        }
+    }
+    if (ultima >= primera && columnas > 0)
+        emit model()->dataChanged(model()->index(primera, 0), model()->index(ultima, columnas - 1));
 }
 
 QString FlexGrid::Text() const

@@ -88,6 +88,10 @@ public:
     // ---- Text ----
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
+    // The texts of rows from `row` on, each row's from the first column (a list filled from a
+    // query): as setTextMatrix on each cell, the table's views told once for them all, not per
+    // cell (on a list of a whole catalogue, telling them per cell took half its filling).
+    void setTextos(int row, const QList<QStringList>& filas);
     QString Text() const; // of the current cell
     void setText(const QString& text);
     // The text in the cell editor while a cell is being edited; the current cell's otherwise.
