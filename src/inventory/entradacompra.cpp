@@ -81,6 +81,9 @@ bool EntradaCompra::Carga()
     OperaEntrada(9);
     FG.setRows(std::max(FG.Rows(), LimiteRenglones + 1));
     LiberaFolio(GLOBALES::folio::EntradaPorCompra);
+    // The window opens on its folio, the last receipt shown: the clerk types the folio he wants,
+    // or leaves with Esc.
+    c.Foco(rtxtbox1(kFolio));
     return true;
 }
 

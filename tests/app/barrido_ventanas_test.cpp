@@ -127,11 +127,6 @@ const Excepcion kExcepciones[] = {
      "a header box is left only once the box before it holds a value: on a blank receipt Tab goes back"},
     {"frmOrdenEnergeticos", Revision::Tab,
      "its grid refuses the focus (a beep) until the department and the supplier are typed"},
-    {"EntradaXCompra", Revision::Tab,
-     "an expense left at 0 sends the focus to the next expense, and from the last one to the grid: on a receipt "
-     "without expenses the taxes, the sale percentage and the remarks are passed over"},
-    {"EntradaXCompra", Revision::Esc,
-     "the shown receipt opens on its lines' grid, where Esc on the first row leaves the grid for the boxes above it"},
 };
 
 // ---- What the sweep reads off a window ------------------------------------------------------
