@@ -65,17 +65,23 @@ std::unique_ptr<RejillaRenglones> OrdenEnergeticos::creaRejilla()
         });
 }
 
-void OrdenEnergeticos::RejillaRecibeFoco()
+QString OrdenEnergeticos::CajaQueEsperaLaRejilla() const
 {
-    auto rehusa = [this](const QString& caja) {
-        ui().beep();
-        c.Foco(caja);
-    };
-    if (c.Texto(cboDepartamento).trimmed().isEmpty()) return rehusa(cboDepartamento);
-    if (c.Texto(txtClavePROVEEDOR).trimmed().isEmpty()) return rehusa(txtClavePROVEEDOR);
+    if (c.Texto(cboDepartamento).trimmed().isEmpty()) return cboDepartamento;
+    if (c.Texto(txtClavePROVEEDOR).trimmed().isEmpty()) return txtClavePROVEEDOR;
     if (Parametros.EMP_EnlaceContable && Parametros.EMP_PttosValidarCuentayCCosto && NumCajasCCosto > 0 &&
         CentroCostoEncabezado().isEmpty())
-        return rehusa(txtCentroCOSTO(0));
+        return txtCentroCOSTO(0);
+    return {};
+}
+
+void OrdenEnergeticos::RejillaRecibeFoco()
+{
+    if (const QString caja = CajaQueEsperaLaRejilla(); !caja.isEmpty()) {
+        ui().beep();
+        c.Foco(caja);
+        return;
+    }
     if (PrimerFocoRejilla) {
         PrimerFocoRejilla = false;
         FG.Select(std::max(1, FG.Row()), 0);

@@ -125,8 +125,6 @@ const Excepcion kExcepciones[] = {
      "its folio is typed"},
     {"CorvifrmReciboSolPagoAlt", Revision::Tab,
      "a header box is left only once the box before it holds a value: on a blank receipt Tab goes back"},
-    {"frmOrdenEnergeticos", Revision::Tab,
-     "its grid refuses the focus (a beep) until the department and the supplier are typed"},
 };
 
 // ---- What the sweep reads off a window ------------------------------------------------------

@@ -423,6 +423,29 @@ TEST_F(VentanaEnergeticos, TabOnThePriceGoesToTheNextLineAndTotalsOfNothingShowZ
         EXPECT_EQ(total->text(), QStringLiteral("0.00"));
 }
 
+// Until the department and the supplier are typed the grid, which refuses the keyboard, is out of
+// Tab: from the header's last box Tab goes on to the buttons, and Shift+Tab back. Once they are
+// typed the header's last box passes Tab into the grid.
+TEST_F(VentanaEnergeticos, TheGridJoinsTheTabChainOnceItsHeaderIsTyped)
+{
+    Despachador::EjecutaOpcion(QStringLiteral("ORDENERGETICO"));
+    QApplication::processEvents();
+    frmOrdenEnergeticos* w = ventana();
+    ASSERT_NE(w, nullptr);
+    // Through the header by Tab, the department left empty.
+    w->cboDepartamento->setFocus(Qt::TabFocusReason);
+    asienta();
+    for (int i = 0; i < 20 && QApplication::focusWidget() != w->txtCentroCOSTO.last(); ++i)
+        teclaOE(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->txtCentroCOSTO.last());
+    ASSERT_TRUE(w->FG->isEnabled());
+    teclaOE(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdNuevo);
+    teclaOE(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtCentroCOSTO.last());
+    EXPECT_NE(ordenConEncabezado(false), nullptr);
+}
+
 TEST_F(VentanaEnergeticos, DesignerOpensFromItsMenuOption)
 {
     Despachador::EjecutaOpcion(QStringLiteral("FORMATO_OE"));
