@@ -123,8 +123,6 @@ const Excepcion kExcepciones[] = {
     {"frmEntSolicPago", Revision::Tab,
      "a folio below 1 sends the focus back to the folio box without a message: the receipt's boxes are entered once "
      "its folio is typed"},
-    {"CorvifrmReciboSolPagoAlt", Revision::Tab,
-     "a header box is left only once the box before it holds a value: on a blank receipt Tab goes back"},
 };
 
 // ---- What the sweep reads off a window ------------------------------------------------------
