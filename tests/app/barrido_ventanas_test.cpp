@@ -114,8 +114,6 @@ const Excepcion kExcepciones[] = {
     {"frmPRODUCTO", Revision::Foco, kBarraAlCargar},
     {"frmPRODUCTO", Revision::Tab, kBarraAlCargar},
     {"frmPRODUCTO", Revision::Esc, kBarraAlCargar},
-    {"MantProveedores", Revision::Foco, kBarraAlCargar},
-    {"MantProveedores", Revision::Tab, kBarraAlCargar},
     {"CapInvFisico", Revision::Tab,
      "its grid is entered only once the folio, the date and the warehouse are typed: Tab stays in the header"},
     {"SCuadroCot", Revision::Tab,

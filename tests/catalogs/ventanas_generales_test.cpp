@@ -222,6 +222,43 @@ TEST_F(VentanaProveedores, EmptiedNameIsRefusedOnLeavingIt)
     EXPECT_EQ(QApplication::focusWidget(), ventana.rtxtbox1[Nombre]);
 }
 
+// Inside the main window the window opens on the key of the last supplier; Tab from it, the key
+// unchanged, goes on into that supplier's boxes. A stored supplier without its street nor its
+// number: Tab from the empty street tells it once and keeps the clerk there (the number's own
+// check, on the box Tab had reached, does not answer back, message after message).
+TEST_F(VentanaProveedores, TheKeyOpensOnTheLastSupplierAndAnEmptyStreetIsToldOnce)
+{
+    ejecuta(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_TipoMoneda) VALUES (7, 'SIETE', 1)"));
+    QMainWindow principal;
+    auto* mdi = new QMdiArea(&principal);
+    principal.setCentralWidget(mdi);
+    principal.resize(1200, 800);
+    muestraActiva(principal);
+    Despachador::FijaVentanaPrincipal(&principal, mdi);
+    Despachador::RegistraVentanasCatalogos();
+    Despachador::EjecutaOpcion(QStringLiteral("MantProv1"));
+    asienta();
+    auto* ventana = qobject_cast<MantProveedores*>(Despachador::VentanaAbierta(QStringLiteral("MantProveedores")));
+    ASSERT_NE(ventana, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), ventana->rtxtbox1[Clave]);
+    EXPECT_EQ(ventana->rtxtbox1[Clave]->text(), QStringLiteral("7"));
+    tecla(Qt::Key_Tab);
+    asienta();
+    EXPECT_EQ(QApplication::focusWidget(), ventana->rtxtbox1[Nombre]);
+    tecla(Qt::Key_Tab);
+    asienta();
+    ASSERT_EQ(QApplication::focusWidget(), ventana->rtxtbox1[Calle]);
+    ui.clear();
+    tecla(Qt::Key_Tab);
+    asienta();
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("El campo calle es dato requerido. Favor de verificar su captura...")});
+    EXPECT_EQ(QApplication::focusWidget(), ventana->rtxtbox1[Calle]);
+    mdi->closeAllSubWindows();
+    QApplication::processEvents();
+    Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+}
+
 TEST_F(VentanaProveedores, QuotationRequestHandsOverAMissingSupplier)
 {
     ejecuta(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_TipoMoneda) VALUES (7, 'SIETE', 1)"));
