@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <QLabel>
 #include <QMainWindow>
+#include <memory>
 #include <QMdiArea>
 #include <QRadioButton>
 #include <QTest>
@@ -123,6 +124,33 @@ protected:
         ejecuta(QStringLiteral(
             "INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, 'PESOS', 1, 1)"));
     }
+    void TearDown() override
+    {
+        if (principal) {
+            mdi->closeAllSubWindows();
+            QApplication::processEvents();
+            Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+            principal.reset();
+        }
+        CatalogosGeneralesTest::TearDown();
+    }
+    // The window opened from its menu option inside a main window, as the program opens it.
+    MantProveedores* abreEnPrincipal()
+    {
+        principal = std::make_unique<QMainWindow>();
+        mdi = new QMdiArea(principal.get());
+        principal->setCentralWidget(mdi);
+        principal->resize(1200, 800);
+        muestraActiva(*principal);
+        Despachador::FijaVentanaPrincipal(principal.get(), mdi);
+        Despachador::RegistraVentanasCatalogos();
+        Despachador::EjecutaOpcion(QStringLiteral("MantProv1"));
+        asienta();
+        return qobject_cast<MantProveedores*>(Despachador::VentanaAbierta(QStringLiteral("MantProveedores")));
+    }
+
+    std::unique_ptr<QMainWindow> principal;
+    QMdiArea* mdi = nullptr;
 };
 
 TEST_F(VentanaProveedores, SupplierTypedIntoTheWindowIsSavedWithGuardar)
@@ -172,16 +200,7 @@ TEST_F(VentanaProveedores, SupplierTypedIntoTheWindowIsSavedWithGuardar)
 // list finds the state whose name begins with what is typed.
 TEST_F(VentanaProveedores, TabFollowsTheAddressAndTheStateListFindsWhatIsTyped)
 {
-    QMainWindow principal;
-    auto* mdi = new QMdiArea(&principal);
-    principal.setCentralWidget(mdi);
-    principal.resize(1200, 800);
-    muestraActiva(principal);
-    Despachador::FijaVentanaPrincipal(&principal, mdi);
-    Despachador::RegistraVentanasCatalogos();
-    Despachador::EjecutaOpcion(QStringLiteral("MantProv1"));
-    asienta();
-    auto* ventana = qobject_cast<MantProveedores*>(Despachador::VentanaAbierta(QStringLiteral("MantProveedores")));
+    MantProveedores* ventana = abreEnPrincipal();
     ASSERT_NE(ventana, nullptr);
     // It opens on a field of its own, not on its toolbar.
     ASSERT_NE(QApplication::focusWidget(), nullptr);
@@ -200,9 +219,6 @@ TEST_F(VentanaProveedores, TabFollowsTheAddressAndTheStateListFindsWhatIsTyped)
     ventana->combo1[2]->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(ventana->combo1[2], QStringLiteral("jal"));
     EXPECT_EQ(ventana->combo1[2]->text(), QStringLiteral("JALISCO"));
-    mdi->closeAllSubWindows();
-    QApplication::processEvents();
-    Despachador::FijaVentanaPrincipal(nullptr, nullptr);
 }
 
 // A required field left empty is refused when it is left, and the focus stays there.
@@ -229,16 +245,7 @@ TEST_F(VentanaProveedores, EmptiedNameIsRefusedOnLeavingIt)
 TEST_F(VentanaProveedores, TheKeyOpensOnTheLastSupplierAndAnEmptyStreetIsToldOnce)
 {
     ejecuta(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_TipoMoneda) VALUES (7, 'SIETE', 1)"));
-    QMainWindow principal;
-    auto* mdi = new QMdiArea(&principal);
-    principal.setCentralWidget(mdi);
-    principal.resize(1200, 800);
-    muestraActiva(principal);
-    Despachador::FijaVentanaPrincipal(&principal, mdi);
-    Despachador::RegistraVentanasCatalogos();
-    Despachador::EjecutaOpcion(QStringLiteral("MantProv1"));
-    asienta();
-    auto* ventana = qobject_cast<MantProveedores*>(Despachador::VentanaAbierta(QStringLiteral("MantProveedores")));
+    MantProveedores* ventana = abreEnPrincipal();
     ASSERT_NE(ventana, nullptr);
     EXPECT_EQ(QApplication::focusWidget(), ventana->rtxtbox1[Clave]);
     EXPECT_EQ(ventana->rtxtbox1[Clave]->text(), QStringLiteral("7"));
@@ -254,9 +261,6 @@ TEST_F(VentanaProveedores, TheKeyOpensOnTheLastSupplierAndAnEmptyStreetIsToldOnc
     EXPECT_EQ(ui.messages(),
               QStringList{QStringLiteral("El campo calle es dato requerido. Favor de verificar su captura...")});
     EXPECT_EQ(QApplication::focusWidget(), ventana->rtxtbox1[Calle]);
-    mdi->closeAllSubWindows();
-    QApplication::processEvents();
-    Despachador::FijaVentanaPrincipal(nullptr, nullptr);
 }
 
 TEST_F(VentanaProveedores, QuotationRequestHandsOverAMissingSupplier)
@@ -477,16 +481,7 @@ namespace {
 // chosen there is shown.
 TEST_F(VentanaProveedores, TheKeysLookupButtonIsOutOfTabsWayAndItsLookupClosesWithEsc)
 {
-    QMainWindow principal;
-    auto* mdi = new QMdiArea(&principal);
-    principal.setCentralWidget(mdi);
-    principal.resize(1200, 800);
-    muestraActiva(principal);
-    Despachador::FijaVentanaPrincipal(&principal, mdi);
-    Despachador::RegistraVentanasCatalogos();
-    Despachador::EjecutaOpcion(QStringLiteral("MantProv1"));
-    asienta();
-    auto* ventana = qobject_cast<MantProveedores*>(Despachador::VentanaAbierta(QStringLiteral("MantProveedores")));
+    MantProveedores* ventana = abreEnPrincipal();
     ASSERT_NE(ventana, nullptr);
     ventana->rtxtbox1[Clave]->setFocus(Qt::TabFocusReason);
     asienta();
@@ -522,11 +517,11 @@ TEST_F(VentanaProveedores, TheKeysLookupButtonIsOutOfTabsWayAndItsLookupClosesWi
     // and the keyboard is back in the key.
     EXPECT_EQ(ventana->rtxtbox1[Nombre]->text(), QStringLiteral("REFACCIONES DEL NORTE"));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
-    EXPECT_EQ(principal.focusWidget(), ventana->rtxtbox1[Clave]);
+    EXPECT_EQ(principal->focusWidget(), ventana->rtxtbox1[Clave]);
 
     // From the name being typed: the lookup closed with nothing chosen gives the name back as it
     // was left, not selected, so what is typed next goes on from the cursor.
-    QApplication::setActiveWindow(&principal);
+    QApplication::setActiveWindow(principal.get());
     asienta();
     pulsaTecla(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), ventana->rtxtbox1[Nombre]);
@@ -537,7 +532,7 @@ TEST_F(VentanaProveedores, TheKeysLookupButtonIsOutOfTabsWayAndItsLookupClosesWi
     });
     QTest::mouseClick(ventana->btnPROVEEDOR, Qt::LeftButton, {}, ventana->btnPROVEEDOR->rect().center());
     asienta();
-    QApplication::setActiveWindow(&principal);
+    QApplication::setActiveWindow(principal.get());
     asienta();
     EXPECT_EQ(QApplication::focusWidget(), ventana->rtxtbox1[Nombre]);
     teclea(QStringLiteral(" SA"));
@@ -554,9 +549,6 @@ TEST_F(VentanaProveedores, TheKeysLookupButtonIsOutOfTabsWayAndItsLookupClosesWi
     EXPECT_EQ(ventana->rtxtbox1[Clave]->text(), QStringLiteral("7"));
     EXPECT_EQ(ventana->rtxtbox1[Nombre]->text(), QStringLiteral("SIETE"));
     EXPECT_FALSE(ventana->MensajeALTA->isVisible());
-    mdi->closeAllSubWindows();
-    asienta();
-    Despachador::FijaVentanaPrincipal(nullptr, nullptr);
 }
 
 } // namespace
