@@ -187,6 +187,32 @@ TEST_F(TecladoVentanasTest, ThePostingIsGeneratedByItsKeyAndItsToolsStandInTheTa
     EXPECT_TRUE(poliza->txtFechaINI->text().contains(QStringLiteral("/"))); // the window reset, no letter typed
 }
 
+// Shift+Tab walks the posting window backwards, from its first box through its tools and its
+// fields, as many times round as the clerk likes: it never leaves nor closes the window, and what
+// was typed stays.
+TEST_F(TecladoVentanasTest, ShiftTabGoesRoundThePostingWindowWithoutClosingIt)
+{
+    QPointer<Cont_GenPoliza> poliza = abre<Cont_GenPoliza>("mnuPolizaConta");
+    ASSERT_NE(poliza, nullptr);
+    poliza->txtConcepto->setFocus(Qt::TabFocusReason);
+    escribe(QStringLiteral("PAGO"));
+    poliza->txtTipo->setFocus(Qt::TabFocusReason);
+    asienta();
+    QSet<QWidget*> vistos;
+    for (int i = 0; i < 24; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        asienta();
+        ASSERT_TRUE(poliza && poliza->isVisible()) << "Shift+Tab number " << i + 1 << " closed the window";
+        ASSERT_TRUE(poliza->isAncestorOf(QApplication::focusWidget())) << i + 1;
+        vistos.insert(QApplication::focusWidget());
+    }
+    for (QAction* a : {poliza->herramientaNuevo, poliza->herramientaGenerar, poliza->herramientaSalir})
+        EXPECT_TRUE(vistos.contains(herramienta(poliza, a))) << a->text().toStdString();
+    EXPECT_TRUE(vistos.contains(poliza->txtTipo));
+    EXPECT_EQ(poliza->txtConcepto->text(), QStringLiteral("PAGO"));
+    EXPECT_EQ(enFrente(), poliza.data());
+}
+
 // Alt and a letter that neither the window nor the menu bar owns types nothing: not into a box,
 // not into a grid's cell being typed. The session then closes with that cell still being typed.
 TEST_F(TecladoVentanasTest, AnAltKeyNobodyOwnsTypesNoLetter)
