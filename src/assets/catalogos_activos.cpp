@@ -58,10 +58,10 @@ bool confirmaCambioDeClave(int n, CatalogoRejilla& cat, int r)
     if (!db::TieneReferencias(gCnn, nivelActivo(n).tabla, fila)) return true;
     // A group names the company's captions of the product levels below the first; a sub-group
     // names the assets.
-    const QString relacionados = n == 1
-                                     ? QStringLiteral("%1, %2, %3 y Productos")
-                                           .arg(NombreNivelProducto(2), NombreNivelProducto(3), NombreNivelProducto(4))
-                                     : QStringLiteral("Activos");
+    const QString relacionados = n == 1 ? QStringLiteral("%1, %2, %3 y Productos")
+                                              .arg(Parametros.NombreNivelProducto(2), Parametros.NombreNivelProducto(3),
+                                                   Parametros.NombreNivelProducto(4))
+                                        : QStringLiteral("Activos");
     return MsgBox(
                QStringLiteral(
                    "La clave %1 sera cambiada por la clave %2 y todos los datos que se relacionen con dicha clave (%3). "

@@ -218,15 +218,14 @@ frmcatproducto::frmcatproducto(QWidget* parent) : QWidget(parent)
 
     // The level captions; the first level the company does not use and the ones below it go.
     const bool usa[] = {Parametros.EMP_Linea, Parametros.EMP_Slinea, Parametros.EMP_SSlinea, Parametros.EMP_SSSlinea};
-    const QString nombres[] = {Parametros.EMP_NomLinea, Parametros.EMP_NomSLinea, Parametros.EMP_NomSSLinea,
-                               Parametros.EMP_NOMSSSLinea};
     bool usado = true;
     for (int n = 0; n < 4; ++n) {
         usado = usado && usa[n];
         const int f = kRUT + n;
         if (usado) {
-            etiquetas.at(f)->setText(n == 0 ? nombres[n] : nombres[n] + u':');
-            agrupaciones.at(f + 1)->setText(nombres[n]);
+            etiquetas.at(f)->setText(n == 0 ? Parametros.NombreNivelProducto(n + 1)
+                                            : Parametros.NombreNivelProducto(n + 1) + u':');
+            agrupaciones.at(f + 1)->setText(Parametros.NombreNivelProducto(n + 1));
             continue;
         }
         for (QWidget* w : {static_cast<QWidget*>(etiquetas.at(f)), static_cast<QWidget*>(cajas.at(f)),

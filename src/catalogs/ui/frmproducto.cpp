@@ -277,16 +277,15 @@ void frmPRODUCTO::construye()
 
     // The levels the company uses, with its names; the others stay hidden.
     const bool usa[] = {Parametros.EMP_Linea, Parametros.EMP_Slinea, Parametros.EMP_SSlinea, Parametros.EMP_SSSlinea};
-    const QString nombres[] = {Parametros.EMP_NomLinea, Parametros.EMP_NomSLinea, Parametros.EMP_NomSSLinea,
-                               Parametros.EMP_NOMSSSLinea};
     for (int n = 0; n < 4; ++n) {
         producto_.pantalla.nivelVisible[n] = usa[n];
         for (QWidget* w : {static_cast<QWidget*>(lblNivel[n]), static_cast<QWidget*>(chkNivel[n]),
                            static_cast<QWidget*>(RtxtNivel[n]), static_cast<QWidget*>(lblNivelDescripcion[n])})
             w->setVisible(usa[n]);
         if (!usa[n]) continue;
-        lblNivel[n]->setText(n == 0 ? nombres[n] : nombres[n] + u':');
-        chkNivel[n]->setText(QStringLiteral("Asignar ") + nombres[n]);
+        lblNivel[n]->setText(n == 0 ? Parametros.NombreNivelProducto(n + 1)
+                                    : Parametros.NombreNivelProducto(n + 1) + u':');
+        chkNivel[n]->setText(QStringLiteral("Asignar ") + Parametros.NombreNivelProducto(n + 1));
     }
     // Each key box offers its catalog's own lookup list (F2 / F3).
     using stext::CatalogoCaja;
@@ -299,7 +298,7 @@ void frmPRODUCTO::construye()
         RtxtNivel[n]->setCatalogo({QString::fromLatin1(tablasNivel[n]),
                                    QString::fromLatin1(prefijos[n]) + QStringLiteral("_Clave"),
                                    QString::fromLatin1(prefijos[n]) + QStringLiteral("_Descripcion"), true, 5},
-                                  nullptr, QStringLiteral("Catálogo de ") + nombres[n]);
+                                  nullptr, QStringLiteral("Catálogo de ") + Parametros.NombreNivelProducto(n + 1));
     for (sText* c : {RtxtPRD_UnidadCompra, RtxtPRD_UnidadVenta})
         c->setCatalogo(
             {QStringLiteral("GEN_Unidad"), QStringLiteral("UNI_Clave"), QStringLiteral("UNI_Descripcion"), true, 3},

@@ -279,7 +279,7 @@ void PanelFiltros::aplicaNiveles()
         QLineEdit* caja = sText1[size_t(kCajasNivel[size_t(n)])];
         caja->setEnabled(usa[size_t(n)]);
         Check2[size_t(agrupacion[size_t(n)])]->setEnabled(usa[size_t(n)]);
-        const QString nombre = NombreNivel(n + 1);
+        const QString nombre = Parametros.NombreNivelProducto(n + 1);
         if (usa[size_t(n)] && !nombre.trimmed().isEmpty()) {
             sLabel1[size_t(n == 0 ? 1 : 16 + n)]->setText(nombre);
             Check2[size_t(agrupacion[size_t(n)])]->setText(nombre);
