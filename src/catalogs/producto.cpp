@@ -563,9 +563,7 @@ void Producto::Baja()
                 vbCritical, kTituloError);
         } else {
             reportaError(e, 4);
-            bool reintentar = false;
-            int codigo = 0;
-            GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+            GLOBALES::ManejaErrorADO(e);
         }
         return;
     }

@@ -35,9 +35,7 @@ int oen::CodigoDeTexto(const QString& texto)
 
 void oen::ReportaError(const std::exception& e)
 {
-    bool reintentar = false;
-    int codigo = 0;
-    GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+    GLOBALES::ManejaErrorADO(e);
 }
 
 namespace {

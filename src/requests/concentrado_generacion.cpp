@@ -324,9 +324,7 @@ Resultado GeneraConcentrado(const Generacion& g, qint32 folioPropuesto, const QS
             folio = libre;
         }
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
     }
     Resultado r;
     try {
@@ -340,9 +338,7 @@ Resultado GeneraConcentrado(const Generacion& g, qint32 folioPropuesto, const QS
         const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
         MsgBox(QStringLiteral("Proc: GuardaDATOS, Error número: %1: %2").arg(error.numero).arg(error.descripcion),
                vbInformation, titulo);
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return r;
     }
     switch (r.estado) {

@@ -565,9 +565,7 @@ bool frmActivo::AlCargar()
             return false;
         }
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return false;
     }
     lblF3->hide();
@@ -634,9 +632,7 @@ void frmActivo::revisaSegmento(int i)
         if (r.valida || (r.foco == 0 && segmentos.value(0).isEmpty())) lblCuenta->setText(r.nombre);
         if (r.foco >= 0) enfoca(txtCuenta[r.foco]);
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
     }
 }
 
@@ -717,9 +713,7 @@ void frmActivo::SiguienteResguardo()
     try {
         txtResg->setText(QString::number(Activos::SiguienteResguardo()));
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
     }
 }
 
@@ -825,9 +819,7 @@ bool frmActivo::CargaActivo()
         QApplication::restoreOverrideCursor();
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return false;
     }
     switch (r.estado) {
@@ -1015,9 +1007,7 @@ void frmActivo::resguardoTecleado()
     try {
         lista = Activos::ResponsablesDelResguardo(numero, enteroDe(txtClave));
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return;
     }
     if (lista.isEmpty()) return;

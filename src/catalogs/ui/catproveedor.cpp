@@ -265,9 +265,7 @@ void CatProveedor::CajaEditada(int i)
                 gCnn.execute(QStringLiteral("SELECT ESA_Descripcion FROM GEN_Estado WHERE ESA_Clave = ?"), {numero});
             if (!rs.eof()) lblEntidad->setText(MenuModulo::NzTexto(rs.value(0)));
         } catch (const std::exception& e) {
-            bool reintentar = false;
-            int codigo = 0;
-            GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+            GLOBALES::ManejaErrorADO(e);
         }
         return;
     }

@@ -304,9 +304,7 @@ void RelOCompras::btnPROCESAR_Click()
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
         lista_.clear();
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return;
     }
     const bool hay = !lista_.isEmpty();

@@ -100,9 +100,7 @@ bool frmListadoSMS::btnListar_Click()
         const Autorizacion::Consulta consulta = ListadoSolicitudes::Consulta(f, gCnn.dialect());
         rs = gCnn.execute(consulta.sql, consulta.valores);
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return false;
     }
     if (rs.eof()) {
@@ -137,9 +135,7 @@ void frmListadoSMS::MuestraProductos()
     try {
         texto = ListadoSolicitudes::TextoProductos(gCnn, folio, ListadoSolicitudes::Globo::Listado);
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return;
     }
     if (!texto.isEmpty())

@@ -87,9 +87,7 @@ void VentanaReporteSolicitudes::dejaSolicitud()
                           {folio})
                  .eof();
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return;
     }
     if (!existe) {
@@ -121,9 +119,7 @@ Resultado VentanaReporteSolicitudes::btnIMPRIMIR_Click()
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
         imprimiendo_ = false;
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return Resultado::Cancelado;
     }
     QApplication::restoreOverrideCursor();
