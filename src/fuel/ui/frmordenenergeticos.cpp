@@ -216,18 +216,9 @@ void frmOrdenEnergeticos::construye()
     // ---- Totals ----
     auto* pie = new QHBoxLayout;
     pie->addStretch();
-    lblSUBTOTAL = CapturaVentana::Nombre(this, oen::lblSUBTOTAL);
-    lblIMPUESTO = CapturaVentana::Nombre(this, oen::lblIMPUESTO);
-    lblTOTAL = CapturaVentana::Nombre(this, oen::lblTOTAL);
-    for (auto [texto, l] :
-         {std::pair{QStringLiteral("SubTotal :"), lblSUBTOTAL}, std::pair{QStringLiteral("Impuesto :"), lblIMPUESTO},
-          std::pair{QStringLiteral("Total :"), lblTOTAL}}) {
-        l->setMinimumWidth(110);
-        l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        pie->addWidget(CapturaVentana::Etiqueta(texto, this));
-        pie->addWidget(l);
-    }
+    std::tie(lblSUBTOTAL, lblIMPUESTO, lblTOTAL) = std::tuple_cat(CapturaVentana::Totales(
+        this, pie, {QStringLiteral("SubTotal :"), QStringLiteral("Impuesto :"), QStringLiteral("Total :")},
+        {oen::lblSUBTOTAL, oen::lblIMPUESTO, oen::lblTOTAL}));
     raiz->addLayout(pie);
 
     // ---- Buttons ----

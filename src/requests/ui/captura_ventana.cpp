@@ -6,6 +6,7 @@
 #include "core/ui/segmentoscontables.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -21,6 +22,23 @@ QLabel* Etiqueta(const QString& texto, QWidget* padre, const QString& nombre)
 QLabel* Nombre(QWidget* padre, const QString& objeto)
 {
     return EtiquetaNombre(padre, objeto);
+}
+
+std::array<QLabel*, 3> Totales(QWidget* padre, QHBoxLayout* pie, const std::array<QString, 3>& textos,
+                               const std::array<QString, 3>& nombres)
+{
+    std::array<QLabel*, 3> cifras{};
+    for (size_t i = 0; i < cifras.size(); ++i)
+        cifras[i] = Nombre(padre, nombres[i]);
+    for (size_t i = 0; i < cifras.size(); ++i) {
+        QLabel* l = cifras[i];
+        l->setMinimumWidth(110);
+        l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        pie->addWidget(Etiqueta(textos[i], padre));
+        pie->addWidget(l);
+    }
+    return cifras;
 }
 
 QList<QLineEdit*> CreaCajasCentroCosto(const QString& mascara, QLineEdit* primera,
