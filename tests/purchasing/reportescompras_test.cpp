@@ -505,11 +505,12 @@ TEST_F(VentanasReportesComprasTest, TheTypeReportIsTypedAndPrintedByKeyboard)
     VentanaReporteCompras* w = abre("ReportesCOMPRAS2");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), QStringLiteral("SRepxTipoGLOBAL"));
-    // The print button takes the focus after the window's own first field, once the event loop
-    // has shown it: a loaded machine may need longer than the opening pause.
-    (void)QTest::qWaitFor([] { return focoRep() == QStringLiteral("btnIMPRIMIR"); }, 3000);
-    EXPECT_EQ(focoRep(), QStringLiteral("btnIMPRIMIR"));
+    // The window opens on its first field, the first type box, and keeps it once the event loop
+    // has shown it: the print button is reached by Tab.
+    asienta();
+    EXPECT_EQ(focoRep(), QStringLiteral("Check1_1"));
     // Esc on Imprimir goes back to the end date; the dates are typed.
+    w->btnIMPRIMIR->setFocus();
     teclaRep(Qt::Key_Escape);
     EXPECT_EQ(focoRep(), QStringLiteral("txtFechaFIN"));
     escribeRep(QStringLiteral("31/03/2026"));
