@@ -362,12 +362,7 @@ void CapturaRecibo::RetencionesTeclaEnEdicion(int& tecla)
 void CapturaRecibo::AntesDeBorrarRenglon(int r, bool& cancelar)
 {
     cancelar = true;
-    if (!FG.Editable() || r < 1) return;
-    if (MsgBox(QStringLiteral("Esta seguro de que desea eliminar el renglon?"), vbYesNo + vbQuestion, kTitulo) != vbYes)
-        return;
-    FG.RemoveItem(r);
-    FG.AddItem();
-    FG.Select(std::min(r, FG.Rows() - 1), 0);
+    if (!BorraRenglon(r, 0)) return;
     // The total follows the lines that stay.
     calculaTotal(!ModoAnterior && !ModoSaldosIniciales);
     ventana.FocoARejilla();
