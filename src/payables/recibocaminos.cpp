@@ -50,11 +50,6 @@ QDate CapturaReciboCaminos::Fecha() const
     return leeFechaCaminos(c.Texto(txtDato(dFecha)));
 }
 
-Decimal CapturaReciboCaminos::celda(int r, int col) const
-{
-    return GLOBALES::ValorMoneda(FG.TextMatrix(r, col));
-}
-
 QString CapturaReciboCaminos::llave(int r) const
 {
     return FG.TextMatrix(r, SoloCuenta() ? cPartida : cUR).trimmed();
@@ -202,9 +197,7 @@ bool CapturaReciboCaminos::MuestraRecibo(qint32 folio, qint32 referencia)
         const QStringList valores{l.ur, l.prog, l.dpto, l.partida};
         for (int col = 0; col < 4; ++col)
             FG.setTextMatrix(i + 1, col, valores.at(col));
-        const Decimal cifras[] = {l.asignado, l.ejercido, l.comprometido, l.importe, l.saldo};
-        for (int k = 0; k < 5; ++k)
-            FG.setTextMatrix(i + 1, cAsignado + k, Recibos::TextoCifra(cifras[k]));
+        MuestraCifras(i + 1, cAsignado, l);
     }
     SumaImportes();
     Acoplada = ModContabilidad::EsCuentaAcoplada(c.Texto(txtDato(dCuenta1)).trimmed());
@@ -578,11 +571,7 @@ Recibos::DatosRecibo CapturaReciboCaminos::DelaPantalla() const
         l.cuenta = CuentaDeRenglon(r);
         QString unidad = l.ur + l.prog + l.dpto;
         l.ccosto = unidad.isEmpty() ? QString() : ModContabilidad::FormateaCCostoSubLinea(QString(), unidad, 0);
-        l.asignado = celda(r, cAsignado);
-        l.ejercido = celda(r, cEjercido);
-        l.comprometido = celda(r, cComprometido);
-        l.importe = celda(r, cImporte);
-        l.saldo = celda(r, cSaldo);
+        LeeCifras(r, cAsignado, l);
         d.renglones << l;
     }
     return d;

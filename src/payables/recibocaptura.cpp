@@ -293,11 +293,7 @@ bool CapturaRecibo::MuestraRecibo(qint32 folio, const QString& referencia)
             FG.setTextMatrix(fila, colMeta, l.meta ? QString::number(l.meta) : QString());
             FG.setTextMatrix(fila, colActividad, l.actividad ? QString::number(l.actividad) : QString());
         }
-        FG.setTextMatrix(fila, colAsignado, Recibos::TextoCifra(l.asignado));
-        FG.setTextMatrix(fila, colEjercido, Recibos::TextoCifra(l.ejercido));
-        FG.setTextMatrix(fila, colComprometido, Recibos::TextoCifra(l.comprometido));
-        FG.setTextMatrix(fila, colImporte, Recibos::TextoCifra(l.importe));
-        FG.setTextMatrix(fila, colSaldo, Recibos::TextoCifra(l.saldo));
+        MuestraCifras(fila, colAsignado, l);
     }
     // The stored withholdings are shown too, so a clerk sees what the total deducts.
     RejillaDocumento& ret = vr().Retenciones();
@@ -501,11 +497,7 @@ Recibos::DatosRecibo CapturaRecibo::DelaPantalla() const
             l.meta = MenuModulo::ValLargo(FG.TextMatrix(f, colMeta).trimmed());
             l.actividad = MenuModulo::ValLargo(FG.TextMatrix(f, colActividad).trimmed());
         }
-        l.asignado = celda(f, colAsignado);
-        l.ejercido = celda(f, colEjercido);
-        l.comprometido = celda(f, colComprometido);
-        l.importe = celda(f, colImporte);
-        l.saldo = celda(f, colSaldo);
+        LeeCifras(f, colAsignado, l);
         r.renglones << l;
     }
     if (Recibos::Tipo(r.tipo).retenciones) {

@@ -44,11 +44,6 @@ QString FechaCorta(const QDate& d)
 }
 } // namespace
 
-Decimal CapturaRecibo::celda(int r, int col) const
-{
-    return GLOBALES::ValorMoneda(FG.TextMatrix(r, col));
-}
-
 QString CapturaRecibo::CuentaRenglon(int r) const
 {
     return ModContabilidad::LeeCodigoDeGrid(FG, ModContabilidad::tipoCuenta, r, 0);

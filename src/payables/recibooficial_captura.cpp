@@ -178,6 +178,25 @@ bool CapturaReciboOficial::CompruebaPolizaEjercida(qint32 numero, const QString&
     return false;
 }
 
+Decimal CapturaReciboOficial::celda(int r, int col) const
+{
+    return GLOBALES::ValorMoneda(FG.TextMatrix(r, col));
+}
+
+void CapturaReciboOficial::LeeCifras(int r, int colAsignado, Recibos::RenglonRecibo& l) const
+{
+    Decimal* cifras[] = {&l.asignado, &l.ejercido, &l.comprometido, &l.importe, &l.saldo};
+    for (int k = 0; k < 5; ++k)
+        *cifras[k] = celda(r, colAsignado + k);
+}
+
+void CapturaReciboOficial::MuestraCifras(int r, int colAsignado, const Recibos::RenglonRecibo& l)
+{
+    const Decimal cifras[] = {l.asignado, l.ejercido, l.comprometido, l.importe, l.saldo};
+    for (int k = 0; k < 5; ++k)
+        FG.setTextMatrix(r, colAsignado + k, Recibos::TextoCifra(cifras[k]));
+}
+
 bool CapturaReciboOficial::BorraRenglon(int r, int columna)
 {
     if (!FG.Editable() || r < 1) return false;

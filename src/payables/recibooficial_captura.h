@@ -136,6 +136,12 @@ protected:
     // sends the focus to Guardar; one that does not is said, its boxes are emptied and the focus
     // goes back to its number (false).
     bool CompruebaPolizaEjercida(qint32 numero, const QString& tipo, const QDate& fecha);
+    // The amount in a budget grid's cell.
+    Decimal celda(int r, int col) const;
+    // A budget line's five figures (assigned, exercised, committed, amount, balance), in the grid's
+    // columns from `colAsignado` on: read into `l`, or shown from it.
+    void LeeCifras(int r, int colAsignado, Recibos::RenglonRecibo& l) const;
+    void MuestraCifras(int r, int colAsignado, const Recibos::RenglonRecibo& l);
     // The deletion of budget line r, asked first: true when it went (a blank line added at the end,
     // the cursor on the same line's `columna`).
     bool BorraRenglon(int r, int columna);
