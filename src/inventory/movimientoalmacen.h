@@ -142,16 +142,14 @@ public:
     void AntesDeEditar(int renglon, int columna, bool& cancelar) override;
     void ValidaCelda(int renglon, int columna, bool& cancelar) override;
     void DespuesDeEditar(int renglon, int columna) override;
-    void TeclaEnRejilla(int& tecla);
-    void TeclaEnEdicion(int& tecla);       // keys (codes) while a cell is typed
     void CaracterEnEdicion(int& caracter); // the characters typed into a cell
-    void BuscaProducto();
+    void BuscaProducto() override;
     bool ProductoRepetido(const QString& codigo, int renglon) const;
     int CuentaRenglones() const { return RenglonesCapturados(); }
     bool ValidaRenglones();
-    void AgregaRenglones();           // the save: every row with a product becomes or stays a line
-    void EliminaRenglon(int renglon); // Supr, after its question
-    void InsertaRenglon(int renglon); // Ins: an empty row at the cursor
+    void AgregaRenglones();                    // the save: every row with a product becomes or stays a line
+    void EliminaRenglon(int renglon);          // Supr, after its question
+    void InsertaRenglon(int renglon) override; // Ins: an empty row at the cursor
 
     // ---- Rows and lines (movimientoalmacen_renglones.cpp) ----
     // Makes grid row `renglon` the document's line under `clave` (inserted at its place while an
@@ -195,6 +193,9 @@ public:
     int Origen() const;
 
 private:
+    // The printouts of a return and of an other entry or exit (movimientoalmacen_impresion.cpp).
+    Impresion impresionDevolucion();
+    Impresion impresionOtroMovimiento();
     void folioEntero();
     ColumnasImporte columnasImporte() const override { return {col.ColCantidad, col.ColCosto, col.ColImporte}; }
     // A return's destination comes from its requisition: no box restricts it.
@@ -213,6 +214,12 @@ private:
     void pistaDeCelda(int renglon, int columna);
     void preparaRejillaDevolucion();
     void mueveUnaCelda(int paso);
+    // The family's steps of the grid's keys (DocumentoAlmacen::TeclaEnRejilla, TeclaEnEdicion).
+    Enter enterEnRejilla(int renglon) override;
+    void celdaSiguiente(int, int) override { mueveUnaCelda(1); }
+    void celdaAnterior(int, int) override { mueveUnaCelda(-1); }
+    void suprimeRenglon(int renglon) override { EliminaRenglon(renglon); }
+    void enterEnEdicion(int renglon, int columna) override;
     // Rows and lines.
     std::optional<QString> claveDeRenglon(int renglon) const;
     void llenaLinea(const QString& clave, int renglon, int consecutivo);

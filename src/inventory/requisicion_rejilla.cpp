@@ -663,19 +663,10 @@ void Requisicion::celdaRevisada(int renglon, int columna, bool aceptada)
     if (aceptada && columna == 0 && productoPendiente_) FG.setTextMatrix(renglon, 0, productoPendiente_->codigo);
 }
 
-void Requisicion::TeclaEnEdicion(int& tecla)
+// ---- Keys: the family's steps of the stock documents' keys ----------------------------------------
+
+void Requisicion::enterEnEdicion(int r, int k)
 {
-    const int r = FG.Row();
-    const int k = FG.Col();
-    if ((tecla == vbKeyF2 || tecla == vbKeyF3) && k == 0) { // F2, F3
-        tecla = 0;
-        FG.CancelaEdicion();
-        BuscaProducto();
-        return;
-    }
-    if (tecla != vbKeyReturn) return;
-    tecla = 0;
-    FG.TerminaEdicion();
     if (rehusada_) {
         rehusada_ = false;
         if (!EsRenglonVacio(r) || k != 0) FG.Select(r, k);
@@ -686,79 +677,53 @@ void Requisicion::TeclaEnEdicion(int& tecla)
         cursorDevuelto_ = false;
         return;
     }
+    // The product cell goes on by its own after-edit handling.
+    if (k != 0) celdaSiguiente(r, k);
+}
+
+DocumentoAlmacen::Enter Requisicion::enterEnRejilla(int r)
+{
+    if (!EsRenglonVacio(r)) return Enter::Sigue;
+    return RenglonesCapturados() > 0 ? Enter::Guardar : Enter::Nada;
+}
+
+// The quantity ends a row: the next row's product; any other cell, the next one the row takes.
+void Requisicion::celdaSiguiente(int r, int k)
+{
     if (k >= col.ColCantidad) {
         if (r + 1 >= FG.Rows()) FG.AddItem();
         FG.Select(r + 1, 0);
-    } else if (k != 0) {
-        FG.Select(r, columnaSiguiente(k));
-        ColumnaDejada(r, k, r, FG.Col());
+        return;
     }
+    FG.Select(r, columnaSiguiente(k));
+    ColumnaDejada(r, k, r, FG.Col());
 }
 
-void Requisicion::TeclaEnRejilla(int& tecla)
+void Requisicion::celdaAnterior(int r, int k)
 {
-    const int r = FG.Row();
-    const int k = FG.Col();
-    switch (tecla) {
-    case 113: // F2
-    case 114: // F3
-        if (k == 0) {
-            tecla = 0;
-            BuscaProducto();
-        }
-        return;
-    case 13: // Enter
-        tecla = 0;
-        if (EsRenglonVacio(r)) {
-            if (RenglonesCapturados() > 0) {
-                Barra().btnDEFAULT = 10;
-                AplicaBarra();
-                ventana.FocoABarra();
-            }
-            return;
-        }
-        if (k >= col.ColCantidad) {
-            if (r + 1 >= FG.Rows()) FG.AddItem();
-            FG.Select(r + 1, 0);
-        } else {
-            FG.Select(r, columnaSiguiente(k));
-            ColumnaDejada(r, k, r, FG.Col());
-        }
-        return;
-    case 27: // Esc
-        if (r <= 1 && k == 0 && !(c.Habilitado(stxtCES(kTipo)) && c.Visible(stxtCES(kTipo))))
-            return; // the type is fixed: the grid takes Esc back a field, or out of the window
-        tecla = 0;
-        EscapeOprimido = true;
-        if (r <= 1 && k == 0) {
-            c.Foco(stxtCES(kTipo));
-            return;
-        }
-        if (k > 0)
-            FG.Select(r, k - 1);
-        else
-            FG.Select(r - 1, col.ColCantidad);
-        return;
-    case 46: // Supr
-        tecla = 0;
-        if (EsRenglonVacio(r)) return;
-        if (variante.entradasYSalidas &&
-            MsgBox(QStringLiteral("¿Desea ELIMINAR el renglon?"), vbYesNo + vbDefaultButton2 + vbQuestion,
-                   QStringLiteral("BORRAR")) == vbNo) {
-            ventana.FocoARejilla();
-            return;
-        }
-        QuitaRenglon(r);
+    if (k > 0)
+        FG.Select(r, k - 1);
+    else
+        FG.Select(r - 1, col.ColCantidad);
+}
+
+void Requisicion::suprimeRenglon(int r)
+{
+    if (EsRenglonVacio(r)) return;
+    if (variante.entradasYSalidas &&
+        MsgBox(QStringLiteral("¿Desea ELIMINAR el renglon?"), vbYesNo + vbDefaultButton2 + vbQuestion,
+               QStringLiteral("BORRAR")) == vbNo) {
         ventana.FocoARejilla();
         return;
-    case 45: // Ins
-        if (!variante.entradasYSalidas || EsRenglonVacio(r)) return;
-        tecla = 0;
-        InsertaRenglon(r);
-        return;
-    default:
-        return;
     }
+    QuitaRenglon(r);
+    ventana.FocoARejilla();
+}
+
+// The new window takes no Ins.
+bool Requisicion::tomaInsercion(int r) const
+{
+    return variante.entradasYSalidas && DocumentoAlmacen::tomaInsercion(r);
 }
 
 // ---- The whole grid -----------------------------------------------------------------------------------

@@ -13,7 +13,7 @@
 #include "inventory/ui/frmrequisiciones.h"
 #include "inventory/ui/listadomovimientos.h"
 #include "inventory/ui/registro_inventario.h"
-#include "inventory/ui/solicautalmacen.h"
+#include "inventory/ui/ventanillaalmacen.h"
 #include "support/contabilidad.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "support/principal_demo.h"

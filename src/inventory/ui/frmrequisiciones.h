@@ -79,7 +79,7 @@ class frmREQUISICIONES : public VentanaRequisiciones {
 public:
     explicit frmREQUISICIONES(QWidget* parent = nullptr);
     // The warehouse desk's hand-over of an authorised warehouse request.
-    void CargaSolAlmacen(qint32 folio) { Logica().CargaSolAlmacen(folio); }
+    void CargaSolAlmacen(const SolicitudesAlmacen::Entrega& entrega) { Logica().CargaSolAlmacen(entrega); }
 };
 
 class frmRequisicionesNueva : public VentanaRequisiciones {
