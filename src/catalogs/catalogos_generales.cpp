@@ -2,6 +2,7 @@
 #include "catalogs/catalogos_definiciones.h"
 
 #include "core/contabilidad/contabilidad_enlace.h"
+#include "core/documento/localizar_busqueda.h"
 #include "core/platform/ui.h"
 #include "core/servicios/menumodulo.h"
 #include "core/servicios/rgenerales.h"
@@ -181,21 +182,6 @@ bool esMarca(const QString& celda)
 }
 
 } // namespace
-
-LocalizarCampos BusquedaCuentas(int largoClave)
-{
-    LocalizarCampos b;
-    b.FldEnca = QStringLiteral("Catálogo de CUENTAS");
-    b.DabaseName = QStringLiteral("CUENTAS");
-    b.FldName = QStringLiteral("CNOM");
-    b.FldCve = QStringLiteral("CCTAS");
-    b.FldCveMaxLen = largoClave;
-    b.BDConta = 1;
-    b.TipoBD = Parametros.EMP_DBaseContableCta.startsWith(u'1') ? 1 : 0;
-    // The chart's key is a text on either kind of accounting database.
-    b.TipoFldCve = b.TipoBD == 1 ? 1 : 0;
-    return b;
-}
 
 // ---- Warehouses ------------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include "inventory/entradacompra.h"
 
 #include "core/db/connection.h"
+#include "core/documento/localizar_busqueda.h"
 #include "core/platform/printmask.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_codigos.h"
@@ -550,15 +551,8 @@ void EntradaCompra::BuscaProducto(bool conTexto, const QString& texto)
     const int r = RenglonActual();
     // A code once given stays: the lookup fills an empty cell only.
     if (r < 0 || !celdaVacia(r, cProd)) return;
-    LocalizarCampos l;
-    l.FldEnca = QStringLiteral("Catálogo de PRODUCTOS");
-    l.DabaseName = QStringLiteral("GEN_Producto");
-    l.FldName = QStringLiteral("PRD_Descripcion");
-    l.FldCve = QStringLiteral("GEN_Producto.PRD_Codigo");
-    l.FldCveMaxLen = int(Parametros.EMP_SegmentoProducto.size());
-    l.FldFind = 1;
     OmiteRevision = true;
-    const QString clave = ve().Localiza(l, conTexto ? texto.trimmed() : QString()).trimmed();
+    const QString clave = ve().Localiza(BusquedaProducto(), conTexto ? texto.trimmed() : QString()).trimmed();
     OmiteRevision = false;
     ventana.FocoARejilla();
     if (clave.isEmpty()) return;

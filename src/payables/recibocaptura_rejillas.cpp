@@ -7,6 +7,7 @@
 #include "core/contabilidad/contabilidad_nombres.h"
 #include "core/contabilidad/contabilidad_segmentos.h"
 #include "core/db/connection.h"
+#include "core/documento/localizar_busqueda.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_numeros.h"
 #include "core/servicios/menumodulo.h"
@@ -365,17 +366,7 @@ void CapturaRecibo::AntesDeBorrarRenglon(int r, bool& cancelar)
 
 void CapturaRecibo::BuscaCuenta()
 {
-    LocalizarCampos l;
-    l.BDConta = 1;
-    l.TipoBD = Parametros.EMP_DBaseContableCta.startsWith(u'1') ? 1 : 0;
-    l.FldEnca = QStringLiteral("Catálogo de CUENTAS");
-    l.DabaseName = QStringLiteral("CUENTAS");
-    l.FldName = QStringLiteral("CNOM");
-    l.FldCve = QStringLiteral("CCTAS");
-    l.FldCveMaxLen = 30;
-    l.FldFind = 2;
-    l.TipoFldCve = 1;
-    const QString cuenta = vr().Localiza(l).trimmed();
+    const QString cuenta = vr().Localiza(BusquedaCuentas(30)).trimmed();
     if (cuenta.isEmpty() || cuenta == u"0") return;
     ModContabilidad::MuestraCodigoEnGrid(FG, cuenta, FG.Row(), 0, ModContabilidad::tipoCuenta);
     FG.Select(FG.Row(), 0);

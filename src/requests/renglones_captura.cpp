@@ -237,18 +237,6 @@ void MuestraCodigoRenglon(RejillaDocumento& FG, const ColumnasSolicitud& col, in
 
 // ---- Lookups --------------------------------------------------------------------------------------
 
-LocalizarCampos BusquedaProducto()
-{
-    LocalizarCampos campos;
-    campos.DabaseName = QStringLiteral("GEN_Producto");
-    campos.FldCve = QStringLiteral("PRD_Codigo");
-    campos.FldName = QStringLiteral("PRD_Descripcion");
-    campos.FldEnca = QStringLiteral("Catálogo de PRODUCTOS");
-    campos.FldCveMaxLen = int(Parametros.EMP_SegmentoProducto.size());
-    campos.TipoFldCve = 0;
-    return campos;
-}
-
 LocalizarCampos BusquedaCuenta(const RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon, int nivel)
 {
     QStringList arriba;

@@ -107,10 +107,9 @@ int NivelDeBusqueda(const ColumnasSolicitud& col, int columna);
 // The question before a line is deleted with Supr: true when the user answers yes.
 bool ConfirmaBorrarRenglon();
 
-// The lookups of F3 in the grid: the product catalogue, and the accounts of level `nivel`
-// (from 1) under the row's upper levels, on the accounting database. Empty fields for a level
-// outside the account structure.
-LocalizarCampos BusquedaProducto();
+// The lookup of F3 in the grid's account columns: the accounts of level `nivel` (from 1) under
+// the row's upper levels, on the accounting database (the product column's is the core's
+// BusquedaProducto). Empty fields for a level outside the account structure.
 LocalizarCampos BusquedaCuenta(const RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon, int nivel);
 // The same lookup for level `nivel` of an account typed in segment boxes: `arriba` holds the
 // segments typed before it, which narrow the list as bound values.

@@ -5,6 +5,7 @@
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/stext.h"
 #include "core/contabilidad/contabilidad_enlace.h"
+#include "core/documento/localizar_busqueda.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "core/ui/localizar.h"
@@ -734,12 +735,7 @@ bool frmPRODUCTO::eventFilter(QObject* objeto, QEvent* e)
 QString frmPRODUCTO::EligeProducto()
 {
     Localizar dialogo(this);
-    dialogo.FldEnca = QStringLiteral("Catálogo de PRODUCTOS");
-    dialogo.DabaseName = QStringLiteral("GEN_Producto");
-    dialogo.FldName = QStringLiteral("PRD_Descripcion");
-    dialogo.FldCve = QStringLiteral("GEN_Producto.PRD_Codigo");
-    dialogo.FldCveMaxLen = int(Parametros.EMP_SegmentoProducto.size());
-    dialogo.FldFind = 1;
+    static_cast<LocalizarCampos&>(dialogo) = BusquedaProducto();
     dialogo.CodigoSalida = 0;
     dialogo.exec();
     dialogo.Unload();
@@ -749,15 +745,7 @@ QString frmPRODUCTO::EligeProducto()
 QString frmPRODUCTO::EligeCuenta()
 {
     Localizar dialogo(this);
-    dialogo.FldEnca = QStringLiteral("Catálogo de CUENTAS");
-    dialogo.DabaseName = QStringLiteral("CUENTAS");
-    dialogo.FldName = QStringLiteral("CNOM");
-    dialogo.FldCve = QStringLiteral("CCTAS");
-    dialogo.BDConta = 1;
-    dialogo.TipoBD = Parametros.EMP_DBaseContableCta.startsWith(u'1') ? 1 : 0;
-    dialogo.FldCveMaxLen = 15;
-    dialogo.FldFind = 1;
-    dialogo.TipoFldCve = 1;
+    static_cast<LocalizarCampos&>(dialogo) = BusquedaCuentas(15);
     dialogo.CodigoSalida = 0;
     dialogo.exec();
     dialogo.Unload();

@@ -8,6 +8,7 @@
 #include "controls/ui/rmframe.h"
 #include "controls/ui/stext.h"
 #include "core/contabilidad/contabilidad_enlace.h"
+#include "core/documento/localizar_busqueda.h"
 #include "core/sesion/parametros.h"
 #include "core/ui/localizar.h"
 #include "core/ui/segmentoscontables.h"
@@ -603,7 +604,7 @@ void MantProveedores::BuscaProveedor()
 void MantProveedores::buscaCuenta()
 {
     Localizar dialogo(this);
-    static_cast<LocalizarCampos&>(dialogo) = Catalogos::BusquedaCuentas(15);
+    static_cast<LocalizarCampos&>(dialogo) = BusquedaCuentas(15);
     dialogo.FldFind = 1;
     dialogo.CodigoSalida = 0;
     dialogo.exec();

@@ -1,10 +1,35 @@
 #include "core/documento/localizar_busqueda.h"
 
 #include "core/base/decimal.h"
+#include "core/sesion/parametros.h"
 
 #include <QRegularExpression>
 
 namespace talvero {
+
+LocalizarCampos BusquedaProducto()
+{
+    LocalizarCampos campos;
+    campos.FldEnca = QStringLiteral("Catálogo de PRODUCTOS");
+    campos.DabaseName = QStringLiteral("GEN_Producto");
+    campos.FldCve = QStringLiteral("PRD_Codigo");
+    campos.FldName = QStringLiteral("PRD_Descripcion");
+    campos.FldCveMaxLen = int(Parametros.EMP_SegmentoProducto.size());
+    return campos;
+}
+
+LocalizarCampos BusquedaCuentas(int largoClave)
+{
+    LocalizarCampos campos;
+    campos.FldEnca = QStringLiteral("Catálogo de CUENTAS");
+    campos.DabaseName = QStringLiteral("CUENTAS");
+    campos.FldName = QStringLiteral("CNOM");
+    campos.FldCve = QStringLiteral("CCTAS");
+    campos.FldCveMaxLen = largoClave;
+    campos.BDConta = 1;
+    campos.TipoBD = Parametros.EMP_DBaseContableCta.startsWith(u'1') ? 1 : 0;
+    return campos;
+}
 
 QStringList PalabrasDeBusqueda(const QString& texto)
 {

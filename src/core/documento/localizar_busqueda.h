@@ -45,6 +45,12 @@ struct LocalizarCampos {
     int FldNameMaxLen = 0;
 };
 
+// The lookups many windows open alike: the product catalogue (codes as wide as the company's
+// product segment) and the accounting database's chart (accounts as text keys, `largoClave`
+// characters wide).
+LocalizarCampos BusquedaProducto();
+LocalizarCampos BusquedaCuentas(int largoClave);
+
 // A statement and its values.
 struct ConsultaLocalizar {
     QString sql;
