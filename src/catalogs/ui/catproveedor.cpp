@@ -1,6 +1,7 @@
 // CatProveedor: the window "Catálogo de Proveedores" (menu MantProv2).
 #include "catalogs/ui/catproveedor.h"
 
+#include "catalogs/ui/ventanaimpresioncatalogo.h"
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
@@ -24,6 +25,7 @@
 #include <QRegularExpression>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace talvero {
 
@@ -167,14 +169,7 @@ CatProveedor::CatProveedor(QWidget* parent) : QWidget(parent)
           static_cast<QWidget*>(Option2[1])})
         w->installEventFilter(this);
 
-    Imprimir = new chameleonButton(this);
-    Imprimir->setObjectName(QStringLiteral("Imprimir"));
-    Imprimir->setCaption(QStringLiteral("&Imprimir"));
-    SALIR = new chameleonButton(this);
-    SALIR->setObjectName(QStringLiteral("SALIR"));
-    SALIR->setCaption(QStringLiteral("&Salir"));
-    for (chameleonButton* b : {Imprimir, SALIR})
-        b->setMinimumSize(100, 30);
+    std::tie(Imprimir, SALIR) = BotonesImpresion(this, QStringLiteral("Imprimir"), QStringLiteral("SALIR"));
     connect(Imprimir, &chameleonButton::Click, this, [this] { ImprimeListado(); });
     connect(Imprimir, &chameleonButton::GotFocus, this, [] { StatusHint::instance().clear(); });
     connect(SALIR, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });

@@ -1,6 +1,7 @@
 // frmcatproducto: the window "Catálogo de Productos" (menu Productos2).
 #include "catalogs/ui/frmcatproducto.h"
 
+#include "catalogs/ui/ventanaimpresioncatalogo.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace talvero {
 
@@ -186,14 +188,7 @@ frmcatproducto::frmcatproducto(QWidget* parent) : QWidget(parent)
         columnaAgrupar->addWidget(opcion, (f + 1) % 5, (f + 1) / 5);
     }
 
-    Imprimir = new chameleonButton(this);
-    Imprimir->setObjectName(QStringLiteral("Imprimir"));
-    Imprimir->setCaption(QStringLiteral("&Imprimir"));
-    SALIR = new chameleonButton(this);
-    SALIR->setObjectName(QStringLiteral("SALIR"));
-    SALIR->setCaption(QStringLiteral("&Salir"));
-    for (chameleonButton* b : {Imprimir, SALIR})
-        b->setMinimumSize(100, 30);
+    std::tie(Imprimir, SALIR) = BotonesImpresion(this, QStringLiteral("Imprimir"), QStringLiteral("SALIR"));
     connect(Imprimir, &chameleonButton::Click, this, [this] { ImprimeCatalogo(); });
     connect(SALIR, &chameleonButton::Click, this, [this] { close(); });
 

@@ -1,5 +1,6 @@
 #include "catalogs/ui/frmcattipoentradasalida.h"
 
+#include "catalogs/ui/ventanaimpresioncatalogo.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace talvero {
 
@@ -66,14 +68,7 @@ frmCatTipoEntradaSalida::frmCatTipoEntradaSalida(QWidget* parent) : QWidget(pare
     Label5->setWordWrap(true);
     claves->addWidget(Label5, 2, 1, 1, 2);
 
-    IMPRIMIR = new chameleonButton(this);
-    IMPRIMIR->setObjectName(QStringLiteral("IMPRIMIR"));
-    IMPRIMIR->setCaption(QStringLiteral("&Imprimir"));
-    SALIR = new chameleonButton(this);
-    SALIR->setObjectName(QStringLiteral("SALIR"));
-    SALIR->setCaption(QStringLiteral("&Salir"));
-    for (chameleonButton* b : {IMPRIMIR, SALIR})
-        b->setMinimumSize(100, 30);
+    std::tie(IMPRIMIR, SALIR) = BotonesImpresion(this, QStringLiteral("IMPRIMIR"), QStringLiteral("SALIR"));
     connect(IMPRIMIR, &chameleonButton::Click, this, [this] { Imprime(); });
     connect(SALIR, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
     auto* botones = new QHBoxLayout;

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace talvero {
 
@@ -34,6 +35,20 @@ void pintaFondo(QWidget* w, const QColor& color)
 }
 
 } // namespace
+
+std::pair<chameleonButton*, chameleonButton*> BotonesImpresion(QWidget* ventana, const QString& imprimir,
+                                                               const QString& salir)
+{
+    auto* botonImprimir = new chameleonButton(ventana);
+    botonImprimir->setObjectName(imprimir);
+    botonImprimir->setCaption(QStringLiteral("&Imprimir"));
+    auto* botonSalir = new chameleonButton(ventana);
+    botonSalir->setObjectName(salir);
+    botonSalir->setCaption(QStringLiteral("&Salir"));
+    for (chameleonButton* b : {botonImprimir, botonSalir})
+        b->setMinimumSize(100, 30);
+    return {botonImprimir, botonSalir};
+}
 
 VentanaImpresionCatalogo::VentanaImpresionCatalogo(DefinicionImpresion definicion, QWidget* parent)
     : QWidget(parent), impresion_(std::move(definicion))
@@ -71,14 +86,7 @@ VentanaImpresionCatalogo::VentanaImpresionCatalogo(DefinicionImpresion definicio
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setWordWrap(true);
 
-    Imprimir = new chameleonButton(this);
-    Imprimir->setObjectName(QStringLiteral("Imprimir"));
-    Imprimir->setCaption(QStringLiteral("&Imprimir"));
-    Salir = new chameleonButton(this);
-    Salir->setObjectName(QStringLiteral("Salir"));
-    Salir->setCaption(QStringLiteral("&Salir"));
-    for (chameleonButton* b : {Imprimir, Salir})
-        b->setMinimumSize(100, 30);
+    std::tie(Imprimir, Salir) = BotonesImpresion(this, QStringLiteral("Imprimir"), QStringLiteral("Salir"));
     connect(Imprimir, &chameleonButton::Click, this, [this] { AlImprimir(); });
     connect(Salir, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
 
