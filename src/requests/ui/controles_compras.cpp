@@ -3,7 +3,9 @@
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
+#include "core/platform/vbkeys.h"
 #include "core/sesion/session.h"
+#include "requests/ui/filtrosolicitudes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,6 +42,30 @@ QVBoxLayout* DisponeLista(QWidget* ventana, QWidget* filtro, const QList<QWidget
     todo->addLayout(arriba);
     todo->addWidget(grid, 1);
     return columna;
+}
+
+BotonesConcentrado DisponeConcentrado(QWidget* ventana, FiltroSolicitudes* filtro, QWidget* ultimaCaja, QWidget* grid)
+{
+    BotonesConcentrado b;
+    b.listar = BotonCompras(ventana, QStringLiteral("btnListar"), QStringLiteral("&Ver Solicitudes"));
+    b.procesar = BotonCompras(ventana, QStringLiteral("btnPROCESAR"), QStringLiteral("&Procesar"));
+    b.salir = BotonCompras(ventana, QStringLiteral("btnSALIR"), QStringLiteral("&Salir"));
+    b.cuenta = new QLabel(QStringLiteral("0"), ventana);
+    b.cuenta->setObjectName(QStringLiteral("lblSolicitudes"));
+    DisponeLista(ventana, filtro, {b.listar, b.procesar, b.salir}, b.cuenta, grid);
+
+    QObject::connect(b.salir, &chameleonButton::Click, ventana, [ventana] { CierraVentana(ventana); });
+    QObject::connect(b.procesar, &chameleonButton::KeyDown, ventana, [ultimaCaja](int& codigo, int&) {
+        if (codigo == vbKeyEscape) ultimaCaja->setFocus(Qt::BacktabFocusReason);
+    });
+    QObject::connect(b.salir, &chameleonButton::KeyDown, ventana, [procesar = b.procesar](int& codigo, int&) {
+        if (codigo == vbKeyEscape) procesar->setFocus(Qt::BacktabFocusReason);
+    });
+    QObject::connect(filtro, &FiltroSolicitudes::CierrePedido, ventana, [ventana] { CierraVentana(ventana); });
+    QObject::connect(filtro, &FiltroSolicitudes::DireccionCambiada, ventana, [filtro](qint32, bool tiene) {
+        (tiene ? filtro->txtClaveSubDire : filtro->txtClaveDepa)->setFocus(Qt::OtherFocusReason);
+    });
+    return b;
 }
 
 void CierraVentana(QWidget* ventana)

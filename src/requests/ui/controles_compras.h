@@ -16,6 +16,7 @@ class QWidget;
 
 namespace talvero {
 
+class FiltroSolicitudes;
 class FlexGrid;
 class chameleonButton;
 class sText;
@@ -27,6 +28,19 @@ chameleonButton* BotonCompras(QWidget* padre, const QString& nombre, const QStri
 // its own buttons.
 QVBoxLayout* DisponeLista(QWidget* ventana, QWidget* filtro, const QList<QWidget*>& botones, QLabel* cuenta,
                           QWidget* grid);
+
+// The buttons of the two consolidation lists (Ver Solicitudes, Procesar, Salir) and their count
+// label, laid out by DisponeLista beside `filtro` over `grid`. Salir and the filter's close request
+// close the window; Esc steps back from Salir to Procesar and from Procesar to the filter's
+// `ultimaCaja`; a chosen direction moves on to the subdirection's box, or to the department's
+// where it has none.
+struct BotonesConcentrado {
+    chameleonButton* listar = nullptr;
+    chameleonButton* procesar = nullptr;
+    chameleonButton* salir = nullptr;
+    QLabel* cuenta = nullptr;
+};
+BotonesConcentrado DisponeConcentrado(QWidget* ventana, FiltroSolicitudes* filtro, QWidget* ultimaCaja, QWidget* grid);
 
 // Closes the window as its own close button does: inside the main window, with its frame.
 void CierraVentana(QWidget* ventana);

@@ -102,30 +102,18 @@ frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent) : QWidget(pa
     pila_->addWidget(FG);
     pila_->addWidget(fraSeleccion);
 
-    btnListar = BotonCompras(this, QStringLiteral("btnListar"), QStringLiteral("&Ver Solicitudes"));
-    btnPROCESAR = BotonCompras(this, QStringLiteral("btnPROCESAR"), QStringLiteral("&Procesar"));
-    btnSALIR = BotonCompras(this, QStringLiteral("btnSALIR"), QStringLiteral("&Salir"));
-    lblSolicitudes = new QLabel(QStringLiteral("0"), this);
-    lblSolicitudes->setObjectName(QStringLiteral("lblSolicitudes"));
-    DisponeLista(this, filtro, {btnListar, btnPROCESAR, btnSALIR}, lblSolicitudes, pila_);
+    const BotonesConcentrado botones = DisponeConcentrado(this, filtro, filtro->txtHoraFIN, pila_);
+    btnListar = botones.listar;
+    btnPROCESAR = botones.procesar;
+    btnSALIR = botones.salir;
+    lblSolicitudes = botones.cuenta;
     resize(1060, 640);
 
     connect(btnListar, &chameleonButton::Click, this, [this] { btnListar_Click(); });
     connect(btnPROCESAR, &chameleonButton::Click, this, [this] { btnPROCESAR_Click(); });
-    connect(btnSALIR, &chameleonButton::Click, this, [this] { CierraVentana(this); });
     connect(btnImprimir, &chameleonButton::Click, this, [this] { btnImprimir_Click(); });
     connect(btnCancelar, &chameleonButton::Click, this, [this] { btnCancelar_Click(); });
     connect(btnGenerar, &chameleonButton::Click, this, [this] { btnGenerar_Click(); });
-    connect(btnPROCESAR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
-        if (codigo == vbKeyEscape) filtro->txtHoraFIN->setFocus(Qt::BacktabFocusReason);
-    });
-    connect(btnSALIR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
-        if (codigo == vbKeyEscape) btnPROCESAR->setFocus(Qt::BacktabFocusReason);
-    });
-    connect(filtro, &FiltroSolicitudes::CierrePedido, this, [this] { CierraVentana(this); });
-    connect(filtro, &FiltroSolicitudes::DireccionCambiada, this, [this](qint32, bool tiene) {
-        (tiene ? filtro->txtClaveSubDire : filtro->txtClaveDepa)->setFocus(Qt::OtherFocusReason);
-    });
     connect(FG, &FlexGrid::DblClick, this, &frmGenerarConcentradoSol::MuestraProductos);
     // Only the Incluir box of a listed row can be ticked; only the quantity to order can be
     // changed, with figures and a point. The cursor shows which cell takes an edit.

@@ -12,7 +12,6 @@
 #include "requests/ui/activacion.h"
 #include "requests/ui/controles_compras.h"
 #include "requests/ui/globosolicitud.h"
-#include "core/platform/vbkeys.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -50,26 +49,14 @@ frmListadoSMS::frmListadoSMS(QWidget* parent) : QWidget(parent)
     FG->setEditable(true); // the check column only (BeforeEdit)
     FG->setMinimumSize(860, 260);
 
-    btnListar = BotonCompras(this, QStringLiteral("btnListar"), QStringLiteral("&Ver Solicitudes"));
-    btnPROCESAR = BotonCompras(this, QStringLiteral("btnPROCESAR"), QStringLiteral("&Procesar"));
-    btnSALIR = BotonCompras(this, QStringLiteral("btnSALIR"), QStringLiteral("&Salir"));
-    lblSolicitudes = new QLabel(QStringLiteral("0"), this);
-    lblSolicitudes->setObjectName(QStringLiteral("lblSolicitudes"));
-    DisponeLista(this, filtro, {btnListar, btnPROCESAR, btnSALIR}, lblSolicitudes, FG);
+    const BotonesConcentrado botones = DisponeConcentrado(this, filtro, filtro->txtFechaFIN, FG);
+    btnListar = botones.listar;
+    btnPROCESAR = botones.procesar;
+    btnSALIR = botones.salir;
+    lblSolicitudes = botones.cuenta;
     resize(980, 600);
 
     connect(btnListar, &chameleonButton::Click, this, [this] { btnListar_Click(); });
-    connect(btnSALIR, &chameleonButton::Click, this, [this] { CierraVentana(this); });
-    connect(btnPROCESAR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
-        if (codigo == vbKeyEscape) filtro->txtFechaFIN->setFocus(Qt::BacktabFocusReason);
-    });
-    connect(btnSALIR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
-        if (codigo == vbKeyEscape) btnPROCESAR->setFocus(Qt::BacktabFocusReason);
-    });
-    connect(filtro, &FiltroSolicitudes::CierrePedido, this, [this] { CierraVentana(this); });
-    connect(filtro, &FiltroSolicitudes::DireccionCambiada, this, [this](qint32, bool tiene) {
-        (tiene ? filtro->txtClaveSubDire : filtro->txtClaveDepa)->setFocus(Qt::OtherFocusReason);
-    });
     connect(FG, &FlexGrid::DblClick, this, &frmListadoSMS::MuestraProductos);
     // Only the Sel box of a listed row can be ticked; the cursor shows it.
     const auto marcable = [this](int renglon, int columna) {
