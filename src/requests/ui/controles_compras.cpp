@@ -68,6 +68,29 @@ BotonesConcentrado DisponeConcentrado(QWidget* ventana, FiltroSolicitudes* filtr
     return b;
 }
 
+BotonesReporte DisponeReporte(QWidget* ventana, FiltroSolicitudes* filtro, QWidget* propios)
+{
+    BotonesReporte b;
+    b.imprimir = BotonCompras(ventana, QStringLiteral("btnIMPRIMIR"), QStringLiteral("&Imprimir"));
+    b.salir = BotonCompras(ventana, QStringLiteral("btnSALIR"), QStringLiteral("&Salir"));
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(b.imprimir);
+    botones->addWidget(b.salir);
+    auto* todo = new QVBoxLayout(ventana);
+    todo->addWidget(filtro);
+    if (propios) todo->addWidget(propios);
+    todo->addStretch();
+    todo->addLayout(botones);
+
+    QObject::connect(b.salir, &chameleonButton::Click, ventana, [ventana] { CierraVentana(ventana); });
+    QObject::connect(b.salir, &chameleonButton::KeyDown, ventana, [imprimir = b.imprimir](int& codigo, int&) {
+        if (codigo == vbKeyEscape) imprimir->setFocus(Qt::BacktabFocusReason);
+    });
+    QObject::connect(filtro, &FiltroSolicitudes::CierrePedido, ventana, [ventana] { CierraVentana(ventana); });
+    return b;
+}
+
 void CierraVentana(QWidget* ventana)
 {
     if (auto* marco = qobject_cast<QMdiSubWindow*>(ventana->parentWidget()))

@@ -42,6 +42,15 @@ struct BotonesConcentrado {
 };
 BotonesConcentrado DisponeConcentrado(QWidget* ventana, FiltroSolicitudes* filtro, QWidget* ultimaCaja, QWidget* grid);
 
+// The report windows' layout: the filter panel, the window's own choices under it (`propios`,
+// when it has any) and the Imprimir and Salir buttons at the bottom right. Salir and the
+// filter's close request close the window, and Esc on Salir goes back to Imprimir.
+struct BotonesReporte {
+    chameleonButton* imprimir = nullptr;
+    chameleonButton* salir = nullptr;
+};
+BotonesReporte DisponeReporte(QWidget* ventana, FiltroSolicitudes* filtro, QWidget* propios = nullptr);
+
 // Closes the window as its own close button does: inside the main window, with its frame.
 void CierraVentana(QWidget* ventana);
 
