@@ -106,16 +106,6 @@ frmActivo::frmActivo(QWidget* parent) : VentanaDocumento(parent)
 
 frmActivo::~frmActivo() = default;
 
-sText* frmActivo::caja(const QString& nombre, int largo, const QString& pista, int edit)
-{
-    auto* c = new sText(this);
-    c->setObjectName(nombre);
-    c->setMaxLength(largo);
-    c->setPista(pista);
-    c->setEdit(edit);
-    return c;
-}
-
 QLineEdit* frmActivo::cajaFecha(const QString& nombre)
 {
     auto* c = new QLineEdit(this);

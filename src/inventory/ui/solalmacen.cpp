@@ -21,7 +21,7 @@ namespace talvero {
 
 namespace {
 
-QLineEdit* caja(QWidget* padre, const char* nombre, int largo, const QString& pista)
+QLineEdit* cajaTexto(QWidget* padre, const char* nombre, int largo, const QString& pista)
 {
     auto* e = new QLineEdit(padre);
     e->setObjectName(QLatin1String(nombre));
@@ -67,14 +67,14 @@ void SolAlmacen::construye()
 {
     BtnBarra1->hide();
     txtFolio =
-        caja(this, "txtFolio", 9, QStringLiteral("Folio de la solicitud; teclee uno y <Enter> para consultarla."));
+        cajaTexto(this, "txtFolio", 9, QStringLiteral("Folio de la solicitud; teclee uno y <Enter> para consultarla."));
     txtFolio->setValidator(new QIntValidator(0, 999999999, txtFolio));
     txtOrdenCompra =
-        caja(this, "txtOrdenCompra", 9, QStringLiteral("Folio de la Orden de Compra LIBERADA del departamento."));
+        cajaTexto(this, "txtOrdenCompra", 9, QStringLiteral("Folio de la Orden de Compra LIBERADA del departamento."));
     txtOrdenCompra->setValidator(new QIntValidator(0, 999999999, txtOrdenCompra));
-    txtDestino = caja(this, "txtDestino", 6, QStringLiteral("Clave del destino de los productos."));
+    txtDestino = cajaTexto(this, "txtDestino", 6, QStringLiteral("Clave del destino de los productos."));
     txtDestino->setValidator(new QIntValidator(0, 999999, txtDestino));
-    txtRecibe = caja(this, "txtRecibe", 100, QStringLiteral("Nombre de quien recibe los productos."));
+    txtRecibe = cajaTexto(this, "txtRecibe", 100, QStringLiteral("Nombre de quien recibe los productos."));
     lblDestino = new QLabel(this);
     lblDestino->setObjectName(sal::lblDestino);
     lblOrden = new QLabel(this);

@@ -70,16 +70,6 @@ bool Solmaterial::AlCargar()
     return true;
 }
 
-sText* Solmaterial::caja(const QString& objeto, int largo, const QString& pista, int edicion)
-{
-    auto* c = new sText(this);
-    c->setObjectName(objeto);
-    if (largo > 0) c->setMaxLength(largo);
-    c->setPista(pista);
-    c->setEdit(edicion);
-    return c;
-}
-
 void Solmaterial::construye()
 {
     using namespace sms;
