@@ -34,6 +34,9 @@ QLabel* Valor(QWidget* padre, const char* nombre, int ancho = 0);
 void PintaOpcion(QRadioButton* opcion, bool elegida);
 // The option shows the request's type and takes no click or focus (it stays readable).
 void SoloMuestra(QRadioButton* opcion);
+// The request's type, "Ordinaria" (Option1(1)) and "Urgente" (Option1(2)), both grey and
+// unticked; only shown, unless the window lets the clerk choose.
+void OpcionesUrgencia(QWidget* padre, QRadioButton* (&opciones)[2], bool soloMuestra);
 // Headings of columns 0 to ultima bold and navy.
 void EncabezadosEditables(FlexGrid* grid, int ultima);
 // A cell changed by the user: bold dark blue; false puts the grid's own look back.

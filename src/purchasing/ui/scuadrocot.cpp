@@ -55,14 +55,7 @@ SCuadroCot::SCuadroCot(QWidget* parent) : QWidget(parent)
     lblDireccion = Valor(this, "lblDireccion", 50);
     lblDepartamento = Valor(this, "lblDepartamento", 50);
     lblUsoEn = Valor(this, "lblUsoEn", 30);
-    Option1[0] = new QRadioButton(QStringLiteral("Ordinaria"), this);
-    Option1[0]->setObjectName(QStringLiteral("Option1_1"));
-    Option1[1] = new QRadioButton(QStringLiteral("Urgente"), this);
-    Option1[1]->setObjectName(QStringLiteral("Option1_2"));
-    for (QRadioButton* o : Option1) {
-        PintaOpcion(o, false);
-        SoloMuestra(o);
-    }
+    OpcionesUrgencia(this, Option1, true);
     lblElaboro = Etiqueta(this, QString(), "lblElaboro");
     lblAutorizo = Etiqueta(this, QString(), "lblAutorizo");
     lblObsCuadro = Etiqueta(this, QString(), "lblObsCuadro");

@@ -61,12 +61,7 @@ SGenSolCOT::SGenSolCOT(QWidget* parent) : QWidget(parent)
     auto* lblGrupo = Etiqueta(this, QStringLiteral("Grupo Cotización"));
     lblGrupo->setToolTip(
         QStringLiteral("Número de grupo de cotización, puede generar grupos de cotizacion para varios proveedores"));
-    Option1[0] = new QRadioButton(QStringLiteral("Ordinaria"), this);
-    Option1[0]->setObjectName(QStringLiteral("Option1_1"));
-    Option1[1] = new QRadioButton(QStringLiteral("Urgente"), this);
-    Option1[1]->setObjectName(QStringLiteral("Option1_2"));
-    for (QRadioButton* o : Option1)
-        PintaOpcion(o, false);
+    OpcionesUrgencia(this, Option1, false);
 
     auto* encabezado = new QGridLayout;
     encabezado->addWidget(Etiqueta(this, QStringLiteral("Consecutivo SMS")), 0, 0);

@@ -144,14 +144,7 @@ QWidget* SolCotizacion::construyeEncabezado()
     lblSolicitud = Valor(marco, "lblSolicitud", 7);
     lblClaveProveedor = Valor(marco, "lblClaveProveedor", 5);
     lblNombreProveedor = Valor(marco, "lblNombreProveedor", 40);
-    Option1[0] = new QRadioButton(QStringLiteral("Ordinaria"), marco);
-    Option1[0]->setObjectName(QStringLiteral("Option1_1"));
-    Option1[1] = new QRadioButton(QStringLiteral("Urgente"), marco);
-    Option1[1]->setObjectName(QStringLiteral("Option1_2"));
-    for (QRadioButton* o : Option1) {
-        PintaOpcion(o, false);
-        SoloMuestra(o);
-    }
+    OpcionesUrgencia(marco, Option1, true);
     txtDatos[0] = ControlesCotizacion::Caja(marco, "txtDatos_0", 40, QStringLiteral("Nombre de la persona que cotizó"));
     txtDatos[1] = ControlesCotizacion::Caja(marco, "txtDatos_1", 2,
                                             QStringLiteral("Indique la clave del tipo de moneda  1-99"), 1);
