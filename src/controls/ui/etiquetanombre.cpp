@@ -4,6 +4,13 @@
 
 namespace talvero {
 
+QLabel* Etiqueta(const QString& texto, QWidget* padre, const QString& nombre)
+{
+    auto* l = new QLabel(texto, padre);
+    if (!nombre.isEmpty()) l->setObjectName(nombre);
+    return l;
+}
+
 QLabel* EtiquetaNombre(QWidget* padre, const QString& objeto)
 {
     auto* l = new QLabel(padre);

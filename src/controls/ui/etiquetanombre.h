@@ -1,5 +1,6 @@
-// The label beside a key box that shows the name the key finds: sunken, as wide as the row lets
-// it be. Capture windows of every area place one after each catalog box.
+// The labels of the capture windows of every area: a caption, and the label beside a key box
+// that shows the name the key finds (sunken, as wide as the row lets it be), placed after each
+// catalog box.
 #pragma once
 
 #include <QString>
@@ -9,6 +10,8 @@ class QWidget;
 
 namespace talvero {
 
+// A caption, named `nombre` when one is given.
+QLabel* Etiqueta(const QString& texto, QWidget* padre, const QString& nombre = {});
 QLabel* EtiquetaNombre(QWidget* padre, const QString& objeto);
 
 } // namespace talvero

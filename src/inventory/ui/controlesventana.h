@@ -3,18 +3,15 @@
 // never takes Enter for itself.
 #pragma once
 
+#include "controls/ui/etiquetanombre.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
 namespace talvero::ventanas {
 
-inline QLabel* Etiqueta(const QString& texto, QWidget* padre, const QString& nombre = {})
-{
-    auto* l = new QLabel(texto, padre);
-    if (!nombre.isEmpty()) l->setObjectName(nombre);
-    return l;
-}
+using talvero::Etiqueta;
 
 inline QLabel* Nombre(QWidget* padre, const QString& objeto, int ancho = 150)
 {

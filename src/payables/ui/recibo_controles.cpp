@@ -14,13 +14,6 @@
 
 namespace talvero::ControlesRecibo {
 
-QLabel* Etiqueta(const QString& texto, QWidget* padre, const QString& nombre)
-{
-    auto* l = new QLabel(texto, padre);
-    if (!nombre.isEmpty()) l->setObjectName(nombre);
-    return l;
-}
-
 QLabel* Panel(QWidget* padre, const QString& nombre, int ancho, bool cifra)
 {
     auto* l = new QLabel(padre);

@@ -12,13 +12,6 @@
 
 namespace talvero::CapturaVentana {
 
-QLabel* Etiqueta(const QString& texto, QWidget* padre, const QString& nombre)
-{
-    auto* l = new QLabel(texto, padre);
-    if (!nombre.isEmpty()) l->setObjectName(nombre);
-    return l;
-}
-
 QLabel* Nombre(QWidget* padre, const QString& objeto)
 {
     return EtiquetaNombre(padre, objeto);

@@ -3,6 +3,8 @@
 // looked-up name, the cost-centre boxes made from the mask, and a catalogue box's filter.
 #pragma once
 
+#include "controls/ui/etiquetanombre.h"
+
 #include <QList>
 #include <array>
 #include <QString>
@@ -16,8 +18,7 @@ class QWidget;
 
 namespace talvero::CapturaVentana {
 
-// A label, named `nombre` when one is given.
-QLabel* Etiqueta(const QString& texto, QWidget* padre, const QString& nombre = {});
+using talvero::Etiqueta;
 // A label that shows a looked-up name: sunken, as wide as it can be.
 QLabel* Nombre(QWidget* padre, const QString& objeto);
 
