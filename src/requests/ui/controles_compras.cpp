@@ -2,6 +2,7 @@
 
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
+#include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
 #include "core/platform/vbkeys.h"
 #include "core/sesion/session.h"
@@ -66,6 +67,32 @@ BotonesConcentrado DisponeConcentrado(QWidget* ventana, FiltroSolicitudes* filtr
         (tiene ? filtro->txtClaveSubDire : filtro->txtClaveDepa)->setFocus(Qt::OtherFocusReason);
     });
     return b;
+}
+
+int ListaSolicitudes(FlexGrid* grid, QLabel* cuenta, FiltroSolicitudes* filtro, db::Recordset rs,
+                     const std::function<QStringList(const db::Recordset&)>& textos)
+{
+    if (rs.eof()) {
+        MsgBox(
+            QStringLiteral("No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con esos criterios, Verifique..."),
+            vbInformation, QStringLiteral("AVISO"));
+        filtro->txtClaveDire->setFocus(Qt::OtherFocusReason);
+        return 0;
+    }
+    int renglones = 0;
+    grid->setEnabled(true);
+    for (; !rs.eof(); rs.moveNext()) {
+        ++renglones;
+        if (grid->Rows() <= renglones) grid->setRows(renglones + 1);
+        const QStringList fila = textos(rs);
+        for (int c = 0; c < fila.size(); ++c)
+            grid->setTextMatrix(renglones, c, fila.at(c));
+    }
+    grid->setRows(renglones + 1);
+    AjustaColumnas(grid);
+    cuenta->setText(QString::number(renglones));
+    grid->setFocus(Qt::OtherFocusReason);
+    return renglones;
 }
 
 BotonesReporte DisponeReporte(QWidget* ventana, FiltroSolicitudes* filtro, QWidget* propios)

@@ -2,11 +2,13 @@
 // the lists' layout and cursor colours, the warehouse key box of the reorder windows.
 #pragma once
 
+#include "core/db/recordset.h"
 #include "core/servicios/globales_errores.h"
 
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <exception>
 #include <functional>
 
@@ -41,6 +43,12 @@ struct BotonesConcentrado {
     QLabel* cuenta = nullptr;
 };
 BotonesConcentrado DisponeConcentrado(QWidget* ventana, FiltroSolicitudes* filtro, QWidget* ultimaCaja, QWidget* grid);
+
+// Lists the requests found in a list's grid, from its first row and column (`textos` gives a
+// row's cells), shows their count and gives the grid the focus; with none found it says so and
+// the focus goes back to the filter's directorate box. Returns how many it listed.
+int ListaSolicitudes(FlexGrid* grid, QLabel* cuenta, FiltroSolicitudes* filtro, db::Recordset rs,
+                     const std::function<QStringList(const db::Recordset&)>& textos);
 
 // The report windows' layout: the filter panel, the window's own choices under it (`propios`,
 // when it has any) and the Imprimir and Salir buttons at the bottom right. Salir and the

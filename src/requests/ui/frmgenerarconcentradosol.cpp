@@ -182,27 +182,9 @@ bool frmGenerarConcentradoSol::btnListar_Click()
         },
         std::optional<db::Recordset>());
     if (!rs) return false;
-    db::Recordset filas = *rs;
-    if (filas.eof()) {
-        MsgBox(
-            QStringLiteral("No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con esos criterios, Verifique..."),
-            vbInformation, QStringLiteral("AVISO"));
-        filtro->txtClaveDire->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    renglones_ = 0;
-    FG->setEnabled(true);
-    for (; !filas.eof(); filas.moveNext()) {
-        ++renglones_;
-        if (FG->Rows() <= renglones_) FG->setRows(renglones_ + 1);
-        const QStringList fila = Concentrado::TextosCandidato(filas);
-        for (int c = 0; c < fila.size(); ++c)
-            FG->setTextMatrix(renglones_, c, fila.at(c));
-    }
-    FG->setRows(renglones_ + 1);
-    AjustaColumnas(FG);
-    lblSolicitudes->setText(QString::number(renglones_));
-    FG->setFocus(Qt::OtherFocusReason);
+    const int listadas = ListaSolicitudes(FG, lblSolicitudes, filtro, *rs, Concentrado::TextosCandidato);
+    if (listadas == 0) return false;
+    renglones_ = listadas;
     return true;
 }
 

@@ -90,26 +90,12 @@ bool frmListadoSMS::btnListar_Click()
         GLOBALES::ManejaErrorADO(e);
         return false;
     }
-    if (rs.eof()) {
-        MsgBox(
-            QStringLiteral("No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con esos criterios, Verifique..."),
-            vbInformation, QStringLiteral("AVISO"));
-        filtro->txtClaveDire->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    renglones_ = 0;
-    FG->setEnabled(true);
-    for (; !rs.eof(); rs.moveNext()) {
-        ++renglones_;
-        FG->setRows(renglones_ + 1);
-        const QStringList fila = ListadoSolicitudes::TextosRenglon(rs);
-        for (int c = 0; c < fila.size(); ++c)
-            FG->setTextMatrix(renglones_, c, fila.at(c));
-        FG->setTextMatrix(renglones_, 4, QStringLiteral("0"));
-    }
-    AjustaColumnas(FG);
-    lblSolicitudes->setText(QString::number(renglones_));
-    FG->setFocus(Qt::OtherFocusReason);
+    // Each row listed unticked.
+    const int listadas = ListaSolicitudes(FG, lblSolicitudes, filtro, rs, [](const db::Recordset& r) {
+        return ListadoSolicitudes::TextosRenglon(r) << QStringLiteral("0");
+    });
+    if (listadas == 0) return false;
+    renglones_ = listadas;
     return true;
 }
 
