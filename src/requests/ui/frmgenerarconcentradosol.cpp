@@ -281,17 +281,10 @@ Concentrado::Resultado frmGenerarConcentradoSol::btnGenerar_Click()
     try {
         folio = Concentrado::FolioPropuesto(gCnn);
     } catch (const std::exception& e) {
-        const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
-        if (error.numero == GLOBALES::ejecucion::TablaNoEncontrada) {
-            MsgBox(QStringLiteral("No se encuentran los DATOS DE CONTABILIDAD o la BASE DE DATOS que se estableció no "
-                                  "es de Brelith, entre al menú DATOS GENERALES - EMPRESA y especifique la base de "
-                                  "datos..."),
-                   vbCritical, QStringLiteral("ERROR"));
+        if (Concentrado::AvisaFalloDeFolio(e)) {
             CierraVentana(this);
             return r;
         }
-        MsgBox(QStringLiteral("Proc: SiguienteDOCTO: %1 %2").arg(error.numero).arg(error.descripcion), vbCritical,
-               QStringLiteral("ERROR-3"));
     }
     txtConsecutivo->setText(QString::number(folio));
     if (gFechaProceso.isValid() && gFechaProceso.date() > QDate::currentDate()) {
