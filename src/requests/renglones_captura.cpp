@@ -273,6 +273,18 @@ LocalizarCampos BusquedaCuenta(int nivel, const QStringList& arriba)
     return campos;
 }
 
+ImpresionSolicitud::TextosRenglon TextosDe(const RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon)
+{
+    ImpresionSolicitud::TextosRenglon t;
+    t.codigo = FG.TextMatrix(renglon, 0);
+    t.unidad = FG.TextMatrix(renglon, col.unidad);
+    t.cantidad = FG.TextMatrix(renglon, col.cantidad);
+    t.precio = FG.TextMatrix(renglon, col.precio);
+    t.importe = FG.TextMatrix(renglon, col.importe);
+    t.descripcion = FG.TextMatrix(renglon, col.descripcion);
+    return t;
+}
+
 // ---- The header's cost centre -------------------------------------------------------------------
 
 QString CentroCostoDeCajas(const ControlesDocumento& c, int cajas)

@@ -13,6 +13,7 @@
 #include "core/documento/documentocaptura.h"
 #include "core/documento/localizar_busqueda.h"
 #include "core/base/decimal.h"
+#include "requests/impresion_solicitud.h"
 
 #include <QDate>
 #include <QHash>
@@ -114,6 +115,9 @@ LocalizarCampos BusquedaCuenta(const RejillaDocumento& FG, const ColumnasSolicit
 // The same lookup for level `nivel` of an account typed in segment boxes: `arriba` holds the
 // segments typed before it, which narrow the list as bound values.
 LocalizarCampos BusquedaCuenta(int nivel, const QStringList& arriba);
+
+// The texts of grid row `renglon` that the prints take, as the grid shows them.
+ImpresionSolicitud::TextosRenglon TextosDe(const RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon);
 
 // The header's cost centre joined from its boxes txtCentroCOSTO(0..cajas-1).
 QString CentroCostoDeCajas(const ControlesDocumento& c, int cajas);
