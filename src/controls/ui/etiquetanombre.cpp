@@ -11,13 +11,19 @@ QLabel* Etiqueta(const QString& texto, QWidget* padre, const QString& nombre)
     return l;
 }
 
-QLabel* EtiquetaNombre(QWidget* padre, const QString& objeto)
+QLabel* EtiquetaHundida(QWidget* padre, const QString& objeto, int ancho)
 {
     auto* l = new QLabel(padre);
     l->setObjectName(objeto);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(160);
+    l->setMinimumWidth(ancho);
+    return l;
+}
+
+QLabel* EtiquetaNombre(QWidget* padre, const QString& objeto, int ancho)
+{
+    QLabel* l = EtiquetaHundida(padre, objeto, ancho);
     l->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     return l;
 }

@@ -12,6 +12,9 @@ namespace talvero {
 
 // A caption, named `nombre` when one is given.
 QLabel* Etiqueta(const QString& texto, QWidget* padre, const QString& nombre = {});
-QLabel* EtiquetaNombre(QWidget* padre, const QString& objeto);
+// A sunken label that shows a value, at least `ancho` pixels wide.
+QLabel* EtiquetaHundida(QWidget* padre, const QString& objeto, int ancho);
+// The name beside a key box: sunken, at least `ancho` wide and as wide as the row lets it be.
+QLabel* EtiquetaNombre(QWidget* padre, const QString& objeto, int ancho = 160);
 
 } // namespace talvero

@@ -15,13 +15,7 @@ using talvero::Etiqueta;
 
 inline QLabel* Nombre(QWidget* padre, const QString& objeto, int ancho = 150)
 {
-    auto* l = new QLabel(padre);
-    l->setObjectName(objeto);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(ancho);
-    l->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    return l;
+    return EtiquetaNombre(padre, objeto, ancho);
 }
 
 inline QLabel* Marca(const QString& texto, const QString& objeto, const char* color, QWidget* padre)

@@ -16,11 +16,7 @@ namespace talvero::ControlesRecibo {
 
 QLabel* Panel(QWidget* padre, const QString& nombre, int ancho, bool cifra)
 {
-    auto* l = new QLabel(padre);
-    l->setObjectName(nombre);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(ancho);
+    QLabel* l = EtiquetaHundida(padre, nombre, ancho);
     if (cifra) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }
