@@ -11,6 +11,13 @@ QLabel* Etiqueta(const QString& texto, QWidget* padre, const QString& nombre)
     return l;
 }
 
+QLabel* EtiquetaDe(const QString& texto, QWidget* caja, QWidget* padre)
+{
+    auto* l = new QLabel(texto, padre);
+    l->setBuddy(caja);
+    return l;
+}
+
 QLabel* EtiquetaHundida(QWidget* padre, const QString& objeto, int ancho)
 {
     auto* l = new QLabel(padre);

@@ -12,6 +12,8 @@ namespace talvero {
 
 // A caption, named `nombre` when one is given.
 QLabel* Etiqueta(const QString& texto, QWidget* padre, const QString& nombre = {});
+// A caption whose access key ("&Folio:") takes the focus to caja.
+QLabel* EtiquetaDe(const QString& texto, QWidget* caja, QWidget* padre);
 // A sunken label that shows a value, at least `ancho` pixels wide.
 QLabel* EtiquetaHundida(QWidget* padre, const QString& objeto, int ancho);
 // The name beside a key box: sunken, at least `ancho` wide and as wide as the row lets it be.

@@ -4,6 +4,7 @@
 #include "controls/statushint.h"
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/etiquetanombre.h"
 #include "core/platform/ui/grid.h"
 #include "core/ui/frmformatoimpresion.h"
 #include "inventory/formato_solalmacen.h"
@@ -99,10 +100,8 @@ void SolAlmacen::construye()
     btnSALIR = BotonCompras(this, QStringLiteral("btnSALIR"), QStringLiteral("&Salir"));
 
     auto* datos = new QGridLayout;
-    auto etiqueta = [this](const char* texto, QWidget* amigo) {
-        auto* l = new QLabel(QString::fromUtf8(texto), this);
-        l->setBuddy(amigo);
-        return l;
+    const auto etiqueta = [this](const char* texto, QWidget* amigo) {
+        return EtiquetaDe(QString::fromUtf8(texto), amigo, this);
     };
     datos->addWidget(etiqueta("&Folio:", txtFolio), 0, 0);
     datos->addWidget(txtFolio, 0, 1);
