@@ -2,6 +2,7 @@
 
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/cpvslider.h"
 #include "controls/ui/rmframe.h"
 #include "core/servicios/globales_errores.h"
 #include "core/ui/localizar.h"
@@ -161,6 +162,16 @@ chameleonButton* Boton(const QString& caption, const char* nombre, const QString
         PonAyuda(b, ayuda);
     }
     return b;
+}
+
+cpvSlider* DeslizadorNiveles(QWidget* padre)
+{
+    auto* s = new cpvSlider(padre);
+    s->setObjectName(QStringLiteral("slNivel"));
+    s->setOrientation(slider::Horizontal);
+    s->setBackColor(QColor(243, 245, 253));
+    s->setToolTip(QStringLiteral("Seleccionar el número de niveles a mostrar"));
+    return s;
 }
 
 RmFrame* Marco(const QString& caption, QLayout* contenido, QWidget* padre)

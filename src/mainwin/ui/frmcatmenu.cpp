@@ -235,11 +235,7 @@ QWidget* frmCatMenu::CreaCatalogo()
     Tree_MenuArbol->setContextMenuPolicy(Qt::CustomContextMenu);
     Tree_MenuArbol->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
 
-    slNivel = new cpvSlider(hoja);
-    slNivel->setObjectName(QStringLiteral("slNivel"));
-    slNivel->setOrientation(slider::Horizontal);
-    slNivel->setBackColor(QColor(243, 245, 253));
-    slNivel->setToolTip(QStringLiteral("Seleccionar el número de niveles a mostrar"));
+    slNivel = Administracion::DeslizadorNiveles(hoja);
     slNivel->setMinimumWidth(120);
     btnNivelAnterior = Administracion::Boton(QStringLiteral("<"), "btnNivelAnterior", QString(), hoja);
     btnNivelSiguiente = Administracion::Boton(QStringLiteral(">"), "btnNivelSiguiente", QString(), hoja);
