@@ -212,6 +212,14 @@ bool ConfirmaBorrarRenglon()
                   QStringLiteral("Borrar")) == vbYes;
 }
 
+bool ConfirmaCambioCentroCosto(const QString& anterior, const QString& nuevo)
+{
+    return MsgBox(QStringLiteral("Se cambio el Centro de Costo del [") + anterior + QStringLiteral("] al [") + nuevo +
+                      QStringLiteral("] y ya tiene capturados productos  y/o servicios\nEstos se cambiaran al nuevo "
+                                     "centro de costos, Continuamos  "),
+                  vbYesNo, QStringLiteral("Validación de Centros de costo")) != vbNo;
+}
+
 QString CodigoRenglon(const RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon, int tipo)
 {
     if (!Parametros.EMP_EnlaceContable) return {};

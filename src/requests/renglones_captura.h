@@ -107,6 +107,9 @@ int NivelDeBusqueda(const ColumnasSolicitud& col, int columna);
 
 // The question before a line is deleted with Supr: true when the user answers yes.
 bool ConfirmaBorrarRenglon();
+// The question when the header's cost centre changes from `anterior` to `nuevo` with lines
+// captured, which then move to the new one: false when the user answers no.
+bool ConfirmaCambioCentroCosto(const QString& anterior, const QString& nuevo);
 
 // The lookup of F3 in the grid's account columns: the accounts of level `nivel` (from 1) under
 // the row's upper levels, on the accounting database (the product column's is the core's
