@@ -281,20 +281,17 @@ void CatProveedor::CajaEditada(int i)
 void CatProveedor::BuscaEstado()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    Localizar dialogo(this);
-    dialogo.FldEnca = QStringLiteral("ENTIDAD FEDERATIVA");
-    dialogo.DabaseName = QStringLiteral("GEN_Estado");
-    dialogo.FldName = QStringLiteral("ESA_Descripcion");
-    dialogo.FldCve = QStringLiteral("ESA_Clave");
-    dialogo.FldCveMaxLen = 10;
-    dialogo.OrderBy = QStringLiteral("ESA_DEscripcion ASC");
-    dialogo.TipoFldCve = 1;
-    dialogo.FldFind = 1;
-    dialogo.CodigoSalida = 0;
+    LocalizarCampos busca;
+    busca.FldEnca = QStringLiteral("ENTIDAD FEDERATIVA");
+    busca.DabaseName = QStringLiteral("GEN_Estado");
+    busca.FldName = QStringLiteral("ESA_Descripcion");
+    busca.FldCve = QStringLiteral("ESA_Clave");
+    busca.FldCveMaxLen = 10;
+    busca.OrderBy = QStringLiteral("ESA_DEscripcion ASC");
+    busca.TipoFldCve = 1;
+    busca.FldFind = 1;
     QApplication::restoreOverrideCursor();
-    dialogo.exec();
-    dialogo.Unload();
-    const int clave = dialogo.CodigoSalida.toInt();
+    const int clave = Localizar::Elige(this, busca).toInt();
     if (clave <= 0) return;
     RtxtBox1[4]->setText(QString::number(clave));
     CajaEditada(4);

@@ -306,22 +306,12 @@ void frmcatproducto::Busca(int f)
 
 int frmcatproducto::Localiza(const LocalizarCampos& campos)
 {
-    Localizar dialogo(this);
-    static_cast<LocalizarCampos&>(dialogo) = campos;
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    return dialogo.CodigoSalida.toInt();
+    return Localizar::Elige(this, campos).toInt();
 }
 
 QString frmcatproducto::LocalizaProducto()
 {
-    LocalizarProd dialogo(this);
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    dialogo.FldFind = 0;
-    return dialogo.CodigoSalida.toString();
+    return LocalizarProd::Elige(this);
 }
 
 OpcionesCatalogoProductos frmcatproducto::Opciones() const

@@ -105,20 +105,17 @@ void frmCatTipoEntradaSalida::BuscaTipo(QChar tipo)
 {
     const bool entrada = tipo == u'E';
     sText* caja = entrada ? RTxtENTRADAS : rtxtSALIDAS;
-    Localizar dialogo(this);
-    dialogo.FldEnca =
+    LocalizarCampos busca;
+    busca.FldEnca =
         entrada ? QStringLiteral("Catálogo de Tipos de ENTRADAS") : QStringLiteral("Catálogo de Tipos de SALIDAS");
-    dialogo.DabaseName = QStringLiteral("INV_TipoEntradaSalida");
-    dialogo.FldName = QStringLiteral("TES_Descripcion");
-    dialogo.FldCve = QStringLiteral("TES_Clave");
-    dialogo.FldCveMaxLen = 3;
-    dialogo.TipoFldCve = 1;
-    dialogo.FldFiltro = entrada ? QStringLiteral("TES_Tipo = 'E'") : QStringLiteral("TES_Tipo = 'S'");
-    dialogo.FldFind = 1;
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    const QString codigo = dialogo.CodigoSalida.toString().trimmed();
+    busca.DabaseName = QStringLiteral("INV_TipoEntradaSalida");
+    busca.FldName = QStringLiteral("TES_Descripcion");
+    busca.FldCve = QStringLiteral("TES_Clave");
+    busca.FldCveMaxLen = 3;
+    busca.TipoFldCve = 1;
+    busca.FldFiltro = entrada ? QStringLiteral("TES_Tipo = 'E'") : QStringLiteral("TES_Tipo = 'S'");
+    busca.FldFind = 1;
+    const QString codigo = Localizar::Elige(this, busca);
     if (codigo.toLongLong() > 0)
         caja->setText(caja->text().trimmed().isEmpty() ? codigo : caja->text() + u',' + codigo);
     caja->setFocus(Qt::OtherFocusReason);

@@ -734,22 +734,12 @@ bool frmPRODUCTO::eventFilter(QObject* objeto, QEvent* e)
 
 QString frmPRODUCTO::EligeProducto()
 {
-    Localizar dialogo(this);
-    static_cast<LocalizarCampos&>(dialogo) = BusquedaProducto();
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    return dialogo.CodigoSalida.toString();
+    return Localizar::Elige(this, BusquedaProducto());
 }
 
 QString frmPRODUCTO::EligeCuenta()
 {
-    Localizar dialogo(this);
-    static_cast<LocalizarCampos&>(dialogo) = BusquedaCuentas(15);
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    return dialogo.CodigoSalida.toString();
+    return Localizar::Elige(this, BusquedaCuentas(15));
 }
 
 void frmPRODUCTO::LocalizaProducto()

@@ -148,14 +148,10 @@ ImpresionCatalogo::Resultado VentanaImpresionCatalogo::ImprimeCatalogo()
 
 void VentanaImpresionCatalogo::BuscaClave()
 {
-    Localizar dialogo(this);
-    static_cast<LocalizarCampos&>(dialogo) = impresion_.definicion().busqueda;
-    dialogo.FldSCve.clear();
-    dialogo.FldFind = 1;
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    const QString codigo = dialogo.CodigoSalida.toString().trimmed();
+    LocalizarCampos busca = impresion_.definicion().busqueda;
+    busca.FldSCve.clear();
+    busca.FldFind = 1;
+    const QString codigo = Localizar::Elige(this, busca);
     if (codigo.toLongLong() > 0) AgregaClave(codigo);
     RtxtClaves->setFocus(Qt::OtherFocusReason);
     RtxtClaves->end(false);

@@ -708,12 +708,7 @@ void CapInvFisico::buscaAlmacen()
 
 void CapInvFisico::buscaProducto()
 {
-    Localizar dialogo(this);
-    static_cast<LocalizarCampos&>(dialogo) = BusquedaProducto();
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    const QString elegido = dialogo.CodigoSalida.toString().trimmed();
+    const QString elegido = Localizar::Elige(this, BusquedaProducto());
     if (elegido.isEmpty() || elegido == u"0") return;
     ValidaProducto(FG->Row(), elegido);
 }

@@ -272,13 +272,7 @@ void ConsultaINV::busca()
 {
     LimpiaPantalla();
     saltaSalida_ = true;
-    Localizar dialogo(this);
-    static_cast<LocalizarCampos&>(dialogo) = BusquedaProducto();
-    dialogo.FldTxtBUS = rtxtbox1->text();
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    const QString codigo = dialogo.CodigoSalida.toString().trimmed();
+    const QString codigo = Localizar::Elige(this, BusquedaProducto(), rtxtbox1->text());
     saltaSalida_ = false;
     if (codigo.isEmpty() || codigo == u"0") {
         MenuModulo::PonFoco(rtxtbox1, true);

@@ -309,12 +309,7 @@ void VentanaListado::Busca(Busqueda busqueda, int caja)
         return;
     }
     k.FldFind = 1;
-    talvero::Localizar dialogo(this);
-    static_cast<LocalizarCampos&>(dialogo) = k;
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    const QString elegido = dialogo.CodigoSalida.toString().trimmed();
+    const QString elegido = talvero::Localizar::Elige(this, k);
     if (elegido.isEmpty() || elegido == QLatin1String("0")) return;
     QLineEdit* c = sText1.value(caja);
     if (!c) return;

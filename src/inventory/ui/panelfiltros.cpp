@@ -382,36 +382,32 @@ void PanelFiltros::Busca(int caja)
     default:
         return;
     }
-    Localizar dialogo(window());
-    dialogo.FldEnca = k.encabezado;
-    dialogo.DabaseName = k.tabla;
-    dialogo.FldCve = k.clave;
-    dialogo.FldName = k.descripcion;
-    dialogo.FldCveMaxLen = k.largo;
-    dialogo.TipoFldCve = caja == 3 ? (Parametros.EMP_TipoCodigoProducto ? 1 : 0) : 1;
+    LocalizarCampos busca;
+    busca.FldEnca = k.encabezado;
+    busca.DabaseName = k.tabla;
+    busca.FldCve = k.clave;
+    busca.FldName = k.descripcion;
+    busca.FldCveMaxLen = k.largo;
+    busca.TipoFldCve = caja == 3 ? (Parametros.EMP_TipoCodigoProducto ? 1 : 0) : 1;
     if (caja == 2) {
-        dialogo.FldFiltro = QStringLiteral("EMP_Clave = ?");
-        dialogo.FldFiltroValores = {gEmpClave};
+        busca.FldFiltro = QStringLiteral("EMP_Clave = ?");
+        busca.FldFiltroValores = {gEmpClave};
     }
     // A sub-level lists the children of the keys its parent boxes lead with.
-    dialogo.FldFind = k.niveles;
+    busca.FldFind = k.niveles;
     if (k.niveles >= 2) {
-        dialogo.FldSCve = QStringLiteral("LIN_Clave");
-        dialogo.FldSVal = numeroInicial(sText1[15]);
+        busca.FldSCve = QStringLiteral("LIN_Clave");
+        busca.FldSVal = numeroInicial(sText1[15]);
     }
     if (k.niveles >= 3) {
-        dialogo.FldSSCve = QStringLiteral("SLI_Clave");
-        dialogo.FldSSVal = numeroInicial(sText1[17]);
+        busca.FldSSCve = QStringLiteral("SLI_Clave");
+        busca.FldSSVal = numeroInicial(sText1[17]);
     }
     if (k.niveles >= 4) {
-        dialogo.FldSSSCve = QStringLiteral("SSL_Clave");
-        dialogo.FldSSSVal = numeroInicial(sText1[18]);
+        busca.FldSSSCve = QStringLiteral("SSL_Clave");
+        busca.FldSSSVal = numeroInicial(sText1[18]);
     }
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    dialogo.FldFind = 0;
-    const QString elegida = dialogo.CodigoSalida.toString().trimmed();
+    const QString elegida = Localizar::Elige(window(), busca);
     const bool numerica = caja != 3 || Parametros.EMP_TipoCodigoProducto;
     if (elegida.isEmpty() || (numerica && elegida.toLongLong() <= 0) || elegida == u"0") return;
     QLineEdit* e = sText1[size_t(caja)];

@@ -215,10 +215,7 @@ bool BuscaClave(QWidget* padre, const QString& encabezado, const QString& tabla,
     dialogo.FldCveMaxLen = 4;
     dialogo.FldFind = 0;
     dialogo.TipoFldCve = 1;
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    const qint32 elegida = dialogo.CodigoSalida.toInt();
+    const qint32 elegida = dialogo.EligeCodigo().toInt();
     if (elegida <= 0) return false;
     clave = elegida;
     descripcion = dialogo.Descripcion;

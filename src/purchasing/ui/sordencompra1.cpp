@@ -290,12 +290,9 @@ void SOrdenCOMPRA1::busca(const QString& encabezado, const QString& tabla, const
         d.FldSSVal = MenuModulo::ValLargo(padres.at(1).second->text());
     }
     d.TipoFldCve = 1;
-    d.CodigoSalida = 0;
-    d.exec();
-    d.Unload();
-    d.FldFind = 0;
-    if (MenuModulo::NzLargo(d.CodigoSalida) > 0) {
-        cajaClave->setText(d.CodigoSalida.toString().trimmed());
+    const QString elegida = d.EligeCodigo();
+    if (MenuModulo::ValLargo(elegida) > 0) {
+        cajaClave->setText(elegida);
         cajaNombre->setText(d.Descripcion);
         for (sText* t : inferiores)
             t->clear();

@@ -600,13 +600,8 @@ void VentanaReporteCompras::preparaProductos(QWidget* padre, QGridLayout* rejill
 
 void VentanaReporteCompras::buscaProducto(sText* caja)
 {
-    LocalizarProd dialogo(this);
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    dialogo.FldFind = 0;
-    QString codigo = dialogo.CodigoSalida.toString().trimmed();
-    if (codigo.isEmpty() || codigo == QStringLiteral("0")) return;
+    QString codigo = LocalizarProd::Elige(this);
+    if (codigo.isEmpty()) return;
     int modo = 0;
     GLOBALES::ValidaCodigoNiveles(codigo, modo);
     caja->setText(codigo);
