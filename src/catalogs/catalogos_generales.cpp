@@ -48,12 +48,8 @@ ParametroCatalogo constante(const char* nombre, const QVariant& valor)
 LocalizarCampos busqueda(const QString& encabezado, const char* tabla, const char* descripcion, const char* clave,
                          int largo)
 {
-    LocalizarCampos b;
-    b.FldEnca = encabezado;
-    b.DabaseName = QString::fromLatin1(tabla);
-    b.FldName = QString::fromLatin1(descripcion);
-    b.FldCve = QString::fromLatin1(clave);
-    b.FldCveMaxLen = largo;
+    LocalizarCampos b = CamposBusqueda(encabezado, QString::fromLatin1(tabla), QString::fromLatin1(clave),
+                                       QString::fromLatin1(descripcion), largo);
     b.TipoFldCve = 1;
     return b;
 }

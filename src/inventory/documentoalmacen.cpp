@@ -138,12 +138,7 @@ QString DocumentoAlmacen::restriccionDestino() const
 void DocumentoAlmacen::buscaEnCatalogo(int i)
 {
     const CatalogoCaja k = catalogoDe(i, EsEntrada());
-    LocalizarCampos campos;
-    campos.FldEnca = k.encabezado;
-    campos.DabaseName = k.tabla;
-    campos.FldCve = k.clave;
-    campos.FldName = k.descripcion;
-    campos.FldCveMaxLen = 3;
+    LocalizarCampos campos = CamposBusqueda(k.encabezado, k.tabla, k.clave, k.descripcion, 3);
     campos.FldFind = 1;
     const rqa::RestriccionCaja r = restriccionDe(i);
     campos.FldFiltro = r.texto;

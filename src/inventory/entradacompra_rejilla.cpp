@@ -522,12 +522,8 @@ void EntradaCompra::BuscaAlmacen(bool conTexto)
 {
     const int r = RenglonActual();
     if (r < 0) return;
-    LocalizarCampos l;
-    l.FldEnca = QStringLiteral("Catálogo de ALMACENES");
-    l.DabaseName = QStringLiteral("INV_Almacen");
-    l.FldName = QStringLiteral("ALM_Nombre");
-    l.FldCve = QStringLiteral("ALM_Clave");
-    l.FldCveMaxLen = 2;
+    LocalizarCampos l = CamposBusqueda(QStringLiteral("Catálogo de ALMACENES"), QStringLiteral("INV_Almacen"),
+                                       QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"), 2);
     l.FldFind = 1;
     l.FldFiltro = QStringLiteral("EMP_Clave = ?");
     l.FldFiltroValores = {gEmpClave};

@@ -261,13 +261,11 @@ LocalizarCampos BusquedaCuenta(int nivel, const QStringList& arriba)
     for (int i = 1; i < nivel; ++i)
         posicion += gNivelesCuenta.at(i - 1) + 1;
     const int ancho = gNivelesCuenta.at(nivel - 1);
+    campos =
+        CamposBusqueda(QStringLiteral("Catálogo de CUENTAS"), QStringLiteral("CUENTAS"),
+                       QStringLiteral("SUBSTR(CCTAS, %1, %2)").arg(posicion).arg(ancho), QStringLiteral("CNOM"), ancho);
     campos.BDConta = 1;
     campos.TipoBD = Parametros.EMP_DBaseContableCta.startsWith(u'1') ? 1 : 0;
-    campos.DabaseName = QStringLiteral("CUENTAS");
-    campos.FldCve = QStringLiteral("SUBSTR(CCTAS, %1, %2)").arg(posicion).arg(ancho);
-    campos.FldName = QStringLiteral("CNOM");
-    campos.FldEnca = QStringLiteral("Catálogo de CUENTAS");
-    campos.FldCveMaxLen = ancho;
     campos.TipoFldCve = 0;
     campos.FldFiltro = QStringLiteral("NIVEL = ?");
     campos.FldFiltroValores = {nivel};

@@ -1214,12 +1214,8 @@ void frmActivo::AbreBusqueda()
 // The lookups of the register's live assets, by key or by inventory number.
 LocalizarCampos frmActivo::camposInventarios(const QString& clave, int largo)
 {
-    LocalizarCampos c;
-    c.FldEnca = QStringLiteral("INVENTARIOS");
-    c.DabaseName = QStringLiteral("INV_Activo");
-    c.FldCve = clave;
-    c.FldName = QStringLiteral("ACT_Descripcion");
-    c.FldCveMaxLen = largo;
+    LocalizarCampos c = CamposBusqueda(QStringLiteral("INVENTARIOS"), QStringLiteral("INV_Activo"), clave,
+                                       QStringLiteral("ACT_Descripcion"), largo);
     c.FldFiltro = QStringLiteral("ACT_Eliminado = 0 ");
     c.OrderBy = clave + QStringLiteral(" ASC");
     c.TipoFldCve = clave == QStringLiteral("ACT_Clave") ? 1 : 2;

@@ -281,12 +281,8 @@ void CatProveedor::CajaEditada(int i)
 void CatProveedor::BuscaEstado()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    LocalizarCampos busca;
-    busca.FldEnca = QStringLiteral("ENTIDAD FEDERATIVA");
-    busca.DabaseName = QStringLiteral("GEN_Estado");
-    busca.FldName = QStringLiteral("ESA_Descripcion");
-    busca.FldCve = QStringLiteral("ESA_Clave");
-    busca.FldCveMaxLen = 10;
+    LocalizarCampos busca = CamposBusqueda(QStringLiteral("ENTIDAD FEDERATIVA"), QStringLiteral("GEN_Estado"),
+                                           QStringLiteral("ESA_Clave"), QStringLiteral("ESA_Descripcion"), 10);
     busca.OrderBy = QStringLiteral("ESA_DEscripcion ASC");
     busca.TipoFldCve = 1;
     busca.FldFind = 1;

@@ -285,12 +285,9 @@ void frmcatproducto::Busca(int f)
     }
     const Filtro& d = kFiltros[f];
     if (!*d.tabla) return;
-    LocalizarCampos campos;
-    campos.FldEnca = f == kRUT ? QStringLiteral("Catálogo de ") + Parametros.EMP_NomLinea : u8(d.encabezado);
-    campos.DabaseName = u8(d.tabla);
-    campos.FldName = u8(d.descripcion);
-    campos.FldCve = u8(d.clave);
-    campos.FldCveMaxLen = 5;
+    LocalizarCampos campos =
+        CamposBusqueda(f == kRUT ? QStringLiteral("Catálogo de ") + Parametros.EMP_NomLinea : u8(d.encabezado),
+                       u8(d.tabla), u8(d.clave), u8(d.descripcion), 5);
     campos.FldFind = 1;
     campos.TipoFldCve = 1;
     if (f > kRUT && f <= ImpresionProductos::SSSLinea) {

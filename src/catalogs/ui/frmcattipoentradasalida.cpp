@@ -105,13 +105,9 @@ void frmCatTipoEntradaSalida::BuscaTipo(QChar tipo)
 {
     const bool entrada = tipo == u'E';
     sText* caja = entrada ? RTxtENTRADAS : rtxtSALIDAS;
-    LocalizarCampos busca;
-    busca.FldEnca =
-        entrada ? QStringLiteral("Catálogo de Tipos de ENTRADAS") : QStringLiteral("Catálogo de Tipos de SALIDAS");
-    busca.DabaseName = QStringLiteral("INV_TipoEntradaSalida");
-    busca.FldName = QStringLiteral("TES_Descripcion");
-    busca.FldCve = QStringLiteral("TES_Clave");
-    busca.FldCveMaxLen = 3;
+    LocalizarCampos busca = CamposBusqueda(
+        entrada ? QStringLiteral("Catálogo de Tipos de ENTRADAS") : QStringLiteral("Catálogo de Tipos de SALIDAS"),
+        QStringLiteral("INV_TipoEntradaSalida"), QStringLiteral("TES_Clave"), QStringLiteral("TES_Descripcion"), 3);
     busca.TipoFldCve = 1;
     busca.FldFiltro = entrada ? QStringLiteral("TES_Tipo = 'E'") : QStringLiteral("TES_Tipo = 'S'");
     busca.FldFind = 1;

@@ -583,12 +583,8 @@ bool MantProveedores::eventFilter(QObject* watched, QEvent* event)
 
 void MantProveedores::BuscaProveedor()
 {
-    LocalizarCampos busca;
-    busca.FldEnca = QStringLiteral("Catálogo de PROVEEDORES");
-    busca.DabaseName = QStringLiteral("GEN_Proveedor");
-    busca.FldName = QStringLiteral("PRO_Nombre");
-    busca.FldCve = QStringLiteral("PRO_Clave");
-    busca.FldCveMaxLen = 5;
+    LocalizarCampos busca = CamposBusqueda(QStringLiteral("Catálogo de PROVEEDORES"), QStringLiteral("GEN_Proveedor"),
+                                           QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), 5);
     busca.FldFind = 1;
     busca.TipoFldCve = 1;
     const int clave = Localizar::Elige(this, busca).toInt();

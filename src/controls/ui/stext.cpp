@@ -169,12 +169,9 @@ bool sText::aceptaCaracter(QChar c) const
 
 void sText::abreBusqueda()
 {
-    LocalizarCampos busca;
-    busca.FldEnca = encabezadoBusqueda_.isEmpty() ? catalogo_->tabla : encabezadoBusqueda_;
-    busca.DabaseName = catalogo_->tabla;
-    busca.FldCve = catalogo_->clave;
-    busca.FldName = catalogo_->descripcion;
-    busca.FldCveMaxLen = catalogo_->largoClave;
+    LocalizarCampos busca =
+        CamposBusqueda(encabezadoBusqueda_.isEmpty() ? catalogo_->tabla : encabezadoBusqueda_, catalogo_->tabla,
+                       catalogo_->clave, catalogo_->descripcion, catalogo_->largoClave);
     busca.FldFind = 1;
     busca.TipoFldCve = catalogo_->claveNumerica ? 1 : 0;
     // The filter's values travel bound beside its text, as the box's own key check binds them.

@@ -7,25 +7,29 @@
 
 namespace talvero {
 
-LocalizarCampos BusquedaProducto()
+LocalizarCampos CamposBusqueda(const QString& encabezado, const QString& tabla, const QString& clave,
+                               const QString& nombre, int largoClave)
 {
     LocalizarCampos campos;
-    campos.FldEnca = QStringLiteral("Catálogo de PRODUCTOS");
-    campos.DabaseName = QStringLiteral("GEN_Producto");
-    campos.FldCve = QStringLiteral("PRD_Codigo");
-    campos.FldName = QStringLiteral("PRD_Descripcion");
-    campos.FldCveMaxLen = int(Parametros.EMP_SegmentoProducto.size());
+    campos.FldEnca = encabezado;
+    campos.DabaseName = tabla;
+    campos.FldCve = clave;
+    campos.FldName = nombre;
+    campos.FldCveMaxLen = largoClave;
     return campos;
+}
+
+LocalizarCampos BusquedaProducto()
+{
+    return CamposBusqueda(QStringLiteral("Catálogo de PRODUCTOS"), QStringLiteral("GEN_Producto"),
+                          QStringLiteral("PRD_Codigo"), QStringLiteral("PRD_Descripcion"),
+                          int(Parametros.EMP_SegmentoProducto.size()));
 }
 
 LocalizarCampos BusquedaCuentas(int largoClave)
 {
-    LocalizarCampos campos;
-    campos.FldEnca = QStringLiteral("Catálogo de CUENTAS");
-    campos.DabaseName = QStringLiteral("CUENTAS");
-    campos.FldName = QStringLiteral("CNOM");
-    campos.FldCve = QStringLiteral("CCTAS");
-    campos.FldCveMaxLen = largoClave;
+    LocalizarCampos campos = CamposBusqueda(QStringLiteral("Catálogo de CUENTAS"), QStringLiteral("CUENTAS"),
+                                            QStringLiteral("CCTAS"), QStringLiteral("CNOM"), largoClave);
     campos.BDConta = 1;
     campos.TipoBD = Parametros.EMP_DBaseContableCta.startsWith(u'1') ? 1 : 0;
     return campos;

@@ -263,12 +263,7 @@ void VentanaListado::Busca(Busqueda busqueda, int caja)
 {
     auto campos = [](const QString& encabezado, const QString& tabla, const QString& clave, const QString& nombre,
                      int largo, const QString& filtro = {}) {
-        LocalizarCampos k;
-        k.FldEnca = encabezado;
-        k.DabaseName = tabla;
-        k.FldCve = clave;
-        k.FldName = nombre;
-        k.FldCveMaxLen = largo;
+        LocalizarCampos k = CamposBusqueda(encabezado, tabla, clave, nombre, largo);
         k.FldFiltro = filtro;
         return k;
     };

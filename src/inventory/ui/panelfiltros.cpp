@@ -382,12 +382,7 @@ void PanelFiltros::Busca(int caja)
     default:
         return;
     }
-    LocalizarCampos busca;
-    busca.FldEnca = k.encabezado;
-    busca.DabaseName = k.tabla;
-    busca.FldCve = k.clave;
-    busca.FldName = k.descripcion;
-    busca.FldCveMaxLen = k.largo;
+    LocalizarCampos busca = CamposBusqueda(k.encabezado, k.tabla, k.clave, k.descripcion, k.largo);
     busca.TipoFldCve = caja == 3 ? (Parametros.EMP_TipoCodigoProducto ? 1 : 0) : 1;
     if (caja == 2) {
         busca.FldFiltro = QStringLiteral("EMP_Clave = ?");

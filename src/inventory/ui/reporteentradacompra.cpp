@@ -152,12 +152,7 @@ bool ReporteEntradaCompra::eventFilter(QObject* objeto, QEvent* evento)
 QString ReporteEntradaCompra::localiza(const QString& encabezado, const QString& tabla, const QString& clave,
                                        const QString& nombre, int largo, const QString& texto)
 {
-    LocalizarCampos busca;
-    busca.FldEnca = encabezado;
-    busca.DabaseName = tabla;
-    busca.FldCve = clave;
-    busca.FldName = nombre;
-    busca.FldCveMaxLen = largo;
+    LocalizarCampos busca = CamposBusqueda(encabezado, tabla, clave, nombre, largo);
     // The box's last item is what the user was typing: the search starts from it.
     return Localizar::Elige(this, busca, texto.section(u',', -1).trimmed());
 }

@@ -208,11 +208,7 @@ bool BuscaClave(QWidget* padre, const QString& encabezado, const QString& tabla,
                 const QString& campoNombre, qint32& clave, QString& descripcion)
 {
     Localizar dialogo(padre);
-    dialogo.FldEnca = encabezado;
-    dialogo.DabaseName = tabla;
-    dialogo.FldCve = campoClave;
-    dialogo.FldName = campoNombre;
-    dialogo.FldCveMaxLen = 4;
+    static_cast<LocalizarCampos&>(dialogo) = CamposBusqueda(encabezado, tabla, campoClave, campoNombre, 4);
     dialogo.FldFind = 0;
     dialogo.TipoFldCve = 1;
     const qint32 elegida = dialogo.EligeCodigo().toInt();

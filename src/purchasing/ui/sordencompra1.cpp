@@ -274,11 +274,7 @@ void SOrdenCOMPRA1::busca(const QString& encabezado, const QString& tabla, const
                           sText* cajaNombre, const QList<sText*>& inferiores)
 {
     Localizar d(this);
-    d.FldEnca = encabezado;
-    d.DabaseName = tabla;
-    d.FldName = descripcion;
-    d.FldCve = clave;
-    d.FldCveMaxLen = 4;
+    static_cast<LocalizarCampos&>(d) = CamposBusqueda(encabezado, tabla, clave, descripcion, 4);
     // The parent keys typed travel bound, as the dialog's parent levels.
     d.FldFind = int(padres.size()) + 1;
     if (padres.size() > 0) {
