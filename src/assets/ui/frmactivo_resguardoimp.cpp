@@ -1,6 +1,7 @@
 // frmActivo_ResguardoImp: the window "Impresión de Resguardos" (menu Act52).
 #include "assets/ui/frmactivo_resguardoimp.h"
 
+#include "controls/ui/filabotones.h"
 #include "assets/ui/controles_consulta.h"
 #include "assets/ui/resguardo_controles.h"
 #include "controls/statushint.h"
@@ -137,10 +138,7 @@ frmActivo_ResguardoImp::frmActivo_ResguardoImp(QWidget* parent) : QWidget(parent
     opciones->addSpacing(20);
     opciones->addWidget(elaboro);
     opciones->addWidget(txtElaboro, 1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btnImprimir);
-    botones->addWidget(btnSalir);
+    auto* botones = FilaBotones({btnImprimir, btnSalir});
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(datos);
     todo->addWidget(FGActivos, 2);

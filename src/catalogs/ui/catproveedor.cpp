@@ -1,6 +1,7 @@
 // CatProveedor: the window "Catálogo de Proveedores" (menu MantProv2).
 #include "catalogs/ui/catproveedor.h"
 
+#include "controls/ui/filabotones.h"
 #include "catalogs/ui/ventanaimpresioncatalogo.h"
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
@@ -184,10 +185,7 @@ CatProveedor::CatProveedor(QWidget* parent) : QWidget(parent)
     opciones->addWidget(clases);
     opciones->addWidget(orden);
     opciones->addWidget(formato);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(Imprimir);
-    botones->addWidget(SALIR);
+    auto* botones = FilaBotones({Imprimir, SALIR});
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(ayuda);
     todo->addLayout(filtros);

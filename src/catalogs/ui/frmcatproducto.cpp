@@ -1,6 +1,7 @@
 // frmcatproducto: the window "Catálogo de Productos" (menu Productos2).
 #include "catalogs/ui/frmcatproducto.h"
 
+#include "controls/ui/filabotones.h"
 #include "catalogs/ui/ventanaimpresioncatalogo.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
@@ -202,10 +203,7 @@ frmcatproducto::frmcatproducto(QWidget* parent) : QWidget(parent)
     derecha->addWidget(datos);
     derecha->addWidget(agrupar);
     derecha->addStretch();
-    auto* botonesFila = new QHBoxLayout;
-    botonesFila->addStretch();
-    botonesFila->addWidget(Imprimir);
-    botonesFila->addWidget(SALIR);
+    auto* botonesFila = FilaBotones({Imprimir, SALIR});
     derecha->addLayout(botonesFila);
     auto* todo = new QHBoxLayout(this);
     todo->addLayout(izquierda, 3);

@@ -1,5 +1,6 @@
 #include "catalogs/ui/frmcattipoentradasalida.h"
 
+#include "controls/ui/filabotones.h"
 #include "catalogs/ui/ventanaimpresioncatalogo.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
@@ -71,10 +72,7 @@ frmCatTipoEntradaSalida::frmCatTipoEntradaSalida(QWidget* parent) : QWidget(pare
     std::tie(IMPRIMIR, SALIR) = BotonesImpresion(this, QStringLiteral("IMPRIMIR"), QStringLiteral("SALIR"));
     connect(IMPRIMIR, &chameleonButton::Click, this, [this] { Imprime(); });
     connect(SALIR, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(IMPRIMIR);
-    botones->addWidget(SALIR);
+    auto* botones = FilaBotones({IMPRIMIR, SALIR});
 
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(sFrame1);

@@ -1,5 +1,6 @@
 #include "catalogs/ui/ventanaimpresioncatalogo.h"
 
+#include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
@@ -109,10 +110,7 @@ VentanaImpresionCatalogo::VentanaImpresionCatalogo(DefinicionImpresion definicio
             });
     }
     zonaExtra = new QVBoxLayout;
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(Imprimir);
-    botones->addWidget(Salir);
+    auto* botones = FilaBotones({Imprimir, Salir});
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(marcoOrden);
     todo->addLayout(claves);

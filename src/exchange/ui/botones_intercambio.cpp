@@ -2,8 +2,6 @@
 
 #include "controls/ui/chameleonbutton.h"
 
-#include <QHBoxLayout>
-
 namespace talvero {
 
 void BotonesProcesarSalir(QWidget* ventana, chameleonButton*& procesar, chameleonButton*& salir)
@@ -15,15 +13,6 @@ void BotonesProcesarSalir(QWidget* ventana, chameleonButton*& procesar, chameleo
     salir->setObjectName(QStringLiteral("btnSALIR"));
     for (chameleonButton* b : {procesar, salir})
         b->setMinimumWidth(96);
-}
-
-QHBoxLayout* PieProcesarSalir(QWidget* procesar, QWidget* salir)
-{
-    auto* l = new QHBoxLayout;
-    l->addStretch();
-    l->addWidget(procesar);
-    l->addWidget(salir);
-    return l;
 }
 
 } // namespace talvero

@@ -1,6 +1,7 @@
 #include "exchange/ui/frmintercambiodatos.h"
 
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/filabotones.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "exchange/ui/botones_intercambio.h"
@@ -82,7 +83,7 @@ frmIntercambioDatos::frmIntercambioDatos(intercambio::Ventana ventana, QWidget* 
     raiz->addWidget(Frame1);
     raiz->addWidget(lblProceso);
     raiz->addWidget(PBMenu);
-    raiz->addLayout(PieProcesarSalir(btnPROCESAR, btnSALIR));
+    raiz->addLayout(FilaBotones({btnPROCESAR, btnSALIR}));
     setTabOrder(txtArchivo, cmdExaminar);
     setTabOrder(cmdExaminar, btnPROCESAR);
     setTabOrder(btnPROCESAR, btnSALIR);

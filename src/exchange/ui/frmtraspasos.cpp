@@ -1,6 +1,7 @@
 #include "exchange/ui/frmtraspasos.h"
 
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/filabotones.h"
 #include "controls/ui/rmframe.h"
 #include "exchange/ui/botones_intercambio.h"
 #include "core/platform/ui.h"
@@ -100,7 +101,7 @@ frmTraspasoCatalogo::frmTraspasoCatalogo(traspasos::Traspaso traspaso, QWidget* 
     BotonesProcesarSalir(this, btnPROCESAR, btnSALIR);
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(marco);
-    raiz->addLayout(PieProcesarSalir(btnPROCESAR, btnSALIR));
+    raiz->addLayout(FilaBotones({btnPROCESAR, btnSALIR}));
     setMinimumWidth(440);
     connect(btnPROCESAR, &chameleonButton::Click, this, &frmTraspasoCatalogo::btnPROCESAR_Click);
     connect(btnSALIR, &chameleonButton::Click, this, &QDialog::close);
@@ -160,7 +161,7 @@ frmTraspasoProcedimiento::frmTraspasoProcedimiento(traspasos::Traspaso traspaso,
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(sFrame1);
     raiz->addWidget(chkEliminar);
-    raiz->addLayout(PieProcesarSalir(btnProcesar, btnSalir));
+    raiz->addLayout(FilaBotones({btnProcesar, btnSalir}));
     setTabOrder(txtRuta, btnBuscar);
     setTabOrder(btnBuscar, chkEliminar);
     setTabOrder(chkEliminar, btnProcesar);

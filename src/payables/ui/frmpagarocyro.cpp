@@ -1,6 +1,7 @@
 // frmPagarOCyRO: the window "Pagar ordenes de compra y recibos oficiales" (menu PAGAROCYRO).
 #include "payables/ui/frmpagarocyro.h"
 
+#include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/etiquetanombre.h"
 #include "controls/ui/stext.h"
@@ -86,10 +87,7 @@ frmPagarOCyRO::frmPagarOCyRO(QWidget* parent) : QWidget(parent)
     btnPROCESAR = BotonCompras(this, QStringLiteral("btnPROCESAR"), QStringLiteral("&Procesar"));
     btnCERRAR = BotonCompras(this, QStringLiteral("btnCERRAR"), QStringLiteral("&Cerrar"));
     sText::NoCausaValidacion(btnCERRAR);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btnPROCESAR);
-    botones->addWidget(btnCERRAR);
+    auto* botones = FilaBotones({btnPROCESAR, btnCERRAR});
 
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(filtros);

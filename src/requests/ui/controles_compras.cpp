@@ -1,5 +1,6 @@
 #include "requests/ui/controles_compras.h"
 
+#include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
@@ -100,10 +101,7 @@ BotonesReporte DisponeReporte(QWidget* ventana, FiltroSolicitudes* filtro, QWidg
     BotonesReporte b;
     b.imprimir = BotonCompras(ventana, QStringLiteral("btnIMPRIMIR"), QStringLiteral("&Imprimir"));
     b.salir = BotonCompras(ventana, QStringLiteral("btnSALIR"), QStringLiteral("&Salir"));
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(b.imprimir);
-    botones->addWidget(b.salir);
+    auto* botones = FilaBotones({b.imprimir, b.salir});
     auto* todo = new QVBoxLayout(ventana);
     todo->addWidget(filtro);
     if (propios) todo->addWidget(propios);
