@@ -236,10 +236,7 @@ void SGenSolCOT::Form_Activate()
 
 int SGenSolCOT::mensaje(const QString& texto, int estilo, const QString& titulo)
 {
-    mensajePropio();
-    const int respuesta = MsgBox(texto, estilo, titulo);
-    QTimer::singleShot(0, this, [this] { mensajePropio_ = false; });
-    return respuesta;
+    return ControlesCotizacion::ConMensajePropio(this, mensajePropio_, [&] { return MsgBox(texto, estilo, titulo); });
 }
 
 void SGenSolCOT::txtConsecutivo_GotFocus()
@@ -295,9 +292,8 @@ void SGenSolCOT::CargaSolicitud()
 {
     const int numero = folio();
     if (numero < 1) return;
-    mensajePropio();
-    const SC::Carga carga = SC::CargaSolicitud(numero, solicitud_);
-    QTimer::singleShot(0, this, [this] { mensajePropio_ = false; });
+    const SC::Carga carga = ControlesCotizacion::ConMensajePropio(
+        this, mensajePropio_, [&] { return SC::CargaSolicitud(numero, solicitud_); });
     btnEsCONTRATO->setEnabled(carga != SC::Carga::NoExiste);
     if (carga != SC::Carga::Cargada) {
         txtConsecutivo->setEnabled(true);

@@ -299,9 +299,8 @@ void SolCotizacion::construyeRejilla()
 
 int SolCotizacion::mensaje(const QString& texto, int estilo, const QString& titulo)
 {
-    mensajePropio_ = true;
-    const int respuesta = MsgBox(texto, estilo, titulo);
-    QTimer::singleShot(0, this, [this] { mensajePropio_ = false; });
+    const int respuesta =
+        ControlesCotizacion::ConMensajePropio(this, mensajePropio_, [&] { return MsgBox(texto, estilo, titulo); });
     return respuesta;
 }
 
@@ -334,9 +333,8 @@ void SolCotizacion::conectaLlaves()
             cancelar = true;
             return;
         }
-        mensajePropio_ = true;
-        cancelar = !ValidaConsecutivo(consecutivo);
-        QTimer::singleShot(0, this, [this] { mensajePropio_ = false; });
+        cancelar = !ControlesCotizacion::ConMensajePropio(this, mensajePropio_,
+                                                          [&] { return ValidaConsecutivo(consecutivo); });
         if (!cancelar) txtGRUPO->setEnabled(true);
     });
     connect(txtConsecutivo, &sText::LostFocus, this, [this] {
@@ -349,9 +347,9 @@ void SolCotizacion::conectaLlaves()
     });
     connect(txtGRUPO, &sText::Validar, this, [this](int, bool& cancelar) {
         if (barraEnUso_ || txtGRUPO->UltimaTecla() == vbKeyEscape) return;
-        mensajePropio_ = true;
-        cancelar = !ValidaGrupo(MenuModulo::NzLargo(txtConsecutivo->text()), MenuModulo::NzLargo(txtGRUPO->text()));
-        QTimer::singleShot(0, this, [this] { mensajePropio_ = false; });
+        cancelar = !ControlesCotizacion::ConMensajePropio(this, mensajePropio_, [&] {
+            return ValidaGrupo(MenuModulo::NzLargo(txtConsecutivo->text()), MenuModulo::NzLargo(txtGRUPO->text()));
+        });
         if (!cancelar) txtNUMERO->setEnabled(true);
     });
     connect(txtGRUPO, &sText::LostFocus, this, [this] {
@@ -359,9 +357,8 @@ void SolCotizacion::conectaLlaves()
     });
     connect(txtNUMERO, &sText::Validar, this, [this](int, bool& cancelar) {
         if (barraEnUso_ || txtNUMERO->UltimaTecla() == vbKeyEscape) return;
-        mensajePropio_ = true;
-        const Numero numero = ValidaNumero(llaveDeCajas());
-        QTimer::singleShot(0, this, [this] { mensajePropio_ = false; });
+        const Numero numero =
+            ControlesCotizacion::ConMensajePropio(this, mensajePropio_, [&] { return ValidaNumero(llaveDeCajas()); });
         if (numero == Numero::Cancelada) {
             LimpiaPantalla();
             enfoca(txtConsecutivo);
@@ -741,9 +738,8 @@ void SolCotizacion::conectaFormaPago()
 void SolCotizacion::AceptaFormaPago()
 {
     leeMarco();
-    mensajePropio_ = true;
-    const FocoFormaPago foco = marco_.Acepta();
-    QTimer::singleShot(0, this, [this] { mensajePropio_ = false; });
+    const FocoFormaPago foco =
+        ControlesCotizacion::ConMensajePropio(this, mensajePropio_, [&] { return marco_.Acepta(); });
     if (foco == FocoFormaPago::Observaciones) {
         fraFormaPago->hide();
         BtnBarra1->setUpGUARDAR(true);
@@ -919,9 +915,8 @@ bool SolCotizacion::Guardar()
     barraEnUso_ = false;
     leeEncabezado();
     leeMarco();
-    mensajePropio_ = true;
-    const std::optional<Fallo> fallo = ValidaCotizacion(respuesta_, marco_);
-    QTimer::singleShot(0, this, [this] { mensajePropio_ = false; });
+    const std::optional<Fallo> fallo = ControlesCotizacion::ConMensajePropio(
+        this, mensajePropio_, [&] { return ValidaCotizacion(respuesta_, marco_); });
     if (fallo) {
         switch (fallo->foco) {
         case Foco::Cantidad:
@@ -983,9 +978,8 @@ void SolCotizacion::Imprimir()
 
 void SolCotizacion::Contrato()
 {
-    mensajePropio_ = true;
-    const QList<std::pair<int, int>> llenadas = AplicaContrato(respuesta_);
-    QTimer::singleShot(0, this, [this] { mensajePropio_ = false; });
+    const QList<std::pair<int, int>> llenadas =
+        ControlesCotizacion::ConMensajePropio(this, mensajePropio_, [&] { return AplicaContrato(respuesta_); });
     if (llenadas.isEmpty()) return;
     for (int i = 0; i < renglonesCargados_; ++i)
         muestraRenglon(i);
