@@ -80,7 +80,8 @@ private:
     // The grid stands in the Tab chain only once it can be entered (a click on it still hears why
     // not): until then Tab goes from the header on to the buttons.
     void rejillaEnTab();
-    sText* caja(const QString& nombre, int largo, const QString& pista);
+    // A numeric key box of the header, narrow.
+    sText* cajaClave(const QString& nombre, int largo, const QString& pista);
 };
 
 } // namespace talvero
