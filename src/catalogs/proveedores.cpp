@@ -146,7 +146,7 @@ bool Proveedores::ValidaCaja(int i, int ultimaTecla)
             }
             // The key of the supplier shown, left as it is, reloads nothing: the clerk goes on
             // into its boxes.
-            if (NumeroClave() == claveMostrada && !pantalla.mensajeAlta) return true;
+            if (claveMostrada.EsLaMostrada(QString::number(NumeroClave())) && !pantalla.mensajeAlta) return true;
             botonPendiente = true;
             EjecutaProveedor(1);
             return true;
@@ -353,13 +353,13 @@ void Proveedores::MuestraProveedor(const db::Recordset& rs)
         pantalla.barra.btnDefault = 9;
         botonPendiente = false;
     }
-    claveMostrada = MenuModulo::ValLargo(pantalla.caja.at(Clave));
+    claveMostrada.Muestra(QString::number(NumeroClave()));
     pantalla.foco = PantallaProveedor::kBarra;
 }
 
 void Proveedores::LimpiaPantalla()
 {
-    claveMostrada = 0;
+    claveMostrada.Olvida();
     for (int i : kLimpias)
         pantalla.caja[i].clear();
     pantalla.label10.clear();
