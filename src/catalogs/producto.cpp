@@ -120,7 +120,9 @@ void Producto::Abre(bool cuentasListas)
     // Loading the product has run its steps: the first leave of a box reads it.
     silencio_ = false;
     barraConRaton_ = false;
-    foco = QStringLiteral("BtnBarra1");
+    // The window opens on the code of the last product: another code shows that one, Tab goes
+    // into the one shown, Esc closes the window.
+    foco = QStringLiteral("RtxtPRD_Codigo");
 }
 
 // ---- The data routine ------------------------------------------------------------------------------
@@ -223,6 +225,7 @@ void Producto::EjecutaProducto(int accion)
                     db::Transaccion transaccion(gCnn);
                     gCnn.callProcedure(QStringLiteral("GEN_SP_Producto"), valores);
                     transaccion.commit();
+                    codigoMostrado_.Muestra(formatea(pantalla.codigo));
                     registraBitacora(pantalla.mensajeAlta ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
                                      false);
                     pantalla.mensajeAlta = false;
@@ -303,6 +306,7 @@ void Producto::EjecutaProducto(int accion)
 void Producto::limpiaParaAlta()
 {
     PantallaProducto& p = pantalla;
+    codigoMostrado_.Olvida();
     p.activo = true;
     p.fechaAlta = hoy();
     p.descripcion.clear();
@@ -399,6 +403,7 @@ void Producto::muestraRenglon(const db::Recordset& rs, bool porCodigo)
     p.unidadVenta = texto(rs, "PRD_UnidadVenta");
     if (!rs.value(QStringLiteral("UnidadVenta")).isNull()) p.unidadVentaDescripcion = texto(rs, "UnidadVenta");
     p.codigo = texto(rs, "PRD_Codigo");
+    codigoMostrado_.Muestra(formatea(p.codigo));
     p.descripcion = texto(rs, "PRD_Descripcion");
     p.observaciones = texto(rs, "PRD_Observaciones");
     p.lblObservaciones = p.observaciones.size() > 75 ? p.observaciones : QString();

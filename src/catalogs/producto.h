@@ -11,6 +11,8 @@
 // leaves the product modified on the screen, so a move still asks to save it.
 #pragma once
 
+#include "catalogs/clavemostrada.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -189,7 +191,8 @@ private:
     bool declinado_ = false; // the last save stopped at the user's No to a change of code
     bool silencio_ = false;
     bool barraConRaton_ = false;
-    QString sublinea_; // the sub-line of the row last loaded
+    QString sublinea_;             // the sub-line of the row last loaded
+    ClaveMostrada codigoMostrado_; // the stored product shown
 };
 
 } // namespace talvero

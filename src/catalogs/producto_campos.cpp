@@ -128,6 +128,9 @@ void Producto::SaleDeCodigo()
         return;
     }
     if (!modoCambio_) {
+        // The code of the product shown, left as it is, reads nothing: the clerk goes on into its
+        // boxes with what was typed in them.
+        if (!pantalla.mensajeAlta && codigoMostrado_.EsLaMostrada(codigo)) return;
         pantalla.codigoOld = codigo;
         EjecutaProducto(1);
         if (!pantalla.mensajeAlta) {
@@ -525,7 +528,12 @@ void Producto::SaleDeFactor(bool conEsc)
 {
     if (conEsc) return;
     pantalla.opcionesHabilitadas = rGenerales::QuitaComas(pantalla.factor) > Decimal();
-    if (pantalla.opcionesHabilitadas) foco = QStringLiteral("rdoMultiplicar");
+    if (!pantalla.opcionesHabilitadas) return;
+    // The options are one stop of Tab, on the one chosen (the arrows move among them): the focus
+    // on another would leave the chosen one unreachable by Tab.
+    foco = pantalla.operacion == 1   ? QStringLiteral("rdoDividir")
+           : pantalla.operacion == 3 ? QStringLiteral("rdoNada")
+                                     : QStringLiteral("rdoMultiplicar");
 }
 
 bool Producto::ValidaMaxReoMin(int i)

@@ -107,13 +107,7 @@ struct Excepcion {
     Revision revision;
     const char* motivo;
 };
-constexpr const char* kBarraAlCargar =
-    "the record bar takes the focus when the window loads (browse state: Alta and the navigation keys), and the "
-    "record's boxes are entered from the bar";
 const Excepcion kExcepciones[] = {
-    {"frmPRODUCTO", Revision::Foco, kBarraAlCargar},
-    {"frmPRODUCTO", Revision::Tab, kBarraAlCargar},
-    {"frmPRODUCTO", Revision::Esc, kBarraAlCargar},
     {"CapInvFisico", Revision::Tab,
      "its grid is entered only once the folio, the date and the warehouse are typed: Tab stays in the header"},
     {"SCuadroCot", Revision::Tab,

@@ -212,6 +212,38 @@ TEST_F(VentanaProductoTest, ATypedCodeIsReadAndOneAIsNotFound)
     EXPECT_TRUE(ventana.BtnBarra1->viCANCELAR()); // the typing marked the product modified
 }
 
+// The window opens on the code of the last product. That code left as it is reads nothing: Tab
+// goes on into the product's boxes, and what was typed there stays when the clerk goes back
+// through the code.
+TEST_F(VentanaProductoTest, TheCodeLeftAsItIsGoesOnIntoTheProductShown)
+{
+    frmPRODUCTO ventana;
+    muestraActiva(ventana);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), ventana.RtxtPRD_Codigo);
+    const auto pulsa = [](Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), tecla, mod);
+        QApplication::processEvents();
+    };
+    // The code, the product or service option, the description.
+    pulsa(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ventana.OptProducto);
+    pulsa(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), ventana.RtxtPRD_Descripcion);
+    ventana.RtxtPRD_Descripcion->selectAll();
+    teclea(QStringLiteral("ENGRAPADORA ROJA"));
+    pulsa(Qt::Key_Backtab, Qt::ShiftModifier);
+    pulsa(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), ventana.RtxtPRD_Codigo);
+    pulsa(Qt::Key_Tab);
+    pulsa(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ventana.RtxtPRD_Descripcion);
+    EXPECT_EQ(ventana.RtxtPRD_Codigo->text(), QStringLiteral("000020"));
+    EXPECT_EQ(ventana.RtxtPRD_Descripcion->text(), QStringLiteral("ENGRAPADORA ROJA"));
+    EXPECT_TRUE(ventana.BtnBarra1->viCANCELAR()); // still modified: Guardar saves it
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+}
+
 TEST_F(VentanaProductoTest, TheReceiptHandsACodeOverToTheWindow)
 {
     Despachador::RegistraVentanasCatalogos();
