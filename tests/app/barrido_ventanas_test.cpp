@@ -108,8 +108,6 @@ struct Excepcion {
     const char* motivo;
 };
 const Excepcion kExcepciones[] = {
-    {"CapInvFisico", Revision::Tab,
-     "its grid is entered only once the folio, the date and the warehouse are typed: Tab stays in the header"},
     {"SCuadroCot", Revision::Tab,
      "the comparison is entered only once the request's folio is typed: Tab keeps the empty folio with a beep"},
     {"frmEntSolicPago", Revision::Tab,

@@ -353,6 +353,40 @@ TEST_F(Ventanas, LaRejillaDelConteoPideElAlmacen)
     EXPECT_EQ(QApplication::focusWidget(), w->txtAlmacen);
 }
 
+// Until its header is typed the grid, which would send the clerk back to the warehouse, is out
+// of Tab: from where the window opens Tab goes through the header on to the record bar, and
+// Shift+Tab comes back past the grid. With the warehouse typed, Tab from the header goes into
+// the grid.
+TEST_F(Ventanas, LaRejillaDelConteoEntraAlTabConSuEncabezado)
+{
+    auto* w = abre<CapInvFisico>(QStringLiteral("Invfisico2"), QStringLiteral("CapInvFisico"));
+    ASSERT_NE(w, nullptr);
+    asienta();
+    ASSERT_TRUE(w->txtAlmacen->text().isEmpty());
+    QStringList recorrido;
+    const auto pulsa = [&](Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        QTest::keyClick(foco, tecla, mod);
+        asienta();
+        recorrido << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    };
+    for (int i = 0; i < 6 && !w->BtnBarra1->isAncestorOf(QApplication::focusWidget()); ++i)
+        pulsa(Qt::Key_Tab);
+    EXPECT_TRUE(w->BtnBarra1->isAncestorOf(QApplication::focusWidget())) << recorrido.join(u'>').toStdString();
+    recorrido.clear();
+    for (int i = 0; i < 4 && QApplication::focusWidget() != w->txtAlmacen; ++i)
+        pulsa(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), w->txtAlmacen) << recorrido.join(u'>').toStdString();
+    EXPECT_FALSE(recorrido.contains(w->FG->objectName())) << recorrido.join(u'>').toStdString();
+
+    QTest::keyClicks(w->txtAlmacen, QStringLiteral("1"));
+    pulsa(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->txtObservaciones) << recorrido.join(u'>').toStdString();
+    pulsa(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->FG) << recorrido.join(u'>').toStdString();
+}
+
 } // namespace
 } // namespace talvero::test
 

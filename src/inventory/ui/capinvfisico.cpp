@@ -163,8 +163,12 @@ CapInvFisico::CapInvFisico(QWidget* parent) : VentanaInventario(parent), Documen
     connect(txtFolio, &QLineEdit::editingFinished, this, &CapInvFisico::SaleFolio);
     connect(txtAlmacen, &QLineEdit::editingFinished, this, [this] { SaleAlmacen(); });
     txtAlmacen->installEventFilter(this);
+    for (QLineEdit* e : {txtFolio, static_cast<QLineEdit*>(txtFecha), txtAlmacen})
+        connect(e, &QLineEdit::textChanged, this, &CapInvFisico::rejillaEnTab);
+    rejillaEnTab();
 
-    // Grid cells; the grid is entered with its header complete.
+    // Grid cells; the grid is entered with its header complete (a click on it before then hears
+    // why not).
     connect(FG, &FlexGrid::GotFocus, this, &CapInvFisico::ValidaCampos);
     connect(FG, &FlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
         if (soloLectura_ || col == Descripcion || col == Teorica || row > n_ + 1 ||
@@ -353,6 +357,7 @@ void CapInvFisico::BloqueaDocumento(const QString& estatus)
     lblActualizada->setVisible(estatus == u"A");
     lblBaja->setVisible(estatus == u"B");
     soloLectura_ = estatus == u"A" || estatus == u"B";
+    rejillaEnTab();
     if (!soloLectura_) return;
     FG->CancelaEdicion();
     habilitaCampos(false);
@@ -433,20 +438,28 @@ bool CapInvFisico::SaleAlmacen()
     return MenuModulo::ValidaAlmacenUsuario(qint16(MenuModulo::ValLargo(clave)));
 }
 
+QLineEdit* CapInvFisico::cajaQueEsperaLaRejilla() const
+{
+    if (soloLectura_) return nullptr;
+    if (MenuModulo::ValLargo(txtFolio->text().trimmed()) == 0) return txtFolio;
+    if (!txtFecha->Fecha().isValid()) return txtFecha;
+    if (txtAlmacen->text().trimmed().isEmpty()) return txtAlmacen;
+    return nullptr;
+}
+
+void CapInvFisico::rejillaEnTab()
+{
+    FG->setFocusPolicy(cajaQueEsperaLaRejilla() ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
 void CapInvFisico::ValidaCampos()
 {
     if (llenando_ || soloLectura_) return;
-    if (MenuModulo::ValLargo(txtFolio->text().trimmed()) == 0) {
-        MenuModulo::PonFoco(txtFolio, true);
-        return;
-    }
-    if (!txtFecha->Fecha().isValid()) {
-        MenuModulo::PonFoco(txtFecha, true);
-        return;
-    }
-    if (txtAlmacen->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Favor de especificar el ALMACEN, Verifique..."), vbCritical, QStringLiteral("ERROR"));
-        MenuModulo::PonFoco(txtAlmacen, true);
+    if (QLineEdit* caja = cajaQueEsperaLaRejilla()) {
+        if (caja == txtAlmacen)
+            MsgBox(QStringLiteral("Favor de especificar el ALMACEN, Verifique..."), vbCritical,
+                   QStringLiteral("ERROR"));
+        MenuModulo::PonFoco(caja, true);
         return;
     }
     if (modoPrimerDocumento_) {

@@ -85,6 +85,12 @@ private:
     void buscaAlmacen();
     void buscaProducto();
     void aseguraRenglones(int n);
+    // The header box the grid waits for (the folio, the date, the warehouse), or none once the
+    // lines can be typed or the count is read-only.
+    QLineEdit* cajaQueEsperaLaRejilla() const;
+    // The grid stands in the Tab chain only once it can be entered: until then Tab goes from
+    // the header on to the buttons.
+    void rejillaEnTab();
 
     int n_ = 0;
     bool soloLectura_ = false;
