@@ -5,6 +5,7 @@
 #include "inventory/entradacompra_escritura.h"
 
 #include "core/db/connection.h"
+#include "core/db/vigencia.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/ui.h"
 #include "core/sesion/parametros.h"
@@ -81,10 +82,8 @@ Cancelacion CancelaEntrada(db::Connection& cnn, int empresa, qint32 folio, QStri
             const std::optional<QString> estatus = BloqueaEntrada(cnn, empresa, folio);
             if (!estatus || *estatus == u"B") throw Rehusada{Cancelacion::YaCancelada};
             // Its invoices too: a payment marking one of them paid finishes first and is seen.
-            cnn.execute(
-                QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Estatus = CXP_Estatus WHERE EMP_Clave = ? AND "
-                               "CXP_Tipo = 1 AND CXP_Folio = ?"),
-                {empresa, folio});
+            db::Bloquea(cnn, QStringLiteral("CXP_DetalleFacturas"),
+                        QStringLiteral("EMP_Clave = ? AND CXP_Tipo = 1 AND CXP_Folio = ?"), {empresa, folio});
             if (const Cancelacion c = Impedimento(cnn, empresa, folio); c != Cancelacion::Cancelada) throw Rehusada{c};
             // What is cancelled is the receipt as stored.
             const std::optional<DatosEntrada> e = CargaEntrada(cnn, empresa, folio);

@@ -62,12 +62,11 @@ void ActualizaRestantesOrden(db::Connection& cnn, qint32 orden)
     // The order's row is held first: two workstations saving receipts of one order take turns,
     // and the later one counts the earlier one's committed lines (the figures below are
     // computed from what is read, then written whole).
-    cnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = ORDC_EstatusC WHERE SMSC_FolioORC = ?"),
-                {orden});
-    db::Recordset cab =
-        cnn.execute(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = ?"), {orden});
-    if (cab.eof()) return;
-    const QString estatusOrden = MenuModulo::NzTexto(cab.value(0));
+    const std::optional<QVariantList> cab =
+        db::RetieneFila(cnn, QStringLiteral("COM_OrdenCOMPRA"), {QStringLiteral("ORDC_EstatusC")},
+                        QStringLiteral("SMSC_FolioORC = ?"), {orden});
+    if (!cab) return;
+    const QString estatusOrden = MenuModulo::NzTexto(cab->at(0));
 
     // What the live receipts of the order delivered, per product, and the latest of them.
     struct Recibido {

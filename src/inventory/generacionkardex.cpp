@@ -5,6 +5,7 @@
 #include "core/db/cursor.h"
 #include "core/db/trozos.h"
 #include "core/db/transaccion.h"
+#include "core/db/vigencia.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
@@ -364,14 +365,11 @@ GeneracionKardex::Resultado GeneracionKardex::proceso()
     const bool uno = !producto.isEmpty();
 
     // Postings of these products wait for the rebuild to end.
-    if (uno) {
+    if (uno)
         BloqueaProductos(gCnn, {producto});
-    } else if (const QString bloqueo = gCnn.dialect().lockRows(
-                   QStringLiteral("INV_Existencias"),
-                   QStringLiteral("EMP_Clave = ? AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 0"));
-               !bloqueo.isEmpty()) {
-        gCnn.execute(bloqueo, {gEmpClave});
-    }
+    else
+        db::Bloquea(gCnn, QStringLiteral("INV_Existencias"),
+                    QStringLiteral("EMP_Clave = ? AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 0"), {gEmpClave});
 
     // The products to replay: those with kardex lines in the range and those with document lines.
     // Each part drops its repeats itself: a server then unites a thousand codes rather than every

@@ -4,6 +4,7 @@
 #include "core/db/connection.h"
 #include "core/db/procedures.h"
 #include "core/db/trozos.h"
+#include "core/db/vigencia.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
@@ -410,9 +411,7 @@ AjusteInventario::Resultado AjusteInventario::Procesar()
         TransaccionConReintento(gCnn, [&] {
             procesados = 0;
             // Holding the rows first: a second adjustment waits here and then finds them gone.
-            gCnn.execute(
-                QStringLiteral("UPDATE INV_InventarioFisico SET INF_ExiFisica = INF_ExiFisica WHERE EMP_Clave = ?"),
-                {gEmpClave});
+            db::Bloquea(gCnn, QStringLiteral("INV_InventarioFisico"), QStringLiteral("EMP_Clave = ?"), {gEmpClave});
             db::Recordset rs = gCnn.execute(
                 QStringLiteral(
                     "SELECT I.PRD_Codigo, I.ALM_Clave, I.INF_Fecha, I.CIF_ForClave, I.CIF_Folio, I.INF_ExiTeorica, "

@@ -1,6 +1,7 @@
 #include "inventory/movimientos_datos.h"
 
 #include "core/db/connection.h"
+#include "core/db/vigencia.h"
 #include "core/servicios/menumodulo.h"
 #include "inventory/existencias.h"
 #include "inventory/globales_recalculo.h"
@@ -256,9 +257,8 @@ std::optional<std::pair<QString, Decimal>> ExcedeRequisicion(db::Connection& cnn
                                                              qint32 requisicion, qint32 devolucion,
                                                              const QList<CantidadDevuelta>& lineas)
 {
-    cnn.execute(QStringLiteral("UPDATE INV_CuerpoRequisicion SET CRQ_Estatus = CRQ_Estatus WHERE EMP_Clave = ? AND "
-                               "FOR_Clave = ? AND CRQ_Folio = ?"),
-                {empresa, forClave, requisicion});
+    db::Bloquea(cnn, QStringLiteral("INV_CuerpoRequisicion"),
+                QStringLiteral("EMP_Clave = ? AND FOR_Clave = ? AND CRQ_Folio = ?"), {empresa, forClave, requisicion});
     QHash<QString, Decimal> pedido;
     QStringList orden;
     for (const CantidadDevuelta& l : lineas) {

@@ -189,9 +189,8 @@ Guardado Guarda(db::Connection& cnn, Solicitud s, const QDateTime& ahora)
             [&] {
                 // Held until the commit: another workstation's request on the same order waits, so
                 // what is still to ask is read once by each.
-                cnn.execute(
-                    QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = ORDC_EstatusC WHERE SMSC_FolioORC = ?"),
-                    {s.ordenCompra});
+                db::Bloquea(cnn, QStringLiteral("COM_OrdenCOMPRA"), QStringLiteral("SMSC_FolioORC = ?"),
+                            {s.ordenCompra});
                 g.error = Revisa(cnn, s);
                 if (!g.error.isEmpty()) throw Rehusada{};
                 const Orden orden = *LeeOrden(cnn, s.ordenCompra);

@@ -4,6 +4,7 @@
 
 #include "core/db/trozos.h"
 #include "core/db/transaccion.h"
+#include "core/db/vigencia.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/printer.h"
 #include "core/platform/printmask.h"
@@ -28,12 +29,11 @@ struct AltoEntrega {
     QList<qint32> quitados;
 };
 
-// The lock the cheque generation and cancel take too: the company's row written to itself holds
-// it until the transaction ends (and takes SQLite's writer lock), so a cheque's state read after
-// it stays as read until the commit.
+// The lock the cheque generation and cancel take too: the company's row, held until the
+// transaction ends, so a cheque's state read after it stays as read until the commit.
 void bloqueaEntregas(db::Connection& cnn)
 {
-    cnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_Clave = EMP_Clave WHERE EMP_Clave = ?"), {gEmpClave});
+    db::Bloquea(cnn, QStringLiteral("GEN_Empresa"), QStringLiteral("EMP_Clave = ?"), {gEmpClave});
 }
 
 QDateTime diaEntrega(const QDate& d)

@@ -10,6 +10,7 @@
 #include "core/db/connection.h"
 #include "core/db/dberror.h"
 #include "core/db/trozos.h"
+#include "core/db/vigencia.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/printmask.h"
 #include "core/platform/ui.h"
@@ -140,8 +141,7 @@ struct GeneradorPago::Previas {
     }
 };
 
-// The company's row written to itself holds the lock until the transaction ends (and on SQLite
-// takes the writer's lock).
+// The company's row, held until the transaction ends.
 db::Recordset BloqueaPagos(const db::Connection::Sentencia& despues)
 {
     return BloqueaPagos(despues.sql.isEmpty() ? QList<db::Connection::Sentencia>()
@@ -151,12 +151,9 @@ db::Recordset BloqueaPagos(const db::Connection::Sentencia& despues)
 
 QList<db::Recordset> BloqueaPagos(const QList<db::Connection::Sentencia>& despues)
 {
-    QList<db::Recordset> respuestas = gCnn.executeBatchAll(
-        QList<db::Connection::Sentencia>{
-            {QStringLiteral("UPDATE GEN_Empresa SET EMP_Clave = EMP_Clave WHERE EMP_Clave = ?"), {gEmpClave}}} +
-        despues);
-    respuestas.removeFirst();
-    return respuestas;
+    const QList<db::Connection::Sentencia> bloqueo =
+        db::SentenciasDeBloqueo(gCnn, QStringLiteral("GEN_Empresa"), QStringLiteral("EMP_Clave = ?"), {gEmpClave});
+    return gCnn.executeBatchAll(bloqueo + despues).mid(bloqueo.size());
 }
 
 const DiferenciasPago& DiferenciasDe(ClasePago clase)

@@ -6,6 +6,7 @@
 #include "core/db/dberror.h"
 #include "core/db/procedures.h"
 #include "core/db/trozos.h"
+#include "core/db/vigencia.h"
 #include "core/documento/globales_folios.h"
 #include "core/base/decimal.h"
 #include "core/servicios/menumodulo.h"
@@ -217,11 +218,10 @@ db::Recordset capturaRecibo(db::Connection& cnn, const QVariantList& valores)
             }
         }
     } else {
-        cnn.execute(QStringLiteral("UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = SPA_Estatus WHERE SPA_Folio = ?"),
-                    {folio});
-        db::Recordset rs = cnn.execute(
-            QStringLiteral("SELECT SPA_Estatus FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"), {folio});
-        if (rs.eof() || !NzTexto(rs.value(0)).trimmed().isEmpty())
+        const std::optional<QVariantList> fila =
+            db::RetieneFila(cnn, QStringLiteral("COM_CorviReciboSolicPago"), {QStringLiteral("SPA_Estatus")},
+                            QStringLiteral("SPA_Folio = ?"), {folio});
+        if (!fila || !NzTexto(fila->at(0)).trimmed().isEmpty())
             throw db::DbError(db::native::Other, QString::fromUtf8(Recibos::kYaNoComprometido));
         QStringList asignaciones = columnas.split(QStringLiteral(", "));
         for (QString& c : asignaciones)
