@@ -223,21 +223,21 @@ template <typename F> void enTransaccionEntrega(db::Connection& cnn, Escritura& 
 
 const DiferenciasEntrega& DiferenciasDe(Entrega entrega)
 {
-    static const DiferenciasEntrega caja{QStringLiteral("frmChequesEntregaCaja"),
-                                         QStringLiteral("Cheques entregados a caja"),
-                                         QStringLiteral("Cheques genera&dos:"),
-                                         QStringLiteral("Listado de Cheques entregados a Caja el "),
-                                         QStringLiteral("Listado de cheques entregados a caja guardado con éxito."),
-                                         GLOBALES::bitacora::RelacionChequesCaja,
-                                         true};
+    static const DiferenciasEntrega caja{.ventana = QStringLiteral("frmChequesEntregaCaja"),
+                                         .titulo = QStringLiteral("Cheques entregados a caja"),
+                                         .atajoPendientes = QStringLiteral("Cheques genera&dos:"),
+                                         .tituloImpresion = QStringLiteral("Listado de Cheques entregados a Caja el "),
+                                         .exito =
+                                             QStringLiteral("Listado de cheques entregados a caja guardado con éxito."),
+                                         .bitacora = GLOBALES::bitacora::RelacionChequesCaja,
+                                         .numerada = true};
     static const DiferenciasEntrega proveedor{
-        QStringLiteral("frmChequesEntregaProv"),
-        QStringLiteral("Cheques entregados al proveedor"),
-        QStringLiteral("Cheques &caja:"),
-        QStringLiteral("Listado de Cheques entregados a Proveedores el "),
-        QStringLiteral("Listado de cheques entregados a Proveedores guardado con éxito."),
-        GLOBALES::bitacora::ChequesEntregadosProveedor,
-        false};
+        .ventana = QStringLiteral("frmChequesEntregaProv"),
+        .titulo = QStringLiteral("Cheques entregados al proveedor"),
+        .atajoPendientes = QStringLiteral("Cheques &caja:"),
+        .tituloImpresion = QStringLiteral("Listado de Cheques entregados a Proveedores el "),
+        .exito = QStringLiteral("Listado de cheques entregados a Proveedores guardado con éxito."),
+        .bitacora = GLOBALES::bitacora::ChequesEntregadosProveedor};
     return entrega == Entrega::Caja ? caja : proveedor;
 }
 

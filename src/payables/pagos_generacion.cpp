@@ -158,48 +158,45 @@ QList<db::Recordset> BloqueaPagos(const QList<db::Connection::Sentencia>& despue
 
 const DiferenciasPago& DiferenciasDe(ClasePago clase)
 {
-    static const DiferenciasPago cheque{QStringLiteral("frmGeneraCheques"),
-                                        QStringLiteral("CON_SP_PolizaCheques"),
-                                        QStringLiteral("CXP_Cheques"),
-                                        QStringLiteral("CHE_"),
-                                        Polizas::documento::Cheque,
-                                        GLOBALES::bitacora::Cheque,
-                                        QStringLiteral("Cheque No.: "),
-                                        true,
-                                        true,
-                                        true,
-                                        QStringLiteral("Póliza de cheques generada con éxito."),
-                                        QStringLiteral("El cheque está cancelado."),
-                                        QStringLiteral("Debe indicar la cuenta contable del proveedor."),
-                                        QStringLiteral("Debe indicar los documentos que va a pagar.")};
-    static const DiferenciasPago reposicion{QStringLiteral("frmCajaPagadoraReposicion"),
-                                            QStringLiteral("CON_SP_PolizaReposicion"),
-                                            QStringLiteral("CXP_CajaPagadoraReposicion"),
-                                            QStringLiteral("CPR_"),
-                                            Polizas::documento::ReposicionCaja,
-                                            GLOBALES::bitacora::CajaPagadoraReposicion,
-                                            QStringLiteral("Reposición No.: "),
-                                            true,
-                                            true,
-                                            false,
-                                            QStringLiteral("Póliza de cheques generada con éxito."),
-                                            QStringLiteral("El cheque está cancelado."),
-                                            QStringLiteral("Debe indicar la cuenta contable de la caja pagadora."),
-                                            QStringLiteral("Debe indicar los días que va a reponer.")};
-    static const DiferenciasPago cadena{QStringLiteral("frmCadenasProductivasPagar"),
-                                        QStringLiteral("CON_SP_PolizaCadena"),
-                                        QStringLiteral("CXP_CadenaProductivaPago"),
-                                        QStringLiteral("CPP_"),
-                                        Polizas::documento::PagoCadena,
-                                        GLOBALES::bitacora::PagoCadenaProductiva,
-                                        QStringLiteral("Pago Cadena Productiva No.: "),
-                                        false,
-                                        false,
-                                        true,
-                                        QStringLiteral("Póliza generada con éxito."),
-                                        QStringLiteral("El pago de la cadena productiva está cancelado."),
-                                        QString(),
-                                        QStringLiteral("Debe indicar los documentos que va a pagar.")};
+    // Each class names what it changes of the defaults (DiferenciasPago in pagos_generacion.h).
+    static const DiferenciasPago cheque{
+        .ventana = QStringLiteral("frmGeneraCheques"),
+        .procedimiento = QStringLiteral("CON_SP_PolizaCheques"),
+        .tabla = QStringLiteral("CXP_Cheques"),
+        .prefijo = QStringLiteral("CHE_"),
+        .documentoPoliza = Polizas::documento::Cheque,
+        .bitacora = GLOBALES::bitacora::Cheque,
+        .textoBitacora = QStringLiteral("Cheque No.: "),
+        .exito = QStringLiteral("Póliza de cheques generada con éxito."),
+        .cancelado = QStringLiteral("El cheque está cancelado."),
+        .faltaSegunda = QStringLiteral("Debe indicar la cuenta contable del proveedor."),
+        .faltanDocumentos = QStringLiteral("Debe indicar los documentos que va a pagar.")};
+    static const DiferenciasPago reposicion{
+        .ventana = QStringLiteral("frmCajaPagadoraReposicion"),
+        .procedimiento = QStringLiteral("CON_SP_PolizaReposicion"),
+        .tabla = QStringLiteral("CXP_CajaPagadoraReposicion"),
+        .prefijo = QStringLiteral("CPR_"),
+        .documentoPoliza = Polizas::documento::ReposicionCaja,
+        .bitacora = GLOBALES::bitacora::CajaPagadoraReposicion,
+        .textoBitacora = QStringLiteral("Reposición No.: "),
+        .marcaFacturas = false,
+        .exito = QStringLiteral("Póliza de cheques generada con éxito."),
+        .cancelado = QStringLiteral("El cheque está cancelado."),
+        .faltaSegunda = QStringLiteral("Debe indicar la cuenta contable de la caja pagadora."),
+        .faltanDocumentos = QStringLiteral("Debe indicar los días que va a reponer.")};
+    static const DiferenciasPago cadena{.ventana = QStringLiteral("frmCadenasProductivasPagar"),
+                                        .procedimiento = QStringLiteral("CON_SP_PolizaCadena"),
+                                        .tabla = QStringLiteral("CXP_CadenaProductivaPago"),
+                                        .prefijo = QStringLiteral("CPP_"),
+                                        .documentoPoliza = Polizas::documento::PagoCadena,
+                                        .bitacora = GLOBALES::bitacora::PagoCadenaProductiva,
+                                        .textoBitacora = QStringLiteral("Pago Cadena Productiva No.: "),
+                                        .numeroBanco = false,
+                                        .lineasBeneficiario = false,
+                                        .exito = QStringLiteral("Póliza generada con éxito."),
+                                        .cancelado = QStringLiteral("El pago de la cadena productiva está cancelado."),
+                                        .faltanDocumentos =
+                                            QStringLiteral("Debe indicar los documentos que va a pagar.")};
     switch (clase) {
     case ClasePago::Cheque:
         return cheque;
