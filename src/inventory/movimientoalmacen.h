@@ -30,6 +30,8 @@
 
 namespace talvero {
 
+class PrinterControl;
+
 // The names of the windows' controls: those the requisition windows' controls share are theirs.
 namespace mva {
 using rqa::btnIMPRIMIR;
@@ -194,6 +196,13 @@ public:
     int Origen() const;
 
 private:
+    // The printed document's parts.
+    void imprimeDevolucion(qint64 folio, const QDate& fecha, const QString& estatus, const QString& observaciones);
+    void imprimeLineasDevolucion(PrinterControl& p);
+    void imprimeOtraEntradaSalida(qint64 folio, const QDate& fecha, const QString& estatus,
+                                  const QString& observaciones);
+    Decimal imprimeLineasOES(PrinterControl& p, bool entrada);
+    void imprimeFirmasOES(PrinterControl& p);
     ColumnasImporte columnasImporte() const override { return {col.ColCantidad, col.ColCosto, col.ColImporte}; }
     // A return's destination comes from its requisition: no box restricts it.
     QString restriccionDestino() const override;

@@ -67,102 +67,104 @@ int MovimientoAlmacen::SangriaCentrada(int largo)
 
 void MovimientoAlmacen::btnIMPRIMIR_Click()
 {
-    PrinterControl& p = sPrinter();
-    auto campo = [this](const QString& nombre) { return Documento.Campo(nombre).ValorActual; };
-    auto numero = [&](const QString& nombre) { return MenuModulo::NzDecimal(campo(nombre)).toLongLong(); };
-
-    if (!variante.esDevolucion()) {
-        // What is printed is what is stored: changes not saved are dropped.
-        if (Folio() > 0) BuscaFolio(Folio());
-    }
+    // What is printed is what is stored: changes not saved are dropped.
+    if (!variante.esDevolucion() && Folio() > 0) BuscaFolio(Folio());
+    const auto campo = [this](const QString& nombre) { return Documento.Campo(nombre).ValorActual; };
     const QString estatus = MenuModulo::NzTexto(campo(variante.estatus)).trimmed();
     const QString observaciones = MenuModulo::NzTexto(campo(variante.observaciones)).trimmed();
     const QDate fecha = MenuModulo::NzFecha(campo(variante.fecha)).date();
+    const qint64 folio = MenuModulo::NzDecimal(campo(variante.folio)).toLongLong();
+    if (variante.esDevolucion())
+        imprimeDevolucion(folio, fecha, estatus, observaciones);
+    else
+        imprimeOtraEntradaSalida(folio, fecha, estatus, observaciones);
+}
 
-    if (variante.esDevolucion()) {
-        p.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
-        p.Titulo(QStringLiteral("DEVOLUCION DE REQUISICION DE ALMACEN  No. %1 - %2")
-                     .arg(numero(variante.folio))
-                     .arg(Inventario::FechaReporte(fecha)));
-        p.SaltaLineas(1);
-        p.ImprimeLinea(QStringLiteral(" D e s t i n o  : ") + c.Texto(slblCES(kOrigen)).trimmed());
-        p.ImprimeLinea(QStringLiteral(" A l m a c é n  : ") + c.Texto(slblCES(kAlmacen)).trimmed());
-        p.ImprimeLinea(QStringLiteral(" Area/Dirección : ") + c.Texto(lblNomTitDire).trimmed());
-        p.ImprimeLinea(QStringLiteral(" Cuenta de Mayor: ") + c.Texto(txtCuentaMAYOR) + QString(77, u' ') +
-                       Parametros.PAR_IdDoctoDRQ.trimmed());
-        // The cost centre's name is the accounting database's: asked only with the link.
-        const QString centro = c.Texto(txtCentrodeCostos(0)).trimmed();
-        const QString nombre = Parametros.EMP_EnlaceContable && !centro.isEmpty()
-                                   ? ModContabilidad::NombreCCosto(centro).trimmed()
-                                   : QString();
-        p.ImprimeLinea(QStringLiteral(" Centro de Costo: ") + centro + u' ' + nombre);
-        p.ImprimeTexto(QStringLiteral(" Observaciones  : ") + observaciones);
-        if (estatus == QLatin1String("A") || estatus == QLatin1String("B")) {
-            p.Atributo(11);
-            p.Atributo(1);
-            p.ImprimeTexto(QString(86 + int(observaciones.size()), u' ') + (estatus == QLatin1String("A")
-                                                                                ? QStringLiteral("ACTUALIZADO")
-                                                                                : QStringLiteral("DADO DE BAJA")));
-            p.Atributo(12);
-            p.Atributo(2);
-        }
-        p.SaltaLineas(2);
-        p.ImprimeLinea(u' ' + encabezadoDevolucion());
-        p.ImprimeLinea(u' ' + QString(131, u'-'));
-        int renglones = 0;
-        Decimal cantidadTotal, importeTotal;
-        for (const QString& k : Documento.ClavesDetalle()) {
-            auto cifra = [&](const char* nombre) {
-                return MenuModulo::NzDecimal(Documento.GetCampoDetalle(k, QString::fromLatin1(nombre)).ValorActual);
-            };
-            const QString codigo =
-                Documento.GetCampoDetalle(k, QStringLiteral("PRD_Codigo")).ValorActual.toString().trimmed();
-            const db::Recordset rs =
-                gCnn.execute(QStringLiteral("SELECT PRD_Descripcion FROM GEN_Producto WHERE PRD_Codigo = ?"), {codigo});
-            const QString descripcion = rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0)).trimmed();
-            const Decimal cantidad = cifra("DRQ_Cantidad");
-            const QString fin = Inventario::EsEntero(cantidad)
-                                    ? QStringLiteral(" #### #### #### #,###,##0  ###,##0.##00  ##,###,##0.00")
-                                    : QStringLiteral(" #### #### #### #,##0.000  ###,##0.##00  ##,###,##0.00");
-            p.ImprimeUsing(u' ' + campoTexto(79) + fin, codigo + u' ' + descripcion, cifra("DRQ_SubCta").truncated(0),
-                           cifra("DRQ_SSubCta").truncated(0), cifra("DRQ_SSSubCta").truncated(0), cantidad,
-                           cifra("DRQ_Costo"), cifra("DRQ_Importe"));
-            ++renglones;
-            cantidadTotal += cantidad;
-            importeTotal += cifra("DRQ_Importe");
-        }
-        if (renglones > 1) {
-            p.ImprimeLinea(u' ' + QString(95, u' ') + QStringLiteral("=========") + QString(14, u' ') +
-                           QStringLiteral("============="));
-            const bool entero = (cantidadTotal - cantidadTotal.truncated(0)).abs() < *Decimal::parse(u"0.001");
-            p.ImprimeUsing(u' ' + QString(77, u' ') + campoTexto(17) +
-                               (entero ? QStringLiteral(" #,###,##0              ##,###,##0.00")
-                                       : QStringLiteral(" #,##0.000              ##,###,##0.00")),
-                           QStringLiteral("Total Documento:"), cantidadTotal, importeTotal);
-            p.SaltaLineas(1);
-            p.ImprimeLinea(QString(10, u' ') + QString::number(renglones) + QStringLiteral(" Renglones."));
-        }
-        p.ImprimeLinea(QStringLiteral(" "));
-        p.SaltoPagina();
-        p.FinReporte();
-        return;
-    }
-
-    // ---- Other entry or exit ----
-    QString almacenista, control;
-    if (GLOBALES::NombreEmpresa().contains(QLatin1String("CORVINA DE CORVALES"), Qt::CaseInsensitive)) {
-        almacenista = Parametros.EMP_NombreAlmacenista;
-        control = Parametros.EMP_NombreControldeInventarios;
-    } else {
-        const int almacen = gAlmacenUsuario == 0 ? 1 : gAlmacenUsuario;
-        almacenista = GLOBALES::NombresAlmacen(almacen, 2);
-        control = GLOBALES::NombresAlmacen(almacen, 1);
-    }
-    almacenista = almacenista.left(30);
-    const bool entrada = MenuModulo::NzTexto(campo(QStringLiteral("TES_Tipo"))).trimmed() == QLatin1String("E");
-
+// A requisition return: its heading, its lines and, for two or more, their totals.
+void MovimientoAlmacen::imprimeDevolucion(qint64 folio, const QDate& fecha, const QString& estatus,
+                                          const QString& observaciones)
+{
+    PrinterControl& p = sPrinter();
     p.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
-    p.Titulo(c.Texto(slblCES(kTipo)).trimmed() + QStringLiteral(" No. ") + QString::number(numero(variante.folio)) +
+    p.Titulo(QStringLiteral("DEVOLUCION DE REQUISICION DE ALMACEN  No. %1 - %2")
+                 .arg(folio)
+                 .arg(Inventario::FechaReporte(fecha)));
+    p.SaltaLineas(1);
+    p.ImprimeLinea(QStringLiteral(" D e s t i n o  : ") + c.Texto(slblCES(kOrigen)).trimmed());
+    p.ImprimeLinea(QStringLiteral(" A l m a c é n  : ") + c.Texto(slblCES(kAlmacen)).trimmed());
+    p.ImprimeLinea(QStringLiteral(" Area/Dirección : ") + c.Texto(lblNomTitDire).trimmed());
+    p.ImprimeLinea(QStringLiteral(" Cuenta de Mayor: ") + c.Texto(txtCuentaMAYOR) + QString(77, u' ') +
+                   Parametros.PAR_IdDoctoDRQ.trimmed());
+    // The cost centre's name is the accounting database's: asked only with the link.
+    const QString centro = c.Texto(txtCentrodeCostos(0)).trimmed();
+    const QString nombre = Parametros.EMP_EnlaceContable && !centro.isEmpty()
+                               ? ModContabilidad::NombreCCosto(centro).trimmed()
+                               : QString();
+    p.ImprimeLinea(QStringLiteral(" Centro de Costo: ") + centro + u' ' + nombre);
+    p.ImprimeTexto(QStringLiteral(" Observaciones  : ") + observaciones);
+    if (estatus == QLatin1String("A") || estatus == QLatin1String("B")) {
+        p.Atributo(11);
+        p.Atributo(1);
+        p.ImprimeTexto(QString(86 + int(observaciones.size()), u' ') + (estatus == QLatin1String("A")
+                                                                            ? QStringLiteral("ACTUALIZADO")
+                                                                            : QStringLiteral("DADO DE BAJA")));
+        p.Atributo(12);
+        p.Atributo(2);
+    }
+    p.SaltaLineas(2);
+    p.ImprimeLinea(u' ' + encabezadoDevolucion());
+    p.ImprimeLinea(u' ' + QString(131, u'-'));
+    imprimeLineasDevolucion(p);
+    p.ImprimeLinea(QStringLiteral(" "));
+    p.SaltoPagina();
+    p.FinReporte();
+}
+
+void MovimientoAlmacen::imprimeLineasDevolucion(PrinterControl& p)
+{
+    int renglones = 0;
+    Decimal cantidadTotal, importeTotal;
+    for (const QString& k : Documento.ClavesDetalle()) {
+        auto cifra = [&](const char* nombre) {
+            return MenuModulo::NzDecimal(Documento.GetCampoDetalle(k, QString::fromLatin1(nombre)).ValorActual);
+        };
+        const QString codigo =
+            Documento.GetCampoDetalle(k, QStringLiteral("PRD_Codigo")).ValorActual.toString().trimmed();
+        const db::Recordset rs =
+            gCnn.execute(QStringLiteral("SELECT PRD_Descripcion FROM GEN_Producto WHERE PRD_Codigo = ?"), {codigo});
+        const QString descripcion = rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0)).trimmed();
+        const Decimal cantidad = cifra("DRQ_Cantidad");
+        const QString fin = Inventario::EsEntero(cantidad)
+                                ? QStringLiteral(" #### #### #### #,###,##0  ###,##0.##00  ##,###,##0.00")
+                                : QStringLiteral(" #### #### #### #,##0.000  ###,##0.##00  ##,###,##0.00");
+        p.ImprimeUsing(u' ' + campoTexto(79) + fin, codigo + u' ' + descripcion, cifra("DRQ_SubCta").truncated(0),
+                       cifra("DRQ_SSubCta").truncated(0), cifra("DRQ_SSSubCta").truncated(0), cantidad,
+                       cifra("DRQ_Costo"), cifra("DRQ_Importe"));
+        ++renglones;
+        cantidadTotal += cantidad;
+        importeTotal += cifra("DRQ_Importe");
+    }
+    if (renglones <= 1) return;
+    p.ImprimeLinea(u' ' + QString(95, u' ') + QStringLiteral("=========") + QString(14, u' ') +
+                   QStringLiteral("============="));
+    const bool entero = (cantidadTotal - cantidadTotal.truncated(0)).abs() < *Decimal::parse(u"0.001");
+    p.ImprimeUsing(u' ' + QString(77, u' ') + campoTexto(17) +
+                       (entero ? QStringLiteral(" #,###,##0              ##,###,##0.00")
+                               : QStringLiteral(" #,##0.000              ##,###,##0.00")),
+                   QStringLiteral("Total Documento:"), cantidadTotal, importeTotal);
+    p.SaltaLineas(1);
+    p.ImprimeLinea(QString(10, u' ') + QString::number(renglones) + QStringLiteral(" Renglones."));
+}
+
+// An other entry or exit: its heading, its lines, the total and the three signatures.
+void MovimientoAlmacen::imprimeOtraEntradaSalida(qint64 folio, const QDate& fecha, const QString& estatus,
+                                                 const QString& observaciones)
+{
+    const bool entrada =
+        MenuModulo::NzTexto(Documento.Campo(QStringLiteral("TES_Tipo")).ValorActual).trimmed() == QLatin1String("E");
+    PrinterControl& p = sPrinter();
+    p.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
+    p.Titulo(c.Texto(slblCES(kTipo)).trimmed() + QStringLiteral(" No. ") + QString::number(folio) +
              QStringLiteral(" - ") + Inventario::FechaReporte(fecha));
     p.SaltaLineas(1);
     p.ImprimeLinea(QStringLiteral(" Tipo de Origen/Destino: ") + c.Texto(slblCES(kOrigen)).trimmed());
@@ -180,6 +182,22 @@ void MovimientoAlmacen::btnIMPRIMIR_Click()
     p.SaltaLineas(1);
     p.ImprimeLinea(kEncabezadoOES);
     p.ImprimeLinea(kReglaOES);
+    const Decimal total = imprimeLineasOES(p, entrada);
+    p.ImprimeLinea(kReglaOES);
+    p.Atributo(11);
+    p.ImprimeUsing(u' ' + QString(88, u' ') + campoTexto(18) + QStringLiteral(" ##,###,##0.00"),
+                   QStringLiteral("Total Documento:"), total);
+    p.Atributo(12);
+    p.SaltaLineas(3);
+    imprimeFirmasOES(p);
+    p.SaltoPagina();
+    p.FinReporte();
+}
+
+// The lines with a quantity, a long description going on under its column, 53 characters a line;
+// answers the document's total, of every line.
+Decimal MovimientoAlmacen::imprimeLineasOES(PrinterControl& p, bool entrada)
+{
     Decimal total;
     for (const QString& k : Documento.ClavesDetalle()) {
         auto cifra = [&](const char* nombre) {
@@ -200,16 +218,26 @@ void MovimientoAlmacen::btnIMPRIMIR_Click()
         const QString unidad = rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(2)).trimmed();
         p.ImprimeUsing(u' ' + mascaraRenglonOES(Inventario::EsEntero(cantidad)), partida, codigo, unidad,
                        descripcion.left(53), cantidad, cifra("DES_Costo"), cifra("DES_Importe"));
-        // A long description goes on under its column, 53 characters a line.
         for (int desde = 53; desde < descripcion.size(); desde += 53)
             p.ImprimeUsing(u' ' + QString(27, u' ') + campoTexto(58), descripcion.mid(desde, 53));
     }
-    p.ImprimeLinea(kReglaOES);
-    p.Atributo(11);
-    p.ImprimeUsing(u' ' + QString(88, u' ') + campoTexto(18) + QStringLiteral(" ##,###,##0.00"),
-                   QStringLiteral("Total Documento:"), total);
-    p.Atributo(12);
-    p.SaltaLineas(3);
+    return total;
+}
+
+// The three signatures: the one who made the document, typed now and centred over its rule, the
+// warehouse keeper and inventory control.
+void MovimientoAlmacen::imprimeFirmasOES(PrinterControl& p)
+{
+    QString almacenista, control;
+    if (GLOBALES::NombreEmpresa().contains(QLatin1String("CORVINA DE CORVALES"), Qt::CaseInsensitive)) {
+        almacenista = Parametros.EMP_NombreAlmacenista;
+        control = Parametros.EMP_NombreControldeInventarios;
+    } else {
+        const int almacen = gAlmacenUsuario == 0 ? 1 : gAlmacenUsuario;
+        almacenista = GLOBALES::NombresAlmacen(almacen, 2);
+        control = GLOBALES::NombresAlmacen(almacen, 1);
+    }
+    almacenista = almacenista.left(30);
     const QString elabora =
         InputBox(QStringLiteral("NOMBRE DE LA PERSONA QUE ELABORA EL DOCUMENTO"), QStringLiteral("ENTRADA POR COMPRA"))
             .value_or(QString())
@@ -224,8 +252,6 @@ void MovimientoAlmacen::btnIMPRIMIR_Click()
     p.ImprimeLinea(
         QStringLiteral("              ELABORO                                     ALMACENISTA                  "
                        "              CONTROL DE INVENTARIOS"));
-    p.SaltoPagina();
-    p.FinReporte();
 }
 
 } // namespace talvero
