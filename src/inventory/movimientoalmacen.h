@@ -220,6 +220,11 @@ private:
     void pistaDeCelda(int renglon, int columna);
     void preparaRejillaDevolucion();
     void mueveUnaCelda(int paso);
+    // The steps of CambioDeCelda.
+    bool dejaRenglonSinProducto(int a, int R, int C);
+    bool dejaCifra(int a, int b, int R, int C);
+    bool pasaCeldaFija(int a, int b, int R, int C);
+    bool cambiaDeRenglon(int a, int b, int R, bool sinProducto);
     // Rows and lines.
     std::optional<QString> claveDeRenglon(int renglon) const;
     void llenaLinea(const QString& clave, int renglon, int consecutivo);
