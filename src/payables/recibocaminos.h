@@ -127,6 +127,10 @@ private:
     int ultimoRenglon() const;
     int largoLlave(int col) const;
     void mueve(int r, int col, int nr, int nc);
+    // The steps of AntesDeCambiarCelda.
+    bool retieneCeldaVacia(int r, int col, int nr, int nc, bool& cancelar);
+    bool claveRepetida(int r);
+    void nombraRenglon(int r, int col, int nc, bool& cancelar);
 };
 
 } // namespace talvero
