@@ -66,10 +66,18 @@ void CorvifrmReciboSolPagoAlt::construye()
     raiz->setContentsMargins(8, 8, 8, 8);
     raiz->setSpacing(5);
 
-    // ---- Folio and the marks of state and mode ----
+    // Folio and the marks of state and mode.
     raiz->addLayout(ControlesRecibo::FilaFolio(this, txtFolio, true));
+    construyeEncabezado(raiz);
+    construyeRenglones(raiz);
+    construyeRetenciones(raiz);
+    construyeFacturas(raiz);
+    raiz->addWidget(BtnBarra1);
+}
 
-    // ---- Header ----
+// The header: the receipt's boxes, its type, the three accounts, the exercise frame and the modes' code.
+void CorvifrmReciboSolPagoAlt::construyeEncabezado(QVBoxLayout* raiz)
+{
     txtDato = ControlesRecibo::CajasEncabezado(this, 10);
     for (int i : {6, 7, 8})
         txtDato[i]->hide();
@@ -126,8 +134,11 @@ void CorvifrmReciboSolPagoAlt::construye()
     fraContrasena = ControlesRecibo::MarcoContrasena(this, txtContrasena, btnAceptarContra);
     enc->addWidget(fraContrasena, 6, 6);
     raiz->addLayout(enc);
+}
 
-    // ---- Budget lines ----
+// The budget lines with their panels, buttons and total.
+void CorvifrmReciboSolPagoAlt::construyeRenglones(QVBoxLayout* raiz)
+{
     auto* control = new QGroupBox(QStringLiteral("Control Presupuestal"), this);
     auto* cp = new QVBoxLayout(control);
     FG->setParent(control);
@@ -157,8 +168,11 @@ void CorvifrmReciboSolPagoAlt::construye()
     pie->addWidget(lblTotal);
     cp->addLayout(pie);
     raiz->addWidget(control, 1);
+}
 
-    // ---- Withholdings, shown for the types that carry them ----
+// The withholdings, shown for the types that carry them.
+void CorvifrmReciboSolPagoAlt::construyeRetenciones(QVBoxLayout* raiz)
+{
     fraRetenciones = new QGroupBox(QStringLiteral("Retenciones"), this);
     fraRetenciones->setObjectName(rof::fraRetenciones);
     auto* fr = new QVBoxLayout(fraRetenciones);
@@ -180,8 +194,11 @@ void CorvifrmReciboSolPagoAlt::construye()
     fraRetenciones->hide();
     raiz->addWidget(fraRetenciones);
     retenciones_ = AdaptaRejilla(fgRetenciones);
+}
 
-    // ---- Invoices ----
+// The invoices.
+void CorvifrmReciboSolPagoAlt::construyeFacturas(QVBoxLayout* raiz)
+{
     fraFacturas = new QGroupBox(QStringLiteral("Facturas:"), this);
     fraFacturas->setObjectName(rof::fraFacturas);
     auto* ff = new QVBoxLayout(fraFacturas);
@@ -208,8 +225,6 @@ void CorvifrmReciboSolPagoAlt::construye()
     fraFacturas->hide();
     raiz->addWidget(fraFacturas);
     facturas_ = AdaptaRejilla(fgFacturas);
-
-    raiz->addWidget(BtnBarra1);
 }
 
 void CorvifrmReciboSolPagoAlt::conecta()

@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QLabel;
+class QVBoxLayout;
 
 namespace talvero {
 
@@ -66,6 +67,10 @@ protected:
 
 private:
     void construye();
+    void construyeEncabezado(QVBoxLayout* raiz);
+    void construyeRenglones(QVBoxLayout* raiz);
+    void construyeRetenciones(QVBoxLayout* raiz);
+    void construyeFacturas(QVBoxLayout* raiz);
     void conecta();
     QList<QLineEdit*>& cajas(CampoCuenta campo);
     const QList<QLineEdit*>& cajas(CampoCuenta campo) const;
