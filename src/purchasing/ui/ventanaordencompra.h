@@ -105,6 +105,13 @@ protected:
     bool cargando_ = false;
 
 private:
+    void construyeSolicitud(QVBoxLayout* todo, const QStringList& tiposSolicitud);
+    void construyeOrden(QVBoxLayout* todo);
+    void construyeRenglones(QVBoxLayout* todo);
+    void construyePie(QVBoxLayout* todo);
+    void construyeBotones(QVBoxLayout* todo);
+    void conecta();
+    QGridLayout* construyeTotales();
     void ajustaTotal(bool subtotal, int sentido);
     bool cargada_ = false;
     QVBoxLayout* arriba_ = nullptr;
