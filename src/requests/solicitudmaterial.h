@@ -407,6 +407,14 @@ private:
     bool preguntaImpresion(int situacion);
     void fechasDeHoy();
     void cargaRenglones();
+    // The steps of CargaSolicitud.
+    QVariant campoCargado(const char* nombre);
+    bool delUsuario();
+    int muestraTipos();
+    void muestraUnidades();
+    void muestraDestino();
+    int muestraSituacion();
+    void habilitaPorModo(int situacion);
     // Steps of the row check.
     bool entradaDeProducto(int renglon, int columna, const QString& texto);
     void importeEImpuesto(int renglon);
