@@ -17,12 +17,11 @@ Decimal SumaCantidad(const QVariant& v)
     return MenuModulo::NzDecimal(v).rounded(4);
 }
 
-namespace {
-
-// The lines joined to their header on the whole key.
 const QString kJuntaRenglones =
     QStringLiteral("INV_CuerpoRequisicion C INNER JOIN INV_DetalleRequisicion D ON D.EMP_Clave = C.EMP_Clave AND "
                    "D.FOR_Clave = C.FOR_Clave AND D.CRQ_Folio = C.CRQ_Folio");
+
+namespace {
 
 // The first exit line whose product the warehouse cannot give (its lines of the product summed),
 // read after the products are locked: what another workstation posted meanwhile counts.
@@ -270,77 +269,6 @@ Decimal PendienteDeSalida(db::Connection& cnn, int empresa, int almacen, const Q
                           int forClave)
 {
     return PendientesDeSalida(cnn, empresa, almacen, {producto}, excluida, forClave).value(producto.trimmed());
-}
-
-std::optional<SolicitudAlmacen> LeeSolicitudAlmacen(db::Connection& cnn, qint32 folio)
-{
-    const db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT S.SOL_Destino, S.SOL_Almacen, S.SOL_Direccion, S.SOL_Departamento, S.SOL_Recibe, "
-                       "S.SOL_OrdenCompra, D.SAD_Cuenta, D.SAD_CCostos FROM INV_SolicitudAlmacen S "
-                       "LEFT JOIN INV_SolicitudAlmacenDet D ON D.SAD_Folio = S.SOL_Folio AND D.SAD_Renglon = "
-                       "(SELECT MIN(D2.SAD_Renglon) FROM INV_SolicitudAlmacenDet D2 WHERE D2.SAD_Folio = S.SOL_Folio) "
-                       "WHERE S.SOL_Folio = ?"),
-        {folio});
-    if (rs.eof()) return std::nullopt;
-    SolicitudAlmacen s;
-    s.folio = folio;
-    s.destino = MenuModulo::NzLargo(rs.value(0));
-    s.almacen = MenuModulo::NzLargo(rs.value(1));
-    s.direccion = MenuModulo::NzLargo(rs.value(2));
-    s.departamento = MenuModulo::NzDecimal(rs.value(3)).toLongLong();
-    s.recibe = MenuModulo::NzTexto(rs.value(4)).trimmed();
-    s.ordenCompra = MenuModulo::NzDecimal(rs.value(5)).toLongLong();
-    s.cuenta = MenuModulo::NzTexto(rs.value(6)).trimmed();
-    s.ccosto = MenuModulo::NzTexto(rs.value(7)).trimmed();
-    return s;
-}
-
-QList<PropuestaSolicitud> PropuestaSolicitudAlmacen(db::Connection& cnn, int empresa, qint32 folio)
-{
-    // Per product: what the request asks (its lines summed), its first line, the warehouse's
-    // stock row, what the request's requisitions already carry and what the warehouse's pending
-    // exits hold. One row per product, whatever the number of its lines. Each product's
-    // requisition lines are sought by the product's index, not among every line of the company.
-    const QString empresaFuera = cnn.dialect().notForIndex(QStringLiteral("C.EMP_Clave"));
-    const db::Recordset rs = cnn.execute(
-        (QStringLiteral(
-             "SELECT L.SAD_Producto, P.PRD_Descripcion, P.SLI_Clave, E.EXI_CostoActual, E.EXI_ExistenciaActual, "
-             "L.Pedido, F.SAD_Unidad, F.SAD_Cuenta, F.SAD_CCostos, "
-             "(SELECT SUM(D.DRQ_Cantidad) FROM ") +
-         kJuntaRenglones +
-         QStringLiteral(" WHERE %1 = ? AND C.CRQ_SolAlmacen = ? AND C.CRQ_Estatus <> 'B' AND "
-                        "D.PRD_Codigo = L.SAD_Producto) AS Surtido, "
-                        "(SELECT SUM(D.DRQ_Cantidad) FROM ") +
-         kJuntaRenglones +
-         QStringLiteral(" WHERE %1 = ? AND C.ALM_Clave = S.SOL_Almacen AND C.TES_Tipo <> 'E' AND "
-                        "C.CRQ_Estatus <> 'A' AND C.CRQ_Estatus <> 'B' AND D.PRD_Codigo = L.SAD_Producto) AS Pendiente "
-                        "FROM (SELECT SAD_Producto, SUM(SAD_Cantidad) AS Pedido, MIN(SAD_Renglon) AS Primero FROM "
-                        "INV_SolicitudAlmacenDet WHERE SAD_Folio = ? GROUP BY SAD_Producto) L "
-                        "INNER JOIN INV_SolicitudAlmacenDet F ON F.SAD_Folio = ? AND F.SAD_Renglon = L.Primero "
-                        "INNER JOIN INV_SolicitudAlmacen S ON S.SOL_Folio = F.SAD_Folio "
-                        "INNER JOIN INV_Existencias E ON E.EMP_Clave = ? AND E.PRD_Codigo = L.SAD_Producto AND "
-                        "E.EXI_AAAAMMProceso = 999999 AND E.ALM_Clave = S.SOL_Almacen "
-                        "INNER JOIN GEN_Producto P ON P.PRD_Codigo = L.SAD_Producto "
-                        "ORDER BY L.Primero"))
-            .arg(empresaFuera),
-        {empresa, folio, empresa, folio, folio, empresa});
-    QList<PropuestaSolicitud> propuesta;
-    for (const QVariantList& f : rs.rows()) {
-        PropuestaSolicitud p;
-        p.producto = MenuModulo::NzTexto(f.at(0)).trimmed();
-        p.descripcion = MenuModulo::NzTexto(f.at(1)).trimmed();
-        p.sublinea = MenuModulo::NzTexto(f.at(2)).trimmed();
-        p.costo = MenuModulo::NzDecimal(f.at(3));
-        p.faltan = SumaCantidad(f.at(5)) - SumaCantidad(f.at(9));
-        p.existencia = MenuModulo::NzDecimal(f.at(4)) - SumaCantidad(f.at(10));
-        if (p.faltan <= Decimal() || p.existencia <= Decimal()) continue;
-        p.unidad = MenuModulo::NzTexto(f.at(6)).trimmed();
-        p.cuenta = MenuModulo::NzTexto(f.at(7)).trimmed();
-        p.ccosto = MenuModulo::NzTexto(f.at(8)).trimmed();
-        p.cantidad = std::min(p.faltan, p.existencia);
-        propuesta << p;
-    }
-    return propuesta;
 }
 
 } // namespace talvero::Inventario

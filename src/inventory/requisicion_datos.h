@@ -1,8 +1,8 @@
 // What a warehouse requisition reads and writes in the company database, apart from its windows:
-// its processing into stock, its cancellation, the quantities pending in other requisitions,
-// the current stock of a product in a warehouse, and the proposal of an authorised warehouse
-// request. The windows (inventory/requisicion.h), the warehouse desk, the demo company and the
-// benchmarks all go through these routines, so each rule is written once.
+// its processing into stock, its cancellation, the quantities pending in other requisitions and
+// the current stock of a product in a warehouse. The windows (inventory/requisicion.h), the
+// warehouse requests (inventory/solicitudalmacen.h), the demo company and the benchmarks all go
+// through these routines, so each rule is written once.
 //
 // A requisition is INV_CuerpoRequisicion (key company, format 1, folio) with its lines in
 // INV_DetalleRequisicion (the header's key and DRQ_Consecutivo); CRQ_Estatus '' captured, 'A'
@@ -115,32 +115,11 @@ Decimal PendienteDeSalida(db::Connection& cnn, int empresa, int almacen, const Q
 QHash<QString, Decimal> PendientesDeSalida(db::Connection& cnn, int empresa, int almacen, const QStringList& productos,
                                            qint32 excluida = 0, int forClave = 1);
 
-// ---- Warehouse requests -------------------------------------------------------------------------
+// ---- Shared readers -------------------------------------------------------------------------------
 
-// The header of an authorised warehouse request.
-struct SolicitudAlmacen {
-    qint32 folio = 0;
-    int destino = 0, almacen = 0, direccion = 0;
-    qlonglong departamento = 0;
-    QString recibe;
-    qlonglong ordenCompra = 0;
-    QString cuenta, ccosto; // of its first line
-};
-std::optional<SolicitudAlmacen> LeeSolicitudAlmacen(db::Connection& cnn, qint32 folio);
-
-// One product the request still owes with stock free to issue now.
-struct PropuestaSolicitud {
-    QString producto, descripcion, sublinea;
-    QString unidad, cuenta, ccosto; // of the product's first line of the request
-    Decimal costo;                  // the warehouse's current cost
-    Decimal faltan;                 // asked for (all its lines) less what its non-cancelled
-                                    // requisitions of the company already carry, once
-    Decimal existencia;             // the warehouse's stock less the company's pending exits
-    Decimal cantidad;               // the smaller of the two: what is proposed
-};
-// One row per product, in the order of its first line in the request; only products that are
-// still owed and have free stock in the request's warehouse.
-QList<PropuestaSolicitud> PropuestaSolicitudAlmacen(db::Connection& cnn, int empresa, qint32 folio);
+// A requisition's header (C) joined to its lines (D) on the whole key, for every statement that
+// reads them together.
+extern const QString kJuntaRenglones;
 
 // A quantity the database summed: the columns keep four decimals, and so does their sum (an
 // engine that sums NUMERIC as binary floating point is brought back to them).

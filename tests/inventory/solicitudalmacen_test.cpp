@@ -9,6 +9,7 @@
 #include "core/sesion/session.h"
 #include "inventory/formato_solalmacen.h"
 #include "inventory/reporte_solalmacen.h"
+#include "inventory/solicitudalmacen_captura.h"
 #include "support/archivos.h"
 #include "support/decimales.h"
 #include "support/estaciones.h"
@@ -291,6 +292,59 @@ TEST_F(SolicitudAlmacenTest, UnaRequisicionDeUnaSolicitudRetiradaNoSeProcesa)
     EXPECT_EQ(Inventario::ProcesaRequisicion(gCnn, {1, 1, 40, 1}, QDateTime(QDate(2024, 3, 22), QTime(9, 0))).estado,
               Inventario::ResultadoProceso::Procesada);
     EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 1, 999999, 1)->existencia, D("14"));
+}
+
+// The capture's logic without a window: the order typed brings what is still to ask, a quantity
+// is typed over one line, and a folio another workstation stored meanwhile moves the request to
+// the next free one; the clerk is told, and the stored request is shown, read only.
+TEST_F(SolicitudAlmacenTest, LaCapturaSinVentanaGuardaEnElFolioLibreYLoDice)
+{
+    struct Ventana : VentanaSolicitudAlmacen {
+        QHash<QString, QStringList> listas;
+        void AplicaBarra(const EstadoBarra&) override {}
+        void FocoABarra() override {}
+        void FocoARejilla() override {}
+        void Pista(const QString&) override {}
+        void Cierra() override {}
+        void Ocupado(bool) override {}
+        void LlenaLista(const QString& control, const QStringList& textos, const QStringList&) override
+        {
+            listas.insert(control, textos);
+        }
+        void EligeFormato() override {}
+    } ventana;
+    ControlesEnMemoria controles;
+    RejillaEnMemoria rejilla;
+    SolicitudAlmacen captura(controles, rejilla, ventana);
+    ASSERT_TRUE(captura.Carga());
+    EXPECT_EQ(controles.Texto(sal::txtFolio), QStringLiteral("1"));
+    EXPECT_EQ(controles.ConFoco(), sal::txtOrdenCompra);
+    EXPECT_EQ(ventana.listas.value(sal::cboSituacion), QStringList{QStringLiteral("Capturada")});
+
+    controles.FijaTexto(sal::txtOrdenCompra, QStringLiteral("45"));
+    ASSERT_TRUE(captura.CargaOrden());
+    ASSERT_EQ(rejilla.Rows(), 3);
+    EXPECT_EQ(rejilla.TextMatrix(2, sal::ColPorSolicitar), QStringLiteral("5.00"));
+    rejilla.setTextMatrix(1, sal::ColCantidad, QStringLiteral("4"));
+    controles.FijaTexto(sal::txtDestino, QStringLiteral("2"));
+    controles.FijaTexto(sal::txtRecibe, QStringLiteral("ROSA DÍAZ"));
+
+    // Another workstation's request under folio 1, stored meanwhile on another order.
+    orden(46, {{1, "1"}});
+    ASSERT_TRUE(Guarda(gCnn, solicitud(1, 46, {{1, "1"}}), momento()).ok);
+    ui.clear();
+    ASSERT_TRUE(captura.Guarda());
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Este Documento se registro con el folio [ 2 ] debido a que "
+                                                        "el folio Anterior [ 1 ] ya fue utilizado por otro usuario")});
+    EXPECT_EQ(captura.FolioMostrado(), 2);
+    EXPECT_FALSE(controles.Habilitado(sal::txtOrdenCompra));
+    EXPECT_TRUE(controles.Texto(sal::lblSituacion).startsWith(QStringLiteral("CAPTURADA")));
+    const std::optional<SolicitudesAlmacen::Solicitud> s = Lee(gCnn, 2);
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->renglones.size(), 2);
+    EXPECT_EQ(s->renglones.at(0).cantidad, D("4"));
+    EXPECT_EQ(s->renglones.at(1).cantidad, D("5"));
+    EXPECT_EQ(s->recibe, QStringLiteral("ROSA DÍAZ"));
 }
 
 // The printed request through the sample layout the program folder ships, and the listing of the

@@ -17,7 +17,8 @@
 #include "inventory/ui/frmrequisiciones.h"
 #include "inventory/ui/registro_inventario.h"
 #include "inventory/ui/solalmacen.h"
-#include "inventory/ui/solicautsolalmacen.h"
+#include "inventory/ui/listasolalmacen.h"
+#include "inventory/ui/ventanillaalmacen.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "requests/ui/globosolicitud.h"
@@ -213,7 +214,8 @@ TEST_F(VentanasSolicitudAlmacen, DeLaCapturaALaRequisicionProcesada)
     ASSERT_EQ(sol->FG->Col(), SolAlmacen::ColCantidad);
     ::talvero::test::teclea(QStringLiteral("6"));
     pulsaTecla(Qt::Key_Return);
-    EXPECT_EQ(sol->FG->TextMatrix(1, SolAlmacen::ColCantidad), QStringLiteral("6"));
+    // Shown with its decimals as soon as it is typed, not only once saved.
+    EXPECT_EQ(sol->FG->TextMatrix(1, SolAlmacen::ColCantidad), QStringLiteral("6.00"));
     pulsaTecla(Qt::Key_G, Qt::AltModifier);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(estatusSolicitud(1), QString());

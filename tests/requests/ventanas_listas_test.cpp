@@ -13,6 +13,7 @@
 #include "core/platform/ui/grid.h"
 #include "core/sesion/archivoclave.h"
 #include "core/ui/frmvistaprevia.h"
+#include "core/ui/teclado.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "requests/autorizacion_compras.h"
@@ -26,6 +27,7 @@
 #include "requests/ui/solmaterial.h"
 #include "requests/ventanas_sustitutas.h"
 #include "support/archivos.h"
+#include "support/ventanas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -552,6 +554,62 @@ TEST_F(VentanasListasTest, SalirClosesTheWindowWithItsFrameInsideTheMainWindow)
         EXPECT_TRUE(mdi->subWindowList().isEmpty());
     }
     Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+}
+
+} // namespace
+} // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+// An ordinary request opened from the directorate list, by keys alone: Tab reaches its situations
+// (the one stored, the sub-directorate's, is not the directorate's to give), the arrows move
+// among them and Space chooses one; Tab and Shift+Tab through the header pass no supplier box,
+// which only a contract request has open, and so no refusal of an empty supplier.
+TEST_F(VentanasListasTest, TheSituationsOfARequestFromTheDirectorateListAreReachedByKeys)
+{
+    gCnn.execute(QStringLiteral("INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion, TOD_Direccion) VALUES "
+                                "(1, 'PLANTA NORTE', 10)"));
+    gCnn.execute(QStringLiteral("UPDATE COM_SolicMaterialC SET TOD_Clave = 1, SMSC_ParaUsoEn = '1' WHERE "
+                                "SMSC_Consecutivo = 301"));
+    auto* w = abre<SolicAutDIRECCION>(QStringLiteral("Direccion1"), QStringLiteral("SolicAutDIRECCION"));
+    ASSERT_NE(w, nullptr);
+    teclea(w->filtro->txtClaveDire, QStringLiteral("10"));
+    w->btnPROCESAR->Click();
+    daClave(QStringLiteral("Dir10x"));
+    enter(w, 1);
+    Solmaterial* sol = solicitudAbierta();
+    ASSERT_NE(sol, nullptr) << ui.messages().join(u'|').toStdString();
+    asienta();
+    ASSERT_TRUE(sol->Option3.at(5)->isChecked());
+    ASSERT_TRUE(sol->Option1.at(1)->isChecked()); // Ordinaria
+    // Shift+Tab from the deliver-to box, next to the supplier's on screen, passes the supplier's
+    // box by: it is open only on a contract request.
+    EXPECT_FALSE(sol->txtClavePROVEEDOR->isEnabled());
+    ui.clear();
+    sol->TxtSolicitud.at(1)->setFocus(Qt::TabFocusReason);
+    asienta();
+    pulsaTecla(Qt::Key_Backtab);
+    EXPECT_NE(QApplication::focusWidget(), sol->txtClavePROVEEDOR);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    sol->txtConsecutivo->setFocus(Qt::TabFocusReason);
+    asienta();
+    const auto enSituacion = [sol] {
+        auto* opcion = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+        return opcion && sol->Option3.contains(opcion);
+    };
+    for (int i = 0; i < 12 && !enSituacion(); ++i) {
+        pulsaTecla(Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), sol->Option3.at(1))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+    pulsaTecla(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), sol->Option3.at(2));
+    pulsaTecla(Qt::Key_Space);
+    EXPECT_TRUE(sol->Option3.at(2)->isChecked());
+    EXPECT_FALSE(sol->txtClavePROVEEDOR->isEnabled());
+    EXPECT_FALSE(ui.messages().contains(QStringLiteral("Debe de especificar la CLAVE del PROVEEDOR....")))
+        << ui.messages().join(u'|').toStdString();
 }
 
 } // namespace

@@ -23,7 +23,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace talvero {
@@ -126,18 +125,6 @@ void VentanaEntradaBase::construye(const QString& tituloBanda)
     raiz_->setSpacing(5);
     raiz_->addWidget(Inventario::BandaTitulo(tituloBanda, this));
 
-    creaCajas();
-    construyeEncabezado();
-    construyeDescuentosYGastos();
-    construyeRenglones();
-    construyeFacturas();
-    construyeTotales();
-    ordenaTab();
-}
-
-// The receipt's boxes, each with its index, hint, kind and width.
-void VentanaEntradaBase::creaCajas()
-{
     for (int i = 0; i < kCajas; ++i) {
         auto* c = new sText(this);
         c->setObjectName(exc::rtxtbox1(i));
@@ -160,11 +147,17 @@ void VentanaEntradaBase::creaCajas()
     for (int i : {kFolio, kOrden, kProveedor})
         rtxtbox1[i]->setFixedWidth(90);
     rtxtbox1[kFecha]->setFixedWidth(95);
-}
 
-// Folio, date and the marks of the receipt's state; the order and its supplier.
-void VentanaEntradaBase::construyeEncabezado()
-{
+    // The header (folio, date, order, supplier, discounts, expenses, reference) waits disabled
+    // while the invoice frame shows.
+    auto* encabezado = new QWidget(this);
+    encabezado->setObjectName(QStringLiteral("fraEncabezado"));
+    auto* enc = new QVBoxLayout(encabezado);
+    enc->setContentsMargins(0, 0, 0, 0);
+    enc->setSpacing(5);
+    raiz_->addWidget(encabezado);
+
+    // Folio, date and the marks of the receipt's state.
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(etiqueta(QStringLiteral("Folio"), this));
     arriba->addWidget(rtxtbox1[kFolio]);
@@ -175,7 +168,7 @@ void VentanaEntradaBase::construyeEncabezado()
     marcas_ = new QHBoxLayout;
     arriba->addLayout(marcas_);
     arriba->addStretch();
-    raiz_->addLayout(arriba);
+    enc->addLayout(arriba);
 
     auto* generales = new QGroupBox(QStringLiteral("Datos Generales de la Entrada"), this);
     auto* g = new QHBoxLayout(generales);
@@ -188,12 +181,9 @@ void VentanaEntradaBase::construyeEncabezado()
     lblProveedor->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblProveedor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     g->addWidget(lblProveedor, 1);
-    raiz_->addWidget(generales);
-}
+    enc->addWidget(generales);
 
-// The supplier's discounts, the delivery's expenses and the other data.
-void VentanaEntradaBase::construyeDescuentosYGastos()
-{
+    // The supplier's discounts and the delivery's expenses.
     auto* medio = new QHBoxLayout;
     auto* descuentos = new QGroupBox(QStringLiteral("Descuentos del proveedor"), this);
     auto* d = new QGridLayout(descuentos);
@@ -203,122 +193,6 @@ void VentanaEntradaBase::construyeDescuentosYGastos()
         d->addWidget(rtxtbox1[kDescuento1 + i], (i / 2) * 2 + 1, i % 2);
     }
     medio->addWidget(descuentos);
-    medio->addWidget(construyeGastos());
-
-    auto* otros = new QGridLayout;
-    auto* lblRef = etiqueta(QStringLiteral("Referencia"), this, exc::lblReferencia);
-    otros->addWidget(lblRef, 0, 0);
-    otros->addWidget(rtxtbox1[kReferencia], 0, 1);
-    cmdFacturas = Administracion::Boton(QStringLiteral("Relación de Facturas"), "cmdFacturas", QString(), this);
-    otros->addWidget(cmdFacturas, 1, 0, 1, 2);
-    otros->addWidget(etiqueta(QStringLiteral("% P/pre. Venta"), this), 2, 0);
-    rtxtbox1[kPorcentajeVenta]->setFixedWidth(90);
-    otros->addWidget(rtxtbox1[kPorcentajeVenta], 2, 1);
-    otros->addWidget(etiqueta(QStringLiteral("Observaciones:"), this), 3, 0);
-    otros->addWidget(rtxtbox1[kObservaciones], 3, 1);
-    otros->setRowStretch(4, 1);
-    medio->addLayout(otros, 1);
-    raiz_->addLayout(medio);
-}
-
-// The lines.
-void VentanaEntradaBase::construyeRenglones()
-{
-    FG->setFixedRows(1);
-    FG->setCols(kColumnas);
-    for (int c = 0; c < kColumnas; ++c) {
-        FG->setTextMatrix(0, c, QString::fromUtf8(kRejilla[c].titulo));
-        FG->setColWidth(c, kRejilla[c].ancho);
-    }
-    for (int c : {cPorRec, cRecibido, cCosto, cImporte, cPorIva, cImporteIva, cAcumulado, cPorDesc, cImporteDesc,
-                  cProrrateo, cPrecioVenta})
-        FG->setColAlignment(c, flexAlignRightCenter);
-    FG->setRows(Inventario::kRenglonesEntrada + 1);
-    FG->setMinimumHeight(140);
-    raiz_->addWidget(FG, 1);
-}
-
-// The invoices, shown over the lines when asked for.
-void VentanaEntradaBase::construyeFacturas()
-{
-    fraFacturas = new QGroupBox(QStringLiteral("Facturas:"), this);
-    fraFacturas->setObjectName(exc::fraFacturas);
-    auto* f = new QVBoxLayout(fraFacturas);
-    fgFacturas = new FlexGrid(fraFacturas);
-    PreparaRejillaFacturas(fgFacturas, Inventario::DiferenciasMarcoFacturas::Entrada().col, kFacturas,
-                           {20, 10, 10, 6, 12, 5});
-    fgFacturas->setMinimumHeight(110);
-    facturas_ = AdaptaRejilla(fgFacturas);
-    f->addWidget(fgFacturas);
-    auto* pieFacturas = new QHBoxLayout;
-    lblNombreDirectorio = cifra(fraFacturas, exc::lblNombreDirectorio, 300);
-    lblNombreDirectorio->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    pieFacturas->addWidget(lblNombreDirectorio, 1);
-    cmdXML = Administracion::Boton(QStringLiteral("XML"), "cmdXML", QString(), fraFacturas);
-    cmdPDF = Administracion::Boton(QStringLiteral("PDF"), "cmdPDF", QString(), fraFacturas);
-    cmdVisualizar = Administracion::Boton(QStringLiteral("Ver"), "cmdVisualizar", QString(), fraFacturas);
-    cmdAceptarFac = Administracion::Boton(QStringLiteral("Aceptar"), "cmdAceptarFac", QString(), fraFacturas);
-    for (chameleonButton* b : {cmdXML, cmdPDF, cmdVisualizar, cmdAceptarFac})
-        pieFacturas->addWidget(b);
-    pieFacturas->addWidget(etiqueta(QStringLiteral("Total"), fraFacturas));
-    lblTotalFac = cifra(fraFacturas, exc::lblTotalFac);
-    pieFacturas->addWidget(lblTotalFac);
-    f->addLayout(pieFacturas);
-    fraFacturas->hide();
-    raiz_->addWidget(fraFacturas);
-}
-
-// The totals, the buttons' row and the hidden direction label.
-void VentanaEntradaBase::construyeTotales()
-{
-    auto* totales = new QHBoxLayout;
-    lblTCant[0] = cifra(this, exc::lblTCant(0), 80);
-    lblTCant[1] = cifra(this, exc::lblTCant(1), 80);
-    totales->addWidget(etiqueta(QStringLiteral("Unidades"), this));
-    totales->addWidget(lblTCant[0]);
-    totales->addWidget(lblTCant[1]);
-    totales->addStretch();
-    totales->addWidget(etiqueta(QStringLiteral("Descuento"), this, exc::lblDescuento));
-    Label3 << cifra(this, exc::Label3(5)) << cifra(this, exc::Label3(6));
-    totales->addWidget(Label3[6]);
-    SubTotal = cifra(this, exc::SubTotal);
-    Impuestos = cifra(this, exc::Impuestos);
-    TOTAL = cifra(this, exc::TOTAL);
-    totales->addWidget(etiqueta(QStringLiteral(" SubTOTAL"), this));
-    totales->addWidget(SubTotal);
-    totales->addWidget(etiqueta(QStringLiteral(" Impuestos"), this));
-    totales->addWidget(Impuestos);
-    totales->addWidget(etiqueta(QStringLiteral(" T O T A L"), this));
-    totales->addWidget(TOTAL);
-    totales->addSpacing(12);
-    totales->addWidget(etiqueta(QStringLiteral("TOTAL ENTRADA $"), this, exc::lblTotalEntrada));
-    totales->addWidget(Label3[5]);
-    raiz_->addLayout(totales);
-
-    botones_ = new QHBoxLayout;
-    raiz_->addLayout(botones_);
-    auto* direccion = etiqueta(QString(), this, exc::lblDireccion);
-    direccion->hide();
-}
-
-// Tab in the order on screen: the boxes were made in their array's order and then placed in
-// their frames, which leaves the focus chain in neither.
-void VentanaEntradaBase::ordenaTab()
-{
-    QList<QWidget*> orden{rtxtbox1[kFolio], rtxtbox1[kFecha], rtxtbox1[kOrden], rtxtbox1[kProveedor]};
-    for (int i = kDescuento1; i <= kDescuento6; ++i)
-        orden << rtxtbox1[i];
-    orden << Option1[0] << Option1[1];
-    for (int i = kFlete; i <= kIvaAgencia; ++i)
-        orden << rtxtbox1[i];
-    orden << rtxtbox1[kReferencia] << cmdFacturas << rtxtbox1[kPorcentajeVenta] << rtxtbox1[kObservaciones] << FG;
-    for (qsizetype i = 1; i < orden.size(); ++i)
-        setTabOrder(orden.at(i - 1), orden.at(i));
-}
-
-// The delivery's expenses: how the freight is paid, each expense with its tax and total.
-QGroupBox* VentanaEntradaBase::construyeGastos()
-{
     Frame2 = new QGroupBox(QStringLiteral("Gastos"), this);
     Frame2->setObjectName(exc::Frame2);
     auto* gs = new QGridLayout(Frame2);
@@ -348,7 +222,107 @@ QGroupBox* VentanaEntradaBase::construyeGastos()
         Label3 << total;
         gs->addWidget(total, i + 2, 3);
     }
-    return Frame2;
+    medio->addWidget(Frame2);
+
+    auto* otros = new QGridLayout;
+    auto* lblRef = etiqueta(QStringLiteral("Referencia"), this, exc::lblReferencia);
+    otros->addWidget(lblRef, 0, 0);
+    otros->addWidget(rtxtbox1[kReferencia], 0, 1);
+    cmdFacturas = Administracion::Boton(QStringLiteral("Relación &de Facturas"), "cmdFacturas", QString(), this);
+    otros->addWidget(cmdFacturas, 1, 0, 1, 2);
+    otros->addWidget(etiqueta(QStringLiteral("% P/pre. Venta"), this), 2, 0);
+    rtxtbox1[kPorcentajeVenta]->setFixedWidth(90);
+    otros->addWidget(rtxtbox1[kPorcentajeVenta], 2, 1);
+    otros->addWidget(etiqueta(QStringLiteral("Observaciones:"), this), 3, 0);
+    otros->addWidget(rtxtbox1[kObservaciones], 3, 1);
+    otros->setRowStretch(4, 1);
+    medio->addLayout(otros, 1);
+    enc->addLayout(medio);
+
+    // The lines.
+    FG->setFixedRows(1);
+    FG->setCols(kColumnas);
+    for (int c = 0; c < kColumnas; ++c) {
+        FG->setTextMatrix(0, c, QString::fromUtf8(kRejilla[c].titulo));
+        FG->setColWidth(c, kRejilla[c].ancho);
+    }
+    for (int c : {cPorRec, cRecibido, cCosto, cImporte, cPorIva, cImporteIva, cAcumulado, cPorDesc, cImporteDesc,
+                  cProrrateo, cPrecioVenta})
+        FG->setColAlignment(c, flexAlignRightCenter);
+    FG->setRows(Inventario::kRenglonesEntrada + 1);
+    FG->setMinimumHeight(140);
+    raiz_->addWidget(FG, 1);
+
+    // The invoices, shown in the place of the lines when asked for, the header waiting.
+    fraFacturas = new QGroupBox(QStringLiteral("Facturas:"), this);
+    fraFacturas->setObjectName(exc::fraFacturas);
+    auto* f = new QVBoxLayout(fraFacturas);
+    fgFacturas = new FlexGrid(fraFacturas);
+    PreparaRejillaFacturas(fgFacturas, Inventario::DiferenciasMarcoFacturas::Entrada().col, kFacturas,
+                           {20, 10, 10, 6, 12, 5});
+    fgFacturas->setMinimumHeight(110);
+    facturas_ = AdaptaRejilla(fgFacturas);
+    f->addWidget(fgFacturas);
+    auto* pieFacturas = new QHBoxLayout;
+    lblNombreDirectorio = cifra(fraFacturas, exc::lblNombreDirectorio, 300);
+    lblNombreDirectorio->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    pieFacturas->addWidget(lblNombreDirectorio, 1);
+    // Their keys are free while the frame shows: "Relación de Facturas" lends its D to PDF.
+    cmdXML = Administracion::Boton(QStringLiteral("&XML"), "cmdXML", QString(), fraFacturas);
+    cmdPDF = Administracion::Boton(QStringLiteral("P&DF"), "cmdPDF", QString(), fraFacturas);
+    cmdVisualizar = Administracion::Boton(QStringLiteral("&Ver"), "cmdVisualizar", QString(), fraFacturas);
+    cmdAceptarFac = Administracion::Boton(QStringLiteral("Ac&eptar"), "cmdAceptarFac", QString(), fraFacturas);
+    for (chameleonButton* b : {cmdXML, cmdPDF, cmdVisualizar, cmdAceptarFac})
+        pieFacturas->addWidget(b);
+    pieFacturas->addWidget(etiqueta(QStringLiteral("Total"), fraFacturas));
+    lblTotalFac = cifra(fraFacturas, exc::lblTotalFac);
+    pieFacturas->addWidget(lblTotalFac);
+    f->addLayout(pieFacturas);
+    fraFacturas->hide();
+    raiz_->addWidget(fraFacturas, 1);
+    PanelSobre(fraFacturas, FG, encabezado);
+
+    // The totals.
+    auto* totales = new QHBoxLayout;
+    lblTCant[0] = cifra(this, exc::lblTCant(0), 80);
+    lblTCant[1] = cifra(this, exc::lblTCant(1), 80);
+    totales->addWidget(etiqueta(QStringLiteral("Unidades"), this));
+    totales->addWidget(lblTCant[0]);
+    totales->addWidget(lblTCant[1]);
+    totales->addStretch();
+    totales->addWidget(etiqueta(QStringLiteral("Descuento"), this, exc::lblDescuento));
+    Label3 << cifra(this, exc::Label3(5)) << cifra(this, exc::Label3(6));
+    totales->addWidget(Label3[6]);
+    SubTotal = cifra(this, exc::SubTotal);
+    Impuestos = cifra(this, exc::Impuestos);
+    TOTAL = cifra(this, exc::TOTAL);
+    totales->addWidget(etiqueta(QStringLiteral(" SubTOTAL"), this));
+    totales->addWidget(SubTotal);
+    totales->addWidget(etiqueta(QStringLiteral(" Impuestos"), this));
+    totales->addWidget(Impuestos);
+    totales->addWidget(etiqueta(QStringLiteral(" T O T A L"), this));
+    totales->addWidget(TOTAL);
+    totales->addSpacing(12);
+    totales->addWidget(etiqueta(QStringLiteral("TOTAL ENTRADA $"), this, exc::lblTotalEntrada));
+    totales->addWidget(Label3[5]);
+    raiz_->addLayout(totales);
+
+    botones_ = new QHBoxLayout;
+    raiz_->addLayout(botones_);
+    auto* direccion = etiqueta(QString(), this, exc::lblDireccion);
+    direccion->hide();
+
+    // Tab in the order on screen: the boxes were made in their array's order and then placed in
+    // their frames, which leaves the focus chain in neither.
+    QList<QWidget*> orden{rtxtbox1[kFolio], rtxtbox1[kFecha], rtxtbox1[kOrden], rtxtbox1[kProveedor]};
+    for (int i = kDescuento1; i <= kDescuento6; ++i)
+        orden << rtxtbox1[i];
+    orden << Option1[0] << Option1[1];
+    for (int i = kFlete; i <= kIvaAgencia; ++i)
+        orden << rtxtbox1[i];
+    orden << rtxtbox1[kReferencia] << cmdFacturas << rtxtbox1[kPorcentajeVenta] << rtxtbox1[kObservaciones] << FG;
+    for (qsizetype i = 1; i < orden.size(); ++i)
+        setTabOrder(orden.at(i - 1), orden.at(i));
 }
 
 void VentanaEntradaBase::alSalir(const std::function<void()>& manejador)
@@ -364,7 +338,7 @@ void VentanaEntradaBase::Foco(const QString& control)
         VentanaDocumento::Foco(control);
         return;
     }
-    QTimer::singleShot(0, this, [this, control] { VentanaDocumento::Foco(control); });
+    FocoTrasSalida(control);
 }
 
 void VentanaEntradaBase::conecta(EntradaCompra& l, bool conCajas)

@@ -68,14 +68,6 @@ protected:
 
     // Builds the shared controls; the window adds its own rows above (arriba) and below (abajo).
     void construye(const QString& tituloBanda);
-    void creaCajas();
-    void construyeEncabezado();
-    void construyeDescuentosYGastos();
-    void construyeRenglones();
-    void construyeFacturas();
-    void construyeTotales();
-    void ordenaTab();
-    QGroupBox* construyeGastos();
     // Forwards the shared controls' events to `logica`; without `conCajas` the header boxes only
     // show (their keys still reach the logic).
     void conecta(EntradaCompra& logica, bool conCajas = true);

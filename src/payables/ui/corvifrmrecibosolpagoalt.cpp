@@ -66,9 +66,16 @@ void CorvifrmReciboSolPagoAlt::construye()
     raiz->setContentsMargins(8, 8, 8, 8);
     raiz->setSpacing(5);
 
-    // Folio and the marks of state and mode.
-    raiz->addLayout(ControlesRecibo::FilaFolio(this, txtFolio, true));
-    construyeEncabezado(raiz);
+    // Folio and the marks of state and mode, then the header: they wait disabled while a panel of
+    // withholdings or invoices shows.
+    fraPrincipal = new QWidget(this);
+    fraPrincipal->setObjectName(QStringLiteral("fraPrincipal"));
+    auto* principal = new QVBoxLayout(fraPrincipal);
+    principal->setContentsMargins(0, 0, 0, 0);
+    principal->setSpacing(5);
+    principal->addLayout(ControlesRecibo::FilaFolio(this, txtFolio, true));
+    construyeEncabezado(principal);
+    raiz->addWidget(fraPrincipal);
     construyeRenglones(raiz);
     construyeRetenciones(raiz);
     construyeFacturas(raiz);
@@ -90,7 +97,8 @@ void CorvifrmReciboSolPagoAlt::construyeEncabezado(QVBoxLayout* raiz)
     cboTipo->setObjectName(rof::cboTipo);
     for (const Recibos::TipoRecibo& t : Recibos::TiposRecibo())
         cboTipo->addItem(QString::fromUtf8(t.nombre));
-    auto* etiquetaTipo = ControlesRecibo::Etiqueta(QStringLiteral("&Tipo"), this);
+    // Its T is Retenciones': every letter of "Tipo" is taken by the toolbar and the header.
+    auto* etiquetaTipo = ControlesRecibo::Etiqueta(QStringLiteral("Tipo"), this);
     etiquetaTipo->setBuddy(cboTipo);
     enc->addWidget(etiquetaTipo, 3, 4);
     enc->addWidget(cboTipo, 3, 5);
@@ -139,7 +147,8 @@ void CorvifrmReciboSolPagoAlt::construyeEncabezado(QVBoxLayout* raiz)
 // The budget lines with their panels, buttons and total.
 void CorvifrmReciboSolPagoAlt::construyeRenglones(QVBoxLayout* raiz)
 {
-    auto* control = new QGroupBox(QStringLiteral("Control Presupuestal"), this);
+    fraControl = new QGroupBox(QStringLiteral("Control Presupuestal"), this);
+    QGroupBox* control = fraControl;
     auto* cp = new QVBoxLayout(control);
     FG->setParent(control);
     FG->setFixedRows(1);
@@ -150,7 +159,7 @@ void CorvifrmReciboSolPagoAlt::construyeRenglones(QVBoxLayout* raiz)
     // The line's goal and activity, with goals only.
     pie->addWidget(ControlesRecibo::Panel(control, rof::lblMeta, 160));
     pie->addWidget(ControlesRecibo::Panel(control, rof::lblActividad, 160));
-    cmdRetenciones = new QPushButton(QStringLiteral("Retenciones"), control);
+    cmdRetenciones = new QPushButton(QStringLiteral("Re&tenciones"), control);
     cmdRetenciones->setObjectName(rof::cmdRetenciones);
     cmdRetenciones->setAutoDefault(false);
     pie->addWidget(cmdRetenciones);
@@ -170,7 +179,8 @@ void CorvifrmReciboSolPagoAlt::construyeRenglones(QVBoxLayout* raiz)
     raiz->addWidget(control, 1);
 }
 
-// The withholdings, shown for the types that carry them.
+// The withholdings, shown for the types that carry them, and the invoices: each panel comes to the
+// front in the place of the budget lines, and takes the window until its Aceptar.
 void CorvifrmReciboSolPagoAlt::construyeRetenciones(QVBoxLayout* raiz)
 {
     fraRetenciones = new QGroupBox(QStringLiteral("Retenciones"), this);
@@ -184,7 +194,7 @@ void CorvifrmReciboSolPagoAlt::construyeRetenciones(QVBoxLayout* raiz)
     fr->addWidget(fgRetenciones);
     auto* pr = new QHBoxLayout;
     pr->addWidget(ControlesRecibo::Panel(fraRetenciones, lblCuentaRet, 300), 1);
-    cmdAceptarRet = new QPushButton(QStringLiteral("Aceptar"), fraRetenciones);
+    cmdAceptarRet = new QPushButton(QStringLiteral("Ac&eptar"), fraRetenciones);
     cmdAceptarRet->setObjectName(QStringLiteral("cmdAceptarRet"));
     cmdAceptarRet->setAutoDefault(false);
     pr->addWidget(cmdAceptarRet);
@@ -192,7 +202,8 @@ void CorvifrmReciboSolPagoAlt::construyeRetenciones(QVBoxLayout* raiz)
     pr->addWidget(ControlesRecibo::Panel(fraRetenciones, lblTotalRet, 110, true));
     fr->addLayout(pr);
     fraRetenciones->hide();
-    raiz->addWidget(fraRetenciones);
+    raiz->addWidget(fraRetenciones, 1);
+    PanelSobre(fraRetenciones, fraControl, fraPrincipal);
     retenciones_ = AdaptaRejilla(fgRetenciones);
 }
 
@@ -209,11 +220,11 @@ void CorvifrmReciboSolPagoAlt::construyeFacturas(QVBoxLayout* raiz)
     ff->addWidget(fgFacturas);
     auto* pf = new QHBoxLayout;
     pf->addWidget(ControlesRecibo::Panel(fraFacturas, lblNombreDirectorio, 300), 1);
-    cmdXML = new QPushButton(QStringLiteral("XML"), fraFacturas);
+    cmdXML = new QPushButton(QStringLiteral("&XML"), fraFacturas);
     cmdXML->setObjectName(QStringLiteral("cmdXML"));
-    cmdPDF = new QPushButton(QStringLiteral("PDF"), fraFacturas);
+    cmdPDF = new QPushButton(QStringLiteral("&PDF"), fraFacturas);
     cmdPDF->setObjectName(QStringLiteral("cmdPDF"));
-    cmdAceptarFac = new QPushButton(QStringLiteral("Aceptar"), fraFacturas);
+    cmdAceptarFac = new QPushButton(QStringLiteral("Ac&eptar"), fraFacturas);
     cmdAceptarFac->setObjectName(QStringLiteral("cmdAceptarFac"));
     for (QPushButton* b : {cmdXML, cmdPDF, cmdAceptarFac}) {
         b->setAutoDefault(false);
@@ -223,7 +234,8 @@ void CorvifrmReciboSolPagoAlt::construyeFacturas(QVBoxLayout* raiz)
     pf->addWidget(ControlesRecibo::Panel(fraFacturas, lblTotalFac, 110, true));
     ff->addLayout(pf);
     fraFacturas->hide();
-    raiz->addWidget(fraFacturas);
+    raiz->addWidget(fraFacturas, 1);
+    PanelSobre(fraFacturas, fraControl, fraPrincipal);
     facturas_ = AdaptaRejilla(fgFacturas);
 }
 
@@ -267,6 +279,7 @@ void CorvifrmReciboSolPagoAlt::conecta()
     fgRetenciones->setAllowUserDelete(true);
     connect(fgFacturas, &FlexGrid::AfterEdit, this, [&l](int r, int c) { l.FacturasDespuesDeEditar(r, c); });
     connect(fgFacturas, &FlexGrid::KeyDown, this, [&l](int& tecla, int) { l.FacturasTecla(tecla); });
+    MuestraPistasFacturas(fgFacturas, DiferenciasFacturas().col);
 }
 
 bool CorvifrmReciboSolPagoAlt::AlCargar()
@@ -367,7 +380,7 @@ void CorvifrmReciboSolPagoAlt::FocoACuenta(CampoCuenta campo)
     QLineEdit* c = cajas(campo).value(0);
     if (!c) return;
     if (saliendo())
-        QTimer::singleShot(0, c, [c] { c->setFocus(Qt::OtherFocusReason); });
+        FocoTrasSalida(c->objectName());
     else
         c->setFocus(Qt::OtherFocusReason);
 }
