@@ -4,6 +4,7 @@
 #include "inventory/documentoalmacen.h"
 
 #include "core/db/connection.h"
+#include "core/db/vigencia.h"
 #include "core/documento/cbuscaclave.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
@@ -369,16 +370,14 @@ QString DocumentoAlmacen::tituloSegmento(int nivel, int digitos)
 DocumentoAlmacen::EstadoGuardado DocumentoAlmacen::retieneEstado(const TablaCuerpo& t, const QVariantList& llave)
 {
     EstadoGuardado e;
-    const QString donde = QStringLiteral(" WHERE EMP_Clave = ? AND FOR_Clave = ? AND %1 = ?").arg(t.folio);
-    gCnn.execute(QStringLiteral("UPDATE %1 SET %2 = %2").arg(t.tabla, t.estatus) + donde, llave);
-    const db::Recordset rs =
-        gCnn.execute(QStringLiteral("SELECT %1, %2 FROM %3").arg(t.estatus, t.procesada, t.tabla) + donde, llave);
-    if (rs.eof()) return e;
-    const QString guardado = MenuModulo::NzTexto(rs.value(0)).trimmed();
+    const auto fila = db::RetieneFila(gCnn, t.tabla, {t.estatus, t.procesada},
+                                      QStringLiteral("EMP_Clave = ? AND FOR_Clave = ? AND %1 = ?").arg(t.folio), llave);
+    if (!fila) return e;
+    const QString guardado = MenuModulo::NzTexto(fila->at(0)).trimmed();
     if (guardado == QLatin1String("A") || guardado == QLatin1String("B"))
         throw Inventario::Rehusado(kNoSeModifica.toStdString());
     e.estatus = guardado;
-    if (!rs.value(1).isNull()) e.procesada = rs.value(1);
+    if (!fila->at(1).isNull()) e.procesada = fila->at(1);
     return e;
 }
 

@@ -180,10 +180,11 @@ ResultadoBajaMovimiento CancelaMovimiento(db::Connection& cnn, ClaseMovimiento c
         TransaccionConReintento(cnn, [&] {
             resultado = ResultadoBajaMovimiento::NoEncontrado;
             // Held first, so a processing of another workstation waits for this one.
-            cnn.execute(QStringLiteral("UPDATE %1 SET %2 = %2 WHERE EMP_Clave = ? AND FOR_Clave = ? AND %3 = ?")
-                            .arg(t.cuerpo, t.estatus, t.folio),
-                        llave(clave));
-            const auto estatus = EstatusMovimiento(cnn, clase, clave);
+            const auto fila = db::RetieneFila(cnn, t.cuerpo, {t.estatus},
+                                              QStringLiteral("EMP_Clave = ? AND FOR_Clave = ? AND %1 = ?").arg(t.folio),
+                                              llave(clave));
+            const auto estatus =
+                fila ? std::optional<QString>(MenuModulo::NzTexto(fila->at(0)).trimmed()) : std::nullopt;
             if (!estatus || *estatus == QLatin1String("B")) throw Rehusado("no encontrado");
             cnn.execute(QStringLiteral("UPDATE %1 SET %2 = 'B' WHERE EMP_Clave = ? AND FOR_Clave = ? AND %3 = ?")
                             .arg(t.cuerpo, t.estatus, t.folio),

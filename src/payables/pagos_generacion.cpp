@@ -597,16 +597,15 @@ void GeneradorPago::reservaNumeros(Curso& c)
     QList<db::Connection::Sentencia> previasContables{
         ModContabilidad::NumeroPolizaOcupado(gCnnContable, c.tipo, numero_, usuario_)};
     if (conBanco)
-        previasContables.append(
-            {QStringLiteral("UPDATE BANCOS SET %1 = %1 WHERE CUENTA = ? RETURNING %1").arg(columnaBanco),
-             {e_.cuentaBanco.trimmed()}});
+        previasContables.append(db::SentenciasDeRetencion(QStringLiteral("BANCOS"), {columnaBanco},
+                                                          QStringLiteral("CUENTA = ?"), {e_.cuentaBanco.trimmed()}));
     c.contable = gCnnContable.executeBatchAll(previasContables);
     if (!c.contable.constFirst().eof())
         throw Detiene{QStringLiteral("Ya existe la póliza. No se genero. Verifique..."), QString()};
     if (!conBanco) return;
     QString rechazo;
-    c.banco = numeroBancoLibre(numeroDe(e_.cheque), c.contable.at(1), c.previas.numeroUsado(), c.avisoBanco, rechazo,
-                               c.contador);
+    c.banco = numeroBancoLibre(numeroDe(e_.cheque), c.contable.constLast(), c.previas.numeroUsado(), c.avisoBanco,
+                               rechazo, c.contador);
     if (!rechazo.isEmpty()) throw Detiene{rechazo, QStringLiteral("txtCheque")};
     DespuesDe(QStringLiteral("banco"));
 }
