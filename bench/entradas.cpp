@@ -211,6 +211,234 @@ void BM_PosteoEntradas(benchmark::State& state)
     gCnn.close();
 }
 
+// The floor's statements on one copy of the company, prepared once: ?1 year, ?2 month, ?5... the
+// products (unused marks left NULL) of the stock rows' read; ?3 and ?4 name nothing.
+class PosteoCrudo {
+public:
+    PosteoCrudo(sqlite3* db, const std::string& marcas)
+        : db_(db), lee_(bench::preparaCrudo(db, consultaExistencias(marcas).c_str())),
+          posterior_(bench::preparaCrudo(
+              db, ("UPDATE INV_Kardex SET KAR_FechaMinPosterior = ?1 WHERE EMP_Clave = 1 AND ALM_Clave = 1 AND "
+                   "KAR_FechaMinPosterior > ?1 AND ?2 IS NULL AND ?3 IS NULL AND ?4 IS NULL AND PRD_Codigo IN (" +
+                   marcas + ")")
+                      .c_str())),
+          marca_(bench::preparaCrudo(
+              db, "UPDATE INV_CuerpoEntradaCompra SET CEC_Estatus = 'A', CEC_FechaProcesada = ?1 WHERE "
+                  "EMP_Clave = 1 AND CEC_ForClave = 1 AND CEC_Folio = ?2 AND CEC_Estatus = ''")),
+          renglones_(bench::preparaCrudo(
+              db, "SELECT PRD_Codigo, DEC_Cantidad, DEC_CostoUnitario FROM INV_DetalleEntradaCompra WHERE EMP_Clave = "
+                  "1 AND CEC_ForClave = 1 AND CEC_Folio = ?1 ORDER BY DEC_Consecutivo")),
+          existencias_(
+              db_,
+              "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
+              "EXI_CostoActual, EXI_ImporteActual, EXI_CantidadRecibida, EXI_ImporteOriginal, EXI_Descuentos, "
+              "EXI_FletesyGastos, PRO_Clave1, EXI_Folio1, EXI_FechaCompra1, EXI_CantidadCompra1, EXI_ImporteNeto1, "
+              "EXI_UltimoMovKardex) VALUES ",
+              "(1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?)",
+              " ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET EXI_ExistenciaActual = "
+              "excluded.EXI_ExistenciaActual, EXI_CostoActual = excluded.EXI_CostoActual, EXI_ImporteActual = "
+              "excluded.EXI_ImporteActual, EXI_CantidadRecibida = EXI_CantidadRecibida + excluded.EXI_CantidadRecibida, "
+              "EXI_ImporteOriginal = EXI_ImporteOriginal + excluded.EXI_ImporteOriginal, EXI_Descuentos = "
+              "EXI_Descuentos + excluded.EXI_Descuentos, EXI_FletesyGastos = EXI_FletesyGastos + "
+              "excluded.EXI_FletesyGastos, PRO_Clave3 = PRO_Clave2, EXI_Folio3 = EXI_Folio2, PRO_Clave2 = PRO_Clave1, "
+              "EXI_Folio2 = EXI_Folio1, PRO_Clave1 = 1, EXI_Folio1 = excluded.EXI_Folio1, EXI_FechaCompra1 = "
+              "excluded.EXI_FechaCompra1, EXI_CantidadCompra1 = excluded.EXI_CantidadCompra1, EXI_ImporteNeto1 = "
+              "excluded.EXI_ImporteNeto1, EXI_UltimoMovKardex = excluded.EXI_UltimoMovKardex"),
+          espejos_(db),
+          kardex_(
+              db_,
+              "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, KAR_ForClave, "
+              "KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, KAR_Observacion, "
+              "KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_VendidoOCompradoA, KAR_FechaProcesada, "
+              "KAR_FechaMinPosterior) VALUES ",
+              "(1, ?, 1, ?, ?, 1, ?, 1, 1, ?, 0, 1, 'Entrada por Compra', ?, ?, ?, ?, 'PROVEEDOR DE MEDICION', ?, ?)",
+              ""),
+          acumulados_(
+              db_,
+              "INSERT INTO INV_AcumComprasProveedor (EMP_Clave, PRD_Codigo, PRO_Clave, ACP_AnoMesProceso, "
+              "ACP_CantidadComprada, ACP_ImporteOriginal, ACP_Descuentos, ACP_FletesyGastos, ACP_FechaUltimaCompra, "
+              "ACP_FORClave, ACP_FolioCOmpra, ACP_CantidadUltimaCompra, ACP_ImporteUltimaCompra, "
+              "ACP_DescuentosUltimaCompra, ACP_FletesyGastosUltimaCompra) VALUES ",
+              "(1, ?, 1, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?)",
+              " ON CONFLICT (EMP_Clave, PRD_Codigo, PRO_Clave, ACP_AnoMesProceso) DO UPDATE SET ACP_CantidadComprada = "
+              "ACP_CantidadComprada + excluded.ACP_CantidadComprada, ACP_ImporteOriginal = ACP_ImporteOriginal + "
+              "excluded.ACP_ImporteOriginal, ACP_Descuentos = ACP_Descuentos + excluded.ACP_Descuentos, "
+              "ACP_FletesyGastos = ACP_FletesyGastos + excluded.ACP_FletesyGastos, ACP_FechaUltimaCompra = "
+              "excluded.ACP_FechaUltimaCompra, ACP_FolioCOmpra = excluded.ACP_FolioCOmpra, ACP_CantidadUltimaCompra = "
+              "excluded.ACP_CantidadUltimaCompra, ACP_ImporteUltimaCompra = excluded.ACP_ImporteUltimaCompra, "
+              "ACP_DescuentosUltimaCompra = excluded.ACP_DescuentosUltimaCompra, ACP_FletesyGastosUltimaCompra = "
+              "excluded.ACP_FletesyGastosUltimaCompra"),
+          fecha_(QDateTime(kFecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8()),
+          anio_(kFecha.year() * 100), mes_(kFecha.year() * 100 + kFecha.month())
+    {
+        for (bench::VariasFilas* v :
+             std::initializer_list<bench::VariasFilas*>{&existencias_, &espejos_, &kardex_, &acumulados_})
+            v->preparaTodas();
+    }
+    PosteoCrudo(const PosteoCrudo&) = delete;
+    PosteoCrudo& operator=(const PosteoCrudo&) = delete;
+    ~PosteoCrudo()
+    {
+        for (sqlite3_stmt* st : {lee_, posterior_, marca_, renglones_})
+            sqlite3_finalize(st);
+    }
+
+    // One receipt's rows, committed.
+    void postea(qint32 folio)
+    {
+        bench::ejecutaCrudo(db_, "BEGIN IMMEDIATE");
+        texto(marca_, 1, fecha_);
+        sqlite3_bind_int(marca_, 2, folio);
+        bench::pasoCrudo(marca_);
+        if (sqlite3_changes(db_) != 1) throw std::runtime_error("la entrada no estaba por procesar");
+        Figuras f;
+        f.lineas = leeLineas(folio);
+        sumaFiguras(f);
+        escribe(folio, f);
+        bench::ejecutaCrudo(db_, "COMMIT");
+    }
+
+private:
+    // A line: product, quantity, unit cost; then its subtotal, discounts (10 and 5 %), share of the
+    // 2,270 of freight and handling, and net amount.
+    struct Linea {
+        QByteArray codigo;
+        double q, s, dl, f, n;
+    };
+    // A receipt's lines, the stock rows they reach with their new figures, the rows written (row,
+    // line) and, per line, the warehouse's current row.
+    struct Figuras {
+        std::vector<Linea> lineas;
+        std::map<bench::LlaveCruda, bench::FigurasCrudas> filas;
+        std::vector<std::pair<const bench::LlaveCruda*, int>> escritas;
+        std::vector<bench::FigurasCrudas> actuales;
+    };
+
+    static std::string consultaExistencias(const std::string& marcas)
+    {
+        const std::string columnas = "SELECT PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
+                                     "EXI_ImporteActual, EXI_UltimoMovKardex FROM INV_Existencias WHERE EMP_Clave = 1 "
+                                     "AND PRD_Codigo IN (" +
+                                     marcas + ") AND ";
+        std::string consulta = columnas;
+        consulta += "EXI_AAAAMMProceso IN (999999, ?1) AND ALM_Clave = 0 AND ?3 IS NULL AND ?4 IS NULL UNION ALL ";
+        consulta += columnas;
+        consulta += "EXI_AAAAMMProceso IN (999999, ?2) AND ALM_Clave = 1";
+        return consulta;
+    }
+
+    static void texto(sqlite3_stmt* st, int i, const QByteArray& t)
+    {
+        sqlite3_bind_text(st, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    }
+
+    std::vector<Linea> leeLineas(qint32 folio)
+    {
+        std::vector<Linea> lineas;
+        sqlite3_bind_int(renglones_, 1, folio);
+        double subtotal = 0;
+        while (sqlite3_step(renglones_) == SQLITE_ROW) {
+            const double q = sqlite3_column_double(renglones_, 1), s = q * sqlite3_column_double(renglones_, 2);
+            lineas.push_back(
+                {QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(renglones_, 0))), q, s, s * 0.145, 0, 0});
+            subtotal += s;
+        }
+        sqlite3_reset(renglones_);
+        for (Linea& l : lineas) {
+            l.f = 2270 * l.s / subtotal;
+            l.n = l.s - l.dl + l.f;
+        }
+        return lineas;
+    }
+
+    // The lines' stock rows read in one statement and their new figures worked out in memory.
+    void sumaFiguras(Figuras& f)
+    {
+        const int cuantas = int(f.lineas.size());
+        for (sqlite3_stmt* st : {lee_, posterior_})
+            sqlite3_clear_bindings(st);
+        sqlite3_bind_int(lee_, 1, anio_);
+        sqlite3_bind_int(lee_, 2, mes_);
+        for (int i = 0; i < cuantas; ++i) {
+            texto(lee_, i + 5, f.lineas[size_t(i)].codigo);
+            texto(posterior_, i + 5, f.lineas[size_t(i)].codigo);
+        }
+        bench::leeFilasCrudas(lee_, f.filas);
+        f.actuales.resize(static_cast<size_t>(cuantas));
+        for (int i = 0; i < cuantas; ++i) {
+            const Linea& l = f.lineas[size_t(i)];
+            for (const auto& [periodo, almacen] :
+                 {std::pair{999999, 0}, std::pair{anio_, 0}, std::pair{999999, 1}, std::pair{mes_, 1}}) {
+                auto it = f.filas.try_emplace({l.codigo, periodo, almacen}).first;
+                it->second.existencia += l.q;
+                it->second.importe += l.n;
+                it->second.costo = it->second.importe / it->second.existencia;
+                if (periodo == 999999 && almacen == 1) {
+                    ++it->second.ultimo;
+                    f.actuales[size_t(i)] = it->second;
+                }
+                f.escritas.push_back({&it->first, i});
+            }
+        }
+    }
+
+    // Each table written in statements of sixteen rows.
+    void escribe(qint32 folio, const Figuras& f)
+    {
+        existencias_.escribe(15, int(f.escritas.size()), [&](sqlite3_stmt* st, int m, int i) {
+            const auto& [llave, n] = f.escritas[size_t(i)];
+            const bench::FigurasCrudas& g = f.filas.at(*llave);
+            const Linea& l = f.lineas[size_t(n)];
+            bench::ligaFilaCruda(st, m, *llave, g);
+            bench::ligaReales(st, m + 6, {l.q, l.s, l.dl, l.f});
+            sqlite3_bind_int(st, m + 10, folio);
+            texto(st, m + 11, fecha_);
+            sqlite3_bind_double(st, m + 12, l.q);
+            sqlite3_bind_double(st, m + 13, l.n);
+            sqlite3_bind_int(st, m + 14, g.ultimo);
+        });
+        espejos_.escribe(6, int(f.escritas.size()), [&](sqlite3_stmt* st, int m, int i) {
+            const bench::LlaveCruda* llave = f.escritas[size_t(i)].first;
+            bench::ligaFilaCruda(st, m, *llave, f.filas.at(*llave));
+        });
+        texto(posterior_, 1, fecha_);
+        bench::pasoCrudo(posterior_);
+        kardex_.escribe(11, int(f.lineas.size()), [&](sqlite3_stmt* st, int m, int i) {
+            const bench::FigurasCrudas& g = f.actuales[size_t(i)];
+            const Linea& l = f.lineas[size_t(i)];
+            texto(st, m, l.codigo);
+            sqlite3_bind_int(st, m + 1, g.ultimo);
+            texto(st, m + 2, fecha_);
+            sqlite3_bind_int(st, m + 3, folio);
+            sqlite3_bind_int(st, m + 4, i);
+            bench::ligaReales(st, m + 5, {l.q, l.n, l.n / l.q, g.existencia});
+            texto(st, m + 9, fecha_);
+            texto(st, m + 10, fecha_);
+        });
+        acumulados_.escribe(12, 2 * int(f.lineas.size()), [&](sqlite3_stmt* st, int m, int i) {
+            const Linea& l = f.lineas[size_t(i / 2)];
+            texto(st, m, l.codigo);
+            sqlite3_bind_int(st, m + 1, i % 2 ? 999999 : mes_);
+            bench::ligaReales(st, m + 2, {l.q, l.s, l.dl, l.f});
+            texto(st, m + 6, fecha_);
+            sqlite3_bind_int(st, m + 7, folio);
+            bench::ligaReales(st, m + 8, {l.q, l.s, l.dl, l.f});
+        });
+    }
+
+    sqlite3* db_;
+    sqlite3_stmt* lee_;
+    sqlite3_stmt* posterior_;
+    sqlite3_stmt* marca_;
+    sqlite3_stmt* renglones_;
+    bench::VariasFilas existencias_;
+    bench::EspejosCrudos espejos_;
+    bench::VariasFilas kardex_;
+    bench::VariasFilas acumulados_;
+    QByteArray fecha_;
+    int anio_, mes_;
+};
+
 // The floor of the same receipts by raw sqlite3, a transaction per receipt, doing what the stored
 // result needs and no more: the receipt's mark, its lines read (as the posting must), its
 // products' stock rows read in one statement (company and warehouse rows, current and of its
@@ -230,189 +458,22 @@ void BM_PosteoEntradasCrudo(benchmark::State& state)
     for (auto _ : state) {
         gCnn.close();
         sqlite3* db = bench::abreCrudo(bench::copia(c.info, QStringLiteral("copia_cruda")).path);
-        const std::string columnas = "SELECT PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
-                                     "EXI_ImporteActual, EXI_UltimoMovKardex FROM INV_Existencias WHERE EMP_Clave = 1 "
-                                     "AND PRD_Codigo IN (" +
-                                     marcas + ") AND ";
-        // ?1 year, ?2 month, ?5... the products (unused marks left NULL); ?3 and ?4 name nothing.
-        std::string consulta = columnas;
-        consulta += "EXI_AAAAMMProceso IN (999999, ?1) AND ALM_Clave = 0 AND ?3 IS NULL AND ?4 IS NULL UNION ALL ";
-        consulta += columnas;
-        consulta += "EXI_AAAAMMProceso IN (999999, ?2) AND ALM_Clave = 1";
-        sqlite3_stmt* const lee = bench::preparaCrudo(db, consulta.c_str());
-        sqlite3_stmt* const posterior = bench::preparaCrudo(
-            db, ("UPDATE INV_Kardex SET KAR_FechaMinPosterior = ?1 WHERE EMP_Clave = 1 AND ALM_Clave = 1 AND "
-                 "KAR_FechaMinPosterior > ?1 AND ?2 IS NULL AND ?3 IS NULL AND ?4 IS NULL AND PRD_Codigo IN (" +
-                 marcas + ")")
-                    .c_str());
-        sqlite3_stmt* const marca = bench::preparaCrudo(
-            db, "UPDATE INV_CuerpoEntradaCompra SET CEC_Estatus = 'A', CEC_FechaProcesada = ?1 WHERE "
-                "EMP_Clave = 1 AND CEC_ForClave = 1 AND CEC_Folio = ?2 AND CEC_Estatus = ''");
-        sqlite3_stmt* const renglones = bench::preparaCrudo(
-            db, "SELECT PRD_Codigo, DEC_Cantidad, DEC_CostoUnitario FROM INV_DetalleEntradaCompra WHERE EMP_Clave = 1 "
-                "AND CEC_ForClave = 1 AND CEC_Folio = ?1 ORDER BY DEC_Consecutivo");
-        bench::VariasFilas existencias(
-            db,
-            "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
-            "EXI_CostoActual, EXI_ImporteActual, EXI_CantidadRecibida, EXI_ImporteOriginal, EXI_Descuentos, "
-            "EXI_FletesyGastos, PRO_Clave1, EXI_Folio1, EXI_FechaCompra1, EXI_CantidadCompra1, EXI_ImporteNeto1, "
-            "EXI_UltimoMovKardex) VALUES ",
-            "(1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?)",
-            " ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET EXI_ExistenciaActual = "
-            "excluded.EXI_ExistenciaActual, EXI_CostoActual = excluded.EXI_CostoActual, EXI_ImporteActual = "
-            "excluded.EXI_ImporteActual, EXI_CantidadRecibida = EXI_CantidadRecibida + excluded.EXI_CantidadRecibida, "
-            "EXI_ImporteOriginal = EXI_ImporteOriginal + excluded.EXI_ImporteOriginal, EXI_Descuentos = "
-            "EXI_Descuentos + excluded.EXI_Descuentos, EXI_FletesyGastos = EXI_FletesyGastos + "
-            "excluded.EXI_FletesyGastos, PRO_Clave3 = PRO_Clave2, EXI_Folio3 = EXI_Folio2, PRO_Clave2 = PRO_Clave1, "
-            "EXI_Folio2 = EXI_Folio1, PRO_Clave1 = 1, EXI_Folio1 = excluded.EXI_Folio1, EXI_FechaCompra1 = "
-            "excluded.EXI_FechaCompra1, EXI_CantidadCompra1 = excluded.EXI_CantidadCompra1, EXI_ImporteNeto1 = "
-            "excluded.EXI_ImporteNeto1, EXI_UltimoMovKardex = excluded.EXI_UltimoMovKardex");
-        bench::EspejosCrudos espejos(db);
-        bench::VariasFilas kardex(
-            db,
-            "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, KAR_ForClave, "
-            "KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, KAR_Observacion, "
-            "KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_VendidoOCompradoA, KAR_FechaProcesada, "
-            "KAR_FechaMinPosterior) VALUES ",
-            "(1, ?, 1, ?, ?, 1, ?, 1, 1, ?, 0, 1, 'Entrada por Compra', ?, ?, ?, ?, 'PROVEEDOR DE MEDICION', ?, ?)",
-            "");
-        bench::VariasFilas acumulados(
-            db,
-            "INSERT INTO INV_AcumComprasProveedor (EMP_Clave, PRD_Codigo, PRO_Clave, ACP_AnoMesProceso, "
-            "ACP_CantidadComprada, ACP_ImporteOriginal, ACP_Descuentos, ACP_FletesyGastos, ACP_FechaUltimaCompra, "
-            "ACP_FORClave, ACP_FolioCOmpra, ACP_CantidadUltimaCompra, ACP_ImporteUltimaCompra, "
-            "ACP_DescuentosUltimaCompra, ACP_FletesyGastosUltimaCompra) VALUES ",
-            "(1, ?, 1, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?)",
-            " ON CONFLICT (EMP_Clave, PRD_Codigo, PRO_Clave, ACP_AnoMesProceso) DO UPDATE SET ACP_CantidadComprada = "
-            "ACP_CantidadComprada + excluded.ACP_CantidadComprada, ACP_ImporteOriginal = ACP_ImporteOriginal + "
-            "excluded.ACP_ImporteOriginal, ACP_Descuentos = ACP_Descuentos + excluded.ACP_Descuentos, "
-            "ACP_FletesyGastos = ACP_FletesyGastos + excluded.ACP_FletesyGastos, ACP_FechaUltimaCompra = "
-            "excluded.ACP_FechaUltimaCompra, ACP_FolioCOmpra = excluded.ACP_FolioCOmpra, ACP_CantidadUltimaCompra = "
-            "excluded.ACP_CantidadUltimaCompra, ACP_ImporteUltimaCompra = excluded.ACP_ImporteUltimaCompra, "
-            "ACP_DescuentosUltimaCompra = excluded.ACP_DescuentosUltimaCompra, ACP_FletesyGastosUltimaCompra = "
-            "excluded.ACP_FletesyGastosUltimaCompra");
-        for (bench::VariasFilas* v :
-             std::initializer_list<bench::VariasFilas*>{&existencias, &espejos, &kardex, &acumulados})
-            v->preparaTodas();
-        const auto texto = [](sqlite3_stmt* st, int i, const QByteArray& t) {
-            sqlite3_bind_text(st, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-        };
-        const QByteArray fecha =
-            QDateTime(kFecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-        const int anio = kFecha.year() * 100, mes = kFecha.year() * 100 + kFecha.month();
-        // One receipt's rows, committed.
-        const auto postea = [&](qint32 folio) {
-            bench::ejecutaCrudo(db, "BEGIN IMMEDIATE");
-            texto(marca, 1, fecha);
-            sqlite3_bind_int(marca, 2, folio);
-            bench::pasoCrudo(marca);
-            if (sqlite3_changes(db) != 1) throw std::runtime_error("la entrada no estaba por procesar");
-            // Its lines: product, quantity, unit cost; then each line's subtotal, discounts (10 and
-            // 5 %), share of the 2,270 of freight and handling, and net amount.
-            struct Linea {
-                QByteArray codigo;
-                double q, s, dl, f, n;
-            };
-            std::vector<Linea> lineas;
-            sqlite3_bind_int(renglones, 1, folio);
-            double subtotal = 0;
-            while (sqlite3_step(renglones) == SQLITE_ROW) {
-                const double q = sqlite3_column_double(renglones, 1), s = q * sqlite3_column_double(renglones, 2);
-                lineas.push_back({QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(renglones, 0))), q, s,
-                                  s * 0.145, 0, 0});
-                subtotal += s;
+        {
+            PosteoCrudo crudo(db, marcas);
+            crudo.postea(c.recibos.front().folio);
+            double t = 0, peor = 0;
+            for (size_t r = 1; r < c.recibos.size(); ++r) {
+                const auto t0 = Clock::now();
+                crudo.postea(c.recibos[r].folio);
+                const double e = segundos(t0);
+                t += e;
+                peor = std::max(peor, e);
             }
-            sqlite3_reset(renglones);
-            for (Linea& l : lineas) {
-                l.f = 2270 * l.s / subtotal;
-                l.n = l.s - l.dl + l.f;
-            }
-            const int cuantas = int(lineas.size());
-            for (sqlite3_stmt* st : {lee, posterior})
-                sqlite3_clear_bindings(st);
-            sqlite3_bind_int(lee, 1, anio);
-            sqlite3_bind_int(lee, 2, mes);
-            for (int i = 0; i < cuantas; ++i) {
-                texto(lee, i + 5, lineas[size_t(i)].codigo);
-                texto(posterior, i + 5, lineas[size_t(i)].codigo);
-            }
-            std::map<bench::LlaveCruda, bench::FigurasCrudas> filas;
-            bench::leeFilasCrudas(lee, filas);
-            std::vector<std::pair<const bench::LlaveCruda*, int>> escritas; // row, line
-            std::vector<bench::FigurasCrudas> actuales(
-                static_cast<size_t>(cuantas)); // per line: the warehouse's current row
-            for (int i = 0; i < cuantas; ++i) {
-                const Linea& l = lineas[size_t(i)];
-                for (const auto& [periodo, almacen] :
-                     {std::pair{999999, 0}, std::pair{anio, 0}, std::pair{999999, 1}, std::pair{mes, 1}}) {
-                    auto it = filas.try_emplace({l.codigo, periodo, almacen}).first;
-                    it->second.existencia += l.q;
-                    it->second.importe += l.n;
-                    it->second.costo = it->second.importe / it->second.existencia;
-                    if (periodo == 999999 && almacen == 1) {
-                        ++it->second.ultimo;
-                        actuales[size_t(i)] = it->second;
-                    }
-                    escritas.push_back({&it->first, i});
-                }
-            }
-            existencias.escribe(15, int(escritas.size()), [&](sqlite3_stmt* st, int m, int i) {
-                const auto& [llave, n] = escritas[size_t(i)];
-                const bench::FigurasCrudas& g = filas.at(*llave);
-                const Linea& l = lineas[size_t(n)];
-                bench::ligaFilaCruda(st, m, *llave, g);
-                bench::ligaReales(st, m + 6, {l.q, l.s, l.dl, l.f});
-                sqlite3_bind_int(st, m + 10, folio);
-                texto(st, m + 11, fecha);
-                sqlite3_bind_double(st, m + 12, l.q);
-                sqlite3_bind_double(st, m + 13, l.n);
-                sqlite3_bind_int(st, m + 14, g.ultimo);
-            });
-            espejos.escribe(6, int(escritas.size()), [&](sqlite3_stmt* st, int m, int i) {
-                const bench::LlaveCruda* llave = escritas[size_t(i)].first;
-                bench::ligaFilaCruda(st, m, *llave, filas.at(*llave));
-            });
-            texto(posterior, 1, fecha);
-            bench::pasoCrudo(posterior);
-            kardex.escribe(11, cuantas, [&](sqlite3_stmt* st, int m, int i) {
-                const bench::FigurasCrudas& g = actuales[size_t(i)];
-                const Linea& l = lineas[size_t(i)];
-                texto(st, m, l.codigo);
-                sqlite3_bind_int(st, m + 1, g.ultimo);
-                texto(st, m + 2, fecha);
-                sqlite3_bind_int(st, m + 3, folio);
-                sqlite3_bind_int(st, m + 4, i);
-                bench::ligaReales(st, m + 5, {l.q, l.n, l.n / l.q, g.existencia});
-                texto(st, m + 9, fecha);
-                texto(st, m + 10, fecha);
-            });
-            acumulados.escribe(12, 2 * cuantas, [&](sqlite3_stmt* st, int m, int i) {
-                const Linea& l = lineas[size_t(i / 2)];
-                texto(st, m, l.codigo);
-                sqlite3_bind_int(st, m + 1, i % 2 ? 999999 : mes);
-                bench::ligaReales(st, m + 2, {l.q, l.s, l.dl, l.f});
-                texto(st, m + 6, fecha);
-                sqlite3_bind_int(st, m + 7, folio);
-                bench::ligaReales(st, m + 8, {l.q, l.s, l.dl, l.f});
-            });
-            bench::ejecutaCrudo(db, "COMMIT");
-        };
-        postea(c.recibos.front().folio);
-        double t = 0, peor = 0;
-        for (size_t r = 1; r < c.recibos.size(); ++r) {
-            const auto t0 = Clock::now();
-            postea(c.recibos[r].folio);
-            const double e = segundos(t0);
-            t += e;
-            peor = std::max(peor, e);
+            bench::cuentaPosteo(state, nombre, c.lineas, t, peor);
         }
-        bench::cuentaPosteo(state, nombre, c.lineas, t, peor);
-        for (sqlite3_stmt* st : {lee, posterior, marca, renglones})
-            sqlite3_finalize(st);
         sqlite3_close_v2(db);
     }
 }
-
 } // namespace
 
 int main(int argc, char** argv)
