@@ -421,58 +421,72 @@ bool CapturaRecibo::txtDato_Sale(int i)
         }
         break;
     }
-    case dFecha: {
-        const QString texto = c.Texto(txtDato(dFecha)).trimmed();
-        QDate f = Fecha();
-        if (!texto.isEmpty() && !f.isValid()) {
-            MsgBox(QStringLiteral("Fecha incorrecta, capture la fecha como DD/MM/AAAA"), vbInformation, kTitulo);
-            c.Foco(txtDato(dFecha));
-            return false;
-        }
-        if (FechaAlEntrar && f != *FechaAlEntrar) {
-            if (MsgBox(QStringLiteral("Esta cambiando la fecha, se borraran todos los detalles. ¿Desea continuar?"),
-                       vbYesNo + vbQuestion + vbDefaultButton2, kTitulo) == vbYes) {
-                for (int r = 1; r < FG.Rows(); ++r) {
-                    for (int col = 0; col < A + C; ++col)
-                        FG.setTextMatrix(r, col, QString());
-                    for (int col = colAsignado; col <= colSaldo; ++col)
-                        FG.setTextMatrix(r, col, QString());
-                }
-                calculaTotal(true);
-            } else {
-                c.FijaTexto(txtDato(dFecha), fechaTexto(*FechaAlEntrar));
-            }
-        }
-        FechaAlEntrar = Fecha().isValid() ? std::optional<QDate>(Fecha()) : std::nullopt;
+    case dFecha:
+        if (!saleDeFecha()) return false;
         break;
-    }
     case dTipoPol: {
         if (c.Texto(txtDato(dTipoPol)).trimmed().isEmpty()) c.FijaTexto(txtDato(dTipoPol), QStringLiteral("D"));
         muestraNombreTipo();
         break;
     }
-    case dFechaEjercido: {
-        const qint32 numero = MenuModulo::ValLargo(c.Texto(txtDato(dPoliza)).trimmed());
-        const QString tipo = c.Texto(txtDato(dTipoPol)).trimmed();
-        const QDate f = QDate::fromString(c.Texto(txtDato(dFechaEjercido)).trimmed(), QStringLiteral("dd/MM/yyyy"));
-        if (c.Habilitado(chkEjercer) && f.isValid() && !tipo.isEmpty() && numero > 0) {
-            if (ModContabilidad::ExistePoliza(numero, tipo, f)) {
-                Barra().btnDEFAULT = 10; // Guardar
-                AplicaBarra();
-                ventana.FocoABarra();
-            } else {
-                MsgBox(QStringLiteral("La poliza especificada no existe"), vbInformation, kTitulo);
-                for (int d : {dPoliza, dTipoPol, dFechaEjercido})
-                    c.FijaTexto(txtDato(d), QString());
-                c.FijaTexto(lblTipo, QString());
-                c.Foco(txtDato(dPoliza));
-                return false;
-            }
-        }
+    case dFechaEjercido:
+        if (!saleDePolizaEjercida()) return false;
         break;
-    }
     default:
         break;
+    }
+    return true;
+}
+
+// The date left: a wrong one is refused; a changed one empties the lines, when the clerk agrees,
+// or goes back to the one it was.
+bool CapturaRecibo::saleDeFecha()
+{
+    const QString texto = c.Texto(txtDato(dFecha)).trimmed();
+    QDate f = Fecha();
+    if (!texto.isEmpty() && !f.isValid()) {
+        MsgBox(QStringLiteral("Fecha incorrecta, capture la fecha como DD/MM/AAAA"), vbInformation, kTitulo);
+        c.Foco(txtDato(dFecha));
+        return false;
+    }
+    if (FechaAlEntrar && f != *FechaAlEntrar) {
+        if (MsgBox(QStringLiteral("Esta cambiando la fecha, se borraran todos los detalles. ¿Desea continuar?"),
+                   vbYesNo + vbQuestion + vbDefaultButton2, kTitulo) == vbYes) {
+            for (int r = 1; r < FG.Rows(); ++r) {
+                for (int col = 0; col < A + C; ++col)
+                    FG.setTextMatrix(r, col, QString());
+                for (int col = colAsignado; col <= colSaldo; ++col)
+                    FG.setTextMatrix(r, col, QString());
+            }
+            calculaTotal(true);
+        } else {
+            c.FijaTexto(txtDato(dFecha), fechaTexto(*FechaAlEntrar));
+        }
+    }
+    FechaAlEntrar = Fecha().isValid() ? std::optional<QDate>(Fecha()) : std::nullopt;
+    return true;
+}
+
+// The exercised entry's date left: the entry it names with its number and type must exist, and
+// then Guardar is next; one that does not is emptied and told.
+bool CapturaRecibo::saleDePolizaEjercida()
+{
+    const qint32 numero = MenuModulo::ValLargo(c.Texto(txtDato(dPoliza)).trimmed());
+    const QString tipo = c.Texto(txtDato(dTipoPol)).trimmed();
+    const QDate f = QDate::fromString(c.Texto(txtDato(dFechaEjercido)).trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (c.Habilitado(chkEjercer) && f.isValid() && !tipo.isEmpty() && numero > 0) {
+        if (ModContabilidad::ExistePoliza(numero, tipo, f)) {
+            Barra().btnDEFAULT = 10; // Guardar
+            AplicaBarra();
+            ventana.FocoABarra();
+        } else {
+            MsgBox(QStringLiteral("La poliza especificada no existe"), vbInformation, kTitulo);
+            for (int d : {dPoliza, dTipoPol, dFechaEjercido})
+                c.FijaTexto(txtDato(d), QString());
+            c.FijaTexto(lblTipo, QString());
+            c.Foco(txtDato(dPoliza));
+            return false;
+        }
     }
     return true;
 }

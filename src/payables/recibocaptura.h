@@ -192,6 +192,9 @@ private:
     bool permanenteAntes_ = false;
     void preparaRejillas();
     void figurasRenglon(int r);
+    // Steps of txtDato_Sale.
+    bool saleDeFecha();
+    bool saleDePolizaEjercida();
     // The row's goal and activity descriptions ('' when the cost centre has no such one).
     QString descripcionMeta(int r) const;
     QString descripcionActividad(int r) const;
