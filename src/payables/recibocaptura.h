@@ -192,6 +192,10 @@ private:
     bool permanenteAntes_ = false;
     void preparaRejillas();
     void figurasRenglon(int r);
+    // Steps of AntesDeCambiarCelda.
+    void nombraClaveDejada(int r, int col);
+    bool renglonRepetido(int r, const QString& cuenta);
+    void rehusaClaves(int r, bool contables, bool meta);
     // Steps of txtDato_Sale.
     bool saleDeFecha();
     bool saleDePolizaEjercida();
