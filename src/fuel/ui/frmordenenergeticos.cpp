@@ -130,7 +130,7 @@ void frmOrdenEnergeticos::construye()
     ordenaTab();
 }
 
-// Folio, banners and date
+// The folio, the banners and the date.
 void frmOrdenEnergeticos::construyeFolio(QVBoxLayout* raiz)
 {
     using namespace oen;
@@ -247,7 +247,7 @@ void frmOrdenEnergeticos::construyeCentro(QGridLayout* encabezado)
     encabezado->addLayout(contable, 4, 0, 1, 6);
 }
 
-// Totals
+// The totals.
 void frmOrdenEnergeticos::construyeTotales(QVBoxLayout* raiz)
 {
     using namespace oen;
@@ -268,7 +268,7 @@ void frmOrdenEnergeticos::construyeTotales(QVBoxLayout* raiz)
     raiz->addLayout(pie);
 }
 
-// Buttons
+// The buttons.
 void frmOrdenEnergeticos::construyeBotones(QVBoxLayout* raiz)
 {
     using namespace oen;

@@ -274,7 +274,7 @@ void Solmaterial::construyeDestino(QGridLayout* encabezado)
     encabezado->addLayout(fechas, 5, 1, 1, 5);
 }
 
-// Purchasing's own data
+// Purchasing's own data: its number, the reception and who received.
 void Solmaterial::construyeCompras(QVBoxLayout* raiz)
 {
     using namespace sms;
@@ -296,7 +296,7 @@ void Solmaterial::construyeCompras(QVBoxLayout* raiz)
     raiz->addWidget(compras);
 }
 
-// The grid
+// The grid, and the frame of the line's description below it.
 void Solmaterial::construyeRejilla(QVBoxLayout* raiz)
 {
     using namespace sms;
