@@ -198,13 +198,11 @@ private:
     void rehusaClaves(int r, bool contables, bool meta);
     // Steps of txtDato_Sale.
     bool saleDeFecha();
-    bool saleDePolizaEjercida();
     // The row's goal and activity descriptions ('' when the cost centre has no such one).
     QString descripcionMeta(int r) const;
     QString descripcionActividad(int r) const;
     bool mueve(int r, int col, int nr, int nc);
     void calculaTotal(bool conRetenciones);
-    Decimal celda(int r, int c) const;
     void aplicaRechazo(const Recibos::Rechazo& rechazo);
     void muestraNombreTipo();
     bool renglonVacio(int r) const;

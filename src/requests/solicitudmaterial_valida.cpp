@@ -34,9 +34,7 @@ bool SolicitudMaterial::RevisaSolicitud()
                 rehusa(QStringLiteral("Debe capturar al menos un producto con su cantidad"), QString())) &&
                revisaPrecios();
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return false;
     }
 }

@@ -86,7 +86,8 @@ private:
     void ordenaTab();
     void conecta();
     void conectaCentroCosto(QLineEdit* caja, int indice);
-    sText* caja(const QString& nombre, int largo, const QString& pista);
+    // A numeric key box of the header, narrow.
+    sText* cajaClave(const QString& nombre, int largo, const QString& pista);
 };
 
 } // namespace talvero

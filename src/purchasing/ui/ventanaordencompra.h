@@ -105,7 +105,6 @@ protected:
     bool cargando_ = false;
 
 private:
-    void construyeSolicitud(QVBoxLayout* todo, const QStringList& tiposSolicitud);
     void construyeOrden(QVBoxLayout* todo);
     void construyeRenglones(QVBoxLayout* todo);
     void construyePie(QVBoxLayout* todo);
