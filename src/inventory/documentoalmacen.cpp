@@ -167,6 +167,18 @@ void DocumentoAlmacen::mensajeClave(int i, bool vacio, const QString& valor) con
            vbCritical, QStringLiteral("ERROR"));
 }
 
+bool DocumentoAlmacen::nombraClave(int i, const QString& valor)
+{
+    QString descripcion;
+    if (!buscaClave(i, valor, descripcion)) {
+        mensajeClave(i, false, valor);
+        c.FijaTexto(rqa::slblCES(i), QString());
+        return false;
+    }
+    c.FijaTexto(rqa::slblCES(i), descripcion.trimmed());
+    return true;
+}
+
 void DocumentoAlmacen::faltaFolio()
 {
     MsgBox(QStringLiteral("Debe de especificar el NUMERO DE FOLIO del movimiento, verifique..."), vbCritical,

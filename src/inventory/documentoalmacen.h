@@ -148,6 +148,9 @@ protected:
     void buscaEnCatalogo(int i);
     // "La clave del … es dato requerido" (an empty box) or "La clave … del … no existe".
     void mensajeClave(int i, bool vacio, const QString& valor) const;
+    // A key typed into box i: its catalogue's name beside the box, true; a key the catalogue
+    // lacks told, the name blanked, false.
+    bool nombraClave(int i, const QString& valor);
     // The folio and the date are required: their messages.
     static void faltaFolio();
     static void faltaFecha();
