@@ -259,12 +259,7 @@ public:
     bool btnGUARDARClick();
     void btnCANCELARClick();
     void btnBAJAClick();
-    void btnINICIOClick();
-    void btnANTERIORClick();
-    void btnSIGUIENTEClick();
-    void btnFINClick();
     void btnOTROClick();
-    void btnCERRARClick();
     void Documento_DatosNuevos(int msg);
     void CargarDocumento();
     qint32 BuscaUltimo();
@@ -290,6 +285,11 @@ public:
 
 private:
     ColumnasImporte columnasImporte() const override { return {col.ColCantidad, col.ColCosto, col.ColImporte}; }
+    // The moves go through the user's warehouse's requisitions when the user has one; each
+    // leaves its button the toolbar's default.
+    QString filtroNavegacion(QVariantList& valores) const override;
+    void trasNavegar(int boton) override;
+    void liberaFolioAlFin() override { LiberaFolio(kClaseFolio); }
     // Set-up steps.
     bool preparaEnlace();
     // Header steps.
