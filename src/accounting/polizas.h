@@ -200,6 +200,7 @@ protected:
 
 private:
     void escribeLineas(const QDate& dia, qint32 numero, const LineasDelDia& lineas);
+    void MuestraFallaDelDia(const std::exception& e, const QDate& dia, int posteadas);
 
     const DefinicionPoliza& definicion_;
     const EntradaPoliza& entrada_;
@@ -208,6 +209,7 @@ private:
     QDate inicio_, fin_;
     qint32 numero_ = 0;
     qint32 usuario_ = 0;
+    bool confirmando_ = false; // the company side's commit is on its way
 };
 
 // One line of "Polizas Diario", as every writer inserts it on gCnnContable (the entry's month
@@ -245,8 +247,10 @@ db::Connection::Sentencia PolizaGenerada(const QString& ventana, const QString& 
                                          const QDate& dia, const QList<Documento>& documentos,
                                          bool conservaRegistrados = false);
 
-// The message of a failed posting: the error's description, " - " and its number.
-void MuestraFalla(const std::exception& e, const QString& titulo);
+// The message of a failed posting or payment: what was not saved, in the program's words, then on
+// a line of its own the error's description, " - " and its number (an engine's text alone tells
+// the clerk nothing of what became of the work).
+void MuestraFalla(const std::exception& e, const QString& titulo, const QString& queNoSeGuardo);
 
 // The name of this company database in the pending rows.
 QString IdentidadBaseEmpresa();

@@ -331,7 +331,7 @@ QString IdentidadBaseEmpresa(const db::Connection& empresa)
     return nombre.right(100);
 }
 
-void MuestraFalla(const std::exception& e, const QString& titulo)
+void MuestraFalla(const std::exception& e, const QString& titulo, const QString& queNoSeGuardo)
 {
     QString descripcion;
     int numero = 0;
@@ -343,7 +343,8 @@ void MuestraFalla(const std::exception& e, const QString& titulo)
         descripcion = error.descripcion;
         numero = error.numero;
     }
-    MsgBox(descripcion + QStringLiteral(" - ") + QString::number(numero), vbInformation, titulo);
+    MsgBox(queNoSeGuardo + u'\n' + descripcion + QStringLiteral(" - ") + QString::number(numero), vbInformation,
+           titulo);
 }
 
 ResultadoPoliza GeneraPolizasDiarias(const DefinicionPoliza& definicion, const EntradaPoliza& entrada)
@@ -374,7 +375,9 @@ std::optional<qint32> GeneradorPolizas::PosteaDia(const QDate& dia, qint32 desde
         protocolo_.Deshace();
         throw;
     }
+    confirmando_ = true;
     protocolo_.ConfirmaEmpresa([this] { ConfirmaEmpresa(); });
+    confirmando_ = false;
     protocolo_.TerminaPendiente();
     return numero;
 }
@@ -382,6 +385,33 @@ std::optional<qint32> GeneradorPolizas::PosteaDia(const QDate& dia, qint32 desde
 void GeneradorPolizas::ConfirmaEmpresa()
 {
     gCnn.CommitTrans();
+}
+
+// The failure that stopped a run, at `dia`: nothing of that day was saved, unless the link went
+// while its company side's commit was on its way, when whether it was is settled by the next
+// run. The days posted before it stay posted.
+void GeneradorPolizas::MuestraFallaDelDia(const std::exception& e, const QDate& dia, int posteadas)
+{
+    const QString fecha = dia.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString anteriores = posteadas > 0
+                                   ? QStringLiteral(" Las pólizas de los días anteriores quedaron generadas: ") +
+                                         QString::number(posteadas) + u'.'
+                                   : QString();
+    const auto* dbError = dynamic_cast<const db::DbError*>(&e);
+    if (confirmando_ && dbError && dbError->nativeNumber() == db::native::ConnectionLost) {
+        confirmando_ = false;
+        MsgBox(QStringLiteral("Se perdió la conexión con la base de datos mientras se guardaba la póliza del día ") +
+                   fecha + QStringLiteral(": la siguiente generación de pólizas la deja completa o la deshace.") +
+                   anteriores,
+               vbInformation, definicion_.titulo);
+        return;
+    }
+    confirmando_ = false;
+    MuestraFalla(e, definicion_.titulo,
+                 (dia.isValid() ? QStringLiteral("No se generó la póliza del día ") + fecha +
+                                      QStringLiteral("; no se guardó nada de ese día.")
+                                : QStringLiteral("No se generó ninguna póliza; no se guardó nada.")) +
+                     anteriores);
 }
 
 ResultadoPoliza GeneradorPolizas::Ejecuta()
@@ -395,11 +425,13 @@ ResultadoPoliza GeneradorPolizas::Ejecuta()
     const CatalogosDelProceso catalogos;
     ui().progressBegin(definicion_.titulo, dias, true);
     qint32 numero = numero_;
+    QDate enCurso; // the day being posted when a failure stops the run
     try {
         protocolo_.BloqueaYSalda();
         // The user may cancel between days; the days posted stay.
         for (int i = 0; i < dias; ++i) {
             const QDate dia = inicio_.addDays(i);
+            enCurso = dia;
             if (!ui().progressStep(i, QStringLiteral("Día ") + dia.toString(QStringLiteral("dd/MM/yyyy")))) break;
             const std::optional<qint32> escrito = PosteaDia(dia, numero);
             if (!escrito) continue;
@@ -410,7 +442,7 @@ ResultadoPoliza GeneradorPolizas::Ejecuta()
     } catch (const std::exception& e) {
         ui().progressEnd();
         if (entrada_.avisoLiberacion) entrada_.avisoLiberacion({});
-        MuestraFalla(e, definicion_.titulo);
+        MuestraFallaDelDia(e, enCurso, resultado.polizas);
         protocolo_.CierraEnlace();
         return resultado;
     }

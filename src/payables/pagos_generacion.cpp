@@ -461,7 +461,8 @@ namespace {
 void muestraFallaPago(const std::exception& e, const QString& titulo, bool alConfirmar)
 {
     const auto* dbError = dynamic_cast<const db::DbError*>(&e);
-    if (!dbError || dbError->nativeNumber() != db::native::ConnectionLost) return Polizas::MuestraFalla(e, titulo);
+    if (!dbError || dbError->nativeNumber() != db::native::ConnectionLost)
+        return Polizas::MuestraFalla(e, titulo, QStringLiteral("No se guardó el pago ni su póliza."));
     MsgBox(alConfirmar
                ? QStringLiteral("Se perdió la conexión con la base de datos mientras se guardaba el pago. "
                                 "Cuando se restablezca, verifique si quedó guardado antes de intentarlo de nuevo.")
@@ -917,7 +918,10 @@ bool CancelaPago(ClasePago clase, qint32 folio, const QString& titulo)
                                   PagosRevision::FormatoImporte(total));
         transaccion.commit();
     } catch (const std::exception& ex) {
-        Polizas::MuestraFalla(ex, titulo);
+        Polizas::MuestraFalla(ex, titulo,
+                              cadena
+                                  ? QStringLiteral("No se canceló el pago de la cadena productiva; quedó como estaba.")
+                                  : QStringLiteral("No se canceló el cheque; quedó como estaba."));
         return false;
     }
     const QString poliza = tipo + u'-' + QString::number(numero) + u' ' + fecha.toString(QStringLiteral("dd/MM/yyyy"));
