@@ -418,7 +418,6 @@ qint32 GeneradorPago::numeroBancoLibre(qint32 numero, const db::Recordset& conta
                                        QString& aviso, QString& rechazo, db::Connection::Sentencia& nuevoContador)
 {
     const QString cuenta = e_.cuentaBanco.trimmed();
-    const QString columna = e_.transferencia ? QStringLiteral("FOLIOT") : QStringLiteral("FOLIO");
     const bool conContador = !contador.eof();
     const qint32 actual = conContador ? MenuModulo::NzLargo(contador.value(0)) : 0;
     auto usado = [&](qint32 n) {
@@ -444,7 +443,7 @@ qint32 GeneradorPago::numeroBancoLibre(qint32 numero, const db::Recordset& conta
                 QStringLiteral(" ya ha sido utilizado. El número actual se cambiará a: ") + QString::number(n);
     // Counters never go back.
     if (conContador && n + 1 > actual)
-        nuevoContador = {QStringLiteral("UPDATE BANCOS SET %1 = ? WHERE CUENTA = ?").arg(columna), {n + 1, cuenta}};
+        nuevoContador = ModContabilidad::ActualizaFolioBanco(cuenta, n, e_.transferencia);
     return n;
 }
 
@@ -701,9 +700,12 @@ QList<Polizas::LineaDiario> GeneradorPago::lineasDelAsiento(const QString& tipo,
 void GeneradorPago::escribeAsiento(Curso& c, Polizas::ProtocoloDosBases& protocolo)
 {
     QList<db::Connection::Sentencia> asiento;
-    if (!c.contador.sql.isEmpty()) asiento.append(c.contador);
-    asiento << Polizas::LineasDiario(c.lineas)
-            << protocolo.RegistraPendiente({d_.ventana, c.tipo, numero_, usuario_, fecha_});
+    Polizas::AsientoPendiente pendiente{d_.ventana, c.tipo, numero_, usuario_, fecha_};
+    if (!c.contador.sql.isEmpty()) {
+        asiento.append(c.contador);
+        pendiente.banco = {e_.cuentaBanco.trimmed(), e_.transferencia, c.banco};
+    }
+    asiento << Polizas::LineasDiario(c.lineas) << protocolo.RegistraPendiente(pendiente);
     gCnnContable.executeBatch(asiento);
     DespuesDe(QStringLiteral("lineas"));
 }
