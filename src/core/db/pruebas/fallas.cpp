@@ -60,22 +60,16 @@ Clase claseDe(const QString& sql, const QString& tabla)
     return otra.match(sql).hasMatch() ? Clase::Escritura : Clase::Lectura;
 }
 
-QString nombreBase(const ConnectionInfo& info)
-{
-    if (info.engine == Engine::SQLite) return QFileInfo(info.path).completeBaseName();
-    return info.schema.isEmpty() ? info.database : info.database + u'.' + info.schema;
-}
-
 class EnlaceConFallas final : public detail::Link {
 public:
     EnlaceConFallas(std::unique_ptr<detail::Link> real, const ConnectionInfo& info)
-        : real_(std::move(real)), motor_(info.engine), base_(nombreBase(info))
+        : real_(std::move(real)), motor_(info.engine), base_(NombreBase(info))
     {
     }
 
     void open(const ConnectionInfo& info) override
     {
-        base_ = nombreBase(info);
+        base_ = NombreBase(info);
         real_->open(info);
     }
     void close() noexcept override
@@ -295,6 +289,12 @@ std::unique_ptr<detail::Link> envuelve(std::unique_ptr<detail::Link> link, const
 }
 
 } // namespace
+
+QString NombreBase(const ConnectionInfo& info)
+{
+    if (info.engine == Engine::SQLite) return QFileInfo(info.path).completeBaseName();
+    return info.schema.isEmpty() ? info.database : info.database + u'.' + info.schema;
+}
 
 QString NombreDe(Falla falla)
 {

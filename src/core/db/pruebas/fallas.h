@@ -9,7 +9,7 @@
 // script, a multi-row write, the begin and the commit of a transaction (a rollback never fails).
 #pragma once
 
-#include "core/db/dialect.h"
+#include "core/db/connection.h"
 
 #include <QList>
 #include <QString>
@@ -39,6 +39,9 @@ struct Contada {
     QString tabla; // the table it writes, when it writes one
     Clase clase = Clase::Lectura;
 };
+
+// The name a counted statement's database goes by (Contada::base) for a connection opened so.
+QString NombreBase(const ConnectionInfo& info);
 
 // From now on every connection that opens goes through the switch.
 void Instala();

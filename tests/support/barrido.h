@@ -1,0 +1,54 @@
+// A save made to fail at each of its statements in turn, in each way its engine fails (the
+// failure switch of core/db/pruebas/fallas.h), with what the clerk relies on checked after every
+// run: the save is whole or absent, and the clerk is told which.
+//
+//   BarreFallas(ui, {.prepara = [&] { /* the window opened, the data typed */ },
+//                    .guarda = [&] { /* Grabar */ },
+//                    .exito = {"se guardó"}, .fracaso = {"No se guardó"}});
+//
+// The save runs once as it would (its statements counted, the rows it leaves taken as the
+// reference), then once per statement and way of failing, each time from the state before it:
+// - the databases compared (the company's, and the accounting one where the save posts) hold
+//   exactly what they held before the save, table by table over every table the save or the
+//   failed run wrote, or exactly the reference (a save its own retry carried through); where the
+//   two-database protocol leaves a pending entry for the next start to settle, `salda` settles
+//   it as the next start does, and then the same holds;
+// - the messages shown say which: absent, a message with one of `fracaso` (the program's words,
+//   never an engine's text alone) and none with `exito`; whole, one with `exito`; where whether
+//   the commit went through cannot be known, one with `incierto`;
+// - absent, what the clerk typed is still there (`conservaCaptura`), and saving again goes
+//   through whole and leaves the reference's rows;
+// - no transaction is left open on the company's or the accounting connection.
+// Dates and times written from the sweep's start on count as one ("now"). The failure is named
+// in every assertion: the way, the statement's number, its database and its text.
+#pragma once
+
+#include "core/db/connection.h"
+#include "core/platform/ui.h"
+
+#include <QStringList>
+#include <functional>
+
+namespace talvero::test {
+
+struct Guardado {
+    std::function<void()> prepara;
+    std::function<void()> guarda;
+    std::function<void()> cierra = {};
+    std::function<bool()> conservaCaptura = {};
+    QStringList exito;
+    QStringList fracaso;
+    QStringList incierto = {};
+    std::function<void()> salda = {};
+    // The databases compared: the company's (gCnn) always, these besides.
+    QList<db::ConnectionInfo> otras = {};
+};
+
+struct Barrido {
+    int sentencias = 0; // of the save, as it runs without failing
+    int corridas = 0;   // runs with a failure
+};
+
+Barrido BarreFallas(ScriptedUi& ui, const Guardado& g);
+
+} // namespace talvero::test
