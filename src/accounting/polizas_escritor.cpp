@@ -89,8 +89,15 @@ bool GeneradorPolizas::Verifica(ResultadoPoliza& resultado)
         return false;
     }
     usuario_ = usuario.toInt();
-    if (definicion_.verificaPrevia && !definicion_.verificaPrevia(entrada_, resultado)) return false;
-    return true;
+    if (!definicion_.verificaPrevia) return true;
+    // The window's own check reads the documents of the range: a failure there stops the run
+    // before anything is written, and is told as any other.
+    try {
+        return definicion_.verificaPrevia(entrada_, resultado);
+    } catch (const std::exception& e) {
+        MuestraFalla(e, definicion_.titulo, QStringLiteral("No se generó ninguna póliza; no se guardó nada."));
+        return false;
+    }
 }
 
 GeneradorPolizas::LineasDelDia GeneradorPolizas::LeeLineas(const QDate& dia)

@@ -72,9 +72,9 @@ struct Base {
             !cnn->execute(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'sqlite_sequence'")).eof())
             tablas.insert(QStringLiteral("sqlite_sequence"), QStringLiteral("sqlite_sequence"));
         if (cnn->engine() == db::Engine::PostgreSQL)
-            for (db::Recordset rs = cnn->execute(QStringLiteral(
-                     "SELECT quote_ident(schemaname) || '.' || quote_ident(sequencename), "
-                     "coalesce(last_value, start_value), last_value IS NOT NULL FROM pg_sequences"));
+            for (db::Recordset rs = cnn->execute(
+                     QStringLiteral("SELECT quote_ident(schemaname) || '.' || quote_ident(sequencename), "
+                                    "coalesce(last_value, start_value), last_value IS NOT NULL FROM pg_sequences"));
                  !rs.eof(); rs.moveNext())
                 secuencias.append({rs.value(0).toString(), rs.value(1).toLongLong(), rs.value(2).toBool()});
     }
@@ -197,7 +197,8 @@ bool dice(const QStringList& mensajes, const QStringList& textos)
 
 std::string comoSeVe(const QStringList& mensajes)
 {
-    return (mensajes.isEmpty() ? QStringLiteral("(ningún mensaje)") : mensajes.join(QStringLiteral(" | "))).toStdString();
+    return (mensajes.isEmpty() ? QStringLiteral("(ningún mensaje)") : mensajes.join(QStringLiteral(" | ")))
+        .toStdString();
 }
 
 // The sweep's state of one database: what it held before, the tables the save writes, the rows the
@@ -279,6 +280,15 @@ private:
     {
         if (g_.cierra) g_.cierra();
     }
+    // The save; whatever it lets escape is a fault of its own (the window would end the program).
+    void guarda() const
+    {
+        try {
+            g_.guarda();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "el guardado dejó escapar una excepción: " << e.what();
+        }
+    }
     void restaura(bool soloTocadas) const
     {
         for (const Vigilada& v : vigiladas_)
@@ -288,7 +298,8 @@ private:
     {
         for (const Vigilada& v : vigiladas_) {
             const Foto ahora = v.base->foto(v.lista(v.comparadas), desde_);
-            const QString d = diferencia(v.sobreComparadas(conReferencia ? v.referencia : v.antes), ahora, v.base->nombre);
+            const QString d =
+                diferencia(v.sobreComparadas(conReferencia ? v.referencia : v.antes), ahora, v.base->nombre);
             if (!d.isEmpty()) return d;
         }
         return {};
@@ -304,7 +315,7 @@ private:
             g_.prepara();
             ui_.clear();
             pruebas::Cuenta();
-            g_.guarda();
+            guarda();
             contadas_ = pruebas::Contadas();
             pruebas::Detiene();
             EXPECT_TRUE(dice(ui_.messages(), g_.exito)) << "la referencia no se guardó: " << comoSeVe(ui_.messages());
@@ -339,7 +350,7 @@ private:
             v.antes = v.base->foto(v.lista(v.tocadas), desde_);
         ui_.clear();
         pruebas::FallaEn(n, falla);
-        g_.guarda();
+        guarda();
         const bool disparada = pruebas::Disparada();
         const QList<pruebas::Contada> contadas = pruebas::Contadas();
         pruebas::Detiene();
@@ -360,14 +371,15 @@ private:
         }
         const bool incierto = dice(mensajes, g_.incierto);
         if (comoAntes.isEmpty()) {
-            EXPECT_TRUE(incierto || dice(mensajes, g_.fracaso)) << "no se dijo que no se guardó: " << comoSeVe(mensajes);
+            EXPECT_TRUE(incierto || dice(mensajes, g_.fracaso))
+                << "no se dijo que no se guardó: " << comoSeVe(mensajes);
             EXPECT_FALSE(dice(mensajes, g_.exito)) << "se dijo guardado: " << comoSeVe(mensajes);
             if (g_.conservaCaptura) {
                 EXPECT_TRUE(g_.conservaCaptura()) << "se perdió lo capturado";
             }
             // Saved again, it goes through whole.
             ui_.clear();
-            g_.guarda();
+            guarda();
             EXPECT_TRUE(dice(ui_.messages(), g_.exito)) << "al guardar de nuevo: " << comoSeVe(ui_.messages());
             const QString otraVez = contra(true);
             EXPECT_TRUE(otraVez.isEmpty()) << "al guardar de nuevo: " << otraVez.toStdString();
