@@ -52,8 +52,9 @@ public:
 void ordenConPresupuesto(FallasPolizasTest& t, int folio)
 {
     t.orden(folio, QDate(2024, 9, 2), {{"P1", "5121 001 001", "01 001", "100", "116"}});
-    t.ejecuta(QStringLiteral("INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, PRE_Importe) "
-                             "VALUES ('5121 001 001', '01 001', 202409, 116)"));
+    t.ejecuta(
+        QStringLiteral("INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, PRE_Importe) "
+                       "VALUES ('5121 001 001', '01 001', 202409, 116)"));
 }
 
 const Poliza kPolizas[] = {
@@ -88,8 +89,9 @@ const Poliza kPolizas[] = {
                                   "SPA_FechaComprometido, SPA_Tipo, SPA_CuentaProv, SPA_Estatus) VALUES (300, "
                                   "'MARTHA RÍOS', ?, 1, '2112 001 009', '')"),
                    {dt(kDia)});
-         t.ejecuta(QStringLiteral("INSERT INTO COM_CorviReciboSolicPagoD (SPA_Folio, SPD_Cuenta, SPD_CCosto, "
-                                  "SPD_Partida, SPD_ImporteActual) VALUES (300, '5121 001 001', '02 01', '2111', 100)"));
+         t.ejecuta(
+             QStringLiteral("INSERT INTO COM_CorviReciboSolicPagoD (SPA_Folio, SPD_Cuenta, SPD_CCosto, "
+                            "SPD_Partida, SPD_ImporteActual) VALUES (300, '5121 001 001', '02 01', '2111', 100)"));
      }},
     {"OrdenesDirectas", "Cont_PolizaOCDirecta", "",
      [](FallasPolizasTest& t) {

@@ -187,12 +187,17 @@ QString diferencia(const Foto& a, const Foto& b, const QString& base)
     return {};
 }
 
+// The last message that holds one of the texts (-1: none).
+qsizetype ultimoQueDice(const QStringList& mensajes, const QStringList& textos)
+{
+    for (qsizetype k = mensajes.size() - 1; k >= 0; --k)
+        for (const QString& t : textos)
+            if (mensajes.at(k).contains(t)) return k;
+    return -1;
+}
 bool dice(const QStringList& mensajes, const QStringList& textos)
 {
-    for (const QString& m : mensajes)
-        for (const QString& t : textos)
-            if (m.contains(t)) return true;
-    return false;
+    return ultimoQueDice(mensajes, textos) >= 0;
 }
 
 std::string comoSeVe(const QStringList& mensajes)
@@ -280,6 +285,19 @@ private:
     {
         if (g_.cierra) g_.cierra();
     }
+    // Whether the clerk was told, last, that the save went through (its message after any that said
+    // it did not: a save tried again once the link was back), or, with no such message, what its
+    // window shows; or, last, that it did not.
+    bool dijoGuardado(const QStringList& mensajes) const
+    {
+        const qsizetype si = ultimoQueDice(mensajes, g_.exito), no = ultimoQueDice(mensajes, g_.fracaso);
+        if (si >= 0 || no >= 0) return si > no;
+        return g_.dijoGuardado && g_.dijoGuardado();
+    }
+    bool dijoQueNo(const QStringList& mensajes) const
+    {
+        return ultimoQueDice(mensajes, g_.fracaso) > ultimoQueDice(mensajes, g_.exito);
+    }
     // The save; whatever it lets escape is a fault of its own (the window would end the program).
     void guarda() const
     {
@@ -297,9 +315,14 @@ private:
     QString contra(bool conReferencia) const
     {
         for (const Vigilada& v : vigiladas_) {
-            const Foto ahora = v.base->foto(v.lista(v.comparadas), desde_);
-            const QString d =
-                diferencia(v.sobreComparadas(conReferencia ? v.referencia : v.antes), ahora, v.base->nombre);
+            QSet<QString> comparadas = v.comparadas;
+            for (const QString& t : g_.deLaVentana)
+                comparadas.remove(v.base->tabla(t));
+            const Foto ahora = v.base->foto(v.lista(comparadas), desde_);
+            Foto esperada = v.sobreComparadas(conReferencia ? v.referencia : v.antes);
+            for (auto it = esperada.begin(); it != esperada.end();)
+                it = comparadas.contains(it.key()) ? std::next(it) : esperada.erase(it);
+            const QString d = diferencia(esperada, ahora, v.base->nombre);
             if (!d.isEmpty()) return d;
         }
         return {};
@@ -318,21 +341,26 @@ private:
             guarda();
             contadas_ = pruebas::Contadas();
             pruebas::Detiene();
-            EXPECT_TRUE(dice(ui_.messages(), g_.exito)) << "la referencia no se guardó: " << comoSeVe(ui_.messages());
-            cierra();
+            EXPECT_TRUE(dijoGuardado(ui_.messages())) << "la referencia no se guardó: " << comoSeVe(ui_.messages());
+            // Compared while the window is still open, as every run is: what it holds for its
+            // next document (a folio's reservation) counts too.
             for (Vigilada& v : vigiladas_) {
                 v.tocadas.unite(v.escritas(contadas_));
                 const Foto despues = v.base->fotoCompleta(desde_);
                 for (auto it = despues.cbegin(); it != despues.cend(); ++it)
                     if (it->textos != v.inicial.value(it.key()).textos) v.tocadas.insert(it.key());
+                if (vuelta == 1) v.referencia = v.base->foto(v.lista(v.tocadas), desde_);
             }
-            if (vuelta == 0) restaura(true);
+            cierra();
+            for (Vigilada& v : vigiladas_) {
+                const Foto cerrada = v.base->fotoCompleta(desde_);
+                for (auto it = cerrada.cbegin(); it != cerrada.cend(); ++it)
+                    if (it->textos != v.inicial.value(it.key()).textos) v.tocadas.insert(it.key());
+            }
+            restaura(true);
         }
         r_.sentencias = int(contadas_.size());
         EXPECT_FALSE(contadas_.isEmpty());
-        for (Vigilada& v : vigiladas_)
-            v.referencia = v.base->foto(v.lista(v.tocadas), desde_);
-        restaura(true);
     }
 
     void corrida(pruebas::Falla falla, qint64 n)
@@ -371,20 +399,19 @@ private:
         }
         const bool incierto = dice(mensajes, g_.incierto);
         if (comoAntes.isEmpty()) {
-            EXPECT_TRUE(incierto || dice(mensajes, g_.fracaso))
-                << "no se dijo que no se guardó: " << comoSeVe(mensajes);
-            EXPECT_FALSE(dice(mensajes, g_.exito)) << "se dijo guardado: " << comoSeVe(mensajes);
+            EXPECT_TRUE(incierto || dijoQueNo(mensajes)) << "no se dijo que no se guardó: " << comoSeVe(mensajes);
+            EXPECT_FALSE(dijoGuardado(mensajes)) << "se dijo guardado: " << comoSeVe(mensajes);
             if (g_.conservaCaptura) {
                 EXPECT_TRUE(g_.conservaCaptura()) << "se perdió lo capturado";
             }
             // Saved again, it goes through whole.
             ui_.clear();
             guarda();
-            EXPECT_TRUE(dice(ui_.messages(), g_.exito)) << "al guardar de nuevo: " << comoSeVe(ui_.messages());
+            EXPECT_TRUE(dijoGuardado(ui_.messages())) << "al guardar de nuevo: " << comoSeVe(ui_.messages());
             const QString otraVez = contra(true);
             EXPECT_TRUE(otraVez.isEmpty()) << "al guardar de nuevo: " << otraVez.toStdString();
         } else if (comoReferencia.isEmpty()) {
-            EXPECT_TRUE(incierto || dice(mensajes, g_.exito)) << "se guardó sin decirlo: " << comoSeVe(mensajes);
+            EXPECT_TRUE(incierto || dijoGuardado(mensajes)) << "se guardó sin decirlo: " << comoSeVe(mensajes);
         } else {
             ADD_FAILURE() << "ni como antes ni guardado entero; " << comoSeVe(mensajes)
                           << "\ncontra antes: " << comoAntes.toStdString()

@@ -14,8 +14,9 @@
 //   two-database protocol leaves a pending entry for the next start to settle, `salda` settles
 //   it as the next start does, and then the same holds;
 // - the messages shown say which: absent, a message with one of `fracaso` (the program's words,
-//   never an engine's text alone) and none with `exito`; whole, one with `exito`; where whether
-//   the commit went through cannot be known, one with `incierto`;
+//   never an engine's text alone) and none with `exito`; whole, one with `exito` (or, for a window
+//   that says it without a message, `dijoGuardado`: a new blank document after the save); where
+//   whether the commit went through cannot be known, one with `incierto`;
 // - absent, what the clerk typed is still there (`conservaCaptura`), and saving again goes
 //   through whole and leaves the reference's rows;
 // - no transaction is left open on the company's or the accounting connection.
@@ -37,11 +38,16 @@ struct Guardado {
     std::function<void()> cierra = {};
     std::function<bool()> conservaCaptura = {};
     QStringList exito;
+    std::function<bool()> dijoGuardado = {};
     QStringList fracaso;
     QStringList incierto = {};
     std::function<void()> salda = {};
     // The databases compared: the company's (gCnn) always, these besides.
     QList<db::ConnectionInfo> otras = {};
+    // Tables of a window's own working state, not of the document (a folio reserved for the next
+    // one, which the window lets go and takes again as it goes): put back between runs, never
+    // compared.
+    QStringList deLaVentana = {};
 };
 
 struct Barrido {
