@@ -294,6 +294,10 @@ bool DocumentoCaptura::Transaccion(db::Connection& cnn, cCuerpoDetalle* document
                                   }
                               }});
             if (documento) documento->DocumentoConfirmado();
+            // Saved on the try the clerk asked for after the link was lost: told, since the
+            // message before it said it was not.
+            if (intento > 1)
+                MsgBox(QStringLiteral("Se restableció la conexión y se guardó la información."), vbInformation);
             return true;
         } catch (const db::DbError& e) {
             if (e.nativeNumber() == db::native::DuplicateKey) ++carreras;
