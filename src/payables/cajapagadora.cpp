@@ -51,18 +51,21 @@ QString nombreDocumento(int tipo, int anio, const QString& referencia)
 template <typename F>
 bool enTransaccionCaja(const QString& titulo, const QString& queNoSeGuardo, QString& foco, F&& cuerpo)
 {
-    db::Transaccion transaccion(gCnn);
+    // Left by a stop or a failure, the transaction rolls back before the message is shown; its
+    // beginning may fail too (a database busy with another workstation's write).
     try {
-        PagosGeneracion::BloqueaPagos();
-        cuerpo();
-        transaccion.commit();
-        return true;
-    } catch (const DetieneCaja& d) {
-        transaccion.rollback();
-        if (!d.mensaje.isEmpty()) MsgBox(d.mensaje, vbInformation, titulo);
-        foco = d.foco;
+        db::Transaccion transaccion(gCnn);
+        try {
+            PagosGeneracion::BloqueaPagos();
+            cuerpo();
+            transaccion.commit();
+            return true;
+        } catch (const DetieneCaja& d) {
+            transaccion.rollback();
+            if (!d.mensaje.isEmpty()) MsgBox(d.mensaje, vbInformation, titulo);
+            foco = d.foco;
+        }
     } catch (const std::exception& ex) {
-        transaccion.rollback();
         Polizas::MuestraFalla(ex, titulo, queNoSeGuardo);
     }
     return false;

@@ -65,6 +65,19 @@ protected:
         e.renglones = renglones;
         return e;
     }
+    // The productive-chain payment of receipt R-40 (folio 40) for 900.00, on entry D-3.
+    PagosGeneracion::EntradaPago pagoDeCadenaR40()
+    {
+        PagosGeneracion::EntradaPago e = cheque({renglon(2, "", "R-40", "40", "MARTHA RÍOS", "900.00")}, "900.00");
+        e.clase = PagosGeneracion::ClasePago::Cadena;
+        e.titulo = QStringLiteral("Pago de Cadenas Productivas");
+        e.folio = QStringLiteral("8");
+        e.tipo = QStringLiteral("D");
+        e.nombreTipo = QStringLiteral("DIARIO");
+        e.numero = QStringLiteral("3");
+        e.cheque.clear();
+        return e;
+    }
     // A small cheque paying order 121 (one invoice).
     PagosGeneracion::EntradaPago chequeSencillo()
     {

@@ -718,15 +718,8 @@ TEST_F(PagosGeneracionTest, AChainPaymentMarksWithItsFolioAndItsCancelReleases)
                     .value(0));
         return m;
     };
-    EntradaPago e = cheque({renglon(2, "", "R-40", "40", "MARTHA RÍOS", "900.00")}, "900.00");
-    e.clase = ClasePago::Cadena;
-    e.titulo = QStringLiteral("Pago de Cadenas Productivas");
-    e.folio = QStringLiteral("8");
-    e.tipo = QStringLiteral("D");
-    e.nombreTipo = QStringLiteral("DIARIO");
-    e.numero = QStringLiteral("3");
+    EntradaPago e = pagoDeCadenaR40();
     e.transferencia = true; // no such box here: never PCONCILIA '1'
-    e.cheque.clear();
     ASSERT_TRUE(GeneraPago(e).generado) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Póliza generada con éxito.")});
     EXPECT_EQ(marcaActual(2, 40), QStringLiteral("1 D3 20240916 8 P"));
