@@ -481,6 +481,7 @@ Guardado GuardaEntrada(DatosEntrada& e, bool nueva, qint32 ordenAnterior)
     // A new receipt whose folio another workstation stored meanwhile moves to the next free
     // folio and is written again, eight times at most.
     bool folioTomado = false;
+    QString carpeta; // of the archived invoices
     try {
         db::ConReintento(
             gCnn,
@@ -495,11 +496,23 @@ Guardado GuardaEntrada(DatosEntrada& e, bool nueva, qint32 ordenAnterior)
                         throw;
                     }
                     EscribeRenglones(gCnn, trabajo);
-                    if (Parametros.PAR_CapturaFacturas)
-                        EscribeFacturas(gCnn, trabajo, archivos, 1, QStringLiteral("ENT_"));
+                    if (Parametros.PAR_CapturaFacturas) {
+                        carpeta = CarpetaFacturas(trabajo.fecha, trabajo.orden);
+                        EscribeFacturas(gCnn, gEmpClave, 1, trabajo.folio, carpeta, trabajo.facturas, archivos,
+                                        QStringLiteral("ENT_"));
+                    }
                     ActualizaRestantesOrden(gCnn, trabajo.orden);
                     if (ordenAnterior > 0 && ordenAnterior != trabajo.orden)
                         ActualizaRestantesOrden(gCnn, ordenAnterior);
+                    // The log line goes with the receipt: a receipt is never stored without it.
+                    DatosEntrada resumen = trabajo;
+                    const TotalesEntrada t = CalculaTotales(resumen, false);
+                    const db::Connection::Sentencia linea =
+                        entrada::LineaBitacora(nueva ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
+                                               nueva ? QStringLiteral("Entrada - Alta - Folio: ")
+                                                     : QStringLiteral("Entrada - Cambio - Folio: "),
+                                               trabajo.folio, DatosBITdeEXC(trabajo, TextoImporte(t.impuestos)));
+                    gCnn.execute(linea.sql, linea.params);
                 } catch (...) {
                     archivos.descarta();
                     throw;
@@ -521,10 +534,9 @@ Guardado GuardaEntrada(DatosEntrada& e, bool nueva, qint32 ordenAnterior)
     // The stored figures go back to the window: the unit costs, the received-before figures and
     // the invoice files, now the archived ones.
     e = trabajo;
-    const QString carpeta = CarpetaFacturas(e.fecha, e.orden);
     int n = 1;
     for (FacturaEntrada& f : e.facturas) {
-        if (f.vacia()) continue;
+        if (f.vacia() || carpeta.isEmpty()) continue;
         const QString base = NombreFactura(e.folio, n++);
         if (f.xml) f.rutaXml = RutaEnDisco(Parametros.PAR_RutaXML, carpeta + base + QStringLiteral(".xml"));
         if (f.pdf) f.rutaPdf = RutaEnDisco(Parametros.PAR_RutaXML, carpeta + base + QStringLiteral(".pdf"));
@@ -532,13 +544,13 @@ Guardado GuardaEntrada(DatosEntrada& e, bool nueva, qint32 ordenAnterior)
     g.guardada = true;
     g.folio = e.folio;
     if (e.folio != folioInicial) g.folioAnterior = folioInicial;
-    QString libre;
-    GLOBALES::ReservaFolio(libre, false, 1, GLOBALES::folio::EntradaPorCompra);
-    DatosEntrada resumen = e;
-    const TotalesEntrada t = CalculaTotales(resumen, false);
-    entrada::Bitacora(nueva ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
-                      nueva ? QStringLiteral("Entrada - Alta - Folio: ") : QStringLiteral("Entrada - Cambio - Folio: "),
-                      e.folio, DatosBITdeEXC(e, TextoImporte(t.impuestos)));
+    // The workstation's folio reservation goes once the receipt is stored; should that fail, the
+    // receipt stands all the same, and the folio stays this workstation's until its next release.
+    try {
+        QString libre;
+        GLOBALES::ReservaFolio(libre, false, 1, GLOBALES::folio::EntradaPorCompra);
+    } catch (const std::exception&) {
+    }
     if (g.folioAnterior)
         MsgBox(QStringLiteral("Este Documento se registro con el folio [ %1 ] debido a que el folio Anterior [ %2 ] ya "
                               "fue utilizado por otro usuario")
