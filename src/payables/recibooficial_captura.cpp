@@ -6,6 +6,7 @@
 #include "core/documento/globales_folios.h"
 #include "core/platform/ui.h"
 #include "core/platform/vbkeys.h"
+#include "core/servicios/globales_errores.h"
 #include "core/servicios/globales_numeros.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
@@ -78,8 +79,7 @@ void CapturaReciboOficial::txtFolio_LostFocus()
     try {
         muestraFolio(folio);
     } catch (const std::exception& e) {
-        ModContabilidad::MuestraFallaConMotivo(e, QStringLiteral("No se pudo mostrar el recibo %1.").arg(folio),
-                                               kTitulo);
+        GLOBALES::MuestraFallaConMotivo(e, QStringLiteral("No se pudo mostrar el recibo %1.").arg(folio), kTitulo);
     }
 }
 
@@ -217,10 +217,10 @@ void CapturaReciboOficial::chkEjercer_Click()
 bool CapturaReciboOficial::Guardar()
 {
     try {
-        const ModContabilidad::DuranteGuardado guardado;
+        const GLOBALES::DuranteGuardado guardado;
         return guardaEnPantalla();
     } catch (const std::exception& e) {
-        ModContabilidad::MuestraFallaConMotivo(
+        GLOBALES::MuestraFallaConMotivo(
             e, QStringLiteral("No se guardó el recibo: quedó en la pantalla como se capturó."), kTitulo);
         return false;
     }
@@ -234,7 +234,7 @@ void CapturaReciboOficial::SiguienteTrasGuardar(const QString& hecho)
     } catch (const std::exception& e) {
         LimpiaRecibo();
         EsAlta = false;
-        ModContabilidad::MuestraFallaConMotivo(
+        GLOBALES::MuestraFallaConMotivo(
             e,
             hecho +
                 QStringLiteral(", pero no se pudo preparar uno nuevo en la pantalla. Escriba un folio para continuar."),
@@ -245,11 +245,10 @@ void CapturaReciboOficial::SiguienteTrasGuardar(const QString& hecho)
 void CapturaReciboOficial::EliminaRecibo()
 {
     try {
-        const ModContabilidad::DuranteGuardado guardado;
+        const GLOBALES::DuranteGuardado guardado;
         eliminaEnPantalla();
     } catch (const std::exception& e) {
-        ModContabilidad::MuestraFallaConMotivo(e, QStringLiteral("No se canceló el recibo: quedó como estaba."),
-                                               kTitulo);
+        GLOBALES::MuestraFallaConMotivo(e, QStringLiteral("No se canceló el recibo: quedó como estaba."), kTitulo);
     }
 }
 

@@ -102,7 +102,7 @@ public:
     virtual void AntesDeCambiarCelda(int r, int c, int nr, int nc, bool& cancelar) = 0;
     virtual void Descarga() = 0;
     // Grabar and Baja: the save and the cancellation of the receipt on screen, each one run as a
-    // save (ModContabilidad::DuranteGuardado), so that a lookup of the accounting database that
+    // save (GLOBALES::DuranteGuardado), so that a lookup of the accounting database that
     // fails stops it with nothing written and the clerk told so, never a name left empty or a
     // budget read as 0. Each logic does them its own way (guardaEnPantalla, eliminaEnPantalla).
     bool Guardar();

@@ -229,7 +229,7 @@ struct OpcionesGuardado {
 };
 // Looks up, before a save, undo or cancellation, what its report rows name: each line's
 // account name. Runs outside any transaction (on the accounting connection); run as a save
-// (ModContabilidad::DuranteGuardado, as the window's Grabar and Baja run), a name that cannot be
+// (GLOBALES::DuranteGuardado, as the window's Grabar and Baja run), a name that cannot be
 // read throws, and the receipt is not stored with its report rows naming no account.
 void NombresDeCuentas(DatosRecibo& recibo);
 // The save in one transaction of `cnn` (through the document window's save, with its messages

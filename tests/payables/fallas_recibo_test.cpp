@@ -27,8 +27,8 @@ protected:
         ASSERT_EQ(w->txtFolio->text(), QStringLiteral("3"));
         w->txtFolio->setFocus();
         teclaRO(Qt::Key_Tab);
-        for (const char* dato : {"1003", "SUBDIRECCION ADMINISTRATIVA", "MATERIAL DE OFICINA", "PAPELERIA DEL NORTE",
-                                 "20/03/2024"})
+        for (const char* dato :
+             {"1003", "SUBDIRECCION ADMINISTRATIVA", "MATERIAL DE OFICINA", "PAPELERIA DEL NORTE", "20/03/2024"})
             llenaRO(QString::fromLatin1(dato));
         teclaRO(Qt::Key_Tab);
         for (int i = 0; i < 3; ++i)
@@ -69,8 +69,10 @@ TEST_F(FallasRecibo, AnOfficialReceiptSavedFromItsWindow)
     g.guarda = [] { teclaRO(Qt::Key_G, Qt::AltModifier); };
     g.conservaCaptura = [this] { return tecleado(); };
     // Saved, the window shows the next new receipt (or says it was saved when it could not).
-    g.exito = {QStringLiteral("El recibo se guardó"), QStringLiteral("se guardó la información")};
-    g.dijoGuardado = [this] { return w && w->txtFolio->text() == u"4" && w->txtDato[rof::dConcepto]->text().isEmpty(); };
+    g.exito = {QStringLiteral("El recibo se guardó")};
+    g.dijoGuardado = [this] {
+        return w && w->txtFolio->text() == u"4" && w->txtDato[rof::dConcepto]->text().isEmpty();
+    };
     g.fracaso = {QStringLiteral("No se llevó a cabo la inserción"), QStringLiteral("No se guardó el recibo")};
     g.otras = {conta->info()};
     g.deLaVentana = {QStringLiteral("GEN_FolioUtilizado")};
@@ -96,11 +98,11 @@ TEST_F(FallasRecibo, AnOfficialReceiptCancelledFromItsWindow)
         ui.answer(vbYes); // "Esta seguro de que desea eliminar el documento?"
         teclaRO(Qt::Key_B, Qt::AltModifier);
     };
-    g.conservaCaptura = [this] {
-        return w && w->txtFolio->text() == u"1" && comprometido();
+    g.conservaCaptura = [this] { return w && w->txtFolio->text() == u"1" && comprometido(); };
+    g.exito = {QStringLiteral("El recibo 1 se canceló")};
+    g.dijoGuardado = [this] {
+        return w && w->txtFolio->text() == u"3" && w->txtDato[rof::dConcepto]->text().isEmpty();
     };
-    g.exito = {QStringLiteral("El recibo 1 se canceló"), QStringLiteral("se guardó la información")};
-    g.dijoGuardado = [this] { return w && w->txtFolio->text() == u"3" && w->txtDato[rof::dConcepto]->text().isEmpty(); };
     g.fracaso = {QStringLiteral("No se canceló el recibo"), QStringLiteral("no se canceló"),
                  QStringLiteral("No se llevó a cabo")};
     g.otras = {conta->info()};

@@ -213,6 +213,7 @@ struct Vigilada {
     Foto inicial;
     QSet<QString> tocadas;
     Foto referencia;
+    Foto parcial; // what the first step of a save of two steps leaves
     QSet<QString> comparadas;
     Foto antes;
 
@@ -290,13 +291,19 @@ private:
     // window shows; or, last, that it did not.
     bool dijoGuardado(const QStringList& mensajes) const
     {
-        const qsizetype si = ultimoQueDice(mensajes, g_.exito), no = ultimoQueDice(mensajes, g_.fracaso);
+        const qsizetype si = ultimoQueDice(mensajes, exitos()), no = ultimoQueDice(mensajes, g_.fracaso);
         if (si >= 0 || no >= 0) return si > no;
         return g_.dijoGuardado && g_.dijoGuardado();
     }
     bool dijoQueNo(const QStringList& mensajes) const
     {
-        return ultimoQueDice(mensajes, g_.fracaso) > ultimoQueDice(mensajes, g_.exito);
+        return ultimoQueDice(mensajes, g_.fracaso) > ultimoQueDice(mensajes, exitos());
+    }
+    // The save's own words for success, and those of a document saved on the try the clerk asked
+    // for once the link was back (core/documento/documentocaptura.cpp), which any save may say.
+    QStringList exitos() const
+    {
+        return g_.exito + QStringList{QStringLiteral("Se restableció la conexión y se guardó la información.")};
     }
     // The save; whatever it lets escape is a fault of its own (the window would end the program).
     void guarda() const
@@ -312,14 +319,14 @@ private:
         for (const Vigilada& v : vigiladas_)
             v.base->restaura(v.inicial, v.lista(soloTocadas ? v.tocadas : v.comparadas));
     }
-    QString contra(bool conReferencia) const
+    QString contra(Foto Vigilada::*esperado) const
     {
         for (const Vigilada& v : vigiladas_) {
             QSet<QString> comparadas = v.comparadas;
             for (const QString& t : g_.deLaVentana)
                 comparadas.remove(v.base->tabla(t));
             const Foto ahora = v.base->foto(v.lista(comparadas), desde_);
-            Foto esperada = v.sobreComparadas(conReferencia ? v.referencia : v.antes);
+            Foto esperada = v.sobreComparadas(v.*esperado);
             for (auto it = esperada.begin(); it != esperada.end();)
                 it = comparadas.contains(it.key()) ? std::next(it) : esperada.erase(it);
             const QString d = diferencia(esperada, ahora, v.base->nombre);
@@ -361,6 +368,13 @@ private:
         }
         r_.sentencias = int(contadas_.size());
         EXPECT_FALSE(contadas_.isEmpty());
+        if (!g_.primerPaso) return;
+        g_.prepara();
+        g_.primerPaso();
+        for (Vigilada& v : vigiladas_)
+            v.parcial = v.base->foto(v.lista(v.tocadas), desde_);
+        cierra();
+        restaura(true);
     }
 
     void corrida(pruebas::Falla falla, qint64 n)
@@ -390,15 +404,26 @@ private:
         for (Vigilada& v : vigiladas_)
             v.comparadas = v.tocadas + v.escritas(contadas);
 
-        QString comoAntes = contra(false), comoReferencia = contra(true);
+        QString comoAntes = contra(&Vigilada::antes), comoReferencia = contra(&Vigilada::referencia);
         if (!comoAntes.isEmpty() && !comoReferencia.isEmpty() && g_.salda) {
             // What the protocol left between its two commits, settled as the next start does.
             g_.salda();
-            comoAntes = contra(false);
-            comoReferencia = contra(true);
+            comoAntes = contra(&Vigilada::antes);
+            comoReferencia = contra(&Vigilada::referencia);
         }
         const bool incierto = dice(mensajes, g_.incierto);
-        if (comoAntes.isEmpty()) {
+        const bool parcial =
+            g_.primerPaso && !comoAntes.isEmpty() && !comoReferencia.isEmpty() && contra(&Vigilada::parcial).isEmpty();
+        if (parcial) {
+            // Its first step stands: told so, and the next click completes it.
+            EXPECT_TRUE(dice(mensajes, g_.parcial)) << "no se dijo qué quedó: " << comoSeVe(mensajes);
+            EXPECT_FALSE(dijoGuardado(mensajes)) << "se dijo guardado: " << comoSeVe(mensajes);
+            ui_.clear();
+            guarda();
+            EXPECT_TRUE(dijoGuardado(ui_.messages())) << "al completarlo: " << comoSeVe(ui_.messages());
+            const QString otraVez = contra(&Vigilada::referencia);
+            EXPECT_TRUE(otraVez.isEmpty()) << "al completarlo: " << otraVez.toStdString();
+        } else if (comoAntes.isEmpty()) {
             EXPECT_TRUE(incierto || dijoQueNo(mensajes)) << "no se dijo que no se guardó: " << comoSeVe(mensajes);
             EXPECT_FALSE(dijoGuardado(mensajes)) << "se dijo guardado: " << comoSeVe(mensajes);
             if (g_.conservaCaptura) {
@@ -408,7 +433,7 @@ private:
             ui_.clear();
             guarda();
             EXPECT_TRUE(dijoGuardado(ui_.messages())) << "al guardar de nuevo: " << comoSeVe(ui_.messages());
-            const QString otraVez = contra(true);
+            const QString otraVez = contra(&Vigilada::referencia);
             EXPECT_TRUE(otraVez.isEmpty()) << "al guardar de nuevo: " << otraVez.toStdString();
         } else if (comoReferencia.isEmpty()) {
             EXPECT_TRUE(incierto || dijoGuardado(mensajes)) << "se guardó sin decirlo: " << comoSeVe(mensajes);

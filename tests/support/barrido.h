@@ -10,13 +10,16 @@
 // reference), then once per statement and way of failing, each time from the state before it:
 // - the databases compared (the company's, and the accounting one where the save posts) hold
 //   exactly what they held before the save, table by table over every table the save or the
-//   failed run wrote, or exactly the reference (a save its own retry carried through); where the
-//   two-database protocol leaves a pending entry for the next start to settle, `salda` settles
-//   it as the next start does, and then the same holds;
+//   failed run wrote, or exactly the reference (a save its own retry carried through), or, for a
+//   save of two steps, exactly what its first step leaves (`primerPaso`, told as `parcial`);
+//   where the two-database protocol leaves a pending entry for the next start to settle, `salda`
+//   settles it as the next start does, and then the same holds;
 // - the messages shown say which: absent, a message with one of `fracaso` (the program's words,
 //   never an engine's text alone) and none with `exito`; whole, one with `exito` (or, for a window
-//   that says it without a message, `dijoGuardado`: a new blank document after the save); where
-//   whether the commit went through cannot be known, one with `incierto`;
+//   that says it without a message, `dijoGuardado`: a new blank document after the save), the
+//   last of them being the one that counts (a document saved on the try the clerk asked for once
+//   the link was back says so, in the document engine's words, whatever the save); where whether
+//   the commit went through cannot be known, one with `incierto`;
 // - absent, what the clerk typed is still there (`conservaCaptura`), and saving again goes
 //   through whole and leaves the reference's rows;
 // - no transaction is left open on the company's or the accounting connection.
@@ -48,6 +51,11 @@ struct Guardado {
     // one, which the window lets go and takes again as it goes): put back between runs, never
     // compared.
     QStringList deLaVentana = {};
+    // A save of two steps, each in its own transaction, as one click of its window runs them (a
+    // requisition saved, then processed): the first step alone, and what the clerk is told when
+    // only it went through. That state is one the next click completes.
+    std::function<void()> primerPaso = {};
+    QStringList parcial = {};
 };
 
 struct Barrido {

@@ -127,36 +127,6 @@ QString formatea(QString& codigo, const QList<int>& niv, int profundidad)
 
 } // namespace
 
-namespace {
-int& guardadosEnCurso()
-{
-    static int n = 0;
-    return n;
-}
-} // namespace
-
-DuranteGuardado::DuranteGuardado()
-{
-    ++guardadosEnCurso();
-}
-DuranteGuardado::~DuranteGuardado()
-{
-    --guardadosEnCurso();
-}
-bool EnGuardado()
-{
-    return guardadosEnCurso() > 0;
-}
-
-void MuestraFallaConMotivo(const std::exception& e, const QString& queNoSeHizo, const QString& titulo)
-{
-    const auto* dbError = dynamic_cast<const db::DbError*>(&e);
-    const QString error =
-        dbError ? QStringLiteral("Error número: %1, %2").arg(dbError->nativeNumber()).arg(dbError->description())
-                : QStringLiteral("Error número: %1, %2").arg(51).arg(QString::fromUtf8(e.what()));
-    MsgBox(queNoSeHizo + u'\n' + error, vbCritical, titulo);
-}
-
 void ReportaErrorContable(const std::exception& e)
 {
     if (const auto* dbError = dynamic_cast<const db::DbError*>(&e)) {

@@ -10,6 +10,8 @@
 // Costo"): the statements quote them in double quotes. Values always travel as parameters.
 #pragma once
 
+#include "core/servicios/globales_errores.h"
+
 #include "core/db/connection.h"
 #include "core/sesion/session.h"
 
@@ -66,29 +68,12 @@ int TipoBaseContable();
 // "Error de Acceso a la Base de Datos"), leaving its errors in gCnnContable.errors().
 void ReportaErrorContable(const std::exception& e);
 
-// While a save runs (the object's life), a lookup on the accounting database that fails throws
-// its failure to the save instead of reporting it and answering its default: a name, a budget or
-// a code's level that could not be read is no empty text and no 0, and the save that needs it must
-// stop, write nothing and say why. A window's lookups while the clerk types are not a save: they
-// report and answer their default as ever. Saves may nest.
-class DuranteGuardado {
-public:
-    DuranteGuardado();
-    ~DuranteGuardado();
-    DuranteGuardado(const DuranteGuardado&) = delete;
-    DuranteGuardado& operator=(const DuranteGuardado&) = delete;
-};
-bool EnGuardado();
-// What a save (or a load) stopped by a failure tells: what was not done, in the program's words,
-// and then on a line of its own the failure as the error handler words it ("Error número: ...").
-void MuestraFallaConMotivo(const std::exception& e, const QString& queNoSeHizo, const QString& titulo);
-
 // The shape of every lookup on the accounting database: opens gCnnContable (a no-op when it is
 // open), runs `consulta`, closes it again (a no-op while a batch keeps it open). When the
 // connection does not open, or the lookup throws (reported by ReportaErrorContable), the answer
 // is `defecto`; so it is, unreported, when the lines of an entry open on it failed unanswered.
-// While a save runs (DuranteGuardado), a lookup that throws throws to it. Lookups whose name
-// ends in EnConexion run `consulta` alone on a connection the caller holds open.
+// While a save runs (GLOBALES::DuranteGuardado), a lookup that throws throws to it. Lookups whose
+// name ends in EnConexion run `consulta` alone on a connection the caller holds open.
 template <typename T, typename F> T EnConexionContable(F&& consulta, T defecto)
 {
     AbreConexionContable();
@@ -105,7 +90,7 @@ template <typename T, typename F> T EnConexionContable(F&& consulta, T defecto)
     try {
         resultado = consulta();
     } catch (const std::exception& e) {
-        if (EnGuardado()) {
+        if (GLOBALES::EnGuardado()) {
             CierraConexionContable();
             throw;
         }

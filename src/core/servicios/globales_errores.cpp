@@ -148,6 +148,37 @@ void ManejaErrorADO(const std::exception& fallo, bool& reintentar, int& codigoEr
     ManejaErrorADO(reintentar, codigoError, errorDeEjecucion(fallo));
 }
 
+namespace {
+int& guardadosEnCurso()
+{
+    static int n = 0;
+    return n;
+}
+} // namespace
+
+DuranteGuardado::DuranteGuardado()
+{
+    ++guardadosEnCurso();
+}
+DuranteGuardado::~DuranteGuardado()
+{
+    --guardadosEnCurso();
+}
+bool EnGuardado()
+{
+    return guardadosEnCurso() > 0;
+}
+
+void MuestraFallaConMotivo(const std::exception& fallo, const QString& queNoSeHizo, const QString& titulo)
+{
+    const ErrorEjecucion error = errorDeEjecucion(fallo);
+    const auto* dbError = dynamic_cast<const db::DbError*>(&fallo);
+    MsgBox(queNoSeHizo + u'\n' +
+               numeroYDescripcion(dbError ? dbError->nativeNumber() : error.numero,
+                                  dbError ? dbError->description() : error.descripcion),
+           vbCritical, titulo);
+}
+
 void ManejaErrorADO(const std::exception& fallo)
 {
     bool reintentar = false;
