@@ -194,6 +194,9 @@ public:
     int Origen() const;
 
 private:
+    // The processing of the document as stored (btnPROCESAR_Click, once it is saved); true when
+    // processed.
+    bool procesaGuardado();
     ColumnasImporte columnasImporte() const override { return {col.ColCantidad, col.ColCosto, col.ColImporte}; }
     // A return's destination comes from its requisition: no box restricts it.
     QString restriccionDestino() const override;

@@ -228,7 +228,8 @@ public:
     void TeclaEnEdicion(int& tecla);
     void BuscaProducto();
     // Every row's quantity checked again against the stock: false at the first refused row
-    // (its message shown). The save and the processing run it.
+    // (its message shown). The save and the processing run it; a failed read reaches them, which
+    // tell it as what was not saved or processed.
     bool VerificaExistencias();
     // Every row with a product complete: false after "Los datos están incompletos".
     bool ValidaDatosCompletos();
@@ -287,6 +288,9 @@ public:
 
 private:
     ColumnasImporte columnasImporte() const override { return {col.ColCantidad, col.ColCosto, col.ColImporte}; }
+    // The processing of the requisition as stored (ProcesarRequisicion, once it is saved); true
+    // when processed.
+    bool procesaGuardada();
     // Set-up steps.
     bool preparaEnlace();
     // Header steps.

@@ -53,8 +53,8 @@ TEST_F(FallasEntradas, AReceiptPostedIntoStock)
 {
     DatosEntrada e = recepcion();
     ASSERT_TRUE(guarda(e, true));
-    BarreFallas(ui, deLogica([] { return Inventario::PosteaEntrada(1) == Inventario::Posteo::Posteada; },
-                             kFracasoGuardado));
+    BarreFallas(
+        ui, deLogica([] { return Inventario::PosteaEntrada(1) == Inventario::Posteo::Posteada; }, kFracasoGuardado));
 }
 
 TEST_F(FallasEntradas, APostedReceiptCancelled)

@@ -14,24 +14,8 @@ namespace {
 
 using namespace Inventario;
 
-using VentanaMovimiento = LogicaEnMemoria<MovimientoAlmacen, VarianteMovimiento>;
-
 class VentanaMovimientos : public MovimientosTest {
 protected:
-    std::unique_ptr<VentanaMovimiento> abre(const VarianteMovimiento& v)
-    {
-        auto w = std::make_unique<VentanaMovimiento>(v);
-        EXPECT_TRUE((*w)->Carga()) << ui.messages().join(u'|').toStdString();
-        (*w)->Activa();
-        return w;
-    }
-    static void teclea(MovimientoAlmacen& m, ControlesDocumento& c, int caja, const QString& texto)
-    {
-        c.FijaTexto(mva::stxtCES(caja), texto);
-        bool cancelar = false;
-        m.stxtCES_Validar(caja, cancelar);
-        if (!cancelar) m.stxtCES_Cambio(caja);
-    }
     // A new other movement: kind, type, origin, warehouse, observations.
     void otro(VentanaMovimiento& v, bool entrada, int tipo, int almacen = 1)
     {
