@@ -53,7 +53,7 @@ protected:
                    req->rejilla.TextMatrix(2, r.col.ColCantidad).trimmed() == u"3";
         };
         g.fracaso = kFracaso;
-        g.deLaVentana = {QStringLiteral("GEN_FolioUtilizado")};
+        g.noComparadas = {QStringLiteral("GEN_FolioUtilizado")};
         // One click saves, then processes.
         g.primerPaso = [this] { ASSERT_TRUE((*req)->btnGUARDARClick()) << ui.messages().join(u'|').toStdString(); };
         g.parcial = {QStringLiteral("quedó guardada con el folio")};
@@ -70,7 +70,7 @@ protected:
             return (*mov)->EsNuevo() && mov->rejilla.TextMatrix(1, 0).trimmed() == codigo(1);
         };
         g.fracaso = kFracaso;
-        g.deLaVentana = {QStringLiteral("GEN_FolioUtilizado")};
+        g.noComparadas = {QStringLiteral("GEN_FolioUtilizado")};
         // One click saves, then processes.
         g.primerPaso = [this] { ASSERT_TRUE((*mov)->btnGUARDARClick()) << ui.messages().join(u'|').toStdString(); };
         g.parcial = {QStringLiteral("quedó guardado con el folio")};
@@ -130,7 +130,8 @@ TEST_F(FallasAlmacen, ARequisitionFromAWarehouseRequest)
         ASSERT_EQ(req->rejilla.TextMatrix(1, 0).trimmed(), codigo(1));
     });
     g.conservaCaptura = [this] {
-        return (*req)->EsNueva() && (*req)->FolioSolAlmacen == 501 && req->rejilla.TextMatrix(2, 0).trimmed() == codigo(2);
+        return (*req)->EsNueva() && (*req)->FolioSolAlmacen == 501 &&
+               req->rejilla.TextMatrix(2, 0).trimmed() == codigo(2);
     };
     BarreFallas(ui, g);
 }

@@ -75,7 +75,7 @@ TEST_F(FallasRecibo, AnOfficialReceiptSavedFromItsWindow)
     };
     g.fracaso = {QStringLiteral("No se llevó a cabo la inserción"), QStringLiteral("No se guardó el recibo")};
     g.otras = {conta->info()};
-    g.deLaVentana = {QStringLiteral("GEN_FolioUtilizado")};
+    g.noComparadas = {QStringLiteral("GEN_FolioUtilizado")};
     const Barrido b = BarreFallas(ui, g);
     EXPECT_GT(b.sentencias, 5);
 }
@@ -106,7 +106,7 @@ TEST_F(FallasRecibo, AnOfficialReceiptCancelledFromItsWindow)
     g.fracaso = {QStringLiteral("No se canceló el recibo"), QStringLiteral("no se canceló"),
                  QStringLiteral("No se llevó a cabo")};
     g.otras = {conta->info()};
-    g.deLaVentana = {QStringLiteral("GEN_FolioUtilizado")};
+    g.noComparadas = {QStringLiteral("GEN_FolioUtilizado")};
     const Barrido b = BarreFallas(ui, g);
     EXPECT_GT(b.sentencias, 3);
 }

@@ -323,8 +323,11 @@ private:
     {
         for (const Vigilada& v : vigiladas_) {
             QSet<QString> comparadas = v.comparadas;
-            for (const QString& t : g_.deLaVentana)
+            for (const QString& t : g_.noComparadas)
                 comparadas.remove(v.base->tabla(t));
+            // SQLite's numbering of the tables that number themselves, as a server's sequences:
+            // numbers a failed run used are not given back.
+            comparadas.remove(QStringLiteral("sqlite_sequence"));
             const Foto ahora = v.base->foto(v.lista(comparadas), desde_);
             Foto esperada = v.sobreComparadas(v.*esperado);
             for (auto it = esperada.begin(); it != esperada.end();)

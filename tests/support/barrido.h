@@ -47,10 +47,10 @@ struct Guardado {
     std::function<void()> salda = {};
     // The databases compared: the company's (gCnn) always, these besides.
     QList<db::ConnectionInfo> otras = {};
-    // Tables of a window's own working state, not of the document (a folio reserved for the next
-    // one, which the window lets go and takes again as it goes): put back between runs, never
-    // compared.
-    QStringList deLaVentana = {};
+    // Tables put back between runs but never compared: a window's own working state, not the
+    // document's (a folio reserved for the next one, which the window lets go and takes again as it
+    // goes), or a log that records every attempt by design (a kardex rebuild's start and end).
+    QStringList noComparadas = {};
     // A save of two steps, each in its own transaction, as one click of its window runs them (a
     // requisition saved, then processed): the first step alone, and what the clerk is told when
     // only it went through. That state is one the next click completes.
