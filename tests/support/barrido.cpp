@@ -243,7 +243,7 @@ struct Vigilada {
 
 class Corredor {
 public:
-    Corredor(ScriptedUi& ui, const Guardado& g) : ui_(ui), g_(g), desde_(QDateTime::currentDateTime().addSecs(-2))
+    Corredor(ScriptedUi& ui, const Guardado& g) : ui_(ui), g_(g), desde_(inicio())
     {
         agrega(gCnn.info());
         for (const db::ConnectionInfo& i : g.otras)
@@ -269,6 +269,14 @@ public:
 
 private:
     static constexpr int kCorridasFallidas = 5;
+
+    // The sweep's start as "now" begins: the start of its minute, for the moments a save keeps to
+    // the minute (an order's time of issue).
+    static QDateTime inicio()
+    {
+        const QDateTime ahora = QDateTime::currentDateTime().addSecs(-2);
+        return QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute()));
+    }
 
     static int partesFallidas()
     {

@@ -23,7 +23,7 @@
 // - absent, what the clerk typed is still there (`conservaCaptura`), and saving again goes
 //   through whole and leaves the reference's rows;
 // - no transaction is left open on the company's or the accounting connection.
-// Dates and times written from the sweep's start on count as one ("now"). The failure is named
+// Dates and times written from the minute of the sweep's start on count as one ("now"). The failure is named
 // in every assertion: the way, the statement's number, its database and its text.
 #pragma once
 
