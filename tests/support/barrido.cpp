@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <memory>
+#include <cstdio>
 
 namespace talvero::test {
 namespace {
@@ -61,11 +62,28 @@ struct Base {
     };
     QList<Secuencia> secuencias;
 
-    explicit Base(const db::ConnectionInfo& i) : info(i), nombre(pruebas::NombreBase(i))
+    // Open while it is used; a database the save replaces whole is let go after each use, so that
+    // no session of the sweep's holds it.
+    bool efimera = false;
+    struct EnUso {
+        const Base& b;
+        explicit EnUso(const Base& base) : b(base)
+        {
+            if (!b.cnn->isOpen()) b.cnn->open(b.info);
+        }
+        ~EnUso()
+        {
+            if (b.efimera) b.cnn->close();
+        }
+        EnUso(const EnUso&) = delete;
+        EnUso& operator=(const EnUso&) = delete;
+    };
+
+    Base(const db::ConnectionInfo& i, bool deUsoBreve) : info(i), nombre(pruebas::NombreBase(i)), efimera(deUsoBreve)
     {
         info.reuseSession = false;
         cnn = std::make_unique<db::Connection>();
-        cnn->open(info);
+        const EnUso uso(*this);
         for (const QString& t : cnn->tables())
             tablas.insert(t.toLower(), t);
         if (cnn->engine() == db::Engine::SQLite &&
@@ -117,6 +135,7 @@ struct Base {
 
     Foto foto(const QStringList& cuales, const QDateTime& desde) const
     {
+        const EnUso uso(*this);
         Foto f;
         for (const QString& t : cuales)
             f.insert(t, lee(t, desde));
@@ -124,16 +143,19 @@ struct Base {
     }
     Foto fotoCompleta(const QDateTime& desde) const { return foto(tablas.values(), desde); }
 
-    // The tables back to `antes`, rows and numbering, outside any check of their references.
+    // The tables back to `antes`, rows and numbering, outside any check of their references; on a
+    // server in one round trip.
     void restaura(const Foto& antes, const QStringList& cuales) const
     {
+        const EnUso uso(*this);
         const bool sqlite = cnn->engine() == db::Engine::SQLite;
         if (sqlite) cnn->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
         {
             db::Transaccion t(*cnn);
-            if (!sqlite) cnn->execute(QStringLiteral("SET LOCAL session_replication_role = replica"));
+            QList<db::Connection::Sentencia> sentencias;
+            if (!sqlite) sentencias.append({QStringLiteral("SET LOCAL session_replication_role = replica"), {}});
             for (const QString& tabla : cuales) {
-                cnn->execute(QStringLiteral("DELETE FROM ") + comillas(tabla));
+                sentencias.append({QStringLiteral("DELETE FROM ") + comillas(tabla), {}});
                 const Tabla& filas = antes[tabla];
                 if (filas.filas.isEmpty()) continue;
                 QStringList columnas, marcas;
@@ -144,8 +166,9 @@ struct Base {
                 const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                         .arg(comillas(tabla), columnas.join(u','), marcas.join(u','));
                 for (const QVariantList& fila : filas.filas)
-                    cnn->execute(sql, fila);
+                    sentencias.append({sql, fila});
             }
+            cnn->executeBatch(sentencias, db::Connection::Guard::WholeTransaction);
             t.commit();
         }
         if (sqlite) cnn->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
@@ -245,9 +268,9 @@ class Corredor {
 public:
     Corredor(ScriptedUi& ui, const Guardado& g) : ui_(ui), g_(g), desde_(inicio())
     {
-        agrega(gCnn.info());
+        agrega(gCnn.info(), g.reemplazaBase);
         for (const db::ConnectionInfo& i : g.otras)
-            agrega(i);
+            agrega(i, false);
     }
 
     Barrido corre()
@@ -283,16 +306,20 @@ private:
         return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
     }
 
-    void agrega(const db::ConnectionInfo& info)
+    void agrega(const db::ConnectionInfo& info, bool reemplazada)
     {
         Vigilada v;
-        v.base = std::make_unique<Base>(info);
+        v.base = std::make_unique<Base>(info, reemplazada);
         v.inicial = v.base->fotoCompleta(desde_);
         vigiladas_.push_back(std::move(v));
     }
     void cierra() const
     {
         if (g_.cierra) g_.cierra();
+    }
+    void revisa() const
+    {
+        if (g_.revisa) g_.revisa();
     }
     // Whether the clerk was told, last, that the save went through (its message after any that said
     // it did not: a save tried again once the link was back), or, with no such message, what its
@@ -360,6 +387,7 @@ private:
             contadas_ = pruebas::Contadas();
             pruebas::Detiene();
             EXPECT_TRUE(dijoGuardado(ui_.messages())) << "la referencia no se guardó: " << comoSeVe(ui_.messages());
+            revisa();
             // Compared while the window is still open, as every run is: what it holds for its
             // next document (a folio's reservation) counts too.
             for (Vigilada& v : vigiladas_) {
@@ -378,6 +406,9 @@ private:
             restaura(true);
         }
         r_.sentencias = int(contadas_.size());
+        if (qEnvironmentVariableIsSet("TALVERO_BARRIDO_LISTA"))
+            for (const pruebas::Contada& c : contadas_)
+                std::fprintf(stderr, "SENT %s | %s\n", qPrintable(c.base), qPrintable(c.texto.left(150)));
         EXPECT_FALSE(contadas_.isEmpty());
         if (!g_.primerPaso) return;
         g_.prepara();
@@ -411,6 +442,7 @@ private:
         EXPECT_TRUE(disparada) << "la corrida no llegó a la sentencia: contó " << contadas.size();
         EXPECT_EQ(gCnn.transactionLevel(), 0) << "quedó abierta la transacción de la empresa";
         EXPECT_EQ(gCnnContable.transactionLevel(), 0) << "quedó abierta la transacción contable";
+        revisa();
         // What this run wrote beyond the save's tables is compared too.
         for (Vigilada& v : vigiladas_)
             v.comparadas = v.tocadas + v.escritas(contadas);
@@ -431,6 +463,7 @@ private:
             EXPECT_FALSE(dijoGuardado(mensajes)) << "se dijo guardado: " << comoSeVe(mensajes);
             ui_.clear();
             guarda();
+            revisa();
             EXPECT_TRUE(dijoGuardado(ui_.messages())) << "al completarlo: " << comoSeVe(ui_.messages());
             const QString otraVez = contra(&Vigilada::referencia);
             EXPECT_TRUE(otraVez.isEmpty()) << "al completarlo: " << otraVez.toStdString();
@@ -443,6 +476,7 @@ private:
             // Saved again, it goes through whole.
             ui_.clear();
             guarda();
+            revisa();
             EXPECT_TRUE(dijoGuardado(ui_.messages())) << "al guardar de nuevo: " << comoSeVe(ui_.messages());
             const QString otraVez = contra(&Vigilada::referencia);
             EXPECT_TRUE(otraVez.isEmpty()) << "al guardar de nuevo: " << otraVez.toStdString();

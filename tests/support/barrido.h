@@ -23,7 +23,8 @@
 // - absent, what the clerk typed is still there (`conservaCaptura`), and saving again goes
 //   through whole and leaves the reference's rows;
 // - no transaction is left open on the company's or the accounting connection.
-// Dates and times written from the minute of the sweep's start on count as one ("now"). The failure is named
+// Dates and times written from the minute of the sweep's start on count as one ("now").
+// TALVERO_BARRIDO_LISTA=1 in the environment lists the save's statements as they were counted. The failure is named
 // in every assertion: the way, the statement's number, its database and its text.
 #pragma once
 
@@ -51,6 +52,12 @@ struct Guardado {
     // document's (a folio reserved for the next one, which the window lets go and takes again as it
     // goes), or a log that records every attempt by design (a kardex rebuild's start and end).
     QStringList noComparadas = {};
+    // What must hold besides after every run, asserted in it (no database left over under a
+    // working name, the session connected again).
+    std::function<void()> revisa = {};
+    // The save replaces the company's database whole (a restore over it): the sweep reads it on
+    // connections it lets go after each reading, so that none of its own holds the database.
+    bool reemplazaBase = false;
     // A save of two steps, each in its own transaction, as one click of its window runs them (a
     // requisition saved, then processed): the first step alone, and what the clerk is told when
     // only it went through. That state is one the next click completes.
