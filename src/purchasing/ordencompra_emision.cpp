@@ -377,8 +377,8 @@ Grabacion GrabaOrden(db::Connection& cnn, Orden& orden, qint32 folioElegido)
     if (Parametros.EMP_EnlaceContable) reporteCompromiso(cnn, orden);
     actualizaEntrega(cnn, orden);
     // The log line goes with the order: none is issued without it.
-    const db::Connection::Sentencia linea = GLOBALES::LineaBitacora(GLOBALES::bitacora::OrdenCompra,
-                                                                    GLOBALES::bitacora::Alta, textoBitacora(orden));
+    const db::Connection::Sentencia linea =
+        GLOBALES::LineaBitacora(GLOBALES::bitacora::OrdenCompra, GLOBALES::bitacora::Alta, textoBitacora(orden));
     cnn.execute(linea.sql, linea.params);
     transaccion.commit();
     g.folio = orden.folio;
@@ -532,9 +532,9 @@ Emision Emite(Orden& orden, const Interaccion& interaccion)
                 resultado.estado = Emision::Limpiar;
                 return resultado;
             }
-            const bool pasa = directa ? VerificarCantidadPedida(orden) && ValidaImportesCero(orden) &&
-                                            ValidaHayProductos(orden)
-                                      : ValidaCantidadSolicitud(orden) && ValidaImportesCero(orden);
+            const bool pasa =
+                directa ? VerificarCantidadPedida(orden) && ValidaImportesCero(orden) && ValidaHayProductos(orden)
+                        : ValidaCantidadSolicitud(orden) && ValidaImportesCero(orden);
             if (!pasa) return resultado;
             folioPropuesto = FolioPropuesto(gCnn);
         } catch (const std::exception& e) {

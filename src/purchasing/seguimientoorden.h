@@ -100,8 +100,8 @@ Resultado CancelaOrden(const Vista& vista, const QString& motivo, const Interacc
 // The save itself, on the connection: the refusals read again with the order held, then the
 // order marked 'C' with the day and the reason, its commitment released and reported with
 // negative amounts, its request freed or passed to its other live order, for an ordinary or
-// urgent request its quotation freed, and the activity log's line. A refusal rolls back and comes back; a failure rolls back
-// and reaches the caller (db::DbError).
+// urgent request its quotation freed, and the activity log's line. A refusal rolls back and comes back; a failure rolls
+// back and reaches the caller (db::DbError).
 std::optional<Rechazo> GrabaCancelacion(db::Connection& cnn, const Vista& vista, const QString& motivo,
                                         const Polizas::NombresCuentas& nombres);
 

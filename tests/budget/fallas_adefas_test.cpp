@@ -61,8 +61,8 @@ TEST_F(FallasAdefas, TheCarryOverOfTheTickedDocuments)
         ventana = std::make_unique<frmADEFAS_Documentos>();
         ventana->txtAnio->setText(QStringLiteral("2023"));
         ASSERT_TRUE(ventana->btnConsultar_Click());
-        ASSERT_EQ(marcados(), (QStringList{QStringLiteral("OC 501"), QStringLiteral("OC 502"),
-                                           QStringLiteral("RO 701")}));
+        ASSERT_EQ(marcados(),
+                  (QStringList{QStringLiteral("OC 501"), QStringLiteral("OC 502"), QStringLiteral("RO 701")}));
         ventana->fg->setTextMatrix(2, 0, QStringLiteral("0"));
     };
     g.guarda = [this] {

@@ -189,7 +189,6 @@ TEST_F(LoginContableTest, MissingAccountingDatabaseSwitchesTheLinkOff)
 // ---------------------------------------------------------------------------------------------
 // The database update at login
 
-
 TEST_F(ActualizacionLoginTest, AcceptedUpdateKeepsEveryRowAndBacksUpFirst)
 {
     ASSERT_TRUE(empresa().actualizacion().Pendiente());

@@ -27,9 +27,9 @@ protected:
         for (const char* cuenta : {"5121 001 001", "5121 001 002"}) {
             QString sql = QStringLiteral("INSERT INTO \"Presupuestos Adicionales\" (PCTAS, PCONTAD, PPTIPO, PPREG");
             QString marcas = QStringLiteral("?, ?, 'P', 'S'");
-            QVariantList valores{QString::fromLatin1(cuenta),
-                                 QString::fromLatin1(cuenta).endsWith(u'1') ? QStringLiteral("01 02 03")
-                                                                            : QStringLiteral("01 02 04")};
+            QVariantList valores{QString::fromLatin1(cuenta), QString::fromLatin1(cuenta).endsWith(u'1')
+                                                                  ? QStringLiteral("01 02 03")
+                                                                  : QStringLiteral("01 02 04")};
             for (int m = 1; m <= 12; ++m) {
                 sql += QStringLiteral(", PPVAL%1").arg(m, 2, 10, QLatin1Char('0'));
                 marcas += QStringLiteral(", ?");
@@ -68,9 +68,8 @@ protected:
 
 TEST_F(FallasOrdenTest, AnOrderFromAQuotation)
 {
-    const Barrido b = BarreFallas(ui, emision([](Orden& o) {
-                                      ASSERT_EQ(OrdenCompra::CargaCotizacion(o, 77, 1, 1).estado, Carga::Cargada);
-                                  }));
+    const Barrido b = BarreFallas(
+        ui, emision([](Orden& o) { ASSERT_EQ(OrdenCompra::CargaCotizacion(o, 77, 1, 1).estado, Carga::Cargada); }));
     EXPECT_GT(b.sentencias, 10);
 }
 
