@@ -63,10 +63,13 @@ protected:
         LoginTest::SetUp();
         prepara();
     }
+    // The schema script the company is made from and the program folder ships: the shipped one
+    // when empty.
+    virtual QString instalacion() const { return {}; }
     // The company with its rows and a changed update script.
     void prepara()
     {
-        empresa().crea();
+        empresa().crea(true, instalacion());
         db::Connection cnn;
         empresa().abre(cnn);
         cnn.execute(QStringLiteral(

@@ -268,7 +268,7 @@ class Corredor {
 public:
     Corredor(ScriptedUi& ui, const Guardado& g) : ui_(ui), g_(g), desde_(inicio())
     {
-        agrega(gCnn.info(), g.reemplazaBase);
+        agrega(g.empresa ? *g.empresa : gCnn.info(), g.reemplazaBase);
         for (const db::ConnectionInfo& i : g.otras)
             agrega(i, false);
     }
@@ -276,9 +276,11 @@ public:
     Barrido corre()
     {
         referencia();
-        for (const pruebas::Falla falla : pruebas::FallasDe(gCnn.engine()))
+        const bool todas = !g_.elige || qEnvironmentVariableIsSet("TALVERO_BARRIDO_COMPLETO");
+        for (const pruebas::Falla falla : pruebas::FallasDe(vigiladas_.front().base->info.engine))
             for (qint64 n = 1; n <= contadas_.size(); ++n) {
                 if (!pruebas::PuedeFallarAsi(falla, contadas_.at(n - 1).clase)) continue;
+                if (!todas && !g_.elige(n, contadas_)) continue;
                 const int partes = partesFallidas();
                 corrida(falla, n);
                 // A few runs that fail are enough to mend what they show; the rest would repeat it.

@@ -29,10 +29,12 @@
 #pragma once
 
 #include "core/db/connection.h"
+#include "core/db/pruebas/fallas.h"
 #include "core/platform/ui.h"
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace talvero::test {
 
@@ -58,6 +60,14 @@ struct Guardado {
     // The save replaces the company's database whole (a restore over it): the sweep reads it on
     // connections it lets go after each reading, so that none of its own holds the database.
     bool reemplazaBase = false;
+    // The statements made to fail (numbered from 1 among all the save's), where failing every one
+    // costs more than the suite's time (a save that builds a whole database): the statement of one
+    // loop over tables fails at some of its turns, where the rest go the same way. Every one with
+    // TALVERO_BARRIDO_COMPLETO=1 in the environment.
+    std::function<bool(qint64 numero, const QList<db::pruebas::Contada>& todas)> elige = {};
+    // The company's database, where the session's connection is not open on it before the save
+    // (a login, which opens it).
+    std::optional<db::ConnectionInfo> empresa = {};
     // A save of two steps, each in its own transaction, as one click of its window runs them (a
     // requisition saved, then processed): the first step alone, and what the clerk is told when
     // only it went through. That state is one the next click completes.

@@ -73,6 +73,8 @@ Login::Resultado Login::intento(const QString& usuario, const QString& clave)
         vista_->cursorEspera(false);
         MsgBox(QStringLiteral("El usuario y/o la clave son incorrectos. Verifique"), vbInformation);
         return termina(Decision::TerminaAbierta);
+    case MenuModulo::ResultadoUsuario::Fallida:
+        return termina(Decision::TerminaAbierta);
     case MenuModulo::ResultadoUsuario::Aceptado:
         break;
     }
@@ -166,20 +168,22 @@ bool Login::pruebaConexion(Decision& decision)
     const db::ConnectionInfo info = gEmpresa->conexion();
     QString detalle;
     int numero = 0;
-    switch (db::probe(info, &detalle)) {
-    case db::Reach::Ok:
-        break;
-    case db::Reach::ServerUnreachable:
-        numero = db::native::ServerUnreachable;
-        break;
-    case db::Reach::DatabaseMissing:
-        numero = kBaseNoExiste;
-        break;
-    case db::Reach::LoginRefused:
-        numero = kCredencialesServidor;
-        break;
-    }
     try {
+        // The server's own answer on whether the database is there may fail too: told as any
+        // failure of the test.
+        switch (db::probe(info, &detalle)) {
+        case db::Reach::Ok:
+            break;
+        case db::Reach::ServerUnreachable:
+            numero = db::native::ServerUnreachable;
+            break;
+        case db::Reach::DatabaseMissing:
+            numero = kBaseNoExiste;
+            break;
+        case db::Reach::LoginRefused:
+            numero = kCredencialesServidor;
+            break;
+        }
         if (numero != 0) throw db::DbError(numero, detalle);
         gCnn.open(info);
         gCnn.close();
@@ -290,8 +294,10 @@ Login::Decision Login::politica(const std::exception& e, const QString& lote)
         case 50999:
             return Decision::Continua;
         default:
-            MsgBox(QStringLiteral("Error número: ") + QString::number(dbError->nativeNumber()) + QStringLiteral(", ") +
-                       dbError->description(),
+            // What became of the login, then the failure: never the engine's text alone.
+            MsgBox(QStringLiteral("No se abrió la sesión en la empresa ") + corto() +
+                       QStringLiteral(".\r\nError número: ") + QString::number(dbError->nativeNumber()) +
+                       QStringLiteral(", ") + dbError->description(),
                    vbInformation, QStringLiteral("ERROR DE ACCESO A LA BASE DE DATOS 1"));
             return Decision::TerminaAbierta;
         }
