@@ -251,6 +251,12 @@ db::Connection::Sentencia PolizaGenerada(const QString& ventana, const QString& 
 // a line of its own the error's description, " - " and its number (an engine's text alone tells
 // the clerk nothing of what became of the work).
 void MuestraFalla(const std::exception& e, const QString& titulo, const QString& queNoSeGuardo);
+// The message of a failed save of `que` ("pago", "traspaso"), in the program's words, never the
+// driver's, when a link to a database was lost on the way: before the commits nothing was kept;
+// `alConfirmar`, at a commit, whether it was kept is settled from what is stored once the link is
+// back. Any other failure as MuestraFalla, with `queNoSeGuardo`.
+void MuestraFallaGuardado(const std::exception& e, const QString& titulo, const QString& que, bool alConfirmar,
+                          const QString& queNoSeGuardo);
 
 // The name of this company database in the pending rows.
 QString IdentidadBaseEmpresa();

@@ -354,6 +354,20 @@ void MuestraFalla(const std::exception& e, const QString& titulo, const QString&
            titulo);
 }
 
+void MuestraFallaGuardado(const std::exception& e, const QString& titulo, const QString& que, bool alConfirmar,
+                          const QString& queNoSeGuardo)
+{
+    const auto* dbError = dynamic_cast<const db::DbError*>(&e);
+    if (!dbError || dbError->nativeNumber() != db::native::ConnectionLost)
+        return MuestraFalla(e, titulo, queNoSeGuardo);
+    MsgBox(alConfirmar ? QStringLiteral("Se perdió la conexión con la base de datos mientras se guardaba el ") + que +
+                             QStringLiteral(". Cuando se restablezca, verifique si quedó guardado antes de intentarlo "
+                                            "de nuevo.")
+                       : QStringLiteral("Se perdió la conexión con la base de datos y no se guardó nada del ") + que +
+                             QStringLiteral(". Verifique la conexión e intente de nuevo."),
+           vbInformation, titulo);
+}
+
 ResultadoPoliza GeneraPolizasDiarias(const DefinicionPoliza& definicion, const EntradaPoliza& entrada)
 {
     GeneradorPolizas generador(definicion, entrada);

@@ -5,10 +5,13 @@
 
 #include "core/db/connection.h"
 #include "core/documento/cbuscaclave.h"
+#include "core/platform/printer.h"
 #include "core/platform/ui.h"
+#include "core/platform/vbkeys.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
+#include "inventory/impresion.h"
 #include "inventory/requisicion.h"
 #include "inventory/requisicion_datos.h"
 #include "inventory/requisicion_p.h"
@@ -31,6 +34,7 @@ const DiferenciasAlmacen& DiferenciasAlmacen::Requisiciones()
                            "[ %2 ] ya fue utilizado por otro usuario");
         r.estiloFolioCambiado = vbInformation;
         r.tituloFolioCambiado = Requisicion::kTitulo;
+        r.escSinTipoEsDeRejilla = true;
         return r;
     }();
     return d;
@@ -391,6 +395,168 @@ void DocumentoAlmacen::avisaFolioCambiado() const
     if (folioNuevo_ == 0 || folioNuevo_ == folioAnterior_) return;
     MsgBox(diferencias.folioCambiado.arg(folioNuevo_).arg(folioAnterior_), diferencias.estiloFolioCambiado,
            diferencias.tituloFolioCambiado);
+}
+
+void DocumentoAlmacen::vaciaRejilla(int minimos)
+{
+    FG.setRows(minimos + 1);
+    VaciaRenglones(FG);
+    for (int r = 1; r < FG.Rows(); ++r)
+        for (int k = 0; k < FG.Cols(); ++k)
+            FG.setCellBackColor(r, k, 0xFFFFFF);
+    c.FijaTexto(rqa::lblRenglones, QStringLiteral("0"));
+    c.FijaTexto(rqa::lblTCant, QString());
+    c.FijaTexto(rqa::TOTAL, QString());
+    FG.Select(1, 0);
+}
+
+// ---- The grid's keys --------------------------------------------------------------------------------
+
+void DocumentoAlmacen::TeclaEnRejilla(int& tecla)
+{
+    const int r = FG.Row();
+    const int k = FG.Col();
+    switch (tecla) {
+    case vbKeyF2:
+    case vbKeyF3:
+        if (k != 0) return;
+        tecla = 0;
+        BuscaProducto();
+        return;
+    case vbKeyReturn:
+        tecla = 0;
+        switch (enterEnRejilla(r)) {
+        case Enter::Guardar:
+            Barra().btnDEFAULT = 10;
+            AplicaBarra();
+            ventana.FocoABarra();
+            return;
+        case Enter::Nada:
+            return;
+        case Enter::Sigue:
+            celdaSiguiente(r, k);
+            return;
+        }
+        return;
+    case vbKeyEscape: {
+        const bool primera = r <= 1 && k == 0;
+        if (primera && diferencias.escSinTipoEsDeRejilla &&
+            !(c.Habilitado(rqa::stxtCES(rqa::kTipo)) && c.Visible(rqa::stxtCES(rqa::kTipo))))
+            return;
+        tecla = 0;
+        EscapeOprimido = true;
+        if (primera)
+            c.Foco(rqa::stxtCES(rqa::kTipo));
+        else
+            celdaAnterior(r, k);
+        return;
+    }
+    case vbKeyDelete:
+        tecla = 0;
+        suprimeRenglon(r);
+        return;
+    case vbKeyInsert:
+        if (!tomaInsercion(r)) return;
+        tecla = 0;
+        InsertaRenglon(r);
+        return;
+    default:
+        return;
+    }
+}
+
+void DocumentoAlmacen::TeclaEnEdicion(int& tecla)
+{
+    if ((tecla == vbKeyF2 || tecla == vbKeyF3) && FG.Col() == 0) {
+        tecla = 0;
+        FG.CancelaEdicion();
+        BuscaProducto();
+        return;
+    }
+    if (tecla != vbKeyReturn) return;
+    tecla = 0;
+    const int r = FG.Row();
+    const int k = FG.Col();
+    FG.TerminaEdicion();
+    enterEnEdicion(r, k);
+}
+
+bool DocumentoAlmacen::tomaInsercion(int renglon) const
+{
+    return diferencias.huecoDeInsercion || !EsRenglonVacio(renglon);
+}
+
+// ---- Load ------------------------------------------------------------------------------------------
+
+bool DocumentoAlmacen::cargaDocumento(const QString& cuerpo, const QString& detalle, const QString& folio,
+                                      const QString& orden, const std::function<bool()>& propia)
+{
+    Valida = false;
+    ventana.Ocupado(true);
+    try {
+        Documento.TablaCuerpo = cuerpo;
+        Documento.TablaDetalle = detalle;
+        Documento.RelacionaFKDetalle(QStringLiteral("PRD_Codigo"), QStringLiteral("PRD_Descripcion"),
+                                     QStringLiteral("GEN_Producto"));
+        Documento.INICIALIZA(gCnn);
+        Documento.CampoFOLIOCuerpo = folio;
+        Documento.CampoORDENDetalle = orden;
+        Documento.TextoFolioCambiado = nullptr;
+        c.FijaTexto(rqa::stxtCES(rqa::kFecha), rqa::textoFecha(QDate::currentDate()));
+        Valida = propia();
+    } catch (const std::exception& e) {
+        const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
+        MsgBox(QStringLiteral("Error: %1 %2").arg(error.numero).arg(error.descripcion));
+    }
+    ventana.Ocupado(false);
+    return Valida;
+}
+
+// ---- Printout --------------------------------------------------------------------------------------
+
+DocumentoAlmacen::Producto DocumentoAlmacen::LeeProducto(const QString& codigo, bool unidadVenta)
+{
+    const db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT P.PRD_Descripcion, U.UNI_Descripcion, P.SLI_Clave FROM GEN_Producto P LEFT JOIN "
+                       "GEN_Unidad U ON U.UNI_Clave = %1 WHERE P.PRD_Codigo = ?")
+            .arg(unidadVenta ? QStringLiteral("P.PRD_UnidadVenta") : QStringLiteral("P.PRD_UnidadCompra")),
+        {codigo});
+    if (rs.eof()) return {};
+    return {true, MenuModulo::NzTexto(rs.value(0)).trimmed(), MenuModulo::NzTexto(rs.value(1)).trimmed(), rs.value(2)};
+}
+
+void DocumentoAlmacen::imprime(const Impresion& impresion)
+{
+    PrinterControl& p = sPrinter();
+    p.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
+    p.Titulo(impresion.titulo);
+    p.SaltaLineas(1);
+    impresion.encabezado(p);
+    p.ImprimeLinea(u' ' + impresion.columnas);
+    p.ImprimeLinea(u' ' + impresion.regla);
+    int renglones = 0;
+    Decimal cantidadTotal, importeTotal;
+    for (const QString& k : Documento.ClavesDetalle()) {
+        Decimal cantidad, importe;
+        if (!impresion.linea(p, k, cantidad, importe)) continue;
+        ++renglones;
+        cantidadTotal += cantidad;
+        importeTotal += importe;
+    }
+    if (impresion.columnaRegla >= 0 && renglones > 1) {
+        p.ImprimeLinea(u' ' + QString(impresion.columnaRegla, u' ') + QStringLiteral("=========") + QString(14, u' ') +
+                       QStringLiteral("============="));
+        const bool entero = (cantidadTotal - cantidadTotal.truncated(0)).abs() < *Decimal::parse(u"0.001");
+        p.ImprimeUsing(u' ' + QString(impresion.columnaTexto, u' ') + Inventario::CampoMascara(17) +
+                           (entero ? QStringLiteral(" #,###,##0") : QStringLiteral(" #,##0.000")) +
+                           QString(impresion.hueco, u' ') + QStringLiteral("##,###,##0.00"),
+                       QStringLiteral("Total Documento:"), cantidadTotal, importeTotal);
+        p.SaltaLineas(1);
+        p.ImprimeLinea(QString(10, u' ') + QString::number(renglones) + QStringLiteral(" Renglones."));
+    }
+    impresion.cierre(p);
+    p.SaltoPagina();
+    p.FinReporte();
 }
 
 } // namespace talvero

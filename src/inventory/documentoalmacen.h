@@ -8,9 +8,11 @@
 //
 //   requisitions: the product lookup takes the company's code type; a row inserted with Ins never
 //     stands empty among the lines; the workshops hidden by TOD_Ubicacion <> 'TALLERES'; a folio
-//     moved at save told as the "folio Anterior", with the information icon and the title;
+//     moved at save told as the "folio Anterior", with the information icon and the title; Esc on
+//     the first cell without a movement type box to go to left to the grid;
 //   movements: the product lookup takes the opposite code type; an inserted row may wait empty; the
-//     workshops hidden by COALESCE(TOD_Ubicacion, ''); a folio moved told as the "folio original".
+//     workshops hidden by COALESCE(TOD_Ubicacion, ''); a folio moved told as the "folio original";
+//     Esc on the first cell always taken.
 //
 // Each family keeps its own rules (the requisition's accounts and budget, the return's
 // requisition, the processing) in its own class, which derives from this one.
@@ -27,6 +29,7 @@
 
 namespace talvero {
 
+class PrinterControl;
 class VentanaRequisicion;
 namespace rqa {
 struct RestriccionCaja;
@@ -34,14 +37,16 @@ struct RestriccionCaja;
 
 // What differs between the two families of stock documents.
 struct DiferenciasAlmacen {
-    bool claveProductoInversa = false; // the product lookup takes the key type opposite to the company's
-    bool huecoDeInsercion = false;     // a row inserted with Ins may stand empty among the lines
-    QString restriccionTalleres;       // the destinations hidden from users of a warehouse above 1
-    QString totales;                   // the mask of the quantity and amount totals
-    bool totalRenglones = false;       // the totals show the number of rows too
-    QString folioCambiado;             // the notice of a folio moved at save ("%1" new, "%2" the one typed)
-    int estiloFolioCambiado = 0;       // its icon
-    QString tituloFolioCambiado;       // its title (empty: the program's)
+    bool claveProductoInversa = false;  // the product lookup takes the key type opposite to the company's
+    bool huecoDeInsercion = false;      // a row inserted with Ins may stand empty among the lines
+    bool escSinTipoEsDeRejilla = false; // Esc on the first cell, with no movement type box to go
+                                        // to, is left to the grid (back a field, out of the window)
+    QString restriccionTalleres;        // the destinations hidden from users of a warehouse above 1
+    QString totales;                    // the mask of the quantity and amount totals
+    bool totalRenglones = false;        // the totals show the number of rows too
+    QString folioCambiado;              // the notice of a folio moved at save ("%1" new, "%2" the one typed)
+    int estiloFolioCambiado = 0;        // its icon
+    QString tituloFolioCambiado;        // its title (empty: the program's)
 
     static const DiferenciasAlmacen& Requisiciones();
     static const DiferenciasAlmacen& Movimientos();
@@ -85,6 +90,18 @@ public:
     virtual void DespuesDeEditar(int renglon, int columna) = 0;
     // The cell editor has closed.
     virtual void TerminoEdicion() {}
+    // The grid's keys, the same in every stock document. On the grid: F2 and F3 on the product
+    // column open the product lookup; Enter goes one cell on, or to the toolbar's Guardar once the
+    // document is ready for it; Esc goes one cell back, and from the first cell to the movement
+    // type box; Supr removes the row and Ins opens an empty one at it, each as the family does.
+    // While a cell is edited: F2 and F3 on the product column drop the edit for the lookup, and
+    // Enter stores what was typed and goes on as the family does. A key taken comes back 0.
+    void TeclaEnRejilla(int& tecla);
+    void TeclaEnEdicion(int& tecla);
+    virtual void BuscaProducto() = 0;
+    virtual void InsertaRenglon(int renglon) = 0;
+    bool EscapeOprimido = false; // the last key on the grid was Esc
+
     // A value typed into a cell as the user types it: the edit's start, its commit check, then the
     // after-edit handling (the lookups type their choice this way; so do tests). False when the
     // cell refused it (its value stays as it was).
@@ -92,6 +109,28 @@ public:
 
 protected:
     VentanaRequisicion& vr() const;
+
+    // The window's load as every stock document takes it: the busy pointer while it runs, the
+    // document engine over the two tables (the lines' products named from the catalogue, the
+    // order column, a folio moved at save told by the window itself), today's date in the date
+    // box, then the document's own set-up (`propia`, false when the window must close). A failure
+    // is told ("Error: " with its number and text) and closes the window. Valida says how it went.
+    bool cargaDocumento(const QString& cuerpo, const QString& detalle, const QString& folio, const QString& orden,
+                        const std::function<bool()>& propia);
+
+    // What the grid's keys do that each family does its own way.
+    enum class Enter { Guardar, Nada, Sigue };
+    // Enter on the grid at a row: to the toolbar's Guardar, nothing, or one cell on.
+    virtual Enter enterEnRejilla(int renglon) = 0;
+    // One cell on from the cell, and one back.
+    virtual void celdaSiguiente(int renglon, int columna) = 0;
+    virtual void celdaAnterior(int renglon, int columna) = 0;
+    // Supr on a row.
+    virtual void suprimeRenglon(int renglon) = 0;
+    // Whether Ins is taken on a row (an empty one only where an inserted row may wait empty).
+    virtual bool tomaInsercion(int renglon) const;
+    // Enter in an edited cell, once what was typed is stored (or refused).
+    virtual void enterEnEdicion(int renglon, int columna) = 0;
 
     // The grid's quantity, cost and amount columns.
     struct ColumnasImporte {
@@ -129,6 +168,9 @@ protected:
     // A product the catalogue does not hold, or one the document already has: their messages.
     static void productoNoExiste();
     static void productoRepetido();
+    // The lines grid emptied to `minimos` rows below the heading: every cell blank, plain and
+    // white, the counts and totals cleared, the cursor on the first product.
+    void vaciaRejilla(int minimos);
     // An empty row opened at `renglon`, the rows from it down one lower.
     void abreRenglon(int renglon);
     // The product catalogue's lookup: the code chosen, empty when none.
@@ -141,6 +183,33 @@ protected:
     // characters, "Nk" over a narrower one; 180 twips a character.
     static QString tituloSegmento(int nivel, int digitos);
     static constexpr int kTwipsPorCaracter = 180;
+
+    // ---- Printout ----
+    // A product as the stock documents show and print it: its description, its unit of purchase
+    // (or of sale, `unidadVenta`) and its sub-line as stored; `existe` false for a code the
+    // catalogue lacks.
+    struct Producto {
+        bool existe = false;
+        QString descripcion, unidad;
+        QVariant sublinea;
+    };
+    static Producto LeeProducto(const QString& codigo, bool unidadVenta = false);
+    // The printout of the document held, on the program's printing control: the title, the
+    // heading lines, the lines' heading and rule (each after a blank), one line for each line of
+    // the document that `linea` prints (it answers the line's quantity and amount; false: the
+    // line is not printed), for more than one printed line the totals (the rules
+    // `columnaRegla` blanks in, "Total Documento:" `columnaTexto` blanks in, the quantity and
+    // the amount `hueco` blanks apart; `columnaRegla` -1: none) and the number of lines, then
+    // what closes the page.
+    struct Impresion {
+        QString titulo;
+        std::function<void(PrinterControl&)> encabezado;
+        QString columnas, regla;
+        std::function<bool(PrinterControl&, const QString& clave, Decimal& cantidad, Decimal& importe)> linea;
+        int columnaRegla = -1, columnaTexto = 0, hueco = 0;
+        std::function<void(PrinterControl&)> cierre;
+    };
+    void imprime(const Impresion& impresion);
 
     // ---- Save ----
     // The stored header's columns.

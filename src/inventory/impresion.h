@@ -13,6 +13,18 @@
 
 namespace talvero::Inventario {
 
+// A text field of a print mask, `ancho` characters wide: a backslash, blanks and a backslash.
+inline QString CampoMascara(int ancho)
+{
+    return u'\\' + QString(ancho - 2, u' ') + u'\\';
+}
+
+// A printed document's heading label: a blank, the label `ancho` characters wide and ": ".
+inline QString Rotulo(const QString& etiqueta, int ancho)
+{
+    return u' ' + etiqueta.leftJustified(ancho) + QStringLiteral(": ");
+}
+
 // "DD/MMM/YYYY" with the month's three Spanish letters: 05/Mar/2024; empty for no date.
 QString FechaReporte(const QDate& fecha);
 

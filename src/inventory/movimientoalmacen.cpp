@@ -42,6 +42,8 @@ const VarianteMovimiento& VarianteMovimiento::OtrasEntradasSalidas()
         d.reservaFolio = true;
         d.bitacora = true;
         d.existenciasPorAlmacen = true;
+        // An entry's or an exit's quantity, nothing bought: the requisition's words.
+        d.pistaCantidad = QStringLiteral("Cantidad del Producto.");
         d.helpContext = 8175;
         return d;
     }();
@@ -64,6 +66,7 @@ const VarianteMovimiento& VarianteMovimiento::DevRequisiciones()
         d.procesada = QStringLiteral("CRQ_FechaProcesada");
         d.renglon = QStringLiteral("DRQ_");
         d.requisicion = true;
+        d.pistaCantidad = QStringLiteral("Cantidad a comprar.");
         d.helpContext = 8150;
         return d;
     }();
@@ -82,43 +85,29 @@ MovimientoAlmacen::MovimientoAlmacen(const VarianteMovimiento& v, ControlesDocum
 
 bool MovimientoAlmacen::Carga()
 {
-    Valida = false;
-    ventana.Ocupado(true);
-    try {
-        Documento.TablaCuerpo = variante.tablaCuerpo;
-        Documento.TablaDetalle = variante.tablaDetalle;
-        Documento.RelacionaFKDetalle(QStringLiteral("PRD_Codigo"), QStringLiteral("PRD_Descripcion"),
-                                     QStringLiteral("GEN_Producto"));
-        Documento.INICIALIZA(gCnn);
-        Documento.CampoFOLIOCuerpo = variante.folio;
-        Documento.CampoORDENDetalle = variante.renglon + QStringLiteral("Consecutivo");
-        Documento.TextoFolioCambiado = nullptr; // the window words the notice itself
-        c.FijaTexto(stxtCES(kFecha), textoFecha(QDate::currentDate()));
-        FormaClave = variante.esDevolucion() ? 1 : 0;
-        Tipo = c.Marcado(opcSALIDA) && !c.Marcado(opcENTRADA) ? QStringLiteral("S") : QStringLiteral("E");
-        aplicaTipo();
-        Documento.Campo(QStringLiteral("EMP_Clave")).ValorActual = gEmpClave;
-        if (variante.esDevolucion()) {
-            // Origin, warehouse, area and accounts come from the requisition.
-            for (const QString& k : {stxtCES(kOrigen), stxtCES(kAlmacen), txtClaveDire, txtClaveDepa, txtCuentaMAYOR,
-                                     txtCentrodeCostos(0)})
-                c.Habilita(k, false);
-            if (Parametros.EMP_EnlaceContable &&
-                ModContabilidad::MascaraContable(ModContabilidad::tipoCCosto).isEmpty())
-                MsgBox(
-                    QStringLiteral("No hay conexion a contabilidad o la estructura del Centro de Costo es Incorreta"));
-        }
-        PreparaRejilla();
-        c.Muestra(MensajeALTA, false);
-        muestraEstado(QString());
-        vr().MuestraExistencias({});
-        Valida = true;
-    } catch (const std::exception& e) {
-        const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
-        MsgBox(QStringLiteral("Error: %1 %2").arg(error.numero).arg(error.descripcion));
-    }
-    ventana.Ocupado(false);
-    return Valida;
+    return cargaDocumento(variante.tablaCuerpo, variante.tablaDetalle, variante.folio,
+                          variante.renglon + QStringLiteral("Consecutivo"), [this] {
+                              FormaClave = variante.esDevolucion() ? 1 : 0;
+                              Tipo = c.Marcado(opcSALIDA) && !c.Marcado(opcENTRADA) ? QStringLiteral("S")
+                                                                                    : QStringLiteral("E");
+                              aplicaTipo();
+                              Documento.Campo(QStringLiteral("EMP_Clave")).ValorActual = gEmpClave;
+                              if (variante.esDevolucion()) {
+                                  // Origin, warehouse, area and accounts come from the requisition.
+                                  for (const QString& k : {stxtCES(kOrigen), stxtCES(kAlmacen), txtClaveDire,
+                                                           txtClaveDepa, txtCuentaMAYOR, txtCentrodeCostos(0)})
+                                      c.Habilita(k, false);
+                                  if (Parametros.EMP_EnlaceContable &&
+                                      ModContabilidad::MascaraContable(ModContabilidad::tipoCCosto).isEmpty())
+                                      MsgBox(QStringLiteral("No hay conexion a contabilidad o la estructura del "
+                                                            "Centro de Costo es Incorreta"));
+                              }
+                              PreparaRejilla();
+                              c.Muestra(MensajeALTA, false);
+                              muestraEstado(QString());
+                              vr().MuestraExistencias({});
+                              return true;
+                          });
 }
 
 void MovimientoAlmacen::Activa()
@@ -260,7 +249,7 @@ void MovimientoAlmacen::stxtCES_Validar(int i, bool& cancelar)
             c.FijaTexto(slblCES(i), descripcion.trimmed());
             if (i == kTipo) {
                 FormaClave = 1;
-                c.FijaTexto(stxtCES(kFolio), QString::number(Numero(c.Texto(stxtCES(kFolio)))));
+                folioEntero();
                 leeBanderasTipo();
             }
             return;
@@ -295,13 +284,21 @@ void MovimientoAlmacen::stxtCES_Validar(int i, bool& cancelar)
     }
 }
 
+// The folio box written back as a whole number; an empty box stays empty (a return proposes no
+// folio: a "0" there would stand as one, and then be refused).
+void MovimientoAlmacen::folioEntero()
+{
+    const QString folio = c.Texto(stxtCES(kFolio)).trimmed();
+    if (!folio.isEmpty()) c.FijaTexto(stxtCES(kFolio), QString::number(Numero(folio)));
+}
+
 void MovimientoAlmacen::stxtCES_Cambio(int i)
 {
     if (OmitirEvento) return;
     switch (i) {
     case kTipo:
         FormaClave = 1;
-        c.FijaTexto(stxtCES(kFolio), QString::number(Numero(c.Texto(stxtCES(kFolio)))));
+        folioEntero();
         c.Muestra(MensajeALTA, true);
         if (variante.esDevolucion()) LimpiaPantalla();
         AsignaCuerpo();
@@ -542,16 +539,8 @@ void MovimientoAlmacen::LimpiaPantalla()
     for (const QString& k : std::as_const(cajas))
         c.FijaTexto(k, QString());
     c.FijaTexto(stxtCES(kFecha), textoFecha(QDate::currentDate()));
-    FG.setRows(kRenglonesMinimos + 1);
-    VaciaRenglones(FG);
+    vaciaRejilla(kRenglonesMinimos);
     reiniciaLineas();
-    for (int r = 1; r < FG.Rows(); ++r)
-        for (int k = 0; k < FG.Cols(); ++k)
-            FG.setCellBackColor(r, k, 0xFFFFFF);
-    c.FijaTexto(lblRenglones, QStringLiteral("0"));
-    c.FijaTexto(lblTCant, QString());
-    c.FijaTexto(TOTAL, QString());
-    FG.Select(1, 0);
     vr().MuestraExistencias({});
     OmitirEvento = antes;
 }

@@ -71,6 +71,7 @@ struct VarianteMovimiento {
     bool bitacora = false;              // writes the activity log (document code 14)
     bool requisicion = false;           // names a processed requisition and takes its lines
     bool existenciasPorAlmacen = false; // the stock per warehouse beside the lines (FgALMACEN)
+    QString pistaCantidad;              // the hint of an empty quantity cell
     int helpContext = 0;
 
     bool esDevolucion() const { return requisicion; }
@@ -141,16 +142,14 @@ public:
     void AntesDeEditar(int renglon, int columna, bool& cancelar) override;
     void ValidaCelda(int renglon, int columna, bool& cancelar) override;
     void DespuesDeEditar(int renglon, int columna) override;
-    void TeclaEnRejilla(int& tecla);
-    void TeclaEnEdicion(int& tecla);       // keys (codes) while a cell is typed
     void CaracterEnEdicion(int& caracter); // the characters typed into a cell
-    void BuscaProducto();
+    void BuscaProducto() override;
     bool ProductoRepetido(const QString& codigo, int renglon) const;
     int CuentaRenglones() const { return RenglonesCapturados(); }
     bool ValidaRenglones();
-    void AgregaRenglones();           // the save: every row with a product becomes or stays a line
-    void EliminaRenglon(int renglon); // Supr, after its question
-    void InsertaRenglon(int renglon); // Ins: an empty row at the cursor
+    void AgregaRenglones();                    // the save: every row with a product becomes or stays a line
+    void EliminaRenglon(int renglon);          // Supr, after its question
+    void InsertaRenglon(int renglon) override; // Ins: an empty row at the cursor
 
     // ---- Rows and lines (movimientoalmacen_renglones.cpp) ----
     // Makes grid row `renglon` the document's line under `clave` (inserted at its place while an
@@ -197,6 +196,10 @@ private:
     // The processing of the document as stored (btnPROCESAR_Click, once it is saved); true when
     // processed.
     bool procesaGuardado();
+    // The printouts of a return and of an other entry or exit (movimientoalmacen_impresion.cpp).
+    Impresion impresionDevolucion();
+    Impresion impresionOtroMovimiento();
+    void folioEntero();
     ColumnasImporte columnasImporte() const override { return {col.ColCantidad, col.ColCosto, col.ColImporte}; }
     // A return's destination comes from its requisition: no box restricts it.
     QString restriccionDestino() const override;
@@ -214,6 +217,12 @@ private:
     void pistaDeCelda(int renglon, int columna);
     void preparaRejillaDevolucion();
     void mueveUnaCelda(int paso);
+    // The family's steps of the grid's keys (DocumentoAlmacen::TeclaEnRejilla, TeclaEnEdicion).
+    Enter enterEnRejilla(int renglon) override;
+    void celdaSiguiente(int, int) override { mueveUnaCelda(1); }
+    void celdaAnterior(int, int) override { mueveUnaCelda(-1); }
+    void suprimeRenglon(int renglon) override { EliminaRenglon(renglon); }
+    void enterEnEdicion(int renglon, int columna) override;
     // Rows and lines.
     std::optional<QString> claveDeRenglon(int renglon) const;
     void llenaLinea(const QString& clave, int renglon, int consecutivo);

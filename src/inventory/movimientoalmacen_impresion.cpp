@@ -23,23 +23,18 @@ using namespace mva;
 
 namespace {
 
-QString campoTexto(int ancho)
-{
-    return u'\\' + QString(ancho - 2, u' ') + u'\\';
-}
-
 // ---- Other entries and exits ----
-const QString kReglaOES = u' ' + QString(124, u'-');
+const QString kReglaOES = QString(124, u'-');
 const QString kFinMascaraOES = QStringLiteral(" ###,##0   ###,##0.##00 ##,###,##0.00   ");
 const QString kFinMascaraOESFraccion = QStringLiteral(" ##,##0.00   ###,##0.##00 ##,###,##0.00   ");
 const QString kEncabezadoOES =
-    QStringLiteral(" Partida  Prod.     Unidad  D e s c r i p c i ó n                                       "
+    QStringLiteral("Partida  Prod.     Unidad  D e s c r i p c i ó n                                       "
                    "Cant.        Costo          Importe   ");
 
 QString mascaraRenglonOES(bool entero)
 {
-    return QStringLiteral("  ##### ") + campoTexto(10) + u' ' + campoTexto(6) + QStringLiteral("  ") + campoTexto(58) +
-           (entero ? kFinMascaraOES : kFinMascaraOESFraccion);
+    return QStringLiteral("  ##### ") + Inventario::CampoMascara(10) + u' ' + Inventario::CampoMascara(6) +
+           QStringLiteral("  ") + Inventario::CampoMascara(58) + (entero ? kFinMascaraOES : kFinMascaraOESFraccion);
 }
 
 // ---- Requisition returns ----
@@ -67,36 +62,36 @@ int MovimientoAlmacen::SangriaCentrada(int largo)
 
 void MovimientoAlmacen::btnIMPRIMIR_Click()
 {
-    PrinterControl& p = sPrinter();
-    auto campo = [this](const QString& nombre) { return Documento.Campo(nombre).ValorActual; };
-    auto numero = [&](const QString& nombre) { return MenuModulo::NzDecimal(campo(nombre)).toLongLong(); };
-
     if (!variante.esDevolucion()) {
         // What is printed is what is stored: changes not saved are dropped.
         if (Folio() > 0) BuscaFolio(Folio());
     }
+    imprime(variante.esDevolucion() ? impresionDevolucion() : impresionOtroMovimiento());
+}
+
+MovimientoAlmacen::Impresion MovimientoAlmacen::impresionDevolucion()
+{
+    auto campo = [this](const QString& nombre) { return Documento.Campo(nombre).ValorActual; };
     const QString estatus = MenuModulo::NzTexto(campo(variante.estatus)).trimmed();
     const QString observaciones = MenuModulo::NzTexto(campo(variante.observaciones)).trimmed();
-    const QDate fecha = MenuModulo::NzFecha(campo(variante.fecha)).date();
-
-    if (variante.esDevolucion()) {
-        p.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
-        p.Titulo(QStringLiteral("DEVOLUCION DE REQUISICION DE ALMACEN  No. %1 - %2")
-                     .arg(numero(variante.folio))
-                     .arg(Inventario::FechaReporte(fecha)));
-        p.SaltaLineas(1);
-        p.ImprimeLinea(QStringLiteral(" D e s t i n o  : ") + c.Texto(slblCES(kOrigen)).trimmed());
-        p.ImprimeLinea(QStringLiteral(" A l m a c é n  : ") + c.Texto(slblCES(kAlmacen)).trimmed());
-        p.ImprimeLinea(QStringLiteral(" Area/Dirección : ") + c.Texto(lblNomTitDire).trimmed());
-        p.ImprimeLinea(QStringLiteral(" Cuenta de Mayor: ") + c.Texto(txtCuentaMAYOR) + QString(77, u' ') +
+    Impresion impresion;
+    impresion.titulo = QStringLiteral("DEVOLUCION DE REQUISICION DE ALMACEN  No. %1 - %2")
+                           .arg(MenuModulo::NzDecimal(campo(variante.folio)).toLongLong())
+                           .arg(Inventario::FechaReporte(MenuModulo::NzFecha(campo(variante.fecha)).date()));
+    impresion.encabezado = [this, estatus, observaciones](PrinterControl& p) {
+        auto rotulo = [](const char* etiqueta) { return Inventario::Rotulo(QString::fromUtf8(etiqueta), 15); };
+        p.ImprimeLinea(rotulo("D e s t i n o") + c.Texto(slblCES(kOrigen)).trimmed());
+        p.ImprimeLinea(rotulo("A l m a c é n") + c.Texto(slblCES(kAlmacen)).trimmed());
+        p.ImprimeLinea(rotulo("Area/Dirección") + c.Texto(lblNomTitDire).trimmed());
+        p.ImprimeLinea(rotulo("Cuenta de Mayor") + c.Texto(txtCuentaMAYOR) + QString(77, u' ') +
                        Parametros.PAR_IdDoctoDRQ.trimmed());
         // The cost centre's name is the accounting database's: asked only with the link.
         const QString centro = c.Texto(txtCentrodeCostos(0)).trimmed();
         const QString nombre = Parametros.EMP_EnlaceContable && !centro.isEmpty()
                                    ? ModContabilidad::NombreCCosto(centro).trimmed()
                                    : QString();
-        p.ImprimeLinea(QStringLiteral(" Centro de Costo: ") + centro + u' ' + nombre);
-        p.ImprimeTexto(QStringLiteral(" Observaciones  : ") + observaciones);
+        p.ImprimeLinea(rotulo("Centro de Costo") + centro + u' ' + nombre);
+        p.ImprimeTexto(rotulo("Observaciones") + observaciones);
         if (estatus == QLatin1String("A") || estatus == QLatin1String("B")) {
             p.Atributo(11);
             p.Atributo(1);
@@ -107,125 +102,116 @@ void MovimientoAlmacen::btnIMPRIMIR_Click()
             p.Atributo(2);
         }
         p.SaltaLineas(2);
-        p.ImprimeLinea(u' ' + encabezadoDevolucion());
-        p.ImprimeLinea(u' ' + QString(131, u'-'));
-        int renglones = 0;
-        Decimal cantidadTotal, importeTotal;
-        for (const QString& k : Documento.ClavesDetalle()) {
-            auto cifra = [&](const char* nombre) {
-                return MenuModulo::NzDecimal(Documento.GetCampoDetalle(k, QString::fromLatin1(nombre)).ValorActual);
-            };
-            const QString codigo =
-                Documento.GetCampoDetalle(k, QStringLiteral("PRD_Codigo")).ValorActual.toString().trimmed();
-            const db::Recordset rs =
-                gCnn.execute(QStringLiteral("SELECT PRD_Descripcion FROM GEN_Producto WHERE PRD_Codigo = ?"), {codigo});
-            const QString descripcion = rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0)).trimmed();
-            const Decimal cantidad = cifra("DRQ_Cantidad");
-            const QString fin = Inventario::EsEntero(cantidad)
-                                    ? QStringLiteral(" #### #### #### #,###,##0  ###,##0.##00  ##,###,##0.00")
-                                    : QStringLiteral(" #### #### #### #,##0.000  ###,##0.##00  ##,###,##0.00");
-            p.ImprimeUsing(u' ' + campoTexto(79) + fin, codigo + u' ' + descripcion, cifra("DRQ_SubCta").truncated(0),
-                           cifra("DRQ_SSubCta").truncated(0), cifra("DRQ_SSSubCta").truncated(0), cantidad,
-                           cifra("DRQ_Costo"), cifra("DRQ_Importe"));
-            ++renglones;
-            cantidadTotal += cantidad;
-            importeTotal += cifra("DRQ_Importe");
-        }
-        if (renglones > 1) {
-            p.ImprimeLinea(u' ' + QString(95, u' ') + QStringLiteral("=========") + QString(14, u' ') +
-                           QStringLiteral("============="));
-            const bool entero = (cantidadTotal - cantidadTotal.truncated(0)).abs() < *Decimal::parse(u"0.001");
-            p.ImprimeUsing(u' ' + QString(77, u' ') + campoTexto(17) +
-                               (entero ? QStringLiteral(" #,###,##0              ##,###,##0.00")
-                                       : QStringLiteral(" #,##0.000              ##,###,##0.00")),
-                           QStringLiteral("Total Documento:"), cantidadTotal, importeTotal);
-            p.SaltaLineas(1);
-            p.ImprimeLinea(QString(10, u' ') + QString::number(renglones) + QStringLiteral(" Renglones."));
-        }
-        p.ImprimeLinea(QStringLiteral(" "));
-        p.SaltoPagina();
-        p.FinReporte();
-        return;
-    }
-
-    // ---- Other entry or exit ----
-    QString almacenista, control;
-    if (GLOBALES::NombreEmpresa().contains(QLatin1String("CORVINA DE CORVALES"), Qt::CaseInsensitive)) {
-        almacenista = Parametros.EMP_NombreAlmacenista;
-        control = Parametros.EMP_NombreControldeInventarios;
-    } else {
-        const int almacen = gAlmacenUsuario == 0 ? 1 : gAlmacenUsuario;
-        almacenista = GLOBALES::NombresAlmacen(almacen, 2);
-        control = GLOBALES::NombresAlmacen(almacen, 1);
-    }
-    almacenista = almacenista.left(30);
-    const bool entrada = MenuModulo::NzTexto(campo(QStringLiteral("TES_Tipo"))).trimmed() == QLatin1String("E");
-
-    p.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
-    p.Titulo(c.Texto(slblCES(kTipo)).trimmed() + QStringLiteral(" No. ") + QString::number(numero(variante.folio)) +
-             QStringLiteral(" - ") + Inventario::FechaReporte(fecha));
-    p.SaltaLineas(1);
-    p.ImprimeLinea(QStringLiteral(" Tipo de Origen/Destino: ") + c.Texto(slblCES(kOrigen)).trimmed());
-    p.ImprimeLinea(QStringLiteral(" Almacén: ") + c.Texto(slblCES(kAlmacen)).trimmed() + QString(67, u' ') +
-                   (entrada ? Parametros.PAR_IdDoctoOE : Parametros.PAR_IdDoctoOS).trimmed());
-    p.ImprimeTexto(QStringLiteral(" Observaciones: ") + observaciones);
-    if (estatus == QLatin1String("A") || estatus == QLatin1String("B")) {
-        p.Atributo(11);
-        p.Atributo(1);
-        p.ImprimeTexto(QString(10, u' ') + (estatus == QLatin1String("A") ? QStringLiteral("   ACTUALIZADO")
-                                                                          : QStringLiteral("  DADO DE BAJA")));
-        p.Atributo(12);
-        p.Atributo(2);
-    }
-    p.SaltaLineas(1);
-    p.ImprimeLinea(kEncabezadoOES);
-    p.ImprimeLinea(kReglaOES);
-    Decimal total;
-    for (const QString& k : Documento.ClavesDetalle()) {
+    };
+    impresion.columnas = encabezadoDevolucion();
+    impresion.regla = QString(131, u'-');
+    impresion.linea = [this](PrinterControl& p, const QString& k, Decimal& cantidad, Decimal& importe) {
         auto cifra = [&](const char* nombre) {
             return MenuModulo::NzDecimal(Documento.GetCampoDetalle(k, QString::fromLatin1(nombre)).ValorActual);
         };
-        total += cifra("DES_Importe");
-        const Decimal cantidad = cifra("DES_Cantidad");
-        if (cantidad.isZero()) continue;
         const QString codigo =
             Documento.GetCampoDetalle(k, QStringLiteral("PRD_Codigo")).ValorActual.toString().trimmed();
-        const db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT P.PRD_Descripcion, P.SLI_Clave, U.UNI_Descripcion FROM GEN_Producto P LEFT JOIN "
-                           "GEN_Unidad U ON U.UNI_Clave = %1 WHERE P.PRD_Codigo = ?")
-                .arg(entrada ? QStringLiteral("P.PRD_UnidadCompra") : QStringLiteral("P.PRD_UnidadVenta")),
-            {codigo});
-        const QString descripcion = rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0)).trimmed();
-        const Decimal partida = rs.eof() ? Decimal() : MenuModulo::NzDecimal(rs.value(1));
-        const QString unidad = rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(2)).trimmed();
-        p.ImprimeUsing(u' ' + mascaraRenglonOES(Inventario::EsEntero(cantidad)), partida, codigo, unidad,
-                       descripcion.left(53), cantidad, cifra("DES_Costo"), cifra("DES_Importe"));
+        cantidad = cifra("DRQ_Cantidad");
+        importe = cifra("DRQ_Importe");
+        const QString fin = Inventario::EsEntero(cantidad)
+                                ? QStringLiteral(" #### #### #### #,###,##0  ###,##0.##00  ##,###,##0.00")
+                                : QStringLiteral(" #### #### #### #,##0.000  ###,##0.##00  ##,###,##0.00");
+        p.ImprimeUsing(u' ' + Inventario::CampoMascara(79) + fin, codigo + u' ' + LeeProducto(codigo).descripcion,
+                       cifra("DRQ_SubCta").truncated(0), cifra("DRQ_SSubCta").truncated(0),
+                       cifra("DRQ_SSSubCta").truncated(0), cantidad, cifra("DRQ_Costo"), importe);
+        return true;
+    };
+    impresion.columnaRegla = 95;
+    impresion.columnaTexto = 77;
+    impresion.hueco = 14;
+    impresion.cierre = [](PrinterControl& p) { p.ImprimeLinea(QStringLiteral(" ")); };
+    return impresion;
+}
+
+MovimientoAlmacen::Impresion MovimientoAlmacen::impresionOtroMovimiento()
+{
+    auto campo = [this](const QString& nombre) { return Documento.Campo(nombre).ValorActual; };
+    const QString estatus = MenuModulo::NzTexto(campo(variante.estatus)).trimmed();
+    const QString observaciones = MenuModulo::NzTexto(campo(variante.observaciones)).trimmed();
+    const bool entrada = MenuModulo::NzTexto(campo(QStringLiteral("TES_Tipo"))).trimmed() == QLatin1String("E");
+    Impresion impresion;
+    impresion.titulo = c.Texto(slblCES(kTipo)).trimmed() + QStringLiteral(" No. ") +
+                       QString::number(MenuModulo::NzDecimal(campo(variante.folio)).toLongLong()) +
+                       QStringLiteral(" - ") +
+                       Inventario::FechaReporte(MenuModulo::NzFecha(campo(variante.fecha)).date());
+    impresion.encabezado = [this, estatus, observaciones, entrada](PrinterControl& p) {
+        p.ImprimeLinea(QStringLiteral(" Tipo de Origen/Destino: ") + c.Texto(slblCES(kOrigen)).trimmed());
+        p.ImprimeLinea(QStringLiteral(" Almacén: ") + c.Texto(slblCES(kAlmacen)).trimmed() + QString(67, u' ') +
+                       (entrada ? Parametros.PAR_IdDoctoOE : Parametros.PAR_IdDoctoOS).trimmed());
+        p.ImprimeTexto(QStringLiteral(" Observaciones: ") + observaciones);
+        if (estatus == QLatin1String("A") || estatus == QLatin1String("B")) {
+            p.Atributo(11);
+            p.Atributo(1);
+            p.ImprimeTexto(QString(10, u' ') + (estatus == QLatin1String("A") ? QStringLiteral("   ACTUALIZADO")
+                                                                              : QStringLiteral("  DADO DE BAJA")));
+            p.Atributo(12);
+            p.Atributo(2);
+        }
+        p.SaltaLineas(1);
+    };
+    impresion.columnas = kEncabezadoOES;
+    impresion.regla = kReglaOES;
+    // The lines of no quantity are not printed; the total is every line's.
+    impresion.linea = [this, entrada](PrinterControl& p, const QString& k, Decimal& cantidad, Decimal& importe) {
+        auto cifra = [&](const char* nombre) {
+            return MenuModulo::NzDecimal(Documento.GetCampoDetalle(k, QString::fromLatin1(nombre)).ValorActual);
+        };
+        cantidad = cifra("DES_Cantidad");
+        importe = cifra("DES_Importe");
+        if (cantidad.isZero()) return false;
+        const QString codigo =
+            Documento.GetCampoDetalle(k, QStringLiteral("PRD_Codigo")).ValorActual.toString().trimmed();
+        const Producto producto = LeeProducto(codigo, !entrada);
+        const Decimal partida = producto.existe ? MenuModulo::NzDecimal(producto.sublinea) : Decimal();
+        p.ImprimeUsing(u' ' + mascaraRenglonOES(Inventario::EsEntero(cantidad)), partida, codigo, producto.unidad,
+                       producto.descripcion.left(53), cantidad, cifra("DES_Costo"), importe);
         // A long description goes on under its column, 53 characters a line.
-        for (int desde = 53; desde < descripcion.size(); desde += 53)
-            p.ImprimeUsing(u' ' + QString(27, u' ') + campoTexto(58), descripcion.mid(desde, 53));
-    }
-    p.ImprimeLinea(kReglaOES);
-    p.Atributo(11);
-    p.ImprimeUsing(u' ' + QString(88, u' ') + campoTexto(18) + QStringLiteral(" ##,###,##0.00"),
-                   QStringLiteral("Total Documento:"), total);
-    p.Atributo(12);
-    p.SaltaLineas(3);
-    const QString elabora =
-        InputBox(QStringLiteral("NOMBRE DE LA PERSONA QUE ELABORA EL DOCUMENTO"), QStringLiteral("ENTRADA POR COMPRA"))
-            .value_or(QString())
-            .toUpper();
-    const int blancos = SangriaCentrada(int(elabora.size()));
-    p.ImprimeLinea(
-        QStringLiteral("    ______________________________                _____________________________          "
-                       "       ________________________________"));
-    p.ImprimeUsing(QStringLiteral("   ") + campoTexto(32) + QString(17, u' ') + almacenista + QString(15, u' ') +
-                       control,
-                   QString(blancos, u' ') + elabora);
-    p.ImprimeLinea(
-        QStringLiteral("              ELABORO                                     ALMACENISTA                  "
-                       "              CONTROL DE INVENTARIOS"));
-    p.SaltoPagina();
-    p.FinReporte();
+        for (int desde = 53; desde < producto.descripcion.size(); desde += 53)
+            p.ImprimeUsing(u' ' + QString(27, u' ') + Inventario::CampoMascara(58),
+                           producto.descripcion.mid(desde, 53));
+        return true;
+    };
+    impresion.cierre = [this](PrinterControl& p) {
+        Decimal total;
+        for (const QString& k : Documento.ClavesDetalle())
+            total += MenuModulo::NzDecimal(Documento.GetCampoDetalle(k, QStringLiteral("DES_Importe")).ValorActual);
+        QString almacenista, control;
+        if (GLOBALES::NombreEmpresa().contains(QLatin1String("CORVINA DE CORVALES"), Qt::CaseInsensitive)) {
+            almacenista = Parametros.EMP_NombreAlmacenista;
+            control = Parametros.EMP_NombreControldeInventarios;
+        } else {
+            const int almacen = gAlmacenUsuario == 0 ? 1 : gAlmacenUsuario;
+            almacenista = GLOBALES::NombresAlmacen(almacen, 2);
+            control = GLOBALES::NombresAlmacen(almacen, 1);
+        }
+        almacenista = almacenista.left(30);
+        p.ImprimeLinea(u' ' + kReglaOES);
+        p.Atributo(11);
+        p.ImprimeUsing(u' ' + QString(88, u' ') + Inventario::CampoMascara(18) + QStringLiteral(" ##,###,##0.00"),
+                       QStringLiteral("Total Documento:"), total);
+        p.Atributo(12);
+        p.SaltaLineas(3);
+        const QString elabora = InputBox(QStringLiteral("NOMBRE DE LA PERSONA QUE ELABORA EL DOCUMENTO"),
+                                         QStringLiteral("ENTRADA POR COMPRA"))
+                                    .value_or(QString())
+                                    .toUpper();
+        const int blancos = SangriaCentrada(int(elabora.size()));
+        p.ImprimeLinea(
+            QStringLiteral("    ______________________________                _____________________________          "
+                           "       ________________________________"));
+        p.ImprimeUsing(QStringLiteral("   ") + Inventario::CampoMascara(32) + QString(17, u' ') + almacenista +
+                           QString(15, u' ') + control,
+                       QString(blancos, u' ') + elabora);
+        p.ImprimeLinea(
+            QStringLiteral("              ELABORO                                     ALMACENISTA                  "
+                           "              CONTROL DE INVENTARIOS"));
+    };
+    return impresion;
 }
 
 } // namespace talvero

@@ -162,7 +162,7 @@ void MovimientoAlmacen::pistaDeCelda(int renglon, int columna)
     const bool conValor = ValorCelda(renglon, columna) > Decimal();
     if (columna == col.ColCantidad)
         ventana.Pista(conValor ? QStringLiteral("Cantidad. <F2> Para modificar el contenido de la celda.")
-                               : QStringLiteral("Cantidad a comprar."));
+                               : variante.pistaCantidad);
     else
         ventana.Pista(conValor
                           ? QStringLiteral("Costo unitario del Producto. <F2> Para modificar el contenido de la celda.")
@@ -350,70 +350,26 @@ void MovimientoAlmacen::mueveUnaCelda(int paso)
     MueveA(r, k);
 }
 
-void MovimientoAlmacen::TeclaEnRejilla(int& tecla)
+// Enter on the grid: to the toolbar's Guardar once there are lines (a return's from an empty
+// row only, where an empty row takes nothing), else one cell on.
+DocumentoAlmacen::Enter MovimientoAlmacen::enterEnRejilla(int renglon)
 {
-    switch (tecla) {
-    case 45: // Ins
-        tecla = 0;
-        InsertaRenglon(FG.Row());
-        return;
-    case 46: // Supr
-        tecla = 0;
-        EliminaRenglon(FG.Row());
-        return;
-    case 113: // F2
-    case 114: // F3
-        if (FG.Col() != 0) return;
-        tecla = 0;
-        BuscaProducto();
-        return;
-    case 13: { // Enter: one cell on, or to the toolbar's Guardar once there are lines
-        tecla = 0;
-        const bool conLineas = Documento.CountDetalle() > 0;
-        const bool vacio = EsRenglonVacio(FG.Row());
-        if (variante.esDevolucion() ? conLineas && vacio : conLineas) {
-            Barra().btnDEFAULT = 10;
-            AplicaBarra();
-            ventana.FocoABarra();
-            return;
-        }
-        if (variante.esDevolucion() && vacio) return;
-        mueveUnaCelda(1);
-        return;
-    }
-    case 27: // Esc: one cell back; from the first cell to the movement type
-        tecla = 0;
-        if (FG.Row() <= 1 && FG.Col() == 0) {
-            if (c.Habilitado(stxtCES(kTipo))) c.Foco(stxtCES(kTipo));
-            return;
-        }
-        mueveUnaCelda(-1);
-        return;
-    default:
-        return;
-    }
+    const bool conLineas = Documento.CountDetalle() > 0;
+    const bool vacio = EsRenglonVacio(renglon);
+    if (variante.esDevolucion() ? conLineas && vacio : conLineas) return Enter::Guardar;
+    if (variante.esDevolucion() && vacio) return Enter::Nada;
+    return Enter::Sigue;
 }
 
-void MovimientoAlmacen::TeclaEnEdicion(int& tecla)
+// Enter in a cell stores what was typed and moves one cell on; a refused value keeps its cell.
+void MovimientoAlmacen::enterEnEdicion(int r, int k)
 {
-    if ((tecla == vbKeyF2 || tecla == vbKeyF3) && FG.Col() == 0) {
-        tecla = 0;
-        FG.CancelaEdicion();
-        BuscaProducto();
+    if (rechazada_ && *rechazada_ == std::pair{r, k}) {
+        rechazada_.reset();
+        FG.Select(r, k);
         return;
     }
-    if (tecla == vbKeyReturn) { // Enter stores what was typed and moves one cell on
-        tecla = 0;
-        const int r = FG.Row(), k = FG.Col();
-        FG.TerminaEdicion();
-        if (rechazada_ && *rechazada_ == std::pair{r, k}) {
-            rechazada_.reset();
-            FG.Select(r, k);
-            return;
-        }
-        mueveUnaCelda(1);
-        return;
-    }
+    mueveUnaCelda(1);
 }
 
 void MovimientoAlmacen::CaracterEnEdicion(int& caracter)

@@ -8,26 +8,16 @@
 #include "core/db/connection.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
-#include "core/servicios/globales_comandos.h"
-#include "core/servicios/globales_errores.h"
 #include "core/servicios/menumodulo.h"
-#include "core/servicios/sql_rangos.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
-#include "inventory/impresion.h"
-#include "inventory/requisicion_p.h"
+#include "inventory/listado_almacen_p.h"
 
-#include <QMap>
 #include <functional>
 
 namespace talvero::Inventario {
 
 namespace {
-
-QString campo(int ancho)
-{
-    return u'\\' + QString(ancho - 2, u' ') + u'\\';
-}
 
 const QString kFuenteOtros = QStringLiteral(
     "SELECT EMP_Clave, CES_Fecha AS Fecha, FOR_Clave, CES_Folio AS Folio, CES_Estatus AS Estatus, "
@@ -74,18 +64,19 @@ Forma formaOtros()
                         QStringLiteral("Tipo de Movimiento: "),
                         QString(),
                         QStringLiteral("Producto: ")};
-    f.mascaraResumen =
-        campo(11) + campo(17) + campo(28) + campo(22) + campo(23) + QStringLiteral("###,###,##0.00 ") + campo(5);
-    f.mascaraResumenGrupo =
-        campo(11) + campo(32) + campo(33) + campo(25) + QStringLiteral("###,###,##0.00 ") + campo(5);
-    f.mascaraDocumento = campo(9) + QStringLiteral("  ") + campo(39) + QStringLiteral("    ") + campo(108);
-    const QString producto = campo(int(Parametros.EMP_SegmentoProducto.size()) + 62);
-    f.mascaraRenglon4 = producto + QStringLiteral(" ##,###,##0.000 ##,###,##0.0000  ###,###,##0.00 ") + campo(6);
-    f.mascaraRenglon2 = producto + QStringLiteral(" ##,###,##0.000  ###,###,##0.00  ###,###,##0.00 ") + campo(6);
-    f.mascaraProducto4 = campo(9) + QStringLiteral("  ") + campo(57) +
-                         QStringLiteral(" ##,###,##0.000 ##,###,##0.0000  ###,###,##0.00  ") + campo(5);
-    f.mascaraProducto2 = campo(9) + QStringLiteral("  ") + campo(57) +
-                         QStringLiteral(" ##,###,##0.000  ###,###,##0.00  ###,###,##0.00  ") + campo(5);
+    f.mascaraResumen = CampoMascara(11) + CampoMascara(17) + CampoMascara(28) + CampoMascara(22) + CampoMascara(23) +
+                       QStringLiteral("###,###,##0.00 ") + CampoMascara(5);
+    f.mascaraResumenGrupo = CampoMascara(11) + CampoMascara(32) + CampoMascara(33) + CampoMascara(25) +
+                            QStringLiteral("###,###,##0.00 ") + CampoMascara(5);
+    f.mascaraDocumento =
+        CampoMascara(9) + QStringLiteral("  ") + CampoMascara(39) + QStringLiteral("    ") + CampoMascara(108);
+    const QString producto = CampoMascara(int(Parametros.EMP_SegmentoProducto.size()) + 62);
+    f.mascaraRenglon4 = producto + QStringLiteral(" ##,###,##0.000 ##,###,##0.0000  ###,###,##0.00 ") + CampoMascara(6);
+    f.mascaraRenglon2 = producto + QStringLiteral(" ##,###,##0.000  ###,###,##0.00  ###,###,##0.00 ") + CampoMascara(6);
+    f.mascaraProducto4 = CampoMascara(9) + QStringLiteral("  ") + CampoMascara(57) +
+                         QStringLiteral(" ##,###,##0.000 ##,###,##0.0000  ###,###,##0.00  ") + CampoMascara(5);
+    f.mascaraProducto2 = CampoMascara(9) + QStringLiteral("  ") + CampoMascara(57) +
+                         QStringLiteral(" ##,###,##0.000  ###,###,##0.00  ###,###,##0.00  ") + CampoMascara(5);
     f.columnaRegla = 104;
     f.columnaTotal = 102;
     f.columnaReglaProducto = 72;
@@ -104,14 +95,18 @@ Forma formaDevoluciones()
                         QStringLiteral("Tipo de Movimiento: "),
                         QString(),
                         QStringLiteral("Producto: ")};
-    f.mascaraResumen = campo(11) + campo(17) + campo(28) + campo(22) + campo(23) + QStringLiteral("###,###,##0.00");
-    f.mascaraResumenGrupo = campo(11) + campo(32) + campo(33) + campo(25) + QStringLiteral("###,###,##0.00");
-    f.mascaraDocumento = QStringLiteral("###### ") + campo(11) + u' ' + campo(42) + u' ' + campo(70) + u' ' + campo(5);
-    const QString inicio = campo(6) + u' ' + campo(42) + u' ' + campo(23) + u' ' + campo(17);
+    f.mascaraResumen = CampoMascara(11) + CampoMascara(17) + CampoMascara(28) + CampoMascara(22) + CampoMascara(23) +
+                       QStringLiteral("###,###,##0.00");
+    f.mascaraResumenGrupo =
+        CampoMascara(11) + CampoMascara(32) + CampoMascara(33) + CampoMascara(25) + QStringLiteral("###,###,##0.00");
+    f.mascaraDocumento = QStringLiteral("###### ") + CampoMascara(11) + u' ' + CampoMascara(42) + u' ' +
+                         CampoMascara(70) + u' ' + CampoMascara(5);
+    const QString inicio =
+        CampoMascara(6) + u' ' + CampoMascara(42) + u' ' + CampoMascara(23) + u' ' + CampoMascara(17);
     f.mascaraRenglon4 = inicio + QStringLiteral(" ###,##0.000 #,###,##0.0000 ##,###,##0.00");
     f.mascaraRenglon2 = inicio + QStringLiteral(" ###,##0.000   #,###,##0.00 ##,###,##0.00");
-    f.mascaraProducto2 = QStringLiteral("###### ") + campo(11) + QStringLiteral("     ") + campo(63) +
-                         QStringLiteral("  ##,###,##0.000  ###,###,##0.00  ###,###,##0.00 ") + campo(5);
+    f.mascaraProducto2 = QStringLiteral("###### ") + CampoMascara(11) + QStringLiteral("     ") + CampoMascara(63) +
+                         QStringLiteral("  ##,###,##0.000  ###,###,##0.00  ###,###,##0.00 ") + CampoMascara(5);
     f.mascaraProducto4 = f.mascaraProducto2;
     f.columnaRegla = 123;
     f.columnaTotal = 121;
@@ -120,59 +115,45 @@ Forma formaDevoluciones()
     return f;
 }
 
-class Listado {
+class Listado : public ListadoAlmacen {
 public:
     explicit Listado(FiltrosListadoMovimientos& f)
-        : f_(f), p_(sPrinter()), dev_(f.clase == ClaseMovimiento::DevRequisicion),
-          forma_(dev_ ? formaDevoluciones() : formaOtros()), reintento_(dev_)
+        : ListadoAlmacen(f, f.clase == ClaseMovimiento::DevRequisicion), f_(f),
+          dev_(f.clase == ClaseMovimiento::DevRequisicion), forma_(dev_ ? formaDevoluciones() : formaOtros())
     {
     }
-    ResultadoListadoMovimientos Imprime();
 
 private:
-    bool condiciones(ResultadoListadoMovimientos& rechazo);
-    db::Recordset consulta();
-    void encabezados();
-    void lee(db::Recordset& rs);
+    ResultadoListado condiciones() override;
+    db::Recordset consulta() override;
+    void encabezados() override;
+    void lee(db::Recordset& rs) override;
+    void cierre() override;
     void seccion(const QString& tipo);
     void pieSeccion();
     void encabezadoGrupo(const db::Recordset& rs);
     void pieGrupo();
     void documento(db::Recordset& rs);
     void resumenLineas();
-    bool cancelado();
-    QString marca(const db::Recordset& rs) const;
+    static QString marcaDe(const db::Recordset& rs);
     QString grupoDe(const db::Recordset& rs) const;
     QString textoGrupo(const db::Recordset& rs) const;
     QString fecha(const db::Recordset& rs) const;
     static QString par(const db::Recordset& rs, const char* clave, const char* nombre);
 
     FiltrosListadoMovimientos& f_;
-    PrinterControl& p_;
     const bool dev_;
     const Forma forma_;
     QString seleccion_;
     QVariantList valores_;
-    QStringList titulos_;
-    QDate del_, al_;
-    bool agrupa_ = false, porProducto_ = false;
-    ReintentoListado reintento_;
+    bool porProducto_ = false;
     QString grupo_, tipo_;
-    int documentos_ = 0, documentosSeccion_ = 0, documentosGrupo_ = 0;
+    int documentosSeccion_ = 0, documentosGrupo_ = 0;
     Decimal importeSeccion_, importeGrupo_, cantidadGrupo_;
-    QMap<qlonglong, Decimal> lineas_;
-    bool cancelado_ = false;
 };
 
-ResultadoListadoMovimientos Listado::Imprime()
+void Listado::cierre()
 {
-    ResultadoListadoMovimientos rechazo = ResultadoListadoMovimientos::Impreso;
-    if (!condiciones(rechazo)) return rechazo;
-    agrupa_ = f_.agrupacion >= 0 && f_.agrupacion <= 5 && f_.agrupacion != 4;
-    porProducto_ = f_.detalle && f_.agrupacion == 5;
-    db::Recordset rs = reintento_.Paso<db::Recordset>([this] { return consulta(); });
-    encabezados();
-    lee(rs);
     p_.ImprimeLinea(QString());
     p_.ImprimeLinea(QStringLiteral("TOTAL DE DOCUMENTOS: %1").arg(documentos_));
     if (dev_) {
@@ -182,108 +163,68 @@ ResultadoListadoMovimientos Listado::Imprime()
             reintento_.Paso<bool>([this] {
                 const db::Recordset r =
                     gCnn.execute(QStringLiteral("SELECT %1, SUM(Importe) FROM (%2) X WHERE %3 GROUP BY %1")
-                                     .arg(rqa::EmpresaContiene("ZORUMAS") ? QStringLiteral("AGP_Clave")
-                                                                          : QStringLiteral("LIN_Clave"),
+                                     .arg(agrupador_ ? QStringLiteral("AGP_Clave") : QStringLiteral("LIN_Clave"),
                                           kFuenteDevoluciones, seleccion_),
                                  valores_);
-                lineas_.clear();
                 for (const QVariantList& fila : r.rows())
-                    lineas_[MenuModulo::NzDecimal(fila.at(0)).toLongLong()] +=
-                        MenuModulo::NzDecimal(fila.at(1)).rounded(4);
+                    sumaLinea(MenuModulo::NzDecimal(fila.at(0)).toLongLong(),
+                              MenuModulo::NzDecimal(fila.at(1)).rounded(4));
                 return true;
             });
         resumenLineas();
     }
     p_.SaltoPagina();
     p_.FinReporte();
-    return ResultadoListadoMovimientos::Impreso;
 }
 
-bool Listado::condiciones(ResultadoListadoMovimientos& rechazo)
+ResultadoListado Listado::condiciones()
 {
     if (!f_.entradas && !f_.salidas) {
         MsgBox(QStringLiteral("No ha seleccionado Tipo de movimiento (Entrada y/o Salida).  Favor de verificar su "
                               "captura..."),
                vbCritical, QStringLiteral("ERROR"));
-        rechazo = ResultadoListadoMovimientos::SinTipo;
-        return false;
+        return ResultadoListado::SinTipo;
     }
-    auto rango = [](QString& lista, const char* columna, bool texto) {
-        QString condicion;
-        lista = SQL::CondicionRangos(condicion, QString::fromLatin1(columna), lista, texto);
-        return condicion;
-    };
     // The kinds and their types.
     QString entradas, salidas;
     QString textoEntradas = QStringLiteral("NINGUNA"), textoSalidas = QStringLiteral("NINGUNA");
-    if (f_.entradas) {
-        entradas = QStringLiteral("X.TES_Tipo = 'E'");
-        textoEntradas = QStringLiteral("TODAS");
-        if (!f_.tiposEntrada.trimmed().isEmpty()) {
-            entradas = QStringLiteral("(X.TES_Tipo = 'E' AND ") + rango(f_.tiposEntrada, "X.TES_Clave", false) + u')';
-            textoEntradas = f_.tiposEntrada.left(25);
-        }
-    }
-    if (f_.salidas) {
-        salidas = QStringLiteral("X.TES_Tipo = 'S'");
-        textoSalidas = QStringLiteral("TODAS");
-        if (!f_.tiposSalida.trimmed().isEmpty()) {
-            salidas = QStringLiteral("(X.TES_Tipo = 'S' AND ") + rango(f_.tiposSalida, "X.TES_Clave", false) + u')';
-            textoSalidas = f_.tiposSalida.left(25);
-        }
-    }
+    auto clase = [this](bool marcada, const char* tipo, QString& tipos, QString& condicion, QString& texto) {
+        if (!marcada) return;
+        condicion = QStringLiteral("X.TES_Tipo = '%1'").arg(QLatin1String(tipo));
+        texto = QStringLiteral("TODAS");
+        if (tipos.trimmed().isEmpty()) return;
+        QString rango;
+        rangos({{&tipos, "X.TES_Clave", false, QString()}}, rango);
+        condicion = u'(' + condicion + rango + u')';
+        texto = tipos.left(25);
+    };
+    clase(f_.entradas, "E", f_.tiposEntrada, entradas, textoEntradas);
+    clase(f_.salidas, "S", f_.tiposSalida, salidas, textoSalidas);
     const QString clases = entradas.isEmpty()  ? salidas
                            : salidas.isEmpty() ? entradas
                                                : u'(' + entradas + QStringLiteral(" OR ") + salidas + u')';
-    const QString estatus = f_.estatus == 0 ? QStringLiteral("A") : f_.estatus == 1 ? QStringLiteral("B") : QString();
     seleccion_ = QStringLiteral("X.EMP_Clave = ? AND TRIM(X.Estatus) = ? AND ") + clases;
-    valores_ = {gEmpClave, estatus.isEmpty() ? QStringLiteral("") : estatus};
+    valores_ = {gEmpClave, estatus()};
     titulos_.clear();
     if (!dev_) {
         titulos_ << QStringLiteral("Entrada(s)           : ") + textoEntradas
                  << QStringLiteral("Salida(s)            : ") + textoSalidas;
     }
-    struct Caja {
-        QString* texto;
-        const char* columna;
-        bool producto;
-        QString titulo;
-    };
-    const Caja cajas[] = {
-        {&f_.origenes, "X.TOD_Clave", false,
-         dev_ ? QStringLiteral("Origen(es)  : ") : QStringLiteral("Origen(es)/Destino(s): ")},
-        {&f_.almacenes, "X.ALM_Clave", false,
-         dev_ ? QStringLiteral("Almacen(es) : ") : QStringLiteral("Almacen(es)          : ")},
-        {&f_.productos, "X.PRD_Codigo", true,
-         dev_ ? QStringLiteral("Producto(s) : ") : QStringLiteral("Producto(s)          : ")},
-        {&f_.folios, "X.Folio", false, QString()},
-    };
-    for (const Caja& k : cajas) {
-        if (!k.texto->trimmed().isEmpty())
-            seleccion_ +=
-                QStringLiteral(" AND ") + rango(*k.texto, k.columna, k.producto && !Parametros.EMP_TipoCodigoProducto);
-        if (!k.titulo.isEmpty())
-            titulos_ << k.titulo + (k.texto->trimmed().isEmpty() ? QStringLiteral("TODOS") : k.texto->left(25));
-    }
+    rangos({{&f_.origenes, "X.TOD_Clave", false,
+             dev_ ? QStringLiteral("Origen(es)  : ") : QStringLiteral("Origen(es)/Destino(s): ")},
+            {&f_.almacenes, "X.ALM_Clave", false,
+             dev_ ? QStringLiteral("Almacen(es) : ") : QStringLiteral("Almacen(es)          : ")},
+            {&f_.productos, "X.PRD_Codigo", true,
+             dev_ ? QStringLiteral("Producto(s) : ") : QStringLiteral("Producto(s)          : ")},
+            {&f_.folios, "X.Folio", false, QString()}},
+           seleccion_);
     seleccion_ += QStringLiteral(" AND X.PRD_Codigo <> '0'");
     // The dates: a box that is not a date is refused like a blank one.
-    del_ = rqa::fechaDeTexto(f_.fechaDel);
-    al_ = rqa::fechaDeTexto(f_.fechaAl);
-    if (!del_.isValid()) {
-        MsgBox(QStringLiteral("La fecha de inicio de período es dato requerido.  Favor de verificar su captura..."),
-               vbCritical, QStringLiteral("ERROR"));
-        rechazo = ResultadoListadoMovimientos::SinFechaInicio;
-        return false;
-    }
-    if (!al_.isValid()) {
-        MsgBox(QStringLiteral("La fecha de fin de período es dato requerido.  Favor de verificar su captura..."),
-               vbCritical, QStringLiteral("ERROR"));
-        rechazo = ResultadoListadoMovimientos::SinFechaFin;
-        return false;
-    }
+    if (const ResultadoListado rechazo = fechas(); rechazo != ResultadoListado::Impreso) return rechazo;
     seleccion_ += QStringLiteral(" AND X.Fecha >= ? AND X.Fecha <= ?");
     valores_ << QDateTime(del_, QTime(0, 0)) << QDateTime(al_, QTime(0, 0));
-    return true;
+    porProducto_ = f_.detalle && f_.agrupacion == 5;
+    return ResultadoListado::Impreso;
 }
 
 db::Recordset Listado::consulta()
@@ -313,8 +254,7 @@ db::Recordset Listado::consulta()
 
 void Listado::encabezados()
 {
-    const QDateTime momento = f_.impresion.isValid() ? f_.impresion : QDateTime::currentDateTime();
-    const QString cuando = FechaReporte(momento.date()) + momento.toString(QStringLiteral(" HH:mm:ss"));
+    const QString cuando = ListadoAlmacen::cuando();
     p_.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
     p_.Atributo(2);
     QString titulo;
@@ -326,7 +266,7 @@ void Listado::encabezados()
                               : QStringLiteral("VERIFICADOR DE OTRAS SALIDAS Al ")) +
                  cuando;
     p_.Titulo(titulo);
-    const QString periodo = QStringLiteral("DEL ") + FechaReporte(del_) + QStringLiteral(" AL ") + FechaReporte(al_);
+    const QString periodo = ListadoAlmacen::periodo();
     if (dev_) {
         p_.AgregaEncabezado(cuando, 1);
         p_.AgregaEncabezado((f_.detalle ? QStringLiteral("DETALLADO: ") : QStringLiteral("RESUMEN: ")) + periodo, 2);
@@ -334,11 +274,8 @@ void Listado::encabezados()
         p_.AgregaEncabezado(f_.detalle ? QStringLiteral("DETALLADO") : QStringLiteral("RESUMEN"), 2);
         p_.AgregaEncabezado(periodo, 2);
     }
-    p_.AgregaEncabezado(QStringLiteral(" "));
-    for (const QString& t : std::as_const(titulos_))
-        p_.AgregaEncabezado(t);
     const QString regla = QString(forma_.anchoRegla, u'-') + u'|';
-    p_.AgregaEncabezado(regla);
+    encabezadosDeFiltro(regla);
     const int mascara = int(Parametros.EMP_SegmentoProducto.size());
     if (porProducto_) {
         if (dev_) {
@@ -403,12 +340,9 @@ QString Listado::par(const db::Recordset& rs, const char* clave, const char* nom
            MenuModulo::NzTexto(rs.value(QString::fromLatin1(nombre))).trimmed();
 }
 
-QString Listado::marca(const db::Recordset& rs) const
+QString Listado::marcaDe(const db::Recordset& rs)
 {
-    const QString e = MenuModulo::NzTexto(rs.value(QStringLiteral("Estatus"))).trimmed();
-    return e == QLatin1String("A")   ? QStringLiteral("Proc.")
-           : e == QLatin1String("B") ? QStringLiteral("Baja")
-                                     : QStringLiteral("S/Pr.");
+    return marca(MenuModulo::NzTexto(rs.value(QStringLiteral("Estatus"))));
 }
 
 // What tells one group from the next: the key (with the kind, for movement types) and its name.
@@ -425,14 +359,6 @@ QString Listado::textoGrupo(const db::Recordset& rs) const
 {
     if (f_.agrupacion == 0) return fecha(rs);
     return MenuModulo::NzTexto(rs.value(QString::fromLatin1(kNombreGrupo[f_.agrupacion]))).trimmed();
-}
-
-bool Listado::cancelado()
-{
-    if (!p_.Cancelado()) return false;
-    p_.ImprimeCancelacion();
-    cancelado_ = true;
-    return true;
 }
 
 void Listado::seccion(const QString& tipo)
@@ -454,36 +380,24 @@ void Listado::seccion(const QString& tipo)
 void Listado::pieSeccion()
 {
     if (!forma_.secciones) return;
-    p_.ImprimeLinea(QStringLiteral("============"), 0, forma_.columnaRegla);
-    p_.ImprimeTexto((tipo_ == QLatin1String("E") ? QStringLiteral("DOCUMENTOS POR OTRAS ENTRADAS: ")
-                                                 : QStringLiteral("DOCUMENTOS POR OTRAS SALIDAS : ")) +
-                    QString::number(documentosSeccion_));
-    p_.Columna(forma_.columnaTotal);
-    p_.ValorMascara(QStringLiteral("###,###,##0.00"), importeSeccion_);
-    p_.ImprimeLinea(QString());
+    totales(QStringLiteral("============"), forma_.columnaRegla,
+            (tipo_ == QLatin1String("E") ? QStringLiteral("DOCUMENTOS POR OTRAS ENTRADAS: ")
+                                         : QStringLiteral("DOCUMENTOS POR OTRAS SALIDAS : ")) +
+                QString::number(documentosSeccion_),
+            -1, {{forma_.columnaTotal, "###,###,##0.00", importeSeccion_}});
     documentosSeccion_ = 0;
     importeSeccion_ = Decimal();
-    if (f_.detalle) {
-        resumenLineas();
-        lineas_.clear();
-    }
+    if (f_.detalle) resumenLineas();
 }
 
 void Listado::encabezadoGrupo(const db::Recordset& rs)
 {
-    p_.ImprimeLinea(QStringLiteral(" "));
-    p_.Atributo(11);
-    p_.Atributo(1);
     const QString etiqueta = forma_.etiquetasGrupo.at(f_.agrupacion);
-    if (f_.agrupacion == 0)
-        p_.ImprimeTexto(etiqueta + u' ' + fecha(rs));
-    else
-        p_.ImprimeTexto(etiqueta + u' ' +
-                        MenuModulo::NzTexto(rs.value(QString::fromLatin1(kClaveGrupo[f_.agrupacion]))).trimmed() +
-                        u' ' + textoGrupo(rs));
-    p_.Atributo(12);
-    p_.Atributo(2);
-    p_.ImprimeLinea(QStringLiteral(" "));
+    tituloGrupo(f_.agrupacion == 0
+                    ? etiqueta + u' ' + fecha(rs)
+                    : etiqueta + u' ' +
+                          MenuModulo::NzTexto(rs.value(QString::fromLatin1(kClaveGrupo[f_.agrupacion]))).trimmed() +
+                          u' ' + textoGrupo(rs));
     grupo_ = grupoDe(rs);
     documentosGrupo_ = 0;
     importeGrupo_ = cantidadGrupo_ = Decimal();
@@ -491,18 +405,13 @@ void Listado::encabezadoGrupo(const db::Recordset& rs)
 
 void Listado::pieGrupo()
 {
-    const QString valor = grupo_.section(u'|', 1);
-    if (porProducto_) p_.ImprimeTexto(QStringLiteral("============"), 0, forma_.columnaReglaProducto);
-    p_.ImprimeLinea(QStringLiteral("============"), 0, forma_.columnaRegla);
-    p_.ImprimeTexto((f_.agrupacion == 0 ? QStringLiteral("DOCUMENTOS AL ") : QStringLiteral("DOCUMENTOS POR ")) +
-                    valor + QStringLiteral(": ") + QString::number(documentosGrupo_));
-    if (porProducto_) {
-        p_.Columna(forma_.columnaCantidadProducto);
-        p_.ValorMascara(QStringLiteral("##,###,##0.000"), cantidadGrupo_);
-    }
-    p_.Columna(forma_.columnaTotal);
-    p_.ValorMascara(QStringLiteral("###,###,##0.00"), importeGrupo_);
-    p_.ImprimeLinea(QString());
+    QList<Cifra> cifras;
+    if (porProducto_) cifras << Cifra{forma_.columnaCantidadProducto, "##,###,##0.000", cantidadGrupo_};
+    cifras << Cifra{forma_.columnaTotal, "###,###,##0.00", importeGrupo_};
+    totales(QStringLiteral("============"), forma_.columnaRegla,
+            (f_.agrupacion == 0 ? QStringLiteral("DOCUMENTOS AL ") : QStringLiteral("DOCUMENTOS POR ")) +
+                grupo_.section(u'|', 1) + QStringLiteral(": ") + QString::number(documentosGrupo_),
+            -1, cifras, porProducto_ ? forma_.columnaReglaProducto : 0);
     importeGrupo_ = cantidadGrupo_ = Decimal();
 }
 
@@ -510,7 +419,6 @@ void Listado::pieGrupo()
 void Listado::documento(db::Recordset& rs)
 {
     const bool cuatro = Parametros.PAR_DecimalesRedondeo == 4;
-    const bool agrupador = rqa::EmpresaContiene("ZORUMAS");
     const QString folio =
         dev_ ? MenuModulo::NzTexto(rs.value(QStringLiteral("Folio")))
              : QStringLiteral("%1").arg(MenuModulo::NzLargo(rs.value(QStringLiteral("Folio"))), 7, 10, QChar(u'0'));
@@ -545,22 +453,21 @@ void Listado::documento(db::Recordset& rs)
             break;
         }
         v << total;
-        if (!dev_) v << marca(rs);
+        if (!dev_) v << marcaDe(rs);
         p_.ImprimeUsingValores(agrupa_ ? forma_.mascaraResumenGrupo : forma_.mascaraResumen, v);
         rs.moveNext();
         return;
     }
     auto cifra = [&rs](const char* nombre) { return MenuModulo::NzDecimal(rs.value(QString::fromLatin1(nombre))); };
     auto suma = [&](const Decimal& importe) {
-        const qlonglong clave = cifra(agrupador ? "AGP_Clave" : "LIN_Clave").toLongLong();
-        lineas_[clave] += importe;
+        sumaLinea(cifra(agrupador_ ? "AGP_Clave" : "LIN_Clave").toLongLong(), importe);
     };
     if (porProducto_) {
         const Decimal cantidad = cifra("Cantidad"), importe = cifra("Importe");
         PrintValues v{dev_ ? PrintValue(cifra("Folio")) : PrintValue(folio)};
         if (dev_) v << FechaReporte(MenuModulo::NzFecha(rs.value(QStringLiteral("Fecha"))).date());
         v << par(rs, "TOD_Clave", "TOD_Descripcion") << cantidad << cifra("Costo") << importe
-          << (dev_ ? marca(rs) : QString());
+          << (dev_ ? marcaDe(rs) : QString());
         p_.ImprimeUsingValores(cuatro ? forma_.mascaraProducto4 : forma_.mascaraProducto2, v);
         importeGrupo_ += importe;
         importeSeccion_ += importe;
@@ -570,7 +477,7 @@ void Listado::documento(db::Recordset& rs)
         return;
     }
     // A detailed document: its header line, then its lines.
-    const QString marcaDoc = marca(rs);
+    const QString marcaDoc = marcaDe(rs);
     p_.Atributo(11);
     if (dev_)
         p_.ImprimeUsing(forma_.mascaraDocumento, cifra("Folio"),
@@ -613,11 +520,9 @@ void Listado::documento(db::Recordset& rs)
     importeGrupo_ += total;
     importeSeccion_ += total;
     if (renglones > 1) {
-        p_.ImprimeLinea(QStringLiteral("============"), 0, forma_.columnaRegla);
-        p_.ImprimeTexto(QStringLiteral("Total Documento:") + QString(dev_ ? 104 : 85, u' '));
-        p_.Columna(forma_.columnaTotal);
-        p_.ValorMascara(QStringLiteral("###,###,##0.00"), total);
-        p_.ImprimeLinea(QString());
+        totales(QStringLiteral("============"), forma_.columnaRegla,
+                QStringLiteral("Total Documento:") + QString(dev_ ? 104 : 85, u' '), -1,
+                {{forma_.columnaTotal, "###,###,##0.00", total}});
         cancelado();
     } else if (dev_) {
         p_.SaltaLineas(1);
@@ -646,46 +551,21 @@ void Listado::lee(db::Recordset& rs)
 
 void Listado::resumenLineas()
 {
-    const bool agrupador = rqa::EmpresaContiene("ZORUMAS");
-    const QString relleno(30, u' ');
-    p_.Atributo(11);
-    if (dev_)
-        p_.ImprimeLinea(agrupador ? QStringLiteral("R E S U M E N   P O R   A G R U P A D O R")
-                                  : QStringLiteral("R E S U M E N   P O R   L I N E A "));
-    else
-        p_.ImprimeLinea((agrupador ? QStringLiteral("R E S U M E N   P O R   A G R U P A D O R")
-                                   : QStringLiteral("R E S U M E N   P O R   L I N E A")) +
-                        QString(38, u' '));
-    p_.Atributo(12);
-    p_.ImprimeLinea(QString());
-    p_.ImprimeLinea((dev_ ? QStringLiteral("       N o m b r e                       Importe ")
-                          : QStringLiteral("        N o m b r e                       Importe ")) +
-                    relleno);
-    p_.ImprimeLinea(QString(50, u'-') + relleno);
-    Decimal total;
-    const Decimal minimo = *Decimal::parse(u"0.001");
-    // Every key counts, 0 and those of 1000 or more too (the key's field is wide enough for
-    // them): the total is the listing's.
-    for (auto it = lineas_.cbegin(); it != lineas_.cend(); ++it) {
-        if (it.value().abs() <= minimo) continue;
-        const qlonglong clave = it.key();
-        const QString nombre = reintento_.Paso<QString>([&] { return NombreLineaResumen(agrupador, clave); });
-        p_.ImprimeUsing(QStringLiteral("####0  ") + campo(29) + QStringLiteral(" ##,###,###.#0") + relleno,
-                        Decimal(clave), nombre, it.value());
-        total += it.value();
-    }
-    p_.ImprimeLinea(QString());
-    p_.ImprimeUsing(QString(37, u' ') + QStringLiteral("##,###,###.#0") + relleno, total);
-    lineas_.clear();
+    FormaResumen forma;
+    forma.titulo = dev_ ? (agrupador_ ? tituloResumen() : tituloResumen() + u' ') : tituloResumen() + QString(38, u' ');
+    forma.columnas = dev_ ? QStringLiteral("       N o m b r e                       Importe ")
+                          : QStringLiteral("        N o m b r e                       Importe ");
+    forma.relleno = 30;
+    forma.clave = "####0  ";
+    forma.blancoImpreso = true;
+    resumenPorLinea(forma);
 }
 
 } // namespace
 
-ResultadoListadoMovimientos ImprimeListadoMovimientos(FiltrosListadoMovimientos& filtros)
+ResultadoListado ImprimeListadoMovimientos(FiltrosListadoMovimientos& filtros)
 {
-    Listado listado(filtros);
-    return ImprimeListado<ResultadoListadoMovimientos>([&] { return listado.Imprime(); },
-                                                       ResultadoListadoMovimientos::Impreso);
+    return Listado(filtros).Imprime();
 }
 
 } // namespace talvero::Inventario

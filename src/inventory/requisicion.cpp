@@ -249,51 +249,31 @@ Requisicion::Requisicion(const VarianteRequisicion& v, ControlesDocumento& contr
 bool Requisicion::Carga()
 {
     UsuarioComun = false;
-    Valida = false;
-    ventana.Ocupado(true);
-    try {
-        Documento.TablaCuerpo = QStringLiteral("INV_CuerpoRequisicion");
-        Documento.TablaDetalle = QStringLiteral("INV_DetalleRequisicion");
-        Documento.RelacionaFKDetalle(QStringLiteral("PRD_Codigo"), QStringLiteral("PRD_Descripcion"),
-                                     QStringLiteral("GEN_Producto"));
-        Documento.INICIALIZA(gCnn);
-        Documento.CampoFOLIOCuerpo = QStringLiteral("CRQ_Folio");
-        Documento.CampoORDENDetalle = QStringLiteral("DRQ_Consecutivo");
-        // The window words the notice itself, after the commit.
-        Documento.TextoFolioCambiado = nullptr;
-
-        c.FijaTexto(stxtCES(kFecha), textoFecha(QDate::currentDate()));
-        c.FijaTexto(stxtCES(kTipo), QStringLiteral("1"));
-        FormaClave = 1;
-        if (variante.entradasYSalidas && !c.Marcado(OptEntradas)) c.Marca(OptSalidas, true);
-        aplicaTipoMovimiento();
-
-        if (Parametros.EMP_EnlaceContable) {
-            if (!preparaEnlace()) {
-                ventana.Ocupado(false);
-                return false;
+    return cargaDocumento(
+        QStringLiteral("INV_CuerpoRequisicion"), QStringLiteral("INV_DetalleRequisicion"), QStringLiteral("CRQ_Folio"),
+        QStringLiteral("DRQ_Consecutivo"), [this] {
+            c.FijaTexto(stxtCES(kTipo), QStringLiteral("1"));
+            FormaClave = 1;
+            if (variante.entradasYSalidas && !c.Marcado(OptEntradas)) c.Marca(OptSalidas, true);
+            aplicaTipoMovimiento();
+            if (Parametros.EMP_EnlaceContable) {
+                if (!preparaEnlace()) return false;
+            } else {
+                for (const QString& control : {lblCuentaMAYOR, txtCuentaMAYOR, lblCentroCosto, txtCentrodeCostos(0)}) {
+                    c.Muestra(control, false);
+                    c.Habilita(control, false);
+                }
+                NumCajasCCosto = 0;
             }
-        } else {
-            for (const QString& control : {lblCuentaMAYOR, txtCuentaMAYOR, lblCentroCosto, txtCentrodeCostos(0)}) {
-                c.Muestra(control, false);
-                c.Habilita(control, false);
-            }
-            NumCajasCCosto = 0;
-        }
-        PreparaRejilla();
-        c.Muestra(MensajeALTA, false);
-        MuestraMarca(QString());
-        vr().MuestraExistencias({});
-        Barra().upGUARDAR = false;
-        AplicaBarra();
-        c.Foco(stxtCES(kFolio));
-        Valida = true;
-    } catch (const std::exception& e) {
-        const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
-        MsgBox(QStringLiteral("Error: %1 %2").arg(error.numero).arg(error.descripcion));
-    }
-    ventana.Ocupado(false);
-    return Valida;
+            PreparaRejilla();
+            c.Muestra(MensajeALTA, false);
+            MuestraMarca(QString());
+            vr().MuestraExistencias({});
+            Barra().upGUARDAR = false;
+            AplicaBarra();
+            c.Foco(stxtCES(kFolio));
+            return true;
+        });
 }
 
 // The accounting database gives the cost-centre boxes and the segments of the grid. Without it
@@ -502,15 +482,7 @@ void Requisicion::LimpiaVentana()
 void Requisicion::vaciaRenglones()
 {
     if (FG.Editando()) FG.CancelaEdicion();
-    FG.setRows(kRenglonesMinimos + 1);
-    VaciaRenglones(FG);
-    for (int r = 1; r < FG.Rows(); ++r)
-        for (int k = 0; k < FG.Cols(); ++k)
-            FG.setCellBackColor(r, k, 0xFFFFFF);
-    c.FijaTexto(lblRenglones, QStringLiteral("0"));
-    c.FijaTexto(lblTCant, QString());
-    c.FijaTexto(TOTAL, QString());
-    FG.Select(1, 0);
+    vaciaRejilla(kRenglonesMinimos);
 }
 
 void Requisicion::HabilitaCaptura(bool habilitado)

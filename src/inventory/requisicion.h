@@ -35,8 +35,8 @@
 
 namespace talvero {
 
-namespace Inventario {
-struct PropuestaSolicitud;
+namespace SolicitudesAlmacen {
+struct Entrega;
 }
 
 // The names of the windows' controls.
@@ -165,7 +165,6 @@ public:
     QList<int> LongSegCuenta;   // account segment lengths read at each activation
     int NumCajasCCosto = 0;
     bool EnEdicion = false; // a header field or a row changed
-    bool EscapeOprimido = false;
     bool ExistenciaInsuficiente = false;
 
     // ---- Set-up, activation, unloading (requisicion.cpp) ----
@@ -211,6 +210,9 @@ public:
     void RevisaFecha();
     // A change of a header field: edit mode.
     void CambioEnEncabezado();
+    // The toolbar while the document is typed (true: Guardar, Cancelar and Cerrar only), or at
+    // rest on a stored document (false).
+    void EstadoBotonesCaptura(bool enCaptura);
     QString CentroCostoEncabezado() const;
 
     // ---- Lines (requisicion_rejilla.cpp) ----
@@ -224,9 +226,9 @@ public:
     void ValidaCelda(int renglon, int columna, bool& cancelar) override;
     void DespuesDeEditar(int renglon, int columna) override;
     void TerminoEdicion() override;
-    void TeclaEnRejilla(int& tecla);
-    void TeclaEnEdicion(int& tecla);
-    void BuscaProducto();
+    // The cursor has left the cell (renglon, columna) for (nuevoRenglon, nuevaColumna).
+    void ColumnaDejada(int renglon, int columna, int nuevoRenglon, int nuevaColumna);
+    void BuscaProducto() override;
     // Every row's quantity checked again against the stock: false at the first refused row
     // (its message shown). The save and the processing run it; a failed read reaches them, which
     // tell it as what was not saved or processed.
@@ -241,7 +243,7 @@ public:
     void AgregaRenglonDocumento(const QString& clave, int renglon);
     // Removes a grid row (a blank one joins at the end so the grid keeps its size).
     void QuitaRenglon(int renglon);
-    void InsertaRenglon(int renglon);
+    void InsertaRenglon(int renglon) override;
     QString CodigoRenglon(int renglon, int tipo) const;
     void MuestraCodigoRenglon(int renglon, const QString& codigo, int tipo);
 
@@ -279,7 +281,8 @@ public:
     void btnIMPRIMIR_Click();
 
     // ---- Warehouse request (requisicion_solicitud.cpp) ----
-    void CargaSolAlmacen(qint32 folio);
+    // A new requisition filled from what the warehouse desk hands over.
+    void CargaSolAlmacen(const SolicitudesAlmacen::Entrega& entrega);
 
     // ---- Readers ----
     int Destino() const;
@@ -304,17 +307,33 @@ private:
     // `rejilla`: null while a quantity is typed; for the check of the whole grid, what it read.
     bool revisaCantidad(int renglon, const QString& texto, const LecturaRejilla* rejilla);
     bool revisaSegmento(int renglon, int columna, const QString& texto);
+    bool revisaCuentaYCentroEncabezado();
+    bool revisaEncabezadoClasico();
+    bool revisaEncabezadoNuevo();
     void llenaProducto(int renglon);
     void proponeCuenta(int renglon);
     void revisaPresupuestoRenglon(int renglon, int columna);
     bool columnaEditable(int renglon, int columna) const;
     void celdaRevisada(int renglon, int columna, bool aceptada) override;
     int columnaSiguiente(int columna) const;
+    // The family's steps of the grid's keys (DocumentoAlmacen::TeclaEnRejilla, TeclaEnEdicion).
+    Enter enterEnRejilla(int renglon) override;
+    void celdaSiguiente(int renglon, int columna) override;
+    void celdaAnterior(int renglon, int columna) override;
+    void suprimeRenglon(int renglon) override;
+    bool tomaInsercion(int renglon) const override;
+    void enterEnEdicion(int renglon, int columna) override;
     void enEdicion();
     // Save steps.
     bool revisaGuardado();
     void despuesDeGuardar(bool nueva);
     void muestraEstado(const QString& estatus);
+    // Load steps: a header key box with its catalogue name; the destination, warehouse,
+    // receiver, order, area, ledger account, reference and request the document holds, with
+    // their names; the header's cost-centre boxes from a code.
+    void muestraClave(int caja, qlonglong clave);
+    void muestraDestinatario();
+    void muestraCentroCosto(const QString& codigo);
     void listaPresupuestoNueva();
     void revisaSolicitudAlmacen(qint32 requisicion);
 
@@ -327,6 +346,7 @@ private:
     int renglonPorQuitar_ = -1; // a refused row removed once the editor has closed
     QString productoPrevio_;    // the product a refused row goes back to
     bool rehusada_ = false;
+    bool cursorDevuelto_ = false; // the last commit's budget check sent the cursor back
 };
 
 } // namespace talvero

@@ -5,6 +5,7 @@
 #include "core/servicios/menumodulo.h"
 #include "inventory/existencias.h"
 #include "inventory/globales_recalculo.h"
+#include "inventory/solicitudalmacen.h"
 
 #include <QHash>
 
@@ -15,12 +16,11 @@ Decimal SumaCantidad(const QVariant& v)
     return MenuModulo::NzDecimal(v).rounded(4);
 }
 
-namespace {
-
-// The lines joined to their header on the whole key.
 const QString kJuntaRenglones =
     QStringLiteral("INV_CuerpoRequisicion C INNER JOIN INV_DetalleRequisicion D ON D.EMP_Clave = C.EMP_Clave AND "
                    "D.FOR_Clave = C.FOR_Clave AND D.CRQ_Folio = C.CRQ_Folio");
+
+namespace {
 
 // The first exit line whose product the warehouse cannot give (its lines of the product summed),
 // read after the products are locked: what another workstation posted meanwhile counts.
@@ -60,7 +60,8 @@ const TablasDocumentoAlmacen kTablasRequisicion{QStringLiteral("INV_CuerpoRequis
                                                 QStringLiteral("CRQ_"),
                                                 QStringLiteral("DRQ_"),
                                                 QString(),
-                                                kDocRequisicion};
+                                                kDocRequisicion,
+                                                QStringLiteral("CRQ_SolAlmacen")};
 
 DocumentoAlmacenLeido LeeDocumentoAlmacen(db::Connection& cnn, const TablasDocumentoAlmacen& t, int empresa,
                                           int forClave, qint32 folio, const QDateTime& momento,
@@ -75,13 +76,14 @@ DocumentoAlmacenLeido LeeDocumentoAlmacen(db::Connection& cnn, const TablasDocum
         << db::Connection::
                Sentencia{QStringLiteral(
                              "SELECT C.TES_Tipo, C.TES_Clave, C.TOD_Clave, C.ALM_Clave, C.%1Fecha, C.%1Observaciones, "
-                             "T.TES_Descripcion, T.TES_ActualizaCosto, O.TOD_Descripcion, %2 FROM %3 C "
+                             "T.TES_Descripcion, T.TES_ActualizaCosto, O.TOD_Descripcion, %2, %5 FROM %3 C "
                              "LEFT JOIN INV_TipoEntradaSalida T ON T.TES_Tipo = C.TES_Tipo AND T.TES_Clave = C.TES_Clave "
                              "LEFT JOIN INV_TipoOrigenDestino O ON O.TOD_Clave = C.TOD_Clave "
                              "WHERE C.EMP_Clave = ? AND C.FOR_Clave = ? AND C.%4 = ?")
                              .arg(t.prefijo,
                                   t.requisicion.isEmpty() ? QStringLiteral("0") : QStringLiteral("C.") + t.requisicion,
-                                  t.cuerpo, t.folio),
+                                  t.cuerpo, t.folio,
+                                  t.solicitud.isEmpty() ? QStringLiteral("0") : QStringLiteral("C.") + t.solicitud),
                          llave}
         << db::Connection::Sentencia{
                QStringLiteral("SELECT PRD_Codigo, %1Consecutivo, %1Cantidad, %1Costo, %1Importe FROM %2 WHERE "
@@ -109,6 +111,7 @@ DocumentoAlmacenLeido LeeDocumentoAlmacen(db::Connection& cnn, const TablasDocum
         d.vendidoA = MenuModulo::NzTexto(rs.value(5));
         d.actualizaCosto = entrada && MenuModulo::NzBooleano(rs.value(7));
         l.requisicion = qint32(MenuModulo::NzLargo(rs.value(9)));
+        l.solicitud = qint32(MenuModulo::NzLargo(rs.value(10)));
     }
     d.observacion = ObservacionKardex(t.tipoDocumento, d.tipo, rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(6)),
                                       rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(8)));
@@ -141,6 +144,16 @@ ResultadoProceso ProcesaRequisicion(db::Connection& cnn, const ClaveRequisicion&
                                    "AND CRQ_Estatus <> 'A' AND CRQ_Estatus <> 'B'"),
                     {momento, clave.empresa, clave.forClave, clave.folio, clave.almacen}});
             if (l.marcadas <= 0) throw Rehusado("no pendiente");
+            // A requisition made from a warehouse request issues its goods only while the request
+            // stays authorised: one cancelled or rejected since the requisition was saved is held
+            // and refused, and nothing leaves the warehouse.
+            if (l.solicitud > 0) {
+                resultado.mensaje = SolicitudesAlmacen::RetieneAutorizada(cnn, l.solicitud);
+                if (!resultado.mensaje.isEmpty()) {
+                    resultado.estado = ResultadoProceso::SolicitudRetirada;
+                    throw Rehusado("solicitud retirada");
+                }
+            }
             const QList<RenglonExistencias>& renglones = l.renglones;
             if (renglones.isEmpty()) {
                 resultado.estado = ResultadoProceso::SinRenglones;
@@ -260,77 +273,6 @@ Decimal PendienteDeSalida(db::Connection& cnn, int empresa, int almacen, const Q
                           int forClave)
 {
     return PendientesDeSalida(cnn, empresa, almacen, {producto}, excluida, forClave).value(producto.trimmed());
-}
-
-std::optional<SolicitudAlmacen> LeeSolicitudAlmacen(db::Connection& cnn, qint32 folio)
-{
-    const db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT S.SOL_Destino, S.SOL_Almacen, S.SOL_Direccion, S.SOL_Departamento, S.SOL_Recibe, "
-                       "S.SOL_OrdenCompra, D.SAD_Cuenta, D.SAD_CCostos FROM INV_SolicitudAlmacen S "
-                       "LEFT JOIN INV_SolicitudAlmacenDet D ON D.SAD_Folio = S.SOL_Folio AND D.SAD_Renglon = "
-                       "(SELECT MIN(D2.SAD_Renglon) FROM INV_SolicitudAlmacenDet D2 WHERE D2.SAD_Folio = S.SOL_Folio) "
-                       "WHERE S.SOL_Folio = ?"),
-        {folio});
-    if (rs.eof()) return std::nullopt;
-    SolicitudAlmacen s;
-    s.folio = folio;
-    s.destino = MenuModulo::NzLargo(rs.value(0));
-    s.almacen = MenuModulo::NzLargo(rs.value(1));
-    s.direccion = MenuModulo::NzLargo(rs.value(2));
-    s.departamento = MenuModulo::NzDecimal(rs.value(3)).toLongLong();
-    s.recibe = MenuModulo::NzTexto(rs.value(4)).trimmed();
-    s.ordenCompra = MenuModulo::NzDecimal(rs.value(5)).toLongLong();
-    s.cuenta = MenuModulo::NzTexto(rs.value(6)).trimmed();
-    s.ccosto = MenuModulo::NzTexto(rs.value(7)).trimmed();
-    return s;
-}
-
-QList<PropuestaSolicitud> PropuestaSolicitudAlmacen(db::Connection& cnn, int empresa, qint32 folio)
-{
-    // Per product: what the request asks (its lines summed), its first line, the warehouse's
-    // stock row, what the request's requisitions already carry and what the warehouse's pending
-    // exits hold. One row per product, whatever the number of its lines. Each product's
-    // requisition lines are sought by the product's index, not among every line of the company.
-    const QString empresaFuera = cnn.dialect().notForIndex(QStringLiteral("C.EMP_Clave"));
-    const db::Recordset rs = cnn.execute(
-        (QStringLiteral(
-             "SELECT L.SAD_Producto, P.PRD_Descripcion, P.SLI_Clave, E.EXI_CostoActual, E.EXI_ExistenciaActual, "
-             "L.Pedido, F.SAD_Unidad, F.SAD_Cuenta, F.SAD_CCostos, "
-             "(SELECT SUM(D.DRQ_Cantidad) FROM ") +
-         kJuntaRenglones +
-         QStringLiteral(" WHERE %1 = ? AND C.CRQ_SolAlmacen = ? AND C.CRQ_Estatus <> 'B' AND "
-                        "D.PRD_Codigo = L.SAD_Producto) AS Surtido, "
-                        "(SELECT SUM(D.DRQ_Cantidad) FROM ") +
-         kJuntaRenglones +
-         QStringLiteral(" WHERE %1 = ? AND C.ALM_Clave = S.SOL_Almacen AND C.TES_Tipo <> 'E' AND "
-                        "C.CRQ_Estatus <> 'A' AND C.CRQ_Estatus <> 'B' AND D.PRD_Codigo = L.SAD_Producto) AS Pendiente "
-                        "FROM (SELECT SAD_Producto, SUM(SAD_Cantidad) AS Pedido, MIN(SAD_Renglon) AS Primero FROM "
-                        "INV_SolicitudAlmacenDet WHERE SAD_Folio = ? GROUP BY SAD_Producto) L "
-                        "INNER JOIN INV_SolicitudAlmacenDet F ON F.SAD_Folio = ? AND F.SAD_Renglon = L.Primero "
-                        "INNER JOIN INV_SolicitudAlmacen S ON S.SOL_Folio = F.SAD_Folio "
-                        "INNER JOIN INV_Existencias E ON E.EMP_Clave = ? AND E.PRD_Codigo = L.SAD_Producto AND "
-                        "E.EXI_AAAAMMProceso = 999999 AND E.ALM_Clave = S.SOL_Almacen "
-                        "INNER JOIN GEN_Producto P ON P.PRD_Codigo = L.SAD_Producto "
-                        "ORDER BY L.Primero"))
-            .arg(empresaFuera),
-        {empresa, folio, empresa, folio, folio, empresa});
-    QList<PropuestaSolicitud> propuesta;
-    for (const QVariantList& f : rs.rows()) {
-        PropuestaSolicitud p;
-        p.producto = MenuModulo::NzTexto(f.at(0)).trimmed();
-        p.descripcion = MenuModulo::NzTexto(f.at(1)).trimmed();
-        p.sublinea = MenuModulo::NzTexto(f.at(2)).trimmed();
-        p.costo = MenuModulo::NzDecimal(f.at(3));
-        p.faltan = SumaCantidad(f.at(5)) - SumaCantidad(f.at(9));
-        p.existencia = MenuModulo::NzDecimal(f.at(4)) - SumaCantidad(f.at(10));
-        if (p.faltan <= Decimal() || p.existencia <= Decimal()) continue;
-        p.unidad = MenuModulo::NzTexto(f.at(6)).trimmed();
-        p.cuenta = MenuModulo::NzTexto(f.at(7)).trimmed();
-        p.ccosto = MenuModulo::NzTexto(f.at(8)).trimmed();
-        p.cantidad = std::min(p.faltan, p.existencia);
-        propuesta << p;
-    }
-    return propuesta;
 }
 
 } // namespace talvero::Inventario

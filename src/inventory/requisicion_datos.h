@@ -1,8 +1,8 @@
 // What a warehouse requisition reads and writes in the company database, apart from its windows:
-// its processing into stock, its cancellation, the quantities pending in other requisitions,
-// the current stock of a product in a warehouse, and the proposal of an authorised warehouse
-// request. The windows (inventory/requisicion.h), the warehouse desk, the demo company and the
-// benchmarks all go through these routines, so each rule is written once.
+// its processing into stock, its cancellation, the quantities pending in other requisitions and
+// the current stock of a product in a warehouse. The windows (inventory/requisicion.h), the
+// warehouse requests (inventory/solicitudalmacen.h), the demo company and the benchmarks all go
+// through these routines, so each rule is written once.
 //
 // A requisition is INV_CuerpoRequisicion (key company, format 1, folio) with its lines in
 // INV_DetalleRequisicion (the header's key and DRQ_Consecutivo); CRQ_Estatus '' captured, 'A'
@@ -41,11 +41,13 @@ struct ClaveRequisicion {
 // What a processing came to.
 struct ResultadoProceso {
     enum Estado {
-        Procesada,     // posted: status 'A', every line in stock and kardex
-        NoPendiente,   // no captured requisition of that key and warehouse (processed or
-                       // cancelled meanwhile, or never stored): nothing written, nothing said
-        SinRenglones,  // the stored requisition has no lines
-        SinExistencia, // an exit line finds too little stock: `mensaje` says which
+        Procesada,         // posted: status 'A', every line in stock and kardex
+        NoPendiente,       // no captured requisition of that key and warehouse (processed or
+                           // cancelled meanwhile, or never stored): nothing written, nothing said
+        SinRenglones,      // the stored requisition has no lines
+        SinExistencia,     // an exit line finds too little stock: `mensaje` says which
+        SolicitudRetirada, // the warehouse request it was made from is no longer authorised (cancelled,
+                           // rejected or sent back meanwhile): `mensaje` says so
     };
     Estado estado = NoPendiente;
     QString producto;  // SinExistencia: the line's product
@@ -61,7 +63,8 @@ inline const QString kSalidaMayor = QStringLiteral(
 
 // Processes the stored requisition in one transaction: first the header turns to 'A' with the
 // moment (only where it is neither 'A' nor 'B', so a requisition is processed once whatever
-// the workstations do); then its lines and header are read as stored; the exit quantities are
+// the workstations do); then its lines and header are read as stored; one made from a warehouse
+// request holds the request and stops unless it is still authorised; the exit quantities are
 // checked once more against the warehouse's stock with the products locked (a product on two
 // lines counts their sum); then every line is posted through AfectaExistenciasRenglon with the
 // stored TES_Tipo, the movement type's TES_ActualizaCosto and the observation of the kardex.
@@ -114,32 +117,11 @@ Decimal PendienteDeSalida(db::Connection& cnn, int empresa, int almacen, const Q
 QHash<QString, Decimal> PendientesDeSalida(db::Connection& cnn, int empresa, int almacen, const QStringList& productos,
                                            qint32 excluida = 0, int forClave = 1);
 
-// ---- Warehouse requests -------------------------------------------------------------------------
+// ---- Shared readers -------------------------------------------------------------------------------
 
-// The header of an authorised warehouse request.
-struct SolicitudAlmacen {
-    qint32 folio = 0;
-    int destino = 0, almacen = 0, direccion = 0;
-    qlonglong departamento = 0;
-    QString recibe;
-    qlonglong ordenCompra = 0;
-    QString cuenta, ccosto; // of its first line
-};
-std::optional<SolicitudAlmacen> LeeSolicitudAlmacen(db::Connection& cnn, qint32 folio);
-
-// One product the request still owes with stock free to issue now.
-struct PropuestaSolicitud {
-    QString producto, descripcion, sublinea;
-    QString unidad, cuenta, ccosto; // of the product's first line of the request
-    Decimal costo;                  // the warehouse's current cost
-    Decimal faltan;                 // asked for (all its lines) less what its non-cancelled
-                                    // requisitions of the company already carry, once
-    Decimal existencia;             // the warehouse's stock less the company's pending exits
-    Decimal cantidad;               // the smaller of the two: what is proposed
-};
-// One row per product, in the order of its first line in the request; only products that are
-// still owed and have free stock in the request's warehouse.
-QList<PropuestaSolicitud> PropuestaSolicitudAlmacen(db::Connection& cnn, int empresa, qint32 folio);
+// A requisition's header (C) joined to its lines (D) on the whole key, for every statement that
+// reads them together.
+extern const QString kJuntaRenglones;
 
 // A quantity the database summed: the columns keep four decimals, and so does their sum (an
 // engine that sums NUMERIC as binary floating point is brought back to them).
@@ -154,6 +136,8 @@ struct TablasDocumentoAlmacen {
     QString requisicion;             // the header's column naming the requisition a return gives
                                      // goods back to; empty: none
     int tipoDocumento = 0;           // KAR_TipoDocumento
+    QString solicitud = {};          // the header's column naming the warehouse request it was made
+                                     // from; empty: none
 };
 
 // The stored header and lines of a document, as the kardex takes them: the header's kind (TES_Tipo
@@ -166,6 +150,7 @@ struct DocumentoAlmacenLeido {
     DocumentoExistencias documento;
     QList<RenglonExistencias> renglones;
     qint32 requisicion = 0;
+    qint32 solicitud = 0; // the warehouse request it was made from, 0 when none
     int marcadas = 0;
     bool entrada() const { return documento.tipo != kSalida; }
 };

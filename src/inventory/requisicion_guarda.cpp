@@ -323,33 +323,21 @@ void Requisicion::Documento_DatosNuevos(int msg)
     });
 }
 
-void Requisicion::CargarDocumento()
+void Requisicion::muestraClave(int caja, qlonglong clave)
+{
+    const QString valor = QString::number(clave);
+    c.FijaTexto(stxtCES(caja), valor);
+    QString descripcion;
+    buscaClave(caja, valor, descripcion);
+    c.FijaTexto(slblCES(caja), descripcion.trimmed());
+}
+
+void Requisicion::muestraDestinatario()
 {
     auto campo = [this](const char* nombre) { return Documento.Campo(QString::fromLatin1(nombre)).ValorActual; };
     auto numero = [&](const char* nombre) { return MenuModulo::NzDecimal(campo(nombre)).toLongLong(); };
-    c.FijaTexto(stxtCES(kFecha), textoFecha(MenuModulo::NzFecha(campo("CRQ_Fecha")).date()));
-    FormaClave = int(numero("FOR_Clave"));
-    c.FijaTexto(stxtCES(kFolio), QString::number(numero("CRQ_Folio")));
-    // The stored direction rules: an entry opened in the exits-only window stays an entry.
-    TipoMovimiento = MenuModulo::NzTexto(campo("TES_Tipo")).trimmed() == QLatin1String("E") ? QStringLiteral("E")
-                                                                                            : QStringLiteral("S");
-    if (variante.entradasYSalidas) {
-        c.Marca(EsEntrada() ? OptEntradas : OptSalidas, true);
-        aplicaTipoMovimiento();
-    } else {
-        c.FijaTexto(lblTipoMovimiento, QStringLiteral("Tipo de Salida:"));
-    }
-    auto clave = [&](int caja, const char* nombre) {
-        const QString valor = QString::number(numero(nombre));
-        c.FijaTexto(stxtCES(caja), valor);
-        QString descripcion;
-        buscaClave(caja, valor, descripcion);
-        c.FijaTexto(slblCES(caja), descripcion.trimmed());
-    };
-    clave(kTipo, "TES_Clave");
-    clave(kDestino, "TOD_Clave");
-    clave(kAlmacen, "ALM_Clave");
-    leeBanderasTipo();
+    muestraClave(kDestino, numero("TOD_Clave"));
+    muestraClave(kAlmacen, numero("ALM_Clave"));
     c.FijaTexto(stxtCES(kRecibe), MenuModulo::NzTexto(campo("CRQ_Observaciones")));
     c.FijaTexto(txtOrdenCompra, QString::number(numero("CRQ_OrdenCompra")));
     const qlonglong direccion = numero("DYD_ClaveDire");
@@ -374,6 +362,34 @@ void Requisicion::CargarDocumento()
     c.FijaTexto(txtCuentaMAYOR, QString::number(numero("CRQ_CuentaMayor")));
     c.FijaTexto(txtReferencia, QString::number(numero("CRQ_Referencia")));
     FolioSolAlmacen = qint32(numero("CRQ_SolAlmacen"));
+}
+
+void Requisicion::muestraCentroCosto(const QString& codigo)
+{
+    const QStringList segmentos = ModContabilidad::SegmentosDeCodigo(codigo, ModContabilidad::tipoCCosto);
+    for (int i = 0; i < NumCajasCCosto; ++i)
+        c.FijaTexto(txtCentrodeCostos(i), segmentos.value(i));
+}
+
+void Requisicion::CargarDocumento()
+{
+    auto campo = [this](const char* nombre) { return Documento.Campo(QString::fromLatin1(nombre)).ValorActual; };
+    auto numero = [&](const char* nombre) { return MenuModulo::NzDecimal(campo(nombre)).toLongLong(); };
+    c.FijaTexto(stxtCES(kFecha), textoFecha(MenuModulo::NzFecha(campo("CRQ_Fecha")).date()));
+    FormaClave = int(numero("FOR_Clave"));
+    c.FijaTexto(stxtCES(kFolio), QString::number(numero("CRQ_Folio")));
+    // The stored direction rules: an entry opened in the exits-only window stays an entry.
+    TipoMovimiento = MenuModulo::NzTexto(campo("TES_Tipo")).trimmed() == QLatin1String("E") ? QStringLiteral("E")
+                                                                                            : QStringLiteral("S");
+    if (variante.entradasYSalidas) {
+        c.Marca(EsEntrada() ? OptEntradas : OptSalidas, true);
+        aplicaTipoMovimiento();
+    } else {
+        c.FijaTexto(lblTipoMovimiento, QStringLiteral("Tipo de Salida:"));
+    }
+    muestraClave(kTipo, numero("TES_Clave"));
+    leeBanderasTipo();
+    muestraDestinatario();
 
     // The lines, in the order of their positions (a position left blank at save leaves no row).
     const QStringList claves = Documento.ClavesDetalle();
@@ -386,13 +402,10 @@ void Requisicion::CargarDocumento()
             Documento.GetCampoDetalle(k, QStringLiteral("PRD_Codigo")).ValorActual.toString().trimmed();
         if (codigo.isEmpty() || codigo == QLatin1String("0")) continue;
         ++r;
-        const db::Recordset p = gCnn.execute(
-            QStringLiteral("SELECT P.PRD_Descripcion, U.UNI_Descripcion, P.SLI_Clave FROM GEN_Producto P LEFT JOIN "
-                           "GEN_Unidad U ON U.UNI_Clave = P.PRD_UnidadCompra WHERE P.PRD_Codigo = ?"),
-            {codigo});
+        const Producto p = LeeProducto(codigo);
         FG.setTextMatrix(r, 0, codigo);
-        FG.setTextMatrix(r, 1, p.eof() ? QString() : MenuModulo::NzTexto(p.value(0)).trimmed());
-        FG.setTextMatrix(r, 2, p.eof() ? QString() : MenuModulo::NzTexto(p.value(1)).trimmed());
+        FG.setTextMatrix(r, 1, p.descripcion);
+        FG.setTextMatrix(r, 2, p.unidad);
         auto cifra = [&](const char* nombre) {
             return MenuModulo::NzDecimal(Documento.GetCampoDetalle(k, QString::fromLatin1(nombre)).ValorActual);
         };
@@ -404,18 +417,14 @@ void Requisicion::CargarDocumento()
                              ModContabilidad::tipoCuenta);
         MuestraCodigoRenglon(r, Documento.GetCampoDetalle(k, QStringLiteral("DRQ_CCosto")).ValorActual.toString(),
                              ModContabilidad::tipoCCosto);
-        if (col.ColNivelPartida > 0 && FG.TextMatrix(r, col.ColNivelPartida).trimmed().isEmpty() && !p.eof() &&
+        if (col.ColNivelPartida > 0 && FG.TextMatrix(r, col.ColNivelPartida).trimmed().isEmpty() && p.existe &&
             (!variante.nivelPorPartida || Numero(FG.TextMatrix(r, col.ColCuenta1)) > 5000))
             FG.setTextMatrix(r, col.ColNivelPartida,
-                             alterna.isEmpty() ? MenuModulo::NzTexto(p.value(2)).trimmed() : alterna);
+                             alterna.isEmpty() ? MenuModulo::NzTexto(p.sublinea).trimmed() : alterna);
     }
-    if (enlace && !claves.isEmpty()) {
-        const QStringList segmentos = ModContabilidad::SegmentosDeCodigo(
-            Documento.GetCampoDetalle(claves.first(), QStringLiteral("DRQ_CCosto")).ValorActual.toString(),
-            ModContabilidad::tipoCCosto);
-        for (int i = 0; i < NumCajasCCosto; ++i)
-            c.FijaTexto(txtCentrodeCostos(i), segmentos.value(i));
-    }
+    if (enlace && !claves.isEmpty())
+        muestraCentroCosto(
+            Documento.GetCampoDetalle(claves.first(), QStringLiteral("DRQ_CCosto")).ValorActual.toString());
     CalculaTotales();
 
     // A user bound to another warehouse does not see its requisitions.

@@ -22,16 +22,6 @@ using namespace rqa;
 
 namespace {
 
-const QString kRegla = QString(127, u'-');
-const QString kReglaTotales = QStringLiteral(
-    "                                                                                           =========              "
-    "=============");
-const QString kTotalesEntero = QStringLiteral(
-    "                                                                       \\               \\ #,###,##0                "
-    "##,###,##0.00");
-const QString kTotalesFraccion = QStringLiteral(
-    "                                                                       \\               \\ #,##0.000                "
-    "##,###,##0.00");
 const QString kReglaFirmas = QStringLiteral(
     "                     _____________________________                            ______________________________");
 const QString kLeyendaFirmas = QStringLiteral(
@@ -59,140 +49,125 @@ Programa programaDeAlmacen(int almacen)
     return {par(0, 1), par(2, 3), par(4, 5)};
 }
 
+// The date and time the warehouse request the requisition was made from was authorised.
+void autorizacionDeSolicitud(PrinterControl& p, qint32 solicitud)
+{
+    const db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT SOL_FechaSituacion, SOL_HoraSituacion FROM INV_SolicitudAlmacen WHERE SOL_Folio = ?"),
+        {solicitud});
+    if (rs.eof()) return;
+    p.SaltaLineas(1);
+    p.Atributo(11);
+    p.ImprimeTexto(QStringLiteral(" Autorización:"));
+    p.Atributo(12);
+    p.SaltaLineas(1);
+    p.ImprimeTexto(Inventario::Rotulo(QStringLiteral("Fecha"), 19) +
+                   MenuModulo::NzFecha(rs.value(0)).toString(QStringLiteral("dd/MM/yyyy")));
+    p.SaltaLineas(1);
+    p.ImprimeTexto(Inventario::Rotulo(QStringLiteral("Hora"), 19) +
+                   MenuModulo::NzFecha(rs.value(1)).toString(QStringLiteral("HH:mm:ss")));
+    p.SaltaLineas(2);
+}
+
 } // namespace
 
 void Requisicion::btnIMPRIMIR_Click()
 {
-    PrinterControl& p = sPrinter();
     const bool clasica = variante.entradasYSalidas;
     const bool velasmo = clasica && EmpresaContiene("ZORUMAS DE VELASMO");
     auto campo = [this](const char* nombre) { return Documento.Campo(QString::fromLatin1(nombre)).ValorActual; };
     auto numero = [&](const char* nombre) { return MenuModulo::NzDecimal(campo(nombre)).toLongLong(); };
     const QString recibe = MenuModulo::NzTexto(campo("CRQ_Observaciones")).trimmed();
+    auto linea = [](PrinterControl& p, const char* etiqueta, const QString& valor) {
+        p.ImprimeLinea(Inventario::Rotulo(QString::fromUtf8(etiqueta), 19) + valor);
+    };
 
-    p.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
-    p.Titulo(QStringLiteral("REQUISICION DE ALMACEN  No. %1 - %2")
-                 .arg(numero("CRQ_Folio"))
-                 .arg(Inventario::FechaReporte(Fecha())));
-    p.SaltaLineas(1);
-
-    // ---- Heading ----
-    QString centroCosto;
-    if (variante.centroCostoDeDepartamento) {
-        const QString depa = c.Texto(txtClaveDepa).trimmed();
-        centroCosto = GLOBALES::RellenaCeros(depa, depa.size() <= 6 ? 6 : 10) + u' ' + c.Texto(lblNomTitDepa).trimmed();
-    } else {
-        const QString centro = NumCajasCCosto > 0 ? CentroCostoEncabezado() : QString();
-        centroCosto = centro + u' ' + (centro.isEmpty() ? QString() : ModContabilidad::NombreCCosto(centro).trimmed());
-    }
-    p.ImprimeLinea(QStringLiteral(" D e s t i n o      : ") + c.Texto(slblCES(kDestino)).trimmed());
-    p.ImprimeLinea(QStringLiteral(" A l m a c é n      : ") + c.Texto(slblCES(kAlmacen)).trimmed());
-    p.ImprimeLinea(QStringLiteral(" Area/Dirección     : ") + c.Texto(lblNomTitDire).trimmed());
-    p.ImprimeLinea(QStringLiteral(" Cuenta de Mayor    : ") + c.Texto(txtCuentaMAYOR));
-    p.ImprimeLinea(QStringLiteral(" Centro de Costo    : ") + centroCosto);
-    p.ImprimeLinea(QStringLiteral(" No. Requisición    : %1").arg(numero("CRQ_Referencia")));
-    p.ImprimeLinea(QStringLiteral(" No. Orden de Compra: %1").arg(numero("CRQ_OrdenCompra")));
-    if (velasmo) {
-        p.SaltaLineas(1);
-        p.ImprimeLinea(QStringLiteral(" Observaciones      : ") + recibe.toUpper());
-        p.SaltaLineas(1);
-    } else {
-        const Programa prg = programaDeAlmacen(int(numero("ALM_Clave")));
-        p.ImprimeLinea(QStringLiteral(" Programa           : ") + prg.programa);
-        p.ImprimeLinea(QStringLiteral(" SubPrograma        : ") + prg.subprograma);
-        p.ImprimeLinea(QStringLiteral(" Obra               : ") + prg.obra + QString(77, u' ') +
-                       Parametros.PAR_IdDoctoRQ.trimmed());
-    }
-
-    // ---- Status ----
-    p.SaltaLineas(1);
-    p.Atributo(11);
-    p.ImprimeLinea(QStringLiteral(" ESTATUS            : ") +
-                   (EsCancelada() ? QStringLiteral("BAJA") : QStringLiteral("ACTIVA")));
-    p.Atributo(12);
-    p.SaltaLineas(1);
-    if (velasmo) {
-        const db::Recordset rs = gCnn.execute(
-            QStringLiteral(
-                "SELECT SOL_FechaSituacion, SOL_HoraSituacion FROM INV_SolicitudAlmacen WHERE SOL_Folio = ?"),
-            {numero("CRQ_SolAlmacen")});
-        if (!rs.eof()) {
-            p.SaltaLineas(1);
-            p.Atributo(11);
-            p.ImprimeTexto(QStringLiteral(" Autorización:"));
-            p.Atributo(12);
-            p.SaltaLineas(1);
-            p.ImprimeTexto(QStringLiteral(" Fecha              : ") +
-                           MenuModulo::NzFecha(rs.value(0)).toString(QStringLiteral("dd/MM/yyyy")));
-            p.SaltaLineas(1);
-            p.ImprimeTexto(QStringLiteral(" Hora               : ") +
-                           MenuModulo::NzFecha(rs.value(1)).toString(QStringLiteral("HH:mm:ss")));
-            p.SaltaLineas(2);
+    Impresion impresion;
+    impresion.titulo = QStringLiteral("REQUISICION DE ALMACEN  No. %1 - %2")
+                           .arg(numero("CRQ_Folio"))
+                           .arg(Inventario::FechaReporte(Fecha()));
+    impresion.encabezado = [&](PrinterControl& p) {
+        QString centroCosto;
+        if (variante.centroCostoDeDepartamento) {
+            const QString depa = c.Texto(txtClaveDepa).trimmed();
+            centroCosto =
+                GLOBALES::RellenaCeros(depa, depa.size() <= 6 ? 6 : 10) + u' ' + c.Texto(lblNomTitDepa).trimmed();
+        } else {
+            const QString centro = NumCajasCCosto > 0 ? CentroCostoEncabezado() : QString();
+            centroCosto =
+                centro + u' ' + (centro.isEmpty() ? QString() : ModContabilidad::NombreCCosto(centro).trimmed());
         }
-    }
-
-    // ---- Lines ----
-    p.ImprimeLinea(u' ' + variante.encabezadoImpresion);
-    p.ImprimeLinea(u' ' + kRegla);
+        linea(p, "D e s t i n o", c.Texto(slblCES(kDestino)).trimmed());
+        linea(p, "A l m a c é n", c.Texto(slblCES(kAlmacen)).trimmed());
+        linea(p, "Area/Dirección", c.Texto(lblNomTitDire).trimmed());
+        linea(p, "Cuenta de Mayor", c.Texto(txtCuentaMAYOR));
+        linea(p, "Centro de Costo", centroCosto);
+        linea(p, "No. Requisición", QString::number(numero("CRQ_Referencia")));
+        linea(p, "No. Orden de Compra", QString::number(numero("CRQ_OrdenCompra")));
+        if (velasmo) {
+            p.SaltaLineas(1);
+            linea(p, "Observaciones", recibe.toUpper());
+            p.SaltaLineas(1);
+        } else {
+            const Programa prg = programaDeAlmacen(int(numero("ALM_Clave")));
+            linea(p, "Programa", prg.programa);
+            linea(p, "SubPrograma", prg.subprograma);
+            linea(p, "Obra", prg.obra + QString(77, u' ') + Parametros.PAR_IdDoctoRQ.trimmed());
+        }
+        p.SaltaLineas(1);
+        p.Atributo(11);
+        linea(p, "ESTATUS", EsCancelada() ? QStringLiteral("BAJA") : QStringLiteral("ACTIVA"));
+        p.Atributo(12);
+        p.SaltaLineas(1);
+        if (velasmo) autorizacionDeSolicitud(p, qint32(numero("CRQ_SolAlmacen")));
+    };
+    impresion.columnas = variante.encabezadoImpresion;
+    impresion.regla = QString(127, u'-');
     const QString alterna = GLOBALES::PartidaAlternaDestino(Destino()).trimmed();
     const bool logo = !Parametros.EMP_Logotipo.isEmpty() && !EmpresaContiene("ZORUMAS DE VELASMO");
-    int renglones = 0;
-    Decimal cantidadTotal, importeTotal;
-    for (const QString& k : Documento.ClavesDetalle()) {
+    impresion.linea = [&](PrinterControl& p, const QString& k, Decimal& cantidad, Decimal& importe) {
         auto cifra = [&](const char* nombre) {
             return MenuModulo::NzDecimal(Documento.GetCampoDetalle(k, QString::fromLatin1(nombre)).ValorActual);
         };
         auto texto = [&](const char* nombre) {
             return Documento.GetCampoDetalle(k, QString::fromLatin1(nombre)).ValorActual.toString().trimmed();
         };
-        const Decimal cantidad = cifra("DRQ_Cantidad");
-        if (cantidad.isZero() && !variante.imprimeCantidadCero) continue;
+        cantidad = cifra("DRQ_Cantidad");
+        importe = cifra("DRQ_Importe");
+        if (cantidad.isZero() && !variante.imprimeCantidadCero) return false;
         if (logo && p.RenglonActual() == 16) p.Imagen(Parametros.EMP_Logotipo, 1.5f, 0, 1.5f, 1.5f, true);
         const QString codigo = texto("PRD_Codigo");
-        const db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT P.PRD_Descripcion, U.UNI_Descripcion, P.SLI_Clave FROM GEN_Producto P LEFT JOIN "
-                           "GEN_Unidad U ON P.PRD_UnidadCompra = U.UNI_Clave WHERE P.PRD_Codigo = ?"),
-            {codigo});
-        const QString descripcion = rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0)).trimmed();
-        const QString unidad = rs.eof() ? QStringLiteral("----") : MenuModulo::NzTexto(rs.value(1)).trimmed();
-        const QString partida = rs.eof() ? QStringLiteral("----")
-                                         : (alterna.isEmpty() ? MenuModulo::NzTexto(rs.value(2)).trimmed() : alterna);
+        const Producto producto = LeeProducto(codigo);
+        const QString unidad = producto.existe ? producto.unidad : QStringLiteral("----");
+        const QString partida = producto.existe
+                                    ? (alterna.isEmpty() ? MenuModulo::NzTexto(producto.sublinea).trimmed() : alterna)
+                                    : QStringLiteral("----");
         const QString mascara =
             u' ' + (Inventario::EsEntero(cantidad) ? variante.mascaraEntera : variante.mascaraFraccion);
-        PrintValues valores{codigo + u' ' + descripcion, unidad, texto("DRQ_Cuenta")};
+        PrintValues valores{codigo + u' ' + producto.descripcion, unidad, texto("DRQ_Cuenta")};
         if (variante.imprimeCCosto)
             valores << (Parametros.EMP_PttosValidarSoloCuenta ? QStringLiteral(" ") : texto("DRQ_CCosto"));
-        valores << partida << cantidad << cifra("DRQ_Costo") << cifra("DRQ_Importe");
+        valores << partida << cantidad << cifra("DRQ_Costo") << importe;
         p.ImprimeUsingValores(mascara, valores);
-        ++renglones;
-        cantidadTotal += cantidad;
-        importeTotal += cifra("DRQ_Importe");
-    }
-
-    // ---- Totals ----
-    if (renglones > 1) {
-        p.ImprimeLinea(u' ' + kReglaTotales);
-        const bool entero = (cantidadTotal - cantidadTotal.truncated(0)).abs() < *Decimal::parse(u"0.001");
-        p.ImprimeUsing(u' ' + (entero ? kTotalesEntero : kTotalesFraccion), QStringLiteral("Total Documento:"),
-                       cantidadTotal, importeTotal);
-        p.SaltaLineas(1);
-        p.ImprimeLinea(QString(10, u' ') + QString::number(renglones) + QStringLiteral(" Renglones."));
-    }
-
-    // ---- Signatures ----
-    const QString almacenista = (EmpresaContiene("CORVINA DE CORVALES")
-                                     ? Parametros.EMP_NombreAlmacenista
-                                     : GLOBALES::NombresAlmacen(gAlmacenUsuario == 0 ? 1 : gAlmacenUsuario, 2))
-                                    .left(30)
-                                    .trimmed();
-    const QString quienRecibe = velasmo ? QStringLiteral("Nombe y Firma") : recibe.toUpper();
-    p.SaltaLineas(4);
-    p.ImprimeLinea(u' ' + kReglaFirmas);
-    p.ImprimeLinea(QString(28, u' ') + almacenista + QString(std::max(0, 54 - int(almacenista.size())), u' ') + u' ' +
-                   quienRecibe.left(31).leftJustified(31));
-    p.ImprimeLinea(u' ' + kLeyendaFirmas);
-    p.SaltoPagina();
-    p.FinReporte();
+        return true;
+    };
+    impresion.columnaRegla = 91;
+    impresion.columnaTexto = 71;
+    impresion.hueco = 16;
+    impresion.cierre = [&](PrinterControl& p) {
+        const QString almacenista = (EmpresaContiene("CORVINA DE CORVALES")
+                                         ? Parametros.EMP_NombreAlmacenista
+                                         : GLOBALES::NombresAlmacen(gAlmacenUsuario == 0 ? 1 : gAlmacenUsuario, 2))
+                                        .left(30)
+                                        .trimmed();
+        const QString quienRecibe = velasmo ? QStringLiteral("Nombe y Firma") : recibe.toUpper();
+        p.SaltaLineas(4);
+        p.ImprimeLinea(u' ' + kReglaFirmas);
+        p.ImprimeLinea(QString(28, u' ') + almacenista + QString(std::max(0, 54 - int(almacenista.size())), u' ') +
+                       u' ' + quienRecibe.left(31).leftJustified(31));
+        p.ImprimeLinea(u' ' + kLeyendaFirmas);
+    };
+    imprime(impresion);
 }
 
 } // namespace talvero

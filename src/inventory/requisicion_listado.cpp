@@ -1,18 +1,17 @@
+// The requisitions listing on the stock documents' listing engine (inventory/listado_almacen_p.h):
+// its statement over the requisitions' headers and lines, its masks, its summary layout with the
+// program and budget item, and its closing totals by status.
 #include "inventory/requisicion_listado.h"
 
 #include "core/db/connection.h"
 #include "core/platform/printer.h"
-#include "core/platform/ui.h"
-#include "core/servicios/globales_comandos.h"
-#include "core/servicios/globales_errores.h"
 #include "core/servicios/menumodulo.h"
-#include "core/servicios/sql_rangos.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
-#include "inventory/impresion.h"
+#include "inventory/listado_almacen_p.h"
+#include "inventory/requisicion_datos.h"
 #include "inventory/requisicion_p.h"
 
-#include <QMap>
 #include <functional>
 
 namespace talvero::Inventario {
@@ -42,12 +41,6 @@ const QString kMascaraProducto2 = QStringLiteral(
     "###### \\         \\     \\                                                   \\  ##,###,##0.000    ###,###,##0.00  "
     "###,###,##0.00 \\   \\");
 const QString kReglaDocumento = QStringLiteral("============               ============");
-// Every line key is summed, and catalogues key their lines in thousands (2000, 3000): the key's
-// field takes four digits from the blanks after it, so the name and amount keep their columns.
-const QString kMascaraLinea =
-    QString(30, u' ') + QStringLiteral(" ####  \\                           \\ ##,###,###.#0");
-const QString kMascaraTotalLinea = QString(67, u' ') + QStringLiteral("##,###,###.#0");
-
 const QString kLineasGrupo[] = {QStringLiteral("Fecha:"),
                                 QStringLiteral("Almacén: "),
                                 QStringLiteral("Destino: "),
@@ -98,109 +91,51 @@ QString ordenDe(int agrupacion, int orden)
 
 // ---- The listing ---------------------------------------------------------------------------------
 
-class ListadoRequisiciones {
+class ListadoRequisiciones : public ListadoAlmacen {
 public:
-    explicit ListadoRequisiciones(FiltrosListadoRequisiciones& f) : f_(f), p_(sPrinter()) {}
-    ResultadoListado Imprime();
+    explicit ListadoRequisiciones(FiltrosListadoRequisiciones& f) : ListadoAlmacen(f, true), f_(f) {}
 
 private:
-    bool condiciones();
-    db::Recordset consulta();
-    void encabezados();
-    void lee(db::Recordset& rs);
+    ResultadoListado condiciones() override;
+    db::Recordset consulta() override;
+    void encabezados() override;
+    void lee(db::Recordset& rs) override;
+    void cierre() override;
     void encabezadoGrupo(const db::Recordset& rs);
     void logotipo();
     bool requisicion(db::Recordset& rs);
     void pieGrupo();
     void pieResumen();
-    void cierre();
-    QString marca(const QString& estatus) const;
     QString valorGrupo(const db::Recordset& rs) const;
 
     FiltrosListadoRequisiciones& f_;
-    PrinterControl& p_;
     QString seleccion_, filtroProducto_;
-    QStringList titulos_;
-    QDate del_, al_;
-    bool agrupa_ = false;
-    ReintentoListado reintento_;
     int paginaLogo_ = 0;
     QString grupo_;
-    bool hayGrupo_ = false;
     QString marca_;
     // Totals.
-    int documentos_ = 0, documentosGrupo_ = 0;
+    int documentosGrupo_ = 0;
     Decimal cantidadGrupo_, importeGrupo_, cantidadProducto_;
     Decimal cantidadResumen_, importeResumen_;
     Decimal cantidadListado_, importeGeneral_, importeProcesadas_, importeBajas_, importeSinProcesar_;
-    QMap<qlonglong, Decimal> lineas_;
-    bool cancelado_ = false;
 };
 
-ResultadoListado ListadoRequisiciones::Imprime()
-{
-    if (!condiciones())
-        return f_.fechaDel.trimmed().isEmpty() || !del_.isValid() ? ResultadoListado::SinFechaInicio
-                                                                  : ResultadoListado::SinFechaFin;
-    agrupa_ = f_.agrupacion >= 0 && f_.agrupacion <= 5 && f_.agrupacion != 4;
-    db::Recordset rs = reintento_.Paso<db::Recordset>([this] { return consulta(); });
-    encabezados();
-    lee(rs);
-    cierre();
-    return ResultadoListado::Impreso;
-}
-
 // The range boxes into conditions (written back normalised), then the two dates.
-bool ListadoRequisiciones::condiciones()
+ResultadoListado ListadoRequisiciones::condiciones()
 {
-    struct Caja {
-        QString* texto;
-        const char* columna;
-        bool producto;
-        const char* titulo; // its heading label; null: none
-        const char* vacio;
-    };
-    const Caja cajas[] = {
-        {&f_.direcciones, "C.DYD_ClaveDire", false, "Direccion(es)   : ", "TODOS"},
-        {&f_.departamentos, "C.DYD_ClaveDepa", false, "Departamento(s) : ", "TODOS"},
-        {&f_.destinos, "C.TOD_Clave", false, "Destino(s)      : ", "TODOS"},
-        {&f_.almacenes, "C.ALM_Clave", false, "Almacen(es)     : ", "TODOS"},
-        {&f_.productos, "D.PRD_Codigo", true, "Producto(s)     : ", "TODOS"},
-        {&f_.folios, "D.CRQ_Folio", false, nullptr, nullptr},
-        {&f_.referencias, "C.CRQ_Referencia", false, "Requisicion(es) : ", "TODAS"},
-        {&f_.ordenes, "C.CRQ_OrdenCompra", false, nullptr, nullptr},
-    };
     seleccion_.clear();
     filtroProducto_ = QStringLiteral("D.PRD_Codigo <> '0'");
     titulos_.clear();
-    for (const Caja& k : cajas) {
-        if (!k.texto->trimmed().isEmpty()) {
-            QString condicion;
-            const QString normal = SQL::CondicionRangos(condicion, QString::fromLatin1(k.columna), *k.texto,
-                                                        k.producto && !Parametros.EMP_TipoCodigoProducto);
-            *k.texto = normal;
-            if (k.producto)
-                filtroProducto_ += QStringLiteral(" AND ") + condicion;
-            else
-                seleccion_ += QStringLiteral(" AND ") + condicion;
-        }
-        if (k.titulo)
-            titulos_ << QString::fromLatin1(k.titulo) +
-                            (k.texto->trimmed().isEmpty() ? QString::fromLatin1(k.vacio) : k.texto->left(25));
-    }
-    del_ = rqa::fechaDeTexto(f_.fechaDel);
-    al_ = rqa::fechaDeTexto(f_.fechaAl);
-    if (f_.fechaDel.trimmed().isEmpty() || !del_.isValid()) {
-        MsgBox(QStringLiteral("La fecha de inicio de período es dato requerido.  Favor de verificar su captura..."),
-               vbCritical, QStringLiteral("ERROR"));
-        return false;
-    }
-    if (f_.fechaAl.trimmed().isEmpty() || !al_.isValid()) {
-        MsgBox(QStringLiteral("La fecha de fin de período es dato requerido.  Favor de verificar su captura..."),
-               vbCritical, QStringLiteral("ERROR"));
-        return false;
-    }
-    return true;
+    rangos({{&f_.direcciones, "C.DYD_ClaveDire", false, QStringLiteral("Direccion(es)   : ")},
+            {&f_.departamentos, "C.DYD_ClaveDepa", false, QStringLiteral("Departamento(s) : ")},
+            {&f_.destinos, "C.TOD_Clave", false, QStringLiteral("Destino(s)      : ")},
+            {&f_.almacenes, "C.ALM_Clave", false, QStringLiteral("Almacen(es)     : ")},
+            {&f_.productos, "D.PRD_Codigo", true, QStringLiteral("Producto(s)     : ")},
+            {&f_.folios, "D.CRQ_Folio", false, QString()},
+            {&f_.referencias, "C.CRQ_Referencia", false, QStringLiteral("Requisicion(es) : "), "TODAS"},
+            {&f_.ordenes, "C.CRQ_OrdenCompra", false, QString()}},
+           seleccion_, &filtroProducto_);
+    return fechas();
 }
 
 db::Recordset ListadoRequisiciones::consulta()
@@ -209,19 +144,15 @@ db::Recordset ListadoRequisiciones::consulta()
     const QString depa = d.castToText(QStringLiteral("C.DYD_ClaveDepa"));
     const QString centro =
         QStringLiteral("CASE WHEN LENGTH(%1) = 5 THEN SUBSTR(%1, 2, 2) ELSE SUBSTR(%1, 3, 2) END").arg(depa);
-    const QString juntas = QStringLiteral(
-        " FROM INV_CuerpoRequisicion C INNER JOIN INV_DetalleRequisicion D ON D.EMP_Clave = C.EMP_Clave AND "
-        "D.FOR_Clave = C.FOR_Clave AND D.CRQ_Folio = C.CRQ_Folio "
-        "INNER JOIN GEN_Producto P ON P.PRD_Codigo = D.PRD_Codigo "
-        "INNER JOIN INV_TipoOrigenDestino O ON O.TOD_Clave = C.TOD_Clave "
-        "INNER JOIN INV_Almacen A ON A.EMP_Clave = C.EMP_Clave AND A.ALM_Clave = C.ALM_Clave "
-        "LEFT JOIN INV_TipoEntradaSalida T ON T.TES_Tipo = C.TES_Tipo AND T.TES_Clave = C.TES_Clave ");
-    const QString estatus = f_.estatus == 0   ? QStringLiteral("A")
-                            : f_.estatus == 1 ? QStringLiteral("B")
-                                              : QStringLiteral("");
+    const QString juntas =
+        QStringLiteral(" FROM ") + kJuntaRenglones +
+        QStringLiteral(" INNER JOIN GEN_Producto P ON P.PRD_Codigo = D.PRD_Codigo "
+                       "INNER JOIN INV_TipoOrigenDestino O ON O.TOD_Clave = C.TOD_Clave "
+                       "INNER JOIN INV_Almacen A ON A.EMP_Clave = C.EMP_Clave AND A.ALM_Clave = C.ALM_Clave "
+                       "LEFT JOIN INV_TipoEntradaSalida T ON T.TES_Tipo = C.TES_Tipo AND T.TES_Clave = C.TES_Clave ");
     const QString donde = QStringLiteral(" WHERE D.EMP_Clave = ? AND TRIM(C.CRQ_Estatus) = ?") + seleccion_ +
                           QStringLiteral(" AND D.CRQ_Fecha >= ? AND D.CRQ_Fecha <= ? AND ") + filtroProducto_;
-    const QVariantList valores{gEmpClave, estatus, QDateTime(del_, QTime(0, 0)), QDateTime(al_, QTime(0, 0))};
+    const QVariantList valores{gEmpClave, estatus(), QDateTime(del_, QTime(0, 0)), QDateTime(al_, QTime(0, 0))};
     QString sql;
     if (!f_.detalle) {
         sql =
@@ -254,16 +185,11 @@ void ListadoRequisiciones::encabezados()
     p_.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
     p_.Titulo(QStringLiteral("RELACION DE REQUISICIONES AL ALMACEN"));
     p_.Atributo(2);
-    const QDateTime momento = f_.impresion.isValid() ? f_.impresion : QDateTime::currentDateTime();
-    p_.AgregaEncabezado(FechaReporte(momento.date()) + momento.toString(QStringLiteral(" HH:mm:ss")), 1);
-    p_.AgregaEncabezado((f_.detalle ? QStringLiteral("DETALLADO: ") : QStringLiteral("RESUMEN: ")) +
-                            QStringLiteral("DEL ") + FechaReporte(del_) + QStringLiteral(" AL ") + FechaReporte(al_),
-                        2, 0, 10);
-    p_.AgregaEncabezado(QStringLiteral(" "));
-    for (const QString& t : std::as_const(titulos_))
-        p_.AgregaEncabezado(t);
+    p_.AgregaEncabezado(cuando(), 1);
+    p_.AgregaEncabezado((f_.detalle ? QStringLiteral("DETALLADO: ") : QStringLiteral("RESUMEN: ")) + periodo(), 2, 0,
+                        10);
     const QString guiones = QString(137, u'-') + u'|';
-    p_.AgregaEncabezado(guiones);
+    encabezadosDeFiltro(guiones);
     const bool porProducto = f_.agrupacion == 5;
     if (f_.detalle && !porProducto) {
         p_.AgregaEncabezado(QStringLiteral(
@@ -288,15 +214,6 @@ void ListadoRequisiciones::encabezados()
     }
     p_.AgregaEncabezado(guiones);
     paginaLogo_ = 0;
-    lineas_.clear();
-}
-
-QString ListadoRequisiciones::marca(const QString& estatus) const
-{
-    const QString e = estatus.trimmed();
-    return e == QLatin1String("A")   ? QStringLiteral("Proc.")
-           : e == QLatin1String("B") ? QStringLiteral("Baja")
-                                     : QStringLiteral("S/Pr.");
 }
 
 QString ListadoRequisiciones::valorGrupo(const db::Recordset& rs) const
@@ -316,18 +233,11 @@ void ListadoRequisiciones::logotipo()
 
 void ListadoRequisiciones::encabezadoGrupo(const db::Recordset& rs)
 {
-    p_.ImprimeLinea(QStringLiteral(" "));
-    p_.Atributo(11);
-    p_.Atributo(1);
     const QString etiqueta = kLineasGrupo[f_.agrupacion];
-    if (f_.agrupacion == 0)
-        p_.ImprimeTexto(etiqueta + u' ' + valorGrupo(rs));
-    else
-        p_.ImprimeTexto(etiqueta + u' ' + MenuModulo::NzTexto(rs.value(kColumnaClave[f_.agrupacion])).trimmed() + u' ' +
-                        valorGrupo(rs).trimmed());
-    p_.Atributo(12);
-    p_.Atributo(2);
-    p_.ImprimeLinea(QStringLiteral(" "));
+    tituloGrupo(f_.agrupacion == 0
+                    ? etiqueta + u' ' + valorGrupo(rs)
+                    : etiqueta + u' ' + MenuModulo::NzTexto(rs.value(kColumnaClave[f_.agrupacion])).trimmed() + u' ' +
+                          valorGrupo(rs).trimmed());
     grupo_ = valorGrupo(rs);
     documentosGrupo_ = 0;
     cantidadGrupo_ = importeGrupo_ = cantidadProducto_ = Decimal();
@@ -383,10 +293,7 @@ void ListadoRequisiciones::lee(db::Recordset& rs)
             else
                 pieResumen();
         }
-        if (p_.Cancelado()) {
-            p_.ImprimeCancelacion();
-            cancelado_ = true;
-        }
+        cancelado();
     }
 }
 
@@ -412,7 +319,6 @@ bool ListadoRequisiciones::requisicion(db::Recordset& rs)
     const QVariant almacen = rs.value(QStringLiteral("ALM_Clave"));
     int renglones = 0;
     Decimal cantidad, importe;
-    const bool agrupador = rqa::EmpresaContiene("ZORUMAS");
     while (!rs.eof() && rs.value(QStringLiteral("CRQ_Fecha")) == fecha &&
            rs.value(QStringLiteral("CRQ_Folio")) == folio && rs.value(QStringLiteral("ALM_Clave")) == almacen) {
         ++renglones;
@@ -429,10 +335,10 @@ bool ListadoRequisiciones::requisicion(db::Recordset& rs)
         importeGrupo_ += m;
         cantidadGrupo_ += q;
         // Every line key counts in the summary by line, whatever its value.
-        const qlonglong clave =
-            MenuModulo::NzDecimal(rs.value(agrupador ? QStringLiteral("AGP_Clave") : QStringLiteral("LIN_Clave")))
-                .toLongLong();
-        lineas_[clave] += m;
+        sumaLinea(
+            MenuModulo::NzDecimal(rs.value(agrupador_ ? QStringLiteral("AGP_Clave") : QStringLiteral("LIN_Clave")))
+                .toLongLong(),
+            m);
         rs.moveNext();
     }
     importeGeneral_ += importe;
@@ -441,17 +347,10 @@ bool ListadoRequisiciones::requisicion(db::Recordset& rs)
                                      : importeSinProcesar_) += importe;
     cantidadListado_ += cantidad;
     if (renglones > 1) {
-        p_.ImprimeLinea(kReglaDocumento, 0, 94);
-        p_.ImprimeTexto(QStringLiteral("Total Documento:"), 0, 66);
-        p_.Columna(89);
-        p_.ValorMascara(QStringLiteral("###,###,##0.000"), cantidad);
-        p_.Columna(119);
-        p_.ValorMascara(QStringLiteral("###,###,##0.00"), importe);
-        p_.ImprimeLinea(QString());
-        if (p_.Cancelado()) {
-            p_.ImprimeCancelacion();
+        totales(kReglaDocumento, 94, QStringLiteral("Total Documento:"), 66,
+                {{89, "###,###,##0.000", cantidad}, {119, "###,###,##0.00", importe}});
+        if (cancelado()) {
             if (agrupa_) pieGrupo();
-            cancelado_ = true;
             return false;
         }
     } else {
@@ -463,21 +362,13 @@ bool ListadoRequisiciones::requisicion(db::Recordset& rs)
 void ListadoRequisiciones::pieGrupo()
 {
     const bool porProducto = f_.agrupacion == 5;
-    if (porProducto) p_.ImprimeTexto(QStringLiteral("============"), 0, 85);
-    p_.ImprimeLinea(kReglaDocumento, 0, 94);
-    if (f_.agrupacion == 0)
-        p_.ImprimeTexto(QStringLiteral("DOCUMENTOS AL %1: %2").arg(grupo_).arg(documentosGrupo_));
-    else
-        p_.ImprimeTexto(QStringLiteral("DOCUMENTOS POR %1: %2").arg(grupo_.trimmed()).arg(documentosGrupo_));
-    if (porProducto) {
-        p_.Columna(83);
-        p_.ValorMascara(QStringLiteral("##,###,##0.000"), cantidadProducto_);
-    }
-    p_.Columna(89);
-    p_.ValorMascara(QStringLiteral("###,###,##0.000"), cantidadGrupo_);
-    p_.Columna(119);
-    p_.ValorMascara(QStringLiteral("###,###,##0.00"), importeGrupo_);
-    p_.ImprimeLinea(QString());
+    QList<Cifra> cifras;
+    if (porProducto) cifras << Cifra{83, "##,###,##0.000", cantidadProducto_};
+    cifras << Cifra{89, "###,###,##0.000", cantidadGrupo_} << Cifra{119, "###,###,##0.00", importeGrupo_};
+    totales(kReglaDocumento, 94,
+            f_.agrupacion == 0 ? QStringLiteral("DOCUMENTOS AL %1: %2").arg(grupo_).arg(documentosGrupo_)
+                               : QStringLiteral("DOCUMENTOS POR %1: %2").arg(grupo_.trimmed()).arg(documentosGrupo_),
+            -1, cifras, porProducto ? 85 : 0);
 }
 
 void ListadoRequisiciones::pieResumen()
@@ -502,24 +393,13 @@ void ListadoRequisiciones::cierre()
         total(QStringLiteral("IMPORTE BAJAS           : "), rqa::formato(importeBajas_, "#,##0.00"));
         total(QStringLiteral("IMPORTE NO PROCESADAS   : "), rqa::formato(importeSinProcesar_, "#,##0.00"));
         p_.SaltaLineas(2);
-        const bool agrupador = rqa::EmpresaContiene("ZORUMAS");
-        p_.Atributo(11);
-        p_.ImprimeLinea(QString(38, u' ') + (agrupador ? QStringLiteral("R E S U M E N   P O R   A G R U P A D O R")
-                                                       : QStringLiteral("R E S U M E N   P O R   L I N E A")));
-        p_.Atributo(12);
-        p_.SaltaLineas(1);
-        p_.ImprimeLinea(QString(30, u' ') + QStringLiteral("        N o m b r e                       Importe "));
-        p_.ImprimeLinea(QString(30, u' ') + QString(50, u'-'));
-        Decimal totalLineas;
-        for (auto it = lineas_.cbegin(); it != lineas_.cend(); ++it) {
-            if (it.value().abs() <= *Decimal::parse(u"0.001")) continue;
-            const qlonglong clave = it.key();
-            const QString nombre = reintento_.Paso<QString>([&] { return NombreLineaResumen(agrupador, clave); });
-            p_.ImprimeUsing(kMascaraLinea, Decimal(clave), nombre, it.value());
-            totalLineas += it.value();
-        }
-        p_.SaltaLineas(1);
-        p_.ImprimeUsing(kMascaraTotalLinea, totalLineas);
+        FormaResumen forma;
+        forma.titulo = QString(38, u' ') + tituloResumen();
+        forma.columnas = QStringLiteral("        N o m b r e                       Importe ");
+        forma.sangria = 30;
+        forma.clave = " ####  ";
+        forma.blancoImpreso = false;
+        resumenPorLinea(forma);
     }
     p_.SaltoPagina();
     p_.FinReporte();
@@ -529,8 +409,7 @@ void ListadoRequisiciones::cierre()
 
 ResultadoListado ImprimeListadoRequisiciones(FiltrosListadoRequisiciones& filtros)
 {
-    ListadoRequisiciones listado(filtros);
-    return ImprimeListado<ResultadoListado>([&] { return listado.Imprime(); }, ResultadoListado::Impreso);
+    return ListadoRequisiciones(filtros).Imprime();
 }
 
 } // namespace talvero::Inventario

@@ -7,24 +7,15 @@
 // normalised form for the window to show.
 #pragma once
 
-#include <QDateTime>
-#include <QString>
+#include "inventory/listado_almacen.h"
 
 namespace talvero::Inventario {
 
-// The window's values (frmImprimeREQUISICIONES): the range boxes as typed, the two dates as
-// "DD/MM/YYYY", the status, grouping and order options and the detail box.
-struct FiltrosListadoRequisiciones {
-    QString departamentos, direcciones, destinos, almacenes, folios, productos, referencias, ordenes;
-    QString fechaDel, fechaAl;
-    int estatus = 0;     // 0 "Procesados" ('A'), 1 "Eliminados" ('B'), 2 "Sin Procesar" (''); -1 none ('')
-    int agrupacion = 0;  // 0 Fecha, 1 Almacén, 2 Clave de Destino, 3 Tipo de Movimiento, 4 Sin Agrupar, 5 Producto
-    int orden = 0;       // 0 Fecha, 1 Folio, 2 Almacén, 3 Clave de Destino, 4 Tipo de Movimiento, 5 Producto
-    bool detalle = true; // "Detalle de Productos"
-    QDateTime impresion; // the moment the heading shows (now when not set)
+// The window's values (frmImprimeREQUISICIONES): its own range boxes besides those every listing
+// reads.
+struct FiltrosListadoRequisiciones : FiltrosListado {
+    QString departamentos, direcciones, destinos, referencias, ordenes; // boxes 0, 1, 2, 8, 9
 };
-
-enum class ResultadoListado { Impreso, SinFechaInicio, SinFechaFin };
 
 // Prints the listing on the printing control. A missing date stops it (its message shown)
 // after the range boxes were normalised; nothing is printed then. The user's cancel in the

@@ -94,6 +94,9 @@ bool Requisicion::procesaGuardada()
     case Inventario::ResultadoProceso::SinExistencia:
         MsgBox(r.mensaje, vbInformation);
         return false;
+    case Inventario::ResultadoProceso::SolicitudRetirada:
+        MsgBox(r.mensaje, vbExclamation);
+        return false;
     case Inventario::ResultadoProceso::Procesada:
         Documento.Campo(QStringLiteral("CRQ_Estatus")).ValorActual = QStringLiteral("A");
         c.Muestra(MensajeALTA, false);

@@ -1,7 +1,9 @@
 #include "inventory/solicitudalmacen.h"
 
 #include "core/db/dberror.h"
+#include "core/documento/documentocaptura.h"
 #include "core/db/transaccion.h"
+#include "core/db/vigencia.h"
 #include "core/servicios/menumodulo.h"
 #include "inventory/requisicion_datos.h"
 
@@ -15,10 +17,6 @@ using MenuModulo::NzDecimal;
 using MenuModulo::NzTexto;
 
 namespace {
-
-const QString kJuntaRequisicion =
-    QStringLiteral("INV_CuerpoRequisicion C INNER JOIN INV_DetalleRequisicion D ON D.EMP_Clave = C.EMP_Clave AND "
-                   "D.FOR_Clave = C.FOR_Clave AND D.CRQ_Folio = C.CRQ_Folio");
 
 QString cantidad(const Decimal& d)
 {
@@ -49,14 +47,6 @@ QString revisaCantidades(db::Connection& cnn, const Solicitud& s)
                 .arg(it.key(), cantidad(disponible.value(it.key())))
                 .arg(s.ordenCompra);
     return {};
-}
-
-qint32 folioLibre(db::Connection& cnn, qint32 desde)
-{
-    qint32 folio = std::max(desde, 1);
-    while (!cnn.execute(QStringLiteral("SELECT 1 FROM INV_SolicitudAlmacen WHERE SOL_Folio = ?"), {folio}).eof())
-        ++folio;
-    return folio;
 }
 
 } // namespace
@@ -174,50 +164,73 @@ QString Revisa(db::Connection& cnn, const Solicitud& s)
     return revisaCantidades(cnn, s);
 }
 
-Guardado Guarda(db::Connection& cnn, Solicitud s, const QDateTime& ahora)
+void PreparaDocumento(cCuerpoDetalle& documento, db::Connection& cnn)
+{
+    documento.TablaCuerpo = QStringLiteral("INV_SolicitudAlmacen");
+    documento.TablaDetalle = QStringLiteral("INV_SolicitudAlmacenDet");
+    documento.ColumnasLlaveEnDetalle.insert(QStringLiteral("SOL_Folio"), QStringLiteral("SAD_Folio"));
+    documento.INICIALIZA(cnn);
+    documento.CampoFOLIOCuerpo = QStringLiteral("SOL_Folio");
+    documento.CampoORDENDetalle = QStringLiteral("SAD_Renglon");
+    documento.TextoFolioCambiado = nullptr; // the caller says it
+}
+
+void Escribe(db::Connection& cnn, cCuerpoDetalle& documento, const Solicitud& s, const QDateTime& ahora)
+{
+    // Held until the commit: another workstation's request on the same order waits, so what is
+    // still to ask is read once by each.
+    cnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = ORDC_EstatusC WHERE SMSC_FolioORC = ?"),
+                {s.ordenCompra});
+    const QString rehusa = Revisa(cnn, s);
+    db::ExigeSinCambio(rehusa.isEmpty(), rehusa);
+    const Orden orden = *LeeOrden(cnn, s.ordenCompra);
+    const std::pair<const char*, QVariant> cuerpo[] = {{"SOL_Destino", s.destino},
+                                                       {"SOL_Almacen", orden.almacen},
+                                                       {"SOL_Direccion", orden.direccion},
+                                                       {"SOL_Departamento", orden.departamento},
+                                                       {"SOL_Recibe", s.recibe.left(100)},
+                                                       {"SOL_OrdenCompra", s.ordenCompra},
+                                                       {"SOL_Estatus", QString::fromLatin1(kCapturada)},
+                                                       {"SOL_FechaSituacion", QDateTime(ahora.date(), QTime(0, 0))},
+                                                       {"SOL_HoraSituacion", ahora}};
+    for (const auto& [campo, valor] : cuerpo)
+        documento.Campo(QString::fromLatin1(campo)).ValorActual = valor;
+    // Only the lines with a quantity are stored, numbered from 1.
+    documento.VaciaDetalle();
+    qlonglong renglon = 0;
+    for (const Renglon& r : s.renglones) {
+        if (r.cantidad <= Decimal()) continue;
+        const QString clave = QStringLiteral("Row") + QString::number(++renglon);
+        documento.AgregaDetalle(clave);
+        auto linea = [&](const QString& campo, QVariant valor) {
+            documento.SetCampoDetalle(clave, campo, std::move(valor));
+        };
+        linea(QStringLiteral("SAD_Renglon"), renglon);
+        linea(QStringLiteral("SAD_Producto"), r.producto);
+        linea(QStringLiteral("SAD_Cantidad"), QVariant::fromValue(r.cantidad));
+        linea(QStringLiteral("SAD_Unidad"), r.unidad.left(20));
+        linea(QStringLiteral("SAD_Cuenta"), r.cuenta.left(50));
+        linea(QStringLiteral("SAD_CCostos"), r.ccosto.left(50));
+    }
+    documento.GuardaEnTransaccion();
+}
+
+Guardado Guarda(db::Connection& cnn, const Solicitud& s, const QDateTime& ahora)
 {
     Guardado g;
-    const qint32 propuesto = s.folio;
-    // Refused by what the order holds now: nothing is written.
-    struct Rehusada {};
+    cCuerpoDetalle documento;
+    PreparaDocumento(documento, cnn);
+    cCampo& folio = documento.Campo(QStringLiteral("SOL_Folio"));
+    folio.ValorActual = std::max(s.folio, 1);
     try {
-        // Another workstation that stored the folio between the look and the insert moves this
-        // request to the next one, ten times at most.
-        db::ConReintento(
-            cnn,
-            [&] {
-                // Held until the commit: another workstation's request on the same order waits, so
-                // what is still to ask is read once by each.
-                cnn.execute(
-                    QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = ORDC_EstatusC WHERE SMSC_FolioORC = ?"),
-                    {s.ordenCompra});
-                g.error = Revisa(cnn, s);
-                if (!g.error.isEmpty()) throw Rehusada{};
-                const Orden orden = *LeeOrden(cnn, s.ordenCompra);
-                s.folio = folioLibre(cnn, s.folio);
-                cnn.execute(QStringLiteral(
-                                "INSERT INTO INV_SolicitudAlmacen (SOL_Folio, SOL_Destino, SOL_Almacen, SOL_Direccion, "
-                                "SOL_Departamento, SOL_Recibe, SOL_OrdenCompra, SOL_Estatus, SOL_FechaSituacion, "
-                                "SOL_HoraSituacion) VALUES (?, ?, ?, ?, ?, ?, ?, '', ?, ?)"),
-                            {s.folio, s.destino, orden.almacen, orden.direccion, orden.departamento, s.recibe.left(100),
-                             s.ordenCompra, QDateTime(ahora.date(), QTime(0, 0)), ahora});
-                int renglon = 0;
-                for (const Renglon& r : s.renglones) {
-                    if (r.cantidad <= Decimal()) continue;
-                    cnn.execute(QStringLiteral(
-                                    "INSERT INTO INV_SolicitudAlmacenDet (SAD_Folio, SAD_Renglon, SAD_Producto, "
-                                    "SAD_Cantidad, SAD_Unidad, SAD_Cuenta, SAD_CCostos) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                                {s.folio, ++renglon, r.producto, QVariant::fromValue(r.cantidad), r.unidad.left(20),
-                                 r.cuenta.left(50), r.ccosto.left(50)});
-                }
-            },
-            {.intentos = 11, .antesDeRepetir = [&](const db::DbError&, int) { ++s.folio; }});
-    } catch (const Rehusada&) {
+        DocumentoCaptura::GuardaOLanza(cnn, documento, true, [&] { Escribe(cnn, documento, s, ahora); }, {});
+    } catch (const db::CambioDeOtraEstacion& rehusada) {
+        g.error = rehusada.mensaje;
         return g;
     }
     g.ok = true;
-    g.folio = s.folio;
-    g.folioMovido = s.folio != propuesto;
+    g.folio = qint32(MenuModulo::NzLargo(folio.ValorActual));
+    g.folioMovido = g.folio != s.folio;
     return g;
 }
 
@@ -234,32 +247,61 @@ QStringList SituacionesDeModo(Modo modo)
     return {};
 }
 
+namespace {
+
+// The request's row held until the transaction ends, and its step as stored then; nullopt when
+// the request is not stored. Every change of step and every requisition made from the request
+// hold it first, so each reads what the other committed.
+std::optional<QString> retieneSituacion(db::Connection& cnn, qint32 folio)
+{
+    const std::optional<QVariantList> fila =
+        db::RetieneFila(cnn, QStringLiteral("INV_SolicitudAlmacen"), {QStringLiteral("SOL_Estatus")},
+                        QStringLiteral("SOL_Folio = ?"), {folio});
+    if (!fila) return std::nullopt;
+    return NzTexto(fila->value(0)).trimmed();
+}
+
+// The first requisition made from the request that is not cancelled, 0 when none.
+qint32 requisicionDe(db::Connection& cnn, qint32 folio)
+{
+    const db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT MIN(CRQ_Folio) FROM INV_CuerpoRequisicion WHERE CRQ_SolAlmacen = ? AND "
+                                   "CRQ_Estatus <> 'B'"),
+                    {folio});
+    return rs.eof() ? 0 : MenuModulo::NzLargo(rs.value(0));
+}
+
+// What a request a requisition was made from can no longer do, in the clerk's words.
+QString verboDe(const QString& nuevo)
+{
+    if (nuevo == QLatin1String(kCancelada)) return QStringLiteral("cancelarse");
+    if (nuevo == QLatin1String(kRechazada)) return QStringLiteral("rechazarse");
+    return QStringLiteral("regresarse");
+}
+
+} // namespace
+
 QString CambiaSituacion(db::Connection& cnn, qint32 folio, const QString& visto, const QString& nuevo,
                         const QDateTime& ahora)
 {
     db::Transaccion transaccion(cnn);
-    if (nuevo == QLatin1String(kCancelada)) {
-        const db::Recordset rs =
-            cnn.execute(QStringLiteral("SELECT MIN(CRQ_Folio) FROM INV_CuerpoRequisicion WHERE CRQ_SolAlmacen = ? AND "
-                                       "CRQ_Estatus <> 'B'"),
-                        {folio});
-        if (!rs.eof() && !rs.value(0).isNull()) {
-            transaccion.rollback();
-            return QStringLiteral(
-                       "La Solicitud de Almacén %1 ya fue surtida en la requisición %2, no puede cancelarse...")
-                .arg(folio)
-                .arg(MenuModulo::NzLargo(rs.value(0)));
-        }
-    }
-    const db::Recordset hecho = cnn.execute(
-        QStringLiteral("UPDATE INV_SolicitudAlmacen SET SOL_Estatus = ?, SOL_FechaSituacion = ?, SOL_HoraSituacion = ? "
-                       "WHERE SOL_Folio = ? AND SOL_Estatus = ?"),
-        {nuevo, QDateTime(ahora.date(), QTime(0, 0)), ahora, folio, visto});
-    if (hecho.recordsAffected() != 1) {
+    const std::optional<QString> guardada = retieneSituacion(cnn, folio);
+    if (!guardada || *guardada != visto.trimmed()) {
         transaccion.rollback();
         return QStringLiteral("La Solicitud de Almacén %1 fue modificada en otra estación, vuelva a consultarla...")
             .arg(folio);
     }
+    // A request being served keeps its step: its requisition carries what it asked.
+    if (const qint32 requisicion = requisicionDe(cnn, folio)) {
+        transaccion.rollback();
+        return QStringLiteral("La Solicitud de Almacén %1 ya fue surtida en la requisición %2, no puede %3...")
+            .arg(folio)
+            .arg(requisicion)
+            .arg(verboDe(nuevo));
+    }
+    cnn.execute(QStringLiteral("UPDATE INV_SolicitudAlmacen SET SOL_Estatus = ?, SOL_FechaSituacion = ?, "
+                               "SOL_HoraSituacion = ? WHERE SOL_Folio = ?"),
+                {nuevo, QDateTime(ahora.date(), QTime(0, 0)), ahora, folio});
     transaccion.commit();
     return {};
 }
@@ -359,37 +401,78 @@ QString TextoSeguimiento(db::Connection& cnn, qint32 folio)
     return lineas.join(u'\n');
 }
 
-QList<LineaSurtido> LineasSurtido(db::Connection& cnn, int empresa, qint32 folio)
+namespace {
+
+// The request's lines per product, as LineasSurtido tells them; what the requisition `excluida`
+// carries is left out of what is issued (0: none).
+QList<LineaSurtido> lineasSurtido(db::Connection& cnn, int empresa, qint32 folio, qint32 excluida)
 {
-    const std::optional<Solicitud> s = Lee(cnn, folio);
-    if (!s) return {};
+    // Per product: what the request asks (its lines summed), its first line, the warehouse's
+    // stock row, what the request's requisitions already carry and what the warehouse's pending
+    // exits hold. Each product's requisition lines are sought by the product's index, not among
+    // every line of the company.
+    const QString empresaFuera = cnn.dialect().notForIndex(QStringLiteral("C.EMP_Clave"));
+    const db::Recordset rs = cnn.execute(
+        (QStringLiteral(
+             "SELECT L.SAD_Producto, P.PRD_Descripcion, P.SLI_Clave, E.EXI_CostoActual, E.EXI_ExistenciaActual, "
+             "L.Pedido, F.SAD_Unidad, F.SAD_Cuenta, F.SAD_CCostos, "
+             "(SELECT SUM(D.DRQ_Cantidad) FROM ") +
+         Inventario::kJuntaRenglones +
+         QStringLiteral(" WHERE %1 = ? AND C.CRQ_SolAlmacen = ? AND C.CRQ_Estatus <> 'B' AND C.CRQ_Folio <> ? AND "
+                        "D.PRD_Codigo = L.SAD_Producto) AS Surtido, "
+                        "(SELECT SUM(D.DRQ_Cantidad) FROM ") +
+         Inventario::kJuntaRenglones +
+         QStringLiteral(" WHERE %1 = ? AND C.ALM_Clave = S.SOL_Almacen AND C.TES_Tipo <> 'E' AND "
+                        "C.CRQ_Estatus <> 'A' AND C.CRQ_Estatus <> 'B' AND D.PRD_Codigo = L.SAD_Producto) AS Pendiente "
+                        "FROM (SELECT SAD_Producto, SUM(SAD_Cantidad) AS Pedido, MIN(SAD_Renglon) AS Primero FROM "
+                        "INV_SolicitudAlmacenDet WHERE SAD_Folio = ? GROUP BY SAD_Producto) L "
+                        "INNER JOIN INV_SolicitudAlmacenDet F ON F.SAD_Folio = ? AND F.SAD_Renglon = L.Primero "
+                        "INNER JOIN INV_SolicitudAlmacen S ON S.SOL_Folio = F.SAD_Folio "
+                        "LEFT JOIN INV_Existencias E ON E.EMP_Clave = ? AND E.PRD_Codigo = L.SAD_Producto AND "
+                        "E.EXI_AAAAMMProceso = 999999 AND E.ALM_Clave = S.SOL_Almacen "
+                        "LEFT JOIN GEN_Producto P ON P.PRD_Codigo = L.SAD_Producto "
+                        "ORDER BY L.Primero"))
+            .arg(empresaFuera),
+        {empresa, folio, excluida, empresa, folio, folio, empresa});
     QList<LineaSurtido> lineas;
-    QStringList productos;
-    for (const Renglon& r : s->renglones) {
-        const auto it =
-            std::find_if(lineas.begin(), lineas.end(), [&](const LineaSurtido& l) { return l.producto == r.producto; });
-        if (it != lineas.end()) {
-            it->pedida += r.cantidad;
-            continue;
-        }
-        lineas << LineaSurtido{r.producto, r.descripcion, r.unidad, r.cantidad, {}, {}, {}};
-        productos << r.producto;
-    }
-    const QHash<QString, Inventario::ExistenciaActual> existencias =
-        Inventario::ExistenciasDeAlmacen(cnn, empresa, s->almacen, productos);
-    const QHash<QString, Decimal> pendientes = Inventario::PendientesDeSalida(cnn, empresa, s->almacen, productos);
-    for (LineaSurtido& l : lineas) {
-        l.surtida = Inventario::SumaCantidad(
-            cnn.execute(
-                   QStringLiteral("SELECT SUM(D.DRQ_Cantidad) FROM ") + kJuntaRequisicion +
-                       QStringLiteral(" WHERE C.EMP_Clave = ? AND C.CRQ_SolAlmacen = ? AND C.CRQ_Estatus <> 'B' AND "
-                                      "D.PRD_Codigo = ?"),
-                   {empresa, folio, l.producto})
-                .value(0));
+    for (const QVariantList& f : rs.rows()) {
+        LineaSurtido l;
+        l.producto = NzTexto(f.at(0)).trimmed();
+        l.descripcion = NzTexto(f.at(1)).trimmed();
+        l.sublinea = NzTexto(f.at(2)).trimmed();
+        l.costo = NzDecimal(f.at(3));
+        l.pedida = Inventario::SumaCantidad(f.at(5));
+        l.unidad = NzTexto(f.at(6)).trimmed();
+        l.cuenta = NzTexto(f.at(7)).trimmed();
+        l.ccosto = NzTexto(f.at(8)).trimmed();
+        l.surtida = Inventario::SumaCantidad(f.at(9));
         l.porSurtir = std::max(Decimal(), l.pedida - l.surtida);
-        l.existencia = std::max(Decimal(), existencias.value(l.producto).existencia - pendientes.value(l.producto));
+        l.existencia = std::max(Decimal(), NzDecimal(f.at(4)) - Inventario::SumaCantidad(f.at(10)));
+        lineas << l;
     }
     return lineas;
+}
+
+} // namespace
+
+QList<LineaSurtido> LineasSurtido(db::Connection& cnn, int empresa, qint32 folio)
+{
+    return lineasSurtido(cnn, empresa, folio, 0);
+}
+
+QList<LineaSurtido> Propuesta(const QList<LineaSurtido>& lineas)
+{
+    QList<LineaSurtido> propuesta;
+    for (const LineaSurtido& l : lineas)
+        if (l.cantidad() > Decimal()) propuesta << l;
+    return propuesta;
+}
+
+std::optional<Entrega> LeeEntrega(db::Connection& cnn, int empresa, qint32 folio)
+{
+    std::optional<Solicitud> solicitud = Lee(cnn, folio);
+    if (!solicitud) return std::nullopt;
+    return Entrega{std::move(*solicitud), Propuesta(LineasSurtido(cnn, empresa, folio))};
 }
 
 bool TieneSubdirecciones(db::Connection& cnn, int direccion)
@@ -397,38 +480,38 @@ bool TieneSubdirecciones(db::Connection& cnn, int direccion)
     return !cnn.execute(QStringLiteral("SELECT 1 FROM GEN_SubDirecDepa WHERE SDD_ClaveDire = ?"), {direccion}).eof();
 }
 
+QString RetieneAutorizada(db::Connection& cnn, qint32 solicitud)
+{
+    const std::optional<QString> situacion = retieneSituacion(cnn, solicitud);
+    if (!situacion) return QStringLiteral("La Solicitud de Almacén %1 no existe, verifique...").arg(solicitud);
+    if (*situacion != QLatin1String(kAutDireccion))
+        return QStringLiteral("La Solicitud de Almacén %1 ya no está AUTORIZADA, verifique...").arg(solicitud);
+    return {};
+}
+
 QString Excedente(db::Connection& cnn, int empresa, qint32 solicitud, qint32 requisicion,
                   const QList<Cantidad>& cantidades)
 {
-    cnn.execute(QStringLiteral("UPDATE INV_SolicitudAlmacen SET SOL_Estatus = SOL_Estatus WHERE SOL_Folio = ?"),
-                {solicitud});
-    const db::Recordset rs =
-        cnn.execute(QStringLiteral("SELECT SOL_Estatus FROM INV_SolicitudAlmacen WHERE SOL_Folio = ?"), {solicitud});
-    if (rs.eof()) return QStringLiteral("La Solicitud de Almacén %1 no existe, verifique...").arg(solicitud);
-    if (NzTexto(rs.value(0)).trimmed() != QLatin1String(kAutDireccion))
-        return QStringLiteral("La Solicitud de Almacén %1 ya no está AUTORIZADA, verifique...").arg(solicitud);
+    if (QString rehusa = RetieneAutorizada(cnn, solicitud); !rehusa.isEmpty()) return rehusa;
     QHash<QString, Decimal> carga;
-    for (const Cantidad& c : cantidades)
+    QStringList orden;
+    for (const Cantidad& c : cantidades) {
+        if (!carga.contains(c.producto)) orden << c.producto;
         carga[c.producto] += c.cantidad;
-    for (auto it = carga.cbegin(); it != carga.cend(); ++it) {
-        const Decimal pedida = Inventario::SumaCantidad(
-            cnn.execute(QStringLiteral("SELECT SUM(SAD_Cantidad) FROM INV_SolicitudAlmacenDet WHERE SAD_Folio = ? AND "
-                                       "SAD_Producto = ?"),
-                        {solicitud, it.key()})
-                .value(0));
-        const Decimal surtida = Inventario::SumaCantidad(
-            cnn.execute(
-                   QStringLiteral("SELECT SUM(D.DRQ_Cantidad) FROM ") + kJuntaRequisicion +
-                       QStringLiteral(" WHERE C.EMP_Clave = ? AND C.CRQ_SolAlmacen = ? AND C.CRQ_Estatus <> 'B' AND "
-                                      "C.CRQ_Folio <> ? AND D.PRD_Codigo = ?"),
-                   {empresa, solicitud, requisicion, it.key()})
-                .value(0));
-        if (surtida + it.value() > pedida)
+    }
+    // What the other requisitions carry, read with the request held: what another workstation's
+    // requisition of it committed meanwhile counts.
+    QHash<QString, LineaSurtido> lineas;
+    for (const LineaSurtido& l : lineasSurtido(cnn, empresa, solicitud, requisicion))
+        lineas.insert(l.producto, l);
+    for (const QString& producto : std::as_const(orden)) {
+        const LineaSurtido l = lineas.value(producto);
+        if (l.surtida + carga.value(producto) > l.pedida)
             return QStringLiteral(
                        "De la Solicitud de Almacén %1 sólo quedan %2 del producto %3 por surtir (otra requisición "
                        "ya lo surtió), verifique...")
                 .arg(solicitud)
-                .arg(cantidad(std::max(Decimal(), pedida - surtida)), it.key());
+                .arg(cantidad(l.porSurtir), producto);
     }
     return {};
 }

@@ -11,9 +11,11 @@
 // authorises captured requests directly, as with the material requests.
 //
 // Every write is one transaction that re-reads what it was decided on: a save re-checks the
-// order and what is still to ask of it, a change of step conditions itself on the step the
-// clerk saw, and a requisition made from a request re-checks that the request still owes what
-// it carries (Excedente below, called by the requisition's save).
+// order and what is still to ask of it; a change of step holds the request's row, then reads its
+// step and its requisitions as stored; a requisition made from a request holds the same row and
+// re-checks that the request is still authorised and owes what it carries (Excedente below,
+// called by the requisition's save), and its processing that it is still authorised
+// (RetieneAutorizada). So a cancel, a rejection or a step back and a requisition never both pass.
 #pragma once
 
 #include "core/db/connection.h"
@@ -22,7 +24,12 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <optional>
+
+namespace talvero {
+class cCuerpoDetalle;
+}
 
 namespace talvero::SolicitudesAlmacen {
 
@@ -88,20 +95,32 @@ qint32 SiguienteFolio(db::Connection& cnn);
 // quantity above what is still to ask of its product.
 QString Revisa(db::Connection& cnn, const Solicitud& s);
 
-// The save of a new request, one transaction: the checks above again, then the header and its
-// lines under the proposed folio, or the next free one when another workstation took it (folio
-// then says which). Captured now (`ahora`). A refusal or a failure writes nothing.
+// The request in the document engine, on `cnn`: its header INV_SolicitudAlmacen by SOL_Folio, its
+// lines INV_SolicitudAlmacenDet repeating the folio as SAD_Folio, numbered by SAD_Renglon.
+void PreparaDocumento(cCuerpoDetalle& documento, db::Connection& cnn);
+
+// The write of a new request inside the save's transaction (DocumentoCaptura's): the order held
+// until the commit, the checks above again (a refusal thrown as db::CambioDeOtraEstacion with its
+// words), then the request into the document under the folio it holds, with the order's
+// directorate, department and warehouse, captured now (`ahora`), its lines with a quantity
+// numbered from 1, and the document written.
+void Escribe(db::Connection& cnn, cCuerpoDetalle& documento, const Solicitud& s, const QDateTime& ahora);
+
+// The save of a new request without a window, one transaction through Escribe: under the
+// proposed folio, or the next free one when another workstation took it (folio then says which).
+// A refusal or a failure writes nothing.
 struct Guardado {
     bool ok = false;
     qint32 folio = 0;
     bool folioMovido = false;
     QString error; // the refusal's words; empty for a database failure (thrown)
 };
-Guardado Guarda(db::Connection& cnn, Solicitud s, const QDateTime& ahora);
+Guardado Guarda(db::Connection& cnn, const Solicitud& s, const QDateTime& ahora);
 
-// A change of step, one transaction, only from the step the clerk saw (`visto`): a request
-// changed meanwhile is not touched and the words say so. Cancelling also refuses a request a
-// requisition was made from.
+// A change of step, one transaction, only from the step the clerk saw (`visto`), read with the
+// request's row held: a request changed meanwhile is not touched and the words say so. A request
+// a requisition (not cancelled) was made from keeps its step: it cannot be cancelled, rejected or
+// sent back, and the words name the requisition.
 QString CambiaSituacion(db::Connection& cnn, qint32 folio, const QString& visto, const QString& nuevo,
                         const QDateTime& ahora);
 
@@ -139,19 +158,44 @@ QString TextoProductos(db::Connection& cnn, qint32 folio);
 // requisitions carried.
 QString TextoSeguimiento(db::Connection& cnn, qint32 folio);
 
-// The warehouse desk's view of a request: per product, what it asks, what its requisitions (not
-// cancelled) carry, what it still owes and the stock of its warehouse free to issue (less the
-// company's pending exits).
+// What a request still owes and what of it the warehouse can issue now, per product, in the
+// order of the product's first line: the one figure the warehouse desk shows and the requisition
+// proposes. A product on two lines is owed their sum less what its requisitions carry, once.
 struct LineaSurtido {
-    QString producto, descripcion, unidad;
-    Decimal pedida, surtida, porSurtir, existencia;
+    QString producto, descripcion, sublinea;
+    QString unidad, cuenta, ccosto; // of the product's first line in the request
+    Decimal pedida;                 // what its lines ask
+    Decimal surtida;                // what the requisitions made from it (not cancelled) carry
+    Decimal porSurtir;              // what it still owes (never below 0)
+    Decimal existencia;             // the stock of its warehouse free to issue: the current stock less
+                                    // the company's pending exits (never below 0)
+    Decimal costo;                  // the warehouse's current cost
+    // What can be issued now: the smaller of what is owed and what is free.
+    Decimal cantidad() const { return std::min(porSurtir, existencia); }
 };
 QList<LineaSurtido> LineasSurtido(db::Connection& cnn, int empresa, qint32 folio);
+// The lines that can be issued now (cantidad() above 0), in their order.
+QList<LineaSurtido> Propuesta(const QList<LineaSurtido>& lineas);
 
 // True when the directorate has sub-directorates.
 bool TieneSubdirecciones(db::Connection& cnn, int direccion);
 
 // ---- The requisition's side -------------------------------------------------------------------
+
+// Inside a requisition's transaction: the request is held until the commit and must be
+// authorised by the directorate. The refusal's words (the request gone, or cancelled, rejected or
+// sent back meanwhile), or empty.
+QString RetieneAutorizada(db::Connection& cnn, qint32 solicitud);
+
+// What the warehouse desk hands to a requisition: the request as stored and the lines that can
+// be issued of it now. Read once by the desk, which opens the requisition only when there is
+// something to issue, and passed as it is: the requisition reads nothing of the request again.
+struct Entrega {
+    Solicitud solicitud;
+    QList<LineaSurtido> propuesta;
+};
+// nullopt when the request is not stored.
+std::optional<Entrega> LeeEntrega(db::Connection& cnn, int empresa, qint32 folio);
 
 // Inside the requisition's save: the request is held until the commit and must be authorised
 // by the directorate, and what the requisition carries of each product, with what the other

@@ -71,6 +71,18 @@ bool enTransaccionCaja(const QString& titulo, const QString& queNoSeGuardo, QStr
     return false;
 }
 
+// Inside the save, with the documents held: each still stored as it was typed (not cancelled,
+// not carried over to the prior-year debts meanwhile), or the save stops naming it.
+void exigeVigentes(const QList<Documento>& documentos, const QString& foco)
+{
+    QList<PagosRevision::DocumentoPagado> pagados;
+    for (const Documento& doc : documentos)
+        pagados.append({doc.tipo, anioCaja(doc.tipo, doc.anio), doc.referencia.trimmed(),
+                        qint32(rGenerales::Val(doc.folioDoc.trimmed()))});
+    const QString cambiado = PagosRevision::DocumentoCambiado(pagados);
+    if (!cambiado.isEmpty()) throw DetieneCaja{cambiado, foco};
+}
+
 Documento documentoCaja(db::Recordset& rs, const QString& p)
 {
     Documento d;
@@ -200,6 +212,7 @@ ResultadoLista GuardaLista(const EntradaLista& e, const std::function<void(const
             enCanal.append({doc.tipo, anioCaja(doc.tipo, doc.anio), doc.referencia.trimmed()});
         const QString ocupado = PagosRevision::DocumentoOcupado(d.miembro, enCanal);
         if (!ocupado.isEmpty()) throw DetieneCaja{ocupado, QStringLiteral("fg")};
+        exigeVigentes(documentos, QStringLiteral("fg"));
         if (e.clase == ClaseLista::Caja)
             gCnn.execute(
                 QStringLiteral("INSERT INTO CXP_CajaPagadora (CAJ_Folio, CAJ_Fecha, CAJ_Estatus) VALUES (?, ?, 'G')"),
@@ -359,6 +372,9 @@ ResultadoDia GuardaDia(const EntradaDia& e, const std::function<void(const QStri
         return r;
     }
     const QString diaTexto = dia.toString(QStringLiteral("dd/MM/yyyy"));
+    QList<Documento> pagados;
+    for (const Documento& doc : e.documentos)
+        if (Lleno(doc)) pagados.append(doc);
     int cuenta = 0;
     const QString queNo = QStringLiteral("No se guardó el pago del día ") + diaTexto + u'.';
     const bool hecho = enTransaccionCaja(titulo, queNo, r.foco, [&] {
@@ -376,6 +392,7 @@ ResultadoDia GuardaDia(const EntradaDia& e, const std::function<void(const QStri
             throw DetieneCaja{QStringLiteral("Los documentos pagados el ") + diaTexto +
                                   QStringLiteral(" ya fueron repuestos a la caja pagadora, no se pueden modificar."),
                               QStringLiteral("txtFecha")};
+        exigeVigentes(pagados, QStringLiteral("fgPagados"));
         if (existe) {
             // The day's former documents go back to their dispatches, all in one statement, then
             // leave the day.
@@ -394,8 +411,7 @@ ResultadoDia GuardaDia(const EntradaDia& e, const std::function<void(const QStri
                          {d, QVariant::fromValue(total)});
         }
         if (despuesDe) despuesDe(QStringLiteral("cabecera"));
-        for (const Documento& doc : e.documentos) {
-            if (!Lleno(doc)) continue;
+        for (const Documento& doc : pagados) {
             const int anio = anioCaja(doc.tipo, doc.anio);
             const QString referencia = doc.referencia.trimmed();
             const qint32 caja = MenuModulo::ValLargo(doc.folioCaja.trimmed());

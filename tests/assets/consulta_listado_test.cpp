@@ -9,6 +9,8 @@
 #include "core/platform/cp1252.h"
 
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 
 namespace talvero::test {
 namespace {
@@ -77,6 +79,13 @@ TEST_F(ListadoActivosTest, ElArchivoSeLeeConSusTreintaYCincoCampos)
     EXPECT_EQ(r[1], QStringList{QStringLiteral("OFICINA DE CONTROL ACTIVOS")});
     EXPECT_EQ(r[2], QStringList{QStringLiteral("REPORTE DE ACTIVOS")});
     EXPECT_EQ(r[3], QStringList{QStringLiteral("FECHA: Vie 18/12/2026")});
+    // The column heading line whole, as the file gives it (Windows-1252, the accents in one byte).
+    EXPECT_TRUE(crudo.contains("\r\nClave,No. Inv.,Alta,Descripcion,Marca,Modelo,Serie,Empleado,Responsable,Direccion,"
+                               "Departamento,No. de Resg.,Uso,Cuenta Contable,Tipo,Clasificacion,Conjunto,Piezas,Grupo,"
+                               "SubGrupo,Proveedor,Factura,Orden/Compra,Color,Observaciones,Ubicaci\xF3"
+                               "n,DescUbicacion,"
+                               "Importe,Garant\xED"
+                               "a,Vigencia,Placas,Aseguradora,NoPoliza,Cobertura,TelAsignado\r\n"));
     EXPECT_EQ(r[4].size(), 35);
     EXPECT_EQ(r[4].first(), QStringLiteral("Clave"));
     for (int i = 5; i < r.size(); ++i)
@@ -101,6 +110,16 @@ TEST_F(ListadoActivosTest, ElArchivoSeLeeConSusTreintaYCincoCampos)
     EXPECT_EQ(ramos.at(9), QStringLiteral("OBRAS PUBLICAS"));
 
     EXPECT_EQ(ui.openedFiles(), QStringList{ruta()});
+}
+
+// El listado escrito que nada abre: el mensaje dice su nombre y su carpeta.
+TEST_F(ListadoActivosTest, ElListadoQueNadaAbreDiceDondeQuedo)
+{
+    ui.answerFile(ruta());
+    ui.sinProgramaQueAbra();
+    EXPECT_EQ(ListadoActivos::Municipio({}, 6, kHoy), ListadoActivos::Resultado::Escrito);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Se generó el archivo activos.csv en ") +
+                                         QDir::toNativeSeparators(QFileInfo(ruta()).absolutePath())});
 }
 
 TEST_F(ListadoActivosTest, SinAsignarYSinRenglones)

@@ -75,8 +75,9 @@ TEST_F(FallasAdefas, TheCarryOverOfTheTickedDocuments)
                marcados() == QStringList({QStringLiteral("OC 501"), QStringLiteral("RO 701")});
     };
     g.exito = {QStringLiteral("Se traspasaron 2 documento(s) a ADEFAS.")};
-    g.fracaso = {QStringLiteral("No se traspasó ningún documento a ADEFAS.")};
-    g.incierto = {QStringLiteral("consulte la lista")};
+    g.fracaso = {QStringLiteral("No se traspasó ningún documento a ADEFAS."),
+                 QStringLiteral("no se guardó nada del traspaso")};
+    g.incierto = {QStringLiteral("consulte la lista"), QStringLiteral("verifique si quedó guardado")};
     g.otras = {infoOrigen};
     const Barrido b = BarreFallas(ui, g);
     EXPECT_GT(b.sentencias, 10);

@@ -9,6 +9,7 @@
 #include "inventory/entradacompra_parcialidades.h"
 #include "inventory/requisicion_datos.h"
 #include "inventory/reproceso.h"
+#include "inventory/solicitudalmacen.h"
 
 #include "core/db/connection.h"
 #include "core/procedures.h"
@@ -104,10 +105,10 @@ TEST_F(DemoExistencias, UnaRequisicionProcesadaYUnaSolicitudDeAlmacenPorSurtir)
             .toInt(),
         2);
     // The request still owes 14 of its first product (10 captured) and all of the others.
-    const auto propuesta = Inventario::PropuestaSolicitudAlmacen(gCnn, 1, solicitud);
+    const auto propuesta = SolicitudesAlmacen::Propuesta(SolicitudesAlmacen::LineasSurtido(gCnn, 1, solicitud));
     ASSERT_FALSE(propuesta.isEmpty());
     EXPECT_EQ(propuesta.first().producto, QStringLiteral("02 02 001 0002"));
-    EXPECT_EQ(propuesta.first().faltan, *Decimal::parse(u"14"));
+    EXPECT_EQ(propuesta.first().porSurtir, *Decimal::parse(u"14"));
 
     EXPECT_EQ(reprocesaTodo(), 12);
 }

@@ -85,7 +85,7 @@ TEST_F(ListadoMovimientos, PaginasDoradas)
         f.agrupacion = c.agrupacion;
         f.orden = c.orden;
         f.estatus = c.estatus;
-        ASSERT_EQ(ImprimeListadoMovimientos(f), ResultadoListadoMovimientos::Impreso);
+        ASSERT_EQ(ImprimeListadoMovimientos(f), ResultadoListado::Impreso);
         EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
         Dorada::comparaConGolden(QString::fromLatin1(c.golden));
     }
@@ -125,18 +125,18 @@ TEST_F(ListadoMovimientos, LoQueLasOpcionesRehusan)
         bool entradas, salidas;
         const char* del;
         const char* al;
-        ResultadoListadoMovimientos resultado;
+        ResultadoListado resultado;
         QString mensaje;
     };
     const Caso casos[] = {
-        {"sin tipo", false, false, "01/03/2024", "31/03/2024", ResultadoListadoMovimientos::SinTipo,
+        {"sin tipo", false, false, "01/03/2024", "31/03/2024", ResultadoListado::SinTipo,
          QStringLiteral(
              "No ha seleccionado Tipo de movimiento (Entrada y/o Salida).  Favor de verificar su captura...")},
-        {"sin inicio", true, true, "", "31/03/2024", ResultadoListadoMovimientos::SinFechaInicio,
+        {"sin inicio", true, true, "", "31/03/2024", ResultadoListado::SinFechaInicio,
          QStringLiteral("La fecha de inicio de período es dato requerido.  Favor de verificar su captura...")},
-        {"inicio que no es fecha", true, true, "31/02/2024", "31/03/2024", ResultadoListadoMovimientos::SinFechaInicio,
+        {"inicio que no es fecha", true, true, "31/02/2024", "31/03/2024", ResultadoListado::SinFechaInicio,
          QStringLiteral("La fecha de inicio de período es dato requerido.  Favor de verificar su captura...")},
-        {"fin que no es fecha", true, false, "01/03/2024", "marzo", ResultadoListadoMovimientos::SinFechaFin,
+        {"fin que no es fecha", true, false, "01/03/2024", "marzo", ResultadoListado::SinFechaFin,
          QStringLiteral("La fecha de fin de período es dato requerido.  Favor de verificar su captura...")},
     };
     for (Clase clase : {Clase::OtraEntradaSalida, Clase::DevRequisicion})

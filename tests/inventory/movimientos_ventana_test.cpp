@@ -5,6 +5,7 @@
 // summary and the centring of the printed name.
 #include "movimientos_fixture.h"
 
+#include "core/platform/vbkeys.h"
 #include "core/sesion/clavesupervisor.h"
 #include "core/sesion/parametros.h"
 #include "inventory/movimientoalmacen.h"
@@ -342,7 +343,7 @@ TEST_F(VentanaMovimientos, RenglonesInsertadosYBorrados)
     EXPECT_EQ(renglones(), QStringLiteral("2"));
 
     v->rejilla.Select(2, 0);
-    int tecla = 45; // Ins
+    int tecla = vbKeyInsert;
     m.TeclaEnRejilla(tecla);
     EXPECT_TRUE(m.EsRenglonVacio(2));
     EXPECT_EQ(v->rejilla.TextMatrix(3, 0), codigo(3));
@@ -352,7 +353,7 @@ TEST_F(VentanaMovimientos, RenglonesInsertadosYBorrados)
     EXPECT_EQ(v->rejilla.TextMatrix(2, 0), codigo(3));
     EXPECT_EQ(renglones(), QStringLiteral("2"));
     v->rejilla.Select(2, 0);
-    tecla = 45;
+    tecla = vbKeyInsert;
     m.TeclaEnRejilla(tecla);
     teclea(2, 2, "2");
     EXPECT_FALSE(m.EsLinea(2));
@@ -371,12 +372,12 @@ TEST_F(VentanaMovimientos, RenglonesInsertadosYBorrados)
     v->rejilla.Select(4, 0);
     ui.clear();
     ui.answer(vbNo);
-    tecla = 46;
+    tecla = vbKeyDelete;
     m.TeclaEnRejilla(tecla);
     EXPECT_EQ(m.CuentaRenglones(), 4);
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("¿Desea ELIMINAR el renglon?")});
     ui.answer(vbYes);
-    tecla = 46;
+    tecla = vbKeyDelete;
     m.TeclaEnRejilla(tecla);
     EXPECT_EQ(m.CuentaRenglones(), 3);
     EXPECT_EQ(renglones(), QStringLiteral("3"));
@@ -384,7 +385,7 @@ TEST_F(VentanaMovimientos, RenglonesInsertadosYBorrados)
     // A row typed but not left is no line yet: Supr takes it without asking.
     teclea(4, 5, "1");
     ui.clear();
-    tecla = 46;
+    tecla = vbKeyDelete;
     m.TeclaEnRejilla(tecla);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     EXPECT_TRUE(m.EsRenglonVacio(4));

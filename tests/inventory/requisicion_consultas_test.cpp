@@ -4,6 +4,7 @@
 #include "requisicion_fixture.h"
 
 #include "inventory/existenciasporalmacen.h"
+#include "inventory/solicitudalmacen.h"
 
 namespace talvero::test {
 namespace {
@@ -29,9 +30,10 @@ protected:
     QString propuesta(qint32 folio)
     {
         QStringList l;
-        for (const PropuestaSolicitud& p : PropuestaSolicitudAlmacen(gCnn, 1, folio))
+        for (const SolicitudesAlmacen::LineaSurtido& p :
+             SolicitudesAlmacen::Propuesta(SolicitudesAlmacen::LineasSurtido(gCnn, 1, folio)))
             l << QStringLiteral("%1:%2 (faltan %3, libres %4)")
-                     .arg(p.producto, p.cantidad.toString(), p.faltan.toString(), p.existencia.toString());
+                     .arg(p.producto, p.cantidad().toString(), p.porSurtir.toString(), p.existencia.toString());
         return l.join(u' ');
     }
 };
@@ -108,11 +110,12 @@ TEST_F(Consultas, UnProductoEnDosRenglonesSePideUnaVez)
     solicitud(600, {{1, "5"}, {2, "3"}, {1, "5"}});
     guarda(1, 1, {{1, "4", "5"}, {2, "3", "2"}}, QStringLiteral("A"), QStringLiteral("S"), 1, QDate(2024, 3, 15), 600);
     postea(documento(kSalida, QDate(2024, 3, 15), 1, 1), {renglon(1, "4", "5"), renglon(2, "3", "2")});
-    const QList<PropuestaSolicitud> p = PropuestaSolicitudAlmacen(gCnn, 1, 600);
+    const QList<SolicitudesAlmacen::LineaSurtido> p =
+        SolicitudesAlmacen::Propuesta(SolicitudesAlmacen::LineasSurtido(gCnn, 1, 600));
     ASSERT_EQ(p.size(), 1);
     EXPECT_EQ(p.first().producto, codigo(1));
-    EXPECT_EQ(p.first().faltan, D("6"));
-    EXPECT_EQ(p.first().cantidad, D("6"));
+    EXPECT_EQ(p.first().porSurtir, D("6"));
+    EXPECT_EQ(p.first().cantidad(), D("6"));
     EXPECT_EQ(p.first().costo, D("5"));
     EXPECT_EQ(p.first().unidad, QStringLiteral("PZA"));
     EXPECT_EQ(p.first().cuenta, QStringLiteral("5121 001 001"));

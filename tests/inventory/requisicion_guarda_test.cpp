@@ -4,6 +4,8 @@
 // warehouse finds.
 #include "requisicion_fixture.h"
 
+#include "core/platform/vbkeys.h"
+
 namespace talvero::test {
 namespace {
 
@@ -36,6 +38,60 @@ protected:
         return l;
     }
 };
+
+// The grid's keys as each window takes them: Enter on the empty row after a line goes to the
+// toolbar's Guardar; Ins opens a row in the classic window only; Esc on the first cell goes to
+// the movement type, or is left to the grid when that box takes no focus; F2 off the product
+// column is no lookup.
+TEST_F(Guardado, LasTeclasDeLaRejillaComoLasTomaCadaVentana)
+{
+    existencia(1, 1, "10", "2.5");
+    struct Caso {
+        const char* nombre;
+        const VarianteRequisicion& variante;
+        bool tomaIns;
+    };
+    const Caso casos[] = {{"clásica", VarianteRequisicion::Clasica(), true},
+                          {"nueva", VarianteRequisicion::Nueva(), false}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        auto v = abre(k.variante);
+        Requisicion& r = **v;
+        encabezado(*v, 1);
+        ASSERT_TRUE(r.TecleaCelda(1, 0, codigo(1))) << ui.messages().join(u'|').toStdString();
+        ASSERT_TRUE(r.TecleaCelda(1, r.col.ColCantidad, QStringLiteral("2")));
+
+        v->rejilla.Select(2, 0);
+        const int barras = v->ventana.focoBarra;
+        int tecla = vbKeyReturn;
+        r.TeclaEnRejilla(tecla);
+        EXPECT_EQ(tecla, 0);
+        EXPECT_EQ(v->ventana.barra.btnDEFAULT, 10);
+        EXPECT_EQ(v->ventana.focoBarra, barras + 1);
+
+        v->rejilla.Select(1, 0);
+        tecla = vbKeyInsert;
+        r.TeclaEnRejilla(tecla);
+        EXPECT_EQ(tecla, k.tomaIns ? 0 : int(vbKeyInsert));
+        EXPECT_EQ(v->rejilla.TextMatrix(k.tomaIns ? 2 : 1, 0), codigo(1));
+
+        v->rejilla.Select(1, 0);
+        tecla = vbKeyEscape;
+        r.TeclaEnRejilla(tecla);
+        EXPECT_EQ(tecla, 0);
+        EXPECT_EQ(v->controles.ConFoco(), rqa::stxtCES(rqa::kTipo));
+        v->controles.Habilita(rqa::stxtCES(rqa::kTipo), false);
+        v->rejilla.Select(1, 0);
+        tecla = vbKeyEscape;
+        r.TeclaEnRejilla(tecla);
+        EXPECT_EQ(tecla, int(vbKeyEscape));
+
+        v->rejilla.Select(1, 1);
+        tecla = vbKeyF2;
+        r.TeclaEnRejilla(tecla);
+        EXPECT_EQ(tecla, int(vbKeyF2));
+    }
+}
 
 TEST_F(Guardado, SeGuardaEnUnaVentanaYSeCargaEnLaOtra)
 {

@@ -8,11 +8,12 @@
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
+#include "core/servicios/menumodulo.h"
 #include "core/ui/frmvistaprevia.h"
 #include "inventory/ui/frmrequisiciones.h"
 #include "inventory/ui/listadomovimientos.h"
 #include "inventory/ui/registro_inventario.h"
-#include "inventory/ui/solicautalmacen.h"
+#include "inventory/ui/ventanillaalmacen.h"
 #include "support/contabilidad.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "support/principal_demo.h"
@@ -114,6 +115,16 @@ protected:
         if (w->BtnBarra1->boton(barra::Alta)->isEnabled()) pulsa(w->BtnBarra1->boton(barra::Alta));
         teclea(w->stxtCES.at(rqa::kTipo), QStringLiteral("1"));
         return w;
+    }
+
+    // The header of a new requisition: destination 1, warehouse 1, directorate 10 (its ledger
+    // account 5121 comes with it) and its department 101.
+    static void tecleaEncabezado(VentanaRequisiciones* w)
+    {
+        teclea(w->stxtCES.at(rqa::kDestino), QStringLiteral("1"));
+        teclea(w->stxtCES.at(rqa::kAlmacen), QStringLiteral("1"));
+        teclea(w->txtClaveDire, QStringLiteral("10"));
+        teclea(w->txtClaveDepa, QStringLiteral("101"));
     }
 
     std::unique_ptr<PrincipalDemo> principal;
@@ -254,10 +265,7 @@ TEST_F(VentanasRequisicion, LaRejillaPideLaCuentaYElCentroDeCostosDelEncabezado)
     const ConEnlace enlace(true);
     VentanaRequisiciones* w = nuevaRequisicion();
     ASSERT_NE(w, nullptr);
-    teclea(w->stxtCES.at(rqa::kDestino), QStringLiteral("1"));
-    teclea(w->stxtCES.at(rqa::kAlmacen), QStringLiteral("1"));
-    teclea(w->txtClaveDire, QStringLiteral("10"));
-    teclea(w->txtClaveDepa, QStringLiteral("101"));
+    tecleaEncabezado(w);
     // A ledger account left as assigned (its box disabled) is not asked for.
     struct Caso {
         bool cuentaHabilitada;
@@ -286,6 +294,137 @@ TEST_F(VentanasRequisicion, LaRejillaPideLaCuentaYElCentroDeCostosDelEncabezado)
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), k.foco);
     }
+}
+
+// The classic window's grid taking the focus looks at the header in its order: the ledger account
+// (with the link) before any key box; then the date and the movement type, and once both are
+// there the destination and the warehouse: the first one left empty takes the focus and its own
+// check tells what is missing. Without the link there is no ledger account to ask for.
+TEST_F(VentanasRequisicion, LaRejillaDeLaClasicaRevisaElEncabezadoEnSuOrden)
+{
+    const QString requerido = QStringLiteral("La clave del %1 es dato requerido. Favor de verificar su captura...");
+    struct Caso {
+        bool enlace;
+        QStringList vacias; // header boxes left empty
+        QString mensaje, foco;
+    };
+    const Caso casos[] = {
+        {true,
+         {QStringLiteral("txtCuentaMAYOR"), QStringLiteral("destino")},
+         QStringLiteral("Debe capturar una Cuenta de Mayo válida o dejar la asignada"),
+         QStringLiteral("txtCuentaMAYOR")},
+        {false,
+         {QStringLiteral("txtCuentaMAYOR"), QStringLiteral("destino"), QStringLiteral("almacen")},
+         requerido.arg(QStringLiteral("Tipo de ORIGEN/DESTINO")),
+         QStringLiteral("stxtCES(1)")},
+        {false, {QStringLiteral("almacen")}, requerido.arg(QStringLiteral("ALMACEN")), QStringLiteral("stxtCES(2)")},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.mensaje.toStdString());
+        std::unique_ptr<ConEnlace> enlace;
+        if (k.enlace) enlace = std::make_unique<ConEnlace>();
+        VentanaRequisiciones* w = nuevaRequisicion();
+        ASSERT_NE(w, nullptr);
+        tecleaEncabezado(w);
+        for (const QString& vacia : k.vacias) {
+            if (vacia == QLatin1String("txtCuentaMAYOR")) w->txtCuentaMAYOR->clear();
+            if (vacia == QLatin1String("destino")) w->stxtCES.at(rqa::kDestino)->clear();
+            if (vacia == QLatin1String("almacen")) w->stxtCES.at(rqa::kAlmacen)->clear();
+        }
+        w->stxtCES.at(rqa::kRecibe)->setFocus(Qt::MouseFocusReason);
+        asienta();
+        ui.clear();
+        w->FG->setFocus(Qt::TabFocusReason);
+        asienta();
+        EXPECT_EQ(ui.messages().value(0), k.mensaje);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), k.foco);
+        ui.answer(vbYes);
+        cierraTodas();
+        ui.clear();
+    }
+}
+
+// The classic window by keys, with the accounting link: an account left on an empty segment
+// while it is not of the last level is refused there ("NO es de ultimo NIVEL") and the cursor
+// stays; with requisitions checked against the budget, the last segment of a cost centre
+// without a budget row for the account is refused, emptied, the cursor sent to the centre's
+// first segment and Guardar turned off.
+TEST_F(VentanasRequisicion, LaClasicaRehusaLaCuentaQueNoEsDeUltimoNivelYElCentroSinPresupuesto)
+{
+    existencia(1, 1, "10", "2");
+    ConEnlace enlace;
+    enlace.conta.cuenta(QStringLiteral("5121"), QStringLiteral("MATERIALES Y SUMINISTROS"), false);
+    enlace.conta.cuenta(QStringLiteral("5121 001"), QStringLiteral("MATERIALES DE OFICINA"), false);
+    enlace.conta.cuenta(QStringLiteral("5121 001 001"), QStringLiteral("PAPELERIA"), true, QStringLiteral("D"), true);
+    enlace.conta.ccosto(QStringLiteral("01"), QStringLiteral("DIRECCION GENERAL"), false);
+    enlace.conta.ccosto(QStringLiteral("01 001"), QStringLiteral("OFICINA"), true);
+    enlace.conta.ejecuta(QStringLiteral("INSERT INTO \"Presupuestos Adicionales\" (PCTAS, PCONTAD, PPTIPO, PPREG, "
+                                        "PPVAL01) VALUES ('5121 001 001', '02 001', 'P', 'S', 100)"));
+    Parametros.EMP_PttosValidarRequisiciones = true;
+    VentanaRequisiciones* w = nuevaRequisicion();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->objectName(), QStringLiteral("frmREQUISICIONES"));
+    Requisicion& r = w->Logica();
+    tecleaEncabezado(w);
+    ASSERT_EQ(w->txtCuentaMAYOR->text(), QStringLiteral("5121"));
+    w->FG->setFocus(Qt::TabFocusReason);
+    w->FG->Select(1, 0);
+    asienta();
+    ui.clear();
+    test::teclea(codigo(1));
+    tecla(Qt::Key_Return);
+    asienta();
+    ASSERT_EQ(w->FG->TextMatrix(1, 1).trimmed(), QStringLiteral("PRODUCTO 1"))
+        << ui.messages().join(u'|').toStdString();
+    // The classification proposes no postable account: its segments are the clerk's.
+    ASSERT_EQ(w->FG->Col(), r.col.ColCuenta1);
+    test::teclea(QStringLiteral("5121"));
+    tecla(Qt::Key_Return);
+    asienta();
+    ASSERT_EQ(w->FG->Col(), r.col.ColCuenta1 + 1);
+    const QString noEsUltimo =
+        QStringLiteral("La cuenta 5121 NO es de ultimo NIVEL debe captura otro nivel, verifique....");
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Right}) {
+        SCOPED_TRACE(int(k));
+        ui.clear();
+        tecla(k); // left empty
+        asienta();
+        EXPECT_EQ(ui.messages(), QStringList{noEsUltimo});
+        EXPECT_EQ(ui.lastMessage().title, QStringLiteral("ERROR"));
+        EXPECT_EQ(w->FG->Col(), r.col.ColCuenta1 + 1);
+    }
+    // Going back to the segment before is no leaving.
+    ui.clear();
+    tecla(Qt::Key_Left);
+    asienta();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    tecla(Qt::Key_Right);
+    asienta();
+    ui.clear();
+    test::teclea(QStringLiteral("1"));
+    tecla(Qt::Key_Return);
+    test::teclea(QStringLiteral("1"));
+    tecla(Qt::Key_Return);
+    asienta();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(r.CodigoRenglon(1, ModContabilidad::tipoCuenta), QStringLiteral("5121 001 001"));
+
+    // The account takes a cost centre of its own: the centre typed has no budget row for it.
+    ASSERT_EQ(w->FG->Col(), r.col.ColCCosto1) << ui.messages().join(u'|').toStdString();
+    test::teclea(QStringLiteral("1"));
+    tecla(Qt::Key_Return);
+    test::teclea(QStringLiteral("1"));
+    tecla(Qt::Key_Return);
+    asienta();
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
+                                 "No existe el presupuesto para este CENTRO DE COSTO  01 001 y cuenta 5121 001 001, "
+                                 "Verifique...")});
+    EXPECT_EQ(ui.lastMessage().title, QStringLiteral("CENTRO DE COSTO"));
+    EXPECT_TRUE(w->FG->TextMatrix(1, r.col.ColCCosto1 + 1).trimmed().isEmpty());
+    EXPECT_EQ(w->FG->Col(), r.col.ColCCosto1);
+    EXPECT_FALSE(w->BtnBarra1->boton(barra::Guardar)->isEnabled());
+    Parametros.EMP_PttosValidarRequisiciones = false;
 }
 
 // The warehouse desk hands an authorised request to the classic window: a new exit of the
@@ -340,6 +479,60 @@ TEST_F(VentanasRequisicion, LaEntregaDeUnaSolicitudLlenaLaVentanaClasica)
               QStringList{QStringLiteral("No hay existencias para los productos de la Solicitud de Almacén: 502")});
 }
 
+// The lines the desk hands over show their amounts as the save keeps them (to the cent) and the
+// total is the sum of what they show, before Grabar and once the saved requisition is loaded.
+TEST_F(VentanasRequisicion, LaEntregaMuestraLosImportesComoSeGuardan)
+{
+    DBINSGRAL.CIANOM = QStringLiteral("ORGANISMO OPERADOR DE AGUA DE PRAVELIA");
+    existencia(1, 1, "10", "84.585");
+    existencia(2, 1, "10", "70.788");
+    gCnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacen (SOL_Folio, SOL_Destino, SOL_Almacen, SOL_Direccion, "
+                                "SOL_Departamento, SOL_Recibe, SOL_OrdenCompra, SOL_Estatus) VALUES (?, 2, 1, 10, 101, "
+                                "'ROSA DÍAZ', 45, 'D')"),
+                 {503});
+    gCnn.execute(
+        QStringLiteral("INSERT INTO INV_SolicitudAlmacenDet (SAD_Folio, SAD_Renglon, SAD_Producto, SAD_Cantidad, "
+                       "SAD_Unidad, SAD_Cuenta, SAD_CCostos) VALUES (503, 1, 'A001', 3, 'PZA', 'SC', 'SC'), "
+                       "(503, 2, 'A002', 2, 'PZA', 'SC', 'SC')"));
+    ASSERT_TRUE(SolicAutALMACEN::SurteSolicitud(503)) << ui.messages().join(u'|').toStdString();
+    auto* w = qobject_cast<frmREQUISICIONES*>(Despachador::VentanaAbierta(QStringLiteral("frmREQUISICIONES")));
+    ASSERT_NE(w, nullptr);
+    const Requisicion& r = w->Logica();
+    auto* total = static_cast<QWidget*>(w)->findChild<QLabel*>(rqa::TOTAL);
+    ASSERT_NE(total, nullptr);
+    const auto muestra = [&] {
+        return QStringList{w->FG->TextMatrix(1, r.col.ColImporte).trimmed(),
+                           w->FG->TextMatrix(2, r.col.ColImporte).trimmed(), total->text().trimmed()};
+    };
+    // 3 x 84.585 = 253.755 and 2 x 70.788 = 141.576, kept to the cent.
+    const QStringList esperado{QStringLiteral("253.76"), QStringLiteral("141.58"), QStringLiteral("395.34")};
+    EXPECT_EQ(muestra(), esperado);
+    const QString folio = w->stxtCES.at(rqa::kFolio)->text().trimmed();
+
+    ui.clear();
+    pulsa(w->BtnBarra1->boton(barra::Guardar));
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoRequisicion WHERE CRQ_SolAlmacen = 503"))
+                  .value(0)
+                  .toInt(),
+              1)
+        << ui.messages().join(u'|').toStdString();
+    QList<Decimal> guardados;
+    for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT DRQ_Importe FROM INV_DetalleRequisicion WHERE "
+                                                        "CRQ_Folio = ? ORDER BY DRQ_Consecutivo"),
+                                         {folio.toInt()});
+         !rs.eof(); rs.moveNext())
+        guardados << MenuModulo::NzDecimal(rs.value(0));
+    EXPECT_EQ(guardados, (QList<Decimal>{D("253.76"), D("141.58")}));
+
+    // Loaded again by its folio: the same figures.
+    w->stxtCES.at(rqa::kFolio)->setFocus();
+    w->stxtCES.at(rqa::kFolio)->selectAll();
+    QTest::keyClicks(w->stxtCES.at(rqa::kFolio), folio);
+    QTest::keyClick(w->stxtCES.at(rqa::kFolio), Qt::Key_Tab);
+    asienta();
+    EXPECT_EQ(muestra(), esperado);
+}
+
 // The listing window: its options read at IMPRIMIR, the page in the print preview.
 TEST_F(VentanasRequisicion, ElListadoSeVeEnLaVistaPrevia)
 {
@@ -365,6 +558,59 @@ TEST_F(VentanasRequisicion, ElListadoSeVeEnLaVistaPrevia)
     EXPECT_TRUE(pagina.contains(QStringLiteral("Almacén:  1 ALMACÉN 1"))) << pagina.toStdString();
     EXPECT_TRUE(pagina.contains(QStringLiteral("HOJAS BLANCAS")) || pagina.contains(QStringLiteral("PRODUCTO 1")));
     EXPECT_FALSE(pagina.contains(QStringLiteral("PRODUCTO 2"))); // captured, not processed
+}
+
+} // namespace
+} // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+// Enter in the folio box of the requisition on screen (a new one with its header and a line
+// typed, or a stored one) looks nothing up and empties nothing; another folio typed there is
+// looked up.
+TEST_F(VentanasRequisicion, EnterEnElFolioNoVaciaLaVentana)
+{
+    existencia(1, 1, "10", "2");
+    for (const char* empresa : {"ORGANISMO OPERADOR DE AGUA DE PRUEBA", "ORGANISMO OPERADOR DE AGUA DE PRAVELIA"}) {
+        SCOPED_TRACE(empresa);
+        DBINSGRAL.CIANOM = QString::fromLatin1(empresa);
+        VentanaRequisiciones* w = nuevaRequisicion();
+        ASSERT_NE(w, nullptr);
+        Requisicion& r = w->Logica();
+        teclea(w->stxtCES.at(rqa::kDestino), QStringLiteral("1"));
+        teclea(w->stxtCES.at(rqa::kAlmacen), QStringLiteral("1"));
+        ASSERT_TRUE(r.TecleaCelda(1, 0, codigo(1))) << ui.messages().join(u'|').toStdString();
+        const QString folio = w->stxtCES.at(rqa::kFolio)->text();
+        sText* caja = w->stxtCES.at(rqa::kFolio);
+        caja->setFocus(Qt::TabFocusReason);
+        asienta();
+        pulsaTecla(Qt::Key_Return);
+        EXPECT_EQ(caja->text(), folio);
+        EXPECT_EQ(w->stxtCES.at(rqa::kDestino)->text(), QStringLiteral("1"));
+        EXPECT_EQ(w->FG->TextMatrix(1, 0).trimmed(), codigo(1));
+        EXPECT_TRUE(w->MensajeALTA->isVisible());
+        cierraTodas();
+    }
+    // A stored one, as the window opens on it.
+    guarda(60, 1, {{1, "2", "2"}});
+    for (const char* empresa : {"ORGANISMO OPERADOR DE AGUA DE PRUEBA", "ORGANISMO OPERADOR DE AGUA DE PRAVELIA"}) {
+        SCOPED_TRACE(empresa);
+        DBINSGRAL.CIANOM = QString::fromLatin1(empresa);
+        Despachador::EjecutaOpcion(QStringLiteral("Inventario5"));
+        asienta();
+        auto* w =
+            qobject_cast<VentanaRequisiciones*>(mdi->activeSubWindow() ? mdi->activeSubWindow()->widget() : nullptr);
+        ASSERT_NE(w, nullptr);
+        asienta();
+        sText* caja = w->stxtCES.at(rqa::kFolio);
+        caja->setFocus(Qt::TabFocusReason);
+        asienta();
+        pulsaTecla(Qt::Key_Return);
+        EXPECT_EQ(caja->text(), QStringLiteral("60"));
+        EXPECT_EQ(w->FG->TextMatrix(1, 0).trimmed(), codigo(1));
+        cierraTodas();
+    }
 }
 
 } // namespace

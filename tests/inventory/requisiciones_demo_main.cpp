@@ -14,7 +14,7 @@
 #include "inventory/ui/frmrequisiciones.h"
 #include "inventory/ui/listadomovimientos.h"
 #include "inventory/ui/registro_inventario.h"
-#include "inventory/ui/solicautalmacen.h"
+#include "inventory/ui/ventanillaalmacen.h"
 #include "support/principal_demo.h"
 
 #include <QApplication>

@@ -1,5 +1,7 @@
 #include "budget/ui/frmadefas.h"
 
+#include "accounting/polizas.h"
+#include "budget/adefas.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/contabilidad/contabilidad_nombres.h"
@@ -456,7 +458,11 @@ int frmADEFAS_Documentos::btnTraspasar_Click()
         r = ADEFAS::Traspasa(gCnn, origen, anioListado_, elegidos, gFichaSesion);
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
-        muestraFalla(e, titulo, queNoSeTraspaso(e));
+        // A link lost on the way in the program's words; at this company's side whether the copies
+        // were kept is told by the next listing.
+        Polizas::MuestraFallaGuardado(e, titulo, QStringLiteral("traspaso"),
+                                      dynamic_cast<const ADEFAS::EnlacePerdidoEnEmpresa*>(&e) != nullptr,
+                                      queNoSeTraspaso(e));
         // Listed again as the documents stand now, those the clerk ticked still ticked.
         if (btnConsultar_Click()) {
             for (int i = 0; i < listados_.size(); ++i) {

@@ -271,29 +271,41 @@ bool DocumentoCaptura::EnTransaccion(db::Connection& cnn, const Escritura& escri
     return Transaccion(cnn, nullptr, false, escribe, {});
 }
 
+void DocumentoCaptura::GuardaOLanza(db::Connection& cnn, cCuerpoDetalle& documento, bool nuevo,
+                                    const Escritura& escribe, const std::function<void(qint32, qint32)>& avisoFolio)
+{
+    int carreras = 0;
+    intenta(cnn, &documento, nuevo, escribe, avisoFolio, carreras);
+}
+
+void DocumentoCaptura::intenta(db::Connection& cnn, cCuerpoDetalle* documento, bool nuevo, const Escritura& escribe,
+                               const std::function<void(qint32, qint32)>& avisoFolio, int& carreras)
+{
+    // A duplicate key met by a new document moves it to the next free folio; any other runs the
+    // save again as it is.
+    db::ConReintento(cnn, escribe,
+                     {.intentos = kCarreras + 1 - carreras, .antesDeRepetir = [&](const db::DbError&, int) {
+                          ++carreras;
+                          if (!nuevo || !documento) return;
+                          cCampo& folio = documento->Campo(documento->CampoFOLIOCuerpo);
+                          const qint32 anterior = qint32(documento::comoNumero(folio.ValorActual, true).toLongLong());
+                          const qint32 libre = FolioLibre(cnn, *documento, anterior);
+                          if (libre != anterior) {
+                              folio.ValorActual = libre;
+                              if (avisoFolio) avisoFolio(anterior, libre);
+                          }
+                      }});
+    if (documento) documento->DocumentoConfirmado();
+}
+
 bool DocumentoCaptura::Transaccion(db::Connection& cnn, cCuerpoDetalle* documento, bool nuevo, const Escritura& escribe,
                                    const std::function<void(qint32, qint32)>& avisoFolio)
 {
+    // The races lost count across the error handler's retries.
     int carreras = 0;
     for (int intento = 1;;) {
         try {
-            // A duplicate key met by a new document moves it to the next free folio; any other
-            // runs the save again as it is. The races lost count across the error handler's
-            // retries.
-            db::ConReintento(cnn, escribe,
-                             {.intentos = kCarreras + 1 - carreras, .antesDeRepetir = [&](const db::DbError&, int) {
-                                  ++carreras;
-                                  if (!nuevo || !documento) return;
-                                  cCampo& folio = documento->Campo(documento->CampoFOLIOCuerpo);
-                                  const qint32 anterior =
-                                      qint32(documento::comoNumero(folio.ValorActual, true).toLongLong());
-                                  const qint32 libre = FolioLibre(cnn, *documento, anterior);
-                                  if (libre != anterior) {
-                                      folio.ValorActual = libre;
-                                      if (avisoFolio) avisoFolio(anterior, libre);
-                                  }
-                              }});
-            if (documento) documento->DocumentoConfirmado();
+            intenta(cnn, documento, nuevo, escribe, avisoFolio, carreras);
             // Saved on the try the clerk asked for after the link was lost: told, since the
             // message before it said it was not.
             if (intento > 1)
@@ -324,13 +336,18 @@ bool DocumentoCaptura::Transaccion(db::Connection& cnn, cCuerpoDetalle* document
 void DocumentoCaptura::VaciaRenglones(RejillaDocumento& rejilla)
 {
     if (rejilla.Rows() > 1) rejilla.setTopRow(1);
-    const quint32 normal = rejilla.ColorTexto();
     for (int r = 1; r < rejilla.Rows(); ++r)
-        for (int col = 0; col < rejilla.Cols(); ++col) {
-            rejilla.setTextMatrix(r, col, QString());
-            rejilla.setCellBold(r, col, false);
-            rejilla.setCellForeColor(r, col, normal);
-        }
+        VaciaRenglon(rejilla, r);
+}
+
+void DocumentoCaptura::VaciaRenglon(RejillaDocumento& rejilla, int renglon)
+{
+    const quint32 normal = rejilla.ColorTexto();
+    for (int col = 0; col < rejilla.Cols(); ++col) {
+        rejilla.setTextMatrix(renglon, col, QString());
+        rejilla.setCellBold(renglon, col, false);
+        rejilla.setCellForeColor(renglon, col, normal);
+    }
 }
 
 } // namespace talvero

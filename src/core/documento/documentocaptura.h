@@ -303,6 +303,11 @@ public:
     static bool GuardaEnTransaccion(db::Connection& cnn, cCuerpoDetalle& documento, bool nuevo,
                                     const Escritura& escribe,
                                     const std::function<void(qint32 anterior, qint32 nuevo)>& avisoFolio);
+    // The same save for a caller without a window (a routine of an area's logic): the folio moves
+    // and the runs again alike, and a failure thrown as it came after the rollback, nothing
+    // reported; a refusal (db::CambioDeOtraEstacion) reaches the caller the same way.
+    static void GuardaOLanza(db::Connection& cnn, cCuerpoDetalle& documento, bool nuevo, const Escritura& escribe,
+                             const std::function<void(qint32 anterior, qint32 nuevo)>& avisoFolio);
     // The same for a change of a stored document that takes no folio (a cancellation, an undo):
     // committed, or rolled back and reported alike; a duplicate key runs it again as it is.
     static bool EnTransaccion(db::Connection& cnn, const Escritura& escribe);
@@ -311,10 +316,15 @@ public:
     // Every cell of rows 1 to the last emptied, not bold, in the normal text colour; the first
     // row in view.
     static void VaciaRenglones(RejillaDocumento& rejilla);
+    // The same for one row.
+    static void VaciaRenglon(RejillaDocumento& rejilla, int renglon);
 
 private:
     static bool Transaccion(db::Connection& cnn, cCuerpoDetalle* documento, bool nuevo, const Escritura& escribe,
                             const std::function<void(qint32, qint32)>& avisoFolio);
+    // One run of a save with its moves and runs again; `carreras` counts the races lost.
+    static void intenta(db::Connection& cnn, cCuerpoDetalle* documento, bool nuevo, const Escritura& escribe,
+                        const std::function<void(qint32, qint32)>& avisoFolio, int& carreras);
 
 protected:
     ControlesDocumento& c;

@@ -96,3 +96,19 @@ void MuestraFallaConMotivo(const std::exception& fallo, const QString& queNoSeHi
 void setMainWindowUnload(std::function<void()> unload);
 
 } // namespace talvero::GLOBALES
+
+namespace talvero {
+
+// Runs a step of a window with the database's failures reported: the step's answer, or `siFalla`
+// after the error handler's report.
+template <class Paso, class Valor> Valor conErrores(Paso paso, Valor siFalla)
+{
+    try {
+        return paso();
+    } catch (const std::exception& e) {
+        GLOBALES::ManejaErrorADO(e);
+        return siFalla;
+    }
+}
+
+} // namespace talvero

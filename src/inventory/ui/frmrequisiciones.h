@@ -63,6 +63,10 @@ protected:
     void RejillaRecibeFoco() override { logica_->RejillaRecibeFoco(); }
     void RejillaPierdeFoco() override { logica_->RejillaPierdeFoco(); }
     void FinDeEdicion() override { logica_->TerminoEdicion(); }
+    void DespuesDeCambiarCelda(int renglonAnterior, int columnaAnterior, int renglon, int columna) override
+    {
+        logica_->ColumnaDejada(renglonAnterior, columnaAnterior, renglon, columna);
+    }
 
 private:
     void construye(const VarianteRequisicion& variante);
@@ -75,7 +79,7 @@ class frmREQUISICIONES : public VentanaRequisiciones {
 public:
     explicit frmREQUISICIONES(QWidget* parent = nullptr);
     // The warehouse desk's hand-over of an authorised warehouse request.
-    void CargaSolAlmacen(qint32 folio) { Logica().CargaSolAlmacen(folio); }
+    void CargaSolAlmacen(const SolicitudesAlmacen::Entrega& entrega) { Logica().CargaSolAlmacen(entrega); }
 };
 
 class frmRequisicionesNueva : public VentanaRequisiciones {

@@ -50,23 +50,11 @@ VentanaListado::VentanaListado(const Definicion& definicion, QWidget* parent)
 {
     setObjectName(d_.nombre);
     setWindowTitle(d_.caption);
-    IMPRIMIR = Administracion::Boton(QStringLiteral("Imprimir"), "IMPRIMIR", QString(), this);
-    SALIR = Administracion::Boton(QStringLiteral("Salir"), "SALIR", QString(), this);
-    for (chameleonButton* b : {IMPRIMIR, SALIR})
-        b->setMinimumWidth(110);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(IMPRIMIR);
-    botones->addWidget(SALIR);
+    BotonesReporte(this, IMPRIMIR, SALIR);
     auto* cuerpo = new QVBoxLayout;
-    cuerpo->setContentsMargins(8, 8, 8, 8);
     cuerpo->addWidget(construyeCajas());
     cuerpo->addWidget(construyeOpciones());
-    cuerpo->addLayout(botones);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->addWidget(BandaTitulo(d_.titulo, this));
-    raiz->addLayout(cuerpo);
+    MarcoReporte(this, d_.titulo, cuerpo, IMPRIMIR, SALIR);
     FijaTamano(860, 600);
     rGenerales::InstalaTeclaComoTab(this);
     // The filter installed last runs first: the boxes' own keys (F3, and Enter writing the
@@ -450,11 +438,29 @@ VentanaListado::Casilla VentanaListado::CasillaDetalle()
             QStringLiteral("active esta opcion para  imprimir por detalle o desactive para imprimir por resumen")};
 }
 
-void VentanaListado::Devuelve(const QList<std::pair<int, QString>>& textos, int fechaRechazada)
+void VentanaListado::LeeFiltros(FiltrosListado& f) const
 {
-    for (const auto& [caja, texto] : textos)
+    f.almacenes = Texto(3);
+    f.folios = Texto(4);
+    f.fechaDel = Texto(5);
+    f.fechaAl = Texto(6);
+    f.productos = Texto(7);
+    f.estatus = Estatus();
+    f.agrupacion = Agrupacion();
+    f.orden = Orden();
+    f.detalle = Detalle();
+}
+
+void VentanaListado::Devuelve(const FiltrosListado& f, const QList<std::pair<int, QString>>& propias,
+                              ResultadoListado resultado)
+{
+    for (const auto& [caja, texto] : propias)
         FijaTexto(caja, texto);
-    if (fechaRechazada >= 0) Foco(fechaRechazada);
+    FijaTexto(3, f.almacenes);
+    FijaTexto(4, f.folios);
+    FijaTexto(7, f.productos);
+    if (resultado == ResultadoListado::SinFechaInicio) Foco(5);
+    if (resultado == ResultadoListado::SinFechaFin) Foco(6);
 }
 
 void VentanaListado::Imprime()
@@ -474,32 +480,14 @@ namespace {
 void imprimeRequisiciones(VentanaListado& v)
 {
     FiltrosListadoRequisiciones f;
+    v.LeeFiltros(f);
     f.departamentos = v.Texto(0);
     f.direcciones = v.Texto(1);
     f.destinos = v.Texto(2);
-    f.almacenes = v.Texto(3);
-    f.folios = v.Texto(4);
-    f.fechaDel = v.Texto(5);
-    f.fechaAl = v.Texto(6);
-    f.productos = v.Texto(7);
     f.referencias = v.Texto(8);
     f.ordenes = v.Texto(9);
-    f.estatus = v.Estatus();
-    f.agrupacion = v.Agrupacion();
-    f.orden = v.Orden();
-    f.detalle = v.Detalle();
     const ResultadoListado r = ImprimeListadoRequisiciones(f);
-    v.Devuelve({{0, f.departamentos},
-                {1, f.direcciones},
-                {2, f.destinos},
-                {3, f.almacenes},
-                {4, f.folios},
-                {7, f.productos},
-                {8, f.referencias},
-                {9, f.ordenes}},
-               r == ResultadoListado::SinFechaInicio ? 5
-               : r == ResultadoListado::SinFechaFin  ? 6
-                                                     : -1);
+    v.Devuelve(f, {{0, f.departamentos}, {1, f.direcciones}, {2, f.destinos}, {8, f.referencias}, {9, f.ordenes}}, r);
 }
 
 VentanaListado::Definicion definicionRequisiciones()

@@ -13,6 +13,7 @@
 // of the same table.
 #pragma once
 
+#include "inventory/listado_almacen.h"
 #include "inventory/ui/ventanainventario.h"
 
 #include <QHash>
@@ -84,9 +85,12 @@ public:
     QString Texto(int caja) const;
     void FijaTexto(int caja, const QString& texto);
     void Foco(int caja);
-    // After IMPRIMIR: the range boxes show their texts as the listing normalised them; a date
-    // the listing refused (5 or 6; -1 none) takes the focus.
-    void Devuelve(const QList<std::pair<int, QString>>& textos, int fechaRechazada);
+    // IMPRIMIR of a listing: the values every listing reads (boxes 3 to 7 and the options) into
+    // `filtros`, and after it the range boxes (those and the listing's own, by box) show their
+    // texts as the listing normalised them; a date the listing refused takes the focus.
+    void LeeFiltros(FiltrosListado& filtros) const;
+    void Devuelve(const FiltrosListado& filtros, const QList<std::pair<int, QString>>& propias,
+                  ResultadoListado resultado);
 
     // The lookup of a box: the key chosen is written into it, or appended after a comma.
     void Busca(Busqueda busqueda, int caja);

@@ -11,27 +11,15 @@ namespace talvero::Inventario {
 void ImprimeListadoDeVentana(VentanaListado& v, ClaseMovimiento clase)
 {
     FiltrosListadoMovimientos f;
+    v.LeeFiltros(f);
     f.clase = clase;
     f.entradas = v.Check2.value(0) && v.Check2.value(0)->isChecked();
     f.salidas = v.Check2.value(1) && v.Check2.value(1)->isChecked();
     f.tiposEntrada = v.Texto(0);
     f.tiposSalida = v.Texto(1);
     f.origenes = v.Texto(2);
-    f.almacenes = v.Texto(3);
-    f.folios = v.Texto(4);
-    f.fechaDel = v.Texto(5);
-    f.fechaAl = v.Texto(6);
-    f.productos = v.Texto(7);
-    f.estatus = v.Estatus();
-    f.agrupacion = v.Agrupacion();
-    f.orden = v.Orden();
-    f.detalle = v.Detalle();
-    const ResultadoListadoMovimientos r = ImprimeListadoMovimientos(f);
-    v.Devuelve(
-        {{0, f.tiposEntrada}, {1, f.tiposSalida}, {2, f.origenes}, {3, f.almacenes}, {4, f.folios}, {7, f.productos}},
-        r == ResultadoListadoMovimientos::SinFechaInicio ? 5
-        : r == ResultadoListadoMovimientos::SinFechaFin  ? 6
-                                                         : -1);
+    const ResultadoListado r = ImprimeListadoMovimientos(f);
+    v.Devuelve(f, {{0, f.tiposEntrada}, {1, f.tiposSalida}, {2, f.origenes}}, r);
 }
 
 namespace {

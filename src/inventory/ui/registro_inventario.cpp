@@ -12,7 +12,8 @@
 #include "inventory/ui/procesosinventario.h"
 #include "inventory/ui/reporteentradacompra.h"
 #include "inventory/ui/solalmacen.h"
-#include "inventory/ui/solicautsolalmacen.h"
+#include "inventory/ui/listasolalmacen.h"
+#include "inventory/ui/ventanillaalmacen.h"
 #include "inventory/ui/ventanasreporte.h"
 #include "mainwin/ui/despachador_ventanas.h"
 

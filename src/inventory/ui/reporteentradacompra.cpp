@@ -97,25 +97,13 @@ ReporteEntradaCompra::ReporteEntradaCompra(QWidget* parent) : Inventario::Ventan
     Option1[1]->setChecked(true);
     o->addStretch();
 
-    IMPRIMIR = Administracion::Boton(QStringLiteral("Imprimir"), "IMPRIMIR", QString(), this);
-    SALIR = Administracion::Boton(QStringLiteral("Salir"), "SALIR", QString(), this);
-    for (chameleonButton* b : {IMPRIMIR, SALIR})
-        b->setMinimumWidth(110);
+    Inventario::BotonesReporte(this, IMPRIMIR, SALIR);
     auto* cuerpo = new QHBoxLayout;
     cuerpo->addWidget(opciones, 1);
     cuerpo->addWidget(orden);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(IMPRIMIR);
-    botones->addWidget(SALIR);
     auto* interior = new QVBoxLayout;
-    interior->setContentsMargins(8, 8, 8, 8);
     interior->addLayout(cuerpo);
-    interior->addLayout(botones);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->addWidget(Inventario::BandaTitulo(QStringLiteral("Reporte de Entradas Por Compra"), this));
-    raiz->addLayout(interior);
+    Inventario::MarcoReporte(this, QStringLiteral("Reporte de Entradas Por Compra"), interior, IMPRIMIR, SALIR);
     FijaTamano(760, 460);
 
     for (int i : {1, 2})

@@ -1,18 +1,19 @@
-// The warehouse request window (SolAlmacen, "Solicitud de Almacén"): a department's request of
-// goods of a released purchase order. A new request proposes the next folio; the order typed
-// brings its products with what is still to ask, and the clerk sets the quantities, the
-// destination and who receives; Guardar stores it in one transaction. A folio typed shows a
-// stored request. Opened from an authorisation list it shows the steps that list may give
-// (the situation box) and Guardar records the step with its date and time. "Cancelar solicitud"
-// cancels a request no requisition was made from; Imprimir prints it through a ".SAL" layout.
+// SolAlmacen ("Solicitud de Almacén", menu SOLALMACEN): the warehouse request window, a
+// document window (controls/ui/ventanadocumento.h) whose rules all live in SolicitudAlmacen
+// (inventory/solicitudalmacen_captura.h): this class lays the controls out under the names the
+// logic uses and forwards their events to it. It works with its own buttons (Nueva, Guardar,
+// Cancelar solicitud, Imprimir, Salir) in place of the record toolbar.
 //
-// Formato_SolAlm, "Formato de solicitud de almacén": the designer of the ".SAL" layouts.
+// Formato_SolAlm ("Formato de solicitud de almacén", menu FORMATO_SOLALM): the designer of the
+// ".SAL" layouts.
 #pragma once
 
+#include "controls/ui/ventanadocumento.h"
 #include "core/ui/frmdisenadorformato.h"
-#include "inventory/solicitudalmacen.h"
+#include "inventory/solicitudalmacen_captura.h"
 
-#include <QWidget>
+#include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -20,24 +21,26 @@ class QLineEdit;
 
 namespace talvero {
 
-class FlexGrid;
 class chameleonButton;
 
-class SolAlmacen : public QWidget {
+class SolAlmacen : public VentanaDocumentoCon<VentanaSolicitudAlmacen> {
     Q_OBJECT
 public:
     explicit SolAlmacen(QWidget* parent = nullptr);
+    ~SolAlmacen() override;
+
+    SolicitudAlmacen& Logica() { return *logica_; }
 
     // Grid columns.
     enum Columna {
-        ColCodigo,
-        ColDescripcion,
-        ColUnidad,
-        ColPorSolicitar,
-        ColCantidad,
-        ColCuenta,
-        ColCCostos,
-        NumColumnas
+        ColCodigo = sal::ColCodigo,
+        ColDescripcion = sal::ColDescripcion,
+        ColUnidad = sal::ColUnidad,
+        ColPorSolicitar = sal::ColPorSolicitar,
+        ColCantidad = sal::ColCantidad,
+        ColCuenta = sal::ColCuenta,
+        ColCCostos = sal::ColCCostos,
+        NumColumnas = sal::NumColumnas
     };
 
     QLineEdit* txtFolio = nullptr;
@@ -49,47 +52,35 @@ public:
     QLabel* lblSituacion = nullptr; // the step and its date and time
     QLabel* lblModo = nullptr;
     QComboBox* cboSituacion = nullptr;
-    FlexGrid* FG = nullptr;
     chameleonButton* btnNUEVO = nullptr;
     chameleonButton* btnGUARDAR = nullptr;
     chameleonButton* btnBAJA = nullptr;
     chameleonButton* btnIMPRIMIR = nullptr;
     chameleonButton* btnSALIR = nullptr;
 
-    // A new request: the next folio proposed, the focus on the order box.
-    void Nuevo();
-    // The stored request into the window (read only but for the mode's situation box); false
-    // when there is none (the clerk is told).
-    bool Muestra(qint32 folio);
     // Opened from an authorisation list on a request.
-    void AbreEnModo(qint32 folio, SolicitudesAlmacen::Modo modo);
-    // The order's products with what is still to ask.
-    bool CargaOrden();
-    // Guardar: a new request is saved; a stored one in an authorising mode gets the step chosen.
-    bool Guarda();
-    // Cancelar solicitud.
-    bool Cancela();
-    void Imprime();
-
-    SolicitudesAlmacen::Modo ModoActual() const { return modo_; }
-    qint32 FolioMostrado() const { return mostrada_ ? mostrada_->folio : 0; }
+    void AbreEnModo(qint32 folio, SolicitudesAlmacen::Modo modo) { logica_->AbreEnModo(folio, modo); }
+    SolicitudesAlmacen::Modo ModoActual() const { return logica_->ModoActual(); }
+    qint32 FolioMostrado() const { return logica_->FolioMostrado(); }
 
     // The layout chooser (tests replace it).
     std::function<void()> eligeFormato;
 
+    // ---- VentanaSolicitudAlmacen ----
+    void LlenaLista(const QString& control, const QStringList& textos, const QStringList& valores) override;
+    void EligeFormato() override { eligeFormato(); }
+
 protected:
-    void showEvent(QShowEvent* event) override;
+    bool AlCargar() override { return logica_->Carga(); }
+    void ValidaEdicion(int renglon, int columna, bool& cancelar) override
+    {
+        logica_->ValidaCelda(renglon, columna, cancelar);
+    }
+    void DespuesDeEditar(int renglon, int columna) override { logica_->DespuesDeEditar(renglon, columna); }
 
 private:
-    void limpia();
-    void habilita();
-    void llenaRenglones(const QList<SolicitudesAlmacen::Renglon>& renglones,
-                        const QList<SolicitudesAlmacen::LineaOrden>& lineas);
-    void muestraDestino();
-    SolicitudesAlmacen::Solicitud leePantalla() const;
-
-    SolicitudesAlmacen::Modo modo_ = SolicitudesAlmacen::Modo::Captura;
-    std::optional<SolicitudesAlmacen::Solicitud> mostrada_;
+    void construye();
+    std::unique_ptr<SolicitudAlmacen> logica_;
 };
 
 class Formato_SolAlm : public FrmDisenadorFormato {

@@ -7,6 +7,7 @@
 
 #include "controls/ui/stext.h"
 #include "controls/ui/ventanadocumento.h"
+#include "core/platform/vbkeys.h"
 #include "inventory/requisicion.h"
 
 #include <memory>
@@ -52,7 +53,7 @@ protected:
             connect(c, &sText::LostFocus, this, [&l, i] { l.stxtCES_LostFocus(i); });
             if (i <= ultimaConCatalogo)
                 connect(c, &sText::KeyDown, this, [&l, i](int& tecla, int) {
-                    if (tecla != 113 && tecla != 114) return;
+                    if (tecla != vbKeyF2 && tecla != vbKeyF3) return;
                     tecla = 0;
                     l.stxtCES_Buscar(i);
                 });

@@ -1,7 +1,11 @@
 #include "inventory/ui/ventanainventario.h"
 
+#include "controls/ui/chameleonbutton.h"
+
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace talvero::Inventario {
 
@@ -15,6 +19,29 @@ QLabel* BandaTitulo(const QString& titulo, QWidget* padre)
     banda->setFont(f);
     banda->setStyleSheet(QStringLiteral("color: white; background: #1f4e8c; padding: 6px;"));
     return banda;
+}
+
+void BotonesReporte(QWidget* ventana, chameleonButton*& imprimir, chameleonButton*& salir)
+{
+    imprimir = Administracion::Boton(QStringLiteral("Imprimir"), "IMPRIMIR", QString(), ventana);
+    salir = Administracion::Boton(QStringLiteral("Salir"), "SALIR", QString(), ventana);
+    for (chameleonButton* b : {imprimir, salir})
+        b->setMinimumWidth(110);
+}
+
+void MarcoReporte(QWidget* ventana, const QString& titulo, QVBoxLayout* cuerpo, chameleonButton* imprimir,
+                  chameleonButton* salir)
+{
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(imprimir);
+    botones->addWidget(salir);
+    cuerpo->setContentsMargins(8, 8, 8, 8);
+    cuerpo->addLayout(botones);
+    auto* raiz = new QVBoxLayout(ventana);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->addWidget(BandaTitulo(titulo, ventana));
+    raiz->addLayout(cuerpo);
 }
 
 CajaFecha::CajaFecha(QWidget* parent) : QLineEdit(parent)

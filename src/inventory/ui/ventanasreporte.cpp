@@ -63,22 +63,10 @@ VentanaReporte::VentanaReporte(const Definicion& definicion, QWidget* parent)
     setObjectName(QString::fromLatin1(d_.nombre));
     setWindowTitle(QString::fromUtf8(d_.caption));
     panel = new PanelFiltros(d_.panel, this);
-    IMPRIMIR = Administracion::Boton(QStringLiteral("Imprimir"), "IMPRIMIR", QString(), this);
-    SALIR = Administracion::Boton(QStringLiteral("Salir"), "SALIR", QString(), this);
-    for (chameleonButton* b : {IMPRIMIR, SALIR})
-        b->setMinimumWidth(110);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(IMPRIMIR);
-    botones->addWidget(SALIR);
+    BotonesReporte(this, IMPRIMIR, SALIR);
     auto* cuerpo = new QVBoxLayout;
-    cuerpo->setContentsMargins(8, 8, 8, 8);
     cuerpo->addWidget(panel);
-    cuerpo->addLayout(botones);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->addWidget(BandaTitulo(QString::fromUtf8(d_.titulo), this));
-    raiz->addLayout(cuerpo);
+    MarcoReporte(this, QString::fromUtf8(d_.titulo), cuerpo, IMPRIMIR, SALIR);
     FijaTamano(900, d_.panel.catalogos ? 640 : 560);
     connect(IMPRIMIR, &chameleonButton::Click, this, &VentanaReporte::Imprime);
     connect(SALIR, &chameleonButton::Click, this, [this] {

@@ -55,19 +55,6 @@ ColoresCursor ColoresReorden();
 void PintaCursor(FlexGrid* grid, const ColoresCursor& colores,
                  std::function<bool(int renglon, int columna)> editable = {});
 
-// Runs a step of a window with the database's failures reported.
-template <class Paso, class Valor> Valor conErrores(Paso paso, Valor siFalla)
-{
-    try {
-        return paso();
-    } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
-        return siFalla;
-    }
-}
-
 // The warehouse box (catalogue INV_Almacen of the company, its name in `nombre`).
 sText* CajaAlmacen(QWidget* padre, QLabel* nombre);
 

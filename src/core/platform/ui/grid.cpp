@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -81,8 +82,10 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
         // A message box shown by the handler takes the focus from the editor, which commits
-        // the same edit again: that second commit is not the user's.
-        if (!grid_ || grid_->validando_) return;
+        // the same edit again: that second commit is not the user's. Nor is the commit of a
+        // window that closes with a cell being typed: the edit goes with it, unchecked (its
+        // check would show a message while the window is being taken down).
+        if (!grid_ || grid_->validando_ || !grid_->ventanaVisible()) return;
         const int row = index.row() + grid_->fixedRows_;
         bool cancel = false;
         const UnSoloAviso unAviso;
@@ -91,6 +94,8 @@ public:
         grid_->validando_ = false;
         if (cancel) return;
         QStyledItemDelegate::setModelData(editor, model, index);
+        // A short text typed shows whole, as one the window writes does.
+        grid_->ajustaATexto(index.column(), model->data(index).toString());
         emit grid_->AfterEdit(row, index.column());
     }
 
@@ -129,6 +134,14 @@ protected:
 private:
     FlexGrid* grid_;
 };
+
+bool FlexGrid::ventanaVisible() const
+{
+    const QWidget* w = this;
+    while (!w->isWindow() && w->parentWidget() && !qobject_cast<const QMdiSubWindow*>(w->parentWidget()))
+        w = w->parentWidget();
+    return w->isVisible();
+}
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
 {
@@ -439,6 +452,12 @@ bool FlexGrid::focusNextPrevChild(bool next)
 
 void FlexGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    // The editor its window would give the keyboard back to (a message box has it meanwhile)
+    // leaves that keyboard to the grid, not to the control after it in the focus chain.
+    const bool tomaElFoco = editor && editor == window()->focusWidget() && !editor->hasFocus();
+    const auto alCerrar = qScopeGuard([this, tomaElFoco] {
+        if (tomaElFoco && isVisible() && isEnabled() && window()->focusWidget() != this) setFocus(Qt::OtherFocusReason);
+    });
     // Tab in the last cell's editor ends the edit and leaves the grid, as Tab on the cell does.
     const bool siguiente = hint == QAbstractItemDelegate::EditNextItem;
     if ((siguiente || hint == QAbstractItemDelegate::EditPreviousItem) && enElBorde(siguiente)) {

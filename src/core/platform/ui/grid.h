@@ -124,8 +124,8 @@ public:
 
     // ---- Columns ----
     // Widths in twips were measured for the original's smaller font: on this system's font a
-    // column is never narrower than its caption, and a short text set in it (a code, a key, an
-    // amount) widens it to show whole. ColWidth reads back the width given while the column
+    // column is never narrower than its caption, and a short text set or typed in it (a code, a
+    // key, an amount, a date) widens it to show whole. ColWidth reads back the width given while the column
     // still has it.
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
@@ -258,6 +258,8 @@ private:
     int anchoDeEncabezado(int col) const;
     void ajustaAEncabezado(int col);
     void ajustaATexto(int col, const QString& texto);
+    // The grid's window (inside the main window's frame, or one of its own) is on screen.
+    bool ventanaVisible() const;
     QPointer<QLineEdit> editor_;
     QMetaObject::Connection focoCambiado_;
     int editorRow_ = -1;

@@ -2,13 +2,14 @@
 // filter panel, "Procesar", the grid of requests in the order of their last change, the
 // products and the purchase follow-up of the current request in the balloon, and the list
 // searched again each time it becomes the active window (when the request it opened closes).
-//   SolicAutSubDIRECCIONAlm ("Autorización SubDIRECCION Almacén") and SolicAutDIRECCIONAlm
-//   ("Autorización DIRECCION Almacén"): Enter opens the request, after its checks and the
-//   directorate's passcode, in the request window's authorising mode.
-//   SolicAutALMACEN ("Solicitudes de Almacén", the class VentanillaAlmacen): the warehouse desk,
-//   the authorised requests of the user's warehouse with their lines and the stock free to issue;
-//   Enter hands the request over to a requisition.
-//   frmRepSolicitudAlmacen: the listing of requests with their lines on the report frame.
+// ListaSolAlmacen is that shape; the windows on it:
+//   SolicAutSubDIRECCIONAlm ("Autorización SubDIRECCION Almacén", menu SUBDIRECCION1) and
+//   SolicAutDIRECCIONAlm ("Autorización DIRECCION Almacén", menu Direccion2): Enter opens the
+//   request, after its checks and the directorate's passcode, in the request window's
+//   authorising mode;
+//   SolicAutALMACEN, the warehouse desk: inventory/ui/ventanillaalmacen.h.
+// frmRepSolicitudAlmacen (menu REPSOLALMACEN), the listing of requests with their lines, is the
+// report frame's window with its definition.
 #pragma once
 
 #include "inventory/solicitudalmacen.h"
@@ -91,6 +92,8 @@ protected:
     QString titulo_;
 
 private:
+    // The balloon of the current row under `titulo` and its folio, with the text `texto` reads.
+    void muestraGlobo(const QString& titulo, QString (*texto)(db::Connection&, qint32));
     QList<Casilla> casillas_;
     QList<SolicitudesAlmacen::Fila> filas_;
 };
@@ -115,21 +118,6 @@ public:
 
 protected:
     bool RevisaFiltro() override;
-};
-
-class VentanillaAlmacen : public ListaSolAlmacen {
-    Q_OBJECT
-public:
-    explicit VentanillaAlmacen(QWidget* parent = nullptr);
-    void AbreSolicitud() override;
-
-    // The lines of the current request: product, description, asked, issued, owed, free stock.
-    FlexGrid* FGLineas = nullptr;
-    void MuestraLineas();
-
-protected:
-    SolicitudesAlmacen::Filtro FiltroActual() const override;
-    void RenglonCambiado() override { MuestraLineas(); }
 };
 
 // The listing window: the report frame's window with its definition.

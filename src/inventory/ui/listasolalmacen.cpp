@@ -1,13 +1,14 @@
-#include "inventory/ui/solicautsolalmacen.h"
+// The warehouse requests' work lists: their shape, SolicAutSubDIRECCIONAlm ("Autorización
+// SubDIRECCION Almacén", menu SUBDIRECCION1), SolicAutDIRECCIONAlm ("Autorización DIRECCION
+// Almacén", menu Direccion2) and the listing frmRepSolicitudAlmacen (menu REPSOLALMACEN).
+#include "inventory/ui/listasolalmacen.h"
 
 #include "controls/ui/chameleonbutton.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
-#include "core/servicios/globales_errores.h"
 #include "core/sesion/session.h"
 #include "inventory/reporte_solalmacen.h"
 #include "inventory/ui/solalmacen.h"
-#include "inventory/ui/solicautalmacen.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "purchasing/ui/ventanareportecompras.h"
@@ -243,36 +244,28 @@ const Fila* ListaSolAlmacen::FilaActual() const
 
 void ListaSolAlmacen::MuestraProductos()
 {
-    const Fila* f = FilaActual();
-    if (!f) return;
-    const qint32 folio = f->folio;
-    QString texto;
-    if (!conErrores(
-            [&] {
-                texto = TextoProductos(gCnn, folio);
-                return true;
-            },
-            false))
-        return;
-    GloboSolicitud::Muestra(FG, QStringLiteral("PRODUCTOS DE LA SOLICITUD : ") + QString::number(folio), texto, 2500,
-                            9500, QStringLiteral("Tahoma"));
+    muestraGlobo(QStringLiteral("PRODUCTOS DE LA SOLICITUD : "), TextoProductos);
 }
 
 void ListaSolAlmacen::MuestraGestiones()
 {
+    muestraGlobo(QStringLiteral("GESTIONES DE LA SOLICITUD : "), TextoSeguimiento);
+}
+
+void ListaSolAlmacen::muestraGlobo(const QString& titulo, QString (*texto)(db::Connection&, qint32))
+{
     const Fila* f = FilaActual();
     if (!f) return;
     const qint32 folio = f->folio;
-    QString texto;
+    QString contenido;
     if (!conErrores(
             [&] {
-                texto = TextoSeguimiento(gCnn, folio);
+                contenido = texto(gCnn, folio);
                 return true;
             },
             false))
         return;
-    GloboSolicitud::Muestra(FG, QStringLiteral("GESTIONES DE LA SOLICITUD : ") + QString::number(folio), texto, 2500,
-                            9500, QStringLiteral("Tahoma"));
+    GloboSolicitud::Muestra(FG, titulo + QString::number(folio), contenido, 2500, 9500, QStringLiteral("Tahoma"));
 }
 
 void ListaSolAlmacen::AbreEnModo(qint32 folio, Modo modo)
@@ -324,7 +317,9 @@ void SolicAutSubDIRECCIONAlm::AbreSolicitud()
         FG->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const qint32 direccion = txtClaveDire->text().toInt();
+    // The passcode of the request's own directorate: a key typed over the filter since the search
+    // opens no other directorate's request.
+    const qint32 direccion = f->direccion;
     if (!marcaClave.Tiene(direccion)) {
         if (!SolicAutClaveDireccion::Pide(Autorizacion::ClaveLista::SubDireccion, folio, direccion, this)) {
             FG->setFocus(Qt::OtherFocusReason);
@@ -403,77 +398,6 @@ void SolicAutDIRECCIONAlm::AbreSolicitud()
         marcaClave.Pon(fila.direccion);
     }
     AbreEnModo(fila.folio, Modo::Direccion);
-}
-
-// ---- The warehouse desk ---------------------------------------------------------------------------
-
-VentanillaAlmacen::VentanillaAlmacen(QWidget* parent) : ListaSolAlmacen({}, false, parent)
-{
-    setObjectName(QStringLiteral("SolicAutALMACEN"));
-    setWindowTitle(QString::fromUtf8(SolicAutALMACEN::kTitulo));
-    if (gAlmacenUsuario != 0) {
-        txtAlmacen->setText(QString::number(gAlmacenUsuario));
-        txtAlmacen->setReadOnly(true);
-    }
-    // The authorised requests wait for days: the desk looks back a month by default.
-    txtFechaINI->setText(QDate::currentDate().addMonths(-1).toString(QStringLiteral("dd/MM/yyyy")));
-    FGLineas = new FlexGrid(this);
-    FGLineas->setObjectName(QStringLiteral("FGLineas"));
-    FGLineas->setCols(7);
-    FGLineas->setRows(1);
-    const QStringList titulos{QStringLiteral("Código"),     QStringLiteral("Descripción"), QStringLiteral("Unidad"),
-                              QStringLiteral("Solicitado"), QStringLiteral("Surtido"),     QStringLiteral("Por surtir"),
-                              QStringLiteral("Existencia")};
-    const QList<int> anchos{1900, 4200, 900, 1200, 1200, 1200, 1200};
-    for (int c = 0; c < 7; ++c) {
-        FGLineas->setTextMatrix(0, c, titulos.at(c));
-        FGLineas->setColWidth(c, anchos.at(c));
-    }
-    FGLineas->setFocusPolicy(Qt::NoFocus);
-    FGLineas->setMinimumHeight(140);
-    FG->setToolTipText(QStringLiteral("Oprima <Enter> sobre la SOLICITUD para surtirla en una requisición"));
-    if (auto* raiz = qobject_cast<QBoxLayout*>(layout())) raiz->addWidget(FGLineas);
-}
-
-Filtro VentanillaAlmacen::FiltroActual() const
-{
-    Filtro f = ListaSolAlmacen::FiltroActual();
-    f.situaciones = {QLatin1String(kAutDireccion)};
-    return f;
-}
-
-void VentanillaAlmacen::MuestraLineas()
-{
-    FGLineas->setRows(1);
-    const Fila* f = FilaActual();
-    if (!f) return;
-    const qint32 folio = f->folio;
-    conErrores(
-        [&] {
-            const QList<LineaSurtido> lineas = LineasSurtido(gCnn, gEmpClave, folio);
-            FGLineas->setRows(int(lineas.size()) + 1);
-            for (int i = 0; i < lineas.size(); ++i) {
-                const LineaSurtido& l = lineas.at(i);
-                const QStringList textos{l.producto,
-                                         l.descripcion,
-                                         l.unidad,
-                                         l.pedida.toString(2),
-                                         l.surtida.toString(2),
-                                         l.porSurtir.toString(2),
-                                         l.existencia.toString(2)};
-                for (int c = 0; c < 7; ++c)
-                    FGLineas->setTextMatrix(i + 1, c, textos.at(c));
-            }
-            return true;
-        },
-        false);
-}
-
-void VentanillaAlmacen::AbreSolicitud()
-{
-    const Fila* f = FilaActual();
-    if (!f) return;
-    SolicAutALMACEN::SurteSolicitud(f->folio);
 }
 
 // ---- The listing -------------------------------------------------------------------------------------
