@@ -6,6 +6,7 @@
 #include "core/db/procedures.h"
 #include "core/db/sessionlock.h"
 #include "core/db/transaccion.h"
+#include "core/documento/globales_folios.h"
 #include "core/sesion/fechaproceso.h"
 #include "core/servicios/globales_comandos.h"
 #include "core/servicios/globales_errores.h"
@@ -92,6 +93,8 @@ Login::Resultado Login::intento(const QString& usuario, const QString& clave)
         gFichaSesion = db::newSessionToken();
         try {
             AseguraCandadoSesion();
+            // What sessions that stopped without ending held is free again.
+            GLOBALES::SueltaFoliosDeSesionesTerminadas(gCnn, gFichaSesion);
         } catch (const db::DbError& e) {
             // The postings take it again before they leave anything pending.
             anota({}, e.nativeNumber(), e.description());
