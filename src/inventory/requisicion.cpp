@@ -348,7 +348,7 @@ void Requisicion::Activa()
         ventana.Ocupado(false);
         // A new document keeps the folio it holds; a stored one on screen needs none.
         if (Folio() == 0) {
-            c.FijaTexto(stxtCES(kFolio), QString::number(BuscaUltimo() + 1));
+            c.FijaTexto(stxtCES(kFolio), QString::number(FolioPropuesto(BuscaUltimo(), kClaseFolio)));
             ReservaFolio(stxtCES(kFolio), kClaseFolio);
         } else if (!EsNueva()) {
             LiberaFolio(kClaseFolio);

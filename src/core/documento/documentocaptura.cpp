@@ -242,6 +242,12 @@ void DocumentoCaptura::LiberaFolio(int clase)
     GLOBALES::ReservaFolio(nada, false, 1, clase);
 }
 
+qint32 DocumentoCaptura::FolioPropuesto(qint32 ultimo, int clase)
+{
+    const qint32 propio = qint32(GLOBALES::FolioDeEstaSesion(clase));
+    return propio > 0 ? propio : ultimo + 1;
+}
+
 qint32 DocumentoCaptura::FolioLibre(db::Connection& cnn, const cCuerpoDetalle& documento, qint32 desde)
 {
     // The stored folios from `desde` up, in order: the first gap is the free folio.
