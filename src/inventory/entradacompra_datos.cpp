@@ -498,6 +498,15 @@ qint32 SiguienteFolioEntrada()
     return ultimo ? *ultimo + 1 : 1;
 }
 
+bool EntradaGuardada(qlonglong folio)
+{
+    return !gCnn.execute(
+                    QStringLiteral("SELECT 1 FROM INV_CuerpoEntradaCompra WHERE EMP_Clave = ? AND CEC_ForClave = ? "
+                                   "AND CEC_Folio = ?"),
+                    {gEmpClave, kFormaEntradaCompra, folio})
+                .eof();
+}
+
 // ---- Checks and summaries ----------------------------------------------------------------------------
 
 bool RenglonesCompletos(const QList<RenglonEntrada>& renglones, const QList<bool>& cantidadVacia)

@@ -167,6 +167,18 @@ int MovimientoAlmacen::ClaveFolioReservado() const
     return EsEntrada() ? GLOBALES::folio::OtraEntrada : GLOBALES::folio::OtraSalida;
 }
 
+std::function<bool(qlonglong)> MovimientoAlmacen::FolioOcupado() const
+{
+    // Entries and exits number one sequence but hold their folios under two kinds: a folio stored
+    // meanwhile is taken, and so is one that a session going before this one holds under the
+    // other kind.
+    const int otra = EsEntrada() ? GLOBALES::folio::OtraSalida : GLOBALES::folio::OtraEntrada;
+    return [otra](qlonglong folio) {
+        return Inventario::SiguienteFolioLibre(gCnn, gEmpClave, 1, qint32(folio)) != folio ||
+               GLOBALES::FolioDeSesionAnterior(otra, folio);
+    };
+}
+
 void MovimientoAlmacen::aplicaTipo()
 {
     c.Marca(opcENTRADA, EsEntrada());
@@ -189,9 +201,11 @@ void MovimientoAlmacen::TipoMovimiento_Click(bool entradas)
     Documento.Campo(QStringLiteral("TES_Tipo")).ValorActual = Tipo;
     aplicaTipo();
     if (variante.reservaFolio && EsNuevo()) {
-        // The folio moves to the other kind's reservations.
-        ReservaFolio(stxtCES(kFolio), ClaveFolioReservado());
+        // The folio moves to the other kind's reservations, let go under the former kind first: a
+        // session that held it under the new kind then keeps it, and never do two sessions that
+        // change kinds at once both leave it, so that nobody would propose it again.
         LiberaFolio(EsEntrada() ? GLOBALES::folio::OtraSalida : GLOBALES::folio::OtraEntrada);
+        ReservaFolio(stxtCES(kFolio), ClaveFolioReservado(), FolioOcupado());
     }
     AsignaCuerpo();
 }

@@ -349,7 +349,7 @@ void Requisicion::Activa()
         // A new document keeps the folio it holds; a stored one on screen needs none.
         if (Folio() == 0) {
             c.FijaTexto(stxtCES(kFolio), QString::number(FolioPropuesto(BuscaUltimo(), kClaseFolio)));
-            ReservaFolio(stxtCES(kFolio), kClaseFolio);
+            ReservaFolio(stxtCES(kFolio), kClaseFolio, GuardadoEn(Documento));
         } else if (!EsNueva()) {
             LiberaFolio(kClaseFolio);
         }

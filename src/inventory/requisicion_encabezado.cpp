@@ -132,7 +132,7 @@ void Requisicion::stxtCES_Cambio(int i)
         if (Folio() < 1) {
             // The folio this session held since the window opened, if it still does.
             c.FijaTexto(stxtCES(kFolio), QString::number(FolioPropuesto(BuscaUltimo(), kClaseFolio)));
-            ReservaFolio(stxtCES(kFolio), kClaseFolio);
+            ReservaFolio(stxtCES(kFolio), kClaseFolio, GuardadoEn(Documento));
         } else {
             c.FijaTexto(stxtCES(kFolio), QString::number(Folio()));
         }

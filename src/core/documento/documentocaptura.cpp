@@ -229,10 +229,10 @@ void DocumentoCaptura::BarraEnEdicion(bool bandera)
     AplicaBarra();
 }
 
-void DocumentoCaptura::ReservaFolio(const QString& cajaFolio, int clase)
+void DocumentoCaptura::ReservaFolio(const QString& cajaFolio, int clase, const std::function<bool(qlonglong)>& guardado)
 {
     QString texto = c.Texto(cajaFolio);
-    GLOBALES::ReservaFolio(texto, true, texto.trimmed().toLongLong(), clase);
+    GLOBALES::ReservaFolio(texto, true, texto.trimmed().toLongLong(), clase, guardado);
     c.FijaTexto(cajaFolio, texto);
 }
 
@@ -240,6 +240,11 @@ void DocumentoCaptura::LiberaFolio(int clase)
 {
     QString nada;
     GLOBALES::ReservaFolio(nada, false, 1, clase);
+}
+
+std::function<bool(qlonglong)> DocumentoCaptura::GuardadoEn(const cCuerpoDetalle& documento)
+{
+    return [&documento](qlonglong folio) { return FolioLibre(gCnn, documento, qint32(folio)) != folio; };
 }
 
 qint32 DocumentoCaptura::FolioPropuesto(qint32 ultimo, int clase)

@@ -70,7 +70,8 @@ qlonglong ReservaFolio(db::Connection& cnn, int empresa, const QString& computad
     }
 }
 
-void ReservaFolio(QString& cajaFolio, bool reservar, qlonglong folio, int clase)
+void ReservaFolio(QString& cajaFolio, bool reservar, qlonglong folio, int clase,
+                  const std::function<bool(qlonglong)>& guardado)
 {
     LiberaRecordset();
     if (!reservar) {
@@ -81,7 +82,18 @@ void ReservaFolio(QString& cajaFolio, bool reservar, qlonglong folio, int clase)
     // back only what a session that is gone held.
     AseguraCandadoSesion();
     cajaFolio = QString::number(folio);
-    cajaFolio = QString::number(ReservaFolio(gCnn, gEmpClave, gNombreComputadora, gFichaSesion, true, folio, clase));
+    qlonglong tomado = ReservaFolio(gCnn, gEmpClave, gNombreComputadora, gFichaSesion, true, folio, clase);
+    // A folio proposed from the stored ones read a moment before may have been stored since by a
+    // session that held it and let it go after its commit: once held here, a folio stored
+    // meanwhile shows, and the next one is held instead.
+    while (guardado && guardado(tomado)) {
+        gCnn.execute(QStringLiteral("DELETE FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave = ? AND "
+                                    "FOU_Folio = ? AND ") +
+                         kPropia,
+                     {gEmpClave, clase, tomado, gFichaSesion, gNombreComputadora.trimmed()});
+        tomado = ReservaFolio(gCnn, gEmpClave, gNombreComputadora, gFichaSesion, true, tomado + 1, clase);
+    }
+    cajaFolio = QString::number(tomado);
     LiberaRecordset();
 }
 
@@ -90,6 +102,15 @@ void ReservaFolio(bool& resultado, QString& cajaFolio, bool reservar, qlonglong 
     resultado = false;
     ReservaFolio(cajaFolio, reservar, folio, clase);
     resultado = true;
+}
+
+bool FolioDeSesionAnterior(int clase, qlonglong folio)
+{
+    return !gCnn.execute(QStringLiteral("SELECT 1 FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave = ? AND "
+                                        "FOU_Folio = ? AND FOU_Sesion < ? AND NOT ") +
+                             kPropia,
+                         {gEmpClave, clase, folio, gFichaSesion, gFichaSesion, gNombreComputadora.trimmed()})
+                .eof();
 }
 
 qlonglong FolioDeEstaSesion(int clase)

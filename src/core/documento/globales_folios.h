@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <functional>
 
 namespace talvero::db {
 class Connection;
@@ -45,8 +46,11 @@ inline qlonglong ReservaFolio(db::Connection& conexion, int empresa, const QStri
 
 // The windows' call, on gCnn for gEmpClave, gNombreComputadora and this session's token (its
 // lock taken first, as the postings take it): the folio box (its text) gets the folio proposed
-// and then the folio held.
-void ReservaFolio(QString& cajaFolio, bool reservar, qlonglong folio, int clase);
+// and then the folio held. `guardado`, when given, tells whether a document of the kind is
+// stored under a folio: a folio held that turns out stored (by a session that held it and let it
+// go after its commit, since the proposal was read) is let go and the next free one is held.
+void ReservaFolio(QString& cajaFolio, bool reservar, qlonglong folio, int clase,
+                  const std::function<bool(qlonglong)>& guardado = {});
 // The same with the result flag some windows pass first (true once done).
 void ReservaFolio(bool& resultado, QString& cajaFolio, bool reservar, qlonglong folio, int clase);
 
@@ -69,6 +73,12 @@ template <class Caja> void ReservaFolio(bool& resultado, Caja* caja, bool reserv
 // without releasing them: its lock is gone) are let go, whatever their company or kind; the
 // session `ficha` is not looked at. Rows without a token stay with their workstation name.
 void SueltaFoliosDeSesionesTerminadas(db::Connection& conexion, const QString& ficha);
+
+// Whether a session that goes before this one (its token sorts first) holds the folio under the
+// kind (on gCnn for gEmpClave). Kinds that number one sequence (other entries and exits) give way
+// to what the other kind holds, one side only: two sessions that each gave way to the other
+// would both leave the folio, and nobody would propose it again.
+bool FolioDeSesionAnterior(int clase, qlonglong folio);
 
 // The lowest folio of the kind this session holds on gCnn for gEmpClave (0 when none).
 qlonglong FolioDeEstaSesion(int clase);
