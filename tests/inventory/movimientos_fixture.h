@@ -7,6 +7,7 @@
 #include "requisicion_fixture.h"
 
 #include "core/servicios/menumodulo.h"
+#include "inventory/movimientoalmacen.h"
 #include "inventory/movimientos_datos.h"
 
 namespace talvero::test {
