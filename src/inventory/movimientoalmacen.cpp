@@ -169,14 +169,8 @@ int MovimientoAlmacen::ClaveFolioReservado() const
 
 std::function<bool(qlonglong)> MovimientoAlmacen::FolioOcupado() const
 {
-    // Entries and exits number one sequence but hold their folios under two kinds: a folio stored
-    // meanwhile is taken, and so is one that a session going before this one holds under the
-    // other kind.
-    const int otra = EsEntrada() ? GLOBALES::folio::OtraSalida : GLOBALES::folio::OtraEntrada;
-    return [otra](qlonglong folio) {
-        return Inventario::SiguienteFolioLibre(gCnn, gEmpClave, 1, qint32(folio)) != folio ||
-               GLOBALES::FolioDeSesionAnterior(otra, folio);
-    };
+    // Entries and exits number one sequence: a folio stored meanwhile as either is taken.
+    return [](qlonglong folio) { return Inventario::SiguienteFolioLibre(gCnn, gEmpClave, 1, qint32(folio)) != folio; };
 }
 
 void MovimientoAlmacen::aplicaTipo()

@@ -34,8 +34,7 @@ TEST_F(InterrupcionEntrada, UnaEntradaInterrumpidaQuedaEnteraONoQueda)
             throw std::runtime_error(ui.messages().join(u'|').toStdString());
     };
     como.revisa = [] { EXPECT_EQ(DescuadresDeExistencias(gCnn), QStringList()); };
-    InterrumpeYRevisa(gCnn.info(), como,
-                      {QStringLiteral("before"), QStringLiteral("stored"), QStringLiteral("posted")},
+    InterrumpeYRevisa(gCnn.info(), como, {QStringLiteral("before"), QStringLiteral("stored"), QStringLiteral("posted")},
                       QStringLiteral("INV_Kardex"));
 }
 

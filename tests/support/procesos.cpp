@@ -229,9 +229,8 @@ QString comoTexto(const QVariant& v, const QDate& hoy)
         const QDateTime m = v.toDateTime();
         return m.date() >= hoy ? QStringLiteral("<ahora>") : m.toString(Qt::ISODate);
     }
-    if (v.metaType() == QMetaType::fromType<double>()) return Decimal::parse(QString::number(v.toDouble(), 'g', 15))
-                                                             .value_or(Decimal())
-                                                             .toString();
+    if (v.metaType() == QMetaType::fromType<double>())
+        return Decimal::parse(QString::number(v.toDouble(), 'g', 15)).value_or(Decimal()).toString();
     return v.toString();
 }
 

@@ -18,15 +18,25 @@ constexpr int kCarrerasPerdidas = 50;
 const QString kPropia =
     QStringLiteral("((FOU_Sesion = ? AND FOU_Sesion <> '') OR (FOU_Sesion = '' AND FOU_NombreComputadora = ?))");
 
-// The lowest folio at or above `desde` that no other session holds.
+// The kind whose documents number one sequence with those of `clase` (other entries and exits),
+// or `clase` itself.
+int hermana(int clase)
+{
+    if (clase == folio::OtraEntrada) return folio::OtraSalida;
+    if (clase == folio::OtraSalida) return folio::OtraEntrada;
+    return clase;
+}
+
+// The lowest folio at or above `desde` that no other session holds, under the kind or under the
+// kind that numbers one sequence with it.
 qlonglong primerFolioLibre(db::Connection& cnn, int empresa, const QString& computadora, const QString& ficha,
                            qlonglong desde, int clase)
 {
     const db::Recordset ocupados =
-        cnn.execute(QStringLiteral("SELECT FOU_Folio FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave = "
-                                   "? AND FOU_Folio >= ? AND NOT ") +
+        cnn.execute(QStringLiteral("SELECT FOU_Folio FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave "
+                                   "IN (?, ?) AND FOU_Folio >= ? AND NOT ") +
                         kPropia + QStringLiteral(" ORDER BY FOU_Folio"),
-                    {empresa, clase, desde, ficha, computadora});
+                    {empresa, clase, hermana(clase), desde, ficha, computadora});
     qlonglong folio = desde;
     for (const QVariantList& fila : ocupados.rows()) {
         const qlonglong ocupado = fila.at(0).toLongLong();
@@ -102,15 +112,6 @@ void ReservaFolio(bool& resultado, QString& cajaFolio, bool reservar, qlonglong 
     resultado = false;
     ReservaFolio(cajaFolio, reservar, folio, clase);
     resultado = true;
-}
-
-bool FolioDeSesionAnterior(int clase, qlonglong folio)
-{
-    return !gCnn.execute(QStringLiteral("SELECT 1 FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave = ? AND "
-                                        "FOU_Folio = ? AND FOU_Sesion < ? AND NOT ") +
-                             kPropia,
-                         {gEmpClave, clase, folio, gFichaSesion, gFichaSesion, gNombreComputadora.trimmed()})
-                .eof();
 }
 
 qlonglong FolioDeEstaSesion(int clase)

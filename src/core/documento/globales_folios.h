@@ -33,8 +33,9 @@ inline constexpr int Resguardo = 16; // custody record numbers (not a document t
 // The work itself, on a given connection, company and session (its workstation name and token;
 // an empty token: the workstation name alone, as before tokens). Reserving: the lowest folio at
 // or above the one proposed that no other session holds becomes this session's (kept when it
-// already was) and is returned. Releasing: every folio of the kind this session holds is let go,
-// whatever the folio; 0 is returned. Database failures reach the caller.
+// already was) and is returned; other entries and exits number one sequence, so a folio another
+// session holds for either kind is held for both. Releasing: every folio of the kind this session
+// holds is let go, whatever the folio; 0 is returned. Database failures reach the caller.
 qlonglong ReservaFolio(db::Connection& conexion, int empresa, const QString& computadora, const QString& ficha,
                        bool reservar, qlonglong folio, int clase);
 // The same by the workstation name alone (no token).
@@ -73,12 +74,6 @@ template <class Caja> void ReservaFolio(bool& resultado, Caja* caja, bool reserv
 // without releasing them: its lock is gone) are let go, whatever their company or kind; the
 // session `ficha` is not looked at. Rows without a token stay with their workstation name.
 void SueltaFoliosDeSesionesTerminadas(db::Connection& conexion, const QString& ficha);
-
-// Whether a session that goes before this one (its token sorts first) holds the folio under the
-// kind (on gCnn for gEmpClave). Kinds that number one sequence (other entries and exits) give way
-// to what the other kind holds, one side only: two sessions that each gave way to the other
-// would both leave the folio, and nobody would propose it again.
-bool FolioDeSesionAnterior(int clase, qlonglong folio);
 
 // The lowest folio of the kind this session holds on gCnn for gEmpClave (0 when none).
 qlonglong FolioDeEstaSesion(int clase);
