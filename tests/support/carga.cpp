@@ -211,14 +211,13 @@ void ordenes(const Plan& plan)
         for (int k = 0; k < plan.rondas; ++k) {
             // To receive: three lines on one budget line, delivered at warehouse 1.
             const qint32 folio = ordenARecibir(e, k);
-            gCnn.execute(
-                QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, "
-                               "ORDC_EntregarEN, ORDC_EstatusC) VALUES (?, ?, 1, 1, '')"),
-                {folio, dt(QDate(2024, 3, 1))});
+            gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, "
+                                        "ORDC_EntregarEN, ORDC_EstatusC) VALUES (?, ?, 1, 1, '')"),
+                         {folio, dt(QDate(2024, 3, 1))});
             for (int j = 0; j < 3; ++j) {
                 const Decimal cantidad(2 + j), precio = *Decimal::parse(QStringLiteral("%1.40").arg(11 + j + k));
-                const Decimal importe = (cantidad * precio).rounded(2), iva = (importe * Decimal(16) / Decimal(100))
-                                                                                   .rounded(2);
+                const Decimal importe = (cantidad * precio).rounded(2),
+                              iva = (importe * Decimal(16) / Decimal(100)).rounded(2);
                 gCnn.execute(
                     QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, "
                                    "SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_Partida, ORDC_Cantidad, "
@@ -332,7 +331,10 @@ private:
         compromete(k);
     }
 
-    void guardada(const char* clase, qint32 folio) { r_->linea(QStringLiteral("GUARDADA %1 %2").arg(clase).arg(folio)); }
+    void guardada(const char* clase, qint32 folio)
+    {
+        r_->linea(QStringLiteral("GUARDADA %1 %2").arg(clase).arg(folio));
+    }
     void rechazada(const char* clase, const QString& dicho)
     {
         r_->linea(QStringLiteral("RECHAZADA %1 %2").arg(QLatin1String(clase), dicho));
@@ -467,8 +469,8 @@ private:
             r_->linea(QStringLiteral("OTRA VEZ cheque ") + texto);
             // The clerk reads the message and types another number: a person's pause.
             db::PausaEntreIntentos(vez);
-            e.numero = QString::number(
-                std::max(ModContabilidad::SiguienteNumeroPoliza(e.tipo, kDia), e.numero.toInt() + 1));
+            e.numero =
+                QString::number(std::max(ModContabilidad::SiguienteNumeroPoliza(e.tipo, kDia), e.numero.toInt() + 1));
         }
     }
 
@@ -505,8 +507,13 @@ PagosGeneracion::EntradaPago ChequeDeOrden(qint32 orden, const QDate& dia)
     e.beneficiario = QStringLiteral("PAPELERÍA DEL CENTRO");
     e.paraAbono = true;
     e.total = QStringLiteral("116.00");
-    e.renglones = {{1, QString(), QString::number(orden), QString::number(orden),
-                    QStringLiteral("PAPELERÍA DEL CENTRO"), QStringLiteral("116.00"), {}}};
+    e.renglones = {{1,
+                    QString(),
+                    QString::number(orden),
+                    QString::number(orden),
+                    QStringLiteral("PAPELERÍA DEL CENTRO"),
+                    QStringLiteral("116.00"),
+                    {}}};
     return e;
 }
 
@@ -525,7 +532,8 @@ Corrida Corre(const db::ConnectionInfo& empresa, const Plan& plan)
     // Every workstation connected with its windows open: then all start at once.
     QList<QStringList> antes(plan.estaciones);
     for (int e = 0; e < plan.estaciones; ++e)
-        for (QString l = estaciones[size_t(e)].siguienteLinea(); !l.isNull(); l = estaciones[size_t(e)].siguienteLinea()) {
+        for (QString l = estaciones[size_t(e)].siguienteLinea(); !l.isNull();
+             l = estaciones[size_t(e)].siguienteLinea()) {
             antes[e] << l;
             if (l == u"LISTO") break;
         }
@@ -583,7 +591,10 @@ void foliosSinHuecos(QStringList& d, const QString& clase, QList<qint32> dichos,
                  .arg(clase, QString::number(guardados.size()), QString::number(dichos.size()));
     for (qsizetype i = 1; i < guardados.size(); ++i)
         if (guardados.at(i) != guardados.at(i - 1) + 1)
-            d << QStringLiteral("%1: hueco o repetido entre %2 y %3").arg(clase).arg(guardados.at(i - 1)).arg(guardados.at(i));
+            d << QStringLiteral("%1: hueco o repetido entre %2 y %3")
+                     .arg(clase)
+                     .arg(guardados.at(i - 1))
+                     .arg(guardados.at(i));
 }
 
 } // namespace
@@ -625,15 +636,17 @@ QStringList Revisa(const Plan& plan, const Corrida& c)
     QMap<QPair<QString, int>, Decimal> esperado;
     for (int p = 1; p <= productos(plan); ++p)
         esperado[{producto(p), 1}] = Decimal(100000);
-    for (db::Recordset rs = gCnn.execute(QStringLiteral(
-             "SELECT D.PRD_Codigo, D.ALM_Clave, D.DEC_Cantidad FROM INV_DetalleEntradaCompra D INNER JOIN "
-             "INV_CuerpoEntradaCompra C ON C.CEC_Folio = D.CEC_Folio WHERE C.CEC_Estatus = 'A' AND C.CEC_Folio > ?"),
-             {entradasPrevias(plan)});
-         !rs.eof(); rs.moveNext())
+    for (
+        db::Recordset rs = gCnn.execute(
+            QStringLiteral(
+                "SELECT D.PRD_Codigo, D.ALM_Clave, D.DEC_Cantidad FROM INV_DetalleEntradaCompra D INNER JOIN "
+                "INV_CuerpoEntradaCompra C ON C.CEC_Folio = D.CEC_Folio WHERE C.CEC_Estatus = 'A' AND C.CEC_Folio > ?"),
+            {entradasPrevias(plan)});
+        !rs.eof(); rs.moveNext())
         esperado[{rs.value(0).toString().trimmed(), rs.value(1).toInt()}] += MenuModulo::NzDecimal(rs.value(2));
-    for (db::Recordset rs = gCnn.execute(QStringLiteral(
-             "SELECT D.PRD_Codigo, C.ALM_Clave, D.DRQ_Cantidad FROM INV_DetalleRequisicion D INNER JOIN "
-             "INV_CuerpoRequisicion C ON C.CRQ_Folio = D.CRQ_Folio WHERE C.CRQ_Estatus = 'A'"));
+    for (db::Recordset rs = gCnn.execute(
+             QStringLiteral("SELECT D.PRD_Codigo, C.ALM_Clave, D.DRQ_Cantidad FROM INV_DetalleRequisicion D INNER JOIN "
+                            "INV_CuerpoRequisicion C ON C.CRQ_Folio = D.CRQ_Folio WHERE C.CRQ_Estatus = 'A'"));
          !rs.eof(); rs.moveNext())
         esperado[{rs.value(0).toString().trimmed(), rs.value(1).toInt()}] -= MenuModulo::NzDecimal(rs.value(2));
     for (db::Recordset rs = gCnn.execute(QStringLiteral(
