@@ -12,7 +12,10 @@ UPDATE INV_Almacen SET ALM_CuentaContab = '1115 001 003' WHERE EMP_Clave = 1 AND
 INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa)
 SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = 1);
 -- The freight and expenses a receipt's supplier does not invoice are owed on their own account.
-UPDATE GEN_Empresa_Parametros SET PAR_CuentaIVA = '1119 001 001', PAR_CtaCajaPagadora = '1112 001 001',
+-- "Pagos de caja" pays out of the paying cash office's own box, 1111 001 001, which its
+-- replenishment fills again from the bank 1112 001 001: the box nets to zero and the bank pays
+-- once.
+UPDATE GEN_Empresa_Parametros SET PAR_CuentaIVA = '1119 001 001', PAR_CtaCajaPagadora = '1111 001 001',
     PAR_CtaGastosPorPagar = '2119 001 001'
 WHERE PAR_ClaveEmpresa = 1;
 

@@ -221,6 +221,11 @@ std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 fo
     return tRecuerda->leidos_.value(clave);
 }
 
+void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios)
+{
+    LeeImportesEntradas(cnn, folios, {});
+}
+
 void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios, const QList<LecturaDeFolios>& ademas)
 {
     QList<qint32> faltan;

@@ -62,7 +62,10 @@ std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 fo
 // (they are not read otherwise): a day's receipts in two statements instead of two each.
 // `ademas`, other reads over the same folios (ordenesdeldia.h), always run, with the figures
 // where none of the receipts was read before (one round trip on a server), on their own otherwise.
-void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios, const QList<LecturaDeFolios>& ademas = {});
+void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios, const QList<LecturaDeFolios>& ademas);
+// The same without other reads (a default list here would need LecturaDeFolios whole in every file
+// that includes this one).
+void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios);
 
 // While one stands on this thread (a posting's day, inside its transaction), each receipt's
 // figures are read once and kept: the day reads them for its journal lines, for the release of

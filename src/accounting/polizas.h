@@ -247,6 +247,11 @@ db::Connection::Sentencia PolizaGenerada(const QString& ventana, const QString& 
 
 // The message of a failed posting: the error's description, " - " and its number.
 void MuestraFalla(const std::exception& e, const QString& titulo);
+// The message of a failed save of `que` ("pago", "traspaso"), in the program's words, never the
+// driver's, when a link to a database was lost on the way: before the commits nothing was kept;
+// `alConfirmar`, at a commit, whether it was kept is settled from what is stored once the link is
+// back. Any other failure as MuestraFalla.
+void MuestraFallaGuardado(const std::exception& e, const QString& titulo, const QString& que, bool alConfirmar);
 
 // The name of this company database in the pending rows.
 QString IdentidadBaseEmpresa();

@@ -346,6 +346,18 @@ void MuestraFalla(const std::exception& e, const QString& titulo)
     MsgBox(descripcion + QStringLiteral(" - ") + QString::number(numero), vbInformation, titulo);
 }
 
+void MuestraFallaGuardado(const std::exception& e, const QString& titulo, const QString& que, bool alConfirmar)
+{
+    const auto* dbError = dynamic_cast<const db::DbError*>(&e);
+    if (!dbError || dbError->nativeNumber() != db::native::ConnectionLost) return MuestraFalla(e, titulo);
+    MsgBox(alConfirmar ? QStringLiteral("Se perdió la conexión con la base de datos mientras se guardaba el ") + que +
+                             QStringLiteral(". Cuando se restablezca, verifique si quedó guardado antes de intentarlo "
+                                            "de nuevo.")
+                       : QStringLiteral("Se perdió la conexión con la base de datos y no se guardó nada del ") + que +
+                             QStringLiteral(". Verifique la conexión e intente de nuevo."),
+           vbInformation, titulo);
+}
+
 ResultadoPoliza GeneraPolizasDiarias(const DefinicionPoliza& definicion, const EntradaPoliza& entrada)
 {
     GeneradorPolizas generador(definicion, entrada);

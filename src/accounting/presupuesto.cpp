@@ -75,18 +75,19 @@ Decimal presupuestoFiltrado(FiltroPresupuesto filtro, const Periodo& periodo)
     return presupuesto;
 }
 
-// An amount read on the accounting connection opened for it; a failure shows "Error: ..." under
-// the lookup's title and answers 0.
-template <typename F> Decimal conTitulo(const QString& titulo, F&& consulta)
+// What a lookup reads on the accounting connection opened for it; a failure shows "Error: ..."
+// under the lookup's title and answers zeros.
+template <typename F> auto conTitulo(const QString& titulo, F&& consulta) -> decltype(consulta())
 {
+    using Resultado = decltype(consulta());
     AbreConexionContable();
-    if (!gCnnContable.isOpen()) return {};
-    Decimal resultado;
+    if (!gCnnContable.isOpen()) return Resultado{};
+    Resultado resultado{};
     try {
         resultado = consulta();
     } catch (const std::exception& e) {
         muestraError(e, titulo);
-        resultado = {};
+        resultado = Resultado{};
     }
     CierraConexionContable();
     return resultado;
@@ -177,14 +178,24 @@ Decimal PresupuestoTotal(const QString& cuenta, const QString& ccosto, int mes)
         Decimal());
 }
 
-Decimal AsignacionAnual(const QString& cuenta, const QString& ccosto)
+Asignacion Asignaciones(const QString& cuenta, const QString& ccosto)
 {
     const bool porCCosto = PresupuestoPorCCosto(cuenta);
     return conTitulo(QStringLiteral("ASIGNACION ANUAL"), [&] {
         const FiltroPresupuesto filtro{cuenta.trimmed(), ccosto.trimmed(), porCCosto, QStringLiteral("P"), false};
-        const auto p = primeraFila(filtro);
-        return p ? delPeriodo(*p, periodoHasta(0)) : Decimal();
+        Asignacion a{};
+        if (const auto p = primeraFila(filtro)) {
+            for (int mes = 1; mes <= 12; ++mes)
+                a[mes] = delPeriodo(*p, periodoDe(mes));
+            a[13] = delPeriodo(*p, periodoHasta(0));
+        }
+        return a;
     });
+}
+
+Decimal AsignacionAnual(const QString& cuenta, const QString& ccosto)
+{
+    return Asignaciones(cuenta, ccosto)[13];
 }
 
 bool ExistePresupuesto(const QString& cuenta, const QString& ccosto)

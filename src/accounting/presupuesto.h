@@ -56,8 +56,16 @@ Decimal PresupuestoModificadoEnConexion(const QString& cuenta, const QString& cc
 Decimal PresupuestoModificadoTotal(const QString& cuenta, const QString& ccosto, int mes);
 // The same over every row of any type. Failures are reported and answer 0.
 Decimal PresupuestoTotal(const QString& cuenta, const QString& ccosto, int mes);
-// The year's authorised budget: the first 'P' row's December, or its twelve months when the
-// company compares cumulated figures. Failures show "Error: ..." ("ASIGNACION ANUAL"), 0.
+// The assignment (the first 'P' row) as the budget checks read it under
+// Parametros.EMP_ComparaPresupuestoAcumulado: index 1 to 12 what a document of that month is
+// compared with (0: the month's column, which holds the budget up to that month; 1: the months 1
+// to it summed; 2: the twelve months summed), 13 the year's (0: December's column; 1 and 2: the
+// twelve months summed, December's figure in every setting), 0 unused. The one reading of the
+// assignment for every report that shows it beside its commitments. Failures show "Error: ..."
+// ("ASIGNACION ANUAL") and answer zeros.
+using Asignacion = std::array<Decimal, 14>;
+Asignacion Asignaciones(const QString& cuenta, const QString& ccosto);
+// The year's assignment: Asignaciones(cuenta, ccosto)[13].
 Decimal AsignacionAnual(const QString& cuenta, const QString& ccosto);
 // True when a 'P' or an 'R' row exists. Failures are reported and answer false.
 bool ExistePresupuesto(const QString& cuenta, const QString& ccosto);

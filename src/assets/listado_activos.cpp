@@ -227,7 +227,7 @@ Resultado Municipio(const ConsultaActivos::Filtros& f, int renglonesRejilla, con
         MsgBox(QStringLiteral("Ruta: ") + ruta, vbInformation, kTituloConsulta);
         return Resultado::Fallo;
     }
-    ui().openFile(ruta);
+    AbreArchivoGenerado(ruta);
     return Resultado::Escrito;
 }
 

@@ -7,6 +7,7 @@
 #include "core/db/dberror.h"
 #include "core/db/sessionlock.h"
 #include "core/db/transaccion.h"
+#include "core/db/vigencia.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
 
@@ -232,6 +233,35 @@ void escribeCopia(db::Connection& empresa, int anio, const Copia& c)
                         {tipoFacturaAnterior(c.d.tipo), anio, c.d.folio, f.numero, QVariant::fromValue(f.importe)});
 }
 
+// The document's row on its database, held until the transfer's transaction there ends: a
+// payment or a cancel of it there waits for the transfer, and the transfer for them, so each
+// reads what the other committed.
+void retieneDocumento(db::Connection& origen, const Documento& d)
+{
+    if (d.tipo == Tipo::Orden)
+        db::RetieneFila(origen, QStringLiteral("COM_OrdenCOMPRA"), {QStringLiteral("ORDC_EstatusC")},
+                        QStringLiteral("SMSC_FolioORC = ?"), {d.folio});
+    else
+        db::RetieneFila(origen, QStringLiteral("COM_CorviReciboSolicPago"), {QStringLiteral("SPA_Estatus")},
+                        QStringLiteral("SPA_Folio = ?"), {d.folio});
+}
+
+// Why a document chosen is no longer to be carried over: another session's transfer marked it
+// (pending or done), or it was paid, cancelled or carried over by this session since it was listed.
+QString yaNoSeTraspasa(db::Connection& origen, const Documento& d, int anio, const QString& ficha)
+{
+    const db::Recordset marca =
+        origen.execute(QStringLiteral("SELECT TRA_Sesion FROM CXP_ADEFASTraspasos WHERE TRA_TipoDoc = ? AND "
+                                      "TRA_Anio = ? AND TRA_Folio = ?"),
+                       {int(d.tipo), anio, d.folio});
+    if (!marca.eof() && texto(marca, 0) != ficha)
+        return nombreDocumento(d.tipo, d.folio, anio) +
+               (d.tipo == Tipo::Orden ? QStringLiteral(" ya fue traspasada por otro usuario. Consulte de nuevo.")
+                                      : QStringLiteral(" ya fue traspasado por otro usuario. Consulte de nuevo."));
+    return nombreDocumento(d.tipo, d.folio, anio) +
+           QStringLiteral(" cambió: ya está pagado, cancelado o traspasado. Consulte de nuevo.");
+}
+
 void borraMarcas(db::Connection& origen, const QString& destino, const QString& ficha)
 {
     origen.execute(QStringLiteral("DELETE FROM CXP_ADEFASTraspasos WHERE TRA_Estatus = 'P' AND TRA_Destino = ? AND "
@@ -394,16 +424,13 @@ Resultado Traspasa(db::Connection& empresa, db::Connection& origen, int anio, co
     SaldaPendientes(empresa, origen, ficha);
     const QString destino = Polizas::IdentidadBaseEmpresa(empresa);
 
-    // The earlier year's side: each document re-read as it stands now, and marked pending.
+    // The earlier year's side: each document held, re-read as it stands now, and marked pending.
     QList<Copia> copias;
     db::Transaccion enOrigen(origen, db::Connection::Guard::WholeTransaction);
     for (const Documento& d : elegidos) {
+        retieneDocumento(origen, d);
         db::Recordset rs = documentos(origen, d.tipo, anio, d.folio);
-        if (rs.eof())
-            throw db::DbError(
-                db::native::Other,
-                nombreDocumento(d.tipo, d.folio, anio) +
-                    QStringLiteral(" cambió: ya está pagado, cancelado o traspasado. Consulte de nuevo."));
+        if (rs.eof()) throw db::DbError(db::native::Other, yaNoSeTraspasa(origen, d, anio, ficha));
         Documento actual = documentoDe(d.tipo, rs);
         copias.append(leeCopia(origen, actual));
         origen.execute(QStringLiteral("INSERT INTO CXP_ADEFASTraspasos (TRA_TipoDoc, TRA_Anio, TRA_Folio, TRA_Destino, "
@@ -426,11 +453,10 @@ Resultado Traspasa(db::Connection& empresa, db::Connection& origen, int anio, co
         enEmpresa.commit();
     } catch (const db::DbError& e) {
         // Whether a commit lost on its way took is unknown here: the marks stay for the next run.
-        if (e.nativeNumber() != db::native::ConnectionLost) {
-            try {
-                borraMarcas(origen, destino, ficha);
-            } catch (const std::exception&) {
-            }
+        if (e.nativeNumber() == db::native::ConnectionLost) throw EnlacePerdidoEnEmpresa(e.errors(), e.sql());
+        try {
+            borraMarcas(origen, destino, ficha);
+        } catch (const std::exception&) {
         }
         throw;
     } catch (...) {

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "core/db/connection.h"
+#include "core/db/dberror.h"
 #include "core/base/decimal.h"
 
 #include <QDate>
@@ -85,11 +86,21 @@ struct Resultado {
     int traspasados = 0; // carried over now
     int yaEstaban = 0;   // found here already: only marked there
 };
-// Carries the chosen documents over (see above). A document that changed on `origen` since it was
-// listed (paid, cancelled, or carried over by another workstation) refuses the whole transfer
-// with db::DbError naming it; nothing is written on either side.
+// Carries the chosen documents over (see above). Each document's row on `origen` is held while it
+// is re-read there, so a payment or cancel of it at that database and the transfer never both
+// pass. A document that changed on `origen` since it was listed (paid, cancelled, or carried over
+// by another workstation, which the words then say) refuses the whole transfer with db::DbError
+// naming it; nothing is written on either side.
 Resultado Traspasa(db::Connection& empresa, db::Connection& origen, int anio, const QList<Documento>& elegidos,
                    const QString& ficha);
+// What Traspasa throws when the link to this company's database is lost while its side is written:
+// whether its commit took the copies is known only from what this database holds, which the next
+// listing settles (the marks there wait as pending). A link lost on the earlier year's side keeps
+// nothing and is thrown as it came.
+class EnlacePerdidoEnEmpresa : public db::DbError {
+public:
+    using db::DbError::DbError;
+};
 // The settlement of pending marks of this company's database left by a stop between the commits:
 // this session's own, or another's that no longer holds its lock.
 void SaldaPendientes(db::Connection& empresa, db::Connection& origen, const QString& ficha);

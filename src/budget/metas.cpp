@@ -2,6 +2,7 @@
 
 #include "core/db/dberror.h"
 #include "core/db/transaccion.h"
+#include "core/db/vigencia.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/parametros.h"
 
@@ -59,6 +60,24 @@ QList<Renglon> ordenada(QList<Renglon> l)
     std::sort(l.begin(), l.end(), porLlave);
     return l;
 }
+
+// Whether the centre's list is still the one read, asked inside the save's transaction with the
+// centre's goals held until it ends: another session saving the same centre waits for this one's
+// commit, then finds the list changed (every activity hangs from a goal, so the goals are the
+// whole list's hold).
+bool sigueIgual(db::Connection& cnn, const QString& centro, const QList<Renglon>& leidos)
+{
+    db::RetieneFila(cnn, QStringLiteral("PPT_Metas"), {QStringLiteral("MET_Descripcion")},
+                    QStringLiteral("MET_CCostos = ?"), {centro});
+    return ordenada(Lista(cnn, centro)) == ordenada(leidos);
+}
+
+const QString kMetasCambiadas =
+    QStringLiteral("Las metas de este centro de costos fueron modificadas en otra sesión mientras las capturaba. "
+                   "No se guardó nada: vuelva a consultarlas.");
+const QString kAvanceCambiado =
+    QStringLiteral("Las metas de este centro de costos fueron modificadas en otra sesión mientras capturaba su "
+                   "avance. No se guardó nada: vuelva a consultarlas.");
 
 } // namespace
 
@@ -145,11 +164,9 @@ QString Guarda(db::Connection& cnn, const QString& centro, const QList<Renglon>&
     }
     db::Transaccion transaccion(cnn);
     try {
-        if (ordenada(Lista(cnn, centro)) != ordenada(leidos)) {
+        if (!sigueIgual(cnn, centro, leidos)) {
             transaccion.rollback();
-            return QStringLiteral(
-                "Las metas de este centro de costos fueron modificadas en otra sesión mientras las capturaba. "
-                "No se guardó nada: vuelva a consultarlas.");
+            return kMetasCambiadas;
         }
         // Activities before their goals.
         QList<Renglon> borrar;
@@ -201,6 +218,8 @@ QString Guarda(db::Connection& cnn, const QString& centro, const QList<Renglon>&
         transaccion.commit();
     } catch (const db::DbError& e) {
         transaccion.rollback();
+        // The first goals of a centre, written by another session meanwhile under the same key.
+        if (db::EsLlaveTomada(e)) return kMetasCambiadas;
         return QStringLiteral("No se guardaron las metas: ") + e.description();
     }
     return {};
@@ -224,11 +243,9 @@ QString GuardaAvance(db::Connection& cnn, const QString& centro, int trimestre, 
                    QStringLiteral(" no puede ser negativo. Verifique...");
     db::Transaccion transaccion(cnn);
     try {
-        if (ordenada(Lista(cnn, centro)) != ordenada(leidos)) {
+        if (!sigueIgual(cnn, centro, leidos)) {
             transaccion.rollback();
-            return QStringLiteral(
-                "Las metas de este centro de costos fueron modificadas en otra sesión mientras capturaba su "
-                "avance. No se guardó nada: vuelva a consultarlas.");
+            return kAvanceCambiado;
         }
         for (const Renglon& r : nuevos) {
             const QVariant valor = QVariant::fromValue(r.avance[trimestre - 1]);

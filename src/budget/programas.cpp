@@ -3,6 +3,7 @@
 #include "core/db/dberror.h"
 #include "core/db/procedures.h"
 #include "core/db/transaccion.h"
+#include "core/db/vigencia.h"
 #include "core/servicios/menumodulo.h"
 
 #include <set>
@@ -198,17 +199,22 @@ QString Guarda(db::Connection& cnn, const QList<Renglon>& leidos, QList<Renglon>
     std::sort(borrar.begin(), borrar.end(), [](const Renglon& a, const Renglon& b) {
         return std::make_tuple(a.obra == 0, a.subprograma == 0) < std::make_tuple(b.obra == 0, b.subprograma == 0);
     });
+    const QString cambiado =
+        QStringLiteral("El catálogo de programas fue modificado en otra sesión mientras lo capturaba. No se guardó "
+                       "nada: vuelva a abrir la ventana para verlo como está.");
     db::Transaccion transaccion(cnn);
     try {
+        // The programs held until the commit: another session saving the catalog waits for this
+        // one, then finds it changed (every sub-program and work hangs from a program).
+        db::RetieneFila(cnn, QStringLiteral("GEN_Programa"), {QStringLiteral("PRG_Descripcion")},
+                        QStringLiteral("PRG_Clave > ?"), {0});
         QList<Renglon> ahora = Lista(cnn);
         QList<Renglon> antes = leidos;
         std::sort(ahora.begin(), ahora.end(), [](const Renglon& a, const Renglon& b) { return llave(a) < llave(b); });
         std::sort(antes.begin(), antes.end(), [](const Renglon& a, const Renglon& b) { return llave(a) < llave(b); });
         if (ahora != antes) {
             transaccion.rollback();
-            return QStringLiteral(
-                "El catálogo de programas fue modificado en otra sesión mientras lo capturaba. No se guardó "
-                "nada: vuelva a abrir la ventana para verlo como está.");
+            return cambiado;
         }
         for (const Renglon& r : borrar) {
             if (const int orden = ordenQueUsa(cnn, r)) {
@@ -230,6 +236,8 @@ QString Guarda(db::Connection& cnn, const QList<Renglon>& leidos, QList<Renglon>
         transaccion.commit();
     } catch (const db::DbError& e) {
         transaccion.rollback();
+        // The first programs, written by another session meanwhile under the same key.
+        if (db::EsLlaveTomada(e)) return cambiado;
         return QStringLiteral("No se guardó el catálogo de programas: ") + e.description();
     }
     return {};

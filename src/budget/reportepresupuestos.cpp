@@ -1,7 +1,8 @@
 // The budget workbook (frmReportePresupuestos): per account and cost centre with a commitment in
-// the year, the assigned budget and the committed amount of each month and their difference,
-// written with the workbook writer. Differences and totals are formulas, so the workbook stays
-// right when a clerk corrects a figure in it.
+// the year, each month's assignment as the budget checks read it (ModContabilidad::Asignaciones)
+// with the commitment up to that month and their difference, and the year's, written with the
+// workbook writer. Differences and totals are formulas, so the workbook stays right when a clerk
+// corrects a figure in it.
 #include "budget/reportespresupuesto.h"
 
 #include "accounting/presupuesto.h"
@@ -44,9 +45,14 @@ QList<PresupuestoDelAnio> PresupuestosDelAnio(db::Connection& cnn, int anio, con
     QList<PresupuestoDelAnio> lista = filas.values();
     const ContableAbierta abierta;
     for (PresupuestoDelAnio& p : lista) {
-        const ModContabilidad::PresupuestoMensualCuenta m = ModContabilidad::PresupuestoMensual(p.cuenta, p.ccosto);
-        for (int mes = 1; mes <= 12; ++mes)
-            p.asignado[size_t(mes - 1)] = m.Presupuesto[size_t(mes)];
+        // Each month's assignment is what a document of that month is checked against: the
+        // budget up to that month (or the year's), so its commitment counts up to it as well.
+        for (size_t mes = 1; mes < 12; ++mes)
+            p.comprometido[mes] += p.comprometido[mes - 1];
+        const ModContabilidad::Asignacion a = ModContabilidad::Asignaciones(p.cuenta, p.ccosto);
+        for (size_t mes = 1; mes <= 12; ++mes)
+            p.asignado[mes - 1] = a[mes];
+        p.asignadoAnio = a[13];
         p.nombre = gCnnContable.isOpen() ? ModContabilidad::NombreCuentaEnConexion(p.cuenta) : QString();
     }
     return lista;
@@ -120,19 +126,16 @@ QString LibroPresupuestos(db::Connection& cnn, ReportesCompras::Filtros& f)
         TextoCelda(x, dir(0, fila), u'\'' + p.cuenta, 10, false, false, 0);
         TextoCelda(x, dir(1, fila), p.nombre, 10, false, false, 0);
         TextoCelda(x, dir(2, fila), u'\'' + p.ccosto, 10, false, false, 0);
-        QStringList asignados, comprometidos;
-        for (int mes = 0; mes < 12; ++mes) {
+        // Twelve months, then the year: its assignment and everything committed in it.
+        for (int mes = 0; mes <= 12; ++mes) {
             const int c = columnaMes(mes);
-            TextoCelda(x, dir(c, fila), p.asignado[size_t(mes)].toString(2), 10, false, false, 0);
-            TextoCelda(x, dir(c + 1, fila), p.comprometido[size_t(mes)].toString(2), 10, false, false, 0);
-            TextoCelda(x, dir(c + 2, fila), u'=' + dir(c, fila) + u'-' + dir(c + 1, fila), 10, false, false, 0);
-            asignados << dir(c, fila);
-            comprometidos << dir(c + 1, fila);
+            const bool anio = mes == 12;
+            const Decimal& asignado = anio ? p.asignadoAnio : p.asignado[size_t(mes)];
+            const Decimal& comprometido = p.comprometido[size_t(anio ? 11 : mes)];
+            TextoCelda(x, dir(c, fila), asignado.toString(2), 10, anio, false, 0);
+            TextoCelda(x, dir(c + 1, fila), comprometido.toString(2), 10, anio, false, 0);
+            TextoCelda(x, dir(c + 2, fila), u'=' + dir(c, fila) + u'-' + dir(c + 1, fila), 10, anio, false, 0);
         }
-        const int c = columnaMes(12);
-        TextoCelda(x, dir(c, fila), u'=' + asignados.join(u'+'), 10, true, false, 0);
-        TextoCelda(x, dir(c + 1, fila), u'=' + comprometidos.join(u'+'), 10, true, false, 0);
-        TextoCelda(x, dir(c + 2, fila), u'=' + dir(c, fila) + u'-' + dir(c + 1, fila), 10, true, false, 0);
         ++fila;
     }
     const int ultima = fila - 1;

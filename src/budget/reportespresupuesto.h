@@ -66,20 +66,24 @@ ReportesCompras::Resultado ImprimeSolicPago(db::Connection& cnn, ReportesCompras
 
 // ---- The budget workbook -------------------------------------------------------------------------
 
-// One account (and cost centre) of the year: the assigned budget and the committed amount of
-// each month, index 0 January.
+// One account (and cost centre) of the year, index 0 January: each month's assignment as a
+// document of that month is checked against it (ModContabilidad::Asignaciones, by the company's
+// EMP_ComparaPresupuestoAcumulado) and the amount committed from January up to that month; the
+// year's assignment, which "Saldos comprometidos" shows (December's committed is the year's).
 struct PresupuestoDelAnio {
     QString cuenta, nombre, ccosto;
     std::array<Decimal, 12> asignado{};
     std::array<Decimal, 12> comprometido{};
+    Decimal asignadoAnio;
 };
-// The accounts and cost centres with a commitment in the year (PRE_AAAAMM of that year), with the
-// assigned budget of each month from the accounting database; by account and cost centre.
+// The accounts and cost centres with a commitment in the year (PRE_AAAAMM of that year), with
+// their assignments from the accounting database; by account and cost centre.
 QList<PresupuestoDelAnio> PresupuestosDelAnio(db::Connection& cnn, int anio, const QStringList& cuentas,
                                               const QStringList& ccostos);
 // Writes the workbook of the year into the program folder's "Reportes" and opens it: one row per
-// account, per month the columns assigned, committed and difference (a formula), and a totals
-// row of formulas. The path written, empty when there was nothing to write (said) or it failed.
+// account, per month and for the year the columns assigned, committed and difference (a
+// formula), and a totals row of formulas. The path written, empty when there was nothing to
+// write (said) or it failed.
 QString LibroPresupuestos(db::Connection& cnn, ReportesCompras::Filtros& f);
 // The workbook as a report body of the frame (the printing control is not used): Impreso when it
 // was written, Rechazado when the year was refused, SinDatos otherwise.

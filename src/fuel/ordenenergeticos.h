@@ -137,6 +137,12 @@ public:
     void ValidaCelda(int renglon, int columna, bool& cancelar);
     void TeclaEnEdicion(int& tecla);
     void TeclaEnRejilla(int& tecla);
+    // Tab (forward) in the grid, editing a cell or not: the edit committed, the cursor on to the
+    // next cell the line takes as they stand on screen (the goal and the activity included),
+    // where Enter after an account goes straight to the quantity; a refused commit keeps its
+    // cell. The last typed cell and a row without a product keep the grid's own Tab. True when
+    // handled.
+    bool TabEnRejilla();
     // The cell editor has closed: a row whose product vanished is removed now.
     void TerminoEdicion();
     void CalculaTotales();
@@ -190,16 +196,20 @@ private:
     void pintaCambio(int renglon, int columna);
     // Grid helpers.
     void quitaRenglon(int renglon);
+    // A code the catalogue refused: the whole line emptied and the totals without it.
+    void vaciaRenglonRehusado(int renglon);
     void buscaEnCelda(const LocalizarCampos& campos);
     // The grid's keys, moves and commit checks (requests/rejilla_renglones.h).
     std::unique_ptr<RejillaRenglones> creaRejilla();
     std::unique_ptr<RejillaRenglones> rejilla_;
+    bool tabulando_ = false; // the edit being committed was ended by Tab
     // Steps of the save.
     bool revisaOrden();
     void llenaDocumento();
     // The line's tax as stored, while its code, quantity and price are as loaded.
     std::optional<Decimal> impuestoGuardado(int renglon) const;
     int renglonPorQuitar_ = -1;       // a row to remove once the editor has closed
+    int renglonVaciado_ = -1;         // a line a refused code emptied: its code cell gets the keyboard
     QStringList segmentosAnteriores_; // each header cost-centre box's value as last accepted
 };
 

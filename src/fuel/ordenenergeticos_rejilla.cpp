@@ -133,6 +133,9 @@ void OrdenEnergeticos::ValidaCelda(int renglon, int columna, bool& cancelar)
     switch (rejilla_->RevisaCelda(renglon, columna, FG.EditText(), RenglonesCapturados, &codigo)) {
     case RejillaRenglones::Revision::Rehusada:
         cancelar = true;
+        // A code the catalogue does not know empties its cell: nothing of the product it
+        // replaced may stay on the line, nor in the total.
+        if (columna == 0 && FG.TextMatrix(renglon, 0).trimmed().isEmpty()) vaciaRenglonRehusado(renglon);
         return;
     case RejillaRenglones::Revision::Cantidad:
         if (renglon >= RenglonesCapturados) RenglonesCapturados = renglon;
@@ -147,6 +150,14 @@ void OrdenEnergeticos::ValidaCelda(int renglon, int columna, bool& cancelar)
 
 void OrdenEnergeticos::TerminoEdicion()
 {
+    if (renglonVaciado_ >= 0) {
+        // The editor of the refused code is gone, and the keyboard with it: it comes back to
+        // that code cell, never to the window's buttons (a space there would press one).
+        const int r = renglonVaciado_;
+        renglonVaciado_ = -1;
+        FG.Select(r, 0);
+        if (FG.Habilitada()) ventana.FocoARejilla();
+    }
     if (renglonPorQuitar_ < 0) return;
     const int r = renglonPorQuitar_;
     renglonPorQuitar_ = -1;
@@ -165,11 +176,44 @@ void OrdenEnergeticos::quitaRenglon(int renglon)
     CalculaTotales();
 }
 
+void OrdenEnergeticos::vaciaRenglonRehusado(int renglon)
+{
+    const bool antes = Cargando;
+    Cargando = true;
+    VaciaRenglon(FG, renglon);
+    Cargando = antes;
+    CalculaTotales();
+    renglonVaciado_ = renglon;
+}
+
 // ---- Keys ----------------------------------------------------------------------------------------------
 
 void OrdenEnergeticos::TeclaEnEdicion(int& tecla)
 {
     rejilla_->TeclaEnEdicion(tecla);
+}
+
+bool OrdenEnergeticos::TabEnRejilla()
+{
+    const int r = FG.Row();
+    const int k = FG.Col();
+    if (r < 1 || k < 0 || k >= col.precio || Cargando || Ocupada || !FG.Habilitada()) return false;
+    const bool editando = FG.Editando();
+    if ((editando && k == 0 ? FG.EditText() : FG.TextMatrix(r, 0)).trimmed().isEmpty()) return false;
+    if (editando) {
+        tabulando_ = true;
+        FG.TerminaEdicion();
+        tabulando_ = false;
+        if (rejilla_->Rehusada) {
+            rejilla_->Rehusada = false;
+            FG.Select(r, k);
+            return true;
+        }
+        // The line's check sent the cursor back to what it refused.
+        if (FG.Row() != r || FG.Col() != k) return true;
+    }
+    FG.Select(r, rejilla_->ColumnaSiguiente(k));
+    return true;
 }
 
 void OrdenEnergeticos::TeclaEnRejilla(int& tecla)

@@ -140,6 +140,8 @@ bool OrdenEnergeticos::columnaDeNivel(int renglon, int columna)
         }
         return false;
     }
+    // Enter after the last segment goes on to what the line asks next; Tab goes to the next cell.
+    if (tabulando_) return true;
     if (esCuenta && columna == col.ultimaCuenta()) {
         const bool pideCentro =
             Parametros.EMP_PttosValidarMixto && col.ccosto >= 0 && ModContabilidad::CuentaUsaCCosto(codigo);

@@ -193,6 +193,7 @@ public:
     bool UltimoGuardadoOK = false; // the last save stored the receipt on screen
     bool TablaVacia = false;       // the company has no receipt
     bool ProductoResuelto = false;
+    bool CeldaRehusada = false; // the last commit of a cell's edit was refused
     bool FacturaCompletaFila = false;
     bool QuitandoFactura = false;
 
@@ -312,6 +313,8 @@ private:
     void renglonDejado(int filaAnterior, int fila, int col);
     void tasaDelProducto(int fila);
     bool productoDeCelda(int fila);
+    // A received quantity above the pending one, asked about: true when the clerk refused it.
+    bool recibeDeMas(int r, const QString& texto);
     void quitaFactura(int fila);
     void alLeerXml(int fila);
 

@@ -108,8 +108,9 @@ void EntradaCompra::cmdFacturas_Click()
 
 void EntradaCompra::cmdAceptarFac_Click()
 {
-    ventana.FocoARejilla();
+    // The frame goes first: the lines it stood over take the focus once they show again.
     c.Muestra(fraFacturas, false);
+    ventana.FocoARejilla();
 }
 
 void EntradaCompra::FacturasCambioDeCelda()

@@ -12,6 +12,8 @@
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 
+#include <QScopeGuard>
+
 namespace talvero {
 
 using namespace exc;
@@ -118,10 +120,26 @@ bool EntradaCompra::FacturasAceptaCaracter(int col, QChar caracter, const QStrin
     return caracter == u'.' && !texto.contains(u'.');
 }
 
+// A quantity above what the order line still has pending is asked about (No refuses it), also
+// when a focus move has just skipped the cell's other checks: no focus move makes it right.
+bool EntradaCompra::recibeDeMas(int r, const QString& texto)
+{
+    const Decimal q = rGenerales::ValDecimal(QString(texto).remove(u','));
+    const Decimal pendiente = valorCelda(r, cPorRec);
+    const bool deLaOrden = pendiente > kMinimo() && valorCelda(r, cCosto) > kMinimo();
+    return deLaOrden && q > pendiente &&
+           MsgBox(QStringLiteral("La Cantidad RECIBIDA (%1) no debe de ser mayor a la PEDIDA (%2), sólo que haya "
+                                 "ELIMINADO la ENTRADA, Continuamos ?...")
+                      .arg(q.toString(), pendiente.toString()),
+                  vbYesNo + vbCritical + vbDefaultButton2, QStringLiteral("ERROR")) == vbNo;
+}
+
 void EntradaCompra::ValidaCelda(int fila, int col, bool& cancelar)
 {
+    const auto alFinal = qScopeGuard([this, &cancelar] { CeldaRehusada = cancelar; });
     if (OmiteRevision) {
         OmiteRevision = false;
+        if (col == cRecibido && recibeDeMas(fila - 1, FG.EditText().trimmed())) cancelar = true;
         return;
     }
     const int r = fila - 1;
@@ -164,18 +182,12 @@ void EntradaCompra::ValidaCelda(int fila, int col, bool& cancelar)
         return;
     }
     if (col == cRecibido) {
-        const Decimal q = rGenerales::ValDecimal(QString(texto).remove(u','));
-        const Decimal pendiente = valorCelda(r, cPorRec);
-        const bool deLaOrden = pendiente > kMinimo() && valorCelda(r, cCosto) > kMinimo();
-        if (deLaOrden && q > pendiente &&
-            MsgBox(QStringLiteral("La Cantidad RECIBIDA (%1) no debe de ser mayor a la PEDIDA (%2), sólo que haya "
-                                  "ELIMINADO la ENTRADA, Continuamos ?...")
-                       .arg(q.toString(), pendiente.toString()),
-                   vbYesNo + vbCritical + vbDefaultButton2, QStringLiteral("ERROR")) == vbNo) {
+        if (recibeDeMas(r, texto)) {
             cancelar = true;
             return;
         }
-        if (!deLaOrden) PonCelda(r, cPorRec, textoCantidad(q));
+        const bool deLaOrden = valorCelda(r, cPorRec) > kMinimo() && valorCelda(r, cCosto) > kMinimo();
+        if (!deLaOrden) PonCelda(r, cPorRec, textoCantidad(rGenerales::ValDecimal(QString(texto).remove(u','))));
     }
 }
 
@@ -363,7 +375,18 @@ void EntradaCompra::tasaDelProducto(int r)
 void EntradaCompra::TeclaEnEdicion(int& tecla)
 {
     if (tecla == kEnter) {
+        // A refused edit keeps the cursor on its cell: Enter moves on only from a cell it took.
+        const int fila = FG.Row();
+        const int col = FG.Col();
+        CeldaRehusada = false;
         FG.TerminaEdicion();
+        if (CeldaRehusada) {
+            CeldaRehusada = false;
+            tecla = 0;
+            FG.Select(fila, col);
+            ventana.FocoARejilla();
+            return;
+        }
         TeclaEnRejilla(tecla);
         tecla = 0;
         return;

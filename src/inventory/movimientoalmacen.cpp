@@ -42,6 +42,8 @@ const VarianteMovimiento& VarianteMovimiento::OtrasEntradasSalidas()
         d.reservaFolio = true;
         d.bitacora = true;
         d.existenciasPorAlmacen = true;
+        // An entry's or an exit's quantity, nothing bought: the requisition's words.
+        d.pistaCantidad = QStringLiteral("Cantidad del Producto.");
         d.helpContext = 8175;
         return d;
     }();
@@ -64,6 +66,7 @@ const VarianteMovimiento& VarianteMovimiento::DevRequisiciones()
         d.procesada = QStringLiteral("CRQ_FechaProcesada");
         d.renglon = QStringLiteral("DRQ_");
         d.requisicion = true;
+        d.pistaCantidad = QStringLiteral("Cantidad a comprar.");
         d.helpContext = 8150;
         return d;
     }();
@@ -268,7 +271,7 @@ void MovimientoAlmacen::stxtCES_Validar(int i, bool& cancelar)
             c.FijaTexto(slblCES(i), descripcion.trimmed());
             if (i == kTipo) {
                 FormaClave = 1;
-                c.FijaTexto(stxtCES(kFolio), QString::number(Numero(c.Texto(stxtCES(kFolio)))));
+                folioEntero();
                 leeBanderasTipo();
             }
             return;
@@ -303,13 +306,21 @@ void MovimientoAlmacen::stxtCES_Validar(int i, bool& cancelar)
     }
 }
 
+// The folio box written back as a whole number; an empty box stays empty (a return proposes no
+// folio: a "0" there would stand as one, and then be refused).
+void MovimientoAlmacen::folioEntero()
+{
+    const QString folio = c.Texto(stxtCES(kFolio)).trimmed();
+    if (!folio.isEmpty()) c.FijaTexto(stxtCES(kFolio), QString::number(Numero(folio)));
+}
+
 void MovimientoAlmacen::stxtCES_Cambio(int i)
 {
     if (OmitirEvento) return;
     switch (i) {
     case kTipo:
         FormaClave = 1;
-        c.FijaTexto(stxtCES(kFolio), QString::number(Numero(c.Texto(stxtCES(kFolio)))));
+        folioEntero();
         c.Muestra(MensajeALTA, true);
         if (variante.esDevolucion()) LimpiaPantalla();
         AsignaCuerpo();

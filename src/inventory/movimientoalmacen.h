@@ -71,6 +71,7 @@ struct VarianteMovimiento {
     bool bitacora = false;              // writes the activity log (document code 14)
     bool requisicion = false;           // names a processed requisition and takes its lines
     bool existenciasPorAlmacen = false; // the stock per warehouse beside the lines (FgALMACEN)
+    QString pistaCantidad;              // the hint of an empty quantity cell
     int helpContext = 0;
 
     bool esDevolucion() const { return requisicion; }
@@ -196,6 +197,7 @@ public:
     int Origen() const;
 
 private:
+    void folioEntero();
     ColumnasImporte columnasImporte() const override { return {col.ColCantidad, col.ColCosto, col.ColImporte}; }
     // A return's destination comes from its requisition: no box restricts it.
     QString restriccionDestino() const override;

@@ -162,7 +162,7 @@ void MovimientoAlmacen::pistaDeCelda(int renglon, int columna)
     const bool conValor = ValorCelda(renglon, columna) > Decimal();
     if (columna == col.ColCantidad)
         ventana.Pista(conValor ? QStringLiteral("Cantidad. <F2> Para modificar el contenido de la celda.")
-                               : QStringLiteral("Cantidad a comprar."));
+                               : variante.pistaCantidad);
     else
         ventana.Pista(conValor
                           ? QStringLiteral("Costo unitario del Producto. <F2> Para modificar el contenido de la celda.")

@@ -5,6 +5,7 @@
 #include "core/servicios/menumodulo.h"
 #include "inventory/existencias.h"
 #include "inventory/globales_recalculo.h"
+#include "inventory/solicitudalmacen.h"
 
 #include <QHash>
 
@@ -60,7 +61,8 @@ const TablasDocumentoAlmacen kTablasRequisicion{QStringLiteral("INV_CuerpoRequis
                                                 QStringLiteral("CRQ_"),
                                                 QStringLiteral("DRQ_"),
                                                 QString(),
-                                                kDocRequisicion};
+                                                kDocRequisicion,
+                                                QStringLiteral("CRQ_SolAlmacen")};
 
 DocumentoAlmacenLeido LeeDocumentoAlmacen(db::Connection& cnn, const TablasDocumentoAlmacen& t, int empresa,
                                           int forClave, qint32 folio, const QDateTime& momento,
@@ -75,13 +77,14 @@ DocumentoAlmacenLeido LeeDocumentoAlmacen(db::Connection& cnn, const TablasDocum
         << db::Connection::
                Sentencia{QStringLiteral(
                              "SELECT C.TES_Tipo, C.TES_Clave, C.TOD_Clave, C.ALM_Clave, C.%1Fecha, C.%1Observaciones, "
-                             "T.TES_Descripcion, T.TES_ActualizaCosto, O.TOD_Descripcion, %2 FROM %3 C "
+                             "T.TES_Descripcion, T.TES_ActualizaCosto, O.TOD_Descripcion, %2, %5 FROM %3 C "
                              "LEFT JOIN INV_TipoEntradaSalida T ON T.TES_Tipo = C.TES_Tipo AND T.TES_Clave = C.TES_Clave "
                              "LEFT JOIN INV_TipoOrigenDestino O ON O.TOD_Clave = C.TOD_Clave "
                              "WHERE C.EMP_Clave = ? AND C.FOR_Clave = ? AND C.%4 = ?")
                              .arg(t.prefijo,
                                   t.requisicion.isEmpty() ? QStringLiteral("0") : QStringLiteral("C.") + t.requisicion,
-                                  t.cuerpo, t.folio),
+                                  t.cuerpo, t.folio,
+                                  t.solicitud.isEmpty() ? QStringLiteral("0") : QStringLiteral("C.") + t.solicitud),
                          llave}
         << db::Connection::Sentencia{
                QStringLiteral("SELECT PRD_Codigo, %1Consecutivo, %1Cantidad, %1Costo, %1Importe FROM %2 WHERE "
@@ -109,6 +112,7 @@ DocumentoAlmacenLeido LeeDocumentoAlmacen(db::Connection& cnn, const TablasDocum
         d.vendidoA = MenuModulo::NzTexto(rs.value(5));
         d.actualizaCosto = entrada && MenuModulo::NzBooleano(rs.value(7));
         l.requisicion = qint32(MenuModulo::NzLargo(rs.value(9)));
+        l.solicitud = qint32(MenuModulo::NzLargo(rs.value(10)));
     }
     d.observacion = ObservacionKardex(t.tipoDocumento, d.tipo, rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(6)),
                                       rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(8)));
@@ -140,6 +144,16 @@ ResultadoProceso ProcesaRequisicion(db::Connection& cnn, const ClaveRequisicion&
                                    "AND CRQ_Estatus <> 'A' AND CRQ_Estatus <> 'B'"),
                     {momento, clave.empresa, clave.forClave, clave.folio, clave.almacen}});
             if (l.marcadas <= 0) throw Rehusado("no pendiente");
+            // A requisition made from a warehouse request issues its goods only while the request
+            // stays authorised: one cancelled or rejected since the requisition was saved is held
+            // and refused, and nothing leaves the warehouse.
+            if (l.solicitud > 0) {
+                resultado.mensaje = SolicitudesAlmacen::RetieneAutorizada(cnn, l.solicitud);
+                if (!resultado.mensaje.isEmpty()) {
+                    resultado.estado = ResultadoProceso::SolicitudRetirada;
+                    throw Rehusado("solicitud retirada");
+                }
+            }
             const QList<RenglonExistencias>& renglones = l.renglones;
             if (renglones.isEmpty()) {
                 resultado.estado = ResultadoProceso::SinRenglones;

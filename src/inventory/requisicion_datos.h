@@ -41,11 +41,13 @@ struct ClaveRequisicion {
 // What a processing came to.
 struct ResultadoProceso {
     enum Estado {
-        Procesada,     // posted: status 'A', every line in stock and kardex
-        NoPendiente,   // no captured requisition of that key and warehouse (processed or
-                       // cancelled meanwhile, or never stored): nothing written, nothing said
-        SinRenglones,  // the stored requisition has no lines
-        SinExistencia, // an exit line finds too little stock: `mensaje` says which
+        Procesada,         // posted: status 'A', every line in stock and kardex
+        NoPendiente,       // no captured requisition of that key and warehouse (processed or
+                           // cancelled meanwhile, or never stored): nothing written, nothing said
+        SinRenglones,      // the stored requisition has no lines
+        SinExistencia,     // an exit line finds too little stock: `mensaje` says which
+        SolicitudRetirada, // the warehouse request it was made from is no longer authorised (cancelled,
+                           // rejected or sent back meanwhile): `mensaje` says so
     };
     Estado estado = NoPendiente;
     QString producto;  // SinExistencia: the line's product
@@ -61,7 +63,8 @@ inline const QString kSalidaMayor = QStringLiteral(
 
 // Processes the stored requisition in one transaction: first the header turns to 'A' with the
 // moment (only where it is neither 'A' nor 'B', so a requisition is processed once whatever
-// the workstations do); then its lines and header are read as stored; the exit quantities are
+// the workstations do); then its lines and header are read as stored; one made from a warehouse
+// request holds the request and stops unless it is still authorised; the exit quantities are
 // checked once more against the warehouse's stock with the products locked (a product on two
 // lines counts their sum); then every line is posted through AfectaExistenciasRenglon with the
 // stored TES_Tipo, the movement type's TES_ActualizaCosto and the observation of the kardex.
@@ -152,6 +155,8 @@ struct TablasDocumentoAlmacen {
     QString requisicion;             // the header's column naming the requisition a return gives
                                      // goods back to; empty: none
     int tipoDocumento = 0;           // KAR_TipoDocumento
+    QString solicitud = {};          // the header's column naming the warehouse request it was made
+                                     // from; empty: none
 };
 
 // The stored header and lines of a document, as the kardex takes them: the header's kind (TES_Tipo
@@ -164,6 +169,7 @@ struct DocumentoAlmacenLeido {
     DocumentoExistencias documento;
     QList<RenglonExistencias> renglones;
     qint32 requisicion = 0;
+    qint32 solicitud = 0; // the warehouse request it was made from, 0 when none
     int marcadas = 0;
     bool entrada() const { return documento.tipo != kSalida; }
 };

@@ -75,6 +75,9 @@ void Requisicion::ProcesarRequisicion()
     case Inventario::ResultadoProceso::SinExistencia:
         MsgBox(r.mensaje, vbInformation);
         return;
+    case Inventario::ResultadoProceso::SolicitudRetirada:
+        MsgBox(r.mensaje, vbExclamation);
+        return;
     case Inventario::ResultadoProceso::Procesada:
         Documento.Campo(QStringLiteral("CRQ_Estatus")).ValorActual = QStringLiteral("A");
         GLOBALES::RecordTrace(GLOBALES::bitacora::Requisicion, GLOBALES::bitacora::Proceso,

@@ -67,8 +67,10 @@ void Requisicion::CargaSolAlmacen(qint32 folio)
         FG.setTextMatrix(r, 1, p.descripcion);
         FG.setTextMatrix(r, 2, p.unidad);
         FG.setTextMatrix(r, col.ColCantidad, p.cantidad.toString());
-        FG.setTextMatrix(r, col.ColCosto, p.costo.toString());
-        FG.setTextMatrix(r, col.ColImporte, (p.cantidad * p.costo).toString());
+        // Cost and amount as the save keeps them and as the requisition shows them again once
+        // loaded: the total is then the sum of what the lines show, before and after Grabar.
+        FG.setTextMatrix(r, col.ColCosto, FormatoCosto(p.costo));
+        importeRenglon(r);
         if (!Parametros.EMP_EnlaceContable) continue;
         for (int i = 0; i < col.NumSegCuenta; ++i)
             FG.setTextMatrix(r, col.ColCuenta1 + i, QString());

@@ -2,6 +2,7 @@
 
 #include "core/db/dberror.h"
 #include "core/db/transaccion.h"
+#include "core/db/vigencia.h"
 #include "core/servicios/menumodulo.h"
 #include "inventory/requisicion_datos.h"
 
@@ -234,32 +235,61 @@ QStringList SituacionesDeModo(Modo modo)
     return {};
 }
 
+namespace {
+
+// The request's row held until the transaction ends, and its step as stored then; nullopt when
+// the request is not stored. Every change of step and every requisition made from the request
+// hold it first, so each reads what the other committed.
+std::optional<QString> retieneSituacion(db::Connection& cnn, qint32 folio)
+{
+    const std::optional<QVariantList> fila =
+        db::RetieneFila(cnn, QStringLiteral("INV_SolicitudAlmacen"), {QStringLiteral("SOL_Estatus")},
+                        QStringLiteral("SOL_Folio = ?"), {folio});
+    if (!fila) return std::nullopt;
+    return NzTexto(fila->value(0)).trimmed();
+}
+
+// The first requisition made from the request that is not cancelled, 0 when none.
+qint32 requisicionDe(db::Connection& cnn, qint32 folio)
+{
+    const db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT MIN(CRQ_Folio) FROM INV_CuerpoRequisicion WHERE CRQ_SolAlmacen = ? AND "
+                                   "CRQ_Estatus <> 'B'"),
+                    {folio});
+    return rs.eof() ? 0 : MenuModulo::NzLargo(rs.value(0));
+}
+
+// What a request a requisition was made from can no longer do, in the clerk's words.
+QString verboDe(const QString& nuevo)
+{
+    if (nuevo == QLatin1String(kCancelada)) return QStringLiteral("cancelarse");
+    if (nuevo == QLatin1String(kRechazada)) return QStringLiteral("rechazarse");
+    return QStringLiteral("regresarse");
+}
+
+} // namespace
+
 QString CambiaSituacion(db::Connection& cnn, qint32 folio, const QString& visto, const QString& nuevo,
                         const QDateTime& ahora)
 {
     db::Transaccion transaccion(cnn);
-    if (nuevo == QLatin1String(kCancelada)) {
-        const db::Recordset rs =
-            cnn.execute(QStringLiteral("SELECT MIN(CRQ_Folio) FROM INV_CuerpoRequisicion WHERE CRQ_SolAlmacen = ? AND "
-                                       "CRQ_Estatus <> 'B'"),
-                        {folio});
-        if (!rs.eof() && !rs.value(0).isNull()) {
-            transaccion.rollback();
-            return QStringLiteral(
-                       "La Solicitud de Almacén %1 ya fue surtida en la requisición %2, no puede cancelarse...")
-                .arg(folio)
-                .arg(MenuModulo::NzLargo(rs.value(0)));
-        }
-    }
-    const db::Recordset hecho = cnn.execute(
-        QStringLiteral("UPDATE INV_SolicitudAlmacen SET SOL_Estatus = ?, SOL_FechaSituacion = ?, SOL_HoraSituacion = ? "
-                       "WHERE SOL_Folio = ? AND SOL_Estatus = ?"),
-        {nuevo, QDateTime(ahora.date(), QTime(0, 0)), ahora, folio, visto});
-    if (hecho.recordsAffected() != 1) {
+    const std::optional<QString> guardada = retieneSituacion(cnn, folio);
+    if (!guardada || *guardada != visto.trimmed()) {
         transaccion.rollback();
         return QStringLiteral("La Solicitud de Almacén %1 fue modificada en otra estación, vuelva a consultarla...")
             .arg(folio);
     }
+    // A request being served keeps its step: its requisition carries what it asked.
+    if (const qint32 requisicion = requisicionDe(cnn, folio)) {
+        transaccion.rollback();
+        return QStringLiteral("La Solicitud de Almacén %1 ya fue surtida en la requisición %2, no puede %3...")
+            .arg(folio)
+            .arg(requisicion)
+            .arg(verboDe(nuevo));
+    }
+    cnn.execute(QStringLiteral("UPDATE INV_SolicitudAlmacen SET SOL_Estatus = ?, SOL_FechaSituacion = ?, "
+                               "SOL_HoraSituacion = ? WHERE SOL_Folio = ?"),
+                {nuevo, QDateTime(ahora.date(), QTime(0, 0)), ahora, folio});
     transaccion.commit();
     return {};
 }
@@ -397,16 +427,19 @@ bool TieneSubdirecciones(db::Connection& cnn, int direccion)
     return !cnn.execute(QStringLiteral("SELECT 1 FROM GEN_SubDirecDepa WHERE SDD_ClaveDire = ?"), {direccion}).eof();
 }
 
+QString RetieneAutorizada(db::Connection& cnn, qint32 solicitud)
+{
+    const std::optional<QString> situacion = retieneSituacion(cnn, solicitud);
+    if (!situacion) return QStringLiteral("La Solicitud de Almacén %1 no existe, verifique...").arg(solicitud);
+    if (*situacion != QLatin1String(kAutDireccion))
+        return QStringLiteral("La Solicitud de Almacén %1 ya no está AUTORIZADA, verifique...").arg(solicitud);
+    return {};
+}
+
 QString Excedente(db::Connection& cnn, int empresa, qint32 solicitud, qint32 requisicion,
                   const QList<Cantidad>& cantidades)
 {
-    cnn.execute(QStringLiteral("UPDATE INV_SolicitudAlmacen SET SOL_Estatus = SOL_Estatus WHERE SOL_Folio = ?"),
-                {solicitud});
-    const db::Recordset rs =
-        cnn.execute(QStringLiteral("SELECT SOL_Estatus FROM INV_SolicitudAlmacen WHERE SOL_Folio = ?"), {solicitud});
-    if (rs.eof()) return QStringLiteral("La Solicitud de Almacén %1 no existe, verifique...").arg(solicitud);
-    if (NzTexto(rs.value(0)).trimmed() != QLatin1String(kAutDireccion))
-        return QStringLiteral("La Solicitud de Almacén %1 ya no está AUTORIZADA, verifique...").arg(solicitud);
+    if (QString rehusa = RetieneAutorizada(cnn, solicitud); !rehusa.isEmpty()) return rehusa;
     QHash<QString, Decimal> carga;
     for (const Cantidad& c : cantidades)
         carga[c.producto] += c.cantidad;

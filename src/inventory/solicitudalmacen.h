@@ -11,9 +11,11 @@
 // authorises captured requests directly, as with the material requests.
 //
 // Every write is one transaction that re-reads what it was decided on: a save re-checks the
-// order and what is still to ask of it, a change of step conditions itself on the step the
-// clerk saw, and a requisition made from a request re-checks that the request still owes what
-// it carries (Excedente below, called by the requisition's save).
+// order and what is still to ask of it; a change of step holds the request's row, then reads its
+// step and its requisitions as stored; a requisition made from a request holds the same row and
+// re-checks that the request is still authorised and owes what it carries (Excedente below,
+// called by the requisition's save), and its processing that it is still authorised
+// (RetieneAutorizada). So a cancel, a rejection or a step back and a requisition never both pass.
 #pragma once
 
 #include "core/db/connection.h"
@@ -99,9 +101,10 @@ struct Guardado {
 };
 Guardado Guarda(db::Connection& cnn, Solicitud s, const QDateTime& ahora);
 
-// A change of step, one transaction, only from the step the clerk saw (`visto`): a request
-// changed meanwhile is not touched and the words say so. Cancelling also refuses a request a
-// requisition was made from.
+// A change of step, one transaction, only from the step the clerk saw (`visto`), read with the
+// request's row held: a request changed meanwhile is not touched and the words say so. A request
+// a requisition (not cancelled) was made from keeps its step: it cannot be cancelled, rejected or
+// sent back, and the words name the requisition.
 QString CambiaSituacion(db::Connection& cnn, qint32 folio, const QString& visto, const QString& nuevo,
                         const QDateTime& ahora);
 
@@ -152,6 +155,11 @@ QList<LineaSurtido> LineasSurtido(db::Connection& cnn, int empresa, qint32 folio
 bool TieneSubdirecciones(db::Connection& cnn, int direccion);
 
 // ---- The requisition's side -------------------------------------------------------------------
+
+// Inside a requisition's transaction: the request is held until the commit and must be
+// authorised by the directorate. The refusal's words (the request gone, or cancelled, rejected or
+// sent back meanwhile), or empty.
+QString RetieneAutorizada(db::Connection& cnn, qint32 solicitud);
 
 // Inside the requisition's save: the request is held until the commit and must be authorised
 // by the directorate, and what the requisition carries of each product, with what the other

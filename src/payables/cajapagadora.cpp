@@ -67,6 +67,18 @@ template <typename F> bool enTransaccionCaja(const QString& titulo, QString& foc
     return false;
 }
 
+// Inside the save, with the documents held: each still stored as it was typed (not cancelled,
+// not carried over to the prior-year debts meanwhile), or the save stops naming it.
+void exigeVigentes(const QList<Documento>& documentos, const QString& foco)
+{
+    QList<PagosRevision::DocumentoPagado> pagados;
+    for (const Documento& doc : documentos)
+        pagados.append({doc.tipo, anioCaja(doc.tipo, doc.anio), doc.referencia.trimmed(),
+                        qint32(rGenerales::Val(doc.folioDoc.trimmed()))});
+    const QString cambiado = PagosRevision::DocumentoCambiado(pagados);
+    if (!cambiado.isEmpty()) throw DetieneCaja{cambiado, foco};
+}
+
 Documento documentoCaja(db::Recordset& rs, const QString& p)
 {
     Documento d;
@@ -194,6 +206,7 @@ ResultadoLista GuardaLista(const EntradaLista& e, const std::function<void(const
             enCanal.append({doc.tipo, anioCaja(doc.tipo, doc.anio), doc.referencia.trimmed()});
         const QString ocupado = PagosRevision::DocumentoOcupado(d.miembro, enCanal);
         if (!ocupado.isEmpty()) throw DetieneCaja{ocupado, QStringLiteral("fg")};
+        exigeVigentes(documentos, QStringLiteral("fg"));
         if (e.clase == ClaseLista::Caja)
             gCnn.execute(
                 QStringLiteral("INSERT INTO CXP_CajaPagadora (CAJ_Folio, CAJ_Fecha, CAJ_Estatus) VALUES (?, ?, 'G')"),
@@ -351,6 +364,9 @@ ResultadoDia GuardaDia(const EntradaDia& e, const std::function<void(const QStri
         return r;
     }
     const QString diaTexto = dia.toString(QStringLiteral("dd/MM/yyyy"));
+    QList<Documento> pagados;
+    for (const Documento& doc : e.documentos)
+        if (Lleno(doc)) pagados.append(doc);
     int cuenta = 0;
     const bool hecho = enTransaccionCaja(titulo, r.foco, [&] {
         const QVariant d = InicioDelDia(dia);
@@ -367,6 +383,7 @@ ResultadoDia GuardaDia(const EntradaDia& e, const std::function<void(const QStri
             throw DetieneCaja{QStringLiteral("Los documentos pagados el ") + diaTexto +
                                   QStringLiteral(" ya fueron repuestos a la caja pagadora, no se pueden modificar."),
                               QStringLiteral("txtFecha")};
+        exigeVigentes(pagados, QStringLiteral("fgPagados"));
         if (existe) {
             // The day's former documents go back to their dispatches, all in one statement, then
             // leave the day.
@@ -385,8 +402,7 @@ ResultadoDia GuardaDia(const EntradaDia& e, const std::function<void(const QStri
                          {d, QVariant::fromValue(total)});
         }
         if (despuesDe) despuesDe(QStringLiteral("cabecera"));
-        for (const Documento& doc : e.documentos) {
-            if (!Lleno(doc)) continue;
+        for (const Documento& doc : pagados) {
             const int anio = anioCaja(doc.tipo, doc.anio);
             const QString referencia = doc.referencia.trimmed();
             const qint32 caja = MenuModulo::ValLargo(doc.folioCaja.trimmed());

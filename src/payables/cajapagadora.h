@@ -11,7 +11,8 @@
 //
 // A save is one transaction under the payments' lock: the folio is taken under its key (one
 // another workstation took meanwhile moves to the next, named), every document is checked again
-// (one another list or payment took meanwhile stops the save with its message, nothing written),
+// with its row held (one another list or payment took, or that was cancelled or carried over to
+// the prior-year debts meanwhile, stops the save with its message, nothing written),
 // then the header, the rows with an amount and the log line. A cancel, under the same lock,
 // refuses a list with a paid document and turns it to 'B'; its rows stay.
 //
@@ -20,7 +21,8 @@
 // same lock: a day is found by its header; a replenished day is not saved again; saving a day
 // again first gives its former documents back to their dispatches; each document is taken only
 // while its dispatch row is still 'G' in a live dispatch, so two workstations never pay one
-// document twice; the rows, the marks ('P' on the dispatch row and its dispatch) and the log.
+// document twice, and while it is stored as it was sent (held, not cancelled nor carried over to
+// the prior-year debts meanwhile); the rows, the marks ('P' on the dispatch row and its dispatch) and the log.
 #pragma once
 
 #include "core/base/decimal.h"

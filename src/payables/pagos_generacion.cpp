@@ -99,16 +99,19 @@ QList<QList<QVariantList>> gruposDeDias(const QList<RenglonPago>& dias)
 // invoice sets, and whether a stored payment carries the bank number typed. Each answer is read
 // only where the save asks it, in the order it always did.
 struct GeneradorPago::Previas {
+    // First, so that what follows is read with the documents held.
+    std::optional<PagosRevision::VigenciaDocumentos> vigencia;
     std::optional<PagosRevision::RevisionDocumentos> revision;
     std::optional<FacturasPago::ConsultaFacturas> facturas;
     std::optional<db::Connection::Sentencia> numero;
     // The answers of each, in turn.
-    QList<db::Recordset> deRevision, deFacturas;
+    QList<db::Recordset> deVigencia, deRevision, deFacturas;
     std::optional<db::Recordset> deNumero;
 
     QList<db::Connection::Sentencia> sentencias() const
     {
         QList<db::Connection::Sentencia> l;
+        if (vigencia) l += vigencia->Sentencias();
         if (revision) l += revision->Sentencias();
         if (facturas) l += facturas->Sentencias();
         if (numero) l << *numero;
@@ -122,11 +125,13 @@ struct GeneradorPago::Previas {
             respuestas.remove(0, n);
             return primeras;
         };
+        if (vigencia) deVigencia = toma(vigencia->Sentencias().size());
         if (revision) deRevision = toma(revision->Sentencias().size());
         if (facturas) deFacturas = toma(facturas->Sentencias().size());
         if (numero) deNumero = respuestas.value(0);
     }
     QString ocupado() const { return revision->Mensaje(deRevision); }
+    QString cambiado() const { return vigencia->Mensaje(deVigencia); }
     QList<QList<FacturasPago::GrupoFacturas>> grupos() const { return facturas->Grupos(deFacturas); }
     std::optional<bool> numeroUsado() const
     {
@@ -304,6 +309,15 @@ QString GeneradorPago::revisaRenglones()
     return PagosRevision::DocumentoOcupado(miembro, documentos);
 }
 
+// The documents paid as the check of what is stored keys them.
+QList<PagosRevision::DocumentoPagado> GeneradorPago::documentosPagados() const
+{
+    QList<PagosRevision::DocumentoPagado> documentos;
+    for (const RenglonPago& p : pagados_)
+        documentos.append({p.tipo, anioDe(p), p.referencia.trimmed(), folioDocDe(p.folioDoc)});
+    return documentos;
+}
+
 QList<FacturasPago::DocumentoPagable> GeneradorPago::documentosPagables() const
 {
     QList<FacturasPago::DocumentoPagable> documentos;
@@ -460,14 +474,7 @@ namespace {
 // whether it took the payment is settled by the next posting from what it stores.
 void muestraFallaPago(const std::exception& e, const QString& titulo, bool alConfirmar)
 {
-    const auto* dbError = dynamic_cast<const db::DbError*>(&e);
-    if (!dbError || dbError->nativeNumber() != db::native::ConnectionLost) return Polizas::MuestraFalla(e, titulo);
-    MsgBox(alConfirmar
-               ? QStringLiteral("Se perdió la conexión con la base de datos mientras se guardaba el pago. "
-                                "Cuando se restablezca, verifique si quedó guardado antes de intentarlo de nuevo.")
-               : QStringLiteral("Se perdió la conexión con la base de datos y no se guardó nada del pago. "
-                                "Verifique la conexión e intente de nuevo."),
-           vbInformation, titulo);
+    Polizas::MuestraFallaGuardado(e, titulo, QStringLiteral("pago"), alConfirmar);
 }
 
 } // namespace
@@ -543,6 +550,7 @@ void GeneradorPago::leeGuardado(Curso& c)
         QList<PagosRevision::DocumentoEnCanal> enCanal;
         for (const RenglonPago& p : pagados_)
             enCanal.append({p.tipo, anioDe(p), p.referencia.trimmed()});
+        c.previas.vigencia.emplace(documentosPagados());
         c.previas.revision.emplace(e_.clase == ClasePago::Cheque ? PagosRevision::MiembroRevision::GeneraCheques
                                                                  : PagosRevision::MiembroRevision::CadenasPagar,
                                    enCanal);
@@ -569,7 +577,19 @@ void GeneradorPago::leeGuardado(Curso& c)
     if (c.guarda) {
         const QString ocupado = c.previas.revision ? c.previas.ocupado() : revisaRenglones();
         if (!ocupado.isEmpty()) throw Detiene{ocupado, QStringLiteral("fg")};
+        exigeVigentes(c);
     }
+}
+
+// Inside the company transaction, with the documents held: each one is still stored as its row
+// was typed (not cancelled, not carried over to the prior-year debts meanwhile), or nothing is
+// written and the clerk is told which one changed.
+void GeneradorPago::exigeVigentes(const Curso& c) const
+{
+    if (e_.clase == ClasePago::Reposicion) return;
+    const QString cambiado =
+        c.previas.vigencia ? c.previas.cambiado() : PagosRevision::DocumentoCambiado(documentosPagados());
+    if (!cambiado.isEmpty()) throw Detiene{cambiado, QStringLiteral("fg")};
 }
 
 // Inside the accounting transaction: the entry number stays the one typed (in use, or being

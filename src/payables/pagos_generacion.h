@@ -14,8 +14,9 @@
 // and the settling of what a stop left, the payments' lock (the company row written to itself,
 // which also takes SQLite's writer lock), then, in one company transaction, the folio taken under
 // its key (one taken meanwhile moves to the next, named in the final message), the payment's rows
-// re-checked (a document another payment took meanwhile, a day replenished meanwhile, stops it with
-// its message), its rows, the marks and the log line; then, in one accounting transaction, the bank
+// re-checked with its documents' rows held (a document another payment took, cancelled or carried
+// over to the prior-year debts meanwhile, a day replenished meanwhile, stops it with its message),
+// its rows, the marks and the log line; then, in one accounting transaction, the bank
 // number (a counter moved meanwhile gives the next, named; a number a stored payment of that
 // account and form carries is refused; counters never go back), the entry's lines and its pending
 // row, committed; then the company side, and the pending row goes. A failure anywhere writes
@@ -30,6 +31,7 @@
 #include "accounting/facturaspago.h"
 #include "accounting/polizas.h"
 #include "core/db/connection.h"
+#include "payables/pagos_revision.h"
 #include "core/base/decimal.h"
 
 #include <QDate>
@@ -135,6 +137,8 @@ private:
     void escribeAsiento(Curso& c, Polizas::ProtocoloDosBases& protocolo);
     QList<Polizas::LineaDiario> lineasDelAsiento(const QString& tipo, db::Recordset fuente) const;
     QList<FacturasPago::DocumentoPagable> documentosPagables() const;
+    QList<PagosRevision::DocumentoPagado> documentosPagados() const;
+    void exigeVigentes(const Curso& c) const;
     db::Connection::Sentencia usoDeNumero(qint32 numero) const;
     QString revisaRenglones();
     QList<db::Connection::Sentencia> escriturasEmpresa(qint32 folio, qint32 banco,

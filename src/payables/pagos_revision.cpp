@@ -1,10 +1,12 @@
 // The entry check of the payment grids.
 #include "payables/pagos_revision.h"
 
+#include "accounting/facturaspago.h"
 #include "accounting/importesentrada.h"
 
 #include "core/db/connection.h"
 #include "core/db/trozos.h"
+#include "core/db/vigencia.h"
 #include "core/platform/printmask.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_numeros.h"
@@ -13,6 +15,7 @@
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace talvero::PagosRevision {
@@ -634,15 +637,102 @@ RevisionDocumentos::RevisionDocumentos(MiembroRevision miembro, QList<DocumentoE
     sentencias_ = consultaOcupacion(canalesDeRevision(d), d.enCadenaViva, documentos_);
 }
 
+namespace {
+
+// A refusal of a payment's save naming its document: "Este Documento OC Ant. - 2023 - 45" and
+// the words.
+QString rechazoDeDocumento(int tipo, int anio, const QString& folio, const QString& palabras)
+{
+    return QStringLiteral("Este Documento ") + TextoTipo(tipo) +
+           (anio > 0 ? QStringLiteral(" - ") + QString::number(anio) : QString()) + QStringLiteral(" - ") + folio +
+           palabras + QStringLiteral(", Verifique...");
+}
+
+// Where each kind of payable document is stored: its table, a plain column to hold the row by,
+// the status that cancels it (none for the carried-over copies, which are never cancelled here),
+// how its row is found and whether it can be carried over from here to the prior-year debts.
+struct TablaPagable {
+    const char* tabla;
+    const char* columna;
+    const char* cancelado;
+    const char* condicion;
+    bool conAnio;
+    const char* traspaso; // the count of its carry-over marks, empty for the copies
+};
+const TablaPagable& tablaPagable(int tipo)
+{
+    static const TablaPagable tablas[] = {
+        {"COM_OrdenCOMPRA", "ORDC_EstatusC", "C", "SMSC_FolioORC = ?", false,
+         "(SELECT COUNT(*) FROM CXP_ADEFASTraspasos T WHERE T.TRA_TipoDoc = 1 AND T.TRA_Folio = "
+         "COM_OrdenCOMPRA.SMSC_FolioORC)"},
+        {"COM_CorviReciboSolicPago", "SPA_Estatus", "B", "SPA_Folio = ?", false,
+         "(SELECT COUNT(*) FROM CXP_ADEFASTraspasos T WHERE T.TRA_TipoDoc = 2 AND T.TRA_Folio = "
+         "COM_CorviReciboSolicPago.SPA_Folio)"},
+        {"CXP_ADEFASOrdenes", "OCE_ProvNombre", "", "OCE_Anio = ? AND OCE_Folio = ?", true, ""},
+        {"CXP_ADEFASRecibos", "ROE_Nombre", "", "ROE_Anio = ? AND ROE_Folio = ?", true, ""},
+    };
+    return tablas[std::clamp(tipo, 1, 4) - 1];
+}
+// A delivery of an earlier year's order ("45-2") is carried over as a row of its own.
+const TablaPagable kEntregaAnterior{"CXP_ADEFASOrdenesParcialidades",
+                                    "OCP_ProvNombre",
+                                    "",
+                                    "OCP_Anio = ? AND OCP_Folio = ? AND OCP_Parcialidad = ?",
+                                    true,
+                                    ""};
+
+} // namespace
+
 QString RevisionDocumentos::Mensaje(const QList<db::Recordset>& respuestas) const
 {
     const Diferencias& d = DiferenciasDe(miembro_);
     const Ocupacion o = leeOcupacion(d, canalesDeRevision(d), respuestas);
     if (o.indice < 0 || o.indice >= documentos_.size()) return {};
     const DocumentoEnCanal& doc = documentos_.at(o.indice);
-    return QStringLiteral("Este Documento ") + TextoTipo(doc.tipo) +
-           (doc.anio > 0 ? QStringLiteral(" - ") + QString::number(doc.anio) : QString()) + QStringLiteral(" - ") +
-           doc.folio + o.palabras + QStringLiteral(", Verifique...");
+    return rechazoDeDocumento(doc.tipo, doc.anio, doc.folio, o.palabras);
+}
+
+VigenciaDocumentos::VigenciaDocumentos(QList<DocumentoPagado> documentos) : documentos_(std::move(documentos))
+{
+    for (const DocumentoPagado& doc : documentos_) {
+        const FacturasPago::ReferenciaOrden entrega = FacturasPago::LeeReferenciaOrden(doc.folio);
+        const bool deEntrega = doc.tipo == 3 && entrega.conParcialidad;
+        const TablaPagable& t = deEntrega ? kEntregaAnterior : tablaPagable(doc.tipo);
+        const QString traspaso = QString::fromLatin1(t.traspaso);
+        sentencias_ += db::SentenciasDeRetencion(
+            QString::fromLatin1(t.tabla),
+            {QString::fromLatin1(t.columna), traspaso.isEmpty() ? QStringLiteral("0") : traspaso},
+            QString::fromLatin1(t.condicion),
+            deEntrega   ? QVariantList{doc.anio, entrega.orden, entrega.parcialidad}
+            : t.conAnio ? QVariantList{doc.anio, doc.folioDoc}
+                        : QVariantList{doc.folioDoc});
+    }
+}
+
+QString VigenciaDocumentos::Mensaje(const QList<db::Recordset>& respuestas) const
+{
+    for (qsizetype i = 0; i < documentos_.size(); ++i) {
+        const DocumentoPagado& doc = documentos_.at(i);
+        const TablaPagable& t = tablaPagable(doc.tipo);
+        // Each document's answers: its hold's, then its row as stored once held.
+        const db::Recordset leido = respuestas.value(2 * i + 1);
+        QString palabras;
+        if (leido.eof())
+            palabras = QStringLiteral(" ya no existe");
+        else if (*t.cancelado && MenuModulo::NzTexto(leido.value(0)).trimmed() == QLatin1String(t.cancelado))
+            palabras = QStringLiteral(" fue cancelado");
+        else if (MenuModulo::NzLargo(leido.value(1)) > 0)
+            palabras = QStringLiteral(" fue traspasado a ADEFAS, páguelo como ") + TextoTipo(doc.tipo + 2);
+        if (!palabras.isEmpty()) return rechazoDeDocumento(doc.tipo, doc.anio, doc.folio, palabras);
+    }
+    return {};
+}
+
+QString DocumentoCambiado(const QList<DocumentoPagado>& documentos)
+{
+    if (documentos.isEmpty()) return {};
+    const VigenciaDocumentos vigencia(documentos);
+    return vigencia.Mensaje(gCnn.executeBatchAll(vigencia.Sentencias()));
 }
 
 QString DocumentoOcupado(MiembroRevision miembro, const QList<DocumentoEnCanal>& documentos)

@@ -153,6 +153,35 @@ private:
     QList<db::Connection::Sentencia> sentencias_;
 };
 
+// A document a payment pays, as the check of what is stored keys it: its kind, its year (kinds 3
+// and 4, else 0), the folio typed (the words name it by it) and its own folio (the order's for
+// kinds 1 and 3, the receipt's for kinds 2 and 4).
+struct DocumentoPagado {
+    int tipo = 0;
+    int anio = 0;
+    QString folio;
+    qint32 folioDoc = 0;
+};
+// The documents of a payment as stored now, each one's row held until the payment's transaction
+// ends (another workstation's cancel or carry-over of one of them waits for the payment, and the
+// payment for it): the statements, to go with the payment's other reads in one batch, and from
+// their answers (in the statements' order) the refusal that names the first document, in the
+// payment's order, gone, cancelled or carried over to the prior-year debts since it was typed;
+// empty when none changed. The generations and the lists of the payment channels ask it inside
+// their transaction.
+class VigenciaDocumentos {
+public:
+    explicit VigenciaDocumentos(QList<DocumentoPagado> documentos);
+    const QList<db::Connection::Sentencia>& Sentencias() const { return sentencias_; }
+    QString Mensaje(const QList<db::Recordset>& respuestas) const;
+
+private:
+    QList<DocumentoPagado> documentos_;
+    QList<db::Connection::Sentencia> sentencias_;
+};
+// The same check run at once on the session's connection.
+QString DocumentoCambiado(const QList<DocumentoPagado>& documentos);
+
 // The amount of a grid cell, and the total of the rows formatted as the windows show it.
 Decimal ImporteDe(const QString& texto);
 QString FormatoImporte(const Decimal& importe);

@@ -246,8 +246,23 @@ QString TextoBitacora(qint32 folio, bool marcada, const QDate& fecha, const QStr
     return QStringLiteral("OC No. ") + QString::number(folio) +
            (marcada ? QStringLiteral(" Marcada con Solicitud de Pago. Fecha: ")
                     : QStringLiteral(" Desmarcada con Solicitud de Pago. Fecha: ")) +
-           fecha.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(" Fac.") + factura;
+           fecha.toString(QStringLiteral("yyyyMMdd")) +
+           (factura.isEmpty() ? QString() : QStringLiteral(" Fac.") + factura);
 }
+
+namespace {
+
+// The invoices the log line names: the one typed, or those of the grid (no "Fac." of none).
+QString facturasDeBitacora(const Peticion& p, const QString& tecleada)
+{
+    if (!p.conFacturas) return tecleada;
+    QStringList numeros;
+    for (const Inventario::FacturaEntrada& f : p.facturas)
+        if (!f.factura.trimmed().isEmpty()) numeros << f.factura.trimmed();
+    return numeros.join(QStringLiteral(", "));
+}
+
+} // namespace
 
 Resultado Marca(db::Connection& cnn, const Peticion& p)
 {
@@ -269,7 +284,7 @@ Resultado Marca(db::Connection& cnn, const Peticion& p)
                                             archivos, QString::fromLatin1(kPrefijoArchivo));
             PuntoDeEscrituraEntrada(QStringLiteral("GEN_Bitacora"));
             GLOBALES::RecordTrace(cnn, GLOBALES::bitacora::OrdenConSolicitudPago, GLOBALES::bitacora::Alta,
-                                  TextoBitacora(p.folio, true, fecha, factura));
+                                  TextoBitacora(p.folio, true, fecha, facturasDeBitacora(p, factura)));
         },
         [&] { archivos.descarta(); });
     if (r == Resultado::Hecho) archivos.confirma();
@@ -308,8 +323,9 @@ Resultado Desmarca(db::Connection& cnn, const Peticion& p)
             PuntoDeEscrituraEntrada(QStringLiteral("COM_OrdenCompraSolPago"));
             cnn.execute(QStringLiteral("DELETE FROM COM_OrdenCompraSolPago WHERE SPA_FolioOC = ?"), {p.folio});
             PuntoDeEscrituraEntrada(QStringLiteral("GEN_Bitacora"));
-            GLOBALES::RecordTrace(cnn, GLOBALES::bitacora::OrdenConSolicitudPago, GLOBALES::bitacora::Baja,
-                                  TextoBitacora(p.folio, false, QDate::currentDate(), p.factura.trimmed()));
+            GLOBALES::RecordTrace(
+                cnn, GLOBALES::bitacora::OrdenConSolicitudPago, GLOBALES::bitacora::Baja,
+                TextoBitacora(p.folio, false, QDate::currentDate(), facturasDeBitacora(p, p.factura.trimmed())));
         },
         [] {});
     switch (r) {

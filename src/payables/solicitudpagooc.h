@@ -117,7 +117,8 @@ Resultado Marca(db::Connection& cnn, const Peticion& p);
 // the log line go, and after the commit the archived files of the request's folder.
 Resultado Desmarca(db::Connection& cnn, const Peticion& p);
 
-// The log lines' texts.
+// The log lines' texts; " Fac." and the invoices only when there are some (the typed number, or
+// the grid's numbers joined by commas).
 QString TextoBitacora(qint32 folio, bool marcada, const QDate& fecha, const QString& factura);
 
 } // namespace talvero::SolicitudPagoOC

@@ -130,7 +130,7 @@ bool GenerarArchivos(const Generacion& g, const QString& especificaciones)
         }
         // The writer refuses a file it cannot write and says so; the run ends there too.
         if (!libro.SaveAs(archivo)) return false;
-        ui().openFile(libro.savedPath());
+        libro.Visible(true);
     }
     return true;
 }

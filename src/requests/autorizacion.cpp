@@ -216,19 +216,40 @@ bool TieneSubdirecciones(db::Connection& cnn, qint32 direccion)
                 .eof();
 }
 
-ClaveDeSolicitud DireccionDeClave(db::Connection& cnn, qint32 folio, const QString& nombreEmpresa)
+namespace {
+
+struct UnidadDeSolicitud {
+    qint32 direccion = 0;
+    qint64 departamento = 0;
+};
+std::optional<UnidadDeSolicitud> unidadDe(db::Connection& cnn, qint32 folio)
 {
-    ClaveDeSolicitud r;
     const db::Recordset rs = cnn.execute(
         QStringLiteral("SELECT DYD_ClaveDire, DYD_ClaveDepa FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
         {folio});
-    if (rs.eof()) return r;
+    if (rs.eof()) return std::nullopt;
+    return UnidadDeSolicitud{MenuModulo::NzLargo(rs.value(0)), rs.value(1).toLongLong()};
+}
+
+} // namespace
+
+std::optional<qint32> DireccionDeSolicitud(db::Connection& cnn, qint32 folio)
+{
+    const std::optional<UnidadDeSolicitud> u = unidadDe(cnn, folio);
+    if (!u) return std::nullopt;
+    return u->direccion;
+}
+
+ClaveDeSolicitud DireccionDeClave(db::Connection& cnn, qint32 folio, const QString& nombreEmpresa)
+{
+    ClaveDeSolicitud r;
+    const std::optional<UnidadDeSolicitud> u = unidadDe(cnn, folio);
+    if (!u) return r;
     r.existe = true;
-    r.direccion = MenuModulo::NzLargo(rs.value(0));
-    const qint64 departamento = rs.value(1).toLongLong();
+    r.direccion = u->direccion;
     if (nombreEmpresa.contains(QStringLiteral("ZORUMAS DE VELASMO")) && r.direccion == 20) {
         r.siempre = true;
-        if (departamento >= 1 && departamento <= 6) r.direccion = 7;
+        if (u->departamento >= 1 && u->departamento <= 6) r.direccion = 7;
     }
     return r;
 }

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <optional>
 
 namespace talvero::Autorizacion {
 
@@ -118,6 +119,10 @@ bool RechazaAutorizadaOCancelada(db::Connection& cnn, const QStringList& fila);
 bool DireccionTieneSubdirecciones(db::Connection& cnn, qint32 folio);
 // True when the directorate has sub-directorates (a row of GEN_SubDirecDepa carries its key).
 bool TieneSubdirecciones(db::Connection& cnn, qint32 direccion);
+
+// The directorate of the stored request, nullopt when it is gone: the one whose passcode the
+// sub-directorate's list asks for the request it opens, whatever its filter boxes hold.
+std::optional<qint32> DireccionDeSolicitud(db::Connection& cnn, qint32 folio);
 
 // The passcode a request of the directorate list asks for: its directorate, except for the
 // customer "ZORUMAS DE VELASMO", whose directorate 20 asks every time (siempre) and whose

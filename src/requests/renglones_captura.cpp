@@ -158,6 +158,12 @@ bool MuestraProducto(RejillaDocumento& FG, const ColumnasSolicitud& col, int ren
     return true;
 }
 
+void QuitaProducto(RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon)
+{
+    for (int k : {0, col.esprse, col.unidad})
+        if (k >= 0) FG.setTextMatrix(renglon, k, QString());
+}
+
 bool DatosContablesCompletos(const RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon)
 {
     const QString cuenta = CodigoRenglon(FG, col, renglon, ModContabilidad::tipoCuenta);

@@ -88,6 +88,8 @@ bool LeeEstructuraContable(ColumnasSolicitud& col, int& cajasCentro,
 // "False") and its purchase unit's name (8 characters, empty without one). False, nothing
 // written, when no product has that code.
 bool MuestraProducto(RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon, const QString& codigo);
+// A product refused after MuestraProducto wrote it: its code, kind and unit go from the row.
+void QuitaProducto(RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon);
 
 // The row's accounting data as the company's validation mode asks it before a quantity: an
 // account of the last level, and the cost centre the mode needs named in the accounting

@@ -52,6 +52,9 @@ bool SolicitudMaterial::Carga()
         // The situations open only as the mode and the request allow (activation and load).
         for (int i = 1; i <= 5; ++i)
             c.Habilita(Option3(i), false);
+        // So does the supplier's box, which only a contract request fills: a request handed in
+        // by a list opens without the clearing that closes it.
+        c.Habilita(txtClavePROVEEDOR, false);
         col = ColumnasSolicitud();
         if (Parametros.EMP_EnlaceContable) {
             if (!RenglonesCaptura::LeeEstructuraContable(

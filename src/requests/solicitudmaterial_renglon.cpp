@@ -80,7 +80,7 @@ bool SolicitudMaterial::entradaDeProducto(int renglon, int columna, const QStrin
             if (FG.TextMatrix(r, 0).trimmed() != codigo) continue;
             if (r == renglon) break;
             MsgBox(QStringLiteral("No puede incluir dos veces el mismo producto en una solicitud"), vbInformation);
-            FG.setTextMatrix(renglon, 0, QString());
+            RenglonesCaptura::QuitaProducto(FG, col, renglon);
             return false;
         }
     }
@@ -104,7 +104,7 @@ bool SolicitudMaterial::entradaDeProducto(int renglon, int columna, const QStrin
     }
     if (!Reimpresion && RenglonesCaptura::AvanceTrimestralPendiente(fechaDeTexto(c.Texto(lblFechaCaptura)),
                                                                     c.Texto(txtCentroCOSTO(0)), kTitulo)) {
-        FG.setTextMatrix(renglon, 0, QString());
+        RenglonesCaptura::QuitaProducto(FG, col, renglon);
         return false;
     }
     if (Parametros.PAR_NoPermiteSMS && !gModoCompras && !gModoDireccion &&
@@ -114,7 +114,7 @@ bool SolicitudMaterial::entradaDeProducto(int renglon, int columna, const QStrin
                                                      "departamento de compras o el supervisor del sistema.")
                                     : Parametros.PAR_NoPermiteSMSMensaje;
         MsgBox(mensaje, vbInformation, kTitulo);
-        FG.setTextMatrix(renglon, 0, QString());
+        RenglonesCaptura::QuitaProducto(FG, col, renglon);
         return false;
     }
     CargandoSolicitud = true;

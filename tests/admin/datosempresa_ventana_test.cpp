@@ -696,3 +696,28 @@ TEST_F(VentanaDatosEmpresaTest, ADepartmentOfAnotherDirectorateLeavesTheNameShow
 
 } // namespace
 } // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+// "Modificar" (Alt+M) puts the keyboard in the first field of the tab on show, whichever tab it
+// is, never in a field of a hidden tab.
+TEST_F(VentanaDatosEmpresaTest, ModificarGoesToTheFirstFieldOfTheTabOnShow)
+{
+    frmDatosEMPRESA* w = abre();
+    ASSERT_TRUE(w);
+    for (int pestana = 0; pestana < w->sTabStrip1->count(); ++pestana) {
+        SCOPED_TRACE(pestana);
+        w->sTabStrip1->setCurrentIndex(pestana);
+        asienta();
+        pulsaTecla(Qt::Key_M, Qt::AltModifier);
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        EXPECT_TRUE(w->sTabStrip1->currentWidget()->isAncestorOf(foco)) << foco->objectName().toStdString();
+        EXPECT_TRUE(foco->isVisible());
+        EXPECT_NE(foco, w->btnMODIFICAR);
+    }
+}
+
+} // namespace
+} // namespace talvero::test

@@ -159,6 +159,7 @@ TEST_F(RecorridoPresupuestoTest, AGoalsProgressLetsTheBlockedRequestGoThrough)
     celda(QStringLiteral("01 01 001 0001"));
     EXPECT_EQ(ui.messages(), QStringList{kBloqueo});
     EXPECT_TRUE(w->FG->TextMatrix(1, 0).trimmed().isEmpty());
+    EXPECT_TRUE(w->FG->TextMatrix(1, w->Logica().col.unidad).trimmed().isEmpty()); // its "PIEZA" too
     ui.responde(QStringLiteral("Si se sale PERDERA los CAMBIOS realizados"), vbYes);
     cierra(w);
 

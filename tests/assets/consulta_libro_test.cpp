@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QFileInfo>
 
 namespace talvero::test {
 namespace {
@@ -97,6 +98,18 @@ TEST_F(LibroActivosTest, ElLibroDeExcelConSuLogotipo)
     EXPECT_EQ(libro.celda(hoja, QStringLiteral("B20")), QStringLiteral("SILLA EJECUTIVA"));
     EXPECT_EQ(libro.celda(hoja, QStringLiteral("D20")), QStringLiteral("200.50"));
     EXPECT_EQ(libro.celda(hoja, QStringLiteral("F22")), QStringLiteral("1,725.50"));
+}
+
+// Sin un programa que abra el libro, el mensaje dice su nombre y su carpeta.
+TEST_F(LibroActivosTest, ElLibroQueNadaAbreDiceDondeQuedo)
+{
+    ui.sinProgramaQueAbra();
+    ExcelApp x;
+    const QString ruta = LibroActivos::ArchivoExcel(2026, x, kAhora);
+    ASSERT_FALSE(ruta.isEmpty());
+    const QFileInfo archivo(ruta);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Se generó el archivo ") + archivo.fileName() +
+                                         QStringLiteral(" en ") + QDir::toNativeSeparators(archivo.absolutePath())});
 }
 
 TEST_F(LibroActivosTest, UnaCancelacionNoGuardaElLibro)

@@ -9,6 +9,8 @@
 #include "core/platform/cp1252.h"
 
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 
 namespace talvero::test {
 namespace {
@@ -101,6 +103,16 @@ TEST_F(ListadoActivosTest, ElArchivoSeLeeConSusTreintaYCincoCampos)
     EXPECT_EQ(ramos.at(9), QStringLiteral("OBRAS PUBLICAS"));
 
     EXPECT_EQ(ui.openedFiles(), QStringList{ruta()});
+}
+
+// El listado escrito que nada abre: el mensaje dice su nombre y su carpeta.
+TEST_F(ListadoActivosTest, ElListadoQueNadaAbreDiceDondeQuedo)
+{
+    ui.answerFile(ruta());
+    ui.sinProgramaQueAbra();
+    EXPECT_EQ(ListadoActivos::Municipio({}, 6, kHoy), ListadoActivos::Resultado::Escrito);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Se generó el archivo activos.csv en ") +
+                                         QDir::toNativeSeparators(QFileInfo(ruta()).absolutePath())});
 }
 
 TEST_F(ListadoActivosTest, SinAsignarYSinRenglones)

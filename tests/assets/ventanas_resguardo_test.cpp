@@ -215,6 +215,62 @@ TEST_F(VentanasResguardoTest, OtroNumeroNoDejaEnPantallaLoDelResguardoAnterior)
     sinLoTecleado();
 }
 
+// Another number typed and the box left without Enter, by Tab or by Grabar's access key: the
+// record of the number shown is the one on screen, and what is saved goes under it. The window
+// opens on the most recent record (2, asset 20 for holder 1; then 3, saved by the first case)
+// and the next number is typed over it.
+TEST_F(VentanasResguardoTest, ElNumeroSalidoConTabOGrabarEsElQueSeGuarda)
+{
+    resguardo(2, {20}, {1});
+    struct Caso {
+        bool conTab;
+        qint32 anterior, numero, activo;
+        const char* antes;
+    } casos[] = {{true, 2, 3, 30, "20:1"}, {false, 3, 4, 31, "30:4"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.conTab ? "Tab" : "Alt+G");
+        activoLibre(c.activo);
+        auto* v = abre<frmActivo_ResguardoMttoCompartidos>("Act54", "frmActivo_ResguardoMttoCompartidos");
+        ASSERT_NE(v, nullptr);
+        ASSERT_EQ(v->txtResguardo->text(), QString::number(c.anterior));
+        ASSERT_EQ(v->FGActivos->Rows(), 2);
+        ui.clear();
+
+        v->txtResguardo->setFocus();
+        v->txtResguardo->selectAll();
+        teclea(QString::number(c.numero));
+        if (c.conTab) {
+            tecla(Qt::Key_Tab);
+            asienta();
+        } else {
+            alt('g');
+            EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Resguardo WHERE INV_Resguardo = ?", {c.numero}), 0);
+        }
+        EXPECT_EQ(v->txtResguardo->text(), QString::number(c.numero));
+        EXPECT_TRUE(v->lblNuevo->isVisible()) << mensajes().toStdString();
+        EXPECT_EQ(v->FGActivos->Rows(), 1) << "nothing of the record before on screen";
+        EXPECT_EQ(v->FG->Rows(), 1);
+
+        // Typed for the new record and saved: it holds them, the record before stays as it was.
+        v->txtClaveResp->setFocus();
+        teclea(QStringLiteral("4"));
+        enter();
+        alt('r');
+        v->txtActivo->setFocus();
+        teclea(QString::number(c.activo));
+        enter();
+        ASSERT_EQ(v->FGActivos->Rows(), 2) << mensajes().toStdString();
+        alt('g');
+        EXPECT_EQ(pares("SELECT INV_Clave, INV_Usuario FROM INV_Resguardo WHERE INV_Resguardo = ?", {c.numero}),
+                  QStringList{QStringLiteral("%1:4").arg(c.activo)})
+            << mensajes().toStdString();
+        EXPECT_EQ(pares("SELECT INV_Clave, INV_Usuario FROM INV_Resguardo WHERE INV_Resguardo = ?", {c.anterior}),
+                  QStringList{QString::fromLatin1(c.antes)});
+        v->close();
+        asienta();
+    }
+}
+
 TEST_F(VentanasResguardoTest, LaFormaPersonalAbrePorSuNombre)
 {
     resguardo(5, {20}, {1});

@@ -8,7 +8,9 @@
 #include "budget/adefas.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/dberror.h"
+#include "core/db/sessionlock.h"
 #include "payables/pagos_revision.h"
+#include "support/estaciones.h"
 #include "support/testdb.h"
 
 namespace talvero::test {
@@ -388,6 +390,98 @@ TEST_F(AdefasTest, ADocumentAlreadyHereIsOnlyMarkedThere)
     EXPECT_EQ(r.yaEstaban, 1);
     EXPECT_EQ(copias(), u"2023|502|CAPTURADA ANTES||0.00 /  / ");
     EXPECT_EQ(marcas(), u"1|502|T");
+}
+
+// Another workstation carried order 501 over after this one listed it: this one's transfer is
+// refused in the program's words, naming the order and who moved it, and writes nothing more. Two
+// workstations carrying the same order at the same moment: one carries it, the other is told so
+// (on the server each holds the order's row while it re-reads it, so the second reads the first's
+// mark instead of colliding with it).
+TEST_F(AdefasTest, AnOrderAnotherWorkstationCarriedOverIsToldInTheProgramsWords)
+{
+    documentos();
+    const QList<ADEFAS::Documento> listados = ADEFAS::PorTraspasar(origen, 2023);
+    const QString yaTraspasada =
+        QStringLiteral("La orden de compra 501 de 2023 ya fue traspasada por otro usuario. Consulte de nuevo.");
+    {
+        db::Connection otraEmpresa, otroOrigen;
+        otraEmpresa.open(gCnn.info());
+        otroOrigen.open(infoOrigen);
+        ASSERT_EQ(ADEFAS::Traspasa(otraEmpresa, otroOrigen, 2023, listados.mid(0, 1), QStringLiteral("FICHA-OTRA"))
+                      .traspasados,
+                  1);
+        otroOrigen.close();
+        otraEmpresa.close();
+    }
+    const QString antes = copias();
+    try {
+        ADEFAS::Traspasa(gCnn, origen, 2023, listados, gFichaSesion);
+        ADD_FAILURE() << "an order carried over elsewhere was carried again";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.description(), yaTraspasada);
+    }
+    EXPECT_EQ(copias(), antes);
+    EXPECT_EQ(marcas(), u"1|501|T");
+
+    // At the same moment: order 502, both workstations.
+    QString respuestas[2];
+    const QList<ADEFAS::Documento> otra = listados.mid(1, 1);
+    DosEstacionesALaVez([&](int n, db::Connection& empresa) {
+        // Each workstation's session holds its lock, as a logged-in one does: its pending marks are
+        // its own while it works.
+        db::SessionLock candado;
+        const QString ficha = db::newSessionToken();
+        candado.hold(empresa, ficha);
+        db::Connection suOrigen;
+        suOrigen.open(infoOrigen);
+        try {
+            ADEFAS::Traspasa(empresa, suOrigen, 2023, otra, ficha);
+        } catch (const db::DbError& e) {
+            respuestas[n] = e.description();
+        }
+        suOrigen.close();
+        candado.release();
+    });
+    const QString yaTraspasada502 =
+        QStringLiteral("La orden de compra 502 de 2023 ya fue traspasada por otro usuario. Consulte de nuevo.");
+    EXPECT_EQ(QStringList({respuestas[0], respuestas[1]}).count(QString()), 1)
+        << respuestas[0].toStdString() << " / " << respuestas[1].toStdString();
+    EXPECT_EQ(QStringList({respuestas[0], respuestas[1]}).count(yaTraspasada502), 1)
+        << respuestas[0].toStdString() << " / " << respuestas[1].toStdString();
+    EXPECT_EQ(marcas(), u"1|501|T; 1|502|T");
+}
+
+// A payment of order 501 at the earlier year's database holds the order's row (as every payment
+// does) and marks its invoice paid; a transfer meanwhile waits for it and then finds the order
+// paid: nothing is carried over, so the order is never both paid there and payable here. SQLite
+// lets one writer at a time: there the transfer comes after the payment's commit.
+TEST_F(AdefasTest, ATransferWaitsForAPaymentOfItsDocumentAndFindsItPaid)
+{
+    documentos();
+    const QList<ADEFAS::Documento> listados = ADEFAS::PorTraspasar(origen, 2023).mid(0, 1);
+    ASSERT_EQ(listados.constFirst().folio, 501);
+    db::Connection pago;
+    pago.open(infoOrigen);
+    pago.BeginTrans();
+    pago.executeBatchAll(PagosRevision::VigenciaDocumentos({{1, 0, QStringLiteral("501"), 501}}).Sentencias());
+    pago.execute(QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Pagado = 1, CXP_Estatus = 'P' WHERE CXP_Tipo = 3 "
+                                "AND CXP_Folio = 501"));
+    QString respuesta;
+    OtraEstacionMientras(pago, [&](db::Connection& suOrigen) {
+        db::Connection empresa;
+        empresa.open(gCnn.info());
+        try {
+            ADEFAS::Traspasa(empresa, suOrigen, 2023, listados, QStringLiteral("FICHA-OTRA"));
+        } catch (const db::DbError& e) {
+            respuesta = e.description();
+        }
+        empresa.close();
+    });
+    pago.close();
+    EXPECT_EQ(respuesta, QStringLiteral("La orden de compra 501 de 2023 cambió: ya está pagado, cancelado o "
+                                        "traspasado. Consulte de nuevo."));
+    EXPECT_EQ(copias(), u" /  / ");
+    EXPECT_EQ(marcas(), u"");
 }
 
 TEST_F(AdefasTest, ThePasswordIsStoredEncipheredAndKeptWhenLeftEmpty)

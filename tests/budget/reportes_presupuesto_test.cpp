@@ -4,6 +4,7 @@
 // workbook read back by a spreadsheet program, and the windows walked by keyboard.
 #include "../accounting/polizas_fixture.h"
 
+#include "accounting/presupuesto.h"
 #include "budget/procedures.h"
 #include "budget/reportespresupuesto.h"
 #include "budget/ui/frmsaldoscomprometidos.h"
@@ -20,6 +21,8 @@
 
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QDir>
+#include <QFileInfo>
 
 namespace talvero::test {
 namespace {
@@ -78,6 +81,22 @@ protected:
         f.fechaFin = QStringLiteral("31/03/2024");
         f.ahora = QDateTime(QDate(2024, 4, 1), QTime(9, 30, 0));
         return f;
+    }
+
+    // The budget workbook's window shown, its year typed and Imprimir pressed with Alt+I.
+    static void libroPorTeclado(const QString& anio)
+    {
+        DefinicionReporte definicion;
+        for (const DefinicionReporte& d : DefinicionesReportesPresupuesto())
+            if (d.ventana == u"frmReportePresupuestos") definicion = d;
+        ASSERT_EQ(definicion.ventana, u"frmReportePresupuestos");
+        VentanaReporteCompras w(definicion);
+        muestraActiva(w);
+        sText* caja = w.cajas.value(QStringLiteral("txtAnio"));
+        caja->setFocus();
+        caja->selectAll();
+        llenaConTab(anio);
+        pulsaTecla(Qt::Key_I, Qt::AltModifier);
     }
 
     static QString texto(const QList<RP::FilaCuenta>& filas)
@@ -230,12 +249,18 @@ TEST_F(ReportesPresupuestoTest, TheBudgetWorkbookComputesItsDifferencesAndTotals
     comprometidoMes(QStringLiteral("5261 001 001"), QStringLiteral("02 001"), 202301, "999.00"); // another year
     Parametros.EMP_PttosValidarCuentayCCosto = true;
 
+    // The demo's setting: each month's column holds the budget up to that month, December's is
+    // the year's; the commitment counts from January up to the month.
     const QList<RP::PresupuestoDelAnio> anio = RP::PresupuestosDelAnio(gCnn, 2024, {}, {});
     ASSERT_EQ(anio.size(), 2);
     EXPECT_EQ(anio.at(0).nombre, u"MATERIALES DE OFICINA");
     EXPECT_EQ(anio.at(0).asignado[11], dec("1000"));
-    EXPECT_EQ(anio.at(0).comprometido[11], dec("1200.50"));
+    EXPECT_EQ(anio.at(0).asignadoAnio, dec("1000"));
+    EXPECT_EQ(anio.at(0).comprometido[1], Decimal());
+    EXPECT_EQ(anio.at(0).comprometido[2], dec("300"));
+    EXPECT_EQ(anio.at(0).comprometido[11], dec("1500.50"));
     EXPECT_EQ(anio.at(1).asignado[3], Decimal());
+    EXPECT_EQ(anio.at(1).asignadoAnio, Decimal());
     EXPECT_EQ(anio.at(1).comprometido[0], dec("450"));
 
     QTemporaryDir carpeta;
@@ -258,15 +283,19 @@ TEST_F(ReportesPresupuestoTest, TheBudgetWorkbookComputesItsDifferencesAndTotals
     EXPECT_EQ(libro.celda(hoja, QStringLiteral("A6")), u"5121 001 001");
     // January of the second account: 400 assigned, 450 committed, -50 of difference.
     EXPECT_EQ(libro.celda(hoja, QStringLiteral("F7")), u"-50.00");
+    // April of the first account: 1,000 up to April against the 300 committed in March.
+    EXPECT_EQ(libro.celda(hoja, QStringLiteral("M6")), u"1,000.00");
+    EXPECT_EQ(libro.celda(hoja, QStringLiteral("N6")), u"300.00");
+    EXPECT_EQ(libro.celda(hoja, QStringLiteral("O6")), u"700.00");
     // The year's columns (AN to AP) of each row and the totals row.
-    EXPECT_EQ(libro.celda(hoja, QStringLiteral("AN6")), u"12,000.00");
+    EXPECT_EQ(libro.celda(hoja, QStringLiteral("AN6")), u"1,000.00");
     EXPECT_EQ(libro.celda(hoja, QStringLiteral("AO6")), u"1,500.50");
-    EXPECT_EQ(libro.celda(hoja, QStringLiteral("AP6")), u"10,499.50");
+    EXPECT_EQ(libro.celda(hoja, QStringLiteral("AP6")), u"-500.50");
     EXPECT_EQ(libro.celda(hoja, QStringLiteral("B8")), u"TOTAL");
     EXPECT_EQ(libro.celda(hoja, QStringLiteral("D8")), u"1,400.00");
-    EXPECT_EQ(libro.celda(hoja, QStringLiteral("AN8")), u"13,200.00");
+    EXPECT_EQ(libro.celda(hoja, QStringLiteral("AN8")), u"1,000.00");
     EXPECT_EQ(libro.celda(hoja, QStringLiteral("AO8")), u"1,950.50");
-    EXPECT_EQ(libro.celda(hoja, QStringLiteral("AP8")), u"11,249.50");
+    EXPECT_EQ(libro.celda(hoja, QStringLiteral("AP8")), u"-950.50");
 
     // A year that is not one is refused with the focus on its box; a year without commitments
     // writes nothing.
@@ -277,6 +306,98 @@ TEST_F(ReportesPresupuestoTest, TheBudgetWorkbookComputesItsDifferencesAndTotals
     ReportesCompras::Filtros otro = filtros();
     otro.textos.insert(QStringLiteral("txtAnio"), QStringLiteral("2025"));
     EXPECT_EQ(RP::EscribeLibroPresupuestos(gCnn, otro, sPrinter()), ReportesCompras::Resultado::SinDatos);
+}
+
+// The workbook written from its window and "Saldos comprometidos" consulted in its own, on each
+// budget setting: the year's assignment and commitment are the same figures in both, and each
+// month's assignment is what a document of that month is checked against, beside what was
+// committed up to it. The budget row grows by 100 a month.
+TEST_F(ReportesPresupuestoTest, TheWorkbookAndTheAvailableBudgetReadTheAssignmentAsTheChecksDo)
+{
+    presupuesto(QStringLiteral("5121 001 001"), QStringLiteral("01 001"), QStringLiteral("P"),
+                meses({"100", "200", "300", "400", "500", "600", "700", "800", "900", "1000", "1100", "1200"}));
+    comprometidoMes(QStringLiteral("5121 001 001"), QStringLiteral("01 001"), 202403, "300.00");
+    comprometidoMes(QStringLiteral("5121 001 001"), QStringLiteral("01 001"), 202412, "1200.50");
+    Parametros.EMP_PttosValidarCuentayCCosto = true;
+    QTemporaryDir carpeta;
+    gDirectorioPrograma = carpeta.path() + u'/';
+
+    struct Caso {
+        int ajuste;
+        const char *enero, *marzo, *diciembre, *anio;
+    } casos[] = {
+        {0, "100.00", "300.00", "1,200.00", "1,200.00"},     // the month's column, December's the year's
+        {1, "100.00", "600.00", "7,800.00", "7,800.00"},     // January to the month
+        {2, "7,800.00", "7,800.00", "7,800.00", "7,800.00"}, // the whole year every month
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ajuste);
+        Parametros.EMP_ComparaPresupuestoAcumulado = c.ajuste;
+        ui.clear();
+
+        frmSaldosComprometidos saldos;
+        muestraActiva(saldos);
+        saldos.filtros->txtCuenta.at(0)->setFocus();
+        pulsaTecla(Qt::Key_O, Qt::AltModifier);
+        ASSERT_EQ(saldos.fg->Rows(), 2) << ui.messages().join(u'|').toStdString();
+        const QString asignadoSaldos = saldos.fg->TextMatrix(1, 2);
+        const QString comprometidoSaldos = saldos.fg->TextMatrix(1, 4);
+        EXPECT_EQ(asignadoSaldos, QString::fromLatin1(c.anio));
+        saldos.close();
+
+        libroPorTeclado(QStringLiteral("2024"));
+        ASSERT_EQ(ui.openedFiles().size(), 1) << ui.messages().join(u'|').toStdString();
+        const LibroLeido libro =
+            LeeLibro(ui.openedFiles().first(), carpeta.filePath(QStringLiteral("leido%1").arg(c.ajuste)));
+        if (!libro.programa) GTEST_SKIP() << "LibreOffice no está instalado";
+        ASSERT_TRUE(libro.leido()) << libro.error.toStdString();
+        const QString hoja = libro.primera();
+        // The year (AN to AP) as "Saldos comprometidos" has it.
+        EXPECT_EQ(libro.celda(hoja, QStringLiteral("AN6")), asignadoSaldos);
+        EXPECT_EQ(libro.celda(hoja, QStringLiteral("AO6")), comprometidoSaldos);
+        EXPECT_EQ(comprometidoSaldos, u"1,500.50");
+        // January (D to F), March (J to L) and December (AK to AM) as the budget checks read them.
+        struct Mes {
+            int mes;
+            const char* columnas[3];
+            const char* asignado;
+            const char* comprometido;
+        } meses[] = {{1, {"D6", "E6", "F6"}, c.enero, "0.00"},
+                     {3, {"J6", "K6", "L6"}, c.marzo, "300.00"},
+                     {12, {"AK6", "AL6", "AM6"}, c.diciembre, "1,500.50"}};
+        for (const Mes& m : meses) {
+            SCOPED_TRACE(m.mes);
+            const QString asignado = libro.celda(hoja, QString::fromLatin1(m.columnas[0]));
+            EXPECT_EQ(asignado, QString::fromLatin1(m.asignado));
+            EXPECT_EQ(*Decimal::parse(QString(asignado).remove(u',')),
+                      ModContabilidad::PresupuestoModificado(QStringLiteral("5121 001 001"), QStringLiteral("01 001"),
+                                                             m.mes));
+            EXPECT_EQ(libro.celda(hoja, QString::fromLatin1(m.columnas[1])), QString::fromLatin1(m.comprometido));
+            const Decimal diferencia = *Decimal::parse(QString(asignado).remove(u',')) -
+                                       *Decimal::parse(QString::fromLatin1(m.comprometido).remove(u','));
+            EXPECT_EQ(libro.celda(hoja, QString::fromLatin1(m.columnas[2])).remove(u','), diferencia.toString(2));
+        }
+    }
+}
+
+// Imprimir on a desktop with no spreadsheet program: the workbook is written all the same and the
+// clerk is told its name and folder.
+TEST_F(ReportesPresupuestoTest, TheBudgetWorkbookNothingOpensIsNamedWithItsFolder)
+{
+    presupuesto(QStringLiteral("5121 001 001"), QStringLiteral("01 001"), QStringLiteral("P"),
+                cadaMes(QStringLiteral("1000")));
+    comprometidoMes(QStringLiteral("5121 001 001"), QStringLiteral("01 001"), 202403, "300.00");
+    QTemporaryDir carpeta;
+    gDirectorioPrograma = carpeta.path() + u'/';
+    ui.sinProgramaQueAbra();
+    libroPorTeclado(QStringLiteral("2024"));
+    ASSERT_EQ(ui.openedFiles().size(), 1);
+    const QFileInfo archivo(ui.openedFiles().first());
+    EXPECT_TRUE(archivo.exists());
+    EXPECT_TRUE(archivo.fileName().startsWith(u"Presupuestos 2024 ")) << archivo.fileName().toStdString();
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("Se generó el archivo ") + archivo.fileName() + QStringLiteral(" en ") +
+                          QDir::toNativeSeparators(QDir(carpeta.path()).filePath(QStringLiteral("Reportes")))});
 }
 
 // The committed report's window by keyboard: a cost-centre box typed, Alt+I prints only its rows.

@@ -22,6 +22,7 @@
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui/grid.h"
+#include "core/ui/localizar.h"
 #include "support/ventanas.h"
 
 #include <QApplication>
@@ -420,6 +421,63 @@ TEST_F(VentanasGenerales, OwnCloseButtonsCloseTheFrameInTheMainWindow)
     emit qobject_cast<CatProveedor*>(Despachador::VentanaAbierta(QStringLiteral("CatProveedor")))->SALIR->Click();
     QApplication::processEvents();
     EXPECT_TRUE(mdi->subWindowList().isEmpty());
+    Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+}
+
+} // namespace
+} // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+// Inside the main window, the key box's lookup button "..." stands out of Tab's way: Tab from
+// the key goes on to the name, and a name with blanks typed there is the name (no lookup opens
+// with it). The lookup, opened by its button, closes with Esc where its focus starts.
+TEST_F(VentanaProveedores, TheKeysLookupButtonIsOutOfTabsWayAndItsLookupClosesWithEsc)
+{
+    QMainWindow principal;
+    auto* mdi = new QMdiArea(&principal);
+    principal.setCentralWidget(mdi);
+    principal.resize(1200, 800);
+    muestraActiva(principal);
+    Despachador::FijaVentanaPrincipal(&principal, mdi);
+    Despachador::RegistraVentanasCatalogos();
+    Despachador::EjecutaOpcion(QStringLiteral("MantProv1"));
+    asienta();
+    auto* ventana = qobject_cast<MantProveedores*>(Despachador::VentanaAbierta(QStringLiteral("MantProveedores")));
+    ASSERT_NE(ventana, nullptr);
+    ventana->rtxtbox1[Clave]->setFocus(Qt::TabFocusReason);
+    asienta();
+    pulsaTecla(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), ventana->rtxtbox1[Nombre])
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+    teclea(QStringLiteral("REFACCIONES DEL NORTE"));
+    asienta();
+    EXPECT_EQ(ventana->rtxtbox1[Nombre]->text(), QStringLiteral("REFACCIONES DEL NORTE"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    pulsaTecla(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), ventana->rtxtbox1[Clave]);
+
+    // The button by the mouse: the lookup, and Esc where its focus starts.
+    bool cerro = false;
+    QString encabezado;
+    QTimer::singleShot(0, ventana, [&] {
+        (void)QTest::qWaitFor([] { return qobject_cast<Localizar*>(QApplication::activeModalWidget()) != nullptr; });
+        auto* d = qobject_cast<Localizar*>(QApplication::activeModalWidget());
+        if (!d) return;
+        encabezado = d->FldEnca;
+        QApplication::setActiveWindow(d);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Escape);
+        cerro = !d->isVisible();
+        if (!cerro) d->reject();
+    });
+    QTest::mouseClick(ventana->btnPROVEEDOR, Qt::LeftButton, {}, ventana->btnPROVEEDOR->rect().center());
+    asienta();
+    EXPECT_EQ(encabezado, QStringLiteral("Catálogo de PROVEEDORES"));
+    EXPECT_TRUE(cerro);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    mdi->closeAllSubWindows();
+    asienta();
     Despachador::FijaVentanaPrincipal(nullptr, nullptr);
 }
 

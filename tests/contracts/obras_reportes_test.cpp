@@ -6,6 +6,8 @@
 
 #include "core/platform/excel.h"
 #include "support/libro_leido.h"
+#include <QDir>
+#include <QFileInfo>
 
 namespace talvero::test {
 namespace {
@@ -196,6 +198,21 @@ TEST_F(ObrasReportesTest, OnlySupervisionWritesOneLinePerContract)
     EXPECT_EQ(x.cell(QStringLiteral("H17")).text, QStringLiteral("SUMA"));
     EXPECT_EQ(x.cell(QStringLiteral("I17")).text, QStringLiteral("=SUM(I15:I16)"));
     EXPECT_EQ(x.cell(QStringLiteral("H19")).text, QStringLiteral("TOTAL"));
+}
+
+// A run on a desktop with no spreadsheet program names the workbook and its folder.
+TEST_F(ObrasReportesTest, AWorkbookNothingOpensIsNamedWithItsFolder)
+{
+    registraTres();
+    ui.sinProgramaQueAbra();
+    const Obras::ResultadoReporte r =
+        Obras::GeneraReporteObra(gCnn, Obras::ReporteObra::Inversion, {}, QStringLiteral("Reporte"),
+                                 QDateTime(QDate(2024, 7, 1), QTime(9, 5, 7)));
+    ASSERT_EQ(r.fin, Obras::FinReporte::Guardado) << ui.messages().join(u'|').toStdString();
+    const QFileInfo archivo(r.archivo);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Se generó el archivo ") + archivo.fileName() +
+                                         QStringLiteral(" en ") + QDir::toNativeSeparators(archivo.absolutePath())});
+    QFile::remove(r.archivo);
 }
 
 TEST_F(ObrasReportesTest, ARunSavesOpensOrWritesNothing)

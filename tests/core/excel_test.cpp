@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -171,6 +172,33 @@ TEST(ExcelTest, SavingNeverLeavesAHalfWrittenFile)
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     EXPECT_EQ(archivo.read(2), QByteArray("PK")); // a zip package, as .xlsx files are
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Reporte.xlsx")});
+}
+
+// A saved workbook is handed to the desktop's program; where there is none the clerk is told its
+// name and folder, since otherwise nothing would show that it was written.
+TEST(ExcelTest, AWorkbookNothingOpensIsNamedWithItsFolder)
+{
+    QTemporaryDir dir;
+    const QString carpeta = dir.filePath(QStringLiteral("Reportes"));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    for (const bool hayPrograma : {true, false}) {
+        SCOPED_TRACE(hayPrograma);
+        ScriptedUi ui;
+        ScopedUi instalado(&ui);
+        if (!hayPrograma) ui.sinProgramaQueAbra();
+        ExcelApp libro;
+        TextoCelda(libro, QStringLiteral("A1"), QStringLiteral("dato"), 10, false, false, xl::None);
+        ASSERT_TRUE(libro.SaveAs(QDir(carpeta).filePath(QStringLiteral("Presupuestos 2024.xlsx"))));
+        libro.Visible(true);
+        EXPECT_EQ(ui.openedFiles(), QStringList{libro.savedPath()});
+        if (hayPrograma) {
+            EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+            continue;
+        }
+        EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Se generó el archivo Presupuestos 2024.xlsx en ") +
+                                             QDir::toNativeSeparators(QFileInfo(carpeta).absoluteFilePath())});
+        EXPECT_EQ(ui.lastMessage().style, int(vbInformation));
+    }
 }
 
 TEST(ExcelTest, ASpreadsheetProgramOpensTheWorkbookAndComputesIt)

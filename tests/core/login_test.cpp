@@ -11,7 +11,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
+#include <cerrno>
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
@@ -159,6 +161,33 @@ TEST_F(LoginTest, CompanyKeyNotInTheDatabaseGoesBackToTheList)
     EXPECT_FALSE(gCnn.isOpen());
     // The session registered before the key was found missing is ended again.
     EXPECT_EQ(empresa().cuenta(QStringLiteral("AU_Usuario_Hostname")), 0);
+}
+
+// A session whose lock cannot be taken would be invisible to a restore or a deletion of the
+// database: the login stops, telling the folder and what the system answered, and leaves no
+// session behind. A file where the lock folder should be stands for a folder that cannot be made
+// or written (permissions do not stop the tests' user).
+TEST_F(LoginTest, ALockThatCannotBeTakenStopsTheLoginWithItsReason)
+{
+    if (test::usingPostgres()) GTEST_SKIP() << "a server's session lock needs no folder";
+    empresa().crea();
+    const QString carpeta = QFileInfo(empresa().info().path).absoluteFilePath() + QStringLiteral("-sesiones");
+    QDir(carpeta).removeRecursively();
+    QFile enSuLugar(carpeta);
+    ASSERT_TRUE(enSuLugar.open(QIODevice::WriteOnly));
+    enSuLugar.close();
+    EXPECT_EQ(entra(), Login::Resultado::SigueAbierta);
+    ASSERT_EQ(ui_.messages().size(), 1) << ui_.messages().join('\n').toStdString();
+    const QString mensaje = ui_.messages().constFirst();
+    EXPECT_TRUE(mensaje.contains(QDir::toNativeSeparators(carpeta))) << mensaje.toStdString();
+    EXPECT_TRUE(mensaje.contains(qt_error_string(ENOTDIR))) << mensaje.toStdString();
+    EXPECT_FALSE(gCnn.isOpen());
+    EXPECT_EQ(empresa().cuenta(QStringLiteral("AU_Usuario_Hostname")), 0);
+
+    // With its folder usable again the same login opens the session.
+    ASSERT_TRUE(QFile::remove(carpeta));
+    ui_.clear();
+    EXPECT_EQ(entra(), Login::Resultado::SesionAbierta) << ui_.messages().join('\n').toStdString();
 }
 
 // The accounting link: an SQLite file database with the two masks.

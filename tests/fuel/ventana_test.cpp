@@ -7,6 +7,7 @@
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui/grid.h"
+#include "core/platform/ui/qtui.h"
 #include "core/ui/frmformatoimpresion.h"
 #include "core/ui/frmvistaprevia.h"
 #include "fuel/ui/formato_ordenenergeticos.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -234,12 +236,12 @@ TEST_F(VentanaEnergeticos, OrderTypedSavedPrintedAndCancelledByKeyboard)
     w->activateWindow();
     QApplication::processEvents();
 
-    // Cancelled with Alt+L, answering both questions Yes.
+    // Cancelled with Alt+C, the letter its caption shows underlined, answering both questions Yes.
     ui.clear();
     ui.answer(vbYes);
     ui.answer(vbYes);
     w->cmdEliminar->setFocus();
-    teclaOE(Qt::Key_L, Qt::AltModifier);
+    teclaOE(Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(ui.messages().size(), 2);
     EXPECT_EQ(valor(QStringLiteral("SELECT OEN_Estatus FROM COM_OrdenEnergeticos WHERE OEN_Folio = 1")).toString(),
               QStringLiteral("C"));
@@ -251,6 +253,119 @@ TEST_F(VentanaEnergeticos, OrderTypedSavedPrintedAndCancelledByKeyboard)
     teclaOE(Qt::Key_Escape);
     asienta();
     EXPECT_EQ(ventana(), nullptr);
+}
+
+// The program's own message boxes, answered Aceptar by a clerk once they are up; their texts
+// recorded. A box comes up from inside the grid's commit, as on the desktop.
+class AceptaMensajes {
+public:
+    AceptaMensajes()
+    {
+        t_.setInterval(10);
+        QObject::connect(&t_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            textos << box->text();
+            box->buttons().first()->click(); // Aceptar, the only button of these boxes
+        });
+        t_.start();
+    }
+    QStringList textos;
+
+private:
+    QtUi port_;
+    ScopedUi instalado_{&port_};
+    QTimer t_;
+};
+
+// A product code the catalogue does not know typed over a line's code: the real message box
+// says so, the whole line goes (description, account, goal, quantity, amount) and the total with
+// it, and the keyboard stays in that code cell, where a space starts a new code instead of
+// pressing Salir and closing the window. With goals, Tab goes from the account to the goal and
+// the activity, as they stand on screen, and then on to the quantity.
+TEST_F(VentanaEnergeticos, ARefusedCodeEmptiesItsLineAndTabWalksTheGoalCells)
+{
+    Parametros.EMP_UsaMetas = true;
+    Parametros.EMP_PttosValidarCuentayCCosto = true; // the cost centre is the order's, as on the demo
+    Despachador::EjecutaOpcion(QStringLiteral("ORDENERGETICO"));
+    QApplication::processEvents();
+    frmOrdenEnergeticos* w = ventana();
+    ASSERT_NE(w, nullptr);
+    w->cboDepartamento->setFocus();
+    llenaOE(QStringLiteral("DEPARTAMENTO DE COMPRAS"));
+    llenaOE(QStringLiteral("21"));
+    w->txtVehiculo->setFocus();
+    llenaOE(QStringLiteral("1"));
+    llenaOE(QStringLiteral("2"));
+    w->txtCentroCOSTO.first()->setFocus();
+    for (const QString& segmento : {QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("001")})
+        llenaOE(segmento);
+    ASSERT_EQ(QApplication::focusWidget(), w->FG) << ui.messages().join(u'|').toStdString();
+    const ColumnasSolicitud& col = w->Logica().col;
+    ASSERT_GT(col.meta, 0);
+
+    // The line: product, the account's segments (the last one left with Tab), goal and activity
+    // (each left with Tab), quantity and price.
+    escribeOE(QStringLiteral("GAS-001"));
+    teclaOE(Qt::Key_Return);
+    ASSERT_EQ(w->FG->Col(), col.cuenta);
+    for (const char* segmento : {"5126", "001"}) {
+        escribeOE(QString::fromLatin1(segmento));
+        teclaOE(Qt::Key_Return);
+    }
+    escribeOE(QStringLiteral("001"));
+    teclaOE(Qt::Key_Tab);
+    EXPECT_EQ(w->FG->Col(), col.meta);
+    escribeOE(QStringLiteral("1"));
+    teclaOE(Qt::Key_Tab);
+    EXPECT_EQ(w->FG->Col(), col.actividad);
+    escribeOE(QStringLiteral("1"));
+    teclaOE(Qt::Key_Tab);
+    EXPECT_EQ(w->FG->Col(), col.cantidad);
+    EXPECT_EQ(w->findChild<QLabel*>(oen::lblNOMCTAS)->text(), QStringLiteral("RECORRIDOS DE SUPERVISIÓN"));
+    escribeOE(QStringLiteral("40"));
+    teclaOE(Qt::Key_Return);
+    escribeOE(QStringLiteral("23.50"));
+    teclaOE(Qt::Key_Return);
+    ASSERT_EQ(w->FG->Row(), 2);
+    EXPECT_EQ(w->FG->TextMatrix(1, col.meta), QStringLiteral("1"));
+    EXPECT_EQ(w->FG->TextMatrix(1, col.actividad), QStringLiteral("1"));
+    EXPECT_EQ(w->lblTOTAL->text(), QStringLiteral("1,090.40"));
+
+    // Back to the line's code, a code no product has.
+    AceptaMensajes mensajes;
+    teclaOE(Qt::Key_Up);
+    ASSERT_EQ(w->FG->Row(), 1);
+    ASSERT_EQ(w->FG->Col(), 0);
+    escribeOE(QStringLiteral("XYZ-999"));
+    teclaOE(Qt::Key_Return);
+    ASSERT_TRUE(llegaA([&] { return !mensajes.textos.isEmpty() && !QApplication::activeModalWidget(); },
+                       "the message answered"));
+    asienta();
+    EXPECT_EQ(mensajes.textos, QStringList{QStringLiteral("No existe el producto con el código XYZ-999...")});
+    for (int k : {0, col.descripcion, col.cuenta, col.ultimaCuenta(), col.meta, col.actividad, col.cantidad, col.precio,
+                  col.importe, col.unidad}) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(w->FG->TextMatrix(1, k).trimmed().isEmpty()) << w->FG->TextMatrix(1, k).toStdString();
+    }
+    for (QLabel* total : {w->lblSUBTOTAL, w->lblIMPUESTO, w->lblTOTAL})
+        EXPECT_EQ(GLOBALES::ValorMoneda(total->text()), Decimal(0)) << total->text().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), w->FG)
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() +
+                                              (u' ' + QApplication::focusWidget()->objectName()).toStdString()
+                                        : "none");
+    EXPECT_EQ(w->FG->Row(), 1);
+    EXPECT_EQ(w->FG->Col(), 0);
+
+    // A space and a code typed there: the window stays, the line takes the product.
+    teclaOE(Qt::Key_Space);
+    ASSERT_NE(ventana(), nullptr);
+    ASSERT_TRUE(w->FG->editando());
+    w->FG->setEditText(QString());
+    escribeOE(QStringLiteral("GAS-002"));
+    teclaOE(Qt::Key_Return);
+    EXPECT_EQ(w->FG->TextMatrix(1, col.descripcion), QStringLiteral("DIÉSEL"));
+    EXPECT_EQ(mensajes.textos.size(), 1) << mensajes.textos.join(u'|').toStdString();
 }
 
 TEST_F(VentanaEnergeticos, DesignerOpensFromItsMenuOption)

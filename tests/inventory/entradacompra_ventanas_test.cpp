@@ -9,6 +9,7 @@
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
+#include "core/servicios/globales_numeros.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/clavesupervisor.h"
 #include "inventory/ui/entradaxcompra.h"
@@ -139,6 +140,55 @@ TEST_F(VentanasEntrada, ElTabuladorSigueLaPantallaYLosGastosDeImportacionSonDelE
         w->close();
         asienta();
     }
+}
+
+// Each expense's tax box proposes the tax of the expense typed (16 % of 100) on entering by Tab;
+// the proposal is selected, so the 16 the clerk types replaces it (it read 1616) and is what the
+// receipt stores. A foreign supplier's receipt, so that every expense box takes an amount.
+TEST_F(VentanasEntrada, ElImpuestoPropuestoDeCadaGastoSeReemplazaAlTeclear)
+{
+    orden(43, 1, 3, {{"A001", "10", "12.5"}});
+    Inventario::DatosEntrada e = deOrden(43, 1, QDate(2024, 3, 5));
+    ASSERT_TRUE(guarda(e, true));
+    EntradaXCompra* w = abre<EntradaXCompra>("Inventario4", "EntradaXCompra");
+    ASSERT_NE(w, nullptr);
+    struct Caso {
+        int gasto;
+        const char* columna;
+    } casos[] = {{kFlete, "CEC_IVAFleteFacturado"},
+                 {kManiobras, "CEC_IVAManiobras"},
+                 {kOtros, "CEC_IVAOtrosGastos"},
+                 {kImportacion, "CEC_IVAGastosdeImportacion"},
+                 {kAgencia, "CEC_IVAAgenciaAduanal"}};
+    // "Flete Facturado", chosen by the keyboard.
+    w->Option1[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->Option1[0], Qt::Key_Space);
+    asienta();
+    ASSERT_TRUE(w->Option1[0]->isChecked());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.columna);
+        sText* gasto = w->rtxtbox1[c.gasto];
+        sText* impuesto = w->rtxtbox1[c.gasto + 1];
+        gasto->setFocus(Qt::TabFocusReason);
+        asienta();
+        QTest::keyClicks(gasto, QStringLiteral("100"));
+        QTest::keyClick(gasto, Qt::Key_Tab);
+        asienta();
+        ASSERT_EQ(QApplication::focusWidget(), impuesto);
+        EXPECT_EQ(GLOBALES::ValorMoneda(impuesto->text()), D("16")) << impuesto->text().toStdString();
+        QTest::keyClicks(impuesto, QStringLiteral("16"));
+        EXPECT_EQ(impuesto->text(), QStringLiteral("16"));
+        QTest::keyClick(impuesto, Qt::Key_Tab);
+        asienta();
+    }
+    ui.clear();
+    pulsa(w->BtnBarra1->boton(barra::Guardar));
+    for (const Caso& c : casos)
+        EXPECT_EQ(dec(QStringLiteral("SELECT %1 FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = 1")
+                          .arg(QString::fromLatin1(c.columna))),
+                  D("16"))
+            << c.columna;
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
 }
 
 TEST_F(VentanasEntrada, DelFolioDeLaOrdenALaEntradaProcesadaImpresaYDadaDeBaja)
@@ -493,6 +543,93 @@ TEST_F(VentanasEntrada, ReportePorProveedor)
     pulsa(w->IMPRIMIR);
     EXPECT_EQ(ui.messages(),
               QStringList{QStringLiteral("No se encontraron REGISTROS con los criterios seleccionados, verifique...")});
+}
+
+} // namespace
+} // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+// "Relación de Facturas" by its key from an expense box whose leave moves the focus on (an
+// expense of 0 sends it to the next expense, the last one to the lines): the invoice grid keeps
+// the keyboard, so the invoice typed lands in it, not in "Otros Gastos" nor in the lines. The
+// frame stands in the lines' place: the expense boxes keep their size and the toolbar stays in
+// view. A received quantity above the pending one typed into the lines is always asked about.
+TEST_F(VentanasEntrada, LasFacturasTecleadasTrasAltDLleganASuRejilla)
+{
+    Parametros.PAR_CapturaFacturas = true;
+    orden(31, 1, 1, {{"A001", "20", "12.5"}});
+    EntradaXCompra* w = abre<EntradaXCompra>("Inventario4", "EntradaXCompra");
+    ASSERT_NE(w, nullptr);
+    teclea(w->rtxtbox1[kFecha], QStringLiteral("05/03/2024"), w->rtxtbox1[kOrden]);
+    teclea(w->rtxtbox1[kOrden], QStringLiteral("31"), w->rtxtbox1[kObservaciones]);
+    ASSERT_EQ(w->FG->TextMatrix(1, cRecibido), QStringLiteral("20"));
+    ASSERT_EQ(w->cmdFacturas->AccessKey().toLower(), QChar(u'd'));
+    const QSize tamano = w->size();
+    const int altoGasto = w->rtxtbox1[kOtros]->height();
+    struct Caso {
+        int caja;
+        const char* como;
+    } casos[] = {{kManiobras, "de Maniobras, que pasa a Otros Gastos"},
+                 {kAgencia, "de Agencia Aduanal, que pasa a la rejilla"}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        w->rtxtbox1[caso.caja]->setFocus(Qt::TabFocusReason);
+        asienta();
+        pulsaTecla(Qt::Key_D, Qt::AltModifier);
+        ASSERT_TRUE(w->fraFacturas->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), w->fgFacturas)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+        EXPECT_FALSE(w->FG->isVisible());
+        EXPECT_TRUE(w->BtnBarra1->isVisible());
+        EXPECT_EQ(w->size(), tamano);
+        EXPECT_EQ(w->rtxtbox1[kOtros]->height(), altoGasto);
+        for (const char* t : {"FA1", "29122026"}) {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(t).left(1));
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(t).mid(1));
+            pulsaTecla(Qt::Key_Tab);
+        }
+        EXPECT_EQ(w->fgFacturas->TextMatrix(1, fFactura), QStringLiteral("FA1"));
+        EXPECT_EQ(w->rtxtbox1[kOtros]->text().trimmed(), QString());
+        EXPECT_FALSE(w->rtxtbox1[kOtros]->isEnabled());
+        EXPECT_EQ(w->FG->TextMatrix(1, cRecibido), QStringLiteral("20"));
+        w->fgFacturas->setTextMatrix(1, fFactura, QString());
+        w->fgFacturas->setTextMatrix(1, fFecha, QString());
+        pulsa(w->cmdAceptarFac);
+        EXPECT_FALSE(w->fraFacturas->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), w->FG);
+    }
+
+    // Into the lines from the last expense's leave, a quantity above the 20 pending is asked about
+    // ("No" keeps the 20).
+    ui.clear();
+    ui.answer(vbNo);
+    w->rtxtbox1[kAgencia]->setFocus(Qt::TabFocusReason);
+    asienta();
+    pulsaTecla(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->FG);
+    w->FG->Select(1, cRecibido);
+    QTest::keyClicks(w->FG, QStringLiteral("2"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9122026"));
+    pulsaTecla(Qt::Key_Return);
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("La Cantidad RECIBIDA (29122026) no debe de ser mayor a la PEDIDA (20), sólo "
+                                         "que haya ELIMINADO la ENTRADA, Continuamos ?...")});
+    EXPECT_EQ(w->FG->TextMatrix(1, cRecibido), QStringLiteral("20"));
+    // The refusal keeps the cursor on the quantity, which asks again also where a focus move
+    // has just put the cell's other checks off.
+    EXPECT_EQ(w->FG->Col(), cRecibido);
+    EXPECT_EQ(QApplication::focusWidget(), w->FG);
+    ui.clear();
+    ui.answer(vbNo);
+    w->Logica().OmiteRevision = true;
+    QTest::keyClicks(w->FG, QStringLiteral("3"));
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
+    pulsaTecla(Qt::Key_Return);
+    EXPECT_EQ(ui.messages().size(), 1) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(w->FG->TextMatrix(1, cRecibido), QStringLiteral("20"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "movimientos_fixture.h"
 #include "principal_inventario.h"
 
+#include "controls/statushint.h"
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
@@ -436,6 +437,50 @@ TEST_F(VentanasMovimientos, EnterInTheListingsProductBoxWritesTheCodesAndMovesOn
         mdi->closeAllSubWindows();
         QCoreApplication::processEvents();
     }
+}
+
+} // namespace
+} // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+// A new return proposes no folio and shows none: its folio box stays empty (not "0", which it
+// would then refuse) until the clerk types the folio; an other exit's quantity cell asks for the
+// product's quantity, not for one to buy.
+TEST_F(VentanasMovimientos, UnaDevolucionNuevaNoMuestraFolioCeroYLaSalidaPideSuCantidad)
+{
+    auto* d = abre<frmDEVREQUISICIONES>(QStringLiteral("Inventario6"), QStringLiteral("frmDEVREQUISICIONES"));
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    d->Logica().btnALTAClick();
+    asienta();
+    EXPECT_EQ(d->stxtCES.at(mva::kFolio)->text(), QString());
+    escribe(*d, mva::kTipo, QStringLiteral("2"));
+    EXPECT_EQ(d->stxtCES.at(mva::kFolio)->text(), QString());
+    ui.clear();
+    escribe(*d, mva::kFolio, QStringLiteral("7"));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(d->stxtCES.at(mva::kFolio)->text(), QStringLiteral("7"));
+    d->close();
+    asienta();
+
+    existencia(2, 1, "10", "5");
+    auto* w = abre<frmOtrasEntradasSalidas>(QStringLiteral("Inventario7"), QStringLiteral("frmOtrasEntradasSalidas"));
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    MovimientoAlmacen& m = w->Logica();
+    m.btnALTAClick();
+    asienta();
+    QTest::mouseClick(w->opcSALIDA, Qt::LeftButton);
+    escribe(*w, mva::kTipo, QStringLiteral("1"));
+    escribe(*w, mva::kOrigen, QStringLiteral("1"));
+    escribe(*w, mva::kAlmacen, QStringLiteral("1"));
+    entraEnRejilla(*w);
+    enRejilla(*w, codigo(2));
+    tecla(Qt::Key_Tab);
+    ASSERT_EQ(cursor(*w), std::pair(1, m.col.ColCantidad));
+    EXPECT_EQ(StatusHint::instance().text(), QStringLiteral("Cantidad del Producto."));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
+#include "core/servicios/menumodulo.h"
 #include "core/ui/frmvistaprevia.h"
 #include "inventory/ui/frmrequisiciones.h"
 #include "inventory/ui/listadomovimientos.h"
@@ -340,6 +341,60 @@ TEST_F(VentanasRequisicion, LaEntregaDeUnaSolicitudLlenaLaVentanaClasica)
               QStringList{QStringLiteral("No hay existencias para los productos de la Solicitud de Almacén: 502")});
 }
 
+// The lines the desk hands over show their amounts as the save keeps them (to the cent) and the
+// total is the sum of what they show, before Grabar and once the saved requisition is loaded.
+TEST_F(VentanasRequisicion, LaEntregaMuestraLosImportesComoSeGuardan)
+{
+    DBINSGRAL.CIANOM = QStringLiteral("ORGANISMO OPERADOR DE AGUA DE PRAVELIA");
+    existencia(1, 1, "10", "84.585");
+    existencia(2, 1, "10", "70.788");
+    gCnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacen (SOL_Folio, SOL_Destino, SOL_Almacen, SOL_Direccion, "
+                                "SOL_Departamento, SOL_Recibe, SOL_OrdenCompra, SOL_Estatus) VALUES (?, 2, 1, 10, 101, "
+                                "'ROSA DÍAZ', 45, 'D')"),
+                 {503});
+    gCnn.execute(
+        QStringLiteral("INSERT INTO INV_SolicitudAlmacenDet (SAD_Folio, SAD_Renglon, SAD_Producto, SAD_Cantidad, "
+                       "SAD_Unidad, SAD_Cuenta, SAD_CCostos) VALUES (503, 1, 'A001', 3, 'PZA', 'SC', 'SC'), "
+                       "(503, 2, 'A002', 2, 'PZA', 'SC', 'SC')"));
+    ASSERT_TRUE(SolicAutALMACEN::SurteSolicitud(503)) << ui.messages().join(u'|').toStdString();
+    auto* w = qobject_cast<frmREQUISICIONES*>(Despachador::VentanaAbierta(QStringLiteral("frmREQUISICIONES")));
+    ASSERT_NE(w, nullptr);
+    const Requisicion& r = w->Logica();
+    auto* total = static_cast<QWidget*>(w)->findChild<QLabel*>(rqa::TOTAL);
+    ASSERT_NE(total, nullptr);
+    const auto muestra = [&] {
+        return QStringList{w->FG->TextMatrix(1, r.col.ColImporte).trimmed(),
+                           w->FG->TextMatrix(2, r.col.ColImporte).trimmed(), total->text().trimmed()};
+    };
+    // 3 x 84.585 = 253.755 and 2 x 70.788 = 141.576, kept to the cent.
+    const QStringList esperado{QStringLiteral("253.76"), QStringLiteral("141.58"), QStringLiteral("395.34")};
+    EXPECT_EQ(muestra(), esperado);
+    const QString folio = w->stxtCES.at(rqa::kFolio)->text().trimmed();
+
+    ui.clear();
+    pulsa(w->BtnBarra1->boton(barra::Guardar));
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoRequisicion WHERE CRQ_SolAlmacen = 503"))
+                  .value(0)
+                  .toInt(),
+              1)
+        << ui.messages().join(u'|').toStdString();
+    QList<Decimal> guardados;
+    for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT DRQ_Importe FROM INV_DetalleRequisicion WHERE "
+                                                        "CRQ_Folio = ? ORDER BY DRQ_Consecutivo"),
+                                         {folio.toInt()});
+         !rs.eof(); rs.moveNext())
+        guardados << MenuModulo::NzDecimal(rs.value(0));
+    EXPECT_EQ(guardados, (QList<Decimal>{D("253.76"), D("141.58")}));
+
+    // Loaded again by its folio: the same figures.
+    w->stxtCES.at(rqa::kFolio)->setFocus();
+    w->stxtCES.at(rqa::kFolio)->selectAll();
+    QTest::keyClicks(w->stxtCES.at(rqa::kFolio), folio);
+    QTest::keyClick(w->stxtCES.at(rqa::kFolio), Qt::Key_Tab);
+    asienta();
+    EXPECT_EQ(muestra(), esperado);
+}
+
 // The listing window: its options read at IMPRIMIR, the page in the print preview.
 TEST_F(VentanasRequisicion, ElListadoSeVeEnLaVistaPrevia)
 {
@@ -365,6 +420,59 @@ TEST_F(VentanasRequisicion, ElListadoSeVeEnLaVistaPrevia)
     EXPECT_TRUE(pagina.contains(QStringLiteral("Almacén:  1 ALMACÉN 1"))) << pagina.toStdString();
     EXPECT_TRUE(pagina.contains(QStringLiteral("HOJAS BLANCAS")) || pagina.contains(QStringLiteral("PRODUCTO 1")));
     EXPECT_FALSE(pagina.contains(QStringLiteral("PRODUCTO 2"))); // captured, not processed
+}
+
+} // namespace
+} // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+// Enter in the folio box of the requisition on screen (a new one with its header and a line
+// typed, or a stored one) looks nothing up and empties nothing; another folio typed there is
+// looked up.
+TEST_F(VentanasRequisicion, EnterEnElFolioNoVaciaLaVentana)
+{
+    existencia(1, 1, "10", "2");
+    for (const char* empresa : {"ORGANISMO OPERADOR DE AGUA DE PRUEBA", "ORGANISMO OPERADOR DE AGUA DE PRAVELIA"}) {
+        SCOPED_TRACE(empresa);
+        DBINSGRAL.CIANOM = QString::fromLatin1(empresa);
+        VentanaRequisiciones* w = nuevaRequisicion();
+        ASSERT_NE(w, nullptr);
+        Requisicion& r = w->Logica();
+        teclea(w->stxtCES.at(rqa::kDestino), QStringLiteral("1"));
+        teclea(w->stxtCES.at(rqa::kAlmacen), QStringLiteral("1"));
+        ASSERT_TRUE(r.TecleaCelda(1, 0, codigo(1))) << ui.messages().join(u'|').toStdString();
+        const QString folio = w->stxtCES.at(rqa::kFolio)->text();
+        sText* caja = w->stxtCES.at(rqa::kFolio);
+        caja->setFocus(Qt::TabFocusReason);
+        asienta();
+        pulsaTecla(Qt::Key_Return);
+        EXPECT_EQ(caja->text(), folio);
+        EXPECT_EQ(w->stxtCES.at(rqa::kDestino)->text(), QStringLiteral("1"));
+        EXPECT_EQ(w->FG->TextMatrix(1, 0).trimmed(), codigo(1));
+        EXPECT_TRUE(w->MensajeALTA->isVisible());
+        cierraTodas();
+    }
+    // A stored one, as the window opens on it.
+    guarda(60, 1, {{1, "2", "2"}});
+    for (const char* empresa : {"ORGANISMO OPERADOR DE AGUA DE PRUEBA", "ORGANISMO OPERADOR DE AGUA DE PRAVELIA"}) {
+        SCOPED_TRACE(empresa);
+        DBINSGRAL.CIANOM = QString::fromLatin1(empresa);
+        Despachador::EjecutaOpcion(QStringLiteral("Inventario5"));
+        asienta();
+        auto* w =
+            qobject_cast<VentanaRequisiciones*>(mdi->activeSubWindow() ? mdi->activeSubWindow()->widget() : nullptr);
+        ASSERT_NE(w, nullptr);
+        asienta();
+        sText* caja = w->stxtCES.at(rqa::kFolio);
+        caja->setFocus(Qt::TabFocusReason);
+        asienta();
+        pulsaTecla(Qt::Key_Return);
+        EXPECT_EQ(caja->text(), QStringLiteral("60"));
+        EXPECT_EQ(w->FG->TextMatrix(1, 0).trimmed(), codigo(1));
+        cierraTodas();
+    }
 }
 
 } // namespace

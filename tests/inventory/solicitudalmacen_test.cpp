@@ -200,6 +200,99 @@ TEST_F(SolicitudAlmacenTest, DosEstacionesALaVezSurtenUnaVez)
     }
 }
 
+// A request the desk handed over (its requisition saved, another workstation's, after the window
+// that changes its step was loaded) keeps its step: it is not rejected, sent back nor cancelled,
+// and the clerk is told which requisition serves it. Once that requisition is cancelled the
+// request may change again.
+TEST_F(SolicitudAlmacenTest, UnaSolicitudSurtidaNoSeRechazaRegresaNiCancela)
+{
+    ASSERT_TRUE(Guarda(gCnn, solicitud(1, 45, {{1, "6"}}), momento()).ok);
+    gCnn.execute(QStringLiteral("UPDATE INV_SolicitudAlmacen SET SOL_Estatus = 'D'"));
+    guarda(40, 1, {{1, "6", "2"}}, QString(), QStringLiteral("S"), 2, QDate(2024, 3, 21), 1);
+    struct Caso {
+        const char* nuevo;
+        const char* verbo;
+    };
+    const Caso casos[] = {{"R", "rechazarse"}, {"", "regresarse"}, {"C", "cancelarse"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nuevo);
+        EXPECT_EQ(CambiaSituacion(gCnn, 1, QStringLiteral("D"), QLatin1String(c.nuevo), momento(12)),
+                  QStringLiteral("La Solicitud de Almacén 1 ya fue surtida en la requisición 40, no puede %1...")
+                      .arg(QLatin1String(c.verbo)));
+        EXPECT_EQ(estatusSolicitud(1), QStringLiteral("D"));
+        EXPECT_EQ(Lee(gCnn, 1)->horaSituacion, momento());
+    }
+    gCnn.execute(QStringLiteral("UPDATE INV_CuerpoRequisicion SET CRQ_Estatus = 'B' WHERE CRQ_Folio = 40"));
+    EXPECT_EQ(CambiaSituacion(gCnn, 1, QStringLiteral("D"), QLatin1String(kRechazada), momento(13)), QString());
+    EXPECT_EQ(estatusSolicitud(1), QLatin1String(kRechazada));
+}
+
+// A cancel while the desk's requisition of the request is being saved: on the server the cancel
+// holds the request's row, so it waits for the requisition's commit and then finds it; SQLite
+// lets one writer at a time, so there the cancel comes after that commit. Either way the request
+// stays authorised, its requisition stands, and its 6 units stay asked of the order.
+TEST_F(SolicitudAlmacenTest, UnaCancelacionEsperaALaRequisicionQueSeGuarda)
+{
+    ASSERT_TRUE(Guarda(gCnn, solicitud(1, 45, {{1, "6"}}), momento()).ok);
+    gCnn.execute(QStringLiteral("UPDATE INV_SolicitudAlmacen SET SOL_Estatus = 'D'"));
+    db::Connection escritorio;
+    escritorio.open(gCnn.info());
+    escritorio.BeginTrans();
+    ASSERT_EQ(Excedente(escritorio, 1, 1, 60, {{QStringLiteral("A001"), D("6")}}), QString());
+    const QDateTime dia(QDate(2024, 3, 21), QTime(0, 0));
+    escritorio.execute(QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, "
+                                      "TES_Tipo, TES_Clave, TOD_Clave, ALM_Clave, CRQ_Estatus, CRQ_SolAlmacen) VALUES "
+                                      "(1, 1, 60, ?, 'S', 1, 2, 1, '', 1)"),
+                       {dia});
+    escritorio.execute(QStringLiteral("INSERT INTO INV_DetalleRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, "
+                                      "ALM_Clave, PRD_Codigo, DRQ_Consecutivo, DRQ_Cantidad) VALUES (1, 1, 60, ?, 1, "
+                                      "'A001', 1, 6)"),
+                       {dia});
+    QString respuesta;
+    OtraEstacionMientras(escritorio, [&](db::Connection& cnn) {
+        respuesta = CambiaSituacion(cnn, 1, QStringLiteral("D"), QLatin1String(kCancelada), momento(13));
+    });
+    escritorio.close();
+    EXPECT_EQ(respuesta,
+              QStringLiteral("La Solicitud de Almacén 1 ya fue surtida en la requisición 60, no puede cancelarse..."));
+    EXPECT_EQ(estatusSolicitud(1), QStringLiteral("D"));
+    const SolicitudesAlmacen::Guardado otraSolicitud = Guarda(gCnn, solicitud(2, 45, {{1, "6"}}), momento(14));
+    EXPECT_FALSE(otraSolicitud.ok);
+    EXPECT_EQ(
+        otraSolicitud.error,
+        QStringLiteral("Del producto A001 sólo quedan 4.00 por solicitar de la Orden de Compra 45, verifique..."));
+}
+
+// A requisition made from a request that was rejected or cancelled while the requisition waited
+// (as the requests of an earlier release could be) is not processed: the request is re-read with
+// its row held, the clerk is told, and nothing leaves the warehouse.
+TEST_F(SolicitudAlmacenTest, UnaRequisicionDeUnaSolicitudRetiradaNoSeProcesa)
+{
+    existencia(1, 1, "20", "2");
+    ASSERT_TRUE(Guarda(gCnn, solicitud(1, 45, {{1, "6"}}), momento()).ok);
+    gCnn.execute(QStringLiteral("UPDATE INV_SolicitudAlmacen SET SOL_Estatus = 'D'"));
+    guarda(40, 1, {{1, "6", "2"}}, QString(), QStringLiteral("S"), 2, QDate(2024, 3, 21), 1);
+    for (const char* retirada : {"R", "C"}) {
+        SCOPED_TRACE(retirada);
+        db::Connection otra;
+        otra.open(gCnn.info());
+        otra.execute(QStringLiteral("UPDATE INV_SolicitudAlmacen SET SOL_Estatus = ?"), {QLatin1String(retirada)});
+        otra.close();
+        const Inventario::ResultadoProceso r =
+            Inventario::ProcesaRequisicion(gCnn, {1, 1, 40, 1}, QDateTime(QDate(2024, 3, 22), QTime(9, 0)));
+        EXPECT_EQ(r.estado, Inventario::ResultadoProceso::SolicitudRetirada);
+        EXPECT_EQ(r.mensaje, QStringLiteral("La Solicitud de Almacén 1 ya no está AUTORIZADA, verifique..."));
+        EXPECT_EQ(estatus(40), QString());
+        EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 1, 999999, 1)->existencia, D("20"));
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_TipoDocumento = 3")), 0);
+    }
+    // Authorised again, it is issued.
+    gCnn.execute(QStringLiteral("UPDATE INV_SolicitudAlmacen SET SOL_Estatus = 'D'"));
+    EXPECT_EQ(Inventario::ProcesaRequisicion(gCnn, {1, 1, 40, 1}, QDateTime(QDate(2024, 3, 22), QTime(9, 0))).estado,
+              Inventario::ResultadoProceso::Procesada);
+    EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 1, 999999, 1)->existencia, D("14"));
+}
+
 // The printed request through the sample layout the program folder ships, and the listing of the
 // month's requests with their lines: their pages as a clerk gets them.
 class ImpresionSolicitudAlmacen : public SolicitudAlmacenTest {

@@ -40,14 +40,15 @@
 namespace talvero::test {
 namespace {
 
-// When the next modal dialog shows (a passcode asked), the passcode typed into it and Aceptar.
-void daClaveAlAbrir(const QString& clave)
+// When the next modal dialog shows (a passcode asked), the passcode typed into it and Aceptar;
+// `direccion`, when given, gets the directorate whose passcode the dialog asked.
+void daClaveAlAbrir(const QString& clave, QString* direccion = nullptr)
 {
     auto* reloj = new QTimer(qApp);
     auto inicio = std::make_shared<QElapsedTimer>();
     inicio->start();
     reloj->setInterval(10);
-    QObject::connect(reloj, &QTimer::timeout, reloj, [reloj, inicio, clave] {
+    QObject::connect(reloj, &QTimer::timeout, reloj, [reloj, inicio, clave, direccion] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal && inicio->elapsed() < 5000) return;
         reloj->stop();
@@ -57,6 +58,7 @@ void daClaveAlAbrir(const QString& clave)
             if (modal) modal->close();
             return;
         }
+        if (auto* l = d->findChild<QLabel*>(QStringLiteral("lblDIRECCION")); l && direccion) *direccion = l->text();
         QTest::keyClicks(d->txtCONTRASENA, clave);
         QTest::keyClick(d->txtCONTRASENA, Qt::Key_Return);
         if (d->btnACEPTAR->isEnabled())
@@ -211,7 +213,8 @@ TEST_F(VentanasSolicitudAlmacen, DeLaCapturaALaRequisicionProcesada)
     ASSERT_EQ(sol->FG->Col(), SolAlmacen::ColCantidad);
     ::talvero::test::teclea(QStringLiteral("6"));
     pulsaTecla(Qt::Key_Return);
-    EXPECT_EQ(sol->FG->TextMatrix(1, SolAlmacen::ColCantidad), QStringLiteral("6"));
+    // Shown with its decimals as soon as it is typed, not only once saved.
+    EXPECT_EQ(sol->FG->TextMatrix(1, SolAlmacen::ColCantidad), QStringLiteral("6.00"));
     pulsaTecla(Qt::Key_G, Qt::AltModifier);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(estatusSolicitud(1), QString());
@@ -319,6 +322,48 @@ TEST_F(VentanasSolicitudAlmacen, DeLaCapturaALaRequisicionProcesada)
     pulsaTecla(Qt::Key_Return);
     EXPECT_EQ(ui.messages(),
               QStringList{QStringLiteral("No hay existencias para los productos de la Solicitud de Almacén: 1")});
+}
+
+// The sub-directorate's list asks the passcode of the directorate of the request it opens: a
+// directorate typed over its filter after the search opens no request of another directorate.
+TEST_F(VentanasSolicitudAlmacen, LaSubdireccionPideLaClaveDeLaDireccionDeLaSolicitud)
+{
+    escribeBytes(dir.filePath(QStringLiteral("AutSDIR20.PSW")), CodificaClave(QStringLiteral("Sub20x")) + "\r\n");
+    ASSERT_TRUE(SolicitudesAlmacen::Guarda(gCnn, solicitud(1, 45, {{1, "6"}}), momento()).ok);
+    auto* sub =
+        abre<SolicAutSubDIRECCIONAlm>(QStringLiteral("SUBDIRECCION1"), QStringLiteral("SolicAutSubDIRECCIONAlm"));
+    ASSERT_NE(sub, nullptr);
+    sub->txtFechaINI->clear();
+    sub->txtFechaFIN->clear();
+    escribe(sub->txtClaveDire, QStringLiteral("10"));
+    ASSERT_TRUE(esperaFoco(sub->txtClaveSubDire));
+    llenaConTab(QStringLiteral("1"));
+    pulsaTecla(Qt::Key_P, Qt::AltModifier);
+    ASSERT_EQ(sub->Filas().size(), 1) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(sub->FG->TextMatrix(1, ListaSolAlmacen::ColDireccion), QStringLiteral("10"));
+
+    // Directorate 20 typed over the filter, the list not searched again: its passcode opens nothing.
+    escribe(sub->txtClaveDire, QStringLiteral("20"));
+    sub->FG->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(esperaFoco(sub->FG));
+    QString pedida;
+    daClaveAlAbrir(QStringLiteral("Sub20x"), &pedida);
+    pulsaTecla(Qt::Key_Return);
+    EXPECT_EQ(pedida, QStringLiteral("10"));
+    EXPECT_EQ(Despachador::VentanaAbierta(QStringLiteral("SolAlmacen")), nullptr);
+    EXPECT_EQ(estatusSolicitud(1), QString());
+
+    // The request's own directorate's passcode opens it for its step (the keys back on the list's
+    // grid, as the refused dialog left them).
+    QApplication::setActiveWindow(&principal->principal);
+    sub->FG->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(esperaFoco(sub->FG));
+    pedida.clear();
+    daClaveAlAbrir(QStringLiteral("Sub10x"), &pedida);
+    pulsaTecla(Qt::Key_Return);
+    EXPECT_EQ(pedida, QStringLiteral("10"));
+    autoriza(1, QStringLiteral("S"));
+    EXPECT_EQ(estatusSolicitud(1), QStringLiteral("S"));
 }
 
 // Each option of the warehouse requests opens its window, none answers that it is not available.

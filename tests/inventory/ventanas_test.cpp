@@ -103,6 +103,26 @@ TEST_F(Ventanas, PanelDelReporte)
     EXPECT_EQ(sPrinter().trabajo().pages.size(), paginas);
 }
 
+// The report's product box with codes typed in it: Tab leaves it as Enter does, for the next box
+// on screen, its codes written in the product code's form.
+TEST_F(Ventanas, TabSaleDeLaCajaDeProductoConTexto)
+{
+    auto* w = abre<ReporteInventarios>(QStringLiteral("RepInvfisico1"), QStringLiteral("ReporteInventarios"));
+    ASSERT_NE(w, nullptr);
+    QLineEdit* producto = w->panel->sText1[3];
+    ASSERT_TRUE(producto->isEnabled());
+    for (Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Return}) {
+        SCOPED_TRACE(tecla == Qt::Key_Tab ? "Tab" : "Enter");
+        producto->setFocus(Qt::TabFocusReason);
+        asienta();
+        producto->clear();
+        QTest::keyClicks(producto, QStringLiteral("A001-A004"));
+        pulsaTecla(tecla);
+        EXPECT_NE(QApplication::focusWidget(), producto);
+        EXPECT_EQ(producto->text(), QStringLiteral("A001-A004"));
+    }
+}
+
 TEST_F(Ventanas, GeneracionKardexRechazaYCancela)
 {
     auto* w = abre<GeneracionKARDEX>(QStringLiteral("GeneracionKARDEX"), QStringLiteral("GeneracionKARDEX"));

@@ -14,12 +14,14 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGroupBox>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -339,6 +341,67 @@ TEST_F(ApiladoTest, EnterPressesTheDefaultButtonAndAWindowWithoutFieldsTakesTheF
     QWidget* vacia = Despachador::VentanaAbierta(QStringLiteral("SinControles"));
     ASSERT_NE(vacia, nullptr);
     EXPECT_EQ(QApplication::focusWidget(), vacia);
+}
+
+} // namespace
+} // namespace talvero
+
+namespace talvero {
+namespace {
+
+// Options side by side whose chosen one the window keeps closed (a situation the clerk may not
+// give): Tab still stops once in the group, at its first open option, and leaves it for the next
+// control; Shift+Tab comes back to the same option.
+class VentanaDeOpciones : public QWidget {
+public:
+    VentanaDeOpciones()
+    {
+        auto* l = new QVBoxLayout(this);
+        antes = new QLineEdit(this);
+        l->addWidget(antes);
+        auto* grupo = new QGroupBox(QStringLiteral("Situación"), this);
+        auto* g = new QVBoxLayout(grupo);
+        for (const char* texto : {"En valoración", "Autorizada", "Cancelada"}) {
+            auto* o = new QRadioButton(QString::fromUtf8(texto), grupo);
+            g->addWidget(o);
+            opciones << o;
+        }
+        l->addWidget(grupo);
+        despues = new QLineEdit(this);
+        l->addWidget(despues);
+        opciones.at(0)->setChecked(true);
+        opciones.at(0)->setEnabled(false);
+        resize(260, 200);
+    }
+    QLineEdit* antes;
+    QList<QRadioButton*> opciones;
+    QLineEdit* despues;
+};
+
+TEST_F(ApiladoTest, TabReachesAGroupOfOptionsWhoseChosenOneIsClosed)
+{
+    Despachador::RegistraVentana(QStringLiteral("Opciones"), [] { return new VentanaDeOpciones; });
+    Despachador::AbreVentana(QStringLiteral("Opciones"));
+    asienta();
+    auto* w = static_cast<VentanaDeOpciones*>(Despachador::VentanaAbierta(QStringLiteral("Opciones")));
+    ASSERT_NE(w, nullptr);
+    w->antes->setFocus(Qt::TabFocusReason);
+    asienta();
+    struct Paso {
+        Qt::Key tecla;
+        QWidget* destino;
+    } pasos[] = {
+        {Qt::Key_Tab, w->opciones.at(1)},
+        {Qt::Key_Tab, w->despues},
+        {Qt::Key_Backtab, w->opciones.at(1)},
+        {Qt::Key_Backtab, w->antes},
+    };
+    for (const Paso& p : pasos) {
+        QTest::keyClick(QApplication::focusWidget(), p.tecla,
+                        p.tecla == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        asienta();
+        EXPECT_EQ(QApplication::focusWidget(), p.destino);
+    }
 }
 
 } // namespace

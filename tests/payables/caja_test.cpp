@@ -9,6 +9,7 @@
 #include "support/golden.h"
 
 #include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace talvero::test {
@@ -476,6 +477,76 @@ TEST_F(CajaDiaTest, TwoWorkstationsPayingOneDocumentOneSucceeds)
     EXPECT_EQ(CajaPagadora::GuardaDia(dia({}, "0.00")).foco, QStringLiteral("fg"));
     EXPECT_EQ(ui.messages(), (QStringList{QStringLiteral("Debe indicar la fecha de la entrega de los cheques a caja."),
                                           QStringLiteral("Debe seleccionar por lo menos un cheque.")}));
+}
+
+// The cash office pays from a window loaded before another workstation carried a dispatched order
+// over to the prior-year debts or cancelled a dispatched receipt; a dispatch or a chain is saved
+// from a window typed before the same: each save re-reads its documents with their rows held,
+// names the one that changed, and writes nothing.
+TEST_F(CajaDiaTest, NoSavePaysOrSendsADocumentCancelledOrCarriedOverMeanwhile)
+{
+    const Documento orden = pendiente("130");
+    const Documento recibo = pendiente("5050");
+    const QString antes = dispatchStates();
+    // A new list of order 131.
+    const auto guardaLista = [](ClaseLista clase) {
+        return CajaPagadora::GuardaLista(
+                   lista(clase, "5", {doc(1, "", "131", "131", "PAPELERÍA DEL CENTRO", "90.00")}, "90.00"))
+            .guardada;
+    };
+    struct Caso {
+        const char* que;
+        QString otraEstacion, deshace;
+        std::function<bool()> guarda; // true when it saved
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"el día paga una orden traspasada",
+         QStringLiteral("INSERT INTO CXP_ADEFASTraspasos (TRA_TipoDoc, TRA_Anio, TRA_Folio, TRA_Estatus) VALUES "
+                        "(1, 2024, 130, 'T')"),
+         QStringLiteral("DELETE FROM CXP_ADEFASTraspasos"),
+         [&] {
+             return CajaPagadora::GuardaDia(dia({recibo, orden}, "700.00")).guardado;
+         },
+         "Este Documento Orden de Compra - 130 fue traspasado a ADEFAS, páguelo como OC Ant., Verifique..."},
+        {"el día paga un recibo cancelado",
+         QStringLiteral("UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = 'B' WHERE SPA_Folio = 50"),
+         QStringLiteral("UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = '' WHERE SPA_Folio = 50"),
+         [&] {
+             return CajaPagadora::GuardaDia(dia({orden, recibo}, "700.00")).guardado;
+         },
+         "Este Documento Recibo Oficial - 5050 fue cancelado, Verifique..."},
+        {"un envío con una orden cancelada",
+         QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = 'C' WHERE SMSC_FolioORC = 131"),
+         QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = '' WHERE SMSC_FolioORC = 131"),
+         [&] { return guardaLista(ClaseLista::Caja); },
+         "Este Documento Orden de Compra - 131 fue cancelado, Verifique..."},
+        {"una cadena con una orden traspasada",
+         QStringLiteral("INSERT INTO CXP_ADEFASTraspasos (TRA_TipoDoc, TRA_Anio, TRA_Folio, TRA_Estatus) VALUES "
+                        "(1, 2024, 131, 'P')"),
+         QStringLiteral("DELETE FROM CXP_ADEFASTraspasos"), [&] { return guardaLista(ClaseLista::Cadena); },
+         "Este Documento Orden de Compra - 131 fue traspasado a ADEFAS, páguelo como OC Ant., Verifique..."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        {
+            db::Connection otra;
+            otra.open(gCnn.info());
+            otra.execute(c.otraEstacion);
+            otra.close();
+        }
+        ui.clear();
+        EXPECT_FALSE(c.guarda());
+        EXPECT_EQ(ui.messages(), QStringList{QString::fromUtf8(c.mensaje)});
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_CajaPagadoraPago")), 0);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_CajaPagadoraPagoDet")), 0);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_CadenaProductiva")), 0);
+        EXPECT_EQ(dispatchStates(), antes);
+        gCnn.execute(c.deshace);
+    }
+    ui.clear();
+    EXPECT_TRUE(CajaPagadora::GuardaDia(dia({orden, recibo}, "700.00")).guardado)
+        << ui.messages().join(u'|').toStdString();
 }
 
 TEST_F(CajaDiaTest, AFallaAtEachWriteOfADaySaveWritesNothing)

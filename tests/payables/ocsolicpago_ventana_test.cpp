@@ -120,6 +120,11 @@ TEST_F(VentanaOCSolicPago, ADirectOrderIsMarkedWithItsInvoiceAndUnmarkedByKeyboa
     celda(w, 0, QStringLiteral("A-7741"));
     celda(w, 1, QStringLiteral("01/03/2024"));
     celda(w, 2, QStringLiteral("31/03/2024"));
+    // The dates typed show whole, not cut to "01/03/20…".
+    for (int col : {1, 2}) {
+        const QString fecha = w->fgFacturas->TextMatrix(1, col);
+        EXPECT_GE(w->fgFacturas->columnWidth(col), w->fgFacturas->fontMetrics().horizontalAdvance(fecha) + 6) << col;
+    }
     celda(w, 3, QStringLiteral("16"));
     celda(w, 4, QStringLiteral("1107.80"));
     celda(w, 5, QStringLiteral("1"));

@@ -606,6 +606,90 @@ TEST_F(PagosGeneracionTest, DosEstacionesALaVez)
     otra.close();
 }
 
+// A payment window filled in before another workstation cancelled one of its documents or carried
+// it over to the prior-year debts (its mark there, or its copy here gone): the generation re-reads
+// each document as stored with its row held, names the one that changed, and writes nothing. A
+// cheque and a chain payment alike.
+TEST_F(PagosGeneracionTest, AStaleWindowPaysNoDocumentCancelledOrCarriedOverMeanwhile)
+{
+    prepara121();
+    reciboDe(40, QStringLiteral("R-40"), "1000", "100", "160");
+    factura(2, 40, "R-40");
+    ordenAnterior(2023, 45, "250");
+    facturaAnterior(1, 2023, 45, "A-45");
+    const RenglonPago orden = renglon(1, "", "121", "121", "PAPELERÍA DEL CENTRO", "116.00");
+    const RenglonPago recibo = renglon(2, "", "R-40", "40", "MARTHA RÍOS", "1,060.00");
+    const RenglonPago anterior = renglon(3, "2023", "45", "45", "PAPELERÍA DEL CENTRO", "250.00");
+    const auto traspaso = [](int tipo, int folio) {
+        return QStringLiteral("INSERT INTO CXP_ADEFASTraspasos (TRA_TipoDoc, TRA_Anio, TRA_Folio, TRA_Estatus, "
+                              "TRA_Sesion) VALUES (%1, 2024, %2, 'T', 'OTRA-ESTACION')")
+            .arg(tipo)
+            .arg(folio);
+    };
+    struct Caso {
+        const char* que;
+        bool cadena; // a chain payment (else a cheque)
+        RenglonPago renglon;
+        QString otraEstacion, deshace;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"orden traspasada", false, orden, traspaso(1, 121), QStringLiteral("DELETE FROM CXP_ADEFASTraspasos"),
+         "Este Documento Orden de Compra - 121 fue traspasado a ADEFAS, páguelo como OC Ant., Verifique..."},
+        {"orden cancelada", false, orden,
+         QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = 'C' WHERE SMSC_FolioORC = 121"),
+         QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = '' WHERE SMSC_FolioORC = 121"),
+         "Este Documento Orden de Compra - 121 fue cancelado, Verifique..."},
+        {"recibo traspasado", false, recibo, traspaso(2, 40), QStringLiteral("DELETE FROM CXP_ADEFASTraspasos"),
+         "Este Documento Recibo Oficial - R-40 fue traspasado a ADEFAS, páguelo como RO Ant., Verifique..."},
+        {"recibo cancelado", false, recibo,
+         QStringLiteral("UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = 'B' WHERE SPA_Folio = 40"),
+         QStringLiteral("UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = '' WHERE SPA_Folio = 40"),
+         "Este Documento Recibo Oficial - R-40 fue cancelado, Verifique..."},
+        {"copia de año anterior borrada",
+         false,
+         anterior,
+         QStringLiteral("DELETE FROM CXP_ADEFASOrdenesD WHERE OCD_Folio = 45; DELETE FROM CXP_ADEFASOrdenes WHERE "
+                        "OCE_Folio = 45"),
+         {},
+         "Este Documento OC Ant. - 2023 - 45 ya no existe, Verifique..."},
+        {"recibo de una cadena traspasado", true, recibo, traspaso(2, 40),
+         QStringLiteral("DELETE FROM CXP_ADEFASTraspasos"),
+         "Este Documento Recibo Oficial - R-40 fue traspasado a ADEFAS, páguelo como RO Ant., Verifique..."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        EntradaPago e = cheque({c.renglon}, c.renglon.importe.toLatin1().constData());
+        if (c.cadena) {
+            enCanal("cadena", 5, QStringLiteral("G"), c.renglon.tipo, 0, c.renglon.referencia, "1060");
+            e.clase = ClasePago::Cadena;
+            e.titulo = QStringLiteral("Pago de Cadenas Productivas");
+            e.tipo = QStringLiteral("D");
+            e.nombreTipo = QStringLiteral("DIARIO");
+            e.cheque.clear();
+        }
+        {
+            db::Connection otra;
+            otra.open(gCnn.info());
+            for (const QString& sql : c.otraEstacion.split(QStringLiteral("; ")))
+                otra.execute(sql);
+            otra.close();
+        }
+        ui.clear();
+        const ResultadoPago r = GeneraPago(e);
+        EXPECT_FALSE(r.generado);
+        EXPECT_EQ(ui.messages(), QStringList{QString::fromUtf8(c.mensaje)});
+        EXPECT_EQ(r.foco, QStringLiteral("fg"));
+        nadaEscrito();
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_CadenaProductivaPago")), 0);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_ADEFASDetalleFacturas WHERE FAC_Pagado <> 0")), 0);
+        if (!c.deshace.isEmpty()) gCnn.execute(c.deshace);
+    }
+    // As stored again, the same window pays.
+    ui.clear();
+    EXPECT_TRUE(GeneraPago(chequeSencillo()).generado) << ui.messages().join(u'|').toStdString();
+}
+
 TEST_F(PagosGeneracionTest, ARangePostsTheStoredChequesEntriesOneByOneAndStopsWhenCancelled)
 {
     prepara121();

@@ -17,12 +17,17 @@
 #include "payables/ui/frmcadenasproductivaspagar.h"
 #include "payables/ui/frmcajapagadorareposicion.h"
 #include "payables/ui/frmgeneracheques.h"
+#include "accounting/ui/ventanapoliza.h"
+#include "core/servicios/menumodulo.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 namespace talvero::test {
 namespace {
@@ -179,6 +184,62 @@ TEST_F(VentanasGeneraPago, ThePaidDayIsReplenishedByKeyboardAndItsCancelGivesItB
     // The next folio lists the day again.
     EXPECT_EQ(w->txtFolio->text(), QStringLiteral("2"));
     EXPECT_EQ(w->fg->TextMatrix(1, 0), QStringLiteral("20/03/2024"));
+}
+
+// The demo's cash chain walked whole: the day of 20/03/2024 (1,850.00 paid in cash) posted in
+// "Pagos de caja", which takes the money out of the company's cash-office account, then
+// replenished from the bank into that box. The box nets to zero and the bank pays once.
+TEST_F(VentanasGeneraPago, TheDemosCashDayPostedAndReplenishedLeavesTheBoxAtZero)
+{
+    const auto saldo = [this](const char* cuenta) {
+        Decimal s;
+        for (db::Recordset rs = conta->ejecuta(QStringLiteral("SELECT PDH, PIMP FROM \"Polizas Diario\" WHERE "
+                                                              "PCUENTA = ?"),
+                                               {QString::fromLatin1(cuenta)});
+             !rs.eof(); rs.moveNext())
+            s += rs.value(0).toString() == u"D" ? MenuModulo::NzDecimal(rs.value(1))
+                                                : -MenuModulo::NzDecimal(rs.value(1));
+        return s.toString(2);
+    };
+    auto* pagos = new VentanaPoliza(QStringLiteral("Cont_PolizaPagosCaja"));
+    QMdiSubWindow* marco = mdi->addSubWindow(pagos);
+    marco->setAttribute(Qt::WA_DeleteOnClose);
+    marco->show();
+    mdi->setActiveSubWindow(marco);
+    asienta();
+    for (const auto& [caja, texto] : {std::pair{pagos->txtNUMERO, "610"}, std::pair{pagos->txtFechaINI, "20/03/2024"},
+                                      std::pair{pagos->txtFechaFIN, "20/03/2024"}}) {
+        caja->setFocus();
+        caja->selectAll();
+        escribePago(QString::fromLatin1(texto));
+        teclaPago(Qt::Key_Tab);
+    }
+    QTest::mouseClick(pagos->Barra->widgetForAction(pagos->herramientaGenerar), Qt::LeftButton);
+    asienta();
+    ASSERT_EQ(pagos->UltimoResultado().numeros, QList<qint32>{610}) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(saldo("2112 001 001"), u"1850.00");
+    EXPECT_EQ(saldo("1111 001 001"), u"-1850.00");
+    EXPECT_EQ(saldo("1112 001 001"), u"0.00");
+    marco->close();
+    asienta();
+
+    auto* w = abre<frmCajaPagadoraReposicion>("CAJAREPOSICION", "frmCajaPagadoraReposicion");
+    ASSERT_NE(w, nullptr);
+    w->txtCtaBanco.first()->setFocus();
+    segmentos({"1112", "001", "001"});
+    w->txtCtaProveedor.first()->setFocus();
+    segmentos({"1111", "001", "001"});
+    w->txtConcepto->setFocus();
+    escribePago(QStringLiteral("REPOSICION DEL 20 DE MARZO"));
+    w->fg->setFocus();
+    teclaPago(Qt::Key_Return);
+    ASSERT_EQ(w->fgPagados->TextMatrix(1, 0), QStringLiteral("20/03/2024"));
+    ui.clear();
+    teclaPago(Qt::Key_G, Qt::AltModifier);
+    ASSERT_EQ(ui.messages(), QStringList{QStringLiteral("Póliza de cheques generada con éxito.")});
+    EXPECT_EQ(saldo("1111 001 001"), u"0.00");
+    EXPECT_EQ(saldo("1112 001 001"), u"-1850.00");
+    EXPECT_EQ(saldo("2112 001 001"), u"1850.00");
 }
 
 TEST_F(VentanasGeneraPago, TheChainsReceiptIsPaidByKeyboardAndThePaymentCancelled)

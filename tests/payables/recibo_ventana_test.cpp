@@ -19,11 +19,13 @@
 #include "core/sesion/archivoclave.h"
 #include "payables/claveautorizacion.h"
 #include "support/golden.h"
+#include "support/cajas_reales.h"
 #include "support/ventanas.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -634,6 +636,135 @@ TEST_F(VentanaRecibo, WithGoalsTheLinesGoalAndActivityAreNamedAndChecked)
     EXPECT_EQ(etiqueta(w, rof::lblActividad)->text(), QStringLiteral("COMPRA TRIMESTRAL"));
     EXPECT_EQ(w->FG->Col(), l.colImporte);
     Parametros.EMP_UsaMetas = false;
+}
+
+} // namespace
+} // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+// An amount the line's budget cannot cover is refused under a message box that takes the focus,
+// as a real one does: the emptied Importe cell is then the current one with the focus in the
+// grid, and the amount typed again lands in it (not on the toolbar, not over the account). Tab
+// from the line's last key lands on Importe and stays there.
+TEST_F(VentanaRecibo, ARefusedAmountIsTypedAgainIntoItsOwnCell)
+{
+    UiConCajasReales mensajes;
+    ScopedUi instalada{&mensajes};
+    CorvifrmReciboSolPagoAlt* w = abre();
+    ASSERT_NE(w, nullptr);
+    encabezadoRO(w, 0);
+    ASSERT_EQ(QApplication::focusWidget(), w->FG) << focoRO().toStdString();
+    CapturaRecibo& l = w->Logica();
+    for (const char* s : {"5121", "1", "1", "1", "1", "2"}) {
+        escribeRO(QString::fromLatin1(s));
+        teclaRO(Qt::Key_Return);
+    }
+    ASSERT_EQ(w->FG->Col(), l.colImporte);
+    escribeRO(QStringLiteral("99999"));
+    teclaRO(Qt::Key_Return);
+    EXPECT_EQ(mensajes.messages(), QStringList{QStringLiteral("No existe presupuesto ó no es suficiente ")});
+    EXPECT_EQ(QApplication::focusWidget(), w->FG) << focoRO().toStdString();
+    EXPECT_EQ(w->FG->Row(), 1);
+    EXPECT_EQ(w->FG->Col(), l.colImporte);
+    EXPECT_EQ(w->FG->TextMatrix(1, l.colImporte), QString());
+    escribeRO(QStringLiteral("500"));
+    teclaRO(Qt::Key_Return);
+    EXPECT_EQ(w->FG->TextMatrix(1, l.colImporte), QStringLiteral("500.00"));
+    EXPECT_EQ(w->FG->TextMatrix(1, 0), QStringLiteral("5121"));
+    EXPECT_EQ(w->lblTotal->text(), QStringLiteral("500.00"));
+    EXPECT_EQ(mensajes.messages().size(), 1) << mensajes.messages().join(u'|').toStdString();
+
+    // Tab from key to key, and from the last one to the amount.
+    ASSERT_EQ(w->FG->Row(), 2);
+    ASSERT_EQ(w->FG->Col(), 0);
+    for (const char* s : {"5121", "1", "1", "1", "1", "1"}) {
+        escribeRO(QString::fromLatin1(s));
+        teclaRO(Qt::Key_Tab);
+    }
+    EXPECT_EQ(w->FG->Row(), 2);
+    EXPECT_EQ(w->FG->Col(), l.colImporte) << mensajes.messages().join(u'|').toStdString();
+    teclaRO(Qt::Key_Tab);
+    EXPECT_EQ(w->FG->Col(), l.colImporte);
+    EXPECT_EQ(QApplication::focusWidget(), w->FG) << focoRO().toStdString();
+}
+
+} // namespace
+} // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+// The panels of a withholding receipt by keys alone: Retenciones shows with the type and answers
+// its key; its panel comes in the place of the budget lines with the header waiting, is filled,
+// and its Aceptar, reached by Tab from the grid and by its key, gives the budget lines back. The
+// invoice panel's XML, PDF and Aceptar likewise, each key its own in the window.
+TEST_F(VentanaRecibo, TheWithholdingAndInvoicePanelsAreWorkedByKeys)
+{
+    CorvifrmReciboSolPagoAlt* w = abre();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->cmdRetenciones->isVisible());
+    encabezadoRO(w, 2);
+    ASSERT_EQ(w->cboTipo->currentText(), QStringLiteral("Retenciones o Deducciones"));
+    ASSERT_TRUE(w->cmdRetenciones->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), w->FG) << focoRO().toStdString();
+    // Retenciones stands in the Tab chain beside Facturas.
+    w->cmdFacturas->setFocus(Qt::TabFocusReason);
+    teclaRO(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdRetenciones) << focoRO().toStdString();
+    teclaRO(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdFacturas) << focoRO().toStdString();
+
+    const QSize tamano = w->size();
+    teclaRO(Qt::Key_T, Qt::AltModifier);
+    ASSERT_TRUE(w->fraRetenciones->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), w->fgRetenciones) << focoRO().toStdString();
+    EXPECT_FALSE(w->fraControl->isVisible());
+    EXPECT_FALSE(w->txtDato[rof::dConcepto]->isEnabled());
+    EXPECT_TRUE(w->BtnBarra1->isVisible());
+    EXPECT_EQ(w->size(), tamano);
+    teclaRO(Qt::Key_Up);
+    const int fila = w->fgRetenciones->Row();
+    ASSERT_EQ(fila, 1);
+    for (const char* t : {"2117", "1", "1", "150"}) {
+        escribeRO(QString::fromLatin1(t));
+        teclaRO(Qt::Key_Return);
+    }
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(etiqueta(w, rof::lblTotalRet)->text(), QStringLiteral("150.00"));
+    // Tab walks the grid's cells and leaves it for Aceptar.
+    w->fgRetenciones->Select(w->fgRetenciones->Rows() - 1, w->Logica().colImporteRet);
+    teclaRO(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdAceptarRet) << focoRO().toStdString();
+    w->fgRetenciones->setFocus(Qt::TabFocusReason);
+    teclaRO(Qt::Key_E, Qt::AltModifier);
+    EXPECT_FALSE(w->fraRetenciones->isVisible());
+    EXPECT_TRUE(w->fraControl->isVisible());
+    EXPECT_TRUE(w->txtDato[rof::dConcepto]->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w->FG) << focoRO().toStdString();
+
+    // The invoices' panel: its buttons by key and by Tab.
+    teclaRO(Qt::Key_U, Qt::AltModifier);
+    ASSERT_TRUE(w->fraFacturas->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), w->fgFacturas) << focoRO().toStdString();
+    EXPECT_FALSE(w->fraControl->isVisible());
+    EXPECT_EQ(w->size(), tamano);
+    w->fgFacturas->Select(w->fgFacturas->Rows() - 1, rof::fPDF);
+    std::vector<QWidget*> recorrido;
+    for (int i = 0; i < 3; ++i) {
+        teclaRO(Qt::Key_Tab);
+        recorrido.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(recorrido, (std::vector<QWidget*>{w->cmdXML, w->cmdPDF, w->cmdAceptarFac})) << focoRO().toStdString();
+    for (QPushButton* b : {w->cmdXML, w->cmdPDF, w->cmdAceptarFac})
+        EXPECT_FALSE(QKeySequence::mnemonic(b->text()).isEmpty()) << b->text().toStdString();
+    ui.answerFile(QString());
+    teclaRO(Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(ui.shown().value(ui.shown().size() - 1).kind, QStringLiteral("open"));
+    teclaRO(Qt::Key_E, Qt::AltModifier);
+    EXPECT_FALSE(w->fraFacturas->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w->FG) << focoRO().toStdString();
 }
 
 } // namespace

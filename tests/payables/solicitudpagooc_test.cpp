@@ -221,6 +221,13 @@ TEST_F(SolicitudPagoOCTest, TheInvoicesMustAddUpToTheOrderAndAreArchivedUnderThe
     EXPECT_EQ(m->fecha, QDate::currentDate());
     EXPECT_EQ(m->factura, QString()); // grid mode stores no typed invoice
     EXPECT_EQ(bitacora(1), 1);
+    // The log line names the grid's invoices; it ends at the date when there is none to name.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Descripcion = ?"),
+                     {QStringLiteral("OC No. 500 Marcada con Solicitud de Pago. Fecha: ") +
+                      QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(" Fac.A-300, B-200")}),
+              1);
+    EXPECT_EQ(TextoBitacora(500, false, QDate(2024, 3, 5), QString()),
+              QStringLiteral("OC No. 500 Desmarcada con Solicitud de Pago. Fecha: 20240305"));
 
     // The order shows marked, with its invoices back from the archive.
     OrdenDirecta o;

@@ -6,6 +6,8 @@
 #include "cotizaciones_fixture.h"
 #include "purchasing/cotizacion_solicitudes.h"
 #include "support/libro_leido.h"
+#include <QDir>
+#include <QFileInfo>
 
 namespace talvero::test {
 namespace {
@@ -41,6 +43,17 @@ TEST_F(LibrosCotizacionTest, OneWorkbookPerSupplierIsSavedAndOpened)
     EXPECT_EQ(ui.openedFiles(),
               (QStringList{QFileInfo(primero).absoluteFilePath(), QFileInfo(segundo).absoluteFilePath()}));
     EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+// Without a spreadsheet program each supplier's workbook is named with its folder.
+TEST_F(LibrosCotizacionTest, AWorkbookNothingOpensIsNamedWithItsFolder)
+{
+    ui.sinProgramaQueAbra();
+    ASSERT_TRUE(SC::GenerarArchivos(generacion(), QStringLiteral("ESPECIFICACION")));
+    const QString carpeta = QDir::toNativeSeparators(QFileInfo(carpetaLibros()).absolutePath());
+    EXPECT_EQ(ui.messages(),
+              (QStringList{QStringLiteral("Se generó el archivo Cotizacion No. 57-1-1.xlsx en ") + carpeta,
+                           QStringLiteral("Se generó el archivo Cotizacion No. 57-1-2.xlsx en ") + carpeta}));
 }
 
 TEST_F(LibrosCotizacionTest, TheSheetCarriesTheHeadTheSelectedRowsAndTheFoot)

@@ -19,6 +19,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QPointer>
 #include <QTest>
 
@@ -290,6 +292,49 @@ TEST_F(VentanasCotizacionTest, TheComparisonTablePrintsAfterItsSignatures)
     EXPECT_EQ(trabajos.size(), 1);
     EXPECT_EQ(w->lblObsCuadro->text(), QStringLiteral("OTRA")); // what was typed stays on the carrier
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_SolicCOTC WHERE SCOC_ObseCuadro = 'OTRA'")), 0);
+}
+
+} // namespace
+} // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+// Inside the main window: the suppliers typed with Tab, and Tab out of the first empty one goes
+// on to "Generar archivos de Excel", which Space ticks; Tab from there reaches the rows to quote.
+TEST_F(VentanasCotizacionTest, TabFromTheFirstEmptySupplierReachesTheWorkbooksBox)
+{
+    QMainWindow principal;
+    auto* mdi = new QMdiArea(&principal);
+    principal.setCentralWidget(mdi);
+    principal.resize(1300, 760);
+    muestraActiva(principal);
+    Despachador::FijaVentanaPrincipal(&principal, mdi);
+    Despachador::AbreVentana(QStringLiteral("SGenSolCOT"), {{QStringLiteral("txtConsecutivo"), kFolio}});
+    asienta();
+    auto* w = qobject_cast<SGenSolCOT*>(Despachador::VentanaAbierta(QStringLiteral("SGenSolCOT")));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(llegaA([w] { return QApplication::focusWidget() == w->txtProveedor[0]; }, "el proveedor 1"));
+    for (const char* clave : {"1", "3", "5"}) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(clave));
+        pulsaTecla(Qt::Key_Tab);
+        asienta();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), w->txtProveedor[3])
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+    pulsaTecla(Qt::Key_Tab);
+    asienta();
+    EXPECT_EQ(QApplication::focusWidget(), w->chkExcel)
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+    EXPECT_FALSE(w->txtProveedor[4]->isEnabled());
+    pulsaTecla(Qt::Key_Space);
+    EXPECT_TRUE(w->chkExcel->isChecked());
+    pulsaTecla(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->FG);
+    EXPECT_EQ(w->FG->Col(), SGenSolCOT::ColMarca);
+    mdi->closeAllSubWindows();
+    asienta();
+    Despachador::FijaVentanaPrincipal(nullptr, nullptr);
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/servicios/menumodulo.h"
+#include "core/formato/formato_impresion.h"
 #include "core/platform/printer.h"
+#include "purchasing/formato_ordencompra.h"
+#include "purchasing/ordencompra_campos.h"
 #include "purchasing/reportescompras.h"
 #include "purchasing/seguimientoorden.h"
 
@@ -75,6 +78,77 @@ TEST_F(DemoComprasTest, TheAwardedQuotationIsIssuedAndCommitted)
         valor(QStringLiteral("SELECT RCO_Programa FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 7003")).toString(),
         QStringLiteral("ADMINISTRACIÓN DEL ORGANISMO"));
     EXPECT_EQ(impresas.size(), 1);
+}
+
+// The shipped order layout prints every demo order again, and the demo catalogs' longest
+// supplier texts, product codes, descriptions and units, without cutting any of them (the
+// supplier's telephone and fax read "442 215 8800  442 215" before).
+TEST_F(DemoComprasTest, TheShippedLayoutPrintsTheDemosLongestTextsWhole)
+{
+    OrdenCompra::FijaImpresion({});
+    const Formato::TablaImpresion layout =
+        Formato::LeeTabla(gDirectorioPrograma + QStringLiteral("Orden de compra.ORD"), Formato::Clase::OrdenCompra);
+    ASSERT_TRUE(layout.error.isEmpty()) << layout.error.toStdString();
+    const auto impresa = [&](const OrdenCompra::Orden& o) {
+        PrinterControl p;
+        const Formato::RegistroImpresion r =
+            OrdenCompra::ImprimeCampoFormato(OrdenCompra::Tipo::Reimpresion, OrdenCompra::ValoresDeOrden(o));
+        EXPECT_EQ(Formato::Imprime(OrdenCompra::TablaFormato(), layout, r, DBINSGRAL.CIANOM, {}, p),
+                  Formato::Resultado::Impreso);
+        QStringList paginas;
+        for (const PrintPage& pagina : p.trabajo().pages)
+            paginas << pagina.text();
+        return paginas.join(u'\n');
+    };
+    // What a line or the supplier must show whole.
+    const auto textos = [](const OrdenCompra::Orden& o) {
+        const OrdenCompra::ValoresOrden v = OrdenCompra::ValoresDeOrden(o);
+        QStringList t{v.proveedorNombre, v.proveedorDomicilio, v.proveedorCiudad, v.proveedorTelefono, v.proveedorRFC};
+        for (const OrdenCompra::LineaImpresa& l : v.lineas)
+            t << l.codigo << l.descripcion << l.unidad << l.marca;
+        t.removeAll(QString());
+        return t;
+    };
+
+    int ordenes = 0;
+    OrdenCompra::Orden masLarga;
+    for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT SMSC_FolioORC FROM COM_OrdenCOMPRA WHERE "
+                                                        "ORDC_EstatusC <> 'C' ORDER BY SMSC_FolioORC"));
+         !rs.eof(); rs.moveNext()) {
+        const qint32 folio = MenuModulo::NzLargo(rs.value(0));
+        SCOPED_TRACE(folio);
+        OrdenCompra::Orden o;
+        if (!OrdenCompra::ValidaFolioOrden(o, folio)) continue;
+        OrdenCompra::MuestraOrden(o);
+        ++ordenes;
+        const QString pagina = impresa(o);
+        for (const QString& t : textos(o))
+            EXPECT_TRUE(pagina.contains(t)) << t.toStdString() << "\n" << pagina.toStdString();
+        if (o.renglones.size() > masLarga.renglones.size()) masLarga = o;
+    }
+    EXPECT_GE(ordenes, 10);
+
+    // The catalogs' longest texts on one order.
+    const auto masLargo = [](const char* sql) {
+        QString largo;
+        for (db::Recordset rs = gCnn.execute(QString::fromLatin1(sql)); !rs.eof(); rs.moveNext())
+            if (const QString t = MenuModulo::NzTexto(rs.value(0)).trimmed(); t.size() > largo.size()) largo = t;
+        return largo;
+    };
+    ASSERT_FALSE(masLarga.renglones.isEmpty());
+    masLarga.proveedor.nombre = masLargo("SELECT PRO_Nombre FROM GEN_Proveedor");
+    masLarga.proveedor.telefono = masLargo("SELECT TRIM(PRO_Telefono) || '  ' || TRIM(PRO_Fax) FROM GEN_Proveedor");
+    masLarga.proveedor.domicilio =
+        masLargo("SELECT TRIM(PRO_Domicilio) || ' ' || TRIM(PRO_NumExterior) || ' ' || TRIM(PRO_NumInterior) || ' ' "
+                 "|| TRIM(PRO_Colonia) || ' ' || TRIM(PRO_CodigoPostal) FROM GEN_Proveedor");
+    masLarga.proveedor.ciudad =
+        masLargo("SELECT TRIM(PRO_Ciudad) || ' ' || TRIM(PRO_Municipio) || ' ' || TRIM(PRO_Estado) FROM GEN_Proveedor");
+    masLarga.renglones[0].codigo = masLargo("SELECT PRD_Codigo FROM GEN_Producto");
+    masLarga.renglones[0].descripcion = masLargo("SELECT PRD_Descripcion FROM GEN_Producto");
+    masLarga.renglones[0].unidad = masLargo("SELECT UNI_Descripcion FROM GEN_Unidad");
+    const QString pagina = impresa(masLarga);
+    for (const QString& t : textos(masLarga))
+        EXPECT_TRUE(pagina.contains(t)) << t.toStdString() << "\n" << pagina.toStdString();
 }
 
 // The follow-up windows' orders: one released, one released and paid, one cancelled, and an open

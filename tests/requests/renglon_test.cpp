@@ -211,6 +211,9 @@ TEST_F(RenglonTest, QuarterlyGoalProgress)
         edita(1, 0, QStringLiteral("PAP-001"));
         EXPECT_EQ(ui.messages(), caso.rehusa ? QStringList{mensaje} : QStringList{});
         EXPECT_EQ(g.TextMatrix(1, 0).isEmpty(), caso.rehusa);
+        // Refused, the product leaves nothing of its own in the row (its unit, its kind).
+        EXPECT_EQ(g.TextMatrix(1, s->col.unidad).isEmpty(), caso.rehusa);
+        EXPECT_EQ(g.TextMatrix(1, s->col.esprse).isEmpty(), caso.rehusa);
         s.reset();
     }
 }

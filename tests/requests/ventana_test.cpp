@@ -15,6 +15,7 @@
 #include "requests/ui/solicitautstock.h"
 #include "requests/ui/solmaterial.h"
 #include "requests/ui/solmaterial1.h"
+#include "support/cajas_reales.h"
 #include "support/ventanas.h"
 
 #include <QApplication>
@@ -118,6 +119,14 @@ protected:
         w->txtConsecutivo->setFocus();
         QTest::keyClick(w->txtConsecutivo, Qt::Key_Tab);
         return w;
+    }
+    // The header a new request needs before its lines: directorate, department, type, destination.
+    static void encabezado(Solmaterial* w)
+    {
+        teclea(w->txtClaveDire, QStringLiteral("10"));
+        teclea(w->txtClaveDepa, QStringLiteral("101001"));
+        teclea(w->TxtSolicitud.at(1), QStringLiteral("1"));
+        teclea(w->stxtCES1, QStringLiteral("1"));
     }
     QList<int> situacionesAbiertas()
     {
@@ -264,6 +273,35 @@ TEST_F(VentanaTest, RequestTypedIntoTheWindowIsSaved)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_FolioUtilizado")), 0);
 }
 
+// A product code the catalogue does not hold is refused under a message box that takes the
+// keyboard, as a real one does: the refused cell stays the current one with the focus in the
+// grid, so the code typed next lands in it and Enter checks it (it does not press the toolbar's
+// Otro, which would ask to save).
+TEST_F(VentanaTest, ARefusedProductCodeIsTypedAgainIntoItsCell)
+{
+    UiConCajasReales mensajes;
+    ScopedUi instalada{&mensajes};
+    Solmaterial* w = nuevaSolicitud();
+    ASSERT_NE(w, nullptr);
+    encabezado(w);
+    w->FG->setFocus();
+    asienta();
+    ASSERT_EQ(QApplication::focusWidget(), w->FG);
+    escribe(QStringLiteral("100.01"));
+    pulsaTecla(Qt::Key_Return);
+    EXPECT_EQ(mensajes.messages(), QStringList{QStringLiteral("No existe el producto con el código 100.01...")});
+    EXPECT_EQ(QApplication::focusWidget(), w->FG);
+    EXPECT_EQ(w->FG->Row(), 1);
+    EXPECT_EQ(w->FG->Col(), 0);
+    EXPECT_EQ(w->FG->TextMatrix(1, 0), QString());
+    escribe(QStringLiteral("PAP-001"));
+    pulsaTecla(Qt::Key_Return);
+    EXPECT_EQ(w->FG->TextMatrix(1, 0), QStringLiteral("PAP-001"));
+    EXPECT_EQ(w->FG->TextMatrix(1, w->Logica().col.descripcion), QStringLiteral("HOJAS BOND CARTA"));
+    EXPECT_EQ(w->FG->Col(), w->Logica().col.cantidad);
+    EXPECT_EQ(mensajes.messages().size(), 1) << mensajes.messages().join(u'|').toStdString();
+}
+
 // Leaving the folio box on the request already on screen loads nothing over it: the products
 // the reorder generation puts into a window just opened (whose load only proposed a folio), and
 // a quantity changed in a stored request just loaded, stay.
@@ -313,10 +351,7 @@ TEST_F(VentanaTest, AClickBelowTheRowBeingTypedKeepsItsProduct)
 {
     Solmaterial* w = nuevaSolicitud();
     ASSERT_NE(w, nullptr);
-    teclea(w->txtClaveDire, QStringLiteral("10"));
-    teclea(w->txtClaveDepa, QStringLiteral("101001"));
-    teclea(w->TxtSolicitud.at(1), QStringLiteral("1"));
-    teclea(w->stxtCES1, QStringLiteral("1"));
+    encabezado(w);
     w->FG->setFocus();
     escribe(QStringLiteral("PAP-001"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

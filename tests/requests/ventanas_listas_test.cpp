@@ -13,6 +13,7 @@
 #include "core/platform/ui/grid.h"
 #include "core/sesion/archivoclave.h"
 #include "core/ui/frmvistaprevia.h"
+#include "core/ui/teclado.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "requests/autorizacion_compras.h"
@@ -26,6 +27,7 @@
 #include "requests/ui/solmaterial.h"
 #include "requests/ventanas_sustitutas.h"
 #include "support/archivos.h"
+#include "support/ventanas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -288,6 +290,44 @@ TEST_F(VentanasListasTest, TheSubDirectorateListOpensARequestInSubDirectorateMod
     EXPECT_TRUE(w->filtro->txtClaveDire->text().isEmpty());
 }
 
+// The sub-directorate's list asks the passcode of the directorate of the request it opens: a
+// directorate typed over its filter after the search opens no request of another directorate.
+TEST_F(VentanasListasTest, TheSubDirectorateListAsksThePasscodeOfTheRequestsOwnDirectorate)
+{
+    escribeBytes(dir.filePath(QStringLiteral("AutSDIR20.PSW")), CodificaClave(QStringLiteral("Sub20x")) + "\r\n");
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_SubDirecDepa (SDD_ClaveDire, SDD_ClaveSubDire, SDD_NombreSD) VALUES "
+                                "(20, 1, 'SUBDIRECCIÓN DE OBRAS')"));
+    auto* w = abre<SolicAutSubDIRECCION>(QStringLiteral("SUBDIRECCION0"), QStringLiteral("SolicAutSubDIRECCION"));
+    ASSERT_NE(w, nullptr);
+    teclea(w->filtro->txtClaveDire, QStringLiteral("10"));
+    teclea(w->filtro->txtClaveSubDire, QStringLiteral("1"));
+    w->btnPROCESAR->Click();
+    ASSERT_EQ(folios(w), QStringList{"000304"});
+
+    teclea(w->filtro->txtClaveDire, QStringLiteral("20"));
+    ASSERT_EQ(w->filtro->txtClaveDire->text(), QStringLiteral("20"));
+    QString pedida;
+    enModal([&pedida](QWidget* m) {
+        if (auto* l = m->findChild<QLabel*>(QStringLiteral("lblDIRECCION"))) pedida = l->text();
+        auto* d = qobject_cast<FrmAutUsuarioCaja*>(m);
+        QTest::keyClicks(d->txtCONTRASENA, QStringLiteral("Sub20x"));
+        QTest::keyClick(d->txtCONTRASENA, Qt::Key_Return);
+        if (d->btnACEPTAR->isEnabled())
+            d->btnACEPTAR->click();
+        else
+            d->reject();
+    });
+    enter(w, 1);
+    EXPECT_EQ(pedida, QStringLiteral("10"));
+    EXPECT_EQ(solicitudAbierta(), nullptr);
+
+    daClave(QStringLiteral("Sub10x"));
+    enter(w, 1);
+    Solmaterial* sol = solicitudAbierta();
+    ASSERT_NE(sol, nullptr) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(sol->txtConsecutivo->text(), QStringLiteral("304"));
+}
+
 TEST_F(VentanasListasTest, ThePurchasingListHandsEachRequestToItsWindowAndAssignsItsPerson)
 {
     auto* w = abre<SolicAutCOMPRASSub>(QStringLiteral("Compras1"), QStringLiteral("SolicAutCOMPRASSub"));
@@ -514,6 +554,62 @@ TEST_F(VentanasListasTest, SalirClosesTheWindowWithItsFrameInsideTheMainWindow)
         EXPECT_TRUE(mdi->subWindowList().isEmpty());
     }
     Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+}
+
+} // namespace
+} // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+// An ordinary request opened from the directorate list, by keys alone: Tab reaches its situations
+// (the one stored, the sub-directorate's, is not the directorate's to give), the arrows move
+// among them and Space chooses one; Tab and Shift+Tab through the header pass no supplier box,
+// which only a contract request has open, and so no refusal of an empty supplier.
+TEST_F(VentanasListasTest, TheSituationsOfARequestFromTheDirectorateListAreReachedByKeys)
+{
+    gCnn.execute(QStringLiteral("INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion, TOD_Direccion) VALUES "
+                                "(1, 'PLANTA NORTE', 10)"));
+    gCnn.execute(QStringLiteral("UPDATE COM_SolicMaterialC SET TOD_Clave = 1, SMSC_ParaUsoEn = '1' WHERE "
+                                "SMSC_Consecutivo = 301"));
+    auto* w = abre<SolicAutDIRECCION>(QStringLiteral("Direccion1"), QStringLiteral("SolicAutDIRECCION"));
+    ASSERT_NE(w, nullptr);
+    teclea(w->filtro->txtClaveDire, QStringLiteral("10"));
+    w->btnPROCESAR->Click();
+    daClave(QStringLiteral("Dir10x"));
+    enter(w, 1);
+    Solmaterial* sol = solicitudAbierta();
+    ASSERT_NE(sol, nullptr) << ui.messages().join(u'|').toStdString();
+    asienta();
+    ASSERT_TRUE(sol->Option3.at(5)->isChecked());
+    ASSERT_TRUE(sol->Option1.at(1)->isChecked()); // Ordinaria
+    // Shift+Tab from the deliver-to box, next to the supplier's on screen, passes the supplier's
+    // box by: it is open only on a contract request.
+    EXPECT_FALSE(sol->txtClavePROVEEDOR->isEnabled());
+    ui.clear();
+    sol->TxtSolicitud.at(1)->setFocus(Qt::TabFocusReason);
+    asienta();
+    pulsaTecla(Qt::Key_Backtab);
+    EXPECT_NE(QApplication::focusWidget(), sol->txtClavePROVEEDOR);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    sol->txtConsecutivo->setFocus(Qt::TabFocusReason);
+    asienta();
+    const auto enSituacion = [sol] {
+        auto* opcion = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+        return opcion && sol->Option3.contains(opcion);
+    };
+    for (int i = 0; i < 12 && !enSituacion(); ++i) {
+        pulsaTecla(Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), sol->Option3.at(1))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+    pulsaTecla(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), sol->Option3.at(2));
+    pulsaTecla(Qt::Key_Space);
+    EXPECT_TRUE(sol->Option3.at(2)->isChecked());
+    EXPECT_FALSE(sol->txtClavePROVEEDOR->isEnabled());
+    EXPECT_FALSE(ui.messages().contains(QStringLiteral("Debe de especificar la CLAVE del PROVEEDOR....")))
+        << ui.messages().join(u'|').toStdString();
 }
 
 } // namespace

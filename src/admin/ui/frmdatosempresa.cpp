@@ -14,6 +14,7 @@
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
+#include "core/ui/teclado.h"
 #include "core/ui/ventanas.h"
 
 #include <QCheckBox>
@@ -133,7 +134,16 @@ frmDatosEMPRESA::frmDatosEMPRESA(QWidget* parent) : QWidget(parent), vinculos_(n
 
     connect(btnMODIFICAR, &QPushButton::clicked, this, [this] {
         StatusHint::instance().clear();
-        (sTabStrip1->currentIndex() == 1 ? RtxtDatosEMPRESA[16] : RtxtDatosEMPRESA[2])->setFocus();
+        // The tab on show: the general data start at the address, the products at the code's
+        // format; any other tab at its first open field on screen.
+        QWidget* campo = sTabStrip1->currentIndex() == 0   ? RtxtDatosEMPRESA[2]
+                         : sTabStrip1->currentIndex() == 1 ? RtxtDatosEMPRESA[16]
+                                                           : nullptr;
+        for (QWidget* w : rGenerales::OrdenEnPantalla(sTabStrip1->currentWidget())) {
+            if (campo) break;
+            if (w->isEnabled() && !qobject_cast<QPushButton*>(w)) campo = w;
+        }
+        if (campo) campo->setFocus(Qt::OtherFocusReason);
     });
     connect(btnGUARDAR, &QPushButton::clicked, this, [this] { Guarda(); });
     connect(btnCERRAR, &QPushButton::clicked, this, &frmDatosEMPRESA::Cierra);

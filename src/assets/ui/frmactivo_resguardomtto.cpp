@@ -138,6 +138,11 @@ void frmActivo_ResguardoMttoCompartidos::conecta()
         tecla = 0;
         cambiaNumero();
     });
+    // Leaving the box with another number (Tab, a click) shows that record as Enter does: the
+    // record on screen is always the one of the number shown.
+    connect(txtResguardo, &sText::Validar, this, [this](int, bool&) {
+        if (numeroCambiado()) cambiaNumero();
+    });
     connect(txtFecha, &sText::KeyDown, this, [this](int& tecla, int) {
         if (tecla != vbKeyReturn) return;
         tecla = 0;
@@ -270,6 +275,11 @@ void frmActivo_ResguardoMttoCompartidos::limpiaCaptura()
     lblDepartamento->clear();
 }
 
+bool frmActivo_ResguardoMttoCompartidos::numeroCambiado() const
+{
+    return MenuModulo::NzLargo(txtResguardo->text().trimmed()) != c_.numero;
+}
+
 void frmActivo_ResguardoMttoCompartidos::cambiaNumero()
 {
     c_.CambiaNumero(MenuModulo::NzLargo(txtResguardo->text().trimmed()));
@@ -314,6 +324,12 @@ void frmActivo_ResguardoMttoCompartidos::agregaResponsable()
 
 void frmActivo_ResguardoMttoCompartidos::graba()
 {
+    // Grabar pressed with the number box still holding another number (its access key leaves no
+    // box): that record is shown first, and nothing of the one before it is saved under it.
+    if (numeroCambiado()) {
+        cambiaNumero();
+        return;
+    }
     if (!c_.compartido && !c_.titularFijo) c_.FijaResponsable(MenuModulo::NzLargo(txtClaveResp->text().trimmed()));
     const Resguardos::CapturaResguardo::Resultado r = c_.Graba(fechaValida());
     using F = Resguardos::CapturaResguardo::Foco;

@@ -58,6 +58,9 @@ private:
     void muestra();
     void MuestraResponsables();
     void limpiaCaptura();
+    // The number typed differs from the record on screen; that record shown (Enter, leaving the
+    // box, Grabar).
+    bool numeroCambiado() const;
     void cambiaNumero();
     void nuevo();
     void agregaActivo();

@@ -1,5 +1,7 @@
 #include "budget/ui/frmadefas.h"
 
+#include "accounting/polizas.h"
+#include "budget/adefas.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/contabilidad/contabilidad_nombres.h"
@@ -444,7 +446,10 @@ int frmADEFAS_Documentos::btnTraspasar_Click()
         r = ADEFAS::Traspasa(gCnn, origen, anioListado_, elegidos, gFichaSesion);
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
-        muestraFalla(e, titulo);
+        // A link lost on the way in the program's words; at this company's side whether the copies
+        // were kept is told by the next listing.
+        Polizas::MuestraFallaGuardado(e, titulo, QStringLiteral("traspaso"),
+                                      dynamic_cast<const ADEFAS::EnlacePerdidoEnEmpresa*>(&e) != nullptr);
         btnConsultar_Click();
         return 0;
     }

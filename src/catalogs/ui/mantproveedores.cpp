@@ -211,6 +211,9 @@ QWidget* MantProveedores::paginaDatos()
     btnPROVEEDOR->setObjectName(QStringLiteral("btnPROVEEDOR"));
     btnPROVEEDOR->setCaption(QStringLiteral("..."));
     btnPROVEEDOR->setFixedSize(30, 24);
+    // The mouse's way to the lookup (the toolbar's Localizar is the keyboard's): out of Tab's
+    // way between the key and the name, so a blank typed on the name never presses it.
+    btnPROVEEDOR->setFocusPolicy(Qt::NoFocus);
     clave->addWidget(btnPROVEEDOR);
     MensajeALTA = new QLabel(QStringLiteral("* ALTA de PROVEEDOR *"), datos);
     MensajeALTA->setObjectName(QStringLiteral("MensajeALTA"));

@@ -431,6 +431,9 @@ void chameleonButton::updateAccessKey()
     connect(shortcut_, &QShortcut::activatedAmbiguously, this, [this] {
         if (isEnabled() && isVisible()) setFocus(Qt::ShortcutFocusReason);
     });
+    // A frame hidden before its window first shows tells its buttons nothing then (nor when the
+    // window goes into a frame of the main window): the window's showing does.
+    if (form && form != this) form->installEventFilter(this);
     updateShortcutState();
 }
 
@@ -521,6 +524,12 @@ bool chameleonButton::event(QEvent* event)
     // access key must not stand in the way of a visible one with the same letter.
     if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) updateShortcutState();
     return QWidget::event(event);
+}
+
+bool chameleonButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched != this) updateShortcutState();
+    return QWidget::eventFilter(watched, event);
 }
 
 void chameleonButton::changeEvent(QEvent* event)

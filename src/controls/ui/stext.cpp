@@ -324,10 +324,20 @@ void sText::focusInEvent(QFocusEvent* event)
     // A box entered by the keyboard or given the focus to be typed again has its text selected,
     // so what the user types replaces it ("16" typed over a proposed 16 is 16).
     const Qt::FocusReason r = event->reason();
-    if (lista_.Cuenta() == 0 && (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
-                                 r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason))
-        selectAll();
-    if (!regreso) emit GotFocus();
+    const bool selecciona = lista_.Cuenta() == 0 && (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
+                                                     r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason);
+    if (selecciona) selectAll();
+    if (!regreso) entra(selecciona);
+}
+
+// A box that proposes a value on entering (a tax worked out from its expense) writes it from
+// its GotFocus handler, after the text was selected: the proposal is selected in turn, so what
+// the user types replaces it ("16" over a proposed 16 is 16, not 1616).
+void sText::entra(bool selecciona)
+{
+    const QString antes = text();
+    emit GotFocus();
+    if (selecciona && hasFocus() && text() != antes) selectAll();
 }
 
 void sText::NoCausaValidacion(QWidget* control)

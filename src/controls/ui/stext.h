@@ -110,6 +110,8 @@ private:
     bool aceptaCaracter(QChar c) const;
     bool buscaEnLista(const QKeyEvent* event);
     void sale(QWidget* destino, Qt::FocusReason razon);
+    // GotFocus; a value its handlers propose on entering is selected as the text was.
+    void entra(bool selecciona);
     void esperaDestino(QWidget* marco);
     void abreBusqueda();
     void muestraElegido();

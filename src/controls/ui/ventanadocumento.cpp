@@ -2,6 +2,7 @@
 
 #include "controls/statushint.h"
 #include "controls/ui/btnbarra.h"
+#include "controls/ui/chameleonbutton.h"
 #include "core/platform/ui/grid.h"
 #include "core/ui/ventanas.h"
 
@@ -35,7 +36,40 @@ quint32 rgbDe(const QColor& c)
     return quint32(c.rgb() & 0xFFFFFF);
 }
 
+// PanelSobre's watch over its panel: what the panel covers goes while it shows and comes back when
+// it goes.
+class PanelAlFrente : public QObject {
+public:
+    PanelAlFrente(QWidget* panel, QWidget* cubierta, QWidget* espera)
+        : QObject(panel), cubierta_(cubierta), espera_(espera)
+    {
+        panel->installEventFilter(this);
+        if (!panel->isHidden()) alMostrar(true);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::ShowToParent) alMostrar(true);
+        if (evento->type() == QEvent::HideToParent) alMostrar(false);
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    void alMostrar(bool visible)
+    {
+        if (cubierta_) cubierta_->setVisible(!visible);
+        if (espera_) espera_->setEnabled(!visible);
+    }
+    QPointer<QWidget> cubierta_, espera_;
+};
+
 } // namespace
+
+void VentanaDocumento::PanelSobre(QWidget* panel, QWidget* cubierta, QWidget* espera)
+{
+    new PanelAlFrente(panel, cubierta, espera);
+}
 
 // ---- The grid as the logic sees it ------------------------------------------------------------
 
@@ -349,6 +383,19 @@ void VentanaDocumento::Foco(const QString& nombre)
 {
     QWidget* w = control(nombre);
     if (w && w->isEnabled() && w->isVisibleTo(this)) w->setFocus(Qt::OtherFocusReason);
+}
+
+void VentanaDocumento::FocoTrasSalida(const QString& nombre, const std::function<void()>& hecho)
+{
+    // A box left for a button (its click or its access key) hands on to that button's action,
+    // which runs after the leave: a focus that action gives wins, as the leave's came first.
+    QWidget* foco = QApplication::focusWidget();
+    const QPointer<QWidget> boton =
+        qobject_cast<QAbstractButton*>(foco) || qobject_cast<chameleonButton*>(foco) ? foco : nullptr;
+    QTimer::singleShot(0, this, [this, nombre, boton, hecho] {
+        if (!boton || QApplication::focusWidget() == boton) VentanaDocumento::Foco(nombre);
+        if (hecho) hecho();
+    });
 }
 
 QString VentanaDocumento::ConFoco() const

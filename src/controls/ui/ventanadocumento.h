@@ -33,6 +33,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace talvero {
@@ -80,6 +81,20 @@ public:
 
     // The child widget of a control name (null when the window has none).
     QWidget* control(const QString& nombre) const;
+
+    // A panel the window brings to the front over part of itself (a receipt's invoices over its
+    // lines): while it shows it stands in the place of `cubierta` (laid out right after it, with
+    // its stretch), so the window keeps its size and its toolbar in view; `espera`, when given,
+    // waits disabled until the panel goes, so Tab and the access keys reach only the panel and
+    // the toolbar. Shown and hidden as any control (the logic's Muestra).
+    static void PanelSobre(QWidget* panel, QWidget* cubierta, QWidget* espera = nullptr);
+
+    // The focus a box's own leave sends elsewhere (back to a refused box, on past an empty
+    // expense): moved once that leave is over, since Qt is still moving the focus inside it. A
+    // box left for a button (clicked, or pressed by its access key) moves it only when that
+    // button's action left the keyboard on the button: a button that gave the keyboard to a
+    // panel keeps it there. `hecho` runs afterwards in either case.
+    void FocoTrasSalida(const QString& control, const std::function<void()>& hecho = {});
 
 protected:
     // ---- The window's life ----

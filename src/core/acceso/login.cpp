@@ -89,14 +89,16 @@ Login::Resultado Login::intento(const QString& usuario, const QString& clave)
 
     try {
         gCnn.open(gEmpresa->conexion());
-        // The session's token and its lock, held until the session ends.
+        // The session's token and its lock, held until the session ends. Without it the session
+        // would be invisible to a restore or a deletion of the database, which could replace the
+        // database under it: a lock that cannot be taken stops the login with its reason.
         gFichaSesion = db::newSessionToken();
+        AseguraCandadoSesion();
+        // What sessions that stopped without ending held is free again; should that fail, the
+        // next session's start lets it go.
         try {
-            AseguraCandadoSesion();
-            // What sessions that stopped without ending held is free again.
             GLOBALES::SueltaFoliosDeSesionesTerminadas(gCnn, gFichaSesion);
         } catch (const db::DbError& e) {
-            // The postings take it again before they leave anything pending.
             anota({}, e.nativeNumber(), e.description());
         }
         if (gUsuarioID != 0) {

@@ -1,7 +1,8 @@
 // The login: what the accept button of FrmLogin does for the company chosen in the company
 // list (gEmpresa). It tests the company's connection, checks the user, brings the database up
-// to date when the shipped schema changed (only once the user is known), opens and registers
-// the session, reads the process date, the company key and parameters, seeds the payment
+// to date when the shipped schema changed (only once the user is known), opens the session,
+// takes its lock (a lock that cannot be taken stops the attempt with its reason) and registers
+// it, reads the process date, the company key and parameters, seeds the payment
 // forms, opens the accounting link and reads the report heading data. Every step goes through
 // one error policy that decides between carrying on, ending the attempt with the login window
 // open, or going back to the company list. The window (mainwin/ui) only shows what this says.

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -53,6 +54,23 @@ QString lockFile(const ConnectionInfo& i, const QString& token)
     const QString base = i.path.isEmpty() || i.path == u":memory:" ? QDir::temp().filePath(QStringLiteral("talvero"))
                                                                    : QFileInfo(i.path).absoluteFilePath();
     return base + QStringLiteral("-sesiones/") + token + QStringLiteral(".lck");
+}
+
+// SQLite: the lock file opened (made, with its folder, when missing). A folder that cannot be made
+// or a file that cannot be opened will not come by waiting: the failure names the folder and what
+// the system answered, and the session that needs the lock does not go on without it.
+int abreArchivoCandado(const QString& path)
+{
+    const QString carpeta = QFileInfo(path).absolutePath();
+    int archivo = -1;
+    if (::mkdir(QFile::encodeName(carpeta).constData(), 0755) == 0 || errno == EEXIST)
+        archivo = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (archivo >= 0) return archivo;
+    const QString razon = qt_error_string(errno); // before anything else may set it
+    throw DbError(native::Other, QStringLiteral("No se pudo asegurar la sesión en la base de datos de la empresa: la "
+                                                "carpeta de sesiones ") +
+                                     QDir::toNativeSeparators(carpeta) + QStringLiteral(" no se puede usar (") + razon +
+                                     QStringLiteral("). Verifique que exista y que se pueda escribir en ella."));
 }
 
 qlonglong number(Connection& c, const QString& sql, const QVariantList& values)
@@ -107,9 +125,8 @@ void SessionLock::hold(Connection& c, const QString& token, int seconds)
     for (;;) {
         if (sqlite(c)) {
             path_ = lockFile(c.info(), token);
-            QDir().mkpath(QFileInfo(path_).absolutePath());
-            if (file_ < 0) file_ = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-            if (file_ >= 0 && ::flock(file_, LOCK_EX | LOCK_NB) == 0) {
+            if (file_ < 0) file_ = abreArchivoCandado(path_);
+            if (::flock(file_, LOCK_EX | LOCK_NB) == 0) {
                 link_ = c.linkId();
                 return;
             }

@@ -30,7 +30,9 @@ public:
     // and nothing is asked of the server, as each save and posting checks it first. A link of
     // this session that was lost and reopened lost the lock with it: it is taken again, waiting
     // up to `seconds` for the former link to end on the server (a commit that link had sent is
-    // settled by then). Throws DbError when it cannot be taken.
+    // settled by then). Throws DbError when it cannot be taken: at once, naming the folder and the
+    // system's reason, when the lock file or its folder cannot be made (a folder without write
+    // rights, a file in the folder's place), since waiting will not mend that.
     void hold(Connection& connection, const QString& token, int seconds = 30);
     // Lets the lock go (closing the connection does too).
     void release();

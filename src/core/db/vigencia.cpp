@@ -6,14 +6,21 @@
 
 namespace talvero::db {
 
+QList<Connection::Sentencia> SentenciasDeRetencion(const QString& tabla, const QStringList& columnas,
+                                                   const QString& condicion, const QVariantList& valores)
+{
+    const QString& primera = columnas.first();
+    return {{QStringLiteral("UPDATE %1 SET %2 = %2 WHERE %3").arg(tabla, primera, condicion), valores},
+            {QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columnas.join(QStringLiteral(", ")), tabla, condicion),
+             valores}};
+}
+
 std::optional<QVariantList> RetieneFila(Connection& cnn, const QString& tabla, const QStringList& columnas,
                                         const QString& condicion, const QVariantList& valores)
 {
-    const QString& primera = columnas.first();
-    cnn.execute(QStringLiteral("UPDATE %1 SET %2 = %2 WHERE %3").arg(tabla, primera, condicion), valores);
-    const Recordset rs = cnn.execute(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columnas.join(QStringLiteral(", ")), tabla, condicion),
-        valores);
+    const QList<Connection::Sentencia> s = SentenciasDeRetencion(tabla, columnas, condicion, valores);
+    cnn.execute(s.at(0).sql, s.at(0).params);
+    const Recordset rs = cnn.execute(s.at(1).sql, s.at(1).params);
     if (rs.eof()) return std::nullopt;
     QVariantList fila;
     for (int i = 0; i < rs.fieldCount(); ++i)

@@ -9,14 +9,14 @@
 // rows taken when the window loaded it) and in which words to refuse; these are the shared steps.
 #pragma once
 
+#include "core/db/connection.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <optional>
 
 namespace talvero::db {
-
-class Connection;
 
 // The refusal of a write whose document changed at another workstation. Not a std::exception:
 // no handler of failures reports it as an error, every transaction runner rolls back through it,
@@ -37,6 +37,12 @@ inline void ExigeSinCambio(bool sinCambio, const QString& mensaje)
 // hold, so it must be a plain column of the table. Runs inside the caller's transaction.
 std::optional<QVariantList> RetieneFila(Connection& cnn, const QString& tabla, const QStringList& columnas,
                                         const QString& condicion, const QVariantList& valores);
+// The same hold as two statements, to go with a write's other reads in one batch (one round trip
+// on a server): the hold, then the read of `columnas` of every row it holds, as stored once held.
+// After the first, a column may be any expression of the table's row (a count of the rows of
+// another table that name it).
+QList<Connection::Sentencia> SentenciasDeRetencion(const QString& tabla, const QStringList& columnas,
+                                                   const QString& condicion, const QVariantList& valores);
 
 // A fingerprint of every value of every row `consulta` answers, in its order: equal texts for
 // equal rows, a different one when any value, the number of rows or a Null changed. Taken when

@@ -331,13 +331,18 @@ bool DocumentoCaptura::Transaccion(db::Connection& cnn, cCuerpoDetalle* document
 void DocumentoCaptura::VaciaRenglones(RejillaDocumento& rejilla)
 {
     if (rejilla.Rows() > 1) rejilla.setTopRow(1);
-    const quint32 normal = rejilla.ColorTexto();
     for (int r = 1; r < rejilla.Rows(); ++r)
-        for (int col = 0; col < rejilla.Cols(); ++col) {
-            rejilla.setTextMatrix(r, col, QString());
-            rejilla.setCellBold(r, col, false);
-            rejilla.setCellForeColor(r, col, normal);
-        }
+        VaciaRenglon(rejilla, r);
+}
+
+void DocumentoCaptura::VaciaRenglon(RejillaDocumento& rejilla, int renglon)
+{
+    const quint32 normal = rejilla.ColorTexto();
+    for (int col = 0; col < rejilla.Cols(); ++col) {
+        rejilla.setTextMatrix(renglon, col, QString());
+        rejilla.setCellBold(renglon, col, false);
+        rejilla.setCellForeColor(renglon, col, normal);
+    }
 }
 
 } // namespace talvero

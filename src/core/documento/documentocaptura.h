@@ -318,6 +318,8 @@ public:
     // Every cell of rows 1 to the last emptied, not bold, in the normal text colour; the first
     // row in view.
     static void VaciaRenglones(RejillaDocumento& rejilla);
+    // The same for one row.
+    static void VaciaRenglon(RejillaDocumento& rejilla, int renglon);
 
 private:
     static bool Transaccion(db::Connection& cnn, cCuerpoDetalle* documento, bool nuevo, const Escritura& escribe,

@@ -1010,12 +1010,12 @@ QString ExcelApp::savedPath() const
 void ExcelApp::Visible(bool mostrar)
 {
     if (!mostrar || guardado_.isEmpty()) return;
-    // Without an opener of its own the workbook opens through the Ui port, as any saved file
-    // does (and a test's port records it).
+    // Without an opener of its own the workbook opens through the Ui port, as any written file
+    // does (and a test's port records it); the clerk is told where it is when nothing opens it.
     if (abridor())
         abridor()(guardado_);
     else
-        ui().openFile(guardado_);
+        AbreArchivoGenerado(guardado_);
 }
 
 void ExcelApp::setAbridor(Abridor nuevo)

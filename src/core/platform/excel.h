@@ -156,7 +156,8 @@ public:
     bool SaveAs(const QString& archivo);
     QString savedPath() const;
     // Opens the saved workbook in the desktop's spreadsheet program: through the opener set
-    // with setAbridor, or else through the Ui port's openFile (what the program does).
+    // with setAbridor, or else through AbreArchivoGenerado (what the program does: the clerk is
+    // told its name and folder when nothing opens it).
     void Visible(bool mostrar);
     using Abridor = std::function<void(const QString& archivo)>;
     static void setAbridor(Abridor abridor);

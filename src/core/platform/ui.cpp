@@ -1,5 +1,8 @@
 #include "core/platform/ui.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace talvero {
 
 namespace {
@@ -64,6 +67,15 @@ int MsgBox(const QString& text, int style, const QString& title)
 std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
     return ui().inputBox(prompt, title.isEmpty() ? QString::fromUtf8(kAppTitle) : title, defaultText, false);
+}
+
+void AbreArchivoGenerado(const QString& path)
+{
+    if (ui().openFile(path)) return;
+    const QFileInfo archivo(path);
+    MsgBox(QStringLiteral("Se generó el archivo ") + archivo.fileName() + QStringLiteral(" en ") +
+               QDir::toNativeSeparators(archivo.absolutePath()),
+           vbInformation);
 }
 
 int defaultAnswer(int style)
@@ -155,9 +167,10 @@ bool ScriptedUi::progressStep(int value, const QString& text)
 
 void ScriptedUi::progressEnd() {}
 
-void ScriptedUi::openFile(const QString& path)
+bool ScriptedUi::openFile(const QString& path)
 {
     shown_.push_back({QStringLiteral("openfile"), path, QString(), 0});
+    return abre_;
 }
 
 QStringList ScriptedUi::openedFiles() const

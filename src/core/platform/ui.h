@@ -54,8 +54,9 @@ public:
     virtual void beep() = 0;
 
     // Opens a saved file in the desktop's own program for its kind (a workbook in the
-    // spreadsheet program), as a double click on it would; the program goes on at once.
-    virtual void openFile(const QString& path) = 0;
+    // spreadsheet program), as a double click on it would; the program goes on at once. False
+    // when the desktop has no program to hand it to.
+    virtual bool openFile(const QString& path) = 0;
 };
 
 // The installed port (a ScriptedUi until the program installs its own).
@@ -79,6 +80,10 @@ public:
     UnSoloAviso& operator=(const UnSoloAviso&) = delete;
 };
 std::optional<QString> InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {});
+// A file the program has just written (a report's workbook or listing) opened for the clerk;
+// where nothing can open it he is told its name and folder ("Se generó el archivo … en …"), so
+// a written report never goes unseen.
+void AbreArchivoGenerado(const QString& path);
 
 // A port that answers from a queue and records everything shown. Tests install it through
 // ScopedUi; with an empty queue a message box answers its default button and an input box
@@ -114,8 +119,10 @@ public:
     bool progressStep(int value, const QString& text) override;
     void progressEnd() override;
     void beep() override { ++beeps_; }
-    // Recorded as kind "openfile" with the path as its text; nothing opens.
-    void openFile(const QString& path) override;
+    // Recorded as kind "openfile" with the path as its text; nothing opens. Answers as the
+    // desktop would: a program took it, unless sinProgramaQueAbra() was called.
+    bool openFile(const QString& path) override;
+    void sinProgramaQueAbra() { abre_ = false; }
     QStringList openedFiles() const; // paths, in order
 
 private:
@@ -127,6 +134,7 @@ private:
     int cancelAt_ = -1;
     int lastProgress_ = -1;
     int beeps_ = 0;
+    bool abre_ = true;
 };
 
 // Installs a port for the life of the object (tests).

@@ -142,10 +142,19 @@ bool puedeRecibirTab(const QWidget* w)
         }
     const auto* opcion = qobject_cast<const QRadioButton*>(w);
     if (!opcion || opcion->isChecked() || !opcion->autoExclusive() || !opcion->parentWidget()) return true;
+    // Options side by side: Tab stops at the chosen one; when that one cannot take it (an option
+    // the window keeps closed, such as a situation the clerk may not give), at the first that can,
+    // and the arrows go on from there.
     const QList<QRadioButton*> hermanas =
         opcion->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-    return std::none_of(hermanas.begin(), hermanas.end(),
-                        [](const QRadioButton* o) { return o->autoExclusive() && o->isChecked(); });
+    const auto usable = [](const QRadioButton* o) {
+        return o->autoExclusive() && o->isEnabled() && o->isVisible() && (o->focusPolicy() & Qt::TabFocus);
+    };
+    if (std::any_of(hermanas.begin(), hermanas.end(),
+                    [&usable](const QRadioButton* o) { return o->isChecked() && usable(o); }))
+        return false;
+    const auto primera = std::find_if(hermanas.begin(), hermanas.end(), usable);
+    return primera == hermanas.end() || *primera == opcion;
 }
 
 // ---- The rules --------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
 #include "core/platform/ui/teclacomotab.h"
+#include "core/platform/vbkeys.h"
 #include "core/ui/frmformatoimpresion.h"
 #include "core/ui/localizar.h"
 #include "requests/ui/captura_ventana.h"
@@ -240,7 +241,8 @@ void frmOrdenEnergeticos::construye()
     };
     cmdNuevo = boton(QStringLiteral("&Nuevo"), oen::cmdNuevo);
     cmdGrabar = boton(QStringLiteral("&Grabar"), oen::cmdGrabar);
-    cmdEliminar = boton(QStringLiteral("Cance&lar orden"), oen::cmdEliminar);
+    // Its C: the L it had drew its underline too thin to be seen (every other letter is taken).
+    cmdEliminar = boton(QStringLiteral("&Cancelar orden"), oen::cmdEliminar);
     cmdImprimir = boton(QStringLiteral("&Imprimir"), oen::cmdImprimir);
     botones->addStretch();
     cmdSalir = boton(QStringLiteral("&Salir"), oen::cmdSalir);
@@ -268,6 +270,12 @@ void frmOrdenEnergeticos::conecta()
     });
     connect(txtFolio, &sText::LostFocus, this, [this, &l] { l.txtFolio_LostFocus(txtFolio->UltimaTecla()); });
     cboDepartamento->installEventFilter(this);
+    // Tab in the grid goes cell by cell along the line (the editor's Tab here, the grid's in the
+    // filter below).
+    FG->installEventFilter(this);
+    connect(FG, &FlexGrid::KeyDownEdit, this, [&l](int, int, int& tecla, int shift) {
+        if (tecla == vbKeyTab && shift == 0 && l.TabEnRejilla()) tecla = 0;
+    });
     connect(chkParticular, &QCheckBox::clicked, this, [&l] { l.chkParticular_Click(); });
     conectaCentroCosto(txtCentroCOSTO.first(), 0);
     connect(cmdNuevo, &QPushButton::clicked, this, [&l] { l.cmdNuevo_Click(); });
@@ -297,6 +305,10 @@ bool frmOrdenEnergeticos::eventFilter(QObject* objeto, QEvent* evento)
             logica_->txtFolio_LostFocus(27);
             return true;
         }
+    }
+    if (objeto == FG && evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_Tab && tecla->modifiers() == Qt::NoModifier && logica_->TabEnRejilla()) return true;
     }
     if (evento->type() == QEvent::FocusOut) {
         const auto razon = static_cast<QFocusEvent*>(evento)->reason();

@@ -23,7 +23,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace talvero {
@@ -149,6 +148,15 @@ void VentanaEntradaBase::construye(const QString& tituloBanda)
         rtxtbox1[i]->setFixedWidth(90);
     rtxtbox1[kFecha]->setFixedWidth(95);
 
+    // The header (folio, date, order, supplier, discounts, expenses, reference) waits disabled
+    // while the invoice frame shows.
+    auto* encabezado = new QWidget(this);
+    encabezado->setObjectName(QStringLiteral("fraEncabezado"));
+    auto* enc = new QVBoxLayout(encabezado);
+    enc->setContentsMargins(0, 0, 0, 0);
+    enc->setSpacing(5);
+    raiz_->addWidget(encabezado);
+
     // Folio, date and the marks of the receipt's state.
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(etiqueta(QStringLiteral("Folio"), this));
@@ -160,7 +168,7 @@ void VentanaEntradaBase::construye(const QString& tituloBanda)
     marcas_ = new QHBoxLayout;
     arriba->addLayout(marcas_);
     arriba->addStretch();
-    raiz_->addLayout(arriba);
+    enc->addLayout(arriba);
 
     auto* generales = new QGroupBox(QStringLiteral("Datos Generales de la Entrada"), this);
     auto* g = new QHBoxLayout(generales);
@@ -173,7 +181,7 @@ void VentanaEntradaBase::construye(const QString& tituloBanda)
     lblProveedor->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblProveedor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     g->addWidget(lblProveedor, 1);
-    raiz_->addWidget(generales);
+    enc->addWidget(generales);
 
     // The supplier's discounts and the delivery's expenses.
     auto* medio = new QHBoxLayout;
@@ -220,7 +228,7 @@ void VentanaEntradaBase::construye(const QString& tituloBanda)
     auto* lblRef = etiqueta(QStringLiteral("Referencia"), this, exc::lblReferencia);
     otros->addWidget(lblRef, 0, 0);
     otros->addWidget(rtxtbox1[kReferencia], 0, 1);
-    cmdFacturas = Administracion::Boton(QStringLiteral("Relación de Facturas"), "cmdFacturas", QString(), this);
+    cmdFacturas = Administracion::Boton(QStringLiteral("Relación &de Facturas"), "cmdFacturas", QString(), this);
     otros->addWidget(cmdFacturas, 1, 0, 1, 2);
     otros->addWidget(etiqueta(QStringLiteral("% P/pre. Venta"), this), 2, 0);
     rtxtbox1[kPorcentajeVenta]->setFixedWidth(90);
@@ -229,7 +237,7 @@ void VentanaEntradaBase::construye(const QString& tituloBanda)
     otros->addWidget(rtxtbox1[kObservaciones], 3, 1);
     otros->setRowStretch(4, 1);
     medio->addLayout(otros, 1);
-    raiz_->addLayout(medio);
+    enc->addLayout(medio);
 
     // The lines.
     FG->setFixedRows(1);
@@ -245,7 +253,7 @@ void VentanaEntradaBase::construye(const QString& tituloBanda)
     FG->setMinimumHeight(140);
     raiz_->addWidget(FG, 1);
 
-    // The invoices, shown over the lines when asked for.
+    // The invoices, shown in the place of the lines when asked for, the header waiting.
     fraFacturas = new QGroupBox(QStringLiteral("Facturas:"), this);
     fraFacturas->setObjectName(exc::fraFacturas);
     auto* f = new QVBoxLayout(fraFacturas);
@@ -259,10 +267,11 @@ void VentanaEntradaBase::construye(const QString& tituloBanda)
     lblNombreDirectorio = cifra(fraFacturas, exc::lblNombreDirectorio, 300);
     lblNombreDirectorio->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     pieFacturas->addWidget(lblNombreDirectorio, 1);
-    cmdXML = Administracion::Boton(QStringLiteral("XML"), "cmdXML", QString(), fraFacturas);
-    cmdPDF = Administracion::Boton(QStringLiteral("PDF"), "cmdPDF", QString(), fraFacturas);
-    cmdVisualizar = Administracion::Boton(QStringLiteral("Ver"), "cmdVisualizar", QString(), fraFacturas);
-    cmdAceptarFac = Administracion::Boton(QStringLiteral("Aceptar"), "cmdAceptarFac", QString(), fraFacturas);
+    // Their keys are free while the frame shows: "Relación de Facturas" lends its D to PDF.
+    cmdXML = Administracion::Boton(QStringLiteral("&XML"), "cmdXML", QString(), fraFacturas);
+    cmdPDF = Administracion::Boton(QStringLiteral("P&DF"), "cmdPDF", QString(), fraFacturas);
+    cmdVisualizar = Administracion::Boton(QStringLiteral("&Ver"), "cmdVisualizar", QString(), fraFacturas);
+    cmdAceptarFac = Administracion::Boton(QStringLiteral("Ac&eptar"), "cmdAceptarFac", QString(), fraFacturas);
     for (chameleonButton* b : {cmdXML, cmdPDF, cmdVisualizar, cmdAceptarFac})
         pieFacturas->addWidget(b);
     pieFacturas->addWidget(etiqueta(QStringLiteral("Total"), fraFacturas));
@@ -270,7 +279,8 @@ void VentanaEntradaBase::construye(const QString& tituloBanda)
     pieFacturas->addWidget(lblTotalFac);
     f->addLayout(pieFacturas);
     fraFacturas->hide();
-    raiz_->addWidget(fraFacturas);
+    raiz_->addWidget(fraFacturas, 1);
+    PanelSobre(fraFacturas, FG, encabezado);
 
     // The totals.
     auto* totales = new QHBoxLayout;
@@ -328,7 +338,7 @@ void VentanaEntradaBase::Foco(const QString& control)
         VentanaDocumento::Foco(control);
         return;
     }
-    QTimer::singleShot(0, this, [this, control] { VentanaDocumento::Foco(control); });
+    FocoTrasSalida(control);
 }
 
 void VentanaEntradaBase::conecta(EntradaCompra& l, bool conCajas)

@@ -426,7 +426,9 @@ bool PanelFiltros::tecleaCodigo(QLineEdit* caja, QKeyEvent* tecla)
     const QString t = tecla->text();
     if (caja->text().isEmpty() || t.isEmpty()) return false;
     const QChar ch = t.at(0);
-    const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+    // Tab leaves the box as Enter does: the codes rewritten, the key let through.
+    const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter || tecla->key() == Qt::Key_Tab ||
+                       tecla->key() == Qt::Key_Backtab;
     if (!enter && ch != u'-' && ch != u',') {
         const bool aceptada = ch.isDigit() || (ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z') || ch == u' ' ||
                               tecla->key() == Qt::Key_Backspace || tecla->key() == Qt::Key_Escape;

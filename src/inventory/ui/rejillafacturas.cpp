@@ -14,6 +14,8 @@ void PreparaRejillaFacturas(FlexGrid* g, const Inventario::ColumnasFactura& k, c
     for (int c = 0; c < k.columnas; ++c) {
         g->setTextMatrix(0, c, QString::fromUtf8(titulos[c].titulo));
         g->setColWidth(c, titulos[c].ancho);
+        // A column kept out of sight (the files' paths, the CFDI's figures) is out of Tab's way too.
+        g->setColumnHidden(c, titulos[c].ancho == 0);
     }
     g->setColDataType(k.xml, flexDTBoolean);
     g->setColDataType(k.pdf, flexDTBoolean);

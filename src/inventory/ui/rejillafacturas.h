@@ -10,7 +10,7 @@ namespace talvero {
 
 class FlexGrid;
 
-// A column's heading and width (twips; 0 hides it).
+// A column's heading and width (twips; 0 hides it: no Tab or arrow stops in it).
 struct ColumnaFacturaRejilla {
     const char* titulo;
     int ancho;

@@ -155,6 +155,14 @@ SolAlmacen::SolAlmacen(QWidget* parent) : QWidget(parent)
             cancel = true;
         }
     });
+    // A quantity typed shows as the stored ones do, with its two decimals.
+    connect(FG, &FlexGrid::AfterEdit, this, [this](int r, int col) {
+        if (col != ColCantidad) return;
+        const QString texto = FG->TextMatrix(r, col).trimmed();
+        if (const std::optional<Decimal> d = Decimal::parse(QString(texto).remove(u','))) {
+            FG->setTextMatrix(r, col, d->toString(2));
+        }
+    });
     connect(btnNUEVO, &chameleonButton::Click, this, [this] { Nuevo(); });
     connect(btnGUARDAR, &chameleonButton::Click, this, [this] { Guarda(); });
     connect(btnBAJA, &chameleonButton::Click, this, [this] { Cancela(); });

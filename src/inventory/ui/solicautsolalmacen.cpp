@@ -324,7 +324,9 @@ void SolicAutSubDIRECCIONAlm::AbreSolicitud()
         FG->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const qint32 direccion = txtClaveDire->text().toInt();
+    // The passcode of the request's own directorate: a key typed over the filter since the search
+    // opens no other directorate's request.
+    const qint32 direccion = f->direccion;
     if (!marcaClave.Tiene(direccion)) {
         if (!SolicAutClaveDireccion::Pide(Autorizacion::ClaveLista::SubDireccion, folio, direccion, this)) {
             FG->setFocus(Qt::OtherFocusReason);

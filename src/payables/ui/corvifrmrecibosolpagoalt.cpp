@@ -67,7 +67,13 @@ void CorvifrmReciboSolPagoAlt::construye()
     raiz->setSpacing(5);
 
     // ---- Folio and the marks of state and mode ----
-    raiz->addLayout(ControlesRecibo::FilaFolio(this, txtFolio, true));
+    // The folio and the header wait disabled while a panel of withholdings or invoices shows.
+    fraPrincipal = new QWidget(this);
+    fraPrincipal->setObjectName(QStringLiteral("fraPrincipal"));
+    auto* principal = new QVBoxLayout(fraPrincipal);
+    principal->setContentsMargins(0, 0, 0, 0);
+    principal->setSpacing(5);
+    principal->addLayout(ControlesRecibo::FilaFolio(this, txtFolio, true));
 
     // ---- Header ----
     txtDato = ControlesRecibo::CajasEncabezado(this, 10);
@@ -82,7 +88,8 @@ void CorvifrmReciboSolPagoAlt::construye()
     cboTipo->setObjectName(rof::cboTipo);
     for (const Recibos::TipoRecibo& t : Recibos::TiposRecibo())
         cboTipo->addItem(QString::fromUtf8(t.nombre));
-    auto* etiquetaTipo = ControlesRecibo::Etiqueta(QStringLiteral("&Tipo"), this);
+    // Its T is Retenciones': every letter of "Tipo" is taken by the toolbar and the header.
+    auto* etiquetaTipo = ControlesRecibo::Etiqueta(QStringLiteral("Tipo"), this);
     etiquetaTipo->setBuddy(cboTipo);
     enc->addWidget(etiquetaTipo, 3, 4);
     enc->addWidget(cboTipo, 3, 5);
@@ -125,10 +132,12 @@ void CorvifrmReciboSolPagoAlt::construye()
     enc->addWidget(ejercicio, 0, 6, 6, 1);
     fraContrasena = ControlesRecibo::MarcoContrasena(this, txtContrasena, btnAceptarContra);
     enc->addWidget(fraContrasena, 6, 6);
-    raiz->addLayout(enc);
+    principal->addLayout(enc);
+    raiz->addWidget(fraPrincipal);
 
     // ---- Budget lines ----
-    auto* control = new QGroupBox(QStringLiteral("Control Presupuestal"), this);
+    fraControl = new QGroupBox(QStringLiteral("Control Presupuestal"), this);
+    QGroupBox* control = fraControl;
     auto* cp = new QVBoxLayout(control);
     FG->setParent(control);
     FG->setFixedRows(1);
@@ -139,7 +148,7 @@ void CorvifrmReciboSolPagoAlt::construye()
     // The line's goal and activity, with goals only.
     pie->addWidget(ControlesRecibo::Panel(control, rof::lblMeta, 160));
     pie->addWidget(ControlesRecibo::Panel(control, rof::lblActividad, 160));
-    cmdRetenciones = new QPushButton(QStringLiteral("Retenciones"), control);
+    cmdRetenciones = new QPushButton(QStringLiteral("Re&tenciones"), control);
     cmdRetenciones->setObjectName(rof::cmdRetenciones);
     cmdRetenciones->setAutoDefault(false);
     pie->addWidget(cmdRetenciones);
@@ -158,7 +167,8 @@ void CorvifrmReciboSolPagoAlt::construye()
     cp->addLayout(pie);
     raiz->addWidget(control, 1);
 
-    // ---- Withholdings, shown for the types that carry them ----
+    // ---- Withholdings, shown for the types that carry them, and invoices: each panel comes to the
+    // front in the place of the budget lines, and takes the window until its Aceptar ----
     fraRetenciones = new QGroupBox(QStringLiteral("Retenciones"), this);
     fraRetenciones->setObjectName(rof::fraRetenciones);
     auto* fr = new QVBoxLayout(fraRetenciones);
@@ -170,7 +180,7 @@ void CorvifrmReciboSolPagoAlt::construye()
     fr->addWidget(fgRetenciones);
     auto* pr = new QHBoxLayout;
     pr->addWidget(ControlesRecibo::Panel(fraRetenciones, lblCuentaRet, 300), 1);
-    cmdAceptarRet = new QPushButton(QStringLiteral("Aceptar"), fraRetenciones);
+    cmdAceptarRet = new QPushButton(QStringLiteral("Ac&eptar"), fraRetenciones);
     cmdAceptarRet->setObjectName(QStringLiteral("cmdAceptarRet"));
     cmdAceptarRet->setAutoDefault(false);
     pr->addWidget(cmdAceptarRet);
@@ -178,10 +188,10 @@ void CorvifrmReciboSolPagoAlt::construye()
     pr->addWidget(ControlesRecibo::Panel(fraRetenciones, lblTotalRet, 110, true));
     fr->addLayout(pr);
     fraRetenciones->hide();
-    raiz->addWidget(fraRetenciones);
+    raiz->addWidget(fraRetenciones, 1);
+    PanelSobre(fraRetenciones, fraControl, fraPrincipal);
     retenciones_ = AdaptaRejilla(fgRetenciones);
 
-    // ---- Invoices ----
     fraFacturas = new QGroupBox(QStringLiteral("Facturas:"), this);
     fraFacturas->setObjectName(rof::fraFacturas);
     auto* ff = new QVBoxLayout(fraFacturas);
@@ -192,11 +202,11 @@ void CorvifrmReciboSolPagoAlt::construye()
     ff->addWidget(fgFacturas);
     auto* pf = new QHBoxLayout;
     pf->addWidget(ControlesRecibo::Panel(fraFacturas, lblNombreDirectorio, 300), 1);
-    cmdXML = new QPushButton(QStringLiteral("XML"), fraFacturas);
+    cmdXML = new QPushButton(QStringLiteral("&XML"), fraFacturas);
     cmdXML->setObjectName(QStringLiteral("cmdXML"));
-    cmdPDF = new QPushButton(QStringLiteral("PDF"), fraFacturas);
+    cmdPDF = new QPushButton(QStringLiteral("&PDF"), fraFacturas);
     cmdPDF->setObjectName(QStringLiteral("cmdPDF"));
-    cmdAceptarFac = new QPushButton(QStringLiteral("Aceptar"), fraFacturas);
+    cmdAceptarFac = new QPushButton(QStringLiteral("Ac&eptar"), fraFacturas);
     cmdAceptarFac->setObjectName(QStringLiteral("cmdAceptarFac"));
     for (QPushButton* b : {cmdXML, cmdPDF, cmdAceptarFac}) {
         b->setAutoDefault(false);
@@ -206,7 +216,8 @@ void CorvifrmReciboSolPagoAlt::construye()
     pf->addWidget(ControlesRecibo::Panel(fraFacturas, lblTotalFac, 110, true));
     ff->addLayout(pf);
     fraFacturas->hide();
-    raiz->addWidget(fraFacturas);
+    raiz->addWidget(fraFacturas, 1);
+    PanelSobre(fraFacturas, fraControl, fraPrincipal);
     facturas_ = AdaptaRejilla(fgFacturas);
 
     raiz->addWidget(BtnBarra1);
@@ -352,7 +363,7 @@ void CorvifrmReciboSolPagoAlt::FocoACuenta(CampoCuenta campo)
     QLineEdit* c = cajas(campo).value(0);
     if (!c) return;
     if (saliendo())
-        QTimer::singleShot(0, c, [c] { c->setFocus(Qt::OtherFocusReason); });
+        FocoTrasSalida(c->objectName());
     else
         c->setFocus(Qt::OtherFocusReason);
 }

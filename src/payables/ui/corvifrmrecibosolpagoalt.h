@@ -35,6 +35,8 @@ public:
     QPushButton* cmdRetenciones = nullptr;
     QPushButton* cmdFacturas = nullptr;
     QPushButton* btnIMPRIMIR = nullptr;
+    QWidget* fraPrincipal = nullptr; // the folio and the header
+    QGroupBox* fraControl = nullptr; // "Control Presupuestal": the budget lines and their buttons
     QGroupBox* fraRetenciones = nullptr;
     FlexGrid* fgRetenciones = nullptr;
     QPushButton* cmdAceptarRet = nullptr;

@@ -49,10 +49,7 @@ public:
         // leave checks nothing the clerk typed, so it does not run (it would send the focus on
         // again, away from the box the refusal named).
         ++regresos_;
-        QTimer::singleShot(0, this, [this, control] {
-            VentanaDocumento::Foco(control);
-            --regresos_;
-        });
+        this->FocoTrasSalida(control, [this] { --regresos_; });
     }
 
 protected:

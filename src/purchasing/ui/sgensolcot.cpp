@@ -99,7 +99,8 @@ SGenSolCOT::SGenSolCOT(QWidget* parent) : QWidget(parent)
         txtProveedor[i]->setCatalogo(catalogo, lblNombreProveedor[i], QStringLiteral("Proveedores"));
         txtProveedor[i]->setFiltro(QStringLiteral("PRO_CLAVE <> 0"));
         txtProveedor[i]->setEnabled(false);
-        const int renglon = 1 + i % 3, columna = (i / 3) * 3;
+        // Two to a row, in their numbers' order, so Tab goes through them from 1 to 6.
+        const int renglon = 1 + i / 2, columna = (i % 2) * 3;
         proveedores->addWidget(Etiqueta(marcoProveedores, QStringLiteral("Proveedor %1").arg(i + 1)), renglon, columna);
         proveedores->addWidget(txtProveedor[i], renglon, columna + 1);
         proveedores->addWidget(lblNombreProveedor[i], renglon, columna + 2);
@@ -385,10 +386,11 @@ void SGenSolCOT::validaProveedor(int caja, bool& cancelar)
         cancelar = true;
         return;
     }
-    // An empty box ends the suppliers: the ones after it go.
+    // An empty box ends the suppliers: the ones after it go. The rows to quote wait with their
+    // cursor on the first one; Tab goes on to "Generar archivos de Excel" first.
     vaciaProveedores(caja + 1);
     FG->setEnabled(true);
-    vaA(1, ColMarca);
+    cursorA(1, ColMarca);
 }
 
 void SGenSolCOT::proveedorPerdioFoco(int caja)
@@ -414,7 +416,7 @@ void SGenSolCOT::proveedorPerdioFoco(int caja)
             QTimer::singleShot(0, txtProveedor[caja + 1],
                                [this, caja] { txtProveedor[caja + 1]->setFocus(Qt::OtherFocusReason); });
         } else {
-            vaA(1, ColMarca);
+            cursorA(1, ColMarca);
         }
         return;
     }
@@ -445,11 +447,16 @@ void SGenSolCOT::conectaRejilla()
     connect(FG, &FlexGrid::LostFocus, this, [] { StatusHint::instance().clear(); });
 }
 
-void SGenSolCOT::vaA(int renglon, int columna)
+void SGenSolCOT::cursorA(int renglon, int columna)
 {
     if (renglon < 1) renglon = 1;
     if (renglon >= FG->Rows()) FG->setRows(renglon + 1);
     FG->Select(renglon, columna);
+}
+
+void SGenSolCOT::vaA(int renglon, int columna)
+{
+    cursorA(renglon, columna);
     if (FG->isEnabled()) QTimer::singleShot(0, FG, [this] { FG->setFocus(Qt::OtherFocusReason); });
     rejillaEntraCelda();
 }

@@ -102,6 +102,8 @@ private:
     void btnGENERAR_Click();
     void btnMODIFICAR_Click();
     void abreSolicitud(bool contrato, bool alFrente);
+    // The grid's cursor to a cell (rows added as needed); vaA gives the grid the focus too.
+    void cursorA(int renglon, int columna);
     void vaA(int renglon, int columna);
     void vaciaProveedores(int desde);
     // The window's own message or window is about to take the focus: the next focus and

@@ -9,6 +9,7 @@
 #include "core/servicios/globales_comandos.h"
 #include "core/sesion/session.h"
 #include "core/ui/ventanas.h"
+#include "requests/autorizacion.h"
 #include "requests/ui/activacion.h"
 #include "requests/ui/entregasolicitud.h"
 
@@ -158,7 +159,11 @@ void SolicAutSubDIRECCION::AbreSolicitud()
         return;
     }
     const qint32 folio = FolioDe(renglon);
-    const qint32 direccion = filtro->Direccion();
+    // The passcode of the request's own directorate: a key typed over the filter since the search
+    // opens no other directorate's request.
+    const std::optional<qint32> deLaSolicitud = Autorizacion::DireccionDeSolicitud(gCnn, folio);
+    if (!deLaSolicitud) return;
+    const qint32 direccion = *deLaSolicitud;
     if (!marcaClave.Tiene(direccion)) {
         if (!SolicAutClaveDireccion::Pide(ClaveLista::SubDireccion, folio, direccion, this)) {
             FG->setFocus(Qt::OtherFocusReason);

@@ -91,6 +91,8 @@ public:
         grid_->validando_ = false;
         if (cancel) return;
         QStyledItemDelegate::setModelData(editor, model, index);
+        // A short text typed shows whole, as one the window writes does.
+        grid_->ajustaATexto(index.column(), model->data(index).toString());
         emit grid_->AfterEdit(row, index.column());
     }
 
@@ -439,6 +441,12 @@ bool FlexGrid::focusNextPrevChild(bool next)
 
 void FlexGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    // The editor its window would give the keyboard back to (a message box has it meanwhile)
+    // leaves that keyboard to the grid, not to the control after it in the focus chain.
+    const bool tomaElFoco = editor && editor == window()->focusWidget() && !editor->hasFocus();
+    const auto alCerrar = qScopeGuard([this, tomaElFoco] {
+        if (tomaElFoco && isVisible() && isEnabled() && window()->focusWidget() != this) setFocus(Qt::OtherFocusReason);
+    });
     // Tab in the last cell's editor ends the edit and leaves the grid, as Tab on the cell does.
     const bool siguiente = hint == QAbstractItemDelegate::EditNextItem;
     if ((siguiente || hint == QAbstractItemDelegate::EditPreviousItem) && enElBorde(siguiente)) {

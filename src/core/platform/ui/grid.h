@@ -124,8 +124,8 @@ public:
 
     // ---- Columns ----
     // Widths in twips were measured for the original's smaller font: on this system's font a
-    // column is never narrower than its caption, and a short text set in it (a code, a key, an
-    // amount) widens it to show whole. ColWidth reads back the width given while the column
+    // column is never narrower than its caption, and a short text set or typed in it (a code, a
+    // key, an amount, a date) widens it to show whole. ColWidth reads back the width given while the column
     // still has it.
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);

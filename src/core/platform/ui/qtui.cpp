@@ -285,9 +285,9 @@ void QtUi::beep()
     QApplication::beep();
 }
 
-void QtUi::openFile(const QString& path)
+bool QtUi::openFile(const QString& path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 } // namespace talvero

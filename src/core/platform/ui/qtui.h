@@ -28,7 +28,7 @@ public:
     bool progressStep(int value, const QString& text = {}) override;
     void progressEnd() override;
     void beep() override;
-    void openFile(const QString& path) override;
+    bool openFile(const QString& path) override;
 
     // The message box msgBox shows, built but not run: its buttons carry the answers of
     // the style (property "answer"), its default and escape buttons are set.
