@@ -25,10 +25,10 @@
 #include "medicion.h"
 
 // The load, its workstations and its checks are the test's: this program links no test support,
-// so their sources are compiled here.
-#include "support/carga.cpp"
-#include "support/cuadre.cpp"
-#include "support/procesos.cpp"
+// so their sources are compiled here, once.
+#include "support/carga.cpp"    // NOLINT(bugprone-suspicious-include)
+#include "support/cuadre.cpp"   // NOLINT(bugprone-suspicious-include)
+#include "support/procesos.cpp" // NOLINT(bugprone-suspicious-include)
 
 using namespace talvero;
 
@@ -99,7 +99,8 @@ void veces(const std::string& muchas, const std::string& una, const char* texto,
     if (meta <= 0)
         std::printf(", for information\n");
     else
-        std::printf(", goal >= %g: %s\n", meta, juzga ? (r >= meta ? "met" : "not met") : "not judged, fewer than 8 cores");
+        std::printf(", goal >= %g: %s\n", meta,
+                    juzga ? (r >= meta ? "met" : "not met") : "not judged, fewer than 8 cores");
 }
 
 } // namespace

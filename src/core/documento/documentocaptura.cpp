@@ -4,6 +4,7 @@
 #include "core/db/transaccion.h"
 #include "core/documento/ccuerpodetalle_valores.h"
 #include "core/documento/globales_folios.h"
+#include "core/estado/estado.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_comandos.h"
 #include "core/servicios/globales_errores.h"
