@@ -3,12 +3,15 @@
 -- from sql/Instalacion.SQL, then adds the folders of this program folder and the demo user.
 
 -- Its budget is checked by account and cost centre: a request's header names the centre of its
--- department, which its user must have.
+-- department, which its user must have. The budget item is the product's sub-line (2111, 2461, ...),
+-- carried by the account's first level: its first digit is the chapter official receipts and
+-- receipts file their invoices under.
 INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC, EMP_CalleNumero, EMP_Colonia, EMP_CodigoPostal,
-    EMP_Ciudad, EMP_Telefono, EMP_Email, EMP_SegmentoProducto, EMP_PttosValidarCuentayCCosto)
+    EMP_Ciudad, EMP_Telefono, EMP_Email, EMP_SegmentoProducto, EMP_PttosValidarCuentayCCosto,
+    EMP_PttosNivelPartidaenCuenta, EMP_PttosNivelSubLineaenCuenta)
 VALUES (1, 'ORGANISMO OPERADOR DE AGUA POTABLE DE VILLA ESPERANZA', 'OOA950316KT4', 'Av. Benito Juárez 245',
     'Centro', '76000', 'Santiago de Querétaro, Qro.', '442 212 3400', 'compras@aguavillaesperanza.gob.mx',
-    'XX XX XXX XXXX', 1);
+    'XX XX XXX XXXX', 1, 2, 1);
 
 INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre, ALM_Ubicacion, ALM_NombreControlInventarios, ALM_NombreAlmacenista, ALM_CuentaContab)
 VALUES (1, 1, 'ALMACÉN GENERAL', 'Planta Norte, Carr. a San Luis km 3.5', 'C.P. María Elena Ruiz Ortega', 'Jorge Luis Vázquez Mendoza', '1115 001 001');

@@ -23,9 +23,9 @@ INSERT INTO COM_CuadroASIG (SMSC_Consecutivo, CUAA_Motivo, PRO_Clave, CUAA_Monto
 VALUES (6, 'PROVEEDOR ÚNICO DEL PAPEL OFICIAL', 901, 1160, 3, 1, 50);
 INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, SMSC_Consecutivo, SMSC_ConsecCOM, SCOC_Grupo,
     SCOC_Numero, SMSC_Tipo1SolMA, ORDC_TipoORDEN, ORDC_EntregarEN, ORDC_FormaPago, TIM_Clave, ORDC_EstatusC,
-    ORDC_Liberada, ORDC_FechaLib, ORDC_HoraLib)
+    ORDC_Liberada, ORDC_FechaLib, ORDC_HoraLib, DYD_ClaveDire, DYD_ClaveDepa, SDD_ClaveSubDire)
 VALUES (6912, '2024-03-04 00:00:00', 901, 6, 0, 0, 0, 4, 1, 1, 'ANTICIPO 50 %', 1, '', 1, '2024-03-05 00:00:00',
-    '1899-12-30 10:15:00');
+    '1899-12-30 10:15:00', 1, 1, 1);
 INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, ORDC_FechaELAB, PRD_Codigo, SMSD_Descripcion, ORDC_Cantidad,
     ORDC_UnidadM, ORDC_Marca, ORDC_TiempoENT, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, ORDC_Total,
     DOC_CantSaldo, SMSD_Cuenta, SMSD_CCostos, SMSD_Partida)

@@ -72,7 +72,8 @@ VALUES (1, 1, 8002, 'QR-5521', '2024-03-06 00:00:00', 11600, 'QRN050621HB1');
 INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura, CXP_FechaFac, CXP_Importe, CXP_RFC)
 VALUES (1, 1, 8003, 'QR-5522', '2024-03-06 00:00:00', 5800, 'QRN050621HB1');
 
--- A processed requisition of the paper to the purchasing department, and one still captured.
+-- A processed requisition of the paper to the purchasing department, and one still captured (the
+-- chlorine at the average cost of warehouse 3, as the window gives it: 2 x 7.14).
 INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, TES_Clave, TOD_Clave, ALM_Clave,
     CRQ_Observaciones, CRQ_Estatus, CRQ_OrdenCompra, CRQ_FechaProcesada)
 VALUES (1, 1, 9001, '2024-03-07 00:00:00', 'S', 1, 1, 1, 'LIC. ANA LUISA MORENO', 'A', 7001, '2024-03-07 00:00:00');
@@ -84,5 +85,5 @@ INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, T
 VALUES (1, 1, 9002, '2024-03-15 00:00:00', 'S', 1, 2, 3, 'ING. RAÚL CASTAÑEDA', '');
 INSERT INTO INV_DetalleRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, DRQ_Consecutivo, CRQ_Fecha, ALM_Clave, PRD_Codigo,
     DRQ_Cantidad, DRQ_Costo, DRQ_Importe, DRQ_Cuenta, DRQ_CCosto)
-VALUES (1, 1, 9002, 0, '2024-03-15 00:00:00', 3, '01 03 001 0001', 2, 500, 1000, '5121 002 001', '02 02 001');
+VALUES (1, 1, 9002, 0, '2024-03-15 00:00:00', 3, '01 03 001 0001', 2, 7.14, 14.28, '5121 002 001', '02 02 001');
 GO

@@ -93,6 +93,22 @@ QStringList SQLServer::ListaBasesDatos() const
     return GlobalesResp::ListaBasesDatos(servidor_);
 }
 
+QString SQLServer::TextoAyuda()
+{
+    const QString fin = QStringLiteral("\r\n");
+    const QString fin3 = fin.repeated(3);
+    const auto titulo = [&](const char* accion) { return QString(46, u' ') + QLatin1String(accion) + fin.repeated(2); };
+    return QStringLiteral("1. Seleccione la acción que desea hacer (Respaldar/Restaurar/Eliminar)") + fin3 +
+           titulo("RESPALDAR") + QStringLiteral("a. Seleccione la base de datos a respaldar de la lista.") + fin +
+           QStringLiteral("b. Seleccione la ruta y nombre del archivo donde se guardará el respaldo.") + fin +
+           QStringLiteral("c. Presione el botón de respaldar.") + fin3 + titulo("RESTAURAR") +
+           QStringLiteral("a. Especifique el archivo de respaldo que desea restaurar.") + fin +
+           QStringLiteral("b. Especifique el nombre de la base de datos que se creará a partir del respaldo.") + fin +
+           QStringLiteral("c. Presione el botón de restaurar.") + fin3 + titulo("ELIMINAR") +
+           QStringLiteral("a. Especifique la base de datos que desea eliminar.") + fin +
+           QStringLiteral("b. Presione el botón de eliminar.") + fin + kPrecaucion + fin3;
+}
+
 QString SQLServer::NombreRespaldo(const QString& nombreBD, const QDateTime& momento)
 {
     static const char* const meses[] = {"ene", "feb", "mar", "abr", "may", "jun",

@@ -79,6 +79,12 @@ public:
     static inline const QString kAvisoEstaciones =
         QStringLiteral("Se va a actualizar la base de datos del Talvero.\r\nFavor de grabar lo que esté "
                        "haciendo y salirse del Talvero.\r\nGracias.");
+    // The caution the window shows in delete mode, and at the end of its help.
+    static inline const QString kPrecaucion =
+        QStringLiteral("PRECAUCIÓN: Si elimina una base de datos perderá toda la información y no podrá "
+                       "recuperarla. Es recomendable hacer un respaldo primero.");
+    // The window's help: the three actions step by step, then the caution (CR LF line ends).
+    static QString TextoAyuda();
 
 private:
     db::ConnectionInfo base(const QString& nombreBD) const;

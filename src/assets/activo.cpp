@@ -148,18 +148,6 @@ bool leeImagen(const QString& archivo, QByteArray& bytes, QString& extension)
     return true;
 }
 
-void guardaImagen(qint32 clave, const QString& archivo, const QByteArray& bytes, const QString& extension)
-{
-    if (archivo.isEmpty()) {
-        gCnn.execute(
-            QStringLiteral("UPDATE INV_Activo SET ACT_Imagen = NULL, ACT_ExtensionImagen = NULL WHERE ACT_Clave = ?"),
-            {clave});
-        return;
-    }
-    gCnn.execute(QStringLiteral("UPDATE INV_Activo SET ACT_Imagen = ?, ACT_ExtensionImagen = ? WHERE ACT_Clave = ?"),
-                 {bytes, extension, clave});
-}
-
 // Inserts the new row; a key taken meanwhile by another workstation moves to the next free one.
 qint32 insertaNuevo(const DatosActivo& a, const Columnas& c)
 {
@@ -287,7 +275,7 @@ ResultadoGuardado Guarda(const DatosActivo& activo, const QList<Responsable>& re
         } else {
             r.clave = insertaNuevo(activo, columnas);
         }
-        guardaImagen(r.clave, archivoImagen, bytes, extension);
+        GuardaImagen(r.clave, archivoImagen, bytes, extension);
         GuardaResguardo(r.clave, activo.resguardo, responsables);
         GLOBALES::RecordTrace(gCnn, GLOBALES::bitacora::Activo,
                               cambio ? GLOBALES::bitacora::Cambio : GLOBALES::bitacora::Alta,
@@ -516,6 +504,18 @@ QString ArchivoImagen(qint32 clave, const QString& extension)
     static const QRegularExpression limpia(QStringLiteral("^[A-Za-z0-9]+(\\.[A-Za-z0-9]+)*$"));
     if (clave <= 0 || extension.size() > 10 || !limpia.match(extension).hasMatch()) return {};
     return QDir(gDirectorioPrograma).filePath(QStringLiteral("Imagen %1.%2").arg(clave).arg(extension));
+}
+
+void GuardaImagen(qint32 clave, const QString& archivo, const QByteArray& bytes, const QString& extension)
+{
+    if (archivo.isEmpty()) {
+        gCnn.execute(
+            QStringLiteral("UPDATE INV_Activo SET ACT_Imagen = NULL, ACT_ExtensionImagen = NULL WHERE ACT_Clave = ?"),
+            {clave});
+        return;
+    }
+    gCnn.execute(QStringLiteral("UPDATE INV_Activo SET ACT_Imagen = ?, ACT_ExtensionImagen = ? WHERE ACT_Clave = ?"),
+                 {bytes, extension, clave});
 }
 
 QString ExtraeImagen(qint32 clave)

@@ -119,6 +119,9 @@ bool Elimina(const DatosActivo& activo);
 QString ExtensionImagen(const QString& archivo);
 // "Imagen <key>.<ext>" in the program folder; empty when the extension is not a clean one.
 QString ArchivoImagen(qint32 clave, const QString& extension);
+// Stores the asset's picture: the bytes read from the file the clerk chose (`archivo`) and its
+// extension; no file chosen takes the stored picture away. Inside the save's transaction.
+void GuardaImagen(qint32 clave, const QString& archivo, const QByteArray& bytes, const QString& extension);
 // Writes the stored picture of the asset to its file in the program folder, replacing it
 // atomically; the path written, empty when there is no picture or its stored extension is not
 // a clean one.

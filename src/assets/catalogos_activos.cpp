@@ -194,14 +194,23 @@ DefinicionCatalogo Ubicaciones()
                     Parametro(QStringLiteral("UBI_Descripcion"), FuenteParametro::Columna, 1, 50),
                     Parametro(QStringLiteral("UBI_Responsable"), FuenteParametro::Columna, 2, 60),
                     Parametro(QStringLiteral("orden"), FuenteParametro::Orden)};
-    const QString conF2 = QStringLiteral(" o <F2>Para modificar el contenido de la celda.");
-    d.columnas[0].pista = QStringLiteral("Clave de 1 a 999999.");
-    d.columnas[0].pistaConValor = QStringLiteral("Clave de 1 a 999999") + conF2;
-    d.columnas[1].pista = QStringLiteral("Descripción: de 1 a 50 caracteres.");
-    d.columnas[1].pistaConValor = QStringLiteral("Descripción: de 1 a 50 caracteres") + conF2;
-    d.columnas[2].pista = QStringLiteral("Responsable: Capturar el Nombre de la Persona");
-    d.pistasFoco = {QStringLiteral("Clave de 1 a 999999."), QStringLiteral("Descripción: de 1 a 50 caracteres"),
-                    QStringLiteral("Responsable: de 1 a 60 caracteres")};
+    // Three sets of hints, each with its own limits: on entering a cell, on coming from another
+    // row, and when the grid takes the focus.
+    const QString conF2 = QStringLiteral(" o <F2> Para modificar el contenido de la celda.");
+    d.columnas[0].pista = QStringLiteral("Clave de 1 a 999.");
+    d.columnas[0].pistaConValor = QStringLiteral("Clave de 1 a 999") + conF2;
+    d.columnas[1].pista = QStringLiteral("Descripción: de 1 a 20 caracteres.");
+    d.columnas[1].pistaConValor = QStringLiteral("Descripción: de 1 a 20 caracteres") + conF2;
+    d.columnas[2].pista = d.columnas[2].pistaConValor = QStringLiteral("Responsable: Capturar el Nombre de la Persona");
+    d.columnas[0].pistaRenglon = QStringLiteral("Clave de 1 a 999999.");
+    d.columnas[0].pistaRenglonConValor = QStringLiteral("Clave de 1 a 999999") + conF2;
+    d.columnas[1].pistaRenglon = QStringLiteral("Descripción: de 1 a 40 caracteres.");
+    d.columnas[1].pistaRenglonConValor =
+        QStringLiteral("Descripción: de 1 a 20 caracteres o <F2>Para modificar el contenido de la celda.");
+    d.columnas[2].pistaRenglon = d.columnas[2].pistaRenglonConValor = d.columnas[2].pista;
+    d.pistasFoco = {QStringLiteral("Clave de 1 a 999999."), QStringLiteral("Descripción: de 3 a 40 caracteres"),
+                    QStringLiteral("Responsable: de 3 a 40 caracteres")};
+    d.columnas[2].falta = Mensaje(QStringLiteral("Debe capturar un Responsable para esta ubicación, verifique..."));
     // Keys are proposed up to 999; above it the clerk types one, up to the column's 999999.
     d.limiteClave = 999999;
     d.limitePropuesta = 999;

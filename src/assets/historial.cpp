@@ -14,12 +14,13 @@ namespace talvero::HistorialActivos {
 
 namespace {
 
+// The use compared as stored, letter for letter, blanks aside (the transfer and the custody
+// printout compare it in capitals; the history never did): "PERSONAL" shows nothing here.
 QString usoVisible(const QString& uso)
 {
-    const QString u = uso.trimmed().toUpper();
-    if (u == QLatin1String("PERSONAL")) return QStringLiteral("Personal");
-    if (u == QLatin1String("COMPARTIDO")) return QStringLiteral("Compartido");
-    if (u == QLatin1String("COLECTIVO")) return QStringLiteral("Colectivo");
+    const QString u = uso.trimmed();
+    for (const char* conocido : {"Personal", "Compartido", "Colectivo"})
+        if (u == QLatin1String(conocido)) return u;
     return {};
 }
 

@@ -19,7 +19,7 @@ struct ActivoHistorial {
     qint32 clave = 0;
     QString inventario, descripcion, marca, modelo, serie, tipo;
     qint32 grupo = 0, subgrupo = 0;
-    QString uso; // "Personal", "Compartido", "Colectivo" whatever the stored case; else empty
+    QString uso; // "Personal", "Compartido", "Colectivo" as stored (the same case); else empty
     bool conjunto = false;
     qint32 piezas = 0;
 };

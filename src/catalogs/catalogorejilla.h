@@ -1,6 +1,8 @@
 // The grid catalog: the maintenance window of one small code table (numeric key, description,
 // active flag, sometimes a few more columns) held whole in an editable grid and written row by
-// row through the table's stored procedure, with no save button. Sixteen windows are made this
+// row through the table's stored procedure, with no save button: a written row again at each
+// cell the clerk changes, a new row whole once he leaves it complete, its key checked against
+// the table first. Sixteen windows are made this
 // way; each is a DefinicionCatalogo (a table of its names, limits, texts and hooks) given to the
 // one engine below, never a copy of it.
 //
@@ -137,6 +139,14 @@ struct ColumnaCatalogo {
     // Status-bar hints on reaching the cell: plain, and when the cell holds a value.
     QString pista;
     QString pistaConValor;
+    // Where a window gives other hints when the cursor comes from another row (the locations'):
+    // plain and with a value; empty, the two above serve.
+    QString pistaRenglon;
+    QString pistaRenglonConValor;
+    // A required text other than the description that has a message of its own when committed
+    // empty, or left empty with Enter or Right (the locations' person responsible); empty: the
+    // row is only kept back until it holds a value.
+    MensajeCatalogo falta;
     // Optional check of a committed value before it is written, after the engine's own checks:
     // false refuses the commit (the hook shows its message). It may change the value.
     std::function<bool(CatalogoRejilla&, int renglon, QString& valor)> valida;
@@ -332,6 +342,10 @@ public:
     int LocalizaClave(const QString& texto);
     void AjustaRenglones();
     void AvisaFaltaDescripcion();
+    // The empty-field message of column c (the description's, or the column's own `falta`): the
+    // row's typed mark cleared and the next empty-description message spared, as the
+    // description's.
+    void AvisaFalta(int c);
 
     // ---- Grid events ------------------------------------------------------------------------------
     void AlIniciarEdicion(int r, int c);
@@ -404,13 +418,26 @@ public:
     int ClaveDe(int r) const;         // the key cell read as a number
     int ClaveGuardadaDe(int r) const; // the stored-key cell (0 for a row never written)
     bool RenglonCompleto(int r, int columnaNueva = -1, const QString& valorNuevo = {}) const;
+    // A row never written (the new-row position the clerk types in).
+    bool EsNuevo(int r) const;
+    // A new row is written whole, once complete, when the clerk leaves it (another row, a toolbar
+    // action, a sort): a row typed by mistake, or left half done, writes nothing. True unless its
+    // write was refused (the key another row holds, the procedure's error), which keeps the
+    // clerk on it.
+    bool EscribeNuevo(int r);
+    // A new row holds something the clerk typed besides its proposed key.
+    bool HayNuevoSinEscribir() const;
 
 private:
     // Next and previous cell as the user's keys move (see the header's note on moves).
     void celdaSiguiente();
     void celdaAnterior();
     void pistaDeColumna(bool porRenglon);
+    // Cell (r, c) is a description or a column with its own empty-field message, and is empty.
+    bool faltaEn(int r, int c) const;
     void quitaRenglonIncompleto(int r);
+    bool escribeNuevoAntes();
+    bool claveOcupada(int clave) const;
     void navega(int r);
     QString texto(int r, int c) const { return rejilla_.Texto(r, c); }
     QString descripcion(int r) const;

@@ -5,8 +5,16 @@
 
 namespace talvero {
 
+// A new row the clerk completed is written before a toolbar action moves away from it; false
+// when the table refused it (the action does nothing, the cursor stays on the row).
+bool CatalogoRejilla::escribeNuevoAntes()
+{
+    return registros_ >= rejilla_.Renglones() || EscribeNuevo(registros_);
+}
+
 void CatalogoRejilla::Alta()
 {
+    if (!escribeNuevoAntes()) return;
     enAlta_ = true;
     if (rejilla_.Renglones() == 0 || rejilla_.Renglones() == registros_) {
         rejilla_.AgregaRenglon();
@@ -36,8 +44,9 @@ void CatalogoRejilla::Baja()
     borrando_ = false;
     if (registros_ == 0) return;
     borrando_ = true;
-    // A row without key or description leaves the grid with no question and no call.
-    if (ClaveDe(r) > 0 && !descripcion(r).isEmpty()) {
+    // A row without key or description, or one never written, leaves the grid with no question
+    // and no call.
+    if (ClaveDe(r) > 0 && !descripcion(r).isEmpty() && !EsNuevo(r)) {
         const QString pregunta = def_.preguntaBaja + QString::number(ClaveDe(r)) + QStringLiteral(" ?\r\n    \r\n") +
                                  QStringLiteral("Una vez eliminado el registro no se podrá recuperar ");
         if (MsgBox(pregunta, vbYesNo + vbQuestion + vbDefaultButton2, def_.tituloBaja) == vbNo) {
@@ -71,16 +80,19 @@ void CatalogoRejilla::navega(int r)
 
 void CatalogoRejilla::Inicio()
 {
+    if (!escribeNuevoAntes()) return;
     navega(0);
 }
 
 void CatalogoRejilla::Fin()
 {
+    if (!escribeNuevoAntes()) return;
     if (registros_ > 0) navega(registros_ - 1);
 }
 
 void CatalogoRejilla::Anterior()
 {
+    if (!escribeNuevoAntes()) return;
     const int columna = rejilla_.Columna();
     rejilla_.Coloca(rejilla_.Renglon(), colClave_);
     celdaAnterior();
@@ -90,6 +102,7 @@ void CatalogoRejilla::Anterior()
 
 void CatalogoRejilla::Siguiente()
 {
+    if (!escribeNuevoAntes()) return;
     if (ClaveDe(rejilla_.Renglon()) == 0) return;
     const int columna = rejilla_.Columna();
     rejilla_.Coloca(rejilla_.Renglon(), columnaVisible(def_.columnas.size(), -1));
@@ -100,6 +113,7 @@ void CatalogoRejilla::Siguiente()
 
 void CatalogoRejilla::Cambio()
 {
+    if (!escribeNuevoAntes()) return;
     omiteAviso_ = true;
     if (registros_ > 0) rejilla_.Coloca(registros_ - 1, colClave_);
     rejilla_.FijaColorCursor(colores::kBlanco);
@@ -109,6 +123,7 @@ void CatalogoRejilla::Cambio()
 
 void CatalogoRejilla::Localizar()
 {
+    if (!escribeNuevoAntes()) return;
     const int codigo = LocalizaClave(QString());
     if (codigo <= 0) return;
     for (int i = 0; i < registros_ && i < rejilla_.Renglones(); ++i) {

@@ -114,6 +114,43 @@ QString CatalogoRejilla::descripcion(int r) const
     return colDesc_ < 0 ? QString() : texto(r, colDesc_).trimmed();
 }
 
+bool CatalogoRejilla::EsNuevo(int r) const
+{
+    return colGuardada_ >= 0 ? ClaveGuardadaDe(r) == 0 : r >= registros_;
+}
+
+bool CatalogoRejilla::EscribeNuevo(int r)
+{
+    if (llenando_ || r < 0 || r >= rejilla_.Renglones() || !EsNuevo(r) || !RenglonCompleto(r)) return true;
+    GuardaCatalogo(r, 3, 0);
+    if (!std::exchange(errorGuardar_, false)) return true;
+    ventana_.FocoARejilla();
+    return false;
+}
+
+bool CatalogoRejilla::HayNuevoSinEscribir() const
+{
+    const int r = registros_;
+    if (r >= rejilla_.Renglones() || !EsNuevo(r)) return false;
+    for (int c = 0; c < def_.columnas.size(); ++c) {
+        const ColumnaCatalogo& col = def_.columnas.at(c);
+        if ((col.tipo == TipoColumna::Texto || col.tipo == TipoColumna::Numero) && col.valorFijo.isEmpty() &&
+            !texto(r, c).trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// The table already holds the row's key (another workstation wrote it since the grid was read,
+// or the grid shows only some of its rows): a new row, or a key changed, must not take it.
+bool CatalogoRejilla::claveOcupada(int clave) const
+{
+    const QString campo = def_.columnas.at(colClave_).campo;
+    db::Recordset rs = gCnn.execute(def_.consultaConteoEfectiva() + QStringLiteral(" AND %1 = ?").arg(campo),
+                                    def_.valoresConteo + padres_ + QVariantList{clave});
+    return !rs.eof() && MenuModulo::NzLargo(rs.value(QStringLiteral("Registros"))) > 0;
+}
+
 bool CatalogoRejilla::RenglonCompleto(int r, int columnaNueva, const QString& valorNuevo) const
 {
     const auto valor = [&](int c) { return c == columnaNueva ? valorNuevo : texto(r, c); };
@@ -178,6 +215,17 @@ void CatalogoRejilla::GuardaCatalogo(int renglon, int accion, int orden)
     try {
         if (escritura) {
             db::Transaccion transaccion(gCnn);
+            // The save of a key the row did not have writes a row of its own: it never takes
+            // over another row of that key (the procedure would overwrite it).
+            if (accion == 3 && ClaveDe(renglon) != ClaveGuardadaDe(renglon) && claveOcupada(ClaveDe(renglon))) {
+                transaccion.rollback();
+                errorGuardar_ = true;
+                tecleo_ = false;
+                MsgBox(def_.duplicado.texto + QString::number(ClaveDe(renglon)) +
+                           QStringLiteral(" anteriormente, Verifique..."),
+                       def_.duplicado.estilo, def_.duplicado.titulo);
+                return;
+            }
             gCnn.callProcedure(def_.procedimiento, valores);
             transaccion.commit();
             if (colGuardada_ >= 0) rejilla_.FijaTexto(renglon, colGuardada_, QString::number(ClaveDe(renglon)));
@@ -311,9 +359,15 @@ void CatalogoRejilla::AjustaRenglones()
 
 void CatalogoRejilla::AvisaFaltaDescripcion()
 {
+    AvisaFalta(colDesc_);
+}
+
+void CatalogoRejilla::AvisaFalta(int c)
+{
+    const MensajeCatalogo& m = c == colDesc_ ? def_.faltaDescripcion : def_.columnas.at(c).falta;
     tecleo_ = false;
     omiteAviso_ = true;
-    MsgBox(def_.faltaDescripcion.texto, def_.faltaDescripcion.estilo, def_.faltaDescripcion.titulo);
+    MsgBox(m.texto, m.estilo, m.titulo);
 }
 
 int CatalogoRejilla::LocalizaClave(const QString& texto)
@@ -388,6 +442,12 @@ void CatalogoRejilla::cargaFinal()
 bool CatalogoRejilla::PuedeCerrar(bool visible)
 {
     ventana_.Pista(QString());
+    // A new row typed and not written goes with the window: the clerk is asked first.
+    if (visible && registros_ > 0 && HayNuevoSinEscribir() &&
+        MsgBox(def_.preguntaSalir.texto, def_.preguntaSalir.estilo, def_.preguntaSalir.titulo) != vbYes) {
+        ventana_.FocoARejilla();
+        return false;
+    }
     if (registros_ == 0 && !def_.preguntaSalirVacio.isEmpty() && (visible || !def_.salirVacioSoloVisible)) {
         ventana_.FocoARejilla();
         if (MsgBox(def_.preguntaSalirVacio, def_.estiloSalirVacio, def_.tituloSalirVacio) == vbNo) {
@@ -414,6 +474,7 @@ void CatalogoRejilla::OrdenaPorDescripcion()
 
 void CatalogoRejilla::OrdenaPor(int orden)
 {
+    if (!escribeNuevoAntes()) return;
     ordenElegido_ = orden;
     GuardaCatalogo(0, 10, orden);
     LlenaRejilla();

@@ -84,7 +84,10 @@ void CatalogoRejilla::AlIniciarEdicion(int r, int c)
 {
     enEdicion_ = true;
     rehusada_ = false;
-    if (c == colClave_ && colGuardada_ >= 0) rejilla_.FijaTexto(r, colGuardada_, QString::number(ClaveDe(r)));
+    // A written row remembers its key before it is changed; a new row has none to remember (the
+    // key it was proposed is no row of the table, and must never stand for one).
+    if (c == colClave_ && colGuardada_ >= 0 && !EsNuevo(r))
+        rejilla_.FijaTexto(r, colGuardada_, QString::number(ClaveDe(r)));
 }
 
 void CatalogoRejilla::AlTerminarEdicion()
@@ -153,6 +156,10 @@ void CatalogoRejilla::AlConfirmarCelda(int r, int c, bool& cancelar)
                 return;
             }
         }
+    } else if (!col.falta.texto.isEmpty() && valor.trimmed().isEmpty()) {
+        AvisaFalta(c);
+        rehusa(cancelar, tecleado);
+        return;
     }
     if (col.valida && !col.valida(*this, r, valor)) {
         rehusa(cancelar, tecleado);
@@ -161,13 +168,14 @@ void CatalogoRejilla::AlConfirmarCelda(int r, int c, bool& cancelar)
 
     if (!enEdicion_) return;
     enEdicion_ = false;
-    // A row is written by whichever commit completes it, and again by every later commit.
+    // A written row is written again by every commit of one of its cells.
     if (!RenglonCompleto(r, c, valor)) return;
     if (col.confirma && !col.confirma(*this, r, valor)) {
         cancelar = true;
         return;
     }
     if (col.tipo == TipoColumna::Activo) {
+        if (EsNuevo(r)) return; // the cell takes the click; the row goes with the rest of it
         // The cell still shows the value before the click: the save sends its inverse.
         columnaInvertida_ = c;
         GuardaCatalogo(r, 3, 0);
@@ -176,6 +184,8 @@ void CatalogoRejilla::AlConfirmarCelda(int r, int c, bool& cancelar)
     if (col.tipo == TipoColumna::Texto) valor = valor.trimmed();
     rejilla_.FijaTexto(r, c, valor);
     cancelar = true; // the cell holds what was written
+    // A new row is written as a whole, once the clerk leaves it (EscribeNuevo).
+    if (EsNuevo(r)) return;
     GuardaCatalogo(r, 3, 0);
     if (c == colClave_) {
         if (errorGuardar_) {
@@ -192,8 +202,13 @@ void CatalogoRejilla::AlConfirmarCelda(int r, int c, bool& cancelar)
 
 void CatalogoRejilla::AntesDeCambiarRenglon(int destino, bool& cancelar)
 {
-    if (ClaveDe(destino) == 0 && descripcion(destino).isEmpty()) return;
     const int actual = rejilla_.Renglon();
+    // Leaving a new row the clerk completed writes it; one the table refuses keeps him there.
+    if (actual != destino && !EscribeNuevo(actual)) {
+        cancelar = true;
+        return;
+    }
+    if (ClaveDe(destino) == 0 && descripcion(destino).isEmpty()) return;
     if (!llenando_) {
         const bool completo = ClaveDe(actual) > 0 && !descripcion(actual).isEmpty();
         // A blank row has nothing to lose: the cursor may always leave it (it waits on the
@@ -224,12 +239,15 @@ void CatalogoRejilla::pistaDeColumna(bool porRenglon)
     const int c = rejilla_.Columna();
     if (c < 0 || c >= def_.columnas.size()) return;
     const ColumnaCatalogo& col = def_.columnas.at(c);
+    const bool propias = porRenglon && !col.pistaRenglon.isEmpty();
+    const QString& plana = propias ? col.pistaRenglon : col.pista;
+    const QString& conValor = propias ? col.pistaRenglonConValor : col.pistaConValor;
     switch (col.tipo) {
     case TipoColumna::Clave:
         if (ClaveDe(r) > 0) {
-            ventana_.Pista(col.pistaConValor);
+            ventana_.Pista(conValor);
         } else {
-            ventana_.Pista(col.pista);
+            ventana_.Pista(plana);
             if (!cambioRenglon_) Alta();
         }
         break;
@@ -241,9 +259,16 @@ void CatalogoRejilla::pistaDeColumna(bool porRenglon)
             rejilla_.FijaColorTexto(r, c, colores::kBlanco);
         break;
     default:
-        ventana_.Pista(texto(r, c).trimmed().isEmpty() || col.pistaConValor.isEmpty() ? col.pista : col.pistaConValor);
+        ventana_.Pista(texto(r, c).trimmed().isEmpty() || conValor.isEmpty() ? plana : conValor);
         break;
     }
+}
+
+bool CatalogoRejilla::faltaEn(int r, int c) const
+{
+    if (c == colDesc_) return descripcion(r).isEmpty();
+    return c >= 0 && c < def_.columnas.size() && !def_.columnas.at(c).falta.texto.isEmpty() &&
+           texto(r, c).trimmed().isEmpty();
 }
 
 void CatalogoRejilla::quitaRenglonIncompleto(int r)
@@ -407,10 +432,10 @@ void CatalogoRejilla::TeclaEnRejilla(int& tecla)
         return;
     }
     if ((!def_.teclasConTextoEdicion && !rejilla_.TextoEdicion().isEmpty()) || tecla == kSupr) return;
-    if ((tecla == kEnter || tecla == kDerecha) && c == colDesc_ && descripcion(r).isEmpty()) {
-        // The cursor stays on the description.
+    if ((tecla == kEnter || tecla == kDerecha) && faltaEn(r, c)) {
+        // The cursor stays on the empty cell.
         tecla = 0;
-        AvisaFaltaDescripcion();
+        AvisaFalta(c);
         ventana_.FocoARejilla();
         return;
     }
@@ -424,35 +449,17 @@ void CatalogoRejilla::TeclaEnRejilla(int& tecla)
 
 void CatalogoRejilla::CaracterEnRejilla(int& caracter)
 {
-    const int r = rejilla_.Renglon();
-    const int c = rejilla_.Columna();
     if (caracter == kEnter) {
         caracter = 0;
-        if (!(registros_ == 0 && ClaveDe(r) == 0)) celdaSiguiente();
+        if (!(registros_ == 0 && ClaveDe(rejilla_.Renglon()) == 0)) celdaSiguiente();
         return;
     }
     if (caracter != kEsc) return;
     caracter = 0;
-    if (r == 0 && c == 0) {
-        if (registros_ == 0) {
-            ventana_.Cierra();
-            return;
-        }
-        if (MsgBox(def_.preguntaSalir.texto, def_.preguntaSalir.estilo, def_.preguntaSalir.titulo) == vbYes)
-            ventana_.Cierra();
-        else
-            ventana_.FocoARejilla();
-        return;
-    }
-    if (!cambioRenglon_) celdaAnterior();
-    cambioRenglon_ = false;
-    if (barraNavegando()) return;
-    if (!descripcion(rejilla_.Renglon()).isEmpty()) {
-        ventana_.HabilitaBarra(true);
-    } else {
-        celdaAnterior();
-        ventana_.FocoARejilla();
-    }
+    // Esc outside a cell's edit closes the window from any cell, as from every window's first
+    // field; the unload asks first when a row typed and not written would be lost, or when the
+    // catalog is empty.
+    ventana_.Cierra();
 }
 
 void CatalogoRejilla::BuscaEnColumna()

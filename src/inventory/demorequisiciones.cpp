@@ -23,6 +23,9 @@ constexpr int kDemoDireccion = 2;          // DIRECCIÓN DE OPERACIÓN
 constexpr qlonglong kDemoDepartamento = 1; // PLANTA EL BATÁN
 constexpr int kDemoDestino = 2;            // POZO 14 LA LOMA (of that directorate)
 constexpr int kDemoConsumo = 4;            // CONSUMO DE OPERACIÓN
+// The released order of the plant (solicitudesalmacen.SQL) the warehouse request asks of: its
+// sub-directorate comes with it.
+constexpr qint32 kDemoOrden = 6921;
 // The account the well's alternate budget item names and the plant's cost centre (function,
 // directorate, department), as the requisition window gives its lines.
 const char* const kDemoCuenta = "5124 001 001";
@@ -31,7 +34,7 @@ const char* const kDemoCentro = "02 02 001";
 // Stores a requisition of exits of warehouse 1 with the lines the warehouse can give; its folio,
 // or 0 when no line could be given.
 qint32 guardaRequisicion(db::Connection& cnn, const QDate& fecha, const QList<LineaPedida>& lineas, qint32 solicitud,
-                         qlonglong referencia, const QString& recibe)
+                         qint32 orden, qlonglong referencia, const QString& recibe)
 {
     struct Renglon {
         QString producto;
@@ -59,9 +62,9 @@ qint32 guardaRequisicion(db::Connection& cnn, const QDate& fecha, const QList<Li
         QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, "
                        "TES_Clave, TOD_Clave, CRQ_Observaciones, CRQ_Estatus, ALM_Clave, DYD_ClaveDire, "
                        "DYD_ClaveDepa, CRQ_CuentaMayor, CRQ_Referencia, CRQ_OrdenCompra, CRQ_SolAlmacen) VALUES "
-                       "(1, 1, ?, ?, 'S', ?, ?, ?, '', ?, ?, ?, 5121, ?, 0, ?)"),
+                       "(1, 1, ?, ?, 'S', ?, ?, ?, '', ?, ?, ?, 5121, ?, ?, ?)"),
         {folio, dia, kDemoConsumo, kDemoDestino, recibe, kDemoAlmacen, kDemoDireccion, kDemoDepartamento, referencia,
-         solicitud});
+         orden, solicitud});
     for (int i = 0; i < renglones.size(); ++i) {
         const Renglon& r = renglones.at(i);
         cnn.execute(
@@ -100,8 +103,8 @@ void CargaRequisicionesDemo(db::Connection& cnn, const QDate& hoy)
         cnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacen (SOL_Folio, SOL_Destino, SOL_Almacen, "
                                    "SOL_Direccion, SOL_Departamento, SOL_Recibe, SOL_OrdenCompra, SOL_Estatus, "
                                    "SOL_FechaSituacion, SOL_HoraSituacion) VALUES (?, ?, ?, ?, ?, "
-                                   "'ING. ADRIANA SOLÍS CANO', 0, 'D', ?, ?)"),
-                    {solicitud, kDemoDestino, kDemoAlmacen, kDemoDireccion, kDemoDepartamento,
+                                   "'ING. ADRIANA SOLÍS CANO', ?, 'D', ?, ?)"),
+                    {solicitud, kDemoDestino, kDemoAlmacen, kDemoDireccion, kDemoDepartamento, kDemoOrden,
                      QDateTime(autorizada.date(), QTime(0, 0)), autorizada});
         for (int i = 0; i < pedido.size(); ++i)
             cnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacenDet (SAD_Folio, SAD_Renglon, SAD_Producto, "
@@ -112,11 +115,11 @@ void CargaRequisicionesDemo(db::Connection& cnn, const QDate& hoy)
                          QString::fromLatin1(kDemoCentro)});
     }
     // The pumping well's materials, issued today and processed.
-    const qint32 procesada = guardaRequisicion(cnn, hoy, {{"02 02 001 0001", "20"}, {"02 02 002 0002", "2"}}, 0, 1418,
-                                               QStringLiteral("JUAN CARLOS PERALTA"));
+    const qint32 procesada = guardaRequisicion(cnn, hoy, {{"02 02 001 0001", "20"}, {"02 02 002 0002", "2"}}, 0, 0,
+                                               1418, QStringLiteral("JUAN CARLOS PERALTA"));
     // Part of the request, captured: the rest stays owed.
     if (!pedido.isEmpty())
-        guardaRequisicion(cnn, hoy, {{pedido.first().producto, "10"}}, solicitud, solicitud,
+        guardaRequisicion(cnn, hoy, {{pedido.first().producto, "10"}}, solicitud, kDemoOrden, solicitud,
                           QStringLiteral("ING. ADRIANA SOLÍS CANO"));
     transaccion.commit();
     if (procesada > 0) ProcesaRequisicion(cnn, {1, 1, procesada, kDemoAlmacen}, QDateTime(hoy, QTime(18, 30)));

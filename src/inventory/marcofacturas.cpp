@@ -108,6 +108,23 @@ QList<FacturaEntrada> MarcoFacturas::Facturas() const
     return facturas;
 }
 
+QString PistaFactura(const ColumnasFactura& col, int columna)
+{
+    const std::pair<int, const char*> pistas[] = {
+        {col.factura, "Folio de la factura."},
+        {col.fecha, "Fecha de la factura."},
+        {col.vencimiento, "Fecha de vencimiento de la factura."},
+        {col.porIva, "Porcentaje de IVA de la factura."},
+        {col.retIsr, "Si la factura tiene retención de ISR."},
+        {col.importe, "Total de la factura."},
+        {col.directorio, "Clave de directorio del proveeror de la factura. <F3> Buscar"},
+        {col.uuid, "Folio fiscal de la factura."},
+    };
+    for (const auto& [c, pista] : pistas)
+        if (c >= 0 && c == columna) return QString::fromUtf8(pista);
+    return {};
+}
+
 bool MarcoFacturas::FacturaDuplicada(int fila) const
 {
     return FacturaRepetida(Facturas(), fila - 1);

@@ -43,6 +43,10 @@ struct DiferenciasMarcoFacturas {
     static const DiferenciasMarcoFacturas& Entrada();
 };
 
+// The status-bar hint of an invoice grid's column: number, dates, VAT, withholding, amount,
+// directory (F3) and fiscal folio; empty for the other columns (the hint then stays as it was).
+QString PistaFactura(const ColumnasFactura& col, int columna);
+
 // One row of an invoice grid laid out as the table says, read and written.
 FacturaEntrada FacturaDeRejilla(const RejillaDocumento& rejilla, int fila, const DiferenciasMarcoFacturas& diferencias);
 void MuestraFacturaEnRejilla(RejillaDocumento& rejilla, int fila, const FacturaEntrada& factura,

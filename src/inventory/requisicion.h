@@ -211,6 +211,9 @@ public:
     void RevisaFecha();
     // A change of a header field: edit mode.
     void CambioEnEncabezado();
+    // The toolbar while the document is typed (true: Guardar, Cancelar and Cerrar only), or at
+    // rest on a stored document (false).
+    void EstadoBotonesCaptura(bool enCaptura);
     QString CentroCostoEncabezado() const;
 
     // ---- Lines (requisicion_rejilla.cpp) ----
@@ -224,6 +227,8 @@ public:
     void ValidaCelda(int renglon, int columna, bool& cancelar) override;
     void DespuesDeEditar(int renglon, int columna) override;
     void TerminoEdicion() override;
+    // The cursor has left the cell (renglon, columna) for (nuevoRenglon, nuevaColumna).
+    void ColumnaDejada(int renglon, int columna, int nuevoRenglon, int nuevaColumna);
     void TeclaEnRejilla(int& tecla);
     void TeclaEnEdicion(int& tecla);
     void BuscaProducto();
@@ -300,6 +305,9 @@ private:
     // `rejilla`: null while a quantity is typed; for the check of the whole grid, what it read.
     bool revisaCantidad(int renglon, const QString& texto, const LecturaRejilla* rejilla);
     bool revisaSegmento(int renglon, int columna, const QString& texto);
+    bool revisaCuentaYCentroEncabezado();
+    bool revisaEncabezadoClasico();
+    bool revisaEncabezadoNuevo();
     void llenaProducto(int renglon);
     void proponeCuenta(int renglon);
     void revisaPresupuestoRenglon(int renglon, int columna);
@@ -323,6 +331,7 @@ private:
     int renglonPorQuitar_ = -1; // a refused row removed once the editor has closed
     QString productoPrevio_;    // the product a refused row goes back to
     bool rehusada_ = false;
+    bool cursorDevuelto_ = false; // the last commit's budget check sent the cursor back
 };
 
 } // namespace talvero

@@ -399,12 +399,24 @@ void Requisicion::CambioEnEncabezado()
 {
     if (OmitirEvento) return;
     EnEdicion = HuboCambios = true;
-    Barra().viCANCELAR = true;
-    Barra().upALTA = Barra().upANTERIOR = Barra().upBAJA = Barra().upBUSCAR = Barra().upCAMBIO = Barra().upFIN =
-        Barra().upINICIO = Barra().upOTRO = Barra().upSIGUIENTE = false;
-    Barra().upGUARDAR = Barra().upCERRAR = true;
-    AplicaBarra();
+    EstadoBotonesCaptura(true);
     c.Habilita(btnIMPRIMIR, false);
+}
+
+// Both windows keep the same editing state: with what was typed only Guardar, Cancelar and Cerrar
+// (which asks) are offered, so that no Alta or Otro drops typed rows without a word.
+void Requisicion::EstadoBotonesCaptura(bool enCaptura)
+{
+    EstadoBarra& b = Barra();
+    if (enCaptura) {
+        b.viCANCELAR = true;
+        b.upALTA = b.upANTERIOR = b.upBAJA = b.upBUSCAR = b.upCAMBIO = b.upFIN = b.upINICIO = b.upOTRO = b.upSIGUIENTE =
+            false;
+        b.upGUARDAR = b.upCERRAR = true;
+    } else {
+        BarraDeDocumentoGuardado(b);
+    }
+    AplicaBarra();
 }
 
 void Requisicion::EncabezadoADocumento()

@@ -82,35 +82,70 @@ void Requisicion::RejillaRecibeFoco()
 
 void Requisicion::RevisaEncabezado()
 {
+    if (variante.entradasYSalidas ? !revisaEncabezadoClasico() : !revisaEncabezadoNuevo()) return;
+    ventana.Pista(QString());
+    leeBanderasTipo();
+    Barra().upCAMBIO = false;
+    AplicaBarra();
+}
+
+// The ledger account, then (budgets by account and cost centre) the header's cost centre: the
+// first left empty in a box the clerk can reach is told and takes the focus (false).
+bool Requisicion::revisaCuentaYCentroEncabezado()
+{
+    const auto disponible = [this](const QString& control) { return c.Habilitado(control) && c.Visible(control); };
+    if (c.Texto(txtCuentaMAYOR).trimmed().isEmpty() && disponible(txtCuentaMAYOR)) {
+        MsgBox(QStringLiteral("Debe capturar una Cuenta de Mayo válida o dejar la asignada"), vbOKOnly);
+        c.Foco(txtCuentaMAYOR);
+        return false;
+    }
+    if (Parametros.EMP_PttosValidarCuentayCCosto && NumCajasCCosto > 0 && CentroCostoEncabezado().isEmpty() &&
+        disponible(txtCentrodeCostos(0))) {
+        MsgBox(QStringLiteral("Debe capturar un Centro de Costos Válido"), vbInformation, kTitulo);
+        c.Foco(txtCentrodeCostos(0));
+        return false;
+    }
+    return true;
+}
+
+// The classic window: the ledger account and the header's cost centre; then the first of the
+// date and the movement type left empty, and with both the first of the destination and the
+// warehouse, takes the focus and its own check runs on what it holds. False when a box was sent
+// for.
+bool Requisicion::revisaEncabezadoClasico()
+{
+    if (!revisaCuentaYCentroEncabezado()) return false;
+    const auto lleva = [this](int caja) {
+        if (c.Habilitado(stxtCES(caja))) c.Foco(stxtCES(caja));
+        bool cancelar = false;
+        stxtCES_Validar(caja, cancelar);
+        return false;
+    };
+    if (!Fecha().isValid()) return lleva(kFecha);
+    if (Numero(c.Texto(stxtCES(kTipo))) < 1) return lleva(kTipo);
+    leeBanderasTipo();
+    if (Destino() < 1) return lleva(kDestino);
+    if (Almacen() < 1) return lleva(kAlmacen);
+    return true;
+}
+
+// The new window: the header's keys first, each with a beep and the focus; then, with the
+// accounting link, the ledger account and the header's cost centre.
+bool Requisicion::revisaEncabezadoNuevo()
+{
     auto lleva = [this](const QString& control) {
         if (!c.Habilitado(control)) return false;
         ui().beep();
         c.Foco(control);
         return true;
     };
-    if (c.Texto(stxtCES(kTipo)).trimmed().isEmpty() && lleva(stxtCES(kTipo))) return;
-    if (Destino() < 1 && lleva(stxtCES(kDestino))) return;
-    if (Almacen() < 1 && lleva(stxtCES(kAlmacen))) return;
-    if (Numero(c.Texto(txtClaveDire)) < 1 && lleva(txtClaveDire)) return;
-    if (Numero(c.Texto(txtClaveDepa)) < 1 && lleva(txtClaveDepa)) return;
-    if (Folio() < 1 && lleva(stxtCES(kFolio))) return;
-    if (Parametros.EMP_EnlaceContable) {
-        if (c.Texto(txtCuentaMAYOR).trimmed().isEmpty() && c.Habilitado(txtCuentaMAYOR)) {
-            MsgBox(QStringLiteral("Debe capturar una Cuenta de Mayo válida o dejar la asignada"), vbOKOnly);
-            c.Foco(txtCuentaMAYOR);
-            return;
-        }
-        if (Parametros.EMP_PttosValidarCuentayCCosto && NumCajasCCosto > 0 && CentroCostoEncabezado().isEmpty() &&
-            c.Habilitado(txtCentrodeCostos(0))) {
-            MsgBox(QStringLiteral("Debe capturar un Centro de Costos Válido"), vbInformation, kTitulo);
-            c.Foco(txtCentrodeCostos(0));
-            return;
-        }
-    }
-    ventana.Pista(QString());
-    leeBanderasTipo();
-    Barra().upCAMBIO = false;
-    AplicaBarra();
+    if (c.Texto(stxtCES(kTipo)).trimmed().isEmpty() && lleva(stxtCES(kTipo))) return false;
+    if (Destino() < 1 && lleva(stxtCES(kDestino))) return false;
+    if (Almacen() < 1 && lleva(stxtCES(kAlmacen))) return false;
+    if (Numero(c.Texto(txtClaveDire)) < 1 && lleva(txtClaveDire)) return false;
+    if (Numero(c.Texto(txtClaveDepa)) < 1 && lleva(txtClaveDepa)) return false;
+    if (Folio() < 1 && lleva(stxtCES(kFolio))) return false;
+    return !Parametros.EMP_EnlaceContable || revisaCuentaYCentroEncabezado();
 }
 
 void Requisicion::RejillaPierdeFoco()
@@ -176,6 +211,7 @@ void Requisicion::AntesDeEditar(int renglon, int columna, bool& cancelar)
 void Requisicion::ValidaCelda(int renglon, int columna, bool& cancelar)
 {
     rehusada_ = false;
+    cursorDevuelto_ = false;
     if (OmitirEvento) return;
     const QString texto = FG.EditText();
     try {
@@ -491,11 +527,12 @@ void Requisicion::revisaPresupuestoRenglon(int renglon, int columna)
             },
             true);
     };
-    auto rehusa = [&](const QString& mensaje, int estilo, const QString& titulo) {
+    auto rehusa = [&](const QString& mensaje, int estilo, const QString& titulo, int vuelveA = -1) {
         MsgBox(mensaje, estilo, titulo);
         FG.setTextMatrix(renglon, columna, QString());
         c.FijaTexto(lblNOMCTAS, QString());
-        FG.Select(renglon, col.ColCuenta1);
+        FG.Select(renglon, vuelveA < 0 ? col.ColCuenta1 : vuelveA);
+        cursorDevuelto_ = true;
         ventana.FocoARejilla();
         Barra().upGUARDAR = false;
         AplicaBarra();
@@ -515,6 +552,17 @@ void Requisicion::revisaPresupuestoRenglon(int renglon, int columna)
                    vbCritical, QStringLiteral("CENTRO DE COSTO"));
         return;
     }
+    // The classic window, an account with a cost centre of its own: requisitions checked against
+    // the budget want the budget row of the centre typed once its last segment is.
+    if (clasica && Parametros.EMP_PttosValidarRequisiciones && col.NumSegCCosto > 0 &&
+        columna == col.ColCCosto1 + col.NumSegCCosto - 1 && !centro.isEmpty() &&
+        ModContabilidad::CuentaUsaCCosto(cuenta)) {
+        if (existe(centro) || !exige) return;
+        rehusa(QStringLiteral("No existe el presupuesto para este CENTRO DE COSTO  %1 y cuenta %2, Verifique...")
+                   .arg(centro, cuenta),
+               vbCritical, QStringLiteral("CENTRO DE COSTO"), col.ColCCosto1);
+        return;
+    }
     if (Parametros.EMP_PttosValidarMixto)
         for (int i = 0; i < col.NumSegCCosto; ++i)
             FG.setTextMatrix(renglon, col.ColCCosto1 + i, QString());
@@ -526,6 +574,27 @@ void Requisicion::revisaPresupuestoRenglon(int renglon, int columna)
     else
         rehusa(QStringLiteral("NO EXISTE PRESUPUESTO para la cuenta ") + cuenta, vbExclamation,
                QStringLiteral("PRESUPUESTO"));
+}
+
+void Requisicion::ColumnaDejada(int renglon, int columna, int nuevoRenglon, int nuevaColumna)
+{
+    // The classic window with the accounting link: an account left on an empty or zero segment
+    // must already be postable (the segments the program filled are passed over too). Going back
+    // in the row (Esc, Left) is no leaving: the segment before is the one to correct.
+    if (OmitirEvento || !variante.entradasYSalidas || !Parametros.EMP_EnlaceContable || segmentosLibres()) return;
+    if (nuevoRenglon == renglon && nuevaColumna <= columna) return;
+    if (!col.esCuenta(columna) || EsRenglonVacio(renglon) || Numero(FG.TextMatrix(renglon, columna)) > 0) return;
+    try {
+        c.FijaTexto(lblNOMCTAS, QString());
+        const QString cuenta = CodigoRenglon(renglon, ModContabilidad::tipoCuenta);
+        if (ModContabilidad::EsUltimoNivel(cuenta, ModContabilidad::tipoCuenta)) return;
+        MsgBox(QStringLiteral("La cuenta %1 NO es de ultimo NIVEL debe captura otro nivel, verifique....").arg(cuenta),
+               vbCritical, QStringLiteral("ERROR"));
+        FG.Select(renglon, columna);
+        ventana.FocoARejilla();
+    } catch (const std::exception& e) {
+        GLOBALES::ManejaErrorADO(e);
+    }
 }
 
 void Requisicion::TerminoEdicion()
@@ -612,11 +681,17 @@ void Requisicion::TeclaEnEdicion(int& tecla)
         if (!EsRenglonVacio(r) || k != 0) FG.Select(r, k);
         return;
     }
+    // A budget refusal of the row has put the cursor where the row is to be corrected.
+    if (cursorDevuelto_) {
+        cursorDevuelto_ = false;
+        return;
+    }
     if (k >= col.ColCantidad) {
         if (r + 1 >= FG.Rows()) FG.AddItem();
         FG.Select(r + 1, 0);
     } else if (k != 0) {
         FG.Select(r, columnaSiguiente(k));
+        ColumnaDejada(r, k, r, FG.Col());
     }
 }
 
@@ -647,6 +722,7 @@ void Requisicion::TeclaEnRejilla(int& tecla)
             FG.Select(r + 1, 0);
         } else {
             FG.Select(r, columnaSiguiente(k));
+            ColumnaDejada(r, k, r, FG.Col());
         }
         return;
     case 27: // Esc

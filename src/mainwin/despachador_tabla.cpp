@@ -118,6 +118,7 @@ QList<Opcion> construyeTabla()
         {"RepInvfisico1", "ReporteInventarios"},
         {"RepInvfisico2", "Kardex"},
         {"RepInvfisico7", "ReportePuntoReorden"},
+        {"ResumenInventario", "ResumenInventario"},
         {"SolMat3", "ConsultaINV"},
 
         // Purchase receipts.
@@ -219,6 +220,9 @@ QList<Opcion> construyeTabla()
         {"ADEFASDOCS", "frmADEFAS_Documentos"},
         {"AVANCEMETASYACT", "frmMetasYActividadesAvance", A2},
         {"AVANCEMETASYACTREP", "frmMetasYActividadesAvanceRep", A2},
+        // The month and level personalisations, keyed by their windows' names.
+        {"frmPersonalizarMesPpto", "frmPersonalizarMesPpto"},
+        {"frmPersonalizarNombreNiveles", "frmPersonalizarNombreNiveles"},
         {"METASYACT", "frmMetasYActividades", A2},
         {"mnuCatalogoProgramas", "frmCapturaProgramas"},
         {"mnuReporteSolicPago", "CorvifrmReporteSolicPago", A},

@@ -131,10 +131,16 @@ Resultado PrincipalesProveedores(Contexto& c);
 Resultado TipoGlobal(Contexto& c);
 Resultado GlobalTipoDireccion(Contexto& c);
 Resultado GlobalDireccion(Contexto& c);
+// The orders of a directorate's departments line by line, or with "Sin detalle de productos"
+// ticked one line per order (SinDetalleProducto).
 Resultado OrdenesPorDepartamento(Contexto& c);
+Resultado SinDetalleProducto(Contexto& c);
 Resultado CentroCosto(Contexto& c);
 Resultado AuxiliarProductos(Contexto& c);
+// The orders by account and cost centre; the query step, ConsultaOrdenes, answers the open
+// recordset of their lines (and the period it read) to the print.
 Resultado CuentaCCosto(Contexto& c);
+db::Recordset ConsultaOrdenes(Contexto& c, QDate& desde, QDate& hasta);
 Resultado SolicitudesRecibidas(Contexto& c);
 Resultado SolicitudesRecibidasSinSC(Contexto& c);
 Resultado SolicitudesGlobal(Contexto& c);

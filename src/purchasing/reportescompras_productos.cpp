@@ -48,7 +48,10 @@ struct Sumas {
 
 // ---- By department ------------------------------------------------------------------------------------
 
-Resultado OrdenesPorDepartamento(Contexto& c)
+namespace {
+
+// The orders of a directorate's departments: line by line, or one line per order (porOrden).
+Resultado porDepartamento(Contexto& c, bool porOrden)
 {
     const qint32 direccion = c.f.direccion;
     if (direccion < 1) {
@@ -59,7 +62,6 @@ Resultado OrdenesPorDepartamento(Contexto& c)
     qint64 del = c.f.departamento > 0 ? c.f.departamento : 1;
     qint64 al = c.f.departamentoHasta > 0 ? c.f.departamentoHasta : 999999;
     if (al < del) std::swap(del, al);
-    const bool porOrden = c.f.casilla(QStringLiteral("chkSinDetalle"));
 
     QVariantList valores;
     QDate desde, hasta;
@@ -161,6 +163,18 @@ Resultado OrdenesPorDepartamento(Contexto& c)
             cierraDepartamento();
             total(T("Total GENERAL"), general);
         });
+}
+
+} // namespace
+
+Resultado SinDetalleProducto(Contexto& c)
+{
+    return porDepartamento(c, true);
+}
+
+Resultado OrdenesPorDepartamento(Contexto& c)
+{
+    return c.f.casilla(QStringLiteral("chkSinDetalle")) ? SinDetalleProducto(c) : porDepartamento(c, false);
 }
 
 // ---- By cost centre -----------------------------------------------------------------------------------
@@ -349,10 +363,9 @@ Resultado AuxiliarProductos(Contexto& c)
 
 // ---- By account and cost centre ------------------------------------------------------------------------
 
-Resultado CuentaCCosto(Contexto& c)
+db::Recordset ConsultaOrdenes(Contexto& c, QDate& desde, QDate& hasta)
 {
     QVariantList valores;
-    QDate desde, hasta;
     QString condicion;
     Rango(RangoFechas::Abierto, c.f.fechaIni, c.f.fechaFin, c.f.hoy(), desde, hasta);
     CondicionFechas(condicion, valores, QStringLiteral("O.ORDC_FechaELAB"), desde, hasta);
@@ -366,7 +379,7 @@ Resultado CuentaCCosto(Contexto& c)
     }
     const bool porCuenta = c.f.opcion(QStringLiteral("OrdenxCuenta")) == 0;
     // Only orders that come from a request, as the report always listed them.
-    db::Recordset rs = c.cnn.execute(
+    return c.cnn.execute(
         QStringLiteral("SELECT D.SMSD_Cuenta AS Cuenta, D.SMSD_CCostos AS CCosto, O.SMSC_FolioORC, O.ORDC_FechaELAB, "
                        "D.ORDC_Renglon, D.SMSD_Descripcion, D.ORDC_Cantidad, D.ORDC_Importe, D.ORDC_Impuesto, "
                        "D.ORDC_Total, PRO.PRO_Nombre FROM COM_SolicMaterialC SC INNER JOIN COM_OrdenCOMPRA O ON "
@@ -378,6 +391,12 @@ Resultado CuentaCCosto(Contexto& c)
                        : QStringLiteral(" ORDER BY D.SMSD_CCostos, D.SMSD_Cuenta, O.ORDC_FechaELAB")) +
             QStringLiteral(", O.SMSC_FolioORC, D.ORDC_Renglon"),
         valores);
+}
+
+Resultado CuentaCCosto(Contexto& c)
+{
+    QDate desde, hasta;
+    db::Recordset rs = ConsultaOrdenes(c, desde, hasta);
     if (rs.eof())
         return SinDatos(T("No se encontraron coincidencias para mostrar"), vbInformation, QStringLiteral("REPORTE"));
 

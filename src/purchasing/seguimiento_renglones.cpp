@@ -44,6 +44,30 @@ Cancelado canceladoDe(const Renglon& r)
 
 } // namespace
 
+void CancelarOCParcial(db::Connection& cnn, const OrdenCompra::Orden& o, const Renglon& r, const Decimal& libera,
+                       const QDate& fechaOrden, const std::optional<QString>& alterna,
+                       const Polizas::NombresCuentas& nombres)
+{
+    Polizas::RenglonCompromisoOC fila;
+    if (const auto p = Polizas::ProgramaDeCodigo(cnn, r.ccosto.mid(10, 3)))
+        std::tie(fila.programa, fila.subprograma) = *p;
+    fila.cuenta = r.cuenta;
+    fila.nombreCuenta = nombres.nombre(r.cuenta);
+    fila.ccosto = Parametros.EMP_PttosValidarSoloCuenta ? QString() : r.ccosto;
+    fila.fecha = fechaOrden;
+    fila.orden = o.folio;
+    fila.partida = alterna.value_or(r.cuenta.mid(10, 5));
+    fila.beneficiario = o.proveedor.nombre;
+    fila.importe = -libera;
+    fila.presupuesto = nombres.presupuesto(r.cuenta, r.ccosto);
+    escribe("COM_Corvi_ActualizaReporteCompromisoOC");
+    Polizas::EscribeRenglonCompromisoOC(cnn, fila);
+    escribe("COM_PresupuestoComprometido");
+    // Both commitment tables alike, the month's row made when the order's month has none.
+    LiberaComprometido(cnn, texto(r.cuenta, 50), texto(r.ccosto, 50), fechaOrden.year() * 100 + fechaOrden.month(),
+                       libera, false);
+}
+
 QString ClaveDepartamento(int departamento)
 {
     if (departamento < 0 || departamento > 2) return {};
@@ -93,26 +117,7 @@ std::optional<Rechazo> GrabaCancelacionRenglones(db::Connection& cnn, const Vist
                         {o.folio, r.numero, texto(motivo, 255), texto(departamento, 20), valor(r.cantidad),
                          valor(r.precio), valor(c.importe), valor(c.impuesto), valor(c.total), texto(r.cuenta, 50),
                          texto(r.ccosto, 50), hoy});
-            // The commitment of that pending part goes back, in the month of the order.
-            const Decimal libera = sinIVA ? c.importe : c.total;
-            Polizas::RenglonCompromisoOC fila;
-            if (const auto p = Polizas::ProgramaDeCodigo(cnn, r.ccosto.mid(10, 3)))
-                std::tie(fila.programa, fila.subprograma) = *p;
-            fila.cuenta = r.cuenta;
-            fila.nombreCuenta = nombres.nombre(r.cuenta);
-            fila.ccosto = Parametros.EMP_PttosValidarSoloCuenta ? QString() : r.ccosto;
-            fila.fecha = fechaOrden;
-            fila.orden = o.folio;
-            fila.partida = alterna.value_or(r.cuenta.mid(10, 5));
-            fila.beneficiario = o.proveedor.nombre;
-            fila.importe = -libera;
-            fila.presupuesto = nombres.presupuesto(r.cuenta, r.ccosto);
-            escribe("COM_Corvi_ActualizaReporteCompromisoOC");
-            Polizas::EscribeRenglonCompromisoOC(cnn, fila);
-            escribe("COM_PresupuestoComprometido");
-            // Both commitment tables alike, the month's row made when the order's month has none.
-            LiberaComprometido(cnn, texto(r.cuenta, 50), texto(r.ccosto, 50),
-                               fechaOrden.year() * 100 + fechaOrden.month(), libera, false);
+            CancelarOCParcial(cnn, o, r, sinIVA ? c.importe : c.total, fechaOrden, alterna, nombres);
         }
         return std::nullopt;
     });

@@ -121,6 +121,14 @@ Resultado CancelaRenglones(const Vista& vista, int departamento, const QString& 
 // released for the account and cost centre and month of the order and reported.
 std::optional<Rechazo> GrabaCancelacionRenglones(db::Connection& cnn, const Vista& vista, const QString& departamento,
                                                  const QString& motivo, const Polizas::NombresCuentas& nombres);
+// Inside that save, the release of one cancelled line: `libera` (its pending amount, with its tax
+// unless the company keeps the tax apart) goes back from the commitment of the line's account and
+// cost centre in the month of the order (`fechaOrden`), and the commitment report takes it
+// negative under the budget item of the order's request destination (`alterna`), else the
+// account's.
+void CancelarOCParcial(db::Connection& cnn, const OrdenCompra::Orden& o, const OrdenCompra::Renglon& r,
+                       const Decimal& libera, const QDate& fechaOrden, const std::optional<QString>& alterna,
+                       const Polizas::NombresCuentas& nombres);
 
 // ---- Release date (seguimiento_liberacion.cpp) -----------------------------------------------------
 

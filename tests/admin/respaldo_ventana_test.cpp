@@ -137,5 +137,38 @@ TEST_F(VentanaRespaldoTest, TheButtonsCheckTheirBoxesBeforeAnyWork)
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Seleccione la base de datos a eliminar.")});
 }
 
+// The help, by its button's access key and by F1: the three actions and the caution, under
+// "Ayuda acerca de " and the caption, with the question icon.
+TEST_F(VentanaRespaldoTest, TheHelpTellsTheThreeActions)
+{
+    const QString titulo = QString(46, u' ');
+    const QString ayuda =
+        QStringLiteral("1. Seleccione la acción que desea hacer (Respaldar/Restaurar/Eliminar)\r\n\r\n\r\n") + titulo +
+        QStringLiteral(
+            "RESPALDAR\r\n\r\na. Seleccione la base de datos a respaldar de la lista.\r\nb. Seleccione la ruta "
+            "y nombre del archivo donde se guardará el respaldo.\r\nc. Presione el botón de "
+            "respaldar.\r\n\r\n\r\n") +
+        titulo +
+        QStringLiteral(
+            "RESTAURAR\r\n\r\na. Especifique el archivo de respaldo que desea restaurar.\r\nb. Especifique el "
+            "nombre de la base de datos que se creará a partir del respaldo.\r\nc. Presione el botón de "
+            "restaurar.\r\n\r\n\r\n") +
+        titulo +
+        QStringLiteral("ELIMINAR\r\n\r\na. Especifique la base de datos que desea eliminar.\r\nb. Presione el botón de "
+                       "eliminar.\r\nPRECAUCIÓN: Si elimina una base de datos perderá toda la información y no podrá "
+                       "recuperarla. Es recomendable hacer un respaldo primero.\r\n\r\n\r\n");
+    frmSQLServer w;
+    muestraActiva(w);
+    for (const auto& [tecla, modificador] :
+         {std::pair{Qt::Key_U, Qt::AltModifier}, std::pair{Qt::Key_F1, Qt::NoModifier}}) {
+        ui.clear();
+        pulsaTecla(tecla, modificador);
+        ASSERT_EQ(ui.messages(), QStringList{ayuda});
+        EXPECT_EQ(ui.lastMessage().title, QStringLiteral("Ayuda acerca de Respaldar/Restaurar/Eliminar base de datos"));
+        EXPECT_EQ(ui.lastMessage().style, vbQuestion);
+        EXPECT_TRUE(w.isVisible());
+    }
+}
+
 } // namespace
 } // namespace talvero::test

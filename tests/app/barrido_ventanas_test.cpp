@@ -2,12 +2,15 @@
 // starts on the demo company, ADMIN logs in, and each option of the real menu bar is triggered
 // in turn; in each window it opens the sweep checks that:
 //   - the window came to the front with the focus on a field or grid, not on a button;
-//   - Tab, from there, reaches every enabled field of the window without leaving it;
-//   - every button has an access key, and no key stands twice in the window; the window, not
-//     the menu bar, owns each of its keys;
-//   - Esc closes it, without a question when nothing was typed;
+//   - Tab, from there, reaches every enabled field and every action of the window (its buttons,
+//     its tool bar's tools; the record toolbar is one stop) without leaving it;
+//   - every button and tool has an access key, and no key stands twice in the window, also once
+//     a panel, a button or a page it shows later is shown; the window, not the menu bar, owns
+//     each of its keys;
+//   - Esc once, on the field the window opened on, closes it, with no check on the way;
 //   - once closed, the main window is the active one again and no other window came forward;
-//   - on a 1366x768 screen the whole window shows (or it scrolls).
+//   - on a 1366x768 screen the window at its smallest fits the work area, or the control Tab
+//     reaches stays in view.
 // The options come from the menu and the dispatcher's table, so a window added to either is
 // swept without a change here. A window that cannot meet a check is listed below with its
 // reason; a listed window that meets the check again fails the sweep, so the list stays honest.
@@ -34,12 +37,14 @@
 #include <QAbstractSpinBox>
 #include <QScreen>
 #include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -50,6 +55,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -101,56 +107,33 @@ struct Excepcion {
     Revision revision;
     const char* motivo;
 };
-constexpr const char* kImprimirPrimero =
-    "the window gives Imprimir the focus once its first field is shown, and Esc on Imprimir goes back to the last "
-    "date, as its layout has it";
 constexpr const char* kBarraAlCargar =
     "the record bar takes the focus when the window loads (browse state: Alta and the navigation keys), and the "
     "record's boxes are entered from the bar";
 const Excepcion kExcepciones[] = {
     {"frmPRODUCTO", Revision::Foco, kBarraAlCargar},
     {"frmPRODUCTO", Revision::Tab, kBarraAlCargar},
-    {"MantProveedores", Revision::Foco, kBarraAlCargar},
-    {"MantProveedores", Revision::Tab, kBarraAlCargar},
-    {"GeneracionKARDEX", Revision::Foco, "its activation gives Procesar the focus: the dates come proposed"},
-    {"SRepOrdenesREALIZADAS", Revision::Foco, kImprimirPrimero},
-    {"SRepxTipoGLOBAL", Revision::Foco, kImprimirPrimero},
-    {"SRepGlobalxTipoDIRECC", Revision::Foco, kImprimirPrimero},
-    {"SRepGlobalxDIRECCION", Revision::Foco, kImprimirPrimero},
-    {"SRepGlobalxDIRECCION", Revision::Esc, kImprimirPrimero},
-    {"SRepAuxiliarProdPED", Revision::Foco, kImprimirPrimero},
-    {"SRepPrincPROVEEDORES", Revision::Foco, kImprimirPrimero},
-    {"SRepPrincPROVEEDORES", Revision::Esc, kImprimirPrimero},
-    {"SRepCentroCOSTOProd", Revision::Foco, kImprimirPrimero},
-    {"SRepBitacoraORDENES", Revision::Foco, kImprimirPrimero},
-    {"SRepSolicRECIBIDAS", Revision::Foco, kImprimirPrimero},
-    {"SRepSolicGLOBAL", Revision::Foco, kImprimirPrimero},
-    {"frmRepOCDirectasSolicPago", Revision::Foco, kImprimirPrimero},
-    {"frmRepOCDirectasLibSinSolPago", Revision::Foco, kImprimirPrimero},
-    {"frmRepSolicitudAlmacen", Revision::Foco, kImprimirPrimero},
+    {"frmPRODUCTO", Revision::Esc, kBarraAlCargar},
     {"CapInvFisico", Revision::Tab,
      "its grid is entered only once the folio, the date and the warehouse are typed: Tab stays in the header"},
-    {"frmALMACEN", Revision::Teclas,
-     "its column headings are buttons: \"Cuenta contable\" and \"Activo\" find every letter taken"},
-    {"frmTipoEntradaSalida", Revision::Teclas,
-     "its column headings are buttons: \"C.C.\" and \"A.C.\" find every letter taken"},
-    {"frmPartidasAlternas", Revision::Teclas,
-     "Imprimir shows only once the accounting link has answered, after the keys were given out"},
     {"SCuadroCot", Revision::Tab,
      "the comparison is entered only once the request's folio is typed: Tab keeps the empty folio with a beep"},
-    {"EntradaXCompra", Revision::Tab,
-     "an expense left at 0 empties its tax and sends the focus to the next expense, and from the last one the "
-     "supplier may have to the grid: on a receipt without expenses the taxes, the sale percentage and the remarks "
-     "are passed over"},
     {"frmEntSolicPago", Revision::Tab,
      "a folio below 1 sends the focus back to the folio box without a message: the receipt's boxes are entered once "
      "its folio is typed"},
+};
+// What the windows mended apart (the supplier window, the purchase receipt, the official
+// receipt, the fuel order) still do: each goes from here as soon as it meets the check.
+const Excepcion kPendientes[] = {
+    {"MantProveedores", Revision::Foco, "the record bar takes the focus when the window loads (browse state)"},
+    {"MantProveedores", Revision::Tab, "the record's boxes are entered from the bar (browse state)"},
+    {"EntradaXCompra", Revision::Tab,
+     "an expense left at 0 sends the focus to the next expense, and from the last one to the grid: on a receipt "
+     "without expenses the taxes, the sale percentage and the remarks are passed over"},
+    {"EntradaXCompra", Revision::Esc, "Esc on the lines' grid, where the shown receipt opens, goes back to a box"},
     {"CorvifrmReciboSolPagoAlt", Revision::Tab,
-     "a header box is left only once the box before it holds a value: on a blank receipt Tab goes back to the "
-     "reference"},
-    {"frmOrdenEnergeticos", Revision::Tab,
-     "its grid is entered only once the department and the supplier are typed: the grid sends Tab back to the first "
-     "of them missing"},
+     "a header box is left only once the box before it holds a value: on a blank receipt Tab goes back"},
+    {"frmOrdenEnergeticos", Revision::Tab, "the grid is entered only once the department and the supplier are typed"},
 };
 
 // ---- What the sweep reads off a window ------------------------------------------------------
@@ -230,16 +213,46 @@ QString describe(const QWidget* w)
     return texto;
 }
 
+// The caption a button shows.
+QString captionDe(const QWidget* boton)
+{
+    if (auto* c = qobject_cast<const chameleonButton*>(boton)) return c->Caption();
+    if (auto* b = qobject_cast<const QAbstractButton*>(boton)) return b->text();
+    return {};
+}
+
+// A button whose caption has no letter nor digit ("...", "<", an arrow) cannot show a key: the
+// field beside it opens the same lookup from the keyboard, and Tab passes it by.
+bool puedeLlevarTecla(const QWidget* boton)
+{
+    const QString texto = captionDe(boton);
+    return std::any_of(texto.begin(), texto.end(), [](QChar ch) { return ch.isLetterOrNumber(); });
+}
+
+// An action the clerk presses: the program's button, a push button, or a tool button with a
+// caption (a tool bar's action); not the record toolbar's hidden twin nor a tool bar's own
+// overflow arrow.
+bool esAccion(const QWidget* w)
+{
+    // The menu editor's preview of a bar and a calendar's own month and year are no actions of
+    // the window.
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (p->inherits("talvero::ActiveBar") || qobject_cast<const QCalendarWidget*>(p)) return false;
+    if (qobject_cast<const chameleonButton*>(w) || qobject_cast<const QPushButton*>(w)) return true;
+    auto* t = qobject_cast<const QToolButton*>(w);
+    return t && !t->text().isEmpty() && t->objectName() != QLatin1String("qt_toolbar_ext_button");
+}
+
 // The buttons a clerk presses in a window, and their access keys (null: none).
 QList<std::pair<QWidget*, QChar>> botonesDe(QWidget* forma)
 {
     QList<std::pair<QWidget*, QChar>> botones;
     for (QWidget* w : forma->findChildren<QWidget*>()) {
-        if (w->isWindow() || !w->isVisible()) continue;
+        if (w->isWindow() || !w->isVisible() || !esAccion(w)) continue;
         if (auto* c = qobject_cast<chameleonButton*>(w)) {
             botones.append({w, c->AccessKey().toUpper()});
-        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
-            const QKeySequence tecla = QKeySequence::mnemonic(b->text());
+        } else {
+            const QKeySequence tecla = QKeySequence::mnemonic(captionDe(w));
             botones.append({w, tecla.isEmpty() ? QChar() : QKeySequence(tecla[0].key()).toString().at(0).toUpper()});
         }
     }
@@ -248,27 +261,28 @@ QList<std::pair<QWidget*, QChar>> botonesDe(QWidget* forma)
 
 // Every Alt key the window holds, with what holds it: buttons, check boxes and options, captions
 // that lead to a field, tabs, and shortcuts of its own.
-QMultiHash<QChar, QString> teclasDe(QWidget* forma)
+QMultiHash<QChar, std::pair<QString, QWidget*>> teclasDe(QWidget* forma)
 {
-    QMultiHash<QChar, QString> teclas;
+    QMultiHash<QChar, std::pair<QString, QWidget*>> teclas;
     const auto letra = [](const QKeySequence& s) -> QChar {
         if (s.isEmpty()) return {};
         const QString t = QKeySequence(s[0].key()).toString();
         return t.size() == 1 ? t.at(0).toUpper() : QChar();
     };
+    const auto pon = [&teclas](QChar t, QWidget* w, const QString& quien) { teclas.insert(t, {quien, w}); };
     for (const auto& [boton, tecla] : botonesDe(forma))
-        if (!tecla.isNull() && boton->isEnabled()) teclas.insert(tecla, describe(boton));
+        if (!tecla.isNull() && boton->isEnabled()) pon(tecla, boton, describe(boton));
     for (QAbstractButton* b : forma->findChildren<QAbstractButton*>())
-        if (b->isCheckable() && usable(b) && !qobject_cast<QPushButton*>(b))
-            if (QChar t = letra(QKeySequence::mnemonic(b->text())); !t.isNull()) teclas.insert(t, describe(b));
+        if (b->isCheckable() && usable(b) && !qobject_cast<QPushButton*>(b) && !qobject_cast<QToolButton*>(b))
+            if (QChar t = letra(QKeySequence::mnemonic(b->text())); !t.isNull()) pon(t, b, describe(b));
     for (QLabel* l : forma->findChildren<QLabel*>())
         if (usable(l) && l->buddy() && usable(l->buddy()))
-            if (QChar t = letra(QKeySequence::mnemonic(l->text())); !t.isNull()) teclas.insert(t, describe(l));
+            if (QChar t = letra(QKeySequence::mnemonic(l->text())); !t.isNull()) pon(t, l, describe(l));
     for (QTabWidget* p : forma->findChildren<QTabWidget*>())
         if (usable(p))
             for (int i = 0; i < p->count(); ++i)
                 if (QChar t = letra(QKeySequence::mnemonic(p->tabText(i))); !t.isNull())
-                    teclas.insert(t, QStringLiteral("pestaña \"%1\"").arg(p->tabText(i)));
+                    pon(t, p, QStringLiteral("pestaña \"%1\"").arg(p->tabText(i)));
     return teclas;
 }
 
@@ -293,23 +307,8 @@ struct Hallazgo {
     QString detalle;
 };
 
-class BarridoVentanasTest : public RecorridoDemoBase<UiDelBarrido> {
+class BarridoVentanasTest : public EnPantallaChica<UiDelBarrido> {
 protected:
-    void SetUp() override
-    {
-        RecorridoDemoBase::SetUp();
-        if (HasFatalFailure()) return;
-        EntraAlDemo(arranque, ui);
-        if (HasFatalFailure()) return;
-        principal = arranque.principal();
-        // What prints goes nowhere: the sweep opens windows, it does not print.
-        sPrinter().setSalida([](const PrintJob&) {});
-        // The smallest screen the offices use.
-        principal->setGeometry(QRect(QPoint(0, 0), QSize(1366, 768)));
-        principal->activateWindow();
-        QApplication::setActiveWindow(principal);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
-    }
     // The options of the menu bar, by their key, in the order the menus show them.
     QList<QAction*> opcionesDelMenu() const
     {
@@ -363,10 +362,12 @@ protected:
     }
 
     void revisa(QAction* accion, const QString& ventana);
-    void revisaTab(QWidget* forma, const QString& ventana);
-    void revisaTeclas(QWidget* forma, const QString& ventana);
+    void revisaTab(QWidget* forma, const QString& ventana, bool vigilaVista);
+    void revisaEsc(QPointer<QWidget> forma, const QString& ventana, QPointer<QWidget> primero,
+                   QAbstractItemView* rejilla);
+    void revisaTeclas(QWidget* forma, const QString& ventana, QWidget* mostrado = nullptr);
+    void revisaMostradosDespues(QWidget* forma, const QString& ventana);
 
-    frmMAIN* principal = nullptr;
     QList<Hallazgo> hallazgos;
     QPointer<QWidget> ventanaEnCurso;
     QPointer<QTimer> vigia;
@@ -374,12 +375,49 @@ protected:
     QStringList detenidos; // windows whose Tab stopped at a box that may not stay empty
 };
 
-void BarridoVentanasTest::revisaTab(QWidget* forma, const QString& ventana)
+// The record toolbar a widget stands in, or null.
+QWidget* barraDe(QWidget* w)
+{
+    for (QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
+        if (p->inherits("talvero::BtnBarra")) return p;
+    return nullptr;
+}
+
+// Where Tab stops for a control: its field, the record toolbar (one stop, entered on its
+// default button: its other buttons answer their letters), or the control itself.
+QWidget* paradaDe(QWidget* w, QWidget* forma)
+{
+    if (QWidget* barra = barraDe(w)) return barra;
+    QWidget* campo = campoDe(w, forma);
+    return campo ? campo : w;
+}
+
+// The actions Tab must reach besides the fields: every enabled button that can carry a key.
+QList<QWidget*> accionesDe(QWidget* forma)
+{
+    QList<QWidget*> acciones;
+    for (const auto& [boton, tecla] : botonesDe(forma))
+        if (boton->isEnabled() && puedeLlevarTecla(boton) && !dentroDeOtroCampo(boton, forma) &&
+            !acciones.contains(paradaDe(boton, forma)))
+            acciones << paradaDe(boton, forma);
+    return acciones;
+}
+
+// Where a control of a window inside the main window stands in the work area's view.
+QRect enVista(QWidget* w, QMdiArea* area)
+{
+    return QRect(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+}
+
+void BarridoVentanasTest::revisaTab(QWidget* forma, const QString& ventana, bool vigilaVista)
 {
     const QList<QWidget*> campos = camposDe(forma);
     QSet<QWidget*> faltan(campos.begin(), campos.end());
-    QWidget* inicio = QApplication::focusWidget();
-    if (QWidget* c = inicio ? campoDe(inicio, forma) : nullptr) faltan.remove(c);
+    for (QWidget* a : accionesDe(forma))
+        faltan.insert(a);
+    QStringList fueraDeVista;
+    if (QWidget* inicio = QApplication::focusWidget(); inicio && forma->isAncestorOf(inicio))
+        faltan.remove(paradaDe(inicio, forma));
     const int limite = 3 * int(campos.size()) + 6;
     QStringList recorrido;
     for (int paso = 0; paso < limite && !faltan.isEmpty(); ++paso) {
@@ -413,9 +451,17 @@ void BarridoVentanasTest::revisaTab(QWidget* forma, const QString& ventana)
         if (QWidget* ahora = QApplication::focusWidget(); ahora && forma->isAncestorOf(ahora)) {
             QWidget* c = campoDe(ahora, forma);
             recorrido << describe(c ? c : ahora);
-            if (c) faltan.remove(c);
+            faltan.remove(paradaDe(ahora, forma));
+            // A window taller than the screen keeps the control the clerk reached in view.
+            QMdiArea* area = principal->mdiArea();
+            if (vigilaVista && forma->window() == principal &&
+                !area->viewport()->rect().contains(enVista(c ? c : ahora, area)))
+                fueraDeVista << describe(c ? c : ahora);
         }
     }
+    if (!fueraDeVista.isEmpty())
+        anota(ventana, Revision::Cabe,
+              QStringLiteral("Tab deja fuera de la vista: ") + fueraDeVista.mid(0, 8).join(QStringLiteral(", ")));
     if (faltan.isEmpty()) return;
     QStringList nombres;
     for (QWidget* w : faltan)
@@ -426,30 +472,37 @@ void BarridoVentanasTest::revisaTab(QWidget* forma, const QString& ventana)
               .arg(nombres.join(QStringLiteral(", ")), recorrido.mid(0, 40).join(QStringLiteral(" > "))));
 }
 
-void BarridoVentanasTest::revisaTeclas(QWidget* forma, const QString& ventana)
+void BarridoVentanasTest::revisaTeclas(QWidget* forma, const QString& ventana, QWidget* mostrado)
 {
-    // A button whose caption has no letter nor digit ("...", "<") cannot show a key: the field
-    // beside it opens the same lookup from the keyboard.
-    const auto puedeLlevarTecla = [](QWidget* boton) {
-        auto* c = qobject_cast<chameleonButton*>(boton);
-        const QString texto = c ? c->Caption() : static_cast<QAbstractButton*>(boton)->text();
-        return std::any_of(texto.begin(), texto.end(), [](QChar ch) { return ch.isLetterOrNumber(); });
+    // Of a panel shown later, what it brings: its buttons, and the keys they share.
+    const auto delPanel = [mostrado](const QWidget* w) {
+        return !mostrado || w == mostrado || mostrado->isAncestorOf(w);
     };
+    const QString donde = mostrado ? QStringLiteral(" (al mostrar %1)").arg(describe(mostrado)) : QString();
     QStringList sinTecla;
     for (const auto& [boton, tecla] : botonesDe(forma))
-        if (tecla.isNull() && puedeLlevarTecla(boton)) sinTecla << describe(boton);
+        if (tecla.isNull() && boton->isEnabled() && puedeLlevarTecla(boton) && delPanel(boton))
+            sinTecla << describe(boton);
     if (!sinTecla.isEmpty())
-        anota(ventana, Revision::Teclas, QStringLiteral("botones sin tecla de acceso: ") + sinTecla.join(u','));
-    const QMultiHash<QChar, QString> teclas = teclasDe(forma);
+        anota(ventana, Revision::Teclas, QStringLiteral("botones sin tecla de acceso: ") + sinTecla.join(u',') + donde);
+    const QMultiHash<QChar, std::pair<QString, QWidget*>> teclas = teclasDe(forma);
     QStringList repetidas;
     for (QChar t : teclas.uniqueKeys())
         if (teclas.count(t) > 1) {
-            QStringList duenos = teclas.values(t);
+            QStringList duenos;
+            bool tocaAlPanel = false;
+            for (const auto& [dueno, w] : teclas.values(t)) {
+                duenos << dueno;
+                tocaAlPanel = tocaAlPanel || delPanel(w);
+            }
+            if (!tocaAlPanel) continue;
             duenos.sort();
             repetidas << QStringLiteral("Alt+%1: %2").arg(t, duenos.join(QStringLiteral(" / ")));
         }
     if (!repetidas.isEmpty())
-        anota(ventana, Revision::Teclas, QStringLiteral("teclas repetidas: ") + repetidas.join(QStringLiteral("; ")));
+        anota(ventana, Revision::Teclas,
+              QStringLiteral("teclas repetidas: ") + repetidas.join(QStringLiteral("; ")) + donde);
+    if (mostrado) return;
     // The window, not the menu bar, takes each of its keys (a window of its own is out of the
     // menu bar's reach).
     QStringList alMenu;
@@ -457,9 +510,111 @@ void BarridoVentanasTest::revisaTeclas(QWidget* forma, const QString& ventana)
     for (QChar t : teclas.uniqueKeys())
         if (foco && forma->window() == principal &&
             !principal->Menu->TeclaDeVentana(foco, QKeySequence(QStringLiteral("Alt+") + t)))
-            alMenu << QStringLiteral("Alt+%1 (%2)").arg(t, teclas.value(t));
+            alMenu << QStringLiteral("Alt+%1 (%2)").arg(t, teclas.value(t).first);
     if (!alMenu.isEmpty())
         anota(ventana, Revision::Teclas, QStringLiteral("el menú se queda con ") + alMenu.join(QStringLiteral(", ")));
+}
+
+// What a window shows later (a panel, a button that appears once a choice is made, another page
+// of its tabs) gets its keys when it shows: each is shown in turn, its keys looked at, and the
+// window put back as it was.
+void BarridoVentanasTest::revisaMostradosDespues(QWidget* forma, const QString& ventana)
+{
+    const auto conBoton = [](QWidget* w) {
+        if (esAccion(w) && puedeLlevarTecla(w)) return true;
+        const QList<QWidget*> hijos = w->findChildren<QWidget*>();
+        return std::any_of(hijos.begin(), hijos.end(), [](QWidget* h) { return esAccion(h) && puedeLlevarTecla(h); });
+    };
+    QList<QPointer<QWidget>> ocultos;
+    for (QWidget* w : forma->findChildren<QWidget*>()) {
+        QWidget* padre = w->parentWidget();
+        if (w->isWindow() || !w->isHidden() || !padre || !padre->isVisible()) continue;
+        // The record toolbar's Cancelar takes Salir's place; a page waits for its tab.
+        // A window that hides its record toolbar works with buttons of its own.
+        if (barraDe(w) || qobject_cast<QStackedWidget*>(padre)) continue;
+        if (w->objectName() == QLatin1String("qt_toolbar_ext_button") || !conBoton(w)) continue;
+        ocultos << w;
+    }
+    for (const QPointer<QWidget>& w : ocultos) {
+        if (!forma || !w) return;
+        w->show();
+        asienta();
+        if (forma && w) revisaTeclas(forma, ventana, w);
+        if (w) w->hide();
+        asienta();
+    }
+    QList<QPointer<QStackedWidget>> pilas;
+    for (QStackedWidget* p : forma->findChildren<QStackedWidget*>())
+        if (p->isVisible() && p->count() > 1) pilas << p;
+    for (const QPointer<QStackedWidget>& p : pilas) {
+        const int actual = p ? p->currentIndex() : -1;
+        for (int i = 0; p && forma && i < p->count(); ++i) {
+            if (i == actual || !conBoton(p->widget(i))) continue;
+            p->setCurrentIndex(i);
+            asienta();
+            if (p && forma) revisaTeclas(forma, ventana, p->currentWidget());
+        }
+        if (p) p->setCurrentIndex(actual);
+        asienta();
+    }
+}
+
+// Esc, pressed once on the field the window opened on (a grid on its first cell), closes it with
+// no check on the way; a question to leave is answered Yes. (Putting the focus there leaves the
+// box Tab ended on, whose check may keep it with its message: that message is the box's, not
+// Esc's, and Esc goes back from that box to the first field, as the clerk would.)
+void BarridoVentanasTest::revisaEsc(QPointer<QWidget> forma, const QString& ventana, QPointer<QWidget> primero,
+                                    QAbstractItemView* rejilla)
+{
+    if (primero && primero->isVisible() && primero->isEnabled()) {
+        primero->setFocus(Qt::OtherFocusReason);
+        if (rejilla && rejilla->model() && rejilla->model()->rowCount() > 0)
+            rejilla->setCurrentIndex(rejilla->model()->index(0, 0));
+    } else if (QWidget* c = camposDe(forma).value(0)) {
+        c->setFocus(Qt::OtherFocusReason);
+    }
+    asienta();
+    const auto enElPrimero = [&primero] {
+        QWidget* f = QApplication::focusWidget();
+        return !primero || !f || f == primero || primero->isAncestorOf(f);
+    };
+    const int pasosAtras = int(camposDe(forma).size());
+    ui.saliendo = true;
+    for (int i = 0; i < pasosAtras && forma && forma->isVisible() && !enElPrimero(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        asienta();
+    }
+    ui.saliendo = false;
+    if (!forma || !forma->isVisible()) return; // Esc on the way back already left the window
+    ui.clear();
+    QPointer<QWidget> dondeEsc = QApplication::focusWidget();
+    const QString desdeEsc = describe(dondeEsc); // the window may be gone by the time it is told
+    ui.saliendo = true;
+    QTest::keyClick(dondeEsc && forma->isAncestorOf(dondeEsc) ? dondeEsc.data() : forma.data(), Qt::Key_Escape);
+    asienta();
+    ui.saliendo = false;
+    if (!forma || !forma->isVisible()) {
+        // A question may come first (leaving a filled catalog asks); a check may not.
+        QStringList avisos;
+        for (const ScriptedUi::Shown& m : ui.shown())
+            if (m.kind == QStringLiteral("msgbox") && (m.style & 7) == vbOKOnly) avisos << m.text;
+        if (!avisos.isEmpty())
+            anota(ventana, Revision::Esc,
+                  QStringLiteral("al cerrar revisa: %1 (Esc desde %2)").arg(avisos.join(u'|'), desdeEsc));
+        return;
+    }
+    anota(ventana, Revision::Esc,
+          QStringLiteral("Esc en %1 no la cierra (el foco queda en %2)")
+              .arg(desdeEsc, describe(QApplication::focusWidget())));
+    GLOBALES::Descarga(forma);
+    espera([&] { return !forma || !forma->isVisible(); }, 200);
+    asienta();
+    if (!forma || !forma->isVisible()) return;
+    anota(ventana, Revision::Esc, QStringLiteral("ni su cierre la cierra"));
+    if (auto* m = qobject_cast<QMdiSubWindow*>(forma->parentWidget()))
+        delete m;
+    else
+        delete forma.data();
 }
 
 void BarridoVentanasTest::revisa(QAction* accion, const QString& ventana)
@@ -494,20 +649,20 @@ void BarridoVentanasTest::revisa(QAction* accion, const QString& ventana)
         300);
     if (!forma) return anota(ventana, Revision::Abre, QStringLiteral("se cerró sola"));
 
-    // On a 1366x768 screen the whole window shows with nothing squeezed, or the work area
-    // scrolls to its foot.
+    // On a 1366x768 screen the window at its smallest fits the work area with nothing squeezed;
+    // one that cannot keeps the control Tab reaches in view (checked on the Tab walk).
     QWidget* marco = qobject_cast<QMdiSubWindow*>(forma->parentWidget());
     const QRect area = marco ? principal->mdiArea()->viewport()->rect() : principal->screen()->availableGeometry();
-    const QRect ocupa = marco ? marco->geometry() : forma->frameGeometry();
-    const bool desplaza = marco && ocupa.top() >= 0 && ocupa.left() >= 0 &&
-                          principal->mdiArea()->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const QSize marcoDe = marco ? marco->size() - forma->size() : forma->frameGeometry().size() - forma->size();
+    const QSize minimo = forma->minimumSize().expandedTo(forma->minimumSizeHint()) + marcoDe;
     const bool apretada =
         forma->minimumSizeHint().height() > forma->height() || forma->minimumSizeHint().width() > forma->width();
-    if (apretada || ((ocupa.height() > area.height() || ocupa.width() > area.width()) && !desplaza))
+    const bool noCabe = minimo.height() > area.height() || minimo.width() > area.width();
+    if (apretada || (noCabe && !marco))
         anota(ventana, Revision::Cabe,
-              QStringLiteral("%1x%2 en %3x%4")
-                  .arg(ocupa.width())
-                  .arg(ocupa.height())
+              QStringLiteral("%1x%2 como mínimo en %3x%4")
+                  .arg(minimo.width())
+                  .arg(minimo.height())
                   .arg(area.width())
                   .arg(area.height()));
 
@@ -523,57 +678,11 @@ void BarridoVentanasTest::revisa(QAction* accion, const QString& ventana)
     auto* rejilla = primero ? qobject_cast<QAbstractItemView*>(campoDe(primero, forma)) : nullptr;
 
     revisaTeclas(forma, ventana);
-    revisaTab(forma, ventana);
+    revisaTab(forma, ventana, noCabe);
+    if (forma) revisaMostradosDespues(forma, ventana);
     if (!forma) return anota(ventana, Revision::Tab, QStringLiteral("Tab la cerró"));
 
-    // Esc, pressed again and again from the field it opened on (a grid from its first cell),
-    // goes back field by field and then out, with no check on the way; a question to leave is
-    // answered Yes. (Putting the focus there leaves the box Tab ended on, whose check may keep
-    // it with its message: that message is the box's, not Esc's, and Esc starts from that box.)
-    if (primero && primero->isVisible() && primero->isEnabled()) {
-        primero->setFocus(Qt::OtherFocusReason);
-        if (rejilla && rejilla->model() && rejilla->model()->rowCount() > 0)
-            rejilla->setCurrentIndex(rejilla->model()->index(0, 0));
-    } else if (QWidget* c = camposDe(forma).value(0)) {
-        c->setFocus(Qt::OtherFocusReason);
-    }
-    asienta();
-    ui.clear();
-    QWidget* dondeEsc = QApplication::focusWidget();
-    const QString desdeEsc = describe(dondeEsc); // the window may be gone by the time it is told
-    ui.saliendo = true;
-    const int intentos = int(camposDe(forma).size()) + 3;
-    QStringList pasosEsc;
-    for (int i = 0; i < intentos && forma && forma->isVisible(); ++i) {
-        QWidget* foco = QApplication::focusWidget();
-        QTest::keyClick(foco && forma->isAncestorOf(foco) ? foco : forma.data(), Qt::Key_Escape);
-        asienta();
-        if (forma) pasosEsc << describe(QApplication::focusWidget());
-    }
-    ui.saliendo = false;
-    if (forma && forma->isVisible()) {
-        anota(ventana, Revision::Esc,
-              QStringLiteral("Esc en %1 no la cierra (recorrido: %2)")
-                  .arg(describe(dondeEsc), pasosEsc.mid(0, 12).join(QStringLiteral(" > "))));
-        GLOBALES::Descarga(forma);
-        espera([&] { return !forma || !forma->isVisible(); }, 200);
-        asienta();
-        if (forma && forma->isVisible()) {
-            anota(ventana, Revision::Esc, QStringLiteral("ni su cierre la cierra"));
-            if (auto* m = qobject_cast<QMdiSubWindow*>(forma->parentWidget()))
-                delete m;
-            else
-                delete forma.data();
-        }
-    } else {
-        // A question may come first (leaving a filled catalog asks); a check may not.
-        QStringList avisos;
-        for (const ScriptedUi::Shown& m : ui.shown())
-            if (m.kind == QStringLiteral("msgbox") && (m.style & 7) == vbOKOnly) avisos << m.text;
-        if (!avisos.isEmpty())
-            anota(ventana, Revision::Esc,
-                  QStringLiteral("al cerrar revisa: %1 (Esc desde %2)").arg(avisos.join(u'|'), desdeEsc));
-    }
+    revisaEsc(forma, ventana, primero, rejilla);
     ventanaEnCurso = nullptr;
 
     // Back where it started: the main window active, nothing else in front.
@@ -618,8 +727,10 @@ TEST_F(BarridoVentanasTest, EveryWindowOfTheMenuAnswersTheKeyboardAlike)
     EXPECT_GT(barridas, 150);
 
     // Each finding against the list of exceptions.
+    QList<Excepcion> listadas(std::begin(kExcepciones), std::end(kExcepciones));
+    listadas += QList<Excepcion>(std::begin(kPendientes), std::end(kPendientes));
     QMultiHash<QString, Revision> declaradas;
-    for (const Excepcion& e : kExcepciones)
+    for (const Excepcion& e : listadas)
         declaradas.insert(QString::fromLatin1(e.ventana).toUpper(), e.revision);
     QSet<std::pair<QString, int>> halladas;
     QStringList nuevas;
@@ -630,10 +741,19 @@ TEST_F(BarridoVentanasTest, EveryWindowOfTheMenuAnswersTheKeyboardAlike)
                 << QStringLiteral("%1 [%2]: %3").arg(h.ventana, QString::fromLatin1(nombreDe(h.revision)), h.detalle);
     }
     QStringList cumplen;
-    for (const Excepcion& e : kExcepciones)
+    for (const Excepcion& e : listadas)
         if (!halladas.contains({QString::fromLatin1(e.ventana).toUpper(), int(e.revision)}))
             cumplen << QStringLiteral("%1 [%2]").arg(QString::fromLatin1(e.ventana),
                                                      QString::fromLatin1(nombreDe(e.revision)));
+    // The figures of the sweep: windows with a finding, by check.
+    QMap<QString, QSet<QString>> porRevision;
+    for (const Hallazgo& h : hallazgos)
+        porRevision[QString::fromLatin1(nombreDe(h.revision))].insert(h.ventana.toUpper());
+    QStringList cifras;
+    for (auto it = porRevision.cbegin(); it != porRevision.cend(); ++it)
+        cifras << QStringLiteral("%1 %2").arg(it.key()).arg(it.value().size());
+    std::cout << barridas << " ventanas; con hallazgos: " << cifras.join(QStringLiteral(", ")).toStdString()
+              << std::endl;
     std::cout << "Tab detenido por una caja que no puede quedar vacía:\n  "
               << detenidos.join(QStringLiteral("\n  ")).toStdString() << std::endl;
     EXPECT_TRUE(nuevas.isEmpty()) << barridas << " ventanas; " << nuevas.size() << " hallazgos:\n"

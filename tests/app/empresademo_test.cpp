@@ -12,6 +12,9 @@
 #include "contracts/contratos_reporte.h"
 #include "core/sesion/clavesupervisor.h"
 #include "core/servicios/menumodulo.h"
+#include "core/sesion/parametros.h"
+#include "core/sesion/session.h"
+#include "payables/recibooficial_datos.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -159,6 +162,59 @@ TEST_F(EmpresaDemoTest, CapturedRequisitionsCarryAccountsTheirProcessingAccepts)
         EXPECT_TRUE(centroPostable(MenuModulo::NzTexto(rs.value(2)))) << rs.value(0).toInt();
     }
     EXPECT_GE(lineas, 2);
+}
+
+// The documents stand as the windows would have written them: an order issued from a request
+// carries the request's directorate and department; a warehouse request asks a released order of
+// its own directorate and department for products of that order; a requisition line's amount is
+// its quantity times its cost, and a captured one's cost is the warehouse's; the company names the
+// budget-item level an official receipt's invoices are filed by (the chapter of the account's first
+// level, not "Error").
+TEST_F(EmpresaDemoTest, ItsDocumentsStandAsTheWindowsWriteThem)
+{
+    const auto cuenta = [this](const char* sql) {
+        return MenuModulo::NzLargo(cnn.execute(QString::fromLatin1(sql)).value(0));
+    };
+    const struct {
+        const char* que;
+        const char* sql;
+    } casos[] = {
+        {"orders that differ from their request's directorate or department",
+         "SELECT COUNT(*) FROM COM_OrdenCOMPRA O INNER JOIN COM_SolicMaterialC S ON S.SMSC_Consecutivo = "
+         "O.SMSC_Consecutivo WHERE O.SMSC_Consecutivo > 0 AND (O.DYD_ClaveDire <> S.DYD_ClaveDire OR O.DYD_ClaveDepa "
+         "<> S.DYD_ClaveDepa)"},
+        {"direct orders without their request's sub-directorate",
+         "SELECT COUNT(*) FROM COM_OrdenCOMPRA O INNER JOIN COM_SolicMaterialC S ON S.SMSC_Consecutivo = "
+         "O.SMSC_Consecutivo WHERE O.SMSC_FolioORC BETWEEN 6910 AND 6912 AND O.SDD_ClaveSubDire <> S.SDD_ClaveSubDire"},
+        {"warehouse requests without a released order of their directorate and department",
+         "SELECT COUNT(*) FROM INV_SolicitudAlmacen S LEFT JOIN COM_OrdenCOMPRA O ON O.SMSC_FolioORC = "
+         "S.SOL_OrdenCompra WHERE O.SMSC_FolioORC IS NULL OR O.ORDC_Liberada <> 1 OR O.DYD_ClaveDire <> "
+         "S.SOL_Direccion OR O.DYD_ClaveDepa <> S.SOL_Departamento OR O.SDD_ClaveSubDire = 0"},
+        {"warehouse request lines of a product their order does not have",
+         "SELECT COUNT(*) FROM INV_SolicitudAlmacenDet D INNER JOIN INV_SolicitudAlmacen S ON S.SOL_Folio = "
+         "D.SAD_Folio WHERE NOT EXISTS (SELECT 1 FROM COM_OrdenCOMPRAD L WHERE L.SMSC_FolioORC = S.SOL_OrdenCompra "
+         "AND L.PRD_Codigo = D.SAD_Producto)"},
+        {"requisition lines whose amount is not quantity times cost",
+         "SELECT COUNT(*) FROM INV_DetalleRequisicion WHERE ABS(DRQ_Importe - ROUND(DRQ_Cantidad * DRQ_Costo, 2)) > "
+         "0.005"},
+        {"captured requisition lines at another cost than their warehouse's",
+         "SELECT COUNT(*) FROM INV_DetalleRequisicion D INNER JOIN INV_CuerpoRequisicion C ON C.EMP_Clave = "
+         "D.EMP_Clave AND C.FOR_Clave = D.FOR_Clave AND C.CRQ_Folio = D.CRQ_Folio INNER JOIN INV_Existencias E ON "
+         "E.EMP_Clave = D.EMP_Clave AND E.PRD_Codigo = D.PRD_Codigo AND E.ALM_Clave = D.ALM_Clave AND "
+         "E.EXI_AAAAMMProceso = 999999 WHERE C.CRQ_Estatus = '' AND ABS(D.DRQ_Costo - E.EXI_CostoActual) > 0.005"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.que);
+        EXPECT_EQ(cuenta(k.sql), 0);
+    }
+    EXPECT_GT(cuenta("SELECT COUNT(*) FROM INV_SolicitudAlmacen"), 3);
+    // The budget item is the sub-line, on the account's first level: an official receipt of
+    // 5121 001 001 files its invoices under chapter 5000.
+    ASSERT_TRUE(Parametros.LeerParametros(cnn, 1)) << Parametros.ultimoError().toStdString();
+    gNivelesCuenta = {4, 3, 3};
+    const QString partida = Recibos::PartidaDeCuenta(QStringLiteral("5121 001 001"));
+    EXPECT_EQ(partida, QStringLiteral("5121"));
+    EXPECT_EQ(Recibos::Capitulo(partida), QStringLiteral("5000"));
 }
 
 TEST_F(EmpresaDemoTest, ItsSupplierContractShowsWhatTheStationersOrdersBought)

@@ -284,6 +284,13 @@ void RecorridoComprasTest::entra()
 }
 
 // Text typed where the focus is, then Enter (names may carry letters of any kind).
+// A grid catalog's new row is written as the clerk leaves it (Down from any of its cells).
+static void dejaElRenglon()
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    asienta();
+}
+
 static void nombre(const QString& texto)
 {
     // The first key opens the cell's editor, which takes the rest.
@@ -318,6 +325,7 @@ void RecorridoComprasTest::catalogos()
     sub->dtb->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(sub->dtb, Qt::Key_Return);
     nombre(QStringLiteral("MATERIAL DE SENALAMIENTO VIAL"));
+    dejaElRenglon();
     EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM GEN_SubLinea WHERE LIN_Clave = 2000 AND SLI_Clave = ?"),
                      {sublinea.toInt()}),
               1)
@@ -331,6 +339,7 @@ void RecorridoComprasTest::catalogos()
     const QString unidad = u->dtb->TextMatrix(u->dtb->Row(), 0).trimmed();
     QTest::keyClick(u->dtb, Qt::Key_Return);
     nombre(QStringLiteral("CARRETE"));
+    dejaElRenglon();
     EXPECT_EQ(texto(QStringLiteral("SELECT UNI_Descripcion FROM GEN_Unidad WHERE UNI_Clave = ?"), {unidad.toInt()}),
               QStringLiteral("CARRETE"))
         << mensajes().toStdString();
@@ -404,6 +413,7 @@ void RecorridoComprasTest::catalogos()
         enter();
     ui.responde(QStringLiteral("El nombre de la cuenta seleccionada es"), vbYes);
     nombre(QStringLiteral("1115 001 003"));
+    dejaElRenglon();
     EXPECT_EQ(texto(QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen WHERE ALM_Clave = ?"), {almacen}),
               QStringLiteral("ALMACEN DE OBRA"))
         << mensajes().toStdString();

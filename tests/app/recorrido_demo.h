@@ -141,4 +141,25 @@ protected:
 };
 using RecorridoDemoTest = RecorridoDemoBase<RespuestasUi>;
 
+// The demo entered as EntraAlDemo does, with the main window active on the smallest screen the
+// offices use (1366x768) and what prints going nowhere: the windows are opened, not printed.
+template <class UiDelCamino> class EnPantallaChica : public RecorridoDemoBase<UiDelCamino> {
+protected:
+    void SetUp() override
+    {
+        RecorridoDemoBase<UiDelCamino>::SetUp();
+        if (this->HasFatalFailure()) return;
+        EntraAlDemo(this->arranque, this->ui);
+        if (this->HasFatalFailure()) return;
+        principal = this->arranque.principal();
+        sPrinter().setSalida([](const PrintJob&) {});
+        principal->setGeometry(QRect(QPoint(0, 0), QSize(1366, 768)));
+        principal->activateWindow();
+        QApplication::setActiveWindow(principal);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+    }
+
+    frmMAIN* principal = nullptr;
+};
+
 } // namespace talvero::test

@@ -10,15 +10,21 @@
 #include "budget/ui/frmcapturaprogramas.h"
 #include "budget/ui/frmmetasyactividades.h"
 #include "budget/ui/frmmetasyactividadesavance.h"
+#include "budget/ui/frmpersonalizarmesppto.h"
+#include "budget/ui/frmpersonalizarnombreniveles.h"
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
 #include "core/platform/settings.h"
+#include "core/contabilidad/contabilidad_enlace.h"
 #include "core/platform/ui/grid.h"
 #include "core/servicios/menumodulo.h"
+#include "core/sesion/parametros.h"
 #include "core/ui/frmformatoimpresion.h"
+#include "accounting/presupuesto.h"
 #include "mainwin/ui/despachador_ventanas.h"
+#include "mainwin/ui/frmmain.h"
 #include "purchasing/ui/sordencompra.h"
 #include "purchasing/ui/sordencompra1.h"
 #include "purchasing/ui/ventanareportecompras.h"
@@ -101,6 +107,11 @@ protected:
         else
             ventana->close();
         EXPECT_TRUE(QTest::qWaitFor([&] { return ventana.isNull(); }));
+    }
+    static QString texto(const QString& sql, const QVariantList& v = {})
+    {
+        db::Recordset rs = gCnn.execute(sql, v);
+        return rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0));
     }
     int entero(const QString& sql, const QVariantList& v = {})
     {
@@ -349,6 +360,92 @@ TEST_F(RecorridoPresupuestoTest, TheGoalsReportsPrintFromTheMenu)
         EXPECT_FALSE(pagina.contains(QStringLiteral("ABASTECER"))); // another centre's goal
         cierra(w);
     }
+}
+
+// The two personalisations from the Presupuesto menu, by keys: April ticked for the state-funded
+// centres and saved, the session's parameters follow it at once (the funded budget of a state
+// centre counts April, and the window opened again shows it); the first two account levels
+// named and saved, the budget reports still show the old captions until the next login, and
+// then the new ones.
+TEST_F(RecorridoPresupuestoTest, TheMonthsAndTheLevelNamesArePersonalised)
+{
+    ASSERT_NO_FATAL_FAILURE(entra());
+    // The cumulated comparison, whose budget the funded months restrict.
+    gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_ComparaPresupuestoAcumulado = 1"));
+    ASSERT_TRUE(Parametros.LeerParametros());
+    const auto presupuestoEstatal = [] {
+        ModContabilidad::AbreConexionContable();
+        const Decimal p = ModContabilidad::DatosPresupuestoFiltradoXIngresos(QStringLiteral("5121 001 001"),
+                                                                             QStringLiteral("01 01 001"), Decimal(), 4)
+                              .Presupuesto;
+        ModContabilidad::CierraConexionContable();
+        return p;
+    };
+    EXPECT_EQ(presupuestoEstatal(), Decimal()); // no month flagged yet
+
+    auto* meses = opcion<frmPersonalizarMesPpto>("frmPersonalizarMesPpto", "frmPersonalizarMesPpto");
+    ASSERT_NE(meses, nullptr) << mensajes().toStdString();
+    ASSERT_TRUE(meses->fg->hasFocus());
+    ASSERT_EQ(meses->fg->Col(), int(frmPersonalizarMesPpto::kEstatal));
+    for (int i = 0; i < 3; ++i)
+        teclaEn(Qt::Key_Down);
+    ASSERT_EQ(meses->fg->TextMatrix(meses->fg->Row(), 0), QStringLiteral("Abril"));
+    teclaEn(Qt::Key_Space);
+    ui.clear();
+    teclaEn(Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(mensajes(), QStringLiteral("Los meses del presupuesto se guardaron."));
+    EXPECT_EQ(entero(QStringLiteral("SELECT EMP_Estatal4 FROM GEN_Empresa_PptoEgresosXIngresos WHERE EMP_Clave = ?"),
+                     {gEmpClave}),
+              1);
+    EXPECT_TRUE(Parametros.EMP_Estatal[4]);
+    EXPECT_FALSE(Parametros.EMP_Federal[4]);
+    EXPECT_EQ(presupuestoEstatal(), Decimal(15000)); // April's, the one month counted
+    cierra(meses);
+    meses = opcion<frmPersonalizarMesPpto>("frmPersonalizarMesPpto", "frmPersonalizarMesPpto");
+    ASSERT_NE(meses, nullptr);
+    EXPECT_EQ(meses->fg->TextMatrix(4, frmPersonalizarMesPpto::kEstatal), QStringLiteral("1"));
+    EXPECT_EQ(meses->fg->TextMatrix(3, frmPersonalizarMesPpto::kEstatal), QStringLiteral("0"));
+    cierra(meses);
+
+    // The account levels' names.
+    const auto etiquetasDelReporte = [this] {
+        auto* w = opcion<VentanaReporteCompras>("REPCOMPROMETIDO", "frmReporteComprometido");
+        QStringList etiquetas;
+        if (!w) return etiquetas;
+        for (int i = 0; i < 2; ++i)
+            if (auto* l = w->findChild<QLabel*>(QStringLiteral("lblCuenta_%1").arg(i))) etiquetas << l->text();
+        cierra(w);
+        return etiquetas;
+    };
+    const QStringList antes = etiquetasDelReporte();
+    ASSERT_EQ(antes.size(), 2) << mensajes().toStdString();
+    auto* nombres =
+        opcion<frmPersonalizarNombreNiveles>("frmPersonalizarNombreNiveles", "frmPersonalizarNombreNiveles");
+    ASSERT_NE(nombres, nullptr) << mensajes().toStdString();
+    ASSERT_TRUE(nombres->fg->hasFocus());
+    ASSERT_EQ(nombres->fg->Row(), 1);
+    ASSERT_EQ(nombres->fg->Col(), int(frmPersonalizarNombreNiveles::kNombre));
+    EXPECT_EQ(nombres->fg->TextMatrix(1, frmPersonalizarNombreNiveles::kCaracteres), QStringLiteral("4"));
+    celda(QStringLiteral("CAPITULO"));
+    celda(QStringLiteral("CONCEPTO"));
+    ui.clear();
+    teclaEn(Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(
+        mensajes(),
+        QStringLiteral("Los nombres de los niveles se guardaron. Se mostrarán la próxima vez que entre al sistema."));
+    EXPECT_EQ(texto(QStringLiteral("SELECT EMP_CtaNivel1 || '/' || EMP_CtaNivel2 FROM GEN_Empresa_EtiquetasNombres "
+                                   "WHERE EMP_Clave = ?"),
+                    {gEmpClave}),
+              QStringLiteral("CAPITULO/CONCEPTO"));
+    cierra(nombres);
+    EXPECT_EQ(etiquetasDelReporte(), antes); // this session keeps what it read at login
+
+    // The next login shows them.
+    QPointer<frmMAIN> principal = arranque.principal();
+    principal->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return principal.isNull() || !principal->isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(entra());
+    EXPECT_EQ(etiquetasDelReporte(), (QStringList{QStringLiteral("CAPITULO"), QStringLiteral("CONCEPTO")}));
 }
 
 } // namespace

@@ -31,6 +31,7 @@ struct Escena {
             usuario.teclea(t);
             usuario.enter();
         }
+        usuario.tecla(40); // Down: the completed row is written as the clerk leaves it
     }
     // Types a new key over the key cell of row r.
     void cambiaClave(int r, const QString& clave)

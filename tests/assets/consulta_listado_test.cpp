@@ -79,6 +79,13 @@ TEST_F(ListadoActivosTest, ElArchivoSeLeeConSusTreintaYCincoCampos)
     EXPECT_EQ(r[1], QStringList{QStringLiteral("OFICINA DE CONTROL ACTIVOS")});
     EXPECT_EQ(r[2], QStringList{QStringLiteral("REPORTE DE ACTIVOS")});
     EXPECT_EQ(r[3], QStringList{QStringLiteral("FECHA: Vie 18/12/2026")});
+    // The column heading line whole, as the file gives it (Windows-1252, the accents in one byte).
+    EXPECT_TRUE(crudo.contains("\r\nClave,No. Inv.,Alta,Descripcion,Marca,Modelo,Serie,Empleado,Responsable,Direccion,"
+                               "Departamento,No. de Resg.,Uso,Cuenta Contable,Tipo,Clasificacion,Conjunto,Piezas,Grupo,"
+                               "SubGrupo,Proveedor,Factura,Orden/Compra,Color,Observaciones,Ubicaci\xF3"
+                               "n,DescUbicacion,"
+                               "Importe,Garant\xED"
+                               "a,Vigencia,Placas,Aseguradora,NoPoliza,Cobertura,TelAsignado\r\n"));
     EXPECT_EQ(r[4].size(), 35);
     EXPECT_EQ(r[4].first(), QStringLiteral("Clave"));
     for (int i = 5; i < r.size(); ++i)

@@ -1,6 +1,7 @@
 // The custody history of an asset, both engines: after two transfers (10 to 11 to 12) the holders
 // of 12 are current and those of 10 and 11 earlier, each once with its date of change; open lines
-// and other assets' lines stay out; the use shows whatever its case; and the printout's page.
+// and other assets' lines stay out; the use shows only as the capture writes it; and the
+// printout's page.
 #include "activos_fixture.h"
 
 #include "assets/historial.h"
@@ -27,7 +28,7 @@ protected:
         a.piezas = 3;
         guardaNuevo(a);
         guardaNuevo(activo(2, QStringLiteral("MONITOR 24 PULGADAS")));
-        ejecuta("UPDATE INV_Activo SET ACT_Uso = 'PERSONAL', ACT_NResguardo = 12 WHERE ACT_Clave = 1");
+        ejecuta("UPDATE INV_Activo SET ACT_Uso = 'Personal', ACT_NResguardo = 12 WHERE ACT_Clave = 1");
         ejecuta("DELETE FROM INV_ActivoAlmacen WHERE ACT_Clave = 1");
         ejecuta("INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) VALUES (1, 3)");
         // Record 10: Ana (closed twice, once for a second line of hers), and asset 2 of Luis;
@@ -77,9 +78,11 @@ TEST_F(HistorialTest, UnActivoSinResguardoODesconocido)
     EXPECT_FALSE(CargaResponsablesActuales(99).existe);
     EXPECT_FALSE(CargaActivoHistorial(99).encontrado);
 
-    // The use in any case; a text that is none of the three shows nothing.
+    // The use compared as stored, blanks aside: another case, or a text that is none of the
+    // three, shows nothing.
     for (const auto& [guardado, visto] :
-         {std::pair{"compartido", "Compartido"}, std::pair{"Colectivo ", "Colectivo"}, std::pair{"OTRO", ""}}) {
+         {std::pair{"Compartido", "Compartido"}, std::pair{"Colectivo ", "Colectivo"}, std::pair{"PERSONAL", ""},
+          std::pair{"compartido", ""}, std::pair{"OTRO", ""}}) {
         ejecuta("UPDATE INV_Activo SET ACT_Uso = ? WHERE ACT_Clave = 2", {QString::fromUtf8(guardado)});
         EXPECT_EQ(CargaActivoHistorial(2).uso, QString::fromUtf8(visto));
     }

@@ -240,6 +240,30 @@ TEST_F(MovimientosVentanasTest, HistorialBuscaPorClaveYPorInventario)
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
 }
 
+// The history shows the use only as stored: "PERSONAL" in capitals shows none. Assets 1 and 2
+// take turns, each case a new asset entered.
+TEST_F(MovimientosVentanasTest, HistorialMuestraElUsoTalComoSeGuardo)
+{
+    auto* historial = abre<frmActivos_Historial>("Act53", "frmActivos_Historial");
+    ASSERT_NE(historial, nullptr);
+    const std::pair<const char*, const char*> casos[] = {
+        {"Compartido", "Compartido"}, {"PERSONAL", ""}, {"Personal ", "Personal"}, {"colectivo", ""}};
+    int clave = 1;
+    for (const auto& [guardado, visto] : casos) {
+        SCOPED_TRACE(guardado);
+        ejecuta("UPDATE INV_Activo SET ACT_Uso = ? WHERE ACT_Clave = ?", {QString::fromLatin1(guardado), clave});
+        historial->txtClave->setFocus();
+        QApplication::processEvents();
+        historial->txtClave->selectAll();
+        teclea(QString::number(clave));
+        pulsaTecla(Qt::Key_Return);
+        espera();
+        EXPECT_EQ(historial->txtClave->text(), QString::number(clave));
+        EXPECT_EQ(historial->lblUso->text(), QString::fromLatin1(visto));
+        clave = 3 - clave;
+    }
+}
+
 TEST_F(MovimientosVentanasTest, HistorialYReportesAbrenDesdeSusOpciones)
 {
     gCnn.execute(QStringLiteral("{CALL ACT_InsertaMovimiento(?, ?, ?, ?)}"),

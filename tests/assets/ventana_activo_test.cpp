@@ -252,6 +252,21 @@ TEST_F(VentanaActivoTest, NuevoConImagenCargaCambioBusquedaYBorradoConElTeclado)
     EXPECT_TRUE(w->lblNuevo->isVisible());
 }
 
+// Without classifications the asset window does not open: it says why.
+TEST_F(VentanaActivoTest, SinClasificacionesLaVentanaNoAbre)
+{
+    ejecuta("UPDATE INV_Activo SET CLS_Clave = NULL");
+    ejecuta("DELETE FROM INV_Clasificacion");
+    ui.clear();
+    Despachador::EjecutaOpcion(QStringLiteral("Act4"));
+    EXPECT_TRUE(llegaA([] { return Despachador::VentanaAbierta(QStringLiteral("frmActivo")) == nullptr; },
+                       "la ventana cerrada"));
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("No se puede dar de alta activos si no se establecen las clasificaciones "
+                                         "primero")});
+    EXPECT_EQ(ui.lastMessage().style, vbInformation);
+}
+
 TEST_F(VentanaActivoTest, LasNegativasDejanLaVentanaComoEstabaYLlevanElFoco)
 {
     frmActivo* w = abre();

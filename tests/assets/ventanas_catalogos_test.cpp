@@ -33,6 +33,7 @@ TEST_F(ActivosTest, DelGrupoASusSubgruposConElTeclado)
     tecla(Qt::Key_Return);
     teclea(QStringLiteral("HERRAMIENTA"));
     tecla(Qt::Key_Return);
+    tecla(Qt::Key_Down); // leaving the completed row writes it
     EXPECT_EQ(valor("SELECT LIN_Descripcion FROM GEN_Grupo WHERE LIN_Clave = 3").toString(),
               QStringLiteral("HERRAMIENTA"));
 
@@ -53,6 +54,7 @@ TEST_F(ActivosTest, DelGrupoASusSubgruposConElTeclado)
     tecla(Qt::Key_Return);
     teclea(QStringLiteral("TALADRO"));
     tecla(Qt::Key_Return);
+    tecla(Qt::Key_Down);
     EXPECT_EQ(valor("SELECT SLI_Descripcion FROM GEN_SubGrupo WHERE LIN_Clave = 3 AND SLI_Clave = 1").toString(),
               QStringLiteral("TALADRO"));
 

@@ -10,6 +10,8 @@
 #include "assets/ui/catalogos_activos_ui.h"
 #include "assets/ui/clasificacion_ui.h"
 #include "assets/ui/personal_ui.h"
+#include "controls/statushint.h"
+#include "controls/ui/btnbarra.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
@@ -208,6 +210,76 @@ TEST_F(VentanasPersonalTest, LasUbicacionesSeImprimenEnElOrdenDeLaRejilla)
     ASSERT_EQ(trabajos.size(), 1);
     const QString pagina = trabajos.first().pageText(1);
     EXPECT_LT(pagina.indexOf(QStringLiteral("ARQ. CARLA MENA")), pagina.indexOf(QStringLiteral("LIC. ANA PÉREZ")));
+}
+
+// A location wants its person responsible: committed empty, or left empty with Enter, it is
+// refused with its own message and nothing is written. Its hints come in three sets: the grid
+// taking the focus, the cursor entering a cell of its row, and the cursor coming from another
+// row.
+TEST_F(VentanasPersonalTest, LaUbicacionPideSuResponsableYDaTresJuegosDePistas)
+{
+    auto* v = abre<frmUbicaciones>("Activo_Ubicaciones", "frmUbicaciones");
+    ASSERT_NE(v, nullptr);
+    const auto pista = [] { return StatusHint::instance().text(); };
+    // The grid taking the focus (back from the toolbar) on the new row's key.
+    v->BtnBarra1->setFocus(Qt::TabFocusReason);
+    asienta();
+    v->dtb->Select(1, 0);
+    v->dtb->setFocus(Qt::TabFocusReason);
+    asienta();
+    EXPECT_EQ(pista(), QStringLiteral("Clave de 1 a 999999."));
+    // The row's cells as the cursor enters them: its key, its description, its person.
+    teclea(QStringLiteral("7"));
+    pulsaTecla(Qt::Key_Return);
+    ASSERT_EQ(v->dtb->Col(), 1);
+    EXPECT_EQ(pista(), QStringLiteral("Descripción: de 1 a 20 caracteres."));
+    teclea(QStringLiteral("BODEGA NORTE"));
+    pulsaTecla(Qt::Key_Return);
+    ASSERT_EQ(v->dtb->Col(), 2);
+    EXPECT_EQ(pista(), QStringLiteral("Responsable: Capturar el Nombre de la Persona"));
+    pulsaTecla(Qt::Key_Left);
+    pulsaTecla(Qt::Key_Left);
+    ASSERT_EQ(v->dtb->Col(), 0);
+    EXPECT_EQ(pista(), QStringLiteral("Clave de 1 a 999 o <F2> Para modificar el contenido de la celda."));
+
+    // The person responsible left empty: by Enter on the cell, and by a commit of blanks.
+    const QString falta = QStringLiteral("Debe capturar un Responsable para esta ubicación, verifique...");
+    v->dtb->Select(1, 2);
+    asienta();
+    ui.clear();
+    pulsaTecla(Qt::Key_Return);
+    EXPECT_EQ(ui.messages(), QStringList{falta});
+    EXPECT_EQ(ui.lastMessage().title, QStringLiteral("ERROR"));
+    EXPECT_EQ(v->dtb->Col(), 2);
+    ui.clear();
+    teclea(QStringLiteral("  "));
+    pulsaTecla(Qt::Key_Return);
+    EXPECT_EQ(ui.messages(), QStringList{falta});
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM INV_Ubicaciones WHERE UBI_Clave = 7").toInt(), 0);
+    pulsaTecla(Qt::Key_Escape);
+    asienta();
+    // Typed, the row is written.
+    v->dtb->Select(1, 2);
+    asienta();
+    ui.clear();
+    teclea(QStringLiteral("ING. RAÚL SOTO"));
+    pulsaTecla(Qt::Key_Return);
+    EXPECT_TRUE(ui.messages().isEmpty()) << mensajes().toStdString();
+    EXPECT_EQ(valor("SELECT UBI_Responsable FROM INV_Ubicaciones WHERE UBI_Clave = 7").toString(),
+              QStringLiteral("ING. RAÚL SOTO"));
+
+    // Coming from another row: the stored location's cells.
+    v->dtb->Select(1, 0);
+    asienta();
+    pulsaTecla(Qt::Key_Up);
+    ASSERT_EQ(v->dtb->Row(), 0);
+    EXPECT_EQ(pista(), QStringLiteral("Clave de 1 a 999999 o <F2> Para modificar el contenido de la celda."));
+    v->dtb->Select(1, 1);
+    asienta();
+    pulsaTecla(Qt::Key_Up);
+    ASSERT_EQ(v->dtb->Row(), 0);
+    EXPECT_EQ(pista(),
+              QStringLiteral("Descripción: de 1 a 20 caracteres o <F2>Para modificar el contenido de la celda."));
 }
 
 } // namespace

@@ -77,7 +77,7 @@ const QList<Caso>& casos()
          {QStringLiteral("No se registraron Tipos de Productos, desea SALIR del programa ?")},
          {}},
 
-        {"alta en tabla vacia: la clave propuesta y la descripcion guardan el genero",
+        {"alta en tabla vacia: la clave propuesta y la descripcion guardan el genero al dejar el renglon",
          {},
          {},
          [](Escena& e, ScriptedUi&) {
@@ -85,6 +85,9 @@ const QList<Caso>& casos()
              e.usuario.enter(); // accepts the proposed key: on to the description
              e.usuario.teclea(QStringLiteral("ABARROTES"));
              e.usuario.enter();
+             EXPECT_EQ(e.ventana.total, 0); // complete, but the clerk is still on it
+             EXPECT_TRUE(e.escrituras().isEmpty());
+             e.usuario.enter(); // past its last cell
              EXPECT_EQ(e.ventana.total, 1);
              EXPECT_EQ(e.celda(0, 3), QStringLiteral("1"));
          },
@@ -120,6 +123,7 @@ const QList<Caso>& casos()
              e.usuario.enter();
              e.usuario.teclea(QStringLiteral("LIBRE"));
              e.usuario.enter();
+             e.usuario.enter();
          },
          {QStringLiteral("La clave no debe de excederse de 99, Verifique...")},
          {{50, QStringLiteral("LIBRE"), false}, {99, QStringLiteral("GENERO 99"), true}}},
@@ -137,7 +141,7 @@ const QList<Caso>& casos()
          {QStringLiteral("YA CAPTURO el Género de Producto 5 anteriormente, Verifique...")},
          hasta(6)},
 
-        {"clave sin descripcion no se guarda; la descripcion guarda ambas en una llamada",
+        {"clave sin descripcion no se guarda; el renglon completo guarda ambas en una llamada al dejarlo",
          hasta(2),
          {},
          [](Escena& e, ScriptedUi&) {
@@ -147,6 +151,8 @@ const QList<Caso>& casos()
              EXPECT_TRUE(e.escrituras().isEmpty());
              e.usuario.teclea(QStringLiteral("Niño's \"mix\"; DROP"));
              e.usuario.enter();
+             EXPECT_TRUE(e.escrituras().isEmpty());
+             e.usuario.tecla(40); // Down leaves it
          },
          {},
          hasta(2) << Genero{40, QStringLiteral("Niño's \"mix\"; DROP"), false},
@@ -252,21 +258,62 @@ const QList<Caso>& casos()
          {},
          {}},
 
-        {"Esc en 0,0 de un catalogo con registros pregunta; en uno vacio cierra",
+        {"Esc en cualquier celda cierra; al cerrar con un renglon nuevo tecleado pregunta y No se queda",
          hasta(1),
          {},
          [](Escena& e, ScriptedUi& ui) {
-             e.rejilla.Coloca(0, 0);
+             for (int c : {0, 1}) {
+                 e.rejilla.Coloca(0, c);
+                 e.usuario.tecla(27);
+             }
+             EXPECT_EQ(e.ventana.cierres, 2);
+             EXPECT_TRUE(e.cat.PuedeCerrar()); // nothing typed: no question
+             e.cat.Alta();
+             e.usuario.enter();
+             e.usuario.teclea(QStringLiteral("NUEVO"));
+             e.usuario.enter();
              ui.answer(vbNo);
-             e.usuario.tecla(27);
-             EXPECT_EQ(e.ventana.cierres, 0);
+             EXPECT_FALSE(e.cat.PuedeCerrar());
              ui.answer(vbYes);
-             e.usuario.tecla(27);
-             EXPECT_EQ(e.ventana.cierres, 1);
+             EXPECT_TRUE(e.cat.PuedeCerrar());
+             EXPECT_TRUE(e.escrituras().isEmpty());
          },
          {QString(26, u' ') + QStringLiteral("\r\nDesea SALIR del programa ?"),
           QString(26, u' ') + QStringLiteral("\r\nDesea SALIR del programa ?")},
          hasta(1)},
+
+        {"la clave que otra estacion escribio mientras tanto no se sobreescribe",
+         hasta(2),
+         {},
+         [](Escena& e, ScriptedUi&) {
+             e.cat.Alta(); // proposes 3
+             gCnn.execute(QStringLiteral("INSERT INTO GEN_TipoProducto (TIP_Clave, TIP_Descripcion, TIP_Activo) "
+                                         "VALUES (3, 'DE OTRA ESTACION', 1)"));
+             e.usuario.enter();
+             e.usuario.teclea(QStringLiteral("NUEVO"));
+             e.usuario.enter();
+             e.usuario.enter();
+             EXPECT_EQ(e.rejilla.Renglon(), 2); // refused: the clerk stays on his row
+             EXPECT_EQ(e.celda(2, 1), QStringLiteral("NUEVO"));
+         },
+         {QStringLiteral("YA CAPTURO el Género de Producto 3 anteriormente, Verifique...")},
+         hasta(2) << Genero{3, QStringLiteral("DE OTRA ESTACION"), true}},
+
+        {"la clave propuesta y cambiada de un renglon nuevo no se lleva la fila de otra estacion",
+         hasta(2),
+         {},
+         [](Escena& e, ScriptedUi&) {
+             e.cat.Alta(); // proposes 3, which another workstation takes meanwhile
+             gCnn.execute(QStringLiteral("INSERT INTO GEN_TipoProducto (TIP_Clave, TIP_Descripcion, TIP_Activo) "
+                                         "VALUES (3, 'DE OTRA ESTACION', 1)"));
+             e.usuario.teclea(QStringLiteral("7"));
+             e.usuario.enter();
+             e.usuario.teclea(QStringLiteral("SIETE"));
+             e.usuario.enter();
+             e.usuario.enter();
+         },
+         {},
+         hasta(2) << Genero{3, QStringLiteral("DE OTRA ESTACION"), true} << Genero{7, QStringLiteral("SIETE"), false}},
 
         {"la busqueda pone el cursor en la clave elegida; cancelada no lo mueve",
          hasta(5),
@@ -368,6 +415,7 @@ TEST_F(CatalogosDbTest, GridCatalogCountFollowsEverySave)
         e.usuario.enter();
         e.usuario.teclea(QStringLiteral("G%1").arg(i));
         e.usuario.enter();
+        e.usuario.enter(); // past the row's last cell: it is written
     }
     EXPECT_EQ(e.ventana.total, 3);
     EXPECT_EQ(e.cat.UltimaClave(), 3);

@@ -44,6 +44,9 @@ struct EscenaRejilla {
         usuario.teclea(texto);
         usuario.enter();
     }
+    // The clerk leaves the row he is on for the one below it, as Down does: a new row he
+    // completed is written then.
+    void deja() { cat.MueveComoUsuario(rejilla.Renglon() + 1, rejilla.Columna()); }
     // The calls that wrote (Accion 3 or 4), with their values.
     QList<CatalogoRejilla::Llamada> escrituras() const
     {

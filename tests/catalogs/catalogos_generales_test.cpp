@@ -37,6 +37,8 @@ TEST_F(CatalogosGenerales, WarehouseIsWrittenOnceItHasKeyNameAndConfirmedAccount
 
     ui.answer(vbYes);
     e.escribe(0, 5, QStringLiteral("1150 001 "));
+    EXPECT_TRUE(e.escrituras().isEmpty()); // complete and confirmed: written once the clerk leaves it
+    e.deja();
     ASSERT_EQ(e.escrituras().size(), 1);
     EXPECT_EQ(e.escrituras().first().valores, (QVariantList{3, 1, 1, QStringLiteral("CENTRAL"), QString(), QString(),
                                                             QString(), false, 1, 0, QStringLiteral("1150 001")}));
@@ -85,6 +87,7 @@ TEST_F(CatalogosGenerales, WarehouseAccountWithoutTheLinkIsTakenAsTyped)
     e.cat.Alta();
     e.escribe(0, 1, QStringLiteral("SUR"));
     e.escribe(0, 5, QStringLiteral("1150 009"));
+    e.deja();
     EXPECT_EQ(filas(QStringLiteral("SELECT ALM_CuentaContab FROM INV_Almacen")),
               QStringList{QStringLiteral("1150 009")});
     EXPECT_TRUE(ui.messages().isEmpty());
@@ -134,6 +137,7 @@ TEST_F(CatalogosGenerales, OriginDestinationTakesAKeyAbove999AndItsDirectorateAs
     e.escribe(0, 0, QStringLiteral("1500"));
     e.escribe(0, 1, QStringLiteral("TALLER"));
     e.escribe(0, 3, QStringLiteral("07"));
+    e.deja();
     EXPECT_EQ(filas(QStringLiteral(
                   "SELECT TOD_Clave, TOD_Descripcion, TOD_Direccion FROM INV_TipoOrigenDestino WHERE TOD_Clave <> 0")),
               QStringList{QStringLiteral("1500|TALLER|7")});
@@ -167,7 +171,8 @@ TEST_F(CatalogosGenerales, MovementTypesOfBothKindsShareKeys)
     e.escribe(0, 0, QStringLiteral("5"));
     e.escribe(0, 1, QStringLiteral("DONACION"));
     EXPECT_EQ(e.celda(0, 2), QStringLiteral("Otras Entradas"));
-    e.usuario.marca(0, 4); // A.C.: the inverse of the cell before the click
+    e.usuario.marca(0, 4); // A.C.: the new row takes the click, and goes whole as the clerk leaves it
+    e.deja();
     EXPECT_EQ(filas(QStringLiteral("SELECT TES_Tipo, TES_Clave, TES_Descripcion, TES_CapturaCosto, TES_ActualizaCosto, "
                                    "FOR_Clave FROM INV_TipoEntradaSalida ORDER BY TES_Tipo")),
               (QStringList{QStringLiteral("E|5|DONACION|0|1|1"), QStringLiteral("S|5|MERMA|0|0|7")}));
@@ -317,6 +322,7 @@ TEST_F(CatalogosGenerales, TaxPercentageUpTo9999HundredthsShownWithTwoDecimals)
     e.usuario.tecla(27);
     e.escribe(0, 2, QStringLiteral("16"));
     EXPECT_EQ(e.celda(0, 2), QStringLiteral("16.00"));
+    e.deja();
     EXPECT_EQ(filas(QStringLiteral(
                   "SELECT TII_Clave, TII_Descripcion, TII_Porcentaje FROM GEN_TipoImpuesto WHERE TII_Clave <> 0")),
               QStringList{QStringLiteral("1|IVA|16")});
@@ -333,6 +339,7 @@ TEST_F(CatalogosGenerales, DestinationIsWrittenWithItsItemAndTheFixedValues)
     e.rejilla.Coloca(0, 2);
     e.ventana.cuenta = QStringLiteral("5121 002");
     e.cat.BuscaEnColumna();
+    e.deja();
     ASSERT_EQ(e.escrituras().size(), 1);
     EXPECT_EQ(e.escrituras().first().valores, (QVariantList{3, 1, QStringLiteral("PLANTA NORTE"), QStringLiteral(" "),
                                                             QStringLiteral("5121 002"), QStringLiteral("A"), 1}));

@@ -173,6 +173,7 @@ const QList<CasoRejilla>& casosRejilla()
              e.usuario.enter();
              e.usuario.teclea(QStringLiteral("EN EL LIMITE"));
              e.usuario.enter();
+             e.usuario.enter(); // leaving the completed row writes it
              EXPECT_EQ(c.clavesGuardadas(), (QList<int>{c.limite - 1, c.limite}));
              e.cat.Alta();
              EXPECT_EQ(e.celda(2, 0), QString());
@@ -208,6 +209,7 @@ const QList<CasoRejilla>& casosRejilla()
              EXPECT_EQ(e.rejilla.edicion, QStringLiteral("5"));
              e.usuario.enter();
              e.usuario.teclea(QStringLiteral("NUEVO"));
+             e.usuario.enter();
              e.usuario.enter();
              EXPECT_EQ(c.clavesGuardadas(), (QList<int>{1, 2, 3, 5}));
              EXPECT_EQ(ui.messages().size(), 1) << ui.messages().join(u'|').toStdString();

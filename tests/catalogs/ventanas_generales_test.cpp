@@ -61,6 +61,8 @@ TEST_F(VentanasGenerales, WarehouseTypedIntoTheGridIsStoredOnceItsAccountIsConfi
     tecla(Qt::Key_Return);
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
                                  "El nombre de la cuenta seleccionada es ALMACEN GENERAL\r\n ¿Está correcto?")});
+    EXPECT_EQ(ventana.TotalREG->text(), QStringLiteral("0")); // written once the clerk leaves the row
+    tecla(Qt::Key_Down);
     EXPECT_EQ(filas(QStringLiteral("SELECT ALM_Clave, ALM_Nombre, ALM_CuentaContab FROM INV_Almacen")),
               QStringList{QStringLiteral("1|CENTRAL|1150 001")});
     EXPECT_EQ(ventana.TotalREG->text(), QStringLiteral("1"));

@@ -66,6 +66,7 @@ TEST_F(VentanasProductosTest, TreeMovesDownToTheSubLinesOfARowAndBack)
     QTest::keyClick(sub->dtb, Qt::Key_Return);
     teclea(QStringLiteral("CARPETAS"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // past the row's last cell
     EXPECT_EQ(claves(QStringLiteral("GEN_SubLinea"), QStringLiteral("SLI_Clave"), QStringLiteral("LIN_Clave = 7")),
               (QList<int>{12, 13}));
     EXPECT_EQ(claves(QStringLiteral("GEN_SubLinea"), QStringLiteral("SLI_Clave"), QStringLiteral("LIN_Clave = 8")),

@@ -40,6 +40,8 @@ TEST_F(VentanasCatalogosTest, GenreTypedIntoTheWindowIsStored)
     teclea(QStringLiteral("PAPELERIA"));
     ASSERT_TRUE(ventana.dtb->editando());
     tecla(Qt::Key_Return);
+    EXPECT_EQ(generos().size(), 1); // complete, the clerk still on it: nothing written yet
+    tecla(Qt::Key_Return);          // past the row's last cell
     EXPECT_EQ(generos(),
               (QList<Genero>{{1, QStringLiteral("ABARROTES"), true}, {2, QStringLiteral("PAPELERIA"), false}}));
     EXPECT_EQ(ventana.TotalREG->text(), QStringLiteral("2"));

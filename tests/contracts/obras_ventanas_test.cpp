@@ -1,5 +1,6 @@
 // The works windows apart from their widgets: the registration's checks in their order, each
-// with its message and the box that takes the focus, and a registration that reaches the table;
+// with its message and the box that takes the focus, a registration that reaches the table and
+// one whose folio another workstation took meanwhile;
 // the changes window's kinds from its ticks and the payments window's balance limit.
 #include "obras_fixture.h"
 
@@ -81,6 +82,20 @@ TEST_F(ObrasTest, TheRegistrationChecksItsBoxesInOrderAndSaves)
     // A new registration follows, under the next folio.
     EXPECT_EQ(w.pantalla.folio, QStringLiteral("2"));
     EXPECT_EQ(w.foco, QStringLiteral("txtFolio"));
+
+    // Another workstation takes folio 2 meanwhile: the window's contract goes under folio 3 and
+    // says so.
+    EXPECT_EQ(registra("100", QStringLiteral("JC-OP-040/2024")), 2);
+    llena(w.pantalla);
+    w.pantalla.dato[0] = QStringLiteral("JC-OP-041/2024");
+    w.pantalla.dato[14] = QStringLiteral("100.00");
+    ui.clear();
+    w.Guardar();
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El Contrato se Grabo con el Folio 3")});
+    const std::optional<Renglon> tercero = ContratoActivo(gCnn, 3);
+    ASSERT_TRUE(tercero);
+    EXPECT_EQ(tercero->contrato, QStringLiteral("JC-OP-041/2024"));
+    EXPECT_EQ(ContratoActivo(gCnn, 2)->contrato, QStringLiteral("JC-OP-040/2024"));
 }
 
 TEST_F(ObrasTest, AnAccountBoxLeftEmptyPassesAndAnUnknownAccountIsEmptied)

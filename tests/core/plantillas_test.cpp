@@ -48,13 +48,19 @@ TEST(Plantillas, OnAServerAnEarlierBuildsDatabasesOfTheTemplateGo)
     };
     const QStringList anteriores{prefijo + QStringLiteral("ffffffffffff"), prefijo + QStringLiteral("ffffffffffff_p0")};
     const QString otra = prefijo + QStringLiteral("a298f0_495664b0e7cf");
-    for (const QString& nombre : anteriores + QStringList{otra})
+    // An earlier build of another build folder on the same server: in use there, it stays.
+    const QString deOtraCarpeta = prefijo + QStringLiteral("eeeeeeeeeeee");
+    for (const QString& nombre : anteriores + QStringList{otra, deOtraCarpeta}) {
         if (!db::databaseExists(base(nombre))) db::createDatabase(base(nombre));
+        markAsBuildFolders(nombre, nombre == deOtraCarpeta ? QStringLiteral("/otra/carpeta/tests") : QString());
+    }
     dropEarlierTemplateDatabases({QStringLiteral("sql/Instalacion.SQL")});
     for (const QString& nombre : anteriores)
         EXPECT_FALSE(db::databaseExists(base(nombre))) << nombre.toStdString();
     EXPECT_TRUE(db::databaseExists(base(otra)));
+    EXPECT_TRUE(db::databaseExists(base(deOtraCarpeta)));
     db::dropDatabase(base(otra));
+    db::dropDatabase(base(deOtraCarpeta));
     dropFreshDatabase(servidor);
 }
 

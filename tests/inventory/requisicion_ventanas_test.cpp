@@ -117,6 +117,16 @@ protected:
         return w;
     }
 
+    // The header of a new requisition: destination 1, warehouse 1, directorate 10 (its ledger
+    // account 5121 comes with it) and its department 101.
+    static void tecleaEncabezado(VentanaRequisiciones* w)
+    {
+        teclea(w->stxtCES.at(rqa::kDestino), QStringLiteral("1"));
+        teclea(w->stxtCES.at(rqa::kAlmacen), QStringLiteral("1"));
+        teclea(w->txtClaveDire, QStringLiteral("10"));
+        teclea(w->txtClaveDepa, QStringLiteral("101"));
+    }
+
     std::unique_ptr<PrincipalDemo> principal;
     QMdiArea* mdi = nullptr;
 };
@@ -255,10 +265,7 @@ TEST_F(VentanasRequisicion, LaRejillaPideLaCuentaYElCentroDeCostosDelEncabezado)
     const ConEnlace enlace(true);
     VentanaRequisiciones* w = nuevaRequisicion();
     ASSERT_NE(w, nullptr);
-    teclea(w->stxtCES.at(rqa::kDestino), QStringLiteral("1"));
-    teclea(w->stxtCES.at(rqa::kAlmacen), QStringLiteral("1"));
-    teclea(w->txtClaveDire, QStringLiteral("10"));
-    teclea(w->txtClaveDepa, QStringLiteral("101"));
+    tecleaEncabezado(w);
     // A ledger account left as assigned (its box disabled) is not asked for.
     struct Caso {
         bool cuentaHabilitada;
@@ -287,6 +294,137 @@ TEST_F(VentanasRequisicion, LaRejillaPideLaCuentaYElCentroDeCostosDelEncabezado)
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), k.foco);
     }
+}
+
+// The classic window's grid taking the focus looks at the header in its order: the ledger account
+// (with the link) before any key box; then the date and the movement type, and once both are
+// there the destination and the warehouse: the first one left empty takes the focus and its own
+// check tells what is missing. Without the link there is no ledger account to ask for.
+TEST_F(VentanasRequisicion, LaRejillaDeLaClasicaRevisaElEncabezadoEnSuOrden)
+{
+    const QString requerido = QStringLiteral("La clave del %1 es dato requerido. Favor de verificar su captura...");
+    struct Caso {
+        bool enlace;
+        QStringList vacias; // header boxes left empty
+        QString mensaje, foco;
+    };
+    const Caso casos[] = {
+        {true,
+         {QStringLiteral("txtCuentaMAYOR"), QStringLiteral("destino")},
+         QStringLiteral("Debe capturar una Cuenta de Mayo válida o dejar la asignada"),
+         QStringLiteral("txtCuentaMAYOR")},
+        {false,
+         {QStringLiteral("txtCuentaMAYOR"), QStringLiteral("destino"), QStringLiteral("almacen")},
+         requerido.arg(QStringLiteral("Tipo de ORIGEN/DESTINO")),
+         QStringLiteral("stxtCES(1)")},
+        {false, {QStringLiteral("almacen")}, requerido.arg(QStringLiteral("ALMACEN")), QStringLiteral("stxtCES(2)")},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.mensaje.toStdString());
+        std::unique_ptr<ConEnlace> enlace;
+        if (k.enlace) enlace = std::make_unique<ConEnlace>();
+        VentanaRequisiciones* w = nuevaRequisicion();
+        ASSERT_NE(w, nullptr);
+        tecleaEncabezado(w);
+        for (const QString& vacia : k.vacias) {
+            if (vacia == QLatin1String("txtCuentaMAYOR")) w->txtCuentaMAYOR->clear();
+            if (vacia == QLatin1String("destino")) w->stxtCES.at(rqa::kDestino)->clear();
+            if (vacia == QLatin1String("almacen")) w->stxtCES.at(rqa::kAlmacen)->clear();
+        }
+        w->stxtCES.at(rqa::kRecibe)->setFocus(Qt::MouseFocusReason);
+        asienta();
+        ui.clear();
+        w->FG->setFocus(Qt::TabFocusReason);
+        asienta();
+        EXPECT_EQ(ui.messages().value(0), k.mensaje);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), k.foco);
+        ui.answer(vbYes);
+        cierraTodas();
+        ui.clear();
+    }
+}
+
+// The classic window by keys, with the accounting link: an account left on an empty segment
+// while it is not of the last level is refused there ("NO es de ultimo NIVEL") and the cursor
+// stays; with requisitions checked against the budget, the last segment of a cost centre
+// without a budget row for the account is refused, emptied, the cursor sent to the centre's
+// first segment and Guardar turned off.
+TEST_F(VentanasRequisicion, LaClasicaRehusaLaCuentaQueNoEsDeUltimoNivelYElCentroSinPresupuesto)
+{
+    existencia(1, 1, "10", "2");
+    ConEnlace enlace;
+    enlace.conta.cuenta(QStringLiteral("5121"), QStringLiteral("MATERIALES Y SUMINISTROS"), false);
+    enlace.conta.cuenta(QStringLiteral("5121 001"), QStringLiteral("MATERIALES DE OFICINA"), false);
+    enlace.conta.cuenta(QStringLiteral("5121 001 001"), QStringLiteral("PAPELERIA"), true, QStringLiteral("D"), true);
+    enlace.conta.ccosto(QStringLiteral("01"), QStringLiteral("DIRECCION GENERAL"), false);
+    enlace.conta.ccosto(QStringLiteral("01 001"), QStringLiteral("OFICINA"), true);
+    enlace.conta.ejecuta(QStringLiteral("INSERT INTO \"Presupuestos Adicionales\" (PCTAS, PCONTAD, PPTIPO, PPREG, "
+                                        "PPVAL01) VALUES ('5121 001 001', '02 001', 'P', 'S', 100)"));
+    Parametros.EMP_PttosValidarRequisiciones = true;
+    VentanaRequisiciones* w = nuevaRequisicion();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->objectName(), QStringLiteral("frmREQUISICIONES"));
+    Requisicion& r = w->Logica();
+    tecleaEncabezado(w);
+    ASSERT_EQ(w->txtCuentaMAYOR->text(), QStringLiteral("5121"));
+    w->FG->setFocus(Qt::TabFocusReason);
+    w->FG->Select(1, 0);
+    asienta();
+    ui.clear();
+    test::teclea(codigo(1));
+    tecla(Qt::Key_Return);
+    asienta();
+    ASSERT_EQ(w->FG->TextMatrix(1, 1).trimmed(), QStringLiteral("PRODUCTO 1"))
+        << ui.messages().join(u'|').toStdString();
+    // The classification proposes no postable account: its segments are the clerk's.
+    ASSERT_EQ(w->FG->Col(), r.col.ColCuenta1);
+    test::teclea(QStringLiteral("5121"));
+    tecla(Qt::Key_Return);
+    asienta();
+    ASSERT_EQ(w->FG->Col(), r.col.ColCuenta1 + 1);
+    const QString noEsUltimo =
+        QStringLiteral("La cuenta 5121 NO es de ultimo NIVEL debe captura otro nivel, verifique....");
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Right}) {
+        SCOPED_TRACE(int(k));
+        ui.clear();
+        tecla(k); // left empty
+        asienta();
+        EXPECT_EQ(ui.messages(), QStringList{noEsUltimo});
+        EXPECT_EQ(ui.lastMessage().title, QStringLiteral("ERROR"));
+        EXPECT_EQ(w->FG->Col(), r.col.ColCuenta1 + 1);
+    }
+    // Going back to the segment before is no leaving.
+    ui.clear();
+    tecla(Qt::Key_Left);
+    asienta();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    tecla(Qt::Key_Right);
+    asienta();
+    ui.clear();
+    test::teclea(QStringLiteral("1"));
+    tecla(Qt::Key_Return);
+    test::teclea(QStringLiteral("1"));
+    tecla(Qt::Key_Return);
+    asienta();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(r.CodigoRenglon(1, ModContabilidad::tipoCuenta), QStringLiteral("5121 001 001"));
+
+    // The account takes a cost centre of its own: the centre typed has no budget row for it.
+    ASSERT_EQ(w->FG->Col(), r.col.ColCCosto1) << ui.messages().join(u'|').toStdString();
+    test::teclea(QStringLiteral("1"));
+    tecla(Qt::Key_Return);
+    test::teclea(QStringLiteral("1"));
+    tecla(Qt::Key_Return);
+    asienta();
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
+                                 "No existe el presupuesto para este CENTRO DE COSTO  01 001 y cuenta 5121 001 001, "
+                                 "Verifique...")});
+    EXPECT_EQ(ui.lastMessage().title, QStringLiteral("CENTRO DE COSTO"));
+    EXPECT_TRUE(w->FG->TextMatrix(1, r.col.ColCCosto1 + 1).trimmed().isEmpty());
+    EXPECT_EQ(w->FG->Col(), r.col.ColCCosto1);
+    EXPECT_FALSE(w->BtnBarra1->boton(barra::Guardar)->isEnabled());
+    Parametros.EMP_PttosValidarRequisiciones = false;
 }
 
 // The warehouse desk hands an authorised request to the classic window: a new exit of the

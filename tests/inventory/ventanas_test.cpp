@@ -14,6 +14,7 @@
 #include "inventory/ui/registro_inventario.h"
 #include "inventory/ui/ventanasreporte.h"
 #include "mainwin/ui/despachador_ventanas.h"
+#include "support/golden.h"
 #include "support/ventanas.h"
 
 #include <QButtonGroup>
@@ -24,6 +25,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace talvero::test {
@@ -46,12 +48,12 @@ TEST_F(Ventanas, CadaVentanaAbrePorSuOpcion)
         {"RepInvfisico1", "ReporteInventarios"},
         {"RepInvfisico2", "Kardex"},
         {"RepInvfisico7", "ReportePuntoReorden"},
+        {"ResumenInventario", "ResumenInventario"},
     };
     for (const auto& [opcion, ventana] : opciones) {
         SCOPED_TRACE(opcion);
         EXPECT_NE(abre<QWidget>(QLatin1String(opcion), QLatin1String(ventana)), nullptr);
     }
-    EXPECT_TRUE(Despachador::HayAbridor(QStringLiteral("ResumenInventario")));
     EXPECT_FALSE(ui.messages().contains(QString(Despachador::kNoDisponible)));
 }
 
@@ -121,6 +123,37 @@ TEST_F(Ventanas, TabSaleDeLaCajaDeProductoConTexto)
         EXPECT_NE(QApplication::focusWidget(), producto);
         EXPECT_EQ(producto->text(), QStringLiteral("A001-A004"));
     }
+}
+
+// The stock summary from its menu option: April of warehouse 1, every stock, grouped by the
+// classification levels, printed by its button from the keyboard; the page is the summary's
+// golden one (the moment of printing put as the golden page has it).
+TEST_F(Ventanas, ElResumenAbrePorSuOpcionEImprimeSuPagina)
+{
+    auto* w = abre<ResumenInventario>(QStringLiteral("ResumenInventario"), QStringLiteral("ResumenInventario"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Resúmen de Inventarios"));
+    PanelFiltros* p = w->panel;
+    const auto llena = [](QLineEdit* caja, const QString& texto) {
+        caja->setFocus(Qt::TabFocusReason);
+        caja->selectAll();
+        teclea(texto);
+        pulsaTecla(Qt::Key_Tab);
+    };
+    llena(p->sText1[0], QStringLiteral("01/04/2024"));
+    llena(p->sText1[1], QStringLiteral("30/04/2024"));
+    llena(p->sText1[2], QStringLiteral("1"));
+    for (QCheckBox* existencia : p->Check1)
+        if (!existencia->isChecked()) existencia->click();
+    p->Check2[0]->click();
+    w->IMPRIMIR->setFocus(Qt::TabFocusReason);
+    pulsaTecla(Qt::Key_Space);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    static const QRegularExpression momento(QStringLiteral("Impresión : \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d"));
+    QString impreso = ImpresoActual();
+    EXPECT_EQ(impreso.count(momento), 1);
+    impreso.replace(momento, QStringLiteral("Impresión : 02/05/2024 10:30:00"));
+    ComparaConArchivoGolden(QStringLiteral("inventory"), QStringLiteral("resumen_abril.txt"), impreso);
 }
 
 TEST_F(Ventanas, GeneracionKardexRechazaYCancela)

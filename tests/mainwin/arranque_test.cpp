@@ -145,6 +145,43 @@ TEST_F(ArranqueTest, TheFirstRunSelectsTheFirstCompanyAndEnterOnTheListOpensIt)
     EXPECT_NE(arranque_.login(), nullptr);
 }
 
+// The list takes the arrow keys at once, in every view, and Enter opens the company the arrows
+// chose: in the icons, laid out in one row, Up and Down step through the companies too. Back from
+// a cancelled login the list has the keys again.
+TEST_F(ArranqueTest, TheArrowsChooseTheCompanyThatEnterOpens)
+{
+    QFile archivo(QDir(empresa_->carpeta()).filePath(QStringLiteral("Talvero.MNU")));
+    ASSERT_TRUE(archivo.open(QIODevice::Append));
+    archivo.write(QStringLiteral("Segunda Empresa de Prueba;SEGUNDA;%1;%2;1;default;;;\r\n")
+                      .arg(empresa_->dataSource(), empresa_->nombreBD())
+                      .toLatin1());
+    archivo.close();
+    FrmEmpresas* lista = arranque_.empresas();
+    lista->Carga();
+    ASSERT_EQ(lista->cuenta(), 2);
+    for (int vista = 0; vista < 3; ++vista) {
+        SCOPED_TRACE(vista);
+        while (lista->vista() != vista)
+            lista->CambiaVista();
+        lista->selecciona(QStringLiteral("PRUEBA"));
+        for (const auto& [tecla, esperada] :
+             {std::pair{Qt::Key_Down, "SEGUNDA"}, std::pair{Qt::Key_Up, "PRUEBA"}, std::pair{Qt::Key_Right, "SEGUNDA"},
+              std::pair{Qt::Key_Left, "PRUEBA"}, std::pair{Qt::Key_Down, "SEGUNDA"}}) {
+            ASSERT_EQ(QApplication::focusWidget(), lista->vistaActiva());
+            QTest::keyClick(QApplication::focusWidget(), tecla);
+            EXPECT_EQ(lista->seleccionado(), QString::fromLatin1(esperada)) << tecla;
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        FrmLogin* login = arranque_.login();
+        ASSERT_NE(login, nullptr);
+        EXPECT_EQ(login->empresa(), QStringLiteral("Segunda Empresa de Prueba"));
+        QTest::keyClick(login, Qt::Key_Escape);
+        QApplication::processEvents();
+        ASSERT_EQ(arranque_.login(), nullptr);
+        ASSERT_TRUE(lista->isVisible());
+    }
+}
+
 TEST_F(ArranqueTest, TheListStandsBelowTheUpdateNote)
 {
     // A start-up window hardly taller than the list: centred, the list would cover the note.

@@ -68,12 +68,12 @@ QSet<QString> ventanasObservadas(const QString& clave)
 TEST(DespachadorTabla, EveryKeyOpensItsWindowBehindItsGate)
 {
     const QList<Esperada> lista = listaDeClaves();
-    ASSERT_EQ(lista.size(), 198);
-    EXPECT_EQ(Tabla().size(), 198);
+    ASSERT_EQ(lista.size(), 201);
+    EXPECT_EQ(Tabla().size(), 201);
     QSet<QString> claves;
     for (const Opcion& o : Tabla())
         claves.insert(o.clave.toUpper());
-    EXPECT_EQ(claves.size(), 198) << "keys repeat in the table";
+    EXPECT_EQ(claves.size(), 201) << "keys repeat in the table";
 
     QMap<QString, int> porCompuerta;
     for (const Esperada& e : lista) {

@@ -366,8 +366,9 @@ TEST_F(MenuPrincipalTest, TheMenuBarIsReachedFromTheKeyboard)
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTest::keyClick(barra, Qt::Key_Escape);
 
-    // Alt and a menu's letter open that menu.
+    // Alt and a menu's letter open that menu (once the key has gone its way).
     QTest::keyClick(principal, Qt::Key_D, Qt::AltModifier);
+    test::asienta();
     EXPECT_EQ(abierto(), "A&dministración");
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     principal->close();
@@ -553,8 +554,9 @@ TEST_F(MenuPrincipalTest, AWindowThatKeepsItsEditsKeepsTheSessionOpen)
     ASSERT_NE(clave, nullptr);
     QTest::keyClicks(clave, "nueva1");
 
-    // Salir asks the window about its edits: Cancelar keeps the window, what was typed and the
-    // session.
+    // Salir asks first, a window holding typed work being open; then it asks the window about
+    // its edits: Cancelar keeps the window, what was typed and the session.
+    ui.answer(vbYes);
     ui.answer(vbCancel);
     accionDe(principal->Menu->menuBar(), "SALIR")->trigger();
     QApplication::processEvents();
@@ -564,7 +566,8 @@ TEST_F(MenuPrincipalTest, AWindowThatKeepsItsEditsKeepsTheSessionOpen)
     EXPECT_EQ(clave->text(), "nueva1");
     EXPECT_FALSE(arranque.empresas()->isVisible());
     EXPECT_EQ(empresa->cuenta("AU_Usuario_Hostname"), 1);
-    EXPECT_EQ(ui.messages(), QStringList{"Se realizaron cambios, ¿Desea guardarlos?"});
+    EXPECT_EQ(ui.messages(), (QStringList{QString::fromUtf8(Despachador::kPreguntaSalida),
+                                          "Se realizaron cambios, ¿Desea guardarlos?"}));
 
     // No drops the edits and the session ends.
     ui.answer(vbNo);

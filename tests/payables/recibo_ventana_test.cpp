@@ -6,6 +6,7 @@
 #include "recibos_fixture.h"
 #include "ventanas_fixture.h"
 
+#include "controls/statushint.h"
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
@@ -420,13 +421,30 @@ TEST_F(VentanaRecibo, AnInvoiceRowIsTypedAndReadFromItsXml)
     ASSERT_EQ(QApplication::focusWidget(), w->fgFacturas) << focoRO().toStdString();
     EXPECT_EQ(w->fgFacturas->Row(), 1);
     EXPECT_EQ(w->fgFacturas->Col(), int(rof::fFactura));
+    // Each column's hint in the status bar as the cursor enters it.
+    const QStringList pistas{QStringLiteral("Folio de la factura."),
+                             QStringLiteral("Fecha de la factura."),
+                             QStringLiteral("Fecha de vencimiento de la factura."),
+                             QStringLiteral("Porcentaje de IVA de la factura."),
+                             QStringLiteral("Si la factura tiene retención de ISR."),
+                             QStringLiteral("Total de la factura."),
+                             QStringLiteral("Clave de directorio del proveeror de la factura. <F3> Buscar"),
+                             QStringLiteral("Folio fiscal de la factura.")};
+    const auto pistaDeLaColumna = [&] { return pistas.value(w->fgFacturas->Col()); };
+    EXPECT_EQ(StatusHint::instance().text(), pistas.first());
     escribeRO(QStringLiteral("A-77"));
     teclaRO(Qt::Key_Return);
-    while (w->fgFacturas->Col() < int(rof::fDirectorio))
+    EXPECT_EQ(StatusHint::instance().text(), pistaDeLaColumna());
+    while (w->fgFacturas->Col() < int(rof::fDirectorio)) {
         teclaRO(Qt::Key_Right);
+        EXPECT_EQ(StatusHint::instance().text(), pistaDeLaColumna()) << w->fgFacturas->Col();
+    }
     escribeRO(QStringLiteral("1"));
     teclaRO(Qt::Key_Return);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    teclaRO(Qt::Key_Right);
+    ASSERT_EQ(w->fgFacturas->Col(), int(rof::fUUID));
+    EXPECT_EQ(StatusHint::instance().text(), pistas.last());
     // The XML fills the empty cells; the typed number stays.
     ui.answerFile(sourcePath(QStringLiteral("tests/inventory/cfdi/v40.xml")));
     w->fgFacturas->Select(1, rof::fFactura);

@@ -294,6 +294,59 @@ TEST_F(VentanasCotizacionTest, TheComparisonTablePrintsAfterItsSignatures)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_SolicCOTC WHERE SCOC_ObseCuadro = 'OTRA'")), 0);
 }
 
+// The authoriser's name of the signatures dialog, left empty: going on (Tab) refuses it and
+// keeps the focus; going back (Shift+Tab) asks for the key and the name and gives the key the
+// focus. Each time one message.
+TEST_F(VentanasCotizacionTest, TheAuthorisersNameLeftEmptyIsRefusedTwoWays)
+{
+    gCnn.execute(QStringLiteral("INSERT INTO COM_PersonalCOMPRAS (PCO_Tipo, PCO_Clave, PCO_Nombre) VALUES (1, 4, "
+                                "'JUAN PEREZ')"));
+    SCuadroCot cuadro;
+    cuadro.lblElaboro->setText(QStringLiteral("JUAN PEREZ")); // the preparer known: Aceptar takes the focus
+    SCuadroCot1 dialogo(&cuadro, &cuadro);
+    muestraActiva(dialogo);
+    ASSERT_TRUE(llegaA([&] { return dialogo.btnACEPTAR->hasFocus(); }, "Aceptar con el foco"));
+    dialogo.txtClaveAutorizo->setFocus(Qt::TabFocusReason);
+    asienta();
+    test::teclea(QStringLiteral("7"));
+    ui.answer(vbYes); // a key nobody has: register it
+    pulsaTecla(Qt::Key_Tab);
+    ASSERT_EQ(ui.lastMessage().text, QStringLiteral("No existe esa CLAVE de PERSONA, desea darla de ALTA ? "));
+    ASSERT_TRUE(llegaA([&] { return dialogo.txtPersonaAutorizo->hasFocus(); }, "el nombre con el foco"));
+    const struct {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers mod;
+        const char* mensaje;
+        QWidget* foco;
+    } casos[] = {
+        {Qt::Key_Tab, Qt::NoModifier,
+         "Debe de especificar el nombre de la persona que Autoriza el cuadro de cotizaciones...",
+         dialogo.txtPersonaAutorizo},
+        {Qt::Key_Backtab, Qt::ShiftModifier,
+         "Debe de especificar la clave y el nombre de la persona que Autoriza el cuadro de cotizaciones...",
+         dialogo.txtClaveAutorizo},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.mensaje);
+        dialogo.txtPersonaAutorizo->setFocus(Qt::OtherFocusReason);
+        asienta();
+        ui.clear();
+        pulsaTecla(k.tecla, k.mod);
+        EXPECT_EQ(ui.messages(), QStringList{QString::fromUtf8(k.mensaje)});
+        EXPECT_EQ(ui.lastMessage().title, QStringLiteral("ERROR"));
+        EXPECT_TRUE(llegaA([&] { return k.foco->hasFocus(); }, "el foco donde se pide el dato"));
+    }
+    // A name typed goes on to the observations without a word, and is the authoriser's.
+    dialogo.txtPersonaAutorizo->setFocus(Qt::OtherFocusReason);
+    asienta();
+    ui.clear();
+    test::teclea(QStringLiteral("ANA RIOS"));
+    pulsaTecla(Qt::Key_Tab);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(cuadro.lblAutorizo->text(), QStringLiteral("ANA RIOS"));
+    EXPECT_TRUE(llegaA([&] { return dialogo.txtObservaciones->hasFocus(); }, "las observaciones"));
+}
+
 } // namespace
 } // namespace talvero::test
 

@@ -161,8 +161,8 @@ TEST_F(DemoComprasTest, TheFollowUpOrdersStandAsTheWindowsNeedThem)
     QList<qint32> liberadas;
     for (const SeguimientoOrden::OrdenLiberada& o : SeguimientoOrden::OrdenesLiberadas(f))
         liberadas << o.folio;
-    // 6920 is the plant's order the warehouse requests ask for, released today too.
-    EXPECT_EQ(liberadas, (QList<qint32>{6901, 6902, 6920}));
+    // 6920 and 6921 are the plant's orders the warehouse requests ask for, released today too.
+    EXPECT_EQ(liberadas, (QList<qint32>{6901, 6902, 6920, 6921}));
     EXPECT_TRUE(SeguimientoOrden::LeePago(6902).pagada);
     EXPECT_FALSE(SeguimientoOrden::LeePago(6904).pagada);
 

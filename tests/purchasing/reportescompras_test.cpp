@@ -12,6 +12,7 @@
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
+#include "core/sesion/parametros.h"
 #include "core/ui/frmvistaprevia.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
@@ -356,7 +357,7 @@ TEST_F(ReportesComprasTest, TheChequeReportsPrintARequestWithAndWithoutItsCheque
     ComparaConGolden(QStringLiteral("etapas_cheque"), QStringLiteral("purchasing"));
 }
 
-TEST_F(ReportesComprasTest, TheDepartmentAndProductReportsGroupTheOrdersLines)
+TEST_F(ReportesComprasTest, TheDepartmentProductDeliveryAndCancellationReportsPrintTheirPages)
 {
     struct Caso {
         RC::Reporte reporte;
@@ -372,6 +373,24 @@ TEST_F(ReportesComprasTest, TheDepartmentAndProductReportsGroupTheOrdersLines)
         {RC::Reporte::AuxiliarProductos, "auxiliar_productos", [](RC::Filtros&) {}},
         {RC::Reporte::FechaLiberacion, "ordenes_por_fecha",
          [](RC::Filtros& f) { f.opciones.insert(QStringLiteral("OpEstado"), 4); }},
+        // What was delivered of each line of the live orders not delivered straight to a
+        // department (nothing issued yet: every line shows all of it pending).
+        {RC::Reporte::Entregado, "ordenes_entregado",
+         [](RC::Filtros&) { Parametros.EMP_SegmentoProducto = QStringLiteral("99 99 999 9999"); }},
+        // Two lines of order 501 cancelled on 20 March, each with its reason and who cancelled.
+        {RC::Reporte::ProductosCancelados, "productos_cancelados",
+         [](RC::Filtros&) {
+             for (const auto& [renglon, motivo, por] : {std::tuple{2, "YA NO SE REQUIERE", "COMPRAS"},
+                                                        std::tuple{3, "PROVEEDOR SIN EXISTENCIA", "ALM GRAL"}})
+                 gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCompraD_DatosCancel (SMSC_FolioORC, ORDC_Renglon, "
+                                             "DAT_Motivo, DAT_CAncelPor, DAT_Pendiente, DAT_PUnitario, DAT_Importe, "
+                                             "DAT_Impuesto, DAT_Total, DAT_Cuenta, DAT_CCostos, DAT_Fecha) SELECT "
+                                             "SMSC_FolioORC, ORDC_Renglon, ?, ?, 1, ORDC_PrecioUNITARIO, ORDC_Importe, "
+                                             "ORDC_Impuesto, ORDC_Total, SMSD_Cuenta, SMSD_CCostos, ? FROM "
+                                             "COM_OrdenCOMPRAD WHERE SMSC_FolioORC = 501 AND ORDC_Renglon = ?"),
+                              {QString::fromLatin1(motivo), QString::fromLatin1(por),
+                               QDateTime(QDate(2026, 3, 20), QTime(0, 0)), renglon});
+         }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.golden);
@@ -486,11 +505,12 @@ TEST_F(VentanasReportesComprasTest, TheTypeReportIsTypedAndPrintedByKeyboard)
     VentanaReporteCompras* w = abre("ReportesCOMPRAS2");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), QStringLiteral("SRepxTipoGLOBAL"));
-    // The print button takes the focus after the window's own first field, once the event loop
-    // has shown it: a loaded machine may need longer than the opening pause.
-    (void)QTest::qWaitFor([] { return focoRep() == QStringLiteral("btnIMPRIMIR"); }, 3000);
-    EXPECT_EQ(focoRep(), QStringLiteral("btnIMPRIMIR"));
+    // The window opens on its first field, the first type box, and keeps it once the event loop
+    // has shown it: the print button is reached by Tab.
+    asienta();
+    EXPECT_EQ(focoRep(), QStringLiteral("Check1_1"));
     // Esc on Imprimir goes back to the end date; the dates are typed.
+    w->btnIMPRIMIR->setFocus();
     teclaRep(Qt::Key_Escape);
     EXPECT_EQ(focoRep(), QStringLiteral("txtFechaFIN"));
     escribeRep(QStringLiteral("31/03/2026"));

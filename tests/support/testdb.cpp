@@ -326,18 +326,45 @@ QString templatePrefix(const QStringList& scripts)
     return QStringLiteral("tvtpl_%1_%2_").arg(programName(), variant);
 }
 
+namespace {
+
+// The build folder a template or pooled copy belongs to, as the database's comment: two build
+// folders (a plain and a sanitized build, two checkouts) may share a test server, and each must
+// drop only its own earlier builds' databases, never those the other is using.
+QString folderMark(const QString& folder)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1).toHex().left(kDigitosCompilacion));
+}
+
+QString buildFolderMark()
+{
+    static const QString mark = folderMark(QCoreApplication::applicationDirPath());
+    return mark;
+}
+
+} // namespace
+
+// The mark is hexadecimal digits only, so its literal is safe in the statement (COMMENT takes no
+// bound value).
+void markAsBuildFolders(const QString& database, const QString& folder)
+{
+    admin().execute(QStringLiteral("COMMENT ON DATABASE %1 IS '%2'")
+                        .arg(quoted(database), folder.isEmpty() ? buildFolderMark() : folderMark(folder)));
+}
+
 // On a server kept between runs, every build of a test program would leave its templates and
 // their pooled copies behind (thousands of databases within days). A build that makes the
-// script's template drops those of earlier builds; one still open elsewhere is left to a later
-// build.
+// script's template drops those of earlier builds in its own build folder; one still open
+// elsewhere is left to a later build.
 void dropEarlierTemplateDatabases(const QStringList& scripts)
 {
     const QString prefix = templatePrefix(scripts);
     const QString current = templateName(scripts);
     QStringList earlier;
-    for (db::Recordset rs = admin().execute(
-             QStringLiteral("SELECT datname FROM pg_database WHERE left(datname, length(?)) = ?"), {prefix, prefix});
-         !rs.eof(); rs.moveNext())
+    const QString sql = QStringLiteral("SELECT datname FROM pg_database WHERE left(datname, length(?)) = ? "
+                                       "AND shobj_description(oid, 'pg_database') = ?");
+    for (db::Recordset rs = admin().execute(sql, {prefix, prefix, buildFolderMark()}); !rs.eof(); rs.moveNext())
         if (esDeOtraCompilacion(rs.value(0).toString(), prefix, current)) earlier << rs.value(0).toString();
     for (const QString& name : earlier) {
         try {
@@ -372,6 +399,7 @@ QString postgresTemplate(const QStringList& scripts)
         cnn.close();
     }
     admin().execute(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quoted(making), quoted(name)));
+    markAsBuildFolders(name);
     dropEarlierTemplateDatabases(scripts);
     return name;
 }
@@ -738,6 +766,7 @@ void recopyPooledDatabase(const QStringList& scripts, const QString& name)
     const QString plantilla = postgresTemplate(scripts);
     admin().execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoted(name)));
     admin().execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(quoted(name), quoted(plantilla)));
+    markAsBuildFolders(name);
 }
 
 // A free pooled company of the template, taken and brought back to the template's state, and

@@ -69,9 +69,13 @@ void loadDemoCompany(db::Connection& cnn);
 bool esDeOtraCompilacion(const QString& archivo, const QString& prefijo, const QString& actual);
 // What the names of the scripts' templates of this program start with, whatever the build.
 QString templatePrefix(const QStringList& scripts);
-// PostgreSQL: drops the databases that earlier builds of this program made for the scripts'
-// template (the templates and their pooled copies), as a build that makes the template does.
+// PostgreSQL: drops the databases that earlier builds of this program in this build folder made
+// for the scripts' template (the templates and their pooled copies), as a build that makes the
+// template does. Another build folder's, on the same server, stay.
 void dropEarlierTemplateDatabases(const QStringList& scripts);
+// PostgreSQL: marks a database as made by this build folder (its comment), which the drop above
+// reads; a build folder of another name marks with another text.
+void markAsBuildFolders(const QString& database, const QString& folder = {});
 
 class CompanyDbTest : public ::testing::Test {
 protected:

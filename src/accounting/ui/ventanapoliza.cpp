@@ -50,7 +50,8 @@ VentanaPoliza::VentanaPoliza(const QString& ventana, QWidget* parent) : QWidget(
     Barra->setIconSize(QSize(16, 16));
     Barra->setStyleSheet(
         QStringLiteral("QToolButton { border: 1px solid #9a9a9a; border-radius: 3px; padding: 3px 10px; "
-                       "margin-right: 4px; background: #f6f6f6; } QToolButton:hover { background: #dde8f4; }"));
+                       "margin-right: 4px; background: #f6f6f6; } QToolButton:hover { background: #dde8f4; } "
+                       "QToolButton:focus { border: 2px solid #1F4E79; background: #dde8f4; }"));
     auto herramienta = [this](const QString& nombre, QStyle::StandardPixmap icono) {
         QAction* a = Barra->addAction(style()->standardIcon(icono), nombre);
         a->setObjectName(nombre);

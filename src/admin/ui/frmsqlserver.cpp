@@ -84,10 +84,7 @@ frmSQLServer::frmSQLServer(QWidget* parent) : VentanaAdministracion(parent)
     chkReemplazar->setObjectName(QStringLiteral("chkReemplazar"));
     slblRespaldo = new QLabel(this);
     slblRespaldo->setObjectName(QStringLiteral("slblRespaldo"));
-    lblPrecaucion =
-        new QLabel(QStringLiteral("PRECAUCIÓN: Si elimina una base de datos perderá toda la información y no podrá "
-                                  "recuperarla. Es recomendable hacer un respaldo primero."),
-                   this);
+    lblPrecaucion = new QLabel(SQLServer::kPrecaucion, this);
     lblPrecaucion->setObjectName(QStringLiteral("lblPrecaucion"));
     lblPrecaucion->setWordWrap(true);
     lblPrecaucion->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold;"));
@@ -117,7 +114,11 @@ frmSQLServer::frmSQLServer(QWidget* parent) : VentanaAdministracion(parent)
     sbEliminar = Administracion::Boton(QStringLiteral("&Eliminar"), "sbEliminar",
                                        QStringLiteral("Presione este botón para eliminar una base de datos"), this);
     sbSalir = Administracion::Boton(QStringLiteral("&Salir"), "sbSalir", QStringLiteral("Cerrar la ventana"), this);
+    // The original's help picture; here a button, and F1, so the keyboard reaches it too.
+    imgHelp = Administracion::Boton(QStringLiteral("Ay&uda"), "imgHelp",
+                                    QStringLiteral("Ayuda acerca de esta ventana (F1)"), this);
     auto* botones = new QHBoxLayout;
+    botones->addWidget(imgHelp);
     botones->addWidget(pgbProgreso, 1);
     botones->addStretch();
     for (chameleonButton* b : {sbRespaldar, sbRestaurar, sbEliminar, sbSalir}) {
@@ -154,6 +155,7 @@ frmSQLServer::frmSQLServer(QWidget* parent) : VentanaAdministracion(parent)
     setTabOrder(sbRespaldar, sbRestaurar);
     setTabOrder(sbRestaurar, sbEliminar);
     setTabOrder(sbEliminar, sbSalir);
+    setTabOrder(sbSalir, imgHelp);
     stBaseDeDatos->installEventFilter(this);
     stBaseDeDatosNueva->installEventFilter(this);
     stDestino->installEventFilter(this);
@@ -181,6 +183,10 @@ frmSQLServer::frmSQLServer(QWidget* parent) : VentanaAdministracion(parent)
     connect(sbRestaurar, &chameleonButton::Click, this, [this] { sbRestaurar_Click(); });
     connect(sbEliminar, &chameleonButton::Click, this, [this] { sbEliminar_Click(); });
     connect(sbSalir, &chameleonButton::Click, this, [this] { Administracion::CierraVentana(this); });
+    connect(imgHelp, &chameleonButton::Click, this, [this] { imgHelp_Click(); });
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f1, &QShortcut::activated, this, [this] { imgHelp_Click(); });
     // Esc closes the window from any of its controls.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
@@ -193,6 +199,11 @@ frmSQLServer::frmSQLServer(QWidget* parent) : VentanaAdministracion(parent)
     const int propia = stBaseDeDatos->findText(servidor.BaseDeSesion(), Qt::MatchExactly);
     stBaseDeDatos->setCurrentIndex(propia);
     eligeBase();
+}
+
+void frmSQLServer::imgHelp_Click()
+{
+    MsgBox(SQLServer::TextoAyuda(), vbQuestion, QStringLiteral("Ayuda acerca de ") + windowTitle());
 }
 
 void frmSQLServer::Activada()

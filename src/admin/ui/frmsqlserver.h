@@ -43,6 +43,7 @@ public:
     chameleonButton* sbRestaurar = nullptr;
     chameleonButton* sbEliminar = nullptr;
     chameleonButton* sbSalir = nullptr;
+    chameleonButton* imgHelp = nullptr;
 
     SQLServer servidor;
 
@@ -51,6 +52,8 @@ public:
     void sbRespaldar_Click();
     void sbRestaurar_Click();
     void sbEliminar_Click();
+    // The help: the three actions and the caution, under "Ayuda acerca de " and the caption.
+    void imgHelp_Click();
 
 protected:
     void Activada() override;

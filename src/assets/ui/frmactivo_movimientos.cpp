@@ -134,51 +134,52 @@ frmActivo_Movimientos::frmActivo_Movimientos(QWidget* parent)
     TerminaConstruccion();
 }
 
+// The lookup of the assets in the warehouse (not in storage), by key or by inventory number.
+QString frmActivo_Movimientos::buscaEnAlmacen(bool porClave)
+{
+    LocalizarCampos c = CamposBuscaActivo(QStringLiteral("INVENTARIOS"), porClave, porClave ? 10 : 15);
+    c.FldFiltro =
+        QStringLiteral("ACT_Eliminado = 0 AND ACT_Clave IN (SELECT ACT_Clave FROM INV_ActivoAlmacen) AND ACT_Clave NOT "
+                       "IN(SELECT ACT_Clave FROM INV_Bodega)");
+    c.OrderBy = c.FldCve + QStringLiteral(" ASC");
+    return Localiza(c).trimmed();
+}
+
+void frmActivo_Movimientos::BuscaPorClave()
+{
+    const QString codigo = buscaEnAlmacen(true);
+    if (codigo.toLongLong() <= 0) return;
+    txtClave->setText(codigo);
+    olvidaEntrada(txtClave);
+    CargaClave();
+}
+
+void frmActivo_Movimientos::BuscaPorInventario()
+{
+    const QString codigo = buscaEnAlmacen(false);
+    if (codigo.isEmpty() || codigo == QStringLiteral("0")) return;
+    txtInven->setText(codigo);
+    olvidaEntrada(txtInven);
+    CargaInventario();
+}
+
 void frmActivo_Movimientos::conecta()
 {
     alEntrar(txtClave, [this] { CargaClave(); });
     alEntrar(txtInven, [this] { CargaInventario(); });
-    auto busca = [this](const QString& columna, int largo) {
-        LocalizarCampos c;
-        c.FldEnca = QStringLiteral("INVENTARIOS");
-        c.DabaseName = QStringLiteral("INV_Activo");
-        c.FldCve = columna;
-        c.FldName = QStringLiteral("ACT_Descripcion");
-        c.FldCveMaxLen = largo;
-        c.FldFiltro = QStringLiteral(
-            "ACT_Eliminado = 0 AND ACT_Clave IN (SELECT ACT_Clave FROM INV_ActivoAlmacen) AND ACT_Clave NOT "
-            "IN(SELECT ACT_Clave FROM INV_Bodega)");
-        c.OrderBy = columna + QStringLiteral(" ASC");
-        c.TipoFldCve = columna == QStringLiteral("ACT_Clave") ? 1 : 2;
-        return Localiza(c).trimmed();
-    };
-    auto buscaClave = [this, busca] {
-        const QString codigo = busca(QStringLiteral("ACT_Clave"), 10);
-        if (codigo.toLongLong() <= 0) return;
-        txtClave->setText(codigo);
-        olvidaEntrada(txtClave);
-        CargaClave();
-    };
-    auto buscaInventario = [this, busca] {
-        const QString codigo = busca(QStringLiteral("ACT_Inventario"), 15);
-        if (codigo.isEmpty() || codigo == QStringLiteral("0")) return;
-        txtInven->setText(codigo);
-        olvidaEntrada(txtInven);
-        CargaInventario();
-    };
-    connect(btnBuscaCLAVE, &chameleonButton::Click, this, buscaClave);
-    connect(btnBuscaINV, &chameleonButton::Click, this, buscaInventario);
+    connect(btnBuscaCLAVE, &chameleonButton::Click, this, &frmActivo_Movimientos::BuscaPorClave);
+    connect(btnBuscaINV, &chameleonButton::Click, this, &frmActivo_Movimientos::BuscaPorInventario);
     // F3 in either box opens its lookup, as the window's caption promises.
-    connect(txtClave, &sText::KeyDown, this, [buscaClave](int& tecla, int) {
+    connect(txtClave, &sText::KeyDown, this, [this](int& tecla, int) {
         if (tecla == vbKeyF3) {
             tecla = 0;
-            buscaClave();
+            BuscaPorClave();
         }
     });
-    connect(txtInven, &sText::KeyDown, this, [buscaInventario](int& tecla, int) {
+    connect(txtInven, &sText::KeyDown, this, [this](int& tecla, int) {
         if (tecla == vbKeyF3) {
             tecla = 0;
-            buscaInventario();
+            BuscaPorInventario();
         }
     });
     connect(grupoDestino_, &QButtonGroup::idClicked, this, [this](int i) { eligeDestino(i); });

@@ -44,6 +44,10 @@ public:
     void Nuevo();
     void CargaClave();
     void CargaInventario();
+    // The lookups of btnBuscaCLAVE and btnBuscaINV (and F3): an asset of the warehouse chosen
+    // by key or by inventory number goes into its box and is loaded.
+    void BuscaPorClave();
+    void BuscaPorInventario();
     void Guardar() override;
 
 protected:
@@ -51,6 +55,7 @@ protected:
 
 private:
     void conecta();
+    QString buscaEnAlmacen(bool porClave);
     void limpiaActivo();
     void eligeDestino(int i);
     void cambiaClasificacion();

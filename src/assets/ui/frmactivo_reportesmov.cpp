@@ -50,14 +50,7 @@ frmActivo_Rep_Mov::frmActivo_Rep_Mov(QWidget* parent)
           QStringLiteral("frmActivo_Rep_Mov"), QStringLiteral("Reporte de Movimiento de Activos"), 9650,
           {QStringLiteral("¿Deseas Salir de Consulta de Movimientos?  "), vbOKCancel + vbInformation, vbOK}, parent)
 {
-    preparaRejilla({{QStringLiteral("Inventario"), 1005},
-                    {QStringLiteral("Descripcion"), 4995},
-                    {QStringLiteral("Ubicacion Anterior"), 3390},
-                    {QStringLiteral("Ubicacion Actual"), 3390},
-                    {QStringLiteral("Fecha Movimiento"), 2310},
-                    {QStringLiteral("Motivo"), 3000}});
-    for (int c : {2, 3, 5})
-        FG->setColAlignment(c, flexAlignLeftCenter);
+    PreparaGrid();
 
     auto* generales = new QGroupBox(QStringLiteral("Datos Generales"), this);
     txtClave = caja("txtClave", 8, true, QStringLiteral("Clave del Activo"));
@@ -183,10 +176,23 @@ ReportesActivos::FiltroMovimientos frmActivo_Rep_Mov::Filtro() const
     return f;
 }
 
+// The grid emptied to its heading row, the locations and the reason aligned left.
+void frmActivo_Rep_Mov::PreparaGrid()
+{
+    preparaRejilla({{QStringLiteral("Inventario"), 1005},
+                    {QStringLiteral("Descripcion"), 4995},
+                    {QStringLiteral("Ubicacion Anterior"), 3390},
+                    {QStringLiteral("Ubicacion Actual"), 3390},
+                    {QStringLiteral("Fecha Movimiento"), 2310},
+                    {QStringLiteral("Motivo"), 3000}});
+    for (int c : {2, 3, 5})
+        FG->setColAlignment(c, flexAlignLeftCenter);
+}
+
 void frmActivo_Rep_Mov::Genera()
 {
     btnImprimir->setEnabled(true);
-    FG->setRows(1);
+    PreparaGrid();
     renglones_ = ReportesActivos::ListaMovimientos(Filtro());
     llenaRejilla(FG, renglones_);
 }
@@ -210,18 +216,7 @@ frmActivo_Rep_Ubc::frmActivo_Rep_Ubc(QWidget* parent)
           QStringLiteral("frmActivo_Rep_Ubc"), QStringLiteral("Reporte de Situación de Activos"), 9700,
           {QStringLiteral("¿Deseas Salir de Consulta de Ubicaciones?  "), vbOKCancel + vbInformation, vbOK}, parent)
 {
-    preparaRejilla({{QStringLiteral("Clave"), 735},
-                    {QStringLiteral("No. Inventario"), 1185},
-                    {QStringLiteral("Descripción"), 4005},
-                    {QStringLiteral("Marca"), 1020},
-                    {QStringLiteral("Modelo"), 1125},
-                    {QStringLiteral("Serie"), 1035},
-                    {QStringLiteral("No. Empleado"), 1170},
-                    {QStringLiteral("Nombre"), 3090},
-                    {QStringLiteral("Dirección"), 2445},
-                    {QStringLiteral("Departamento"), 2445},
-                    {QStringLiteral("No. Resguardo"), 1170},
-                    {QStringLiteral("Ubicación Actual"), 4100}});
+    PreparaGrid();
     auto* marco = new QGroupBox(QStringLiteral("Busqueda Especifica"), this);
     lblNomTitDire = etiqueta("lblNomTitDire");
     lblNomTitDepa = etiqueta("lblNomTitDepa");
@@ -344,6 +339,23 @@ void frmActivo_Rep_Ubc::buscaActivo()
     lblDescripcion->setText(descripcion);
 }
 
+// The grid cleared to its twelve headings.
+void frmActivo_Rep_Ubc::PreparaGrid()
+{
+    preparaRejilla({{QStringLiteral("Clave"), 735},
+                    {QStringLiteral("No. Inventario"), 1185},
+                    {QStringLiteral("Descripción"), 4005},
+                    {QStringLiteral("Marca"), 1020},
+                    {QStringLiteral("Modelo"), 1125},
+                    {QStringLiteral("Serie"), 1035},
+                    {QStringLiteral("No. Empleado"), 1170},
+                    {QStringLiteral("Nombre"), 3090},
+                    {QStringLiteral("Dirección"), 2445},
+                    {QStringLiteral("Departamento"), 2445},
+                    {QStringLiteral("No. Resguardo"), 1170},
+                    {QStringLiteral("Ubicación Actual"), 4100}});
+}
+
 void frmActivo_Rep_Ubc::Consulta()
 {
     btnImprimir->setEnabled(true);
@@ -358,7 +370,7 @@ void frmActivo_Rep_Ubc::Consulta()
     f.conUbicacion = chkMovimientos->isChecked();
     consulta_ =
         txtClaveDepa->text().trimmed() + u' ' + txtNombre->text().trimmed() + u' ' + lblDescripcion->text().trimmed();
-    FG->setRows(1);
+    PreparaGrid();
     renglones_ = ReportesActivos::ConsultaSituacion(f);
     llenaRejilla(FG, renglones_);
 }

@@ -34,6 +34,7 @@ public:
     chameleonButton* btnSalir = nullptr;
 
     ReportesActivos::FiltroMovimientos Filtro() const;
+    void PreparaGrid();
     void Genera();
     void Imprime();
 
@@ -65,6 +66,7 @@ public:
     chameleonButton* btnImprimir = nullptr;  // sButton1
     chameleonButton* btnSalir = nullptr;     // sButton2
 
+    void PreparaGrid();
     void Consulta();
     void Imprime();
 

@@ -4,6 +4,8 @@
 #include "budget/ui/frmcapturaprogramas.h"
 #include "budget/ui/frmmetasyactividades.h"
 #include "budget/ui/frmmetasyactividadesavance.h"
+#include "budget/ui/frmpersonalizarmesppto.h"
+#include "budget/ui/frmpersonalizarnombreniveles.h"
 #include "budget/ui/frmsaldoscomprometidos.h"
 #include "budget/ui/reportesmetas.h"
 #include "budget/ui/reportespresupuesto.h"
@@ -40,6 +42,8 @@ void RegistraArea_budget()
     Despachador::RegistraVentana<frmADEFAS_Configuracion>(QStringLiteral("frmADEFAS_Configuracion"));
     Despachador::RegistraVentana<frmADEFAS_Cuentas>(QStringLiteral("frmADEFAS_Cuentas"));
     Despachador::RegistraVentana<frmADEFAS_Documentos>(QStringLiteral("frmADEFAS_Documentos"));
+    Despachador::RegistraVentana<frmPersonalizarMesPpto>(QStringLiteral("frmPersonalizarMesPpto"));
+    Despachador::RegistraVentana<frmPersonalizarNombreNiveles>(QStringLiteral("frmPersonalizarNombreNiveles"));
     // The available budget shows its report inside a window of its own.
     Despachador::RegistraVentana<frmSaldosComprometidos>(QStringLiteral("frmSaldosComprometidos"));
     registraReportes(DefinicionesReportesPresupuesto, {QStringLiteral("frmSaldosComprometidos")});

@@ -12,7 +12,6 @@ QList<DefinicionReporte> DefinicionesReportesMetas()
     metas.ventana = QStringLiteral("frmMetasYActividadesReporte");
     metas.titulo = QString::fromUtf8(ReportesMetas::kTituloMetas);
     metas.conFechas = false;
-    metas.focoImprimir = false;
     metas.cajas = {centro};
     metas.cuerpo = ReportesMetas::ImprimeMetas;
 
@@ -20,7 +19,6 @@ QList<DefinicionReporte> DefinicionesReportesMetas()
     avance.ventana = QStringLiteral("frmMetasYActividadesAvanceRep");
     avance.titulo = QString::fromUtf8(ReportesMetas::kTituloAvance);
     avance.fechas = DefinicionReporte::Fechas::InicioAnio;
-    avance.focoImprimir = false;
     avance.cajas = {centro};
     avance.cuerpo = ReportesMetas::ImprimeAvance;
     return {metas, avance};

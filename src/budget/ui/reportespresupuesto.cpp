@@ -18,7 +18,6 @@ QList<DefinicionReporte> DefinicionesReportesPresupuesto()
         d.segmentosCuenta = true;
         d.segmentosCCosto = true;
         d.fechas = D::Fechas::InicioAnio;
-        d.focoImprimir = false;
         d.cuerpo = std::move(cuerpo);
         return d;
     };

@@ -88,6 +88,12 @@ VentanaCatalogoRejilla::VentanaCatalogoRejilla(DefinicionCatalogo definicion, QW
     setWindowTitle(definicion.titulo);
     setProperty("HelpContextID", definicion.temaAyuda);
 
+    // The print button first: its letter is chosen before the headings' (whose keys only
+    // sort), so that it keeps one beside the record toolbar's.
+    btnIMPRIMIR = new chameleonButton(this);
+    btnIMPRIMIR->setObjectName(QStringLiteral("btnIMPRIMIR"));
+    btnIMPRIMIR->setCaption(QStringLiteral("&Imprimir"));
+
     dtb = new FlexGrid(this);
     dtb->setObjectName(QStringLiteral("dtb"));
     dtb->setFixedRows(0);
@@ -130,9 +136,6 @@ VentanaCatalogoRejilla::VentanaCatalogoRejilla(DefinicionCatalogo definicion, QW
     sLabel1 = new QLabel(QStringLiteral("Registros:"), this);
     TotalREG = new QLabel(QStringLiteral("0"), this);
     TotalREG->setObjectName(QStringLiteral("TotalREG"));
-    btnIMPRIMIR = new chameleonButton(this);
-    btnIMPRIMIR->setObjectName(QStringLiteral("btnIMPRIMIR"));
-    btnIMPRIMIR->setCaption(QStringLiteral("&Imprimir"));
     BtnBarra1 = new BtnBarra(this);
     BtnBarra1->setObjectName(QStringLiteral("BtnBarra1"));
 
@@ -247,6 +250,12 @@ void VentanaCatalogoRejilla::conectaRejilla()
         } else if (c == d.columnaOrdenExtra) {
             connect(b, &QPushButton::clicked, this, [&cat] { cat.OrdenaPor(2); });
             b->setToolTip(d.pistaOrdenExtra);
+        } else {
+            // A heading that sorts nothing is no action: it takes neither the focus nor a key,
+            // and reads as the others do.
+            b->setEnabled(false);
+            b->setStyleSheet(b->styleSheet() +
+                             QStringLiteral(" QPushButton:disabled { color: palette(button-text); }"));
         }
     }
 }
@@ -359,7 +368,9 @@ void VentanaCatalogoRejilla::HabilitaBarra(bool h)
     BtnBarra1->setUpINICIO(h);
     BtnBarra1->setUpOTRO(h);
     BtnBarra1->setUpSIGUIENTE(h);
-    BtnBarra1->setUpCERRAR(h);
+    // Nothing is ever being saved here while a row is typed (a row is written as the clerk leaves
+    // it): the way out stays open.
+    BtnBarra1->setUpCERRAR(true);
 }
 
 bool VentanaCatalogoRejilla::BarraHabilitada() const

@@ -228,7 +228,9 @@ void BtnBarra::onFocusChanged(QWidget*, QWidget* now)
         emit GotFocus();
     } else if (!inside && focusInside_) {
         focusInside_ = false;
-        StatusHint::instance().clear();
+        // Leaving empties the bar's own hint only: the control the focus went to may have
+        // written its hint already (a box on entering, a grid on its focus).
+        if (StatusHint::instance().text() == QLatin1String(kHintSalir)) StatusHint::instance().clear();
         emit LostFocus();
     }
 }

@@ -320,13 +320,9 @@ void sText::focusInEvent(QFocusEvent* event)
     if (!pista_.isEmpty()) StatusHint::instance().setText(pista_);
     // Back from a message box or from a check that kept the focus: the box was never left.
     const bool regreso = (ausente_ && esAusencia(event->reason())) || retenida_;
-    ausente_ = retenida_ = false;
-    // A box entered by the keyboard or given the focus to be typed again has its text selected,
-    // so what the user types replaces it ("16" typed over a proposed 16 is 16).
-    const Qt::FocusReason r = event->reason();
-    const bool selecciona = lista_.Cuenta() == 0 && (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
-                                                     r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason);
+    const bool selecciona = seleccionaAlEntrar(event->reason());
     if (selecciona) selectAll();
+    ausente_ = retenida_ = false;
     if (!regreso) entra(selecciona);
 }
 
@@ -338,6 +334,19 @@ void sText::entra(bool selecciona)
     const QString antes = text();
     emit GotFocus();
     if (selecciona && hasFocus() && text() != antes) selectAll();
+}
+
+// A box entered by the keyboard or given the focus to be typed again has its text selected, so
+// what the user types replaces it ("16" typed over a proposed 16 is 16), and so has one whose
+// check kept it. One the clerk left for another window (a menu, a window closed since) keeps what
+// he typed as he left it when the keyboard comes back: his next key goes on from there.
+bool sText::seleccionaAlEntrar(Qt::FocusReason r) const
+{
+    if (lista_.Cuenta() > 0) return false;
+    if (retenida_) return true;
+    if (ausente_) return false;
+    return r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason ||
+           r == Qt::OtherFocusReason;
 }
 
 void sText::NoCausaValidacion(QWidget* control)

@@ -108,6 +108,7 @@ protected:
 
 private:
     bool aceptaCaracter(QChar c) const;
+    bool seleccionaAlEntrar(Qt::FocusReason razon) const;
     bool buscaEnLista(const QKeyEvent* event);
     void sale(QWidget* destino, Qt::FocusReason razon);
     // GotFocus; a value its handlers propose on entering is selected as the text was.

@@ -11,14 +11,18 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QDialog>
+#include <QHash>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
@@ -167,6 +171,24 @@ QWidget* primerControl(QWidget* forma)
     return nullptr;
 }
 
+// A box where the clerk types or chooses (not a grid, a list, an option, nor a box that only
+// shows).
+bool esCaja(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const QLineEdit*>(w)) return !l->isReadOnly();
+    if (auto* t = qobject_cast<const QTextEdit*>(w)) return !t->isReadOnly();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return !t->isReadOnly();
+    return qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w);
+}
+
+// The first field of a window in screen order that Tab stops at (`caja`: the first box).
+QWidget* primerCampo(QWidget* forma, bool caja)
+{
+    for (QWidget* w : OrdenEnPantalla(forma))
+        if ((caja ? esCaja(w) : esCampo(w)) && puedeRecibirTab(w)) return w;
+    return nullptr;
+}
+
 // A key that a cell's editor or an open list of the control takes for itself (Esc ends the
 // edit, closes the list).
 bool esDeUnEditor(const QWidget* w)
@@ -224,10 +246,46 @@ QWidget* botonPorDefecto(QWidget* forma)
     return nullptr;
 }
 
+// Whether the current cell of an item view is its last (or, going back, its first): Tab there
+// has no cell left to move to.
+bool enElBorde(const QAbstractItemView* vista, bool siguiente)
+{
+    const QAbstractItemModel* modelo = vista->model();
+    const QModelIndex actual = vista->currentIndex();
+    if (!modelo || !actual.isValid()) return true;
+    const auto* tabla = qobject_cast<const QTableView*>(vista);
+    int primera = 0;
+    int ultima = tabla ? modelo->columnCount(actual.parent()) - 1 : actual.column();
+    if (tabla) {
+        while (primera < ultima && tabla->isColumnHidden(primera))
+            ++primera;
+        while (ultima > primera && tabla->isColumnHidden(ultima))
+            --ultima;
+    }
+    if (siguiente) return actual.row() == modelo->rowCount(actual.parent()) - 1 && actual.column() >= ultima;
+    return actual.row() == 0 && actual.column() <= primera;
+}
+
 class TecladoComun : public QObject {
 public:
     QSet<QWidget*> formas;
-    bool tabEnCurso = false; // a Tab of the user is being handled
+    QHash<QWidget*, QPointer<QWidget>> camposIniciales; // the field each window opened on
+    QSet<QWidget*> conCaptura;                          // the windows the clerk typed in
+    bool tabEnCurso = false;                            // a Tab of the user is being handled
+
+    // A character typed, or one rubbed out, in a field of a marked window: the window holds
+    // typed work from then on.
+    void anotaCaptura(QWidget* w, const QKeyEvent* tecla, Qt::KeyboardModifiers mods)
+    {
+        if (mods & (Qt::ControlModifier | Qt::AltModifier)) return;
+        const bool escribe = !tecla->text().isEmpty() && tecla->text().at(0).isPrint();
+        if (!escribe && tecla->key() != Qt::Key_Backspace && tecla->key() != Qt::Key_Delete) return;
+        QWidget* campo = w;
+        while (campo && !esCampo(campo) && !campo->isWindow())
+            campo = campo->parentWidget();
+        if (!campo || !esCampo(campo)) return;
+        if (QWidget* forma = formaDe(w)) conCaptura.insert(forma);
+    }
 
     // The marked window that holds a widget (itself included).
     QWidget* formaDe(QWidget* w) const
@@ -246,6 +304,7 @@ protected:
         auto* tecla = static_cast<QKeyEvent*>(evento);
         auto* w = static_cast<QWidget*>(objeto);
         const Qt::KeyboardModifiers mods = tecla->modifiers() & ~Qt::KeypadModifier;
+        anotaCaptura(w, tecla, mods);
         if (tecla->key() == Qt::Key_F4 && mods == Qt::ControlModifier) {
             // Ctrl+F4 closes the window that has the focus, as its close box does.
             if (QWidget* forma = formaDe(w); forma && w == QApplication::focusWidget()) {
@@ -260,6 +319,12 @@ protected:
             auto* boton = qobject_cast<QPushButton*>(w);
             if (boton && boton->hasFocus() && !boton->autoDefault() && !boton->isDefault() && boton->isEnabled()) {
                 boton->click();
+                return true;
+            }
+            // A tool bar's action reached by Tab, too.
+            if (auto* herramienta = qobject_cast<QToolButton*>(w);
+                herramienta && herramienta->hasFocus() && herramienta->isEnabled() && !herramienta->isCheckable()) {
+                herramienta->click();
                 return true;
             }
             // Enter in a field of a window that names a default button presses that button, as
@@ -278,6 +343,13 @@ protected:
         if ((tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab) && !tecla->isAutoRepeat()) {
             tabEnCurso = true;
             QTimer::singleShot(0, this, [this] { tabEnCurso = false; });
+            // A list or table that moves between its cells with Tab passes it on from its last
+            // cell (Shift+Tab from its first), as the program's grid does.
+            const bool siguiente = tecla->key() == Qt::Key_Tab && !(mods & Qt::ShiftModifier);
+            if (auto* vista = qobject_cast<QAbstractItemView*>(w); vista && !vista->inherits("talvero::FlexGrid") &&
+                                                                   vista->tabKeyNavigation() &&
+                                                                   enElBorde(vista, siguiente))
+                if (QWidget* forma = formaDe(w); forma && TabEnPantalla(forma, siguiente)) return true;
         }
         return false;
     }
@@ -292,13 +364,15 @@ TecladoComun*& teclado()
 } // namespace
 
 // Esc on a window's first field has no field to go back to: the field lets it through to the
-// window (its own handling first), which closes.
+// window (its own handling first), which closes. So does Esc on the field the window opened on
+// (the header's first box, with options or a grid above it) and on its first box or control.
 static bool escSaleDe(QWidget* w)
 {
     QWidget* forma = teclado() ? teclado()->formaDe(w) : nullptr;
     if (!forma || esDeUnEditor(w)) return false;
-    QWidget* primero = primerControl(forma);
-    return primero && (primero == w || primero->isAncestorOf(w));
+    const auto es = [w](const QWidget* c) { return c && (c == w || c->isAncestorOf(w)); };
+    return es(teclado()->camposIniciales.value(forma)) || es(primerControl(forma)) || es(primerCampo(forma, true)) ||
+           es(primerCampo(forma, false));
 }
 
 static bool enVentanaComun(QWidget* w)
@@ -323,8 +397,16 @@ void SigueOrdenEnPantalla(QWidget* forma)
     if (!teclado()->formas.contains(forma)) new EscCierra(forma);
     teclado()->formas.insert(forma);
     QObject::connect(forma, &QObject::destroyed, teclado(), [forma] {
-        if (teclado()) teclado()->formas.remove(forma);
+        if (!teclado()) return;
+        teclado()->formas.remove(forma);
+        teclado()->camposIniciales.remove(forma);
+        teclado()->conCaptura.remove(forma);
     });
+}
+
+bool HayCaptura(QWidget* forma)
+{
+    return teclado() && teclado()->conCaptura.contains(forma);
 }
 
 QList<QWidget*> OrdenEnPantalla(QWidget* forma)
@@ -357,6 +439,11 @@ bool TabEnPantalla(QWidget* forma, bool siguiente)
 void FocoAlPrimerCampo(QWidget* forma)
 {
     if (!forma || !forma->isVisible()) return;
+    // The field the window starts on is where its Esc leaves from.
+    const auto recuerda = qScopeGuard([forma] {
+        if (QWidget* campo = forma->focusWidget(); teclado() && campo && esCampo(campo))
+            teclado()->camposIniciales.insert(forma, campo);
+    });
     // The window's own choice, even while another window is the active one.
     QWidget* foco = forma->focusWidget();
     if (foco && esCampo(foco)) return;

@@ -30,6 +30,8 @@ void SigueOrdenEnPantalla(QWidget* forma);
 // is under way (the focus moving because its control was disabled keeps the window's own
 // order) or the window is not marked.
 bool TabEnPantalla(QWidget* forma, bool siguiente);
+// Whether the clerk typed in a field of a marked window since it opened.
+bool HayCaptura(QWidget* forma);
 // The focusable controls of a window in their order on screen (hidden ones left out).
 QList<QWidget*> OrdenEnPantalla(QWidget* forma);
 // Puts the window's focus on its first field or grid in screen order, unless a field of the

@@ -63,6 +63,10 @@ protected:
     void RejillaRecibeFoco() override { logica_->RejillaRecibeFoco(); }
     void RejillaPierdeFoco() override { logica_->RejillaPierdeFoco(); }
     void FinDeEdicion() override { logica_->TerminoEdicion(); }
+    void DespuesDeCambiarCelda(int renglonAnterior, int columnaAnterior, int renglon, int columna) override
+    {
+        logica_->ColumnaDejada(renglonAnterior, columnaAnterior, renglon, columna);
+    }
 
 private:
     void construye(const VarianteRequisicion& variante);

@@ -129,7 +129,8 @@ void GeneracionKARDEX::Activada()
     activada_ = true;
     logica.fechaInicial = fechaDel->Fecha();
     if (!logica.ValidaFechaMinima()) fechaDel->setFecha(logica.fechaInicial);
-    MenuModulo::PonFoco(Procesar, true);
+    // The dates come proposed: the window opens on the first of them, where the clerk may
+    // change it, and Procesar is one Tab further on.
 }
 
 void GeneracionKARDEX::muestraContadores()

@@ -1,5 +1,6 @@
 #include "inventory/ui/rejillafacturas.h"
 
+#include "controls/statushint.h"
 #include "core/platform/ui/grid.h"
 
 namespace talvero {
@@ -24,6 +25,22 @@ void PreparaRejillaFacturas(FlexGrid* g, const Inventario::ColumnasFactura& k, c
     for (int c = 0; c < largos.size(); ++c)
         g->setColMaxLength(c, largos.at(c));
     g->setRows(2);
+}
+
+void MuestraPistasFacturas(FlexGrid* g, const Inventario::ColumnasFactura& k)
+{
+    const auto pista = [g, k] {
+        if (g->Row() < 1) return;
+        const QString texto = Inventario::PistaFactura(k, g->Col());
+        if (!texto.isEmpty()) StatusHint::instance().setText(texto);
+    };
+    QObject::connect(g, &FlexGrid::GotFocus, g, [pista] {
+        StatusHint::instance().clear();
+        pista();
+    });
+    QObject::connect(g, &FlexGrid::EnterCell, g, [g, pista] {
+        if (g->hasFocus() || g->editando()) pista();
+    });
 }
 
 } // namespace talvero

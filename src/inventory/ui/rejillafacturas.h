@@ -20,5 +20,8 @@ struct ColumnaFacturaRejilla {
 // the typed columns' lengths (from column 0), one blank row.
 void PreparaRejillaFacturas(FlexGrid* rejilla, const Inventario::ColumnasFactura& columnas,
                             const ColumnaFacturaRejilla* titulos, const QList<int>& largos);
+// The column's hint in the status bar (Inventario::PistaFactura) when the grid takes the focus
+// (emptied first) and each time its cursor enters a cell; a column without one leaves the bar.
+void MuestraPistasFacturas(FlexGrid* rejilla, const Inventario::ColumnasFactura& columnas);
 
 } // namespace talvero

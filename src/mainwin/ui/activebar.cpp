@@ -9,6 +9,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QAbstractSpinBox>
+#include <QTextEdit>
 #include <QTabWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -115,6 +120,21 @@ std::function<void()> altDeForma(QWidget* forma, const QKeySequence& tecla)
     return {};
 }
 
+// Alt and a character, not AltGr (Ctrl+Alt on some keyboards): an access key.
+bool esLetraConAlt(const QKeyEvent* tecla)
+{
+    const Qt::KeyboardModifiers mods = tecla->modifiers();
+    return (mods & Qt::AltModifier) && !(mods & (Qt::ControlModifier | Qt::MetaModifier)) && !tecla->text().isEmpty() &&
+           tecla->text().at(0).isPrint();
+}
+
+// A control where a character typed is written: a box, a text, a grid's cell editor.
+bool esCaja(const QObject* o)
+{
+    return qobject_cast<const QLineEdit*>(o) || qobject_cast<const QTextEdit*>(o) ||
+           qobject_cast<const QPlainTextEdit*>(o) || qobject_cast<const QAbstractSpinBox*>(o);
+}
+
 // Halfway between two colours: the caption of an option that cannot be used.
 QColor mezcla(const QColor& a, const QColor& b)
 {
@@ -206,6 +226,10 @@ QMenuBar* ActiveBar::dibujaMenuBar(const Banda& banda)
         menu->setEnabled(h.habilitada);
         acciones_.insert(h.idTexto(), menu->menuAction());
         llenaMenu(menu, *sub, 1);
+        // Closed without an option (Esc, a click elsewhere), a menu gives the keyboard back to the
+        // field the clerk was in.
+        connect(menu, &QMenu::aboutToHide, this,
+                [this] { QMetaObject::invokeMethod(this, &ActiveBar::vuelveAlCampo, Qt::QueuedConnection); });
     }
     return barra;
 }
@@ -261,6 +285,59 @@ std::function<void()> ActiveBar::altDeVentana(QWidget* foco, const QKeySequence&
     return altDeForma(forma, tecla);
 }
 
+QAction* ActiveBar::menuDeTecla(const QKeySequence& tecla) const
+{
+    if (!menuBar_ || !menuBar_->isVisible()) return nullptr;
+    for (QAction* a : menuBar_->actions())
+        if (a->isEnabled() && a->isVisible() && !a->isSeparator() && QKeySequence::mnemonic(a->text()) == tecla)
+            return a;
+    return nullptr;
+}
+
+// A field of a window inside the main window, where the keyboard goes back when the menus close.
+bool ActiveBar::esCampoDeVentana(const QWidget* w) const
+{
+    const QWidget* forma = w ? formaDe(const_cast<QWidget*>(w)) : nullptr;
+    return forma && forma != window() && forma->window() == window() && w != menuBar_;
+}
+
+void ActiveBar::abreMenu(QAction* menu)
+{
+    if (!menuBar_ || !menu || QApplication::activePopupWidget()) return;
+    if (!menu->menu()) { // an option of the bar itself (Salir): the clerk stays where he is
+        menu->trigger();
+        return;
+    }
+    QWidget* foco = QApplication::focusWidget();
+    if (esCampoDeVentana(foco)) {
+        campoAntesDelMenu_ = foco;
+        // The field is left before the menu opens: its own check (a message of its window) runs
+        // now, not in the middle of the menu's opening, and one that keeps the clerk in his
+        // field keeps the menu closed.
+        menuBar_->setFocus(Qt::MenuBarFocusReason);
+        if (QApplication::activeModalWidget() || QApplication::focusWidget() != menuBar_) return;
+    }
+    menuBar_->setActiveAction(menu);
+}
+
+void ActiveBar::vuelveAlCampo()
+{
+    if (QApplication::activePopupWidget()) return; // another menu is open now (the arrows)
+    QPointer<QWidget> campo = std::exchange(campoAntesDelMenu_, nullptr);
+    // Unless the clerk is elsewhere meanwhile (the window the option opened): only a keyboard left
+    // on the menu bar, or on nothing, goes back.
+    QWidget* foco = QApplication::focusWidget();
+    if (!campo || !campo->isVisible() || !campo->isEnabled() || (foco && foco != menuBar_ && foco != window())) return;
+    if (menuBar_) menuBar_->setActiveAction(nullptr);
+    for (QWidget* w = campo; w; w = w->parentWidget())
+        if (auto* marco = qobject_cast<QMdiSubWindow*>(w)) {
+            if (QMdiArea* area = marco->mdiArea()) area->setActiveSubWindow(marco);
+            break;
+        }
+    window()->activateWindow();
+    campo->setFocus(Qt::MenuBarFocusReason);
+}
+
 bool ActiveBar::TeclaDeVentana(QWidget* foco, const QKeySequence& tecla) const
 {
     return bool(altDeVentana(foco, tecla));
@@ -277,7 +354,7 @@ void ActiveBar::ActivaMenu()
         if (menu) break;
         if (a->isEnabled() && a->isVisible() && !a->isSeparator()) menu = a;
     }
-    if (menu) menuBar_->setActiveAction(menu);
+    abreMenu(menu);
 }
 
 bool ActiveBar::eventFilter(QObject* objeto, QEvent* evento)
@@ -298,6 +375,9 @@ bool ActiveBar::eventFilter(QObject* objeto, QEvent* evento)
         }
         if (tecla->isAutoRepeat()) break;
         altSolo_ = tecla->key() == Qt::Key_Alt;
+        // Alt and a letter that neither the window nor the menu bar took goes nowhere: a box
+        // never types the letter.
+        if (esLetraConAlt(tecla) && esCaja(objeto)) return true;
         break;
     }
     case QEvent::KeyRelease: {
@@ -311,6 +391,9 @@ bool ActiveBar::eventFilter(QObject* objeto, QEvent* evento)
     }
     case QEvent::MouseButtonPress:
         altSolo_ = false;
+        // A click on the menu bar: the keyboard goes back to the field once the menus close.
+        if (menuBar_ && objeto == menuBar_ && esCampoDeVentana(QApplication::focusWidget()))
+            campoAntesDelMenu_ = QApplication::focusWidget();
         break;
     case QEvent::ShortcutOverride: {
         auto* tecla = static_cast<QKeyEvent*>(evento);
@@ -323,6 +406,14 @@ bool ActiveBar::eventFilter(QObject* objeto, QEvent* evento)
         const QKeySequence secuencia(QKeyCombination(Qt::AltModifier, Qt::Key(tecla->key())));
         if (auto accion = altDeVentana(QApplication::focusWidget(), secuencia)) {
             altDeVentana_ = std::move(accion);
+            teclaDeVentana_ = tecla->key();
+            tecla->accept();
+            return true;
+        }
+        // A letter of the menu bar opens its menu once the field the clerk is in has been left
+        // (its check may keep him there), and Salir of the bar asks as its menu option does.
+        if (QAction* menu = menuDeTecla(secuencia); menu && isActiveWindow() && !QApplication::activePopupWidget()) {
+            altDeVentana_ = [this, m = QPointer<QAction>(menu)] { abreMenu(m); };
             teclaDeVentana_ = tecla->key();
             tecla->accept();
             return true;

@@ -55,6 +55,13 @@ private:
     void dibuja();
     // What Alt and a letter do in the window that holds `foco`; empty when it is the menu bar's.
     std::function<void()> altDeVentana(QWidget* foco, const QKeySequence& tecla) const;
+    // The menu of the bar that Alt and `tecla`'s letter open (or the option of the bar itself).
+    QAction* menuDeTecla(const QKeySequence& tecla) const;
+    bool esCampoDeVentana(const QWidget* w) const;
+    // Opens a menu of the bar from the keyboard, once the field the clerk is in was left.
+    void abreMenu(QAction* menu);
+    // The menus closed: the keyboard goes back to the field it came from.
+    void vuelveAlCampo();
     void aplicaApariencia();
     void limpia();
     void llenaMenu(QMenu* menu, const Banda& banda, int profundidad);
@@ -68,10 +75,12 @@ private:
     QList<QToolBar*> toolBars_;
     QHash<QString, QAction*> acciones_;
     bool altSolo_ = false; // Alt is down and nothing else was pressed since
-    // The Alt key of a window inside the main window that wins over the menu bar's same letter:
-    // its key press is swallowed and this is run in its place.
+    // The Alt key claimed for the window inside the main window that owns it (it wins over the
+    // menu bar's same letter), or for a menu of the bar: its key press is swallowed and this is
+    // run in its place.
     std::function<void()> altDeVentana_;
     int teclaDeVentana_ = 0;
+    QPointer<QWidget> campoAntesDelMenu_; // the field the keyboard left for the menus
 };
 
 // The progress of a menu build on a progress bar (the login's): shown while the build runs,

@@ -7,7 +7,9 @@
 #include "mainwin/menubarra.h"
 #include "core/ui/teclado.h"
 #include "core/ui/ventanas.h"
+#include "core/platform/ui.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -15,6 +17,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QMdiArea>
@@ -234,64 +237,189 @@ QString sinTecla(const QString& texto)
     return limpio;
 }
 
-// Every button of a window gets an access key, none twice: a button without one, or with a key
-// another control of the window already holds, takes the first free letter of its caption (a
-// word's first letter preferred). The record toolbar's keys and those of the window's options,
-// captions and tabs stay as they are; so do the keys of the buttons that come first.
-void daTeclasDeAcceso(QWidget* forma)
+// A control whose access key is no concern of the window: a tool of the menu editor's preview
+// bar, a calendar's own month and year, a tool bar's overflow arrow.
+bool ajenoALaVentana(const QWidget* w)
 {
-    QList<QChar> usadas;
-    const auto toma = [&usadas](QChar c) {
-        if (!c.isNull()) usadas << c;
+    if (w->objectName() == QLatin1String("qt_toolbar_ext_button")) return true;
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (p->inherits("talvero::ActiveBar") || p->inherits("QCalendarWidget")) return true;
+    return false;
+}
+
+// One holder of an access key in a window, with the way to give it another caption.
+struct Pieza {
+    QString caption;
+    std::function<void(const QString&)> pon;
+    bool fija = false;  // the record toolbar's letters are its own
+    bool boton = false; // an action (set by piezasDe)
+};
+
+// Marks a holder that already got its key: when the window shows more controls later, those
+// keep theirs and the newcomers take what is left.
+constexpr const char* kConTecla = "talveroTeclaDada";
+
+// The holders of access keys of a window, in the order they keep their own: the record
+// toolbar's letters; then those shown before, then those shown since, each time by kind: the
+// tabs, the options and check boxes, the captions that lead to a field, the buttons and tool bar
+// actions. What is hidden now gets its key when it shows.
+QList<Pieza> piezasDe(QWidget* forma)
+{
+    enum { Pestanas, Opciones, Etiquetas, Botones, Clases };
+    QList<Pieza> fijas, viejas[Clases], nuevas[Clases];
+    const auto pon = [&](QWidget* w, int clase, Pieza p) {
+        p.boton = clase == Botones;
+        (w->property(kConTecla).toBool() ? viejas : nuevas)[clase].append(std::move(p));
     };
-    struct Boton {
-        QWidget* w;
-        QString caption;
-    };
-    QList<Boton> botones;
     for (QWidget* w : forma->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(forma)) continue; // what shows later keeps its own captions
+        if (w->isWindow() || !w->isVisibleTo(forma) || ajenoALaVentana(w)) continue;
         if (auto* c = qobject_cast<chameleonButton*>(w)) {
-            // The record toolbar's letters are its own (Salir and Cancelar share one place).
             if (w->parentWidget() && w->parentWidget()->inherits("talvero::BtnBarra"))
-                toma(c->AccessKey().toLower());
+                fijas.append({QStringLiteral("&") + c->AccessKey().toLower(), {}, true});
             else
-                botones.append({w, c->Caption()});
-        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-            if (qobject_cast<QPushButton*>(b))
-                botones.append({w, b->text()});
-            else if (!qobject_cast<QToolButton*>(b))
-                toma(teclaDe(b->text()));
-        } else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy()) {
-            toma(teclaDe(l->text()));
+                pon(w, Botones, {c->Caption(), [c](const QString& t) { c->setCaption(t); }});
+        } else if (auto* t = qobject_cast<QToolButton*>(w)) {
+            if (t->text().isEmpty()) continue;
+            // A tool bar's action is pressed by the keyboard too: it stands in the Tab chain.
+            if (!(t->focusPolicy() & Qt::TabFocus)) t->setFocusPolicy(Qt::TabFocus);
+            pon(w, Botones, {t->text(), [t](const QString& texto) {
+                                 if (QAction* a = t->defaultAction())
+                                     a->setIconText(texto);
+                                 else
+                                     t->setText(texto);
+                             }});
+        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+            pon(w, Botones, {b->text(), [b](const QString& t) { b->setText(t); }});
+        } else if (auto* o = qobject_cast<QAbstractButton*>(w); o && o->isEnabled()) {
+            pon(w, Opciones, {o->text(), [o](const QString& t) { o->setText(t); }});
+        } else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy() && l->buddy()->isEnabled()) {
+            // (A caption of a field that waits disabled, as a header does under a panel shown
+            // over its window, leads nowhere: its letter is free for the panel.)
+            pon(w, Etiquetas, {l->text(), [l](const QString& t) { l->setText(t); }});
         } else if (auto* p = qobject_cast<QTabWidget*>(w)) {
             for (int i = 0; i < p->count(); ++i)
-                toma(teclaDe(p->tabText(i)));
+                pon(w, Pestanas, {p->tabText(i), [p, i](const QString& t) { p->setTabText(i, t); }});
         }
     }
-    QStringList captions;
-    for (QChar c : usadas)
-        captions << QStringLiteral("&") + c;
-    const qsizetype fijas = captions.size();
-    QSet<QChar> tomadas(usadas.begin(), usadas.end());
-    for (const Boton& b : botones) {
-        const QChar propia = teclaDe(b.caption);
-        const bool repetida = !propia.isNull() && tomadas.contains(propia);
-        captions << (repetida ? sinTecla(b.caption) : b.caption);
-        if (!propia.isNull()) tomadas.insert(propia);
-    }
-    const QStringList conTeclas = ConTeclasDeAcceso(captions);
-    for (qsizetype j = 0; j < botones.size(); ++j) {
-        const Boton& b = botones.at(j);
-        const QString& nuevo = conTeclas.at(fijas + j);
-        // No letter left free: a key held twice still beats none.
-        if (nuevo == b.caption || teclaDe(nuevo).isNull()) continue;
-        if (auto* c = qobject_cast<chameleonButton*>(b.w))
-            c->setCaption(nuevo);
-        else if (auto* p = qobject_cast<QPushButton*>(b.w))
-            p->setText(nuevo);
-    }
+    QList<Pieza> todas = fijas;
+    for (const QList<Pieza>* grupo : {viejas, nuevas})
+        for (int clase = 0; clase < Clases; ++clase)
+            todas += grupo[clase];
+    return todas;
 }
+
+// Every action of a window gets an access key, and no key stands twice: a button without one,
+// or any holder with a key that a holder before it keeps, takes the first free letter of its
+// caption (a word's first letter preferred). A button that finds none free takes one of its
+// letters from a caption or an option, which does without (Tab reaches its field);
+// with none at all it keeps the key it had (a key held twice still beats none), and a caption
+// or an option loses it.
+void daTeclasDeAcceso(QWidget* forma)
+{
+    const QList<Pieza> piezas = piezasDe(forma);
+    QHash<QChar, qsizetype> duenos; // who holds each key
+    const auto tomadas = [&duenos] {
+        QStringList captions;
+        for (auto it = duenos.cbegin(); it != duenos.cend(); ++it)
+            captions << QStringLiteral("&") + it.key();
+        return captions;
+    };
+    for (qsizetype i = 0; i < piezas.size(); ++i) {
+        const Pieza& p = piezas.at(i);
+        const QChar propia = teclaDe(p.caption);
+        if (p.fija || (!propia.isNull() && !duenos.contains(propia))) {
+            if (!propia.isNull()) duenos.insert(propia, i);
+            continue;
+        }
+        // A caption or an option without a key of its own needs none.
+        if (propia.isNull() && !p.boton) continue;
+        QString libre = ConTeclasDeAcceso(tomadas() + QStringList{sinTecla(p.caption)}).last();
+        if (teclaDe(libre).isNull() && p.boton) {
+            // Of its letters, one that a caption or an option holds.
+            QStringList cedibles = tomadas();
+            for (auto it = duenos.cbegin(); it != duenos.cend(); ++it) {
+                const Pieza& d = piezas.at(it.value());
+                if (!d.fija && !d.boton) cedibles.removeOne(QStringLiteral("&") + it.key());
+            }
+            libre = ConTeclasDeAcceso(cedibles + QStringList{sinTecla(p.caption)}).last();
+            if (const QChar cedida = teclaDe(libre); !cedida.isNull()) {
+                const Pieza& cede = piezas.at(duenos.value(cedida));
+                cede.pon(sinTecla(cede.caption));
+            }
+        }
+        if (const QChar nueva = teclaDe(libre); !nueva.isNull()) {
+            duenos.insert(nueva, i);
+            p.pon(libre);
+        } else if (!propia.isNull() && !p.boton) {
+            p.pon(sinTecla(p.caption));
+        }
+    }
+    for (QWidget* w : forma->findChildren<QWidget*>())
+        if (w->isVisibleTo(forma)) w->setProperty(kConTecla, true);
+}
+
+// A window taller or wider than the work area (a 1366x768 screen) keeps the control the clerk
+// reaches in view: the work area scrolls to it, its buttons at the foot included.
+void MantieneALaVista(QWidget* control)
+{
+    QMdiArea* area = lugar().mdi;
+    if (!area || !control || !area->viewport()->isAncestorOf(control)) return;
+    const QRect vista = area->viewport()->rect();
+    const QRect r(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+    constexpr int kMargen = 8;
+    const auto desplaza = [](QScrollBar* barra, int inicio, int fin, int desde, int hasta) {
+        int paso = 0;
+        if (fin > hasta) paso = fin - hasta + kMargen;
+        if (inicio - paso < desde) paso = inicio - desde - kMargen;
+        if (paso) barra->setValue(barra->value() + paso);
+    };
+    desplaza(area->verticalScrollBar(), r.top(), r.bottom(), vista.top(), vista.bottom());
+    desplaza(area->horizontalScrollBar(), r.left(), r.right(), vista.left(), vista.right());
+}
+
+// A control a window shows later (a panel, a button that appears once a choice is made, the
+// page of a tab) gets its access key as it shows, as the window's first controls got theirs.
+class TeclasAlMostrarse : public QObject {
+public:
+    static void Instala()
+    {
+        static TeclasAlMostrarse* filtro = nullptr;
+        if (filtro || !qApp) return;
+        filtro = new TeclasAlMostrarse;
+        filtro->setParent(qApp);
+        qApp->installEventFilter(filtro);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::Show || !objeto->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(objeto);
+        if (w->isWindow()) return false;
+        QWidget* forma = abiertaQueTiene(w);
+        if (!forma || pendientes_.contains(forma)) return false;
+        pendientes_.insert(forma);
+        QTimer::singleShot(0, this, [this, f = QPointer<QWidget>(forma)] {
+            pendientes_.remove(f.data());
+            if (f && f->isVisible()) daTeclasDeAcceso(f);
+        });
+        return false;
+    }
+
+private:
+    static QWidget* abiertaQueTiene(QWidget* w)
+    {
+        const auto& abiertas = lugar().abiertas;
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+            for (const QPointer<QWidget>& a : abiertas)
+                if (a == p) return p;
+            if (p->isWindow()) return nullptr;
+        }
+        return nullptr;
+    }
+
+    QSet<QWidget*> pendientes_;
+};
 
 void aplica(QWidget* w, const QList<Valor>& valores, bool despues)
 {
@@ -420,12 +548,30 @@ void FijaVentanaPrincipal(QWidget* principal, QMdiArea* mdi)
     Lugar& l = lugar();
     l.principal = principal;
     l.mdi = mdi;
-    if (principal) rGenerales::InstalaTecladoComun();
+    if (principal) {
+        rGenerales::InstalaTecladoComun();
+        TeclasAlMostrarse::Instala();
+        static QMetaObject::Connection vigilaFoco;
+        if (!vigilaFoco)
+            vigilaFoco = QObject::connect(qApp, &QApplication::focusChanged, qApp,
+                                          [](QWidget*, QWidget* ahora) { MantieneALaVista(ahora); });
+    }
 }
 
 QWidget* VentanaAbierta(const QString& ventana)
 {
     return lugar().abiertas.value(ventana.toUpper());
+}
+
+bool ConfirmaSalida()
+{
+    const auto& abiertas = lugar().abiertas;
+    const bool conCaptura = std::any_of(abiertas.cbegin(), abiertas.cend(), [](const QPointer<QWidget>& w) {
+        return w && w->isVisible() && rGenerales::HayCaptura(w);
+    });
+    if (!conCaptura) return true;
+    return MsgBox(QString::fromUtf8(kPreguntaSalida), vbYesNo + vbQuestion + vbDefaultButton2,
+                  QStringLiteral("SALIR")) == vbYes;
 }
 
 } // namespace talvero::Despachador

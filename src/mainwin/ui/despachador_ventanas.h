@@ -42,6 +42,12 @@ void FijaVentanaPrincipal(QWidget* principal, QMdiArea* mdi);
 // The open instance of a window, or null.
 QWidget* VentanaAbierta(const QString& ventana);
 
+// Leaving the session by the menu bar's Salir: with a window open that holds typed work the clerk
+// is asked first (a stray key must not close it all); true to go on.
+inline constexpr const char* kPreguntaSalida =
+    "Hay ventanas abiertas con datos capturados.\r\n¿Desea SALIR del sistema?";
+bool ConfirmaSalida();
+
 // Registers the windows of core and of this area (idempotent; frmMAIN calls it).
 void RegistraVentanasPrincipal();
 

@@ -26,6 +26,7 @@
 #include <QStatusBar>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace talvero {
 
@@ -412,10 +413,11 @@ void FrmEmpresas::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     panel(kPromptLista);
+    // Every time the list shows (the end of a session brings it back) it takes the keys at once.
+    vistaActiva()->setFocus();
     if (activada_) return;
     activada_ = true;
     if (inicio_) CentraEnInicio();
-    vistaActiva()->setFocus();
     if (modelo_->rowCount() == 0)
         QMetaObject::invokeMethod(
             this, [this] { Agrega(); }, Qt::QueuedConnection);
@@ -471,6 +473,23 @@ void FrmEmpresas::keyPressEvent(QKeyEvent* event)
     }
 }
 
+// The arrows step through the companies in the list's order whatever the view: in the icons,
+// laid out in one row, Up and Down would do nothing, and the company Enter opens is the one the
+// arrows chose.
+bool FrmEmpresas::mueveConFlecha(int tecla)
+{
+    int paso = 0;
+    if (tecla == Qt::Key_Up || tecla == Qt::Key_Left) paso = -1;
+    if (tecla == Qt::Key_Down || tecla == Qt::Key_Right) paso = 1;
+    if (paso == 0 || modelo_->rowCount() == 0) return false;
+    const QModelIndex actual = lista_->selectionModel()->currentIndex();
+    const int fila = actual.isValid() ? std::clamp(actual.row() + paso, 0, modelo_->rowCount() - 1) : 0;
+    const QString nombre = nombreEn(modelo_->index(fila, 0));
+    selecciona(nombre);
+    ModInicioSesion::SeleccionaEmpresa(nombre);
+    return true;
+}
+
 void FrmEmpresas::closeEvent(QCloseEvent* event)
 {
     if (iconos_) iconos_->close();
@@ -494,6 +513,9 @@ bool FrmEmpresas::eventFilter(QObject* watched, QEvent* event)
             keyPressEvent(tecla);
             return true;
         }
+        if (vista && watched == vista && (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            mueveConFlecha(tecla->key()))
+            return true;
         break;
     }
     case QEvent::DragEnter:

@@ -74,6 +74,7 @@ private:
     void aplicaVista();
     void habilitaBotones();
     void clicBoton(int indice);
+    bool mueveConFlecha(int tecla);
     void panel(const QString& texto);
     QString nombreEn(const QModelIndex& index) const;
     QIcon icono(const QString& llave) const;

@@ -77,7 +77,9 @@ void frmMAIN::creaMenu()
     FijaMenuPrincipal(Menu);
     Despachador::RegistraVentanasPrincipal();
     Despachador::FijaVentanaPrincipal(this, mdi_);
-    Despachador::FijaCierrePrincipal([this] { close(); });
+    Despachador::FijaCierrePrincipal([this] {
+        if (Despachador::ConfirmaSalida()) close();
+    });
     // F10 reaches the menu bar from anywhere in the window, as Alt does.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     f10->setContext(Qt::WindowShortcut);

@@ -263,6 +263,7 @@ void CorvifrmReciboSolPagoAlt::conecta()
     fgRetenciones->setAllowUserDelete(true);
     connect(fgFacturas, &FlexGrid::AfterEdit, this, [&l](int r, int c) { l.FacturasDespuesDeEditar(r, c); });
     connect(fgFacturas, &FlexGrid::KeyDown, this, [&l](int& tecla, int) { l.FacturasTecla(tecla); });
+    MuestraPistasFacturas(fgFacturas, DiferenciasFacturas().col);
 }
 
 bool CorvifrmReciboSolPagoAlt::AlCargar()

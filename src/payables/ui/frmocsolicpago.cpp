@@ -1,6 +1,8 @@
 // frmOCSolicPago: the window "Marcar Orden de Compra con solicitud de pago" (menu mnuSolicitarPagoOC).
 #include "payables/ui/frmocsolicpago.h"
 
+#include "inventory/ui/rejillafacturas.h"
+
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
@@ -20,6 +22,7 @@
 #include "core/ui/ventanas.h"
 #include "inventory/cfdi.h"
 #include "inventory/entradacompra.h"
+#include "inventory/ui/rejillafacturas.h"
 #include "requests/textos_solicitud.h"
 #include "requests/ui/controles_compras.h"
 
@@ -334,17 +337,7 @@ void frmOCSolicPago::conecta()
     connect(cmdVisualizar, &chameleonButton::Click, this, [this] { cmdVisualizar_Click(); });
     connect(fgFacturas, &FlexGrid::AfterEdit, this, [this](int r, int c) { fgFacturas_AfterEdit(r, c); });
     connect(fgFacturas, &FlexGrid::KeyDown, this, [this](int& tecla, int) { fgFacturas_KeyDown(tecla); });
-    connect(fgFacturas, &FlexGrid::EnterCell, this, [this] {
-        static const char* const pistas[] = {"Folio de la factura.",
-                                             "Fecha de la factura.",
-                                             "Fecha de vencimiento de la factura.",
-                                             "Porcentaje de IVA de la factura.",
-                                             "Total de la factura.",
-                                             "Clave de directorio del proveeror de la factura. <F3> Buscar",
-                                             "Folio fiscal de la factura."};
-        const int col = fgFacturas->Col();
-        if (col >= 0 && col <= exc::fUUID) StatusHint::instance().setText(QString::fromUtf8(pistas[col]));
-    });
+    MuestraPistasFacturas(fgFacturas, Inventario::DiferenciasMarcoFacturas::Entrada().col);
 }
 
 // ---- The order ---------------------------------------------------------------------------------------

@@ -11,7 +11,6 @@ DefinicionReporte DefinicionReporteCheques()
     d.titulo = QString::fromUtf8(ReporteCheques::kTitulo);
     d.conFechas = true;
     d.fechas = DefinicionReporte::Fechas::Hoy;
-    d.focoImprimir = false;
     d.segmentosCuenta = true;
     d.etiquetaCuenta = QStringLiteral("PROVEEDOR");
     d.segmentosBanco = true;

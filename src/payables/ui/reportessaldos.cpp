@@ -15,7 +15,6 @@ QList<DefinicionReporte> DefinicionesReportesSaldos()
         d.ventana = QStringLiteral("frmReporteSaldos");
         d.titulo = QString::fromUtf8(SaldosProveedores::kTituloSaldos);
         d.conFechas = false;
-        d.focoImprimir = false;
         d.segmentosCuenta = true;
         d.etiquetaCuenta = QStringLiteral("PROVEEDOR");
         d.grupos = {{QStringLiteral("optResumen"),
@@ -30,7 +29,6 @@ QList<DefinicionReporte> DefinicionesReportesSaldos()
         d.ventana = QStringLiteral("frmReporteAntiguedad");
         d.titulo = QString::fromUtf8(SaldosProveedores::kTituloAntiguedad);
         d.conFechas = false;
-        d.focoImprimir = false;
         d.segmentosCuenta = true;
         d.etiquetaCuenta = QStringLiteral("PROVEEDOR");
         const QString hoy = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));

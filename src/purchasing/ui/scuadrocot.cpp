@@ -325,23 +325,28 @@ SCuadroCot1::SCuadroCot1(SCuadroCot* cuadro, QWidget* parent) : QDialog(parent),
         cancelar = !ValidaElaboro();
     });
     connect(txtClaveAutorizo, &sText::LostFocus, this, &SCuadroCot1::ClaveAutorizoPerdioFoco);
+    // The authoriser's name: left on (Tab, Enter) empty, it is refused and keeps the focus; left
+    // back towards the key, or without the check, empty, the key and the name are asked for and
+    // the key takes the focus.
     connect(txtPersonaAutorizo, &sText::Validar, this, [this](int, bool& cancelar) {
         if (cancelando_ || mensajePropio_) return;
         if (txtPersonaAutorizo->UltimaTecla() == vbKeyEscape) {
             Cancelar();
             return;
         }
-        if (!ValidaAutorizo()) {
-            mensaje(QStringLiteral("Debe de especificar la clave y el nombre de la persona que Autoriza el cuadro de "
-                                   "cotizaciones..."),
-                    vbCritical, QStringLiteral("ERROR"));
-            enfoca(txtClaveAutorizo);
-        }
-        Q_UNUSED(cancelar);
+        if (ValidaAutorizo() || QApplication::focusWidget() == txtClaveAutorizo) return;
+        mensaje(QStringLiteral("Debe de especificar el nombre de la persona que Autoriza el cuadro de cotizaciones..."),
+                vbCritical, QStringLiteral("ERROR"));
+        cancelar = true;
     });
+    connect(txtPersonaAutorizo, &sText::LostFocus, this, &SCuadroCot1::PersonaAutorizoPerdioFoco);
     connect(txtObservaciones, &QLineEdit::textChanged, this,
             [this](const QString& texto) { cuadro_->lblObsCuadro->setText(texto); });
-    connect(txtObservaciones, &sText::LostFocus, this, [this] { enfoca(btnACEPTAR); });
+    // Leaving the observations goes on to Aceptar; the name box that a new authoriser's key opens
+    // takes the focus from there (Tab from the key passes over the hidden box) and keeps it.
+    connect(txtObservaciones, &sText::LostFocus, this, [this] {
+        if (QApplication::focusWidget() != txtPersonaAutorizo) enfoca(btnACEPTAR);
+    });
     connect(btnCORREGIR, &chameleonButton::Click, this, &SCuadroCot1::Corregir);
     connect(btnACEPTAR, &chameleonButton::Click, this, &SCuadroCot1::Aceptar);
     connect(btnCANCELAR, &chameleonButton::MouseDown, this, [this](int, int, float, float) { Cancelar(); });
@@ -473,6 +478,16 @@ bool SCuadroCot1::ValidaAutorizo()
     lblAutorizo->setText(nombre);
     habilitaBotones(true);
     return !nombre.trimmed().isEmpty();
+}
+
+void SCuadroCot1::PersonaAutorizoPerdioFoco()
+{
+    if (cancelando_ || mensajePropio_ || txtPersonaAutorizo->UltimaTecla() == vbKeyEscape) return;
+    if (ValidaAutorizo()) return;
+    mensaje(QStringLiteral("Debe de especificar la clave y el nombre de la persona que Autoriza el cuadro de "
+                           "cotizaciones..."),
+            vbCritical, QStringLiteral("ERROR"));
+    enfoca(txtClaveAutorizo);
 }
 
 void SCuadroCot1::Corregir()

@@ -80,6 +80,9 @@ public:
     bool ValidaElaboro();
     void ClaveAutorizoPerdioFoco();
     bool ValidaAutorizo();
+    // The authoriser's name box left without its check (back towards the key): an empty name
+    // asks for the key and the name, and the key takes the focus.
+    void PersonaAutorizoPerdioFoco();
     void Corregir();
     void Aceptar();
     void Cancelar();

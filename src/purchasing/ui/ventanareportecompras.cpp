@@ -12,6 +12,7 @@
 #include "core/ui/localizar.h"
 #include "core/ui/segmentoscontables.h"
 #include "core/platform/ui.h"
+#include "core/platform/ui/teclacomotab.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "requests/ui/activacion.h"
@@ -149,7 +150,6 @@ const QList<DefinicionReporte>& DefinicionesReportesCompras()
             d.titulo = QStringLiteral("Reporte de surtido de ORDENES DE COMPRA");
             d.reporte = Reporte::SurtidoOrdenes;
             d.trampaListado = true;
-            d.focoImprimir = false;
             d.fechas = D::Fechas::InicioMes;
             d.cajas = {
                 {QStringLiteral("sText1_0"), QStringLiteral("Ordenes de compra"),
@@ -171,7 +171,6 @@ const QList<DefinicionReporte>& DefinicionesReportesCompras()
             d.titulo = QStringLiteral("Reporte de ORDENES DE COMPRA por proveedor");
             d.reporte = Reporte::OrdenesPorProveedor;
             d.trampaListado = true;
-            d.focoImprimir = false;
             d.fechas = D::Fechas::InicioMes;
             d.cajas = {{QStringLiteral("txtProv"), QStringLiteral("Proveedor"),
                         QStringLiteral("Clave del proveedor, Nada = todos los proveedores."), 6}};
@@ -182,7 +181,6 @@ const QList<DefinicionReporte>& DefinicionesReportesCompras()
             d.ventana = QStringLiteral("frmRepOCNoLiberadas");
             d.titulo = QStringLiteral("Reporte de ORDENES DE COMPRA no liberadas");
             d.reporte = Reporte::NoLiberadas;
-            d.focoImprimir = false;
             l << d;
         }
         {
@@ -190,7 +188,6 @@ const QList<DefinicionReporte>& DefinicionesReportesCompras()
             d.ventana = QStringLiteral("frmRepOCCanceladas");
             d.titulo = QStringLiteral("Reporte de ORDENES DE COMPRA Canceladas");
             d.reporte = Reporte::Canceladas;
-            d.focoImprimir = false;
             d.segundasFechas = true;
             l << d;
         }
@@ -199,7 +196,6 @@ const QList<DefinicionReporte>& DefinicionesReportesCompras()
             d.ventana = QStringLiteral("frmRepProductosCancelados");
             d.titulo = QStringLiteral("Reporte de productos cancelados");
             d.reporte = Reporte::ProductosCancelados;
-            d.focoImprimir = false;
             l << d;
         }
         {
@@ -207,7 +203,6 @@ const QList<DefinicionReporte>& DefinicionesReportesCompras()
             d.ventana = QStringLiteral("frmRepOCEntParciales");
             d.titulo = QStringLiteral("Orden de Compra con Entradas Parciales");
             d.reporte = Reporte::EntradasParciales;
-            d.focoImprimir = false;
             d.conFechas = false;
             d.cajas = {{QStringLiteral("txtFolioOC"), QStringLiteral("FOLIO OC"),
                         QStringLiteral("Folio de la orden de compra, Nada = todas las órdenes."), 8}};
@@ -218,7 +213,6 @@ const QList<DefinicionReporte>& DefinicionesReportesCompras()
             d.ventana = QStringLiteral("frmRepOCEntregado");
             d.titulo = QStringLiteral("Relación de ORDENES DE COMPRA con lo ENTREGADO");
             d.reporte = Reporte::Entregado;
-            d.focoImprimir = false;
             d.trampaListado = true;
             d.conFechas = false;
             const QString pista = QStringLiteral("Escriba los rangos separados por guión       o los  intervalos "
@@ -261,7 +255,6 @@ const QList<DefinicionReporte>& DefinicionesReportesCompras()
             d.titulo = QStringLiteral("ORDENES DE COMPRA por DEPARTAMENTO");
             d.reporte = Reporte::OrdenesPorDepartamento;
             d.direccion = d.departamento = true;
-            d.focoImprimir = false;
             d.cajas = {{QStringLiteral("txtClaveDepa_2"), QStringLiteral("Departamento al"),
                         QStringLiteral("Clave del departamento, de 1 a 9999,  0/Nada y Enter = Todos los "
                                        "departamentos."),
@@ -296,7 +289,6 @@ const QList<DefinicionReporte>& DefinicionesReportesCompras()
             d.ventana = QStringLiteral("frmRepOrdenPorCuentaCCosto");
             d.titulo = QStringLiteral("Ordenes por Cuenta y Centro de Costo");
             d.reporte = Reporte::CuentaCCosto;
-            d.focoImprimir = false;
             d.segmentosCuenta = d.segmentosCCosto = true;
             d.grupos = {{QStringLiteral("OrdenxCuenta"),
                          QStringLiteral("ORDENAR POR"),
@@ -309,7 +301,6 @@ const QList<DefinicionReporte>& DefinicionesReportesCompras()
             d.ventana = QStringLiteral("frmRepOrdenPorFechaLibeacion");
             d.titulo = QStringLiteral("Ordenes por Fecha ");
             d.reporte = Reporte::FechaLiberacion;
-            d.focoImprimir = false;
             d.cajas = {{QStringLiteral("txtCuenta_0"), QStringLiteral("Cuentas de mayor"),
                         QStringLiteral("Cuentas de mayor: rangos con guión o separadas por coma, Nada = todas."), 40}};
             d.grupos = {
@@ -328,7 +319,6 @@ const QList<DefinicionReporte>& DefinicionesReportesCompras()
             d.ventana = QStringLiteral("frmProdSolicitadosEntregados");
             d.titulo = QStringLiteral("Reporte de Productos Solicitados/Comprados y Entregados");
             d.reporte = Reporte::SolicitadosEntregados;
-            d.focoImprimir = false;
             d.almacen = d.segmentosCuenta = d.segmentosCCosto = true;
             d.cajas = {productos()};
             d.casillas = {{QStringLiteral("ChkDetalle"), QStringLiteral("Detalle de Salidas")},
@@ -347,7 +337,6 @@ const QList<DefinicionReporte>& DefinicionesReportesCompras()
             d.ventana = QStringLiteral("SRepEstadChequeOC");
             d.titulo = QStringLiteral("Estadísticas de Cheques por OC");
             d.reporte = Reporte::EtapasCheque;
-            d.focoImprimir = false;
             d.fechas = D::Fechas::Vacias;
             d.etapas = true;
             d.cajas = {
@@ -364,7 +353,6 @@ const QList<DefinicionReporte>& DefinicionesReportesCompras()
             d.ventana = QStringLiteral("SRepSolChequeOC");
             d.titulo = QStringLiteral("Solicitudes de Cheques Por OC");
             d.reporte = Reporte::SolicitudesCheque;
-            d.focoImprimir = false;
             d.fechas = D::Fechas::Vacias;
             d.direccion = d.subDireccion = d.departamento = true;
             d.cajas = {
@@ -793,24 +781,21 @@ void VentanaReporteCompras::showEvent(QShowEvent* evento)
     }
 }
 
+// The window opens on its first field, and the clerk coming back finds the field he left: the
+// activation moves no focus.
 void VentanaReporteCompras::Form_Activate()
 {
     btnIMPRIMIR->setEnabled(true);
-    // After the missing-type message the type box keeps the focus it was given.
-    if (sinTipoMostrado_)
-        sinTipoMostrado_ = false;
-    else if (def_.focoImprimir)
-        // After the window's own first-field focus, which a new window gets once it is shown.
-        QTimer::singleShot(0, btnIMPRIMIR, [this] { btnIMPRIMIR->setFocus(Qt::OtherFocusReason); });
 }
 
 bool VentanaReporteCompras::eventFilter(QObject* objeto, QEvent* evento)
 {
     // Enter and Esc move through the check boxes as Tab and Shift+Tab; Esc on the first type box
-    // of the windows that open on it closes the window.
+    // of the windows that open on it, or on the box the window opened on, closes the window.
     if (evento->type() == QEvent::KeyPress && qobject_cast<QCheckBox*>(objeto)) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Escape && objeto == filtro->Check1.value(1) && def_.nombresEmpresa) {
+        if (tecla == Qt::Key_Escape && ((objeto == filtro->Check1.value(1) && def_.nombresEmpresa) ||
+                                        rGenerales::EscSaleDe(static_cast<QWidget*>(objeto)))) {
             CierraVentana(this);
             return true;
         }
@@ -885,7 +870,6 @@ Resultado VentanaReporteCompras::btnIMPRIMIR_Click()
     QApplication::restoreOverrideCursor();
     muestraFiltros(f);
     if (def_.tipos && tiposAntes.isEmpty() && r == Resultado::Rechazado) {
-        sinTipoMostrado_ = true;
         filtro->Check1.value(1)->setFocus(Qt::OtherFocusReason);
     } else if (!f.foco.isEmpty()) {
         if (auto* w = findChild<QWidget*>(f.foco)) w->setFocus(Qt::OtherFocusReason);

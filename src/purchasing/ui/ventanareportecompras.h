@@ -64,7 +64,6 @@ struct DefinicionReporte {
     bool conFechas = true;                           // the date boxes
     Fechas fechas = Fechas::Hoy;
     bool segundasFechas = false; // frmRepOCCanceladas: the cancellation dates
-    bool focoImprimir = true;    // activation gives the focus to Imprimir
     bool trampaListado = false;  // the listing windows report errors by number
     // A report of another area on this frame: printed instead of `reporte` when set.
     ReportesCompras::CuerpoReporte cuerpo;
@@ -135,7 +134,6 @@ private:
     void LlenaEtapas();
     DefinicionReporte def_;
     ReportesCompras::Marco marco_;
-    bool sinTipoMostrado_ = false;
     bool inicioAceptado_ = false;  // the start product was found
     bool saltaValidacion_ = false; // the next product check does nothing (a message of its own is up)
     bool mostrada_ = false;

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -81,8 +82,10 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
         // A message box shown by the handler takes the focus from the editor, which commits
-        // the same edit again: that second commit is not the user's.
-        if (!grid_ || grid_->validando_) return;
+        // the same edit again: that second commit is not the user's. Nor is the commit of a
+        // window that closes with a cell being typed: the edit goes with it, unchecked (its
+        // check would show a message while the window is being taken down).
+        if (!grid_ || grid_->validando_ || !grid_->ventanaVisible()) return;
         const int row = index.row() + grid_->fixedRows_;
         bool cancel = false;
         const UnSoloAviso unAviso;
@@ -131,6 +134,14 @@ protected:
 private:
     FlexGrid* grid_;
 };
+
+bool FlexGrid::ventanaVisible() const
+{
+    const QWidget* w = this;
+    while (!w->isWindow() && w->parentWidget() && !qobject_cast<const QMdiSubWindow*>(w->parentWidget()))
+        w = w->parentWidget();
+    return w->isVisible();
+}
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
 {

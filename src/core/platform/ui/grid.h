@@ -258,6 +258,8 @@ private:
     int anchoDeEncabezado(int col) const;
     void ajustaAEncabezado(int col);
     void ajustaATexto(int col, const QString& texto);
+    // The grid's window (inside the main window's frame, or one of its own) is on screen.
+    bool ventanaVisible() const;
     QPointer<QLineEdit> editor_;
     QMetaObject::Connection focoCambiado_;
     int editorRow_ = -1;
