@@ -252,7 +252,7 @@ void EntradaCompra::btnALTAClick()
     c.Habilita(Command5, false);
     HabilitaCaptura(true);
     OperaEntrada(5);
-    ReservaFolio(rtxtbox1(kFolio), GLOBALES::folio::EntradaPorCompra);
+    ReservaFolio(rtxtbox1(kFolio), GLOBALES::folio::EntradaPorCompra, Inventario::EntradaGuardada);
     c.FijaTexto(rtxtbox1(kFecha), hoy());
     c.Foco(rtxtbox1(kFecha));
     OmiteRevision = Cerrando = false;

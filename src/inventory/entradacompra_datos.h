@@ -200,6 +200,8 @@ enum class Navegacion { Primero, Anterior, Siguiente, Ultimo };
 std::optional<qint32> FolioVecino(Navegacion donde, qint32 actual);
 // The highest folio of the company + 1, or 1.
 qint32 SiguienteFolioEntrada();
+// Whether a receipt of the company is stored under the folio.
+bool EntradaGuardada(qlonglong folio);
 
 // ---- Checks and summaries ------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include "inventory/entradacompra_escritura.h"
 
 #include "core/db/connection.h"
+#include "core/db/dberror.h"
 #include "core/db/transaccion.h"
 #include "core/db/trozos.h"
 #include "core/db/vigencia.h"
@@ -147,7 +148,10 @@ void ActualizaRestantesOrden(db::Connection& cnn, qint32 orden)
 
 namespace {
 
-// The lowest folio from `desde` that no receipt of the company has and no other workstation holds.
+// Saves of a new receipt whose folio another session took meanwhile, the first one included.
+constexpr int kIntentosFolio = 30;
+
+// The lowest folio from `desde` that no receipt of the company has and no other session holds.
 qint32 FolioLibreEntrada(db::Connection& cnn, qint32 desde)
 {
     qint32 folio = desde;
@@ -157,9 +161,10 @@ qint32 FolioLibreEntrada(db::Connection& cnn, qint32 desde)
             QStringLiteral(
                 "SELECT CEC_Folio AS Folio FROM INV_CuerpoEntradaCompra WHERE EMP_Clave = ? AND CEC_ForClave "
                 "= ? AND CEC_Folio >= ? UNION SELECT FOU_Folio FROM GEN_FolioUtilizado WHERE EMP_Clave = ? "
-                "AND FOU_ForClave = ? AND FOU_Folio >= ? AND FOU_NombreComputadora <> ? ORDER BY 1"),
-            {gEmpClave, kFormaEntradaCompra, folio, gEmpClave, GLOBALES::folio::EntradaPorCompra, folio,
-             Texto(gNombreComputadora.trimmed())});
+                "AND FOU_ForClave = ? AND FOU_Folio >= ? AND ") +
+                GLOBALES::ReservadoPorOtraSesion() + QStringLiteral(" ORDER BY 1"),
+            QVariantList{gEmpClave, kFormaEntradaCompra, folio, gEmpClave, GLOBALES::folio::EntradaPorCompra, folio} +
+                GLOBALES::ValoresReservadoPorOtraSesion());
         for (; !rs.eof(); rs.moveNext()) {
             const qint32 ocupado = MenuModulo::NzLargo(rs.value(0));
             if (ocupado > folio) break;
@@ -478,10 +483,18 @@ Guardado GuardaEntrada(DatosEntrada& e, bool nueva, qint32 ordenAnterior)
     DatosEntrada trabajo;
     ArchivosPendientes archivos;
     const TotalesEntrada totales = CalculaTotales(e, nueva);
-    // A new receipt whose folio another workstation stored meanwhile moves to the next free
-    // folio and is written again, eight times at most.
+    // A new receipt whose folio another session stored meanwhile moves to the next free folio
+    // and is written again after a short pause, until one is taken; a clash that never ends is
+    // refused in the program's words.
     bool folioTomado = false;
     QString carpeta; // of the archived invoices
+    const db::Reintento otroFolio{.intentos = kIntentosFolio,
+                                  .repite = [&](const db::DbError&) { return folioTomado; },
+                                  .antesDeRepetir =
+                                      [&](const db::DbError&, int intento) {
+                                          db::PausaEntreIntentos(intento);
+                                          e.folio = FolioLibreEntrada(gCnn, e.folio + 1);
+                                      }};
     try {
         db::ConReintento(
             gCnn,
@@ -518,16 +531,17 @@ Guardado GuardaEntrada(DatosEntrada& e, bool nueva, qint32 ordenAnterior)
                     throw;
                 }
             },
-            {.intentos = 9,
-             .repite = [&](const db::DbError&) { return folioTomado; },
-             .antesDeRepetir = [&](const db::DbError&, int) { e.folio = FolioLibreEntrada(gCnn, e.folio + 1); }});
+            otroFolio);
     } catch (const db::CambioDeOtraEstacion& cambio) {
         MsgBox(cambio.mensaje, vbInformation, QStringLiteral("GUARDAR"));
         g.yaNoCapturada = true;
         return g;
     } catch (const std::exception& error) {
         e.folio = folioInicial;
-        entrada::ReportaFallo(error, entrada::Operacion::Guardar);
+        if (folioTomado)
+            MsgBox(db::kBaseOcupada, vbExclamation, QStringLiteral("ERROR"));
+        else
+            entrada::ReportaFallo(error, entrada::Operacion::Guardar);
         return g;
     }
     archivos.confirma();

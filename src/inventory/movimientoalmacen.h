@@ -135,6 +135,8 @@ public:
     bool EsCancelado() const { return c.Visible(mva::MensajeBAJA); }
     bool EsEntrada() const override { return Tipo == QLatin1String("E"); }
     int ClaveFolioReservado() const; // 2 entries, 3 exits
+    // For ReservaFolio: whether an entry or an exit is stored under a folio.
+    std::function<bool(qlonglong)> FolioOcupado() const;
 
     // ---- Lines (movimientoalmacen_rejilla.cpp) ----
     void PreparaRejilla();

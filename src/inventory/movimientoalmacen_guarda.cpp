@@ -64,7 +64,7 @@ void MovimientoAlmacen::btnALTAClick()
     enEdicion();
     if (variante.reservaFolio) {
         c.FijaTexto(stxtCES(kFolio), QString::number(BuscaUltimo() + 1));
-        ReservaFolio(stxtCES(kFolio), ClaveFolioReservado());
+        ReservaFolio(stxtCES(kFolio), ClaveFolioReservado(), FolioOcupado());
         c.Foco(stxtCES(kFecha));
     } else {
         c.Foco(stxtCES(kFolio));
@@ -146,7 +146,6 @@ bool MovimientoAlmacen::btnGUARDARClick()
         if (!revisaGuardado()) return false;
         ventana.Ocupado(true);
         if (variante.reservaFolio) {
-            LiberaFolio(ClaveFolioReservado());
             if (nuevo) {
                 // One sequence for entries and exits: the folio moves past any stored document of
                 // the company, whatever its kind (never 0).
@@ -202,7 +201,12 @@ bool MovimientoAlmacen::btnGUARDARClick()
         };
         const auto aviso = avisoDeFolio();
         guardado = GuardaEnTransaccion(gCnn, Documento, nuevo, escribe, aviso);
-        if (guardado) c.FijaTexto(stxtCES(kFolio), QString::number(rqa::Numero(campoFolio.ValorActual.toString())));
+        if (guardado) {
+            // Held until the commit, as the requisition's: let go before it, another session
+            // could propose the same folio meanwhile.
+            if (variante.reservaFolio) LiberaFolio(ClaveFolioReservado());
+            c.FijaTexto(stxtCES(kFolio), QString::number(rqa::Numero(campoFolio.ValorActual.toString())));
+        }
     } catch (const Inventario::Rehusado& e) {
         // GuardaEnTransaccion has said its words already for database failures.
         Q_UNUSED(e);

@@ -145,7 +145,6 @@ bool Requisicion::revisaGuardado()
         GuardadoRechazado = true;
         return false;
     }
-    LiberaFolio(kClaseFolio);
     if (!ValidaDatosCompletos()) return false;
     if (!VerificaEncabezados()) return false;
     // A stored requisition that another workstation processed or cancelled is not saved over.
@@ -209,6 +208,9 @@ bool Requisicion::btnGUARDARClick()
         const auto aviso = avisoDeFolio();
         guardada = GuardaEnTransaccion(gCnn, Documento, nueva, escribe, aviso);
         if (guardada) {
+            // Held until the commit: released before it, another session could propose the same
+            // folio and one of the two saves would have to move.
+            LiberaFolio(kClaseFolio);
             c.FijaTexto(stxtCES(kFolio), QString::number(Numero(campoFolio.ValorActual.toString())));
             avisaFolioCambiado();
         }

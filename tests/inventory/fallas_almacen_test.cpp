@@ -7,6 +7,7 @@
 #include "movimientos_fixture.h"
 
 #include "inventory/generacionkardex.h"
+#include "inventory/solicitudalmacen.h"
 #include "support/barrido.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +126,9 @@ TEST_F(FallasAlmacen, ARequisitionFromAWarehouseRequest)
     Guardado g = deRequisicion([this] {
         req = abre(VarianteRequisicion::Clasica());
         if (gAlmacenUsuario == 0) ui.answer(vbYes);
-        (*req)->CargaSolAlmacen(501);
+        const std::optional<SolicitudesAlmacen::Entrega> entrega = SolicitudesAlmacen::LeeEntrega(gCnn, gEmpClave, 501);
+        ASSERT_TRUE(entrega);
+        (*req)->CargaSolAlmacen(*entrega);
         ASSERT_EQ((*req)->FolioSolAlmacen, 501);
         ASSERT_EQ(req->rejilla.TextMatrix(1, 0).trimmed(), codigo(1));
     });

@@ -18,9 +18,6 @@ struct Dorada : ReportesTest {
     using ReportesTest::impreso;
 };
 
-// A movement window (other entries and exits, returns) over memory.
-using VentanaMovimiento = LogicaEnMemoria<MovimientoAlmacen, VarianteMovimiento>;
-
 class MovimientosTest : public RequisicionTest {
 protected:
     using Clase = Inventario::ClaseMovimiento;
@@ -38,10 +35,7 @@ protected:
     // A header box typed, validated and its change handled.
     static void teclea(MovimientoAlmacen& m, ControlesDocumento& c, int caja, const QString& texto)
     {
-        c.FijaTexto(mva::stxtCES(caja), texto);
-        bool cancelar = false;
-        m.stxtCES_Validar(caja, cancelar);
-        if (!cancelar) m.stxtCES_Cambio(caja);
+        TecleaMovimiento(m, c, caja, texto);
     }
 
     // An other entry ('E') or exit ('S') as the window stores it.

@@ -17,19 +17,9 @@ using namespace Inventario;
 
 class VentanaMovimientos : public MovimientosTest {
 protected:
-    // A new other movement: kind, type, origin, warehouse, observations.
     void otro(VentanaMovimiento& v, bool entrada, int tipo, int almacen = 1)
     {
-        MovimientoAlmacen& m = *v;
-        m.btnALTAClick();
-        if (!entrada) {
-            v.controles.Marca(mva::opcSALIDA, true);
-            m.TipoMovimiento_Click(false);
-        }
-        teclea(m, v.controles, mva::kTipo, QString::number(tipo));
-        teclea(m, v.controles, mva::kOrigen, QStringLiteral("1"));
-        teclea(m, v.controles, mva::kAlmacen, QString::number(almacen));
-        teclea(m, v.controles, mva::kObservaciones, QStringLiteral("VALE 17"));
+        CapturaOtroMovimiento(v, entrada, tipo, almacen);
     }
     // A new return of requisition `req` under folio `folio`.
     void devolucion(VentanaMovimiento& v, qint32 folio, qint32 req)

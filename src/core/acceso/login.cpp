@@ -6,6 +6,7 @@
 #include "core/db/procedures.h"
 #include "core/db/sessionlock.h"
 #include "core/db/transaccion.h"
+#include "core/documento/globales_folios.h"
 #include "core/sesion/fechaproceso.h"
 #include "core/servicios/globales_comandos.h"
 #include "core/servicios/globales_errores.h"
@@ -95,6 +96,13 @@ Login::Resultado Login::intento(const QString& usuario, const QString& clave)
         // database under it: a lock that cannot be taken stops the login with its reason.
         gFichaSesion = db::newSessionToken();
         AseguraCandadoSesion();
+        // What sessions that stopped without ending held is free again; should that fail, the
+        // next session's start lets it go.
+        try {
+            GLOBALES::SueltaFoliosDeSesionesTerminadas(gCnn, gFichaSesion);
+        } catch (const db::DbError& e) {
+            anota({}, e.nativeNumber(), e.description());
+        }
         if (gUsuarioID != 0) {
             GLOBALES::LiberaRecordset();
             gCnn.callProcedure(QStringLiteral("AU_IniciaSesion"), {gUsuarioID});

@@ -291,7 +291,7 @@ public:
             throw DbError(native::ServerUnreachable, text, info.path);
         }
         sqlite3_extended_result_codes(db_, 1);
-        sqlite3_busy_timeout(db_, 5000);
+        sqlite3_busy_timeout(db_, kEsperaBloqueoSegundos * 1000);
         try {
             run("PRAGMA foreign_keys = ON");
             // A page cache large enough for a posting's or a rebuild's working set (64 MB):

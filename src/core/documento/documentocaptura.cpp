@@ -4,6 +4,7 @@
 #include "core/db/transaccion.h"
 #include "core/documento/ccuerpodetalle_valores.h"
 #include "core/documento/globales_folios.h"
+#include "core/estado/estado.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_comandos.h"
 #include "core/servicios/globales_errores.h"
@@ -229,10 +230,10 @@ void DocumentoCaptura::BarraEnEdicion(bool bandera)
     AplicaBarra();
 }
 
-void DocumentoCaptura::ReservaFolio(const QString& cajaFolio, int clase)
+void DocumentoCaptura::ReservaFolio(const QString& cajaFolio, int clase, const std::function<bool(qlonglong)>& guardado)
 {
     QString texto = c.Texto(cajaFolio);
-    GLOBALES::ReservaFolio(texto, true, texto.trimmed().toLongLong(), clase);
+    GLOBALES::ReservaFolio(texto, true, texto.trimmed().toLongLong(), clase, guardado);
     c.FijaTexto(cajaFolio, texto);
 }
 
@@ -240,6 +241,17 @@ void DocumentoCaptura::LiberaFolio(int clase)
 {
     QString nada;
     GLOBALES::ReservaFolio(nada, false, 1, clase);
+}
+
+std::function<bool(qlonglong)> DocumentoCaptura::GuardadoEn(const cCuerpoDetalle& documento)
+{
+    return [&documento](qlonglong folio) { return FolioLibre(gCnn, documento, qint32(folio)) != folio; };
+}
+
+qint32 DocumentoCaptura::FolioPropuesto(qint32 ultimo, int clase)
+{
+    const qint32 propio = qint32(GLOBALES::FolioDeEstaSesion(clase));
+    return propio > 0 ? propio : ultimo + 1;
 }
 
 qint32 DocumentoCaptura::FolioLibre(db::Connection& cnn, const cCuerpoDetalle& documento, qint32 desde)

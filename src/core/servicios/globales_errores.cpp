@@ -63,6 +63,12 @@ void reportaErrorDeDatos(const db::ErrorInfo& error, bool& reintentar, int& codi
     case db::native::SessionEnded:
         terminaSesion(error.description);
         break;
+    // Another workstation's lock waited for past its bound, or a deadlock the retries did not
+    // get past: the layer's own words, without a number.
+    case db::native::Deadlock:
+    case db::native::LockTimeout:
+        MsgBox(error.description, vbExclamation, kTituloAcceso);
+        break;
     default:
         MsgBox(numeroYDescripcion(error.nativeNumber, error.description), vbCritical, kTituloAcceso);
         break;
