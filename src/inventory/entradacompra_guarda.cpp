@@ -7,6 +7,7 @@
 #include "core/db/transaccion.h"
 #include "core/db/trozos.h"
 #include "core/db/vigencia.h"
+#include "core/documento/documentocaptura.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/documento/globales_folios.h"
 #include "core/platform/ui.h"
@@ -558,13 +559,8 @@ Guardado GuardaEntrada(DatosEntrada& e, bool nueva, qint32 ordenAnterior)
     g.guardada = true;
     g.folio = e.folio;
     if (e.folio != folioInicial) g.folioAnterior = folioInicial;
-    // The workstation's folio reservation goes once the receipt is stored; should that fail, the
-    // receipt stands all the same, and the folio stays this workstation's until its next release.
-    try {
-        QString libre;
-        GLOBALES::ReservaFolio(libre, false, 1, GLOBALES::folio::EntradaPorCompra);
-    } catch (const std::exception&) {
-    }
+    // The reservation goes once the receipt is stored, not before: held until the commit.
+    DocumentoCaptura::LiberaFolioGuardado(GLOBALES::folio::EntradaPorCompra);
     if (g.folioAnterior)
         MsgBox(QStringLiteral("Este Documento se registro con el folio [ %1 ] debido a que el folio Anterior [ %2 ] ya "
                               "fue utilizado por otro usuario")

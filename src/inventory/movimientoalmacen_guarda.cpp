@@ -204,7 +204,7 @@ bool MovimientoAlmacen::btnGUARDARClick()
         if (guardado) {
             // Held until the commit, as the requisition's: let go before it, another session
             // could propose the same folio meanwhile.
-            if (variante.reservaFolio) LiberaFolio(ClaveFolioReservado());
+            if (variante.reservaFolio) LiberaFolioGuardado(ClaveFolioReservado());
             c.FijaTexto(stxtCES(kFolio), QString::number(rqa::Numero(campoFolio.ValorActual.toString())));
         }
     } catch (const Inventario::Rehusado& e) {

@@ -210,7 +210,7 @@ bool Requisicion::btnGUARDARClick()
         if (guardada) {
             // Held until the commit: released before it, another session could propose the same
             // folio and one of the two saves would have to move.
-            LiberaFolio(kClaseFolio);
+            LiberaFolioGuardado(kClaseFolio);
             c.FijaTexto(stxtCES(kFolio), QString::number(Numero(campoFolio.ValorActual.toString())));
             avisaFolioCambiado();
         }

@@ -69,7 +69,8 @@ QString claseDe(const db::pruebas::Contada& c)
     const QString verbo = t.section(u' ', 0, 0).toUpper();
     if (verbo != u"SELECT") return verbo;
     if (t.contains(QStringLiteral("COUNT(*)"))) return QStringLiteral("CONTEO");
-    if (t.contains(QStringLiteral("p.name")) || t.contains(QStringLiteral("attname"))) return QStringLiteral("COLUMNAS");
+    if (t.contains(QStringLiteral("p.name")) || t.contains(QStringLiteral("attname")))
+        return QStringLiteral("COLUMNAS");
     if (!t.contains(QStringLiteral(" WHERE "))) return QStringLiteral("FILAS");
     return t;
 }

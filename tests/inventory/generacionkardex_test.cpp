@@ -259,6 +259,7 @@ TEST_F(Reconstruccion, CadaSentenciaQueFallaDejaElKardexComoEstabaORehecho)
     g.prepara = [&] { hecho = Resultado::NoConfirmado; };
     g.guarda = [&] { hecho = reconstruye(QDate(2024, 1, 1), QDate(2024, 12, 31)); };
     g.dijoGuardado = [&] { return hecho == Resultado::Hecho; };
+    g.exito = {QStringLiteral("Proceso Concluido satisfactoriamente")};
     g.fracaso = {QStringLiteral("No se pudo actualizar el kardex")};
     // Its log records every attempt, its start and its end or failure, by design.
     g.noComparadas = {QStringLiteral("GEN_Bitacora")};

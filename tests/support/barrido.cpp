@@ -3,6 +3,7 @@
 #include "barrido.h"
 
 #include "core/base/decimal.h"
+#include "core/db/dberror.h"
 #include "core/db/pruebas/fallas.h"
 #include "core/db/transaccion.h"
 #include "core/sesion/session.h"
@@ -328,13 +329,21 @@ private:
     // window shows; or, last, that it did not.
     bool dijoGuardado(const QStringList& mensajes) const
     {
-        const qsizetype si = ultimoQueDice(mensajes, exitos()), no = ultimoQueDice(mensajes, g_.fracaso);
+        const qsizetype si = ultimoQueDice(mensajes, exitos()), no = ultimoQueFalla(mensajes);
         if (si >= 0 || no >= 0) return si > no;
         return g_.dijoGuardado && g_.dijoGuardado();
     }
     bool dijoQueNo(const QStringList& mensajes) const
     {
-        return ultimoQueDice(mensajes, g_.fracaso) > ultimoQueDice(mensajes, exitos());
+        return ultimoQueFalla(mensajes) > ultimoQueDice(mensajes, exitos());
+    }
+    // The last message in the save's own words for failure, or that of a lock waited past its
+    // bound, which any save may say alone (it asks the clerk to try again); -1: none.
+    qsizetype ultimoQueFalla(const QStringList& mensajes) const
+    {
+        const qsizetype propio = ultimoQueDice(mensajes, g_.fracaso);
+        const qsizetype ocupada = mensajes.lastIndexOf(db::kBaseOcupada);
+        return std::max(propio, ocupada);
     }
     // The save's own words for success, and those of a document saved on the try the clerk asked
     // for once the link was back (core/documento/documentocaptura.cpp), which any save may say.

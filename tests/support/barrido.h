@@ -15,8 +15,9 @@
 //   where the two-database protocol leaves a pending entry for the next start to settle, `salda`
 //   settles it as the next start does, and then the same holds;
 // - the messages shown say which: absent, a message with one of `fracaso` (the program's words,
-//   never an engine's text alone) and none with `exito`; whole, one with `exito` (or, for a window
-//   that says it without a message, `dijoGuardado`: a new blank document after the save), the
+//   never an engine's text alone; or the busy database's alone, db::kBaseOcupada) and none with
+//   `exito`; whole, one with `exito` (or, for a window that says it without a message,
+//   `dijoGuardado`: a new blank document after the save), the
 //   last of them being the one that counts (a document saved on the try the clerk asked for once
 //   the link was back says so, in the document engine's words, whatever the save); where whether
 //   the commit went through cannot be known, one with `incierto`;

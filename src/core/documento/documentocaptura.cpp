@@ -243,6 +243,15 @@ void DocumentoCaptura::LiberaFolio(int clase)
     GLOBALES::ReservaFolio(nada, false, 1, clase);
 }
 
+void DocumentoCaptura::LiberaFolioGuardado(int clase)
+{
+    try {
+        QString nada;
+        GLOBALES::ReservaFolio(nada, false, 1, clase);
+    } catch (const std::exception&) {
+    }
+}
+
 std::function<bool(qlonglong)> DocumentoCaptura::GuardadoEn(const cCuerpoDetalle& documento)
 {
     return [&documento](qlonglong folio) { return FolioLibre(gCnn, documento, qint32(folio)) != folio; };

@@ -280,6 +280,10 @@ public:
     // the ones stored meanwhile: GLOBALES::ReservaFolio).
     void ReservaFolio(const QString& cajaFolio, int clase, const std::function<bool(qlonglong)>& guardado = {});
     void LiberaFolio(int clase);
+    // The release once the document is stored: should it fail, the document stands all the same
+    // (a save is never told lost for its folio's release), and the folio stays this session's
+    // until its next release or its end.
+    static void LiberaFolioGuardado(int clase);
     // The folio a new document proposes: the lowest one this session already holds for the kind
     // (held when the window opened, or by a new document left unsaved), which no other session
     // proposes any more once documents are stored past it; else the one after `ultimo`.
