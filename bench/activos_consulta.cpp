@@ -1,17 +1,18 @@
 // The asset inquiry, its listing file and the book of assets on an SQLite company of 50,000
-// assets (a third held by two people, a third by one, a third by nobody), each beside a bare
-// baseline in the same run:
-//   - the inquiry (statement, rows and grid texts) against raw sqlite3 reading the same rows and
-//     formatting them alike (goal at most 2);
-//   - the listing file against raw sqlite3 reading the listing's rows and writing them as
-//     comma-separated lines (goal at most 2);
-//   - the book's text form against its statement read and formatted by PrintUSING with the
-//     book's asset mask (goal at most 2).
+// assets (a third held by two people, a third by one, a third by nobody):
+//   - Shape: the inquiry (statement, rows and grid texts). Floor: raw sqlite3 reading the same
+//     rows and formatting them alike. Goal: at most twice the floor.
+//   - Shape: the listing file. Floor: raw sqlite3 reading the listing's rows and writing them as
+//     the same comma-separated bytes (checked equal). Goal: at most twice the floor.
+//   - Shape: the book's text form. Floor: its statement read and formatted by PrintUSING with
+//     the book's asset mask. Goal: at most twice the floor.
+// Five rounds alternating inside the program, on the wall clock.
 #include "core/platform/proceso.h"
 #include "assets/consulta_activos.h"
 #include "assets/libro_activos.h"
 #include "assets/listado_activos.h"
 #include "core/db/connection.h"
+#include "core/platform/cp1252.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_impresion.h"
@@ -25,12 +26,13 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "medicion.h"
 
 using namespace talvero;
 using talvero::bench::fuente;
-using talvero::bench::tiempos;
 
 namespace {
 
@@ -118,12 +120,12 @@ QString texto(sqlite3_stmt* st, int c)
     return t ? QString::fromUtf8(t) : QString();
 }
 
-void BM_Consulta(benchmark::State& state)
+double consulta(benchmark::State& state)
 {
     abreEmpresa();
     double total = 0;
     qsizetype filas = 0;
-    for (auto _ : state) {
+    {
         const auto t0 = Reloj::now();
         const ConsultaActivos::Resultado r = ConsultaActivos::Genera({});
         qsizetype caracteres = 0;
@@ -135,17 +137,17 @@ void BM_Consulta(benchmark::State& state)
         total += std::chrono::duration<double>(Reloj::now() - t0).count();
     }
     state.counters["filas"] = double(filas);
-    tiempos()["consulta"] = total / double(state.iterations());
+    return total;
 }
 
 // Raw sqlite3: the inquiry's statement, every column read and made into the grid's texts.
-void BM_ConsultaCruda(benchmark::State& state)
+double consultaCruda(benchmark::State& state)
 {
     abreEmpresa();
     sqlite3* db = bench::abreCrudo(rutaEmpresa());
     const ConsultaActivos::Sentencia s = ConsultaActivos::ArmaSentencia({}, ConsultaActivos::Columnas::Rejilla);
     double total = 0;
-    for (auto _ : state) {
+    {
         const auto t0 = Reloj::now();
         sqlite3_stmt* st = preparaCrudo(db, s);
         QList<QStringList> filas;
@@ -163,83 +165,223 @@ void BM_ConsultaCruda(benchmark::State& state)
         total += std::chrono::duration<double>(Reloj::now() - t0).count();
     }
     sqlite3_close(db);
-    tiempos()["consulta cruda"] = total / double(state.iterations());
+    return total;
 }
 
-void BM_Listado(benchmark::State& state)
+double listado(benchmark::State& state)
 {
     abreEmpresa();
     ScriptedUi guion;
     ScopedUi instalado(&guion);
     const QString ruta = carpetaActivos().filePath(QStringLiteral("listado.csv"));
     double total = 0;
-    for (auto _ : state) {
+    {
         guion.answerFile(ruta);
         const auto t0 = Reloj::now();
         if (ListadoActivos::Municipio({}, kActivos) != ListadoActivos::Resultado::Escrito)
             state.SkipWithError("listado");
         total += std::chrono::duration<double>(Reloj::now() - t0).count();
     }
-    tiempos()["listado"] = total / double(state.iterations());
+    return total;
 }
 
-// Raw sqlite3: the listing's statement, every column read and written as a comma-separated line.
-void BM_ListadoCrudo(benchmark::State& state)
+// The floor of the listing file: raw sqlite3 reading the listing's rows and writing the very bytes
+// the program writes (its headings, each row's fields as the listing forms them, quoted where
+// they hold a comma, a quote or a line break, in the Windows code page), as plain code on the
+// engine's texts, into a file written aside and put in place whole.
+namespace csv {
+
+// The engine's text of a column, empty for NULL.
+std::string_view columna(sqlite3_stmt* st, int c)
 {
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+    return t ? std::string_view(t, size_t(sqlite3_column_bytes(st, c))) : std::string_view();
+}
+
+std::string_view recorta(std::string_view t)
+{
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t' || t.front() == '\r' || t.front() == '\n'))
+        t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r' || t.back() == '\n'))
+        t.remove_suffix(1);
+    return t;
+}
+
+// Trimmed, without line breaks (and without quotes when asked).
+std::string limpio(std::string_view t, bool sinComillas = false)
+{
+    std::string s;
+    for (char c : recorta(t))
+        if (c != '\r' && c != '\n' && !(sinComillas && c == '"')) s += c;
+    return s;
+}
+
+// A number as the listing writes it: 0 when empty, an integer as digits, an amount without its
+// trailing zeros.
+std::string numero(sqlite3_stmt* st, int c)
+{
+    switch (sqlite3_column_type(st, c)) {
+    case SQLITE_NULL:
+        return "0";
+    case SQLITE_FLOAT: {
+        char texto[40];
+        std::snprintf(texto, sizeof texto, "%.4f", sqlite3_column_double(st, c));
+        std::string s = texto;
+        s.erase(s.find_last_not_of('0') + 1);
+        if (s.back() == '.') s.pop_back();
+        return s;
+    }
+    default:
+        return std::string(columna(st, c));
+    }
+}
+
+// The date part of a stored moment, or `nulo`.
+std::string fecha(sqlite3_stmt* st, int c, const char* nulo)
+{
+    const std::string_view t = columna(st, c);
+    return t.size() >= 10 ? std::string(t.substr(0, 10)) : std::string(nulo);
+}
+
+bool verdad(sqlite3_stmt* st, int c)
+{
+    return sqlite3_column_type(st, c) != SQLITE_NULL && sqlite3_column_int(st, c) != 0;
+}
+
+std::string comasABlancos(std::string_view t)
+{
+    std::string s(t);
+    std::replace(s.begin(), s.end(), ',', ' ');
+    return s;
+}
+
+// One field of the line, quoted where it must be, in the Windows code page.
+void campo(std::string& linea, const std::string& f)
+{
+    if (!linea.empty()) linea += ',';
+    const bool comillas = f.find_first_of(",\"\r\n") != std::string::npos;
+    if (comillas) linea += '"';
+    for (size_t i = 0; i < f.size(); ++i) {
+        const auto c = static_cast<unsigned char>(f[i]);
+        if (c < 0x80) {
+            if (comillas && c == '"') linea += '"';
+            linea += char(c);
+        } else if ((c & 0xE0) == 0xC0 && i + 1 < f.size()) {
+            const unsigned u = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(f[++i]) & 0x3Fu);
+            linea += u <= 0xFF ? char(u) : '?';
+        } else {
+            linea += '?';
+            while (i + 1 < f.size() && (static_cast<unsigned char>(f[i + 1]) & 0xC0) == 0x80)
+                ++i;
+        }
+    }
+    if (comillas) linea += '"';
+}
+
+} // namespace csv
+
+double listadoCrudo(benchmark::State& state)
+{
+    using namespace csv;
     abreEmpresa();
     sqlite3* db = bench::abreCrudo(rutaEmpresa());
     const ConsultaActivos::Sentencia s = ConsultaActivos::ArmaSentencia({}, ConsultaActivos::Columnas::Listado);
-    const QString ruta = carpetaActivos().filePath(QStringLiteral("crudo.csv"));
-    double total = 0;
-    for (auto _ : state) {
-        const auto t0 = Reloj::now();
-        QFile f(ruta);
-        f.open(QIODevice::WriteOnly);
-        sqlite3_stmt* st = preparaCrudo(db, s);
-        const int columnas = sqlite3_column_count(st);
-        QString bloque;
+    const QByteArray ruta = carpetaActivos().filePath(QStringLiteral("crudo.csv")).toLocal8Bit();
+    const QByteArray aparte = ruta + ".nuevo";
+    const QByteArray encabezado = cp1252::encode(
+        ListadoActivos::Encabezado(QDate::currentDate()).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    sqlite3_stmt* st = preparaCrudo(db, s);
+    const double t = bench::cronometra([&] {
+        FILE* f = std::fopen(aparte.constData(), "wb");
+        std::fwrite(encabezado.constData(), 1, size_t(encabezado.size()), f);
+        std::string bloque, linea;
+        sqlite3_int64 anterior = -1;
         while (sqlite3_step(st) == SQLITE_ROW) {
-            QStringList campos;
-            for (int c = 0; c < columnas; ++c)
-                campos << texto(st, c).trimmed();
-            bloque += campos.join(u',') + QStringLiteral("\r\n");
+            const sqlite3_int64 clave = sqlite3_column_int64(st, 0);
+            const bool garantia = verdad(st, 15);
+            const sqlite3_int64 resguardo = sqlite3_column_int64(st, 11);
+            linea.clear();
+            for (const std::string& f : {numero(st, 0),
+                                         "'" + limpio(columna(st, 1)),
+                                         fecha(st, 3, "1900-01-01"),
+                                         limpio(columna(st, 2), true),
+                                         limpio(columna(st, 4)),
+                                         limpio(columna(st, 5), true),
+                                         limpio(columna(st, 6)),
+                                         numero(st, 7),
+                                         std::string(columna(st, 8)),
+                                         limpio(columna(st, 9)),
+                                         limpio(columna(st, 10)),
+                                         resguardo > 0 ? std::to_string(resguardo) : std::string(),
+                                         std::string(columna(st, 18)),
+                                         std::string(columna(st, 12)),
+                                         limpio(columna(st, 28)),
+                                         std::string(columna(st, 29)),
+                                         std::string(verdad(st, 21) ? "SI" : "NO"),
+                                         numero(st, 22),
+                                         numero(st, 19),
+                                         numero(st, 20),
+                                         numero(st, 23),
+                                         std::string(columna(st, 24)),
+                                         std::string(columna(st, 25)),
+                                         std::string(columna(st, 26)),
+                                         limpio(columna(st, 27), true),
+                                         numero(st, 17),
+                                         std::string(columna(st, 13)),
+                                         clave == anterior ? std::string("0") : numero(st, 14),
+                                         std::string(garantia ? "SI" : "NO"),
+                                         garantia ? fecha(st, 16, "") : std::string(),
+                                         std::string(columna(st, 30)),
+                                         comasABlancos(columna(st, 31)),
+                                         std::string(columna(st, 32)),
+                                         comasABlancos(columna(st, 33)),
+                                         std::string(columna(st, 34))})
+                campo(linea, f);
+            bloque += linea;
+            bloque += "\r\n";
+            anterior = clave;
             if (bloque.size() > 65536) {
-                f.write(bloque.toLatin1());
+                std::fwrite(bloque.data(), 1, bloque.size(), f);
                 bloque.clear();
             }
         }
-        f.write(bloque.toLatin1());
-        sqlite3_finalize(st);
-        f.close();
-        total += std::chrono::duration<double>(Reloj::now() - t0).count();
-    }
+        std::fwrite(bloque.data(), 1, bloque.size(), f);
+        std::fclose(f);
+        std::rename(aparte.constData(), ruta.constData());
+    });
+    sqlite3_finalize(st);
     sqlite3_close(db);
-    tiempos()["listado crudo"] = total / double(state.iterations());
+    // The floor writes what the listing writes, or it bounds nothing.
+    QFile programa(carpetaActivos().filePath(QStringLiteral("listado.csv")));
+    QFile crudo(QString::fromLocal8Bit(ruta));
+    if (programa.open(QIODevice::ReadOnly) && crudo.open(QIODevice::ReadOnly) && programa.readAll() != crudo.readAll())
+        state.SkipWithError("el archivo crudo difiere del listado");
+    return t;
 }
 
-void BM_Libro(benchmark::State& state)
+double libro(benchmark::State& state)
 {
     abreEmpresa();
     double total = 0;
-    for (auto _ : state) {
+    {
         const auto t0 = Reloj::now();
         PrinterControl impresora;
         LibroActivos::ReporteNormal(2025, impresora);
         benchmark::DoNotOptimize(impresora.trabajo().pages.size());
         total += std::chrono::duration<double>(Reloj::now() - t0).count();
     }
-    tiempos()["libro"] = total / double(state.iterations());
+    return total;
 }
 
 // The book's statement read through the database layer, each asset through the book's mask.
-void BM_LibroLecturaYPrintUsing(benchmark::State& state)
+double libroLectura(benchmark::State& state)
 {
     abreEmpresa();
     const auto [sql, valores] = LibroActivos::Sentencia();
     const QString mascara = QStringLiteral(
         R"(   ########   \                                                        \ #,###,##0  #,###,##0.00  \               \ ###,###,##0.00 )");
     double total = 0;
-    for (auto _ : state) {
+    {
         const auto t0 = Reloj::now();
         qsizetype caracteres = 0;
         db::Recordset rs = gCnn.execute(sql, valores);
@@ -257,29 +399,28 @@ void BM_LibroLecturaYPrintUsing(benchmark::State& state)
         benchmark::DoNotOptimize(caracteres);
         total += std::chrono::duration<double>(Reloj::now() - t0).count();
     }
-    tiempos()["libro lectura"] = total / double(state.iterations());
+    return total;
 }
 
 } // namespace
-
-BENCHMARK(BM_ConsultaCruda)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Consulta)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ListadoCrudo)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Listado)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LibroLecturaYPrintUsing)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Libro)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
     FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    bench::enRondas(5, {{"consulta cruda", consultaCruda},
+                        {"consulta", consulta},
+                        {"listado crudo", listadoCrudo},
+                        {"listado", listado},
+                        {"libro lectura", libroLectura},
+                        {"libro", libro}});
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::printf("%d assets, a third held by two people:\n", kActivos);
-    bench::razon("consulta", "consulta cruda", "asset inquiry / raw sqlite3 rows formatted alike", 2);
-    bench::razon("listado", "listado crudo", "asset listing file / raw sqlite3 rows written alike", 2);
-    bench::razon("libro", "libro lectura", "book of assets, text form / its rows formatted by PrintUSING", 2);
+    bench::sobrePiso("consulta", "consulta cruda", "asset inquiry / raw sqlite3 rows formatted alike", 2);
+    bench::sobrePiso("listado", "listado crudo", "asset listing file / raw sqlite3 rows written alike", 2);
+    bench::sobrePiso("libro", "libro lectura", "book of assets, text form / its rows formatted by PrintUSING", 2);
     gCnn.close();
     return 0;
 }

@@ -1,9 +1,12 @@
-// The ageing of the suppliers' balances over a company of 100,000 unpaid invoices of 2,000
-// supplier accounts (80,000 of 16,000 purchase orders, 20,000 of 4,000 official receipts, and
-// 10,000 paid invoices the report leaves out): the invoices read through the shared query of
-// the payables and spread over the five ageing columns, beside a raw sqlite3 read of the same
-// joined rows, in the same run. Goal: at most five times the raw read. TALVERO_BENCH_DIR keeps
-// the generated SQLite file between runs. CI builds this program but does not run it.
+// The ageing of the suppliers' balances.
+//   Shape: a company of 100,000 unpaid invoices of 2,000 supplier accounts (80,000 of 16,000
+//   purchase orders, 20,000 of 4,000 official receipts, and 10,000 paid invoices the report
+//   leaves out): the invoices read through the shared query of the payables and spread over the
+//   five ageing columns.
+//   Floor: raw sqlite3 reading the same joined rows, every column taken.
+//   Goal: at most five times its floor, on the wall clock. Five rounds, alternating inside the
+//   program. TALVERO_BENCH_DIR keeps the generated SQLite file between runs. CI builds this
+//   program but does not run it.
 #include "core/platform/proceso.h"
 #include "core/db/connection.h"
 #include "core/sesion/session.h"
@@ -18,9 +21,7 @@
 
 using namespace talvero;
 using talvero::bench::fuente;
-using talvero::bench::razon;
 using talvero::bench::segundos;
-using talvero::bench::tiempos;
 
 namespace {
 
@@ -97,28 +98,25 @@ const db::ConnectionInfo& empresa()
     return info;
 }
 
-void BM_Antiguedad(benchmark::State& state)
+double antiguedad(benchmark::State& state)
 {
     if (!gCnn.isOpen()) gCnn.open(empresa());
     gNivelesCuenta = {4, 3, 3};
-    std::vector<double> veces;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        const QList<SaldosProveedores::FacturaSaldo> facturas =
-            SaldosProveedores::FacturasPorPagar(gCnn, {}, gNivelesCuenta);
-        const SaldosProveedores::TotalesAntiguedad t =
-            SaldosProveedores::Totaliza(facturas, QDate(2025, 1, 15), SaldosProveedores::Limites{});
-        veces.push_back(segundos(t0));
-        if (facturas.size() != qsizetype{kOrdenes + kRecibos} * kFacturasPorDocumento)
-            state.SkipWithError("faltan facturas");
-        benchmark::DoNotOptimize(t.total);
-    }
-    tiempos()["antiguedad"] = bench::mediana(veces);
+    const auto t0 = Clock::now();
+    const QList<SaldosProveedores::FacturaSaldo> facturas =
+        SaldosProveedores::FacturasPorPagar(gCnn, {}, gNivelesCuenta);
+    const SaldosProveedores::TotalesAntiguedad t =
+        SaldosProveedores::Totaliza(facturas, QDate(2025, 1, 15), SaldosProveedores::Limites{});
+    const double s = segundos(t0);
+    if (facturas.size() != qsizetype{kOrdenes + kRecibos} * kFacturasPorDocumento)
+        state.SkipWithError("faltan facturas");
+    benchmark::DoNotOptimize(t.total);
+    return s;
 }
 
-void BM_LecturaCruda(benchmark::State& state)
+double lecturaCruda(benchmark::State& state)
 {
-    sqlite3* db = bench::abreCrudo(empresa().path);
+    static sqlite3* db = bench::abreCrudo(empresa().path);
     const char* sql =
         "SELECT F.CXP_Tipo, F.CXP_Folio, F.CXP_Factura, F.CXP_FechaFac, F.CXP_FechaVen, F.CXP_Importe, "
         "P.PRO_CuentaContab FROM CXP_DetalleFacturas F INNER JOIN COM_OrdenCOMPRA O ON O.SMSC_FolioORC = "
@@ -127,11 +125,9 @@ void BM_LecturaCruda(benchmark::State& state)
         "F.CXP_FechaFac, F.CXP_FechaVen, F.CXP_Importe, R.SPA_CuentaProv FROM CXP_DetalleFacturas F INNER JOIN "
         "COM_CorviReciboSolicPago R ON R.SPA_Folio = F.CXP_Folio WHERE F.CXP_Pagado = 0 AND F.CXP_Tipo = 2 AND "
         "F.CXP_Estatus <> 'B' ORDER BY 7, 1, 2";
-    std::vector<double> veces;
-    for (auto _ : state) {
+    {
         const auto t0 = Clock::now();
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        sqlite3_stmt* st = bench::preparaCrudo(db, sql);
         long filas = 0;
         double suma = 0;
         while (sqlite3_step(st) == SQLITE_ROW) {
@@ -141,16 +137,12 @@ void BM_LecturaCruda(benchmark::State& state)
             suma += sqlite3_column_double(st, 5);
         }
         sqlite3_finalize(st);
-        veces.push_back(segundos(t0));
+        const double s = segundos(t0);
         benchmark::DoNotOptimize(suma);
         if (filas != long{kOrdenes + kRecibos} * kFacturasPorDocumento) state.SkipWithError("faltan filas");
+        return s;
     }
-    sqlite3_close(db);
-    tiempos()["cruda"] = bench::mediana(veces);
 }
-
-BENCHMARK(BM_LecturaCruda)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Antiguedad)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
@@ -159,8 +151,9 @@ int main(int argc, char** argv)
     FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    bench::enRondas(5, {{"cruda", lecturaCruda}, {"antiguedad", antiguedad}});
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    razon("antiguedad", "cruda", "ageing of 100,000 invoices / raw sqlite3 read of the same rows", 5);
+    bench::sobrePiso("antiguedad", "cruda", "ageing of 100,000 invoices / raw sqlite3 read of the same rows", 5);
     return 0;
 }

@@ -1,10 +1,12 @@
-// The product catalog's printouts on a large company, each beside one plain query of the same
-// rows formatted with the same masks by GLOBALES::PrintUSING, in the same run:
-//   - the product printout ("Todos", grouped by supplier) of 20,000 products with two supplier
-//     links each (40,000 product lines of three masked lines);
-//   - the classification tree printout of about 10,000 rows (10 lines, 100 sub-lines, 1,000
-//     sub-sub-lines, 9,000 sub-sub-sub-lines), every level ticked.
-// The program ends with one line per printout giving its time over the plain query's.
+// The product catalog's printouts on a large company.
+//   Shape: the product printout ("Todos", grouped by supplier) of 20,000 products with two
+//   supplier links each (40,000 product lines of three masked lines); the classification tree
+//   printout of about 10,000 rows (10 lines, 100 sub-lines, 1,000 sub-sub-lines, 9,000
+//   sub-sub-sub-lines), every level ticked.
+//   Floor: for each, one plain query of the same rows through Connection, every row formatted
+//   with the same masks by GLOBALES::PrintUSING.
+//   Goal: each printout at most three times its floor, on the wall clock. Five rounds, the four
+//   measures alternating inside the program.
 #include "core/platform/proceso.h"
 #include "catalogs/impresionlineas.h"
 #include "catalogs/impresionproductos.h"
@@ -24,17 +26,13 @@
 #include <cstdio>
 #include <map>
 
+#include "medicion.h"
+
 using namespace talvero;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::map<std::string, double>& tiempos()
-{
-    static std::map<std::string, double> segundos;
-    return segundos;
-}
 
 QString espacios(int n)
 {
@@ -119,14 +117,14 @@ QString campos(const QList<int>& anchos)
     return espacios(10) + partes.join(u' ');
 }
 
-void BM_ProductosImpresion(benchmark::State& state)
+double productos(benchmark::State& state)
 {
     preparaEmpresa();
     OpcionesCatalogoProductos o;
     o.todos = true;
     o.agrupacion = AgrupacionProductos::Proveedor;
     double total = 0;
-    for (auto _ : state) {
+    {
         PrinterControl impresora;
         const auto t0 = Clock::now();
         const auto r = ImpresionProductos().Imprime(o, impresora);
@@ -134,15 +132,15 @@ void BM_ProductosImpresion(benchmark::State& state)
         if (r.productos != 40000) state.SkipWithError("productos");
         state.counters["paginas"] = double(impresora.trabajo().pages.size());
     }
-    tiempos()["productos"] = total / double(state.iterations());
+    return total;
 }
 
-void BM_ProductosConsultaSimple(benchmark::State& state)
+double productosConsulta(benchmark::State& state)
 {
     preparaEmpresa();
     const QString m1 = campos({90, 14, 14, 20, 32}), m2 = campos({30, 32, 30, 32, 32}), m3 = campos({30, 32, 30, 32});
     double total = 0;
-    for (auto _ : state) {
+    {
         const auto t0 = Clock::now();
         qsizetype caracteres = 0;
         db::Recordset rs = gCnn.execute(QStringLiteral(
@@ -174,16 +172,16 @@ void BM_ProductosConsultaSimple(benchmark::State& state)
         benchmark::DoNotOptimize(caracteres);
         if (filas != 40000) state.SkipWithError("filas");
     }
-    tiempos()["productos consulta"] = total / double(state.iterations());
+    return total;
 }
 
-void BM_ArbolImpresion(benchmark::State& state)
+double arbol(benchmark::State& state)
 {
     preparaEmpresa();
     OpcionesCatalogoLineas o;
     o.sublineas = o.subsublineas = o.subsubsublineas = true;
     double total = 0;
-    for (auto _ : state) {
+    {
         PrinterControl impresora;
         const auto t0 = Clock::now();
         const auto r = ImpresionLineas().Imprime(o, impresora);
@@ -191,10 +189,10 @@ void BM_ArbolImpresion(benchmark::State& state)
         if (r.totales[0] + r.totales[1] + r.totales[2] + r.totales[3] != 10110) state.SkipWithError("renglones");
         state.counters["paginas"] = double(impresora.trabajo().pages.size());
     }
-    tiempos()["arbol"] = total / double(state.iterations());
+    return total;
 }
 
-void BM_ArbolConsultaSimple(benchmark::State& state)
+double arbolConsulta(benchmark::State& state)
 {
     preparaEmpresa();
     const QString mascaras[] = {
@@ -208,7 +206,7 @@ void BM_ArbolConsultaSimple(benchmark::State& state)
             espacios(2) + QStringLiteral("\\  \\"),
     };
     double total = 0;
-    for (auto _ : state) {
+    {
         const auto t0 = Clock::now();
         qsizetype caracteres = 0;
         int filas = 0;
@@ -227,32 +225,27 @@ void BM_ArbolConsultaSimple(benchmark::State& state)
         benchmark::DoNotOptimize(caracteres);
         if (filas != 10110) state.SkipWithError("filas");
     }
-    tiempos()["arbol consulta"] = total / double(state.iterations());
+    return total;
 }
 
 } // namespace
-
-BENCHMARK(BM_ProductosConsultaSimple)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ProductosImpresion)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ArbolConsultaSimple)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ArbolImpresion)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
     FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    bench::enRondas(5, {{"productos consulta", productosConsulta},
+                        {"productos", productos},
+                        {"arbol consulta", arbolConsulta},
+                        {"arbol", arbol}});
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const auto& t = tiempos();
-    const auto linea = [&](const char* nombre, const char* impresion, const char* consulta) {
-        if (t.count(impresion) && t.count(consulta))
-            std::printf("%s: printout %.1f ms, plain query with PrintUSING %.1f ms, ratio %.2f, goal <= 3: %s\n",
-                        nombre, t.at(impresion) * 1000, t.at(consulta) * 1000, t.at(impresion) / t.at(consulta),
-                        t.at(impresion) / t.at(consulta) <= 3 ? "met" : "not met");
-    };
-    linea("products 20000 x 2 suppliers (Todos, by supplier)", "productos", "productos consulta");
-    linea("classification tree 10110 rows", "arbol", "arbol consulta");
+    bench::sobrePiso(
+        "productos", "productos consulta",
+        "product printout, 20,000 products x 2 suppliers (Todos, by supplier) / plain query with PrintUSING", 3);
+    bench::sobrePiso("arbol", "arbol consulta",
+                     "classification tree printout, 10,110 rows / plain query with PrintUSING", 3);
     gCnn.close();
     return 0;
 }

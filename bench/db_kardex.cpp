@@ -1,8 +1,9 @@
-// The database layer against the bare SQLite C interface on kardex-like work: 100,000 rows
-// inserted in one transaction, then read back whole (the layer materialises the recordset and
-// converts each value). The two run in alternating rounds, so a busy spell of the machine weighs
-// on both; the program ends with the layer's median time over the raw median (1.0 would mean
-// the layer costs nothing; goal: at most 1.2).
+// The database layer against the bare SQLite C interface on kardex-like work.
+//   Shape: 100,000 kardex-like rows inserted in one transaction into a new file, then read back
+//   whole (the layer materialises the recordset and converts each value).
+//   Floor: raw sqlite3 doing the same, one prepared insert and one read, the layer's settings.
+//   Goal: the layer at most 1.2 times its floor, on the wall clock (1.0 would mean it costs
+//   nothing). Five rounds of two runs each, alternating inside the program.
 #include "core/platform/proceso.h"
 #include "core/db/connection.h"
 #include "core/base/decimal.h"
@@ -60,10 +61,11 @@ QString databaseFile(const QString& name)
 
 using Clock = std::chrono::steady_clock;
 
-void BM_Layer(benchmark::State& state)
+double capa(benchmark::State& state)
 {
     Decimal sum;
-    for (auto _ : state) {
+    double t = 0;
+    {
         db::Connection cnn;
         db::ConnectionInfo info;
         info.path = databaseFile(QStringLiteral("layer.db"));
@@ -81,17 +83,17 @@ void BM_Layer(benchmark::State& state)
         db::Recordset rs = cnn.execute(QString::fromLatin1(kSelect));
         for (; !rs.eof(); rs.moveNext())
             sum += rs.value(4).value<Decimal>();
-        bench::anota("layer", bench::segundos(t0));
+        t = bench::segundos(t0);
         if (rs.recordCount() != kRows) state.SkipWithError("row count");
     }
     benchmark::DoNotOptimize(sum);
-    state.counters["rows"] = kRows;
+    return t;
 }
 
-void BM_RawSqlite(benchmark::State& state)
+double crudo(benchmark::State& state)
 {
-    double sum = 0;
-    for (auto _ : state) {
+    double sum = 0, t = 0;
+    {
         // The settings the layer gives its connections: page cache, write-ahead log, foreign keys.
         sqlite3* db = bench::abreCrudo(databaseFile(QStringLiteral("raw.db")));
         sqlite3_exec(db, kCreate, nullptr, nullptr, nullptr);
@@ -123,11 +125,11 @@ void BM_RawSqlite(benchmark::State& state)
         }
         sqlite3_finalize(stmt);
         sqlite3_close(db);
-        bench::anota("raw", bench::segundos(t0));
+        t = bench::segundos(t0);
         if (rows != kRows) state.SkipWithError("row count");
     }
     benchmark::DoNotOptimize(sum);
-    state.counters["rows"] = kRows;
+    return t;
 }
 
 } // namespace
@@ -137,13 +139,9 @@ int main(int argc, char** argv)
     FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    // Three rounds, alternating (each line one round).
-    for (int ronda = 0; ronda < 3; ++ronda) {
-        benchmark::RegisterBenchmark("RawSqlite", BM_RawSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
-        benchmark::RegisterBenchmark("Layer", BM_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
-    }
+    bench::enRondas(5, {{"raw", crudo}, {"layer", capa}}, 2);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    bench::razon("layer", "raw", "database layer / raw sqlite3, 100,000 kardex rows inserted and read", 1.2);
+    bench::sobrePiso("layer", "raw", "database layer / raw sqlite3, 100,000 kardex rows inserted and read", 1.2);
     return 0;
 }

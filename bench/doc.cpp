@@ -1,9 +1,19 @@
-// The document engine and the folio reservations on an SQLite company database: loading and
-// saving a document of 500 lines (every line naming an article whose description is looked up),
-// and reserving 1,000 folios from ten workstations. The engine is the tests' own document
-// (tests/core/doc_documento.h). The save is measured against the same rows written straight
-// through the sqlite3 C interface in the same run; the program ends with the engine's time over
-// that (goal: at most 1.5).
+// The document engine and the folio reservations on an SQLite company database. The engine is the
+// tests' own document (tests/core/doc_documento.h), of 500 lines each naming an article whose
+// description is looked up.
+//   - Shape: saving the stored document again, its amounts typed again before each save. Floor: raw
+//     sqlite3 updating the header, deleting the lines and inserting them sixteen a statement on a
+//     database made alike (the same statements through the database layer are printed for
+//     information). Goal: at most 1.5 times the floor.
+//   - Shape: loading it. Floor: raw sqlite3 reading the header and the lines with their descriptions.
+//     Goal: at most twice the floor.
+//   - Shape: capturing a new one in memory. Floor: each line's amounts read from their text and its
+//     description looked up by one prepared raw statement. Goal: at most three times the floor.
+//   - Shape: 1,000 folio reservations from ten workstations, each committed alone, then released.
+//     Floor: raw sqlite3 finding each first free folio and inserting it. Goal: at most 1.5 times.
+// All on the wall clock, alternating inside the program: fifteen rounds of three runs of each of
+// the first three (a save waits on its commit's flush to the disk, which swings most: the more
+// rounds, the steadier the median), five rounds of two of the reservations.
 #include "core/platform/proceso.h"
 #include "core/db/connection.h"
 #include "core/doc_documento.h"
@@ -33,9 +43,6 @@
 using namespace talvero;
 using talvero::bench::archivoNuevo;
 using talvero::bench::fuente;
-using talvero::bench::mediana;
-using talvero::bench::mide;
-using talvero::bench::tiempos;
 
 namespace {
 
@@ -232,101 +239,158 @@ private:
     QList<QVariantList> renglones_;
 };
 
-// Saving a stored document of 500 lines again, its amounts typed again before each save (untimed):
-// header update, lines deleted and inserted. Each save is followed (untimed) by the raw sqlite3 save of the same rows
-// into a database made the same way, so both see the same machine; the ratios are those of their median times, on the
-// wall clock (what a person waits, the disk's writes included) and in processor time.
-void BM_GuardaDocumento500(benchmark::State& state)
-{
-    abreEmpresa();
-    auto crudoInicial = test::documentoDePrueba();
-    captura(*crudoInicial, 1);
-    if (!crudoInicial->ActualizaDocumento()) state.SkipWithError("the first save failed");
-    const QString archivoCrudo = gCnn.info().path;
-    crudoInicial.reset();
-    GuardadoCrudo crudo(archivoCrudo);
-
-    abreEmpresa();
-    auto capaInicial = test::documentoDePrueba();
-    captura(*capaInicial, 1);
-    if (!capaInicial->ActualizaDocumento()) state.SkipWithError("the first save failed");
-    capaInicial.reset();
+// The measures' companies, each made alike with its document of 500 lines saved once: the engine's
+// (the session's connection), the raw save's, the layer's and the raw load's.
+struct Escena {
+    std::unique_ptr<cCuerpoDetalle> documento, lector;
+    std::unique_ptr<GuardadoCrudo> crudo;
     db::Connection cnnCapa;
-    cnnCapa.open(gCnn.info());
-    GuardadoCapa capa(cnnCapa);
+    std::unique_ptr<GuardadoCapa> capa;
+    sqlite3* lectura = nullptr;
+    sqlite3_stmt *encabezado = nullptr, *lineas = nullptr, *descripcion = nullptr;
 
-    abreEmpresa();
-    auto d = test::documentoDePrueba();
-    captura(*d, 1);
-    if (!d->ActualizaDocumento()) state.SkipWithError("the first save failed");
-    auto guardaMotor = [&] {
-        if (!d->ActualizaDocumento()) state.SkipWithError("a save failed");
-    };
-    auto guardaCrudo = [&] {
-        if (!crudo.guarda()) state.SkipWithError("a raw save failed");
-    };
-    auto guardaCapa = [&] {
-        if (!capa.guarda()) state.SkipWithError("a layer save failed");
-    };
-    std::vector<double> motor, motorCpu, directo, directoCpu, enCapa, enCapaCpu;
-    for (auto _ : state) {
-        state.PauseTiming();
-        reescribe(*d);
-        state.ResumeTiming();
-        mide(guardaMotor, motor, motorCpu);
-        state.PauseTiming();
-        mide(guardaCrudo, directo, directoCpu);
-        mide(guardaCapa, enCapa, enCapaCpu);
-        state.ResumeTiming();
+    Escena()
+    {
+        const auto guardada = [] {
+            abreEmpresa();
+            auto d = test::documentoDePrueba();
+            captura(*d, 1);
+            if (!d->ActualizaDocumento()) throw std::runtime_error("the first save failed");
+            return d;
+        };
+        guardada();
+        crudo = std::make_unique<GuardadoCrudo>(gCnn.info().path);
+        guardada();
+        cnnCapa.open(gCnn.info());
+        capa = std::make_unique<GuardadoCapa>(cnnCapa);
+        documento = guardada();
+        lector = test::documentoDePrueba();
+        lectura = bench::abreCrudo(gCnn.info().path);
+        encabezado = bench::preparaCrudo(lectura, "SELECT EMP_Clave, FOR_Clave, MOV_Folio, MOV_Fecha, ALM_Clave, "
+                                                  "MOV_Referencia, MOV_Total, MOV_Estatus FROM PRU_CuerpoMovimiento "
+                                                  "WHERE EMP_Clave = 1 AND FOR_Clave = 1 AND MOV_Folio = 1");
+        lineas = bench::preparaCrudo(
+            lectura,
+            "SELECT D.EMP_Clave, D.FOR_Clave, D.MOV_Folio, D.DMV_Consecutivo, D.PRD_Codigo, D.DMV_Cantidad, "
+            "D.DMV_Costo, D.DMV_Caducidad, A.PRD_Descripcion FROM PRU_DetalleMovimiento D LEFT JOIN "
+            "PRU_Articulo A ON A.EMP_Clave = D.EMP_Clave AND A.PRD_Codigo = D.PRD_Codigo WHERE D.EMP_Clave = 1 "
+            "AND D.FOR_Clave = 1 AND D.MOV_Folio = 1 ORDER BY D.DMV_Consecutivo");
+        descripcion = bench::preparaCrudo(
+            lectura, "SELECT PRD_Descripcion FROM PRU_Articulo WHERE EMP_Clave = 1 AND PRD_Codigo = ?");
     }
-    cnnCapa.close();
-    auto& t = tiempos();
-    t["motor"] = mediana(motor);
-    t["sqlite3"] = mediana(directo);
-    t["capa"] = mediana(enCapa);
-    t["motor_cpu"] = mediana(motorCpu);
-    t["sqlite3_cpu"] = mediana(directoCpu);
-    t["capa_cpu"] = mediana(enCapaCpu);
-    state.counters["sqlite3_ms"] = t["sqlite3"] * 1000;
-    state.counters["ratio"] = t["sqlite3"] > 0 ? t["motor"] / t["sqlite3"] : 0;
-    state.counters["ratio_cpu"] = t["sqlite3_cpu"] > 0 ? t["motor_cpu"] / t["sqlite3_cpu"] : 0;
-    state.SetItemsProcessed(state.iterations() * kLineas);
+};
+
+Escena& escena()
+{
+    static Escena e;
+    return e;
 }
-BENCHMARK(BM_GuardaDocumento500)->Unit(benchmark::kMillisecond);
+
+// Saving the stored document again, its amounts typed again before each save (untimed): header
+// update, lines deleted and inserted.
+double guardaMotor(benchmark::State& state)
+{
+    Escena& e = escena();
+    reescribe(*e.documento);
+    return bench::cronometra([&] {
+        if (!e.documento->ActualizaDocumento()) state.SkipWithError("a save failed");
+    });
+}
+double guardaCrudo(benchmark::State& state)
+{
+    return bench::cronometra([&] {
+        if (!escena().crudo->guarda()) state.SkipWithError("a raw save failed");
+    });
+}
+double guardaCapa(benchmark::State& state)
+{
+    return bench::cronometra([&] {
+        if (!escena().capa->guarda()) state.SkipWithError("a layer save failed");
+    });
+}
 
 // Loading it: one header, 500 lines, and the article descriptions.
-void BM_CargaDocumento500(benchmark::State& state)
+double cargaMotor(benchmark::State& state)
 {
-    abreEmpresa();
-    auto d = test::documentoDePrueba();
-    captura(*d, 1);
-    if (!d->ActualizaDocumento()) state.SkipWithError("the save failed");
-    auto lector = test::documentoDePrueba();
-    for (auto _ : state) {
-        lector->Buscar(QStringLiteral("EMP_Clave = 1 AND FOR_Clave = 1 AND MOV_Folio = 1"));
-        if (lector->CountDetalle() != kLineas) state.SkipWithError("lines missing");
-    }
-    state.SetItemsProcessed(state.iterations() * kLineas);
+    Escena& e = escena();
+    const double t = bench::cronometra(
+        [&] { e.lector->Buscar(QStringLiteral("EMP_Clave = 1 AND FOR_Clave = 1 AND MOV_Folio = 1")); });
+    if (e.lector->CountDetalle() != kLineas) state.SkipWithError("lines missing");
+    return t;
 }
-BENCHMARK(BM_CargaDocumento500)->Unit(benchmark::kMillisecond);
+
+// The same rows read by raw sqlite3 into plain lines: the header, then the lines with their
+// articles' descriptions in one join, each value taken as its type.
+double cargaCruda(benchmark::State& state)
+{
+    Escena& e = escena();
+    struct Linea {
+        int consecutivo = 0;
+        QString codigo, descripcion, caducidad;
+        double cantidad = 0, costo = 0;
+    };
+    std::vector<Linea> lineas;
+    const auto texto = [](sqlite3_stmt* st, int c) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                 sqlite3_column_bytes(st, c));
+    };
+    const double t = bench::cronometra([&] {
+        while (sqlite3_step(e.encabezado) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(e.encabezado); ++c)
+                benchmark::DoNotOptimize(texto(e.encabezado, c));
+        sqlite3_reset(e.encabezado);
+        lineas.clear();
+        while (sqlite3_step(e.lineas) == SQLITE_ROW)
+            lineas.push_back({sqlite3_column_int(e.lineas, 3), texto(e.lineas, 4), texto(e.lineas, 8),
+                              texto(e.lineas, 7), sqlite3_column_double(e.lineas, 5),
+                              sqlite3_column_double(e.lineas, 6)});
+        sqlite3_reset(e.lineas);
+    });
+    if (lineas.size() != size_t(kLineas)) state.SkipWithError("lines missing");
+    return t;
+}
 
 // Capturing a new document of 500 lines in memory (rows, values, description look-ups).
-void BM_CapturaDocumento500(benchmark::State& state)
+double capturaMotor(benchmark::State&)
 {
-    abreEmpresa();
-    auto d = test::documentoDePrueba();
-    for (auto _ : state)
-        captura(*d, 1);
-    state.SetItemsProcessed(state.iterations() * kLineas);
+    Escena& e = escena();
+    return bench::cronometra([&] { captura(*e.lector, 1); });
 }
-BENCHMARK(BM_CapturaDocumento500)->Unit(benchmark::kMillisecond);
+
+// The same capture as plain work: each line's two amounts read from their text and its article's
+// description looked up by one prepared raw statement, the lines kept in a vector.
+double capturaCruda(benchmark::State&)
+{
+    Escena& e = escena();
+    struct Linea {
+        QByteArray codigo;
+        Decimal cantidad, costo;
+        QString descripcion;
+    };
+    std::vector<Linea> lineas;
+    return bench::cronometra([&] {
+        lineas.clear();
+        lineas.reserve(kLineas);
+        for (int i = 0; i < kLineas; ++i) {
+            Linea l{QStringLiteral("A%1").arg(i % kArticulos).toUtf8(),
+                    *Decimal::parse(u"1234.50"),
+                    *Decimal::parse(u"17.3456"),
+                    {}};
+            sqlite3_bind_text(e.descripcion, 1, l.codigo.constData(), int(l.codigo.size()), SQLITE_STATIC);
+            if (sqlite3_step(e.descripcion) == SQLITE_ROW)
+                l.descripcion = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(e.descripcion, 0)));
+            sqlite3_reset(e.descripcion);
+            lineas.push_back(std::move(l));
+        }
+    });
+}
 
 // 1,000 reservations by ten workstations, each proposing the folio after the last one taken,
 // so every workstation skips the folios the others hold; then each releases its own.
-void BM_ReservaFolios1000(benchmark::State& state)
+double reservaMotor(benchmark::State&)
 {
-    abreEmpresa();
-    for (auto _ : state) {
+    escena();
+    return bench::cronometra([] {
         qlonglong propuesto = 1;
         for (int i = 0; i < kFolios; ++i) {
             const qlonglong tomado =
@@ -335,10 +399,50 @@ void BM_ReservaFolios1000(benchmark::State& state)
         }
         for (int e = 0; e < 10; ++e)
             GLOBALES::ReservaFolio(gCnn, 1, QStringLiteral("EST-%1").arg(e), false, 0, 4);
-    }
-    state.SetItemsProcessed(state.iterations() * kFolios);
+    });
 }
-BENCHMARK(BM_ReservaFolios1000)->Unit(benchmark::kMillisecond);
+
+// The same reservations by raw sqlite3, each committed on its own as the program's are: from the
+// folio proposed, the first one no workstation holds, found by looking the folios up one by one,
+// then inserted; each workstation's folios deleted at the end.
+double reservaCruda(benchmark::State&)
+{
+    Escena& e = escena();
+    static sqlite3_stmt* tomado = bench::preparaCrudo(
+        e.lectura, "SELECT 1 FROM GEN_FolioUtilizado WHERE EMP_Clave = 1 AND FOU_ForClave = 4 AND FOU_Folio = ?");
+    static sqlite3_stmt* inserta = bench::preparaCrudo(
+        e.lectura, "INSERT INTO GEN_FolioUtilizado (EMP_Clave, FOU_NombreComputadora, FOU_ForClave, FOU_Folio) "
+                   "VALUES (1, ?, 4, ?)");
+    static sqlite3_stmt* libera = bench::preparaCrudo(
+        e.lectura,
+        "DELETE FROM GEN_FolioUtilizado WHERE EMP_Clave = 1 AND FOU_ForClave = 4 AND FOU_NombreComputadora = ?");
+    std::vector<QByteArray> estaciones;
+    estaciones.reserve(10);
+    for (int i = 0; i < 10; ++i)
+        estaciones.push_back(QStringLiteral("EST-%1").arg(i).toUtf8());
+    const double t = bench::cronometra([&] {
+        sqlite3_int64 propuesto = 1;
+        for (int i = 0; i < kFolios; ++i) {
+            sqlite3_int64 folio = std::max<sqlite3_int64>(1, propuesto - i % 10);
+            for (;; ++folio) {
+                sqlite3_bind_int64(tomado, 1, folio);
+                const bool ocupado = sqlite3_step(tomado) == SQLITE_ROW;
+                sqlite3_reset(tomado);
+                if (!ocupado) break;
+            }
+            const QByteArray& estacion = estaciones[size_t(i % 10)];
+            sqlite3_bind_text(inserta, 1, estacion.constData(), int(estacion.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(inserta, 2, folio);
+            bench::pasoCrudo(inserta);
+            propuesto = folio + 1;
+        }
+        for (const QByteArray& estacion : estaciones) {
+            sqlite3_bind_text(libera, 1, estacion.constData(), int(estacion.size()), SQLITE_STATIC);
+            bench::pasoCrudo(libera);
+        }
+    });
+    return t;
+}
 
 } // namespace
 
@@ -349,21 +453,24 @@ int main(int argc, char** argv)
     ScriptedUi silencioso; // a failure shows no window here; the benchmark reports it
     ScopedUi instalado(&silencioso);
     benchmark::Initialize(&argc, argv);
+    bench::enRondas(15,
+                    {{"motor", guardaMotor},
+                     {"sqlite3", guardaCrudo},
+                     {"capa", guardaCapa},
+                     {"carga", cargaMotor},
+                     {"carga_cruda", cargaCruda},
+                     {"captura", capturaMotor},
+                     {"captura_cruda", capturaCruda}},
+                    3);
+    bench::enRondas(5, {{"reserva", reservaMotor}, {"reserva_cruda", reservaCruda}}, 2);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    bench::sobrePiso("motor", "sqlite3", "500-line document save / raw sqlite3", 1.5);
+    bench::informa("capa", "sqlite3", "  of which the database layer alone, the same statements / raw sqlite3");
+    bench::sobrePiso("carga", "carga_cruda", "500-line document load with its descriptions / raw sqlite3", 2);
+    bench::sobrePiso("captura", "captura_cruda", "500-line document captured in memory / plain lines and raw look-ups",
+                     3);
+    bench::sobrePiso("reserva", "reserva_cruda", "1,000 folio reservations from ten workstations / raw sqlite3", 1.5);
     gCnn.close();
-    const auto& t = tiempos();
-    if (t.count("sqlite3") && t.count("motor"))
-        std::printf("500-line save, medians: raw sqlite3 %.2f ms (%.2f ms processor), document engine %.2f ms "
-                    "(%.2f ms processor); ratio %.2f in processor time\n",
-                    t.at("sqlite3") * 1000, t.at("sqlite3_cpu") * 1000, t.at("motor") * 1000, t.at("motor_cpu") * 1000,
-                    t.at("motor_cpu") / t.at("sqlite3_cpu"));
-    if (t.count("sqlite3") && t.count("motor"))
-        bench::veredicto("500-line save / raw sqlite3, wall clock", t.at("motor") / t.at("sqlite3"), 1.5);
-    if (t.count("capa"))
-        std::printf("  of which the database layer alone, the same statements: %.2f ms (%.2f ms processor), "
-                    "ratio %.2f on the wall clock, %.2f in processor time\n",
-                    t.at("capa") * 1000, t.at("capa_cpu") * 1000, t.at("capa") / t.at("sqlite3"),
-                    t.at("capa_cpu") / t.at("sqlite3_cpu"));
     return 0;
 }

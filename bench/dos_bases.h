@@ -16,7 +16,6 @@
 #include <QList>
 #include <QString>
 
-#include "grabacion.h"
 #include "medicion.h"
 
 namespace talvero::bench {
@@ -63,37 +62,6 @@ public:
     {
         for (DosBases* b : hechas())
             b->borra();
-    }
-
-    // What `corre` reads and writes in both databases (its reads, inserts, updates and deletes
-    // and its transactions, with their values), from the engine's trace of one run on fresh
-    // copies.
-    template <class Corre> std::vector<SentenciaGrabada> sentencias(Corre&& corre)
-    {
-        std::vector<SentenciaGrabada> lista;
-        restaura();
-        // Opened beforehand, so its statements are recorded from the first; the run closes it.
-        ModContabilidad::AbreConexionContable();
-        graba(gCnn, &lista, 0);
-        graba(gCnnContable, &lista, 1);
-        corre();
-        graba(gCnn, nullptr);
-        return lista;
-    }
-
-    // The least raw sqlite3 does for the same stored result on fresh copies of both databases,
-    // each run noted as "crudo": the reads the program must make and the writes that change
-    // rows, one-row inserts joined into multi-row ones (Reproduccion::dejaLoMenos), each
-    // statement prepared once, its values bound, the run's transactions as they were.
-    void reproduceCrudo(benchmark::State& state, const std::vector<SentenciaGrabada>& lista)
-    {
-        ReproduceCrudo(
-            state, lista,
-            [this] {
-                restaura();
-                gCnn.close();
-            },
-            {empresa_.path, conta_.path}, "crudo");
     }
 
 private:

@@ -64,7 +64,8 @@ inline Decimal decimal(QRandomGenerator& azar, int maximo, int decimales)
     return Decimal::fromRaw(Decimal::Raw(1 + azar.bounded(quint32(maximo * escala))) * (Decimal::unit() / escala));
 }
 
-inline Documento documentoAlAzar(QRandomGenerator& azar, int folio, const QDate& fecha, const QStringList& productos)
+inline Documento documentoAlAzar(QRandomGenerator& azar, int folio, const QDate& fecha, const QStringList& productos,
+                                 int almacenes)
 {
     Documento d;
     const int k = int(azar.bounded(100));
@@ -78,7 +79,7 @@ inline Documento documentoAlAzar(QRandomGenerator& azar, int folio, const QDate&
                                                      : (azar.bounded(2) ? kEntrada : kSalida);
     d.folio = folio;
     d.fecha = fecha;
-    d.almacen = 1 + int(azar.bounded(kAlmacenes));
+    d.almacen = 1 + int(azar.bounded(almacenes));
     d.actualizaCosto = azar.bounded(3) != 0;
     for (int i = 0; i < kLineasPorDocumento; ++i) {
         const QString& p = productos.at(int(azar.bounded(productos.size())));
@@ -131,33 +132,48 @@ inline QVariant dec(const Decimal& d)
     return QVariant::fromValue(d);
 }
 
-// The company of `lineas` document lines: documents stored processed, their kardex and their
-// stock rows computed as the posting rule computes them, in posting order.
-inline void genera(db::Connection& cnn, int lineas)
+// How a generated company's movements are laid out on the company they go into: its stocked
+// products (their number and codes, their keys from the first one), its warehouses and the
+// folios its documents take (the main stream's from the first one; the requisition its returns
+// name).
+struct Escala {
+    int productos = kProductos;
+    QString (*codigo)(int) = producto;
+    int primeraClave = 1;
+    int almacenes = kAlmacenes;
+    int primerFolio = 1000;
+    int folioDevuelto = 1;
+};
+
+// The movements of `lineas` document lines on a company whose catalogues stand (its warehouses,
+// entry, exit and origin types 1, supplier 1): the stocked products and the recalculated
+// document's, the documents stored processed, their kardex and their stock rows computed as the
+// posting rule computes them, in posting order.
+inline void generaMovimientos(db::Connection& cnn, int lineas, const Escala& escala = {})
 {
-    cnn.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
     cnn.BeginTrans();
-    talvero::bench::CatalogosExistencias(cnn, kAlmacenes);
     {
         Escritor e(cnn, QStringLiteral("GEN_Producto"),
                    {QStringLiteral("PRD_Clave"), QStringLiteral("PRD_Codigo"), QStringLiteral("PRD_Descripcion")});
-        for (int p = 1; p <= kProductos; ++p)
-            e.fila({p, producto(p), QStringLiteral("PRODUCTO %1").arg(p)});
+        for (int p = 1; p <= escala.productos; ++p)
+            e.fila({escala.primeraClave + p - 1, escala.codigo(p), QStringLiteral("PRODUCTO %1").arg(p)});
         for (int p = 1; p <= kProductosR; ++p)
-            e.fila({kProductos + p, productoR(p), QStringLiteral("REPROCESO %1").arg(p)});
+            e.fila(
+                {escala.primeraClave + escala.productos + p - 1, productoR(p), QStringLiteral("REPROCESO %1").arg(p)});
     }
 
     // The documents: the main stream in processing order (2% back-dated), and the R products'
     // own documents, the same whatever the size, merged in by date.
     QStringList principales, r;
-    for (int p = 1; p <= kProductos; ++p)
-        principales << producto(p);
+    for (int p = 1; p <= escala.productos; ++p)
+        principales << escala.codigo(p);
     for (int p = 1; p <= kProductosR; ++p)
         r << productoR(p);
     QRandomGenerator azar(20240315), azarR(777);
     QList<Documento> documentosR;
     for (int i = 0; i < kDocumentosR; ++i)
-        documentosR << documentoAlAzar(azarR, 900000 + i, kInicio.addDays(i * kDias / kDocumentosR), r);
+        documentosR << documentoAlAzar(azarR, 900000 + i, kInicio.addDays(i * kDias / kDocumentosR), r,
+                                       escala.almacenes);
     const int documentos = lineas / kLineasPorDocumento;
     std::map<std::pair<int, int>, int> contador;       // per (document kind, folio): distinct folios
     std::unordered_map<QString, FilaExistencia> filas; // nodes stay put while others are added
@@ -215,8 +231,9 @@ inline void genera(db::Connection& cnn, int lineas)
     // A requisition every return names.
     cnn.execute(
         QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, "
-                       "TES_Clave, TOD_Clave, ALM_Clave, CRQ_Estatus) VALUES (1, 1, 1, '2021-12-31 00:00:00', "
-                       "'S', 1, 1, 1, 'B')"));
+                       "TES_Clave, TOD_Clave, ALM_Clave, CRQ_Estatus) VALUES (1, 1, ?, '2021-12-31 00:00:00', "
+                       "'S', 1, 1, 1, 'B')"),
+        {escala.folioDevuelto});
     const auto posteaEnMemoria = [&](const Documento& d, int orden) {
         const QDateTime procesada = QDateTime(kInicio, QTime(0, 0)).addSecs(qint64(orden) * 60);
         const QDateTime fecha(d.fecha, QTime(0, 0));
@@ -229,7 +246,8 @@ inline void genera(db::Connection& cnn, int lineas)
             cuerpos[i].fila({1, 1, d.folio, fecha, 1, QStringLiteral("A"), procesada});
             break;
         case kDocDevRequisicion:
-            cuerpos[i].fila({1, 1, d.folio, fecha, tesTipo, tesClave, 1, d.almacen, QStringLiteral("A"), procesada, 1});
+            cuerpos[i].fila({1, 1, d.folio, fecha, tesTipo, tesClave, 1, d.almacen, QStringLiteral("A"), procesada,
+                             escala.folioDevuelto});
             break;
         default:
             cuerpos[i].fila({1, 1, d.folio, fecha, tesTipo, tesClave, 1, d.almacen, QStringLiteral("A"), procesada});
@@ -281,7 +299,7 @@ inline void genera(db::Connection& cnn, int lineas)
             posteaEnMemoria(documentosR.at(siguienteR++), ++orden);
         if (azar.bounded(50) == 0) fecha = fecha.addDays(-int(1 + azar.bounded(90)));
         if (fecha < kInicio) fecha = kInicio;
-        posteaEnMemoria(documentoAlAzar(azar, 1000 + n, fecha, principales), ++orden);
+        posteaEnMemoria(documentoAlAzar(azar, escala.primerFolio + n, fecha, principales, escala.almacenes), ++orden);
     }
     while (siguienteR < documentosR.size())
         posteaEnMemoria(documentosR.at(siguienteR++), ++orden);
@@ -314,6 +332,16 @@ inline void genera(db::Connection& cnn, int lineas)
         }
     }
     cnn.CommitTrans();
+}
+
+// The company of `lineas` document lines: the schema, the stock catalogues and the movements.
+inline void genera(db::Connection& cnn, int lineas)
+{
+    cnn.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
+    cnn.BeginTrans();
+    talvero::bench::CatalogosExistencias(cnn, kAlmacenes);
+    cnn.CommitTrans();
+    generaMovimientos(cnn, lineas);
 }
 
 // The generated company of a size: an SQLite file made once, or a PostgreSQL database.

@@ -1,8 +1,12 @@
-// The fuel order's save of a 500-line order (the folding of repeated lines, the totals and the
-// one transaction that rewrites header and lines, OrdenEnergeticos::GuardaDatos) beside raw
-// sqlite3 writing the same rows in one transaction (the header updated, the lines deleted and
-// inserted through one prepared statement), in the same run on the same kind of file. Goal: the
-// save within three times the raw writes.
+// The fuel order's save.
+//   Shape: a stored 500-line order saved again (OrdenEnergeticos::GuardaDatos: the ten repeated
+//   lines folded, the totals, the one transaction that rewrites header and lines).
+//   Floor: raw sqlite3 writing the same rows in one transaction on a file made alike: the header
+//   updated, the lines deleted and the 490 inserted sixteen rows a statement, every statement
+//   prepared once beforehand.
+//   Goal: the save at most three times its floor, on the wall clock. Fifteen rounds of three
+//   runs each, alternating inside the program (a save waits on its commit's flush to the disk,
+//   which swings most: the more rounds, the steadier the median).
 #include "core/platform/proceso.h"
 #include "core/documento/documentocaptura.h"
 #include "core/platform/ui.h"
@@ -126,65 +130,67 @@ EscenaOE& escenaOE()
     return e;
 }
 
-void BM_GuardaOrden500(benchmark::State& estado)
+double guarda(benchmark::State& estado)
 {
     EscenaOE& e = escenaOE();
-    std::vector<double> corridas;
-    for (auto _ : estado) {
-        estado.PauseTiming();
-        e.llena();
-        estado.ResumeTiming();
-        const double t0 = bench::cpu();
+    e.llena();
+    const double t = bench::cronometra([&] {
         if (!e.o->GuardaDatos()) estado.SkipWithError("no se guardó");
-        corridas.push_back(bench::cpu() - t0);
-        estado.PauseTiming();
-        if (e.lineasGuardadas() != kRenglones - 10) estado.SkipWithError("la orden no quedó con sus renglones");
-        estado.ResumeTiming();
-    }
-    bench::tiempos()["guarda"] = bench::mediana(corridas);
+    });
+    if (e.lineasGuardadas() != kRenglones - 10) estado.SkipWithError("la orden no quedó con sus renglones");
+    return t;
 }
-BENCHMARK(BM_GuardaOrden500)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_Sqlite3Crudo500(benchmark::State& estado)
-{
-    EscenaOE& e = escenaOE();
-    sqlite3* db = bench::abreCrudo(e.archivoCrudo);
-    bench::ejecutaCrudo(
-        db, "INSERT INTO COM_OrdenEnergeticos (OEN_Folio, OEN_Fecha, OEN_Proveedor) VALUES (1, '2024-03-01', 21)");
-    std::vector<double> corridas;
-    for (auto _ : estado) {
-        const double t0 = bench::cpu();
-        bench::ejecutaCrudo(db, "BEGIN");
-        bench::ejecutaCrudo(db,
-                            "UPDATE COM_OrdenEnergeticos SET OEN_SubTotal = 1, OEN_Impuestos = 0.16, OEN_Total = 1.16, "
-                            "OEN_Estatus = 'G' WHERE OEN_Folio = 1");
-        bench::ejecutaCrudo(db, "DELETE FROM COM_OrdenEnergeticosDet WHERE OED_Folio = 1");
-        sqlite3_stmt* st = bench::preparaCrudo(
-            db, "INSERT INTO COM_OrdenEnergeticosDet (OED_Folio, OED_Renglon, OED_Producto, OED_Descripcion, "
-                "OED_Unidad, OED_Cuenta, OED_CCostos, OED_Cantidad, OED_PrecioUnitario, OED_Importe, "
-                "OED_Impuesto, OED_Total, OED_Meta, OED_Actividad) VALUES (1, ?, ?, ?, '', 'SC', 'SC', ?, "
-                "23.5, ?, ?, ?, 0, 0)");
-        for (int r = 1; r <= kRenglones - 10; ++r) {
-            const QByteArray codigo = codigoOE(r).toUtf8();
-            const QByteArray descripcion = QStringLiteral("COMBUSTIBLE %1").arg(r).toUtf8();
-            const double cantidad = r % 50 + 1;
-            sqlite3_bind_int(st, 1, r);
-            sqlite3_bind_text(st, 2, codigo.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(st, 3, descripcion.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_double(st, 4, cantidad);
-            sqlite3_bind_double(st, 5, cantidad * 23.5);
-            sqlite3_bind_double(st, 6, cantidad * 23.5 * 0.16);
-            sqlite3_bind_double(st, 7, cantidad * 23.5 * 1.16);
-            bench::pasoCrudo(st);
-        }
-        sqlite3_finalize(st);
-        bench::ejecutaCrudo(db, "COMMIT");
-        corridas.push_back(bench::cpu() - t0);
+// The floor's connection and statements, made once.
+struct CrudoOE {
+    sqlite3* db;
+    sqlite3_stmt* encabezado;
+    sqlite3_stmt* borra;
+    bench::VariasFilas lineas;
+
+    explicit CrudoOE(const QString& archivo)
+        : db(bench::abreCrudo(archivo)),
+          encabezado(bench::preparaCrudo(db, "UPDATE COM_OrdenEnergeticos SET OEN_SubTotal = ?, OEN_Impuestos = ?, "
+                                             "OEN_Total = ?, OEN_Estatus = 'G' WHERE OEN_Folio = 1")),
+          borra(bench::preparaCrudo(db, "DELETE FROM COM_OrdenEnergeticosDet WHERE OED_Folio = 1")),
+          lineas(db,
+                 "INSERT INTO COM_OrdenEnergeticosDet (OED_Folio, OED_Renglon, OED_Producto, OED_Descripcion, "
+                 "OED_Unidad, OED_Cuenta, OED_CCostos, OED_Cantidad, OED_PrecioUnitario, OED_Importe, OED_Impuesto, "
+                 "OED_Total, OED_Meta, OED_Actividad) VALUES ",
+                 "(1, ?, ?, ?, '', 'SC', 'SC', ?, 23.5, ?, ?, ?, 0, 0)", "")
+    {
+        bench::ejecutaCrudo(
+            db, "INSERT INTO COM_OrdenEnergeticos (OEN_Folio, OEN_Fecha, OEN_Proveedor) VALUES (1, '2024-03-01', 21)");
+        lineas.preparaTodas();
     }
-    sqlite3_close(db);
-    bench::tiempos()["crudo"] = bench::mediana(corridas);
+};
+
+double crudo(benchmark::State&)
+{
+    static CrudoOE c(escenaOE().archivoCrudo);
+    std::vector<QByteArray> codigos, descripciones;
+    for (int r = 1; r <= kRenglones - 10; ++r) {
+        codigos.push_back(codigoOE(r).toUtf8());
+        descripciones.push_back(QStringLiteral("COMBUSTIBLE %1").arg(r).toUtf8());
+    }
+    return bench::cronometra([&] {
+        bench::ejecutaCrudo(c.db, "BEGIN IMMEDIATE");
+        double subtotal = 0;
+        for (int r = 1; r <= kRenglones - 10; ++r)
+            subtotal += (r % 50 + 1) * 23.5;
+        bench::ligaReales(c.encabezado, 1, {subtotal, subtotal * 0.16, subtotal * 1.16});
+        bench::pasoCrudo(c.encabezado);
+        bench::pasoCrudo(c.borra);
+        c.lineas.escribe(7, kRenglones - 10, [&](sqlite3_stmt* st, int m, int i) {
+            const double cantidad = (i + 1) % 50 + 1;
+            sqlite3_bind_int(st, m, i + 1);
+            sqlite3_bind_text(st, m + 1, codigos[size_t(i)].constData(), -1, SQLITE_STATIC);
+            sqlite3_bind_text(st, m + 2, descripciones[size_t(i)].constData(), -1, SQLITE_STATIC);
+            bench::ligaReales(st, m + 3, {cantidad, cantidad * 23.5, cantidad * 23.5 * 0.16, cantidad * 23.5 * 1.16});
+        });
+        bench::ejecutaCrudo(c.db, "COMMIT");
+    });
 }
-BENCHMARK(BM_Sqlite3Crudo500)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
@@ -193,10 +199,9 @@ int main(int argc, char** argv)
     FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    bench::enRondas(15, {{"crudo", crudo}, {"guarda", guarda}}, 3);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    // Processor time of the two medians: the disk's and the busy machine's waits count for neither.
-    bench::razon("guarda", "crudo",
-                 "500-line fuel order save (fold, totals, one transaction) / raw sqlite3, processor time", 3);
+    bench::sobrePiso("guarda", "crudo", "500-line fuel order save (fold, totals, one transaction) / raw sqlite3", 3);
     return 0;
 }

@@ -1,8 +1,9 @@
-// Speed of printing through a print layout: a purchase order of 2,000 lines through a ".ORD"
-// layout of 40 entries (the page fields repeated on each of its 50 pages, the line fields of
-// the detail block), beside the same 2,000 lines printed through ImprimeUsing directly with
-// one mask per line. The layout's cost over the direct lines is the first time over the second
-// (goal: at most three times).
+// Printing through a print layout.
+//   Shape: a purchase order of 2,000 lines through a ".ORD" layout of 40 entries (the page fields
+//   repeated on each of its 50 pages, the line fields of the detail block).
+//   Floor: the same 2,000 lines printed through ImprimeUsing directly, one mask a line.
+//   Goal: the layout at most three times its floor, on the wall clock. Seven rounds of three
+//   runs each, alternating inside the program.
 #include "core/platform/proceso.h"
 #include "core/formato/formato_impresion.h"
 #include "core/platform/cp1252.h"
@@ -131,36 +132,29 @@ RegistroImpresion registro(const QList<Linea>& ls)
     return r;
 }
 
-void BM_Orden2000LineasPorFormato(benchmark::State& state)
+double porFormato(benchmark::State& state)
 {
-    const TablaCampos tabla = tablaOrden();
-    const TablaImpresion layout = LeeTablaTexto(layout40(), Clase::OrdenCompra);
-    const RegistroImpresion r = registro(lineas());
-    const auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) {
+    static const TablaCampos tabla = tablaOrden();
+    static const TablaImpresion layout = LeeTablaTexto(layout40(), Clase::OrdenCompra);
+    static const RegistroImpresion r = registro(lineas());
+    return bench::cronometra([&] {
         PrinterControl p;
         if (Imprime(tabla, layout, r, QStringLiteral("MUNICIPIO DE PRUEBA"), QStringLiteral("MPR010101AAA"), p) !=
                 Resultado::Impreso ||
             p.trabajo().pages.size() != kLineas / 40) {
             state.SkipWithError("the order did not print on its 50 pages");
-            break;
         }
-    }
-    bench::tiempos()["formato"] =
-        bench::segundos(t0) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
-    state.SetItemsProcessed(state.iterations() * kLineas);
+    });
 }
-BENCHMARK(BM_Orden2000LineasPorFormato)->Unit(benchmark::kMillisecond);
 
 // The same lines, each one ImprimeUsing with the block's fields as one mask.
-void BM_Orden2000LineasConImprimeUsing(benchmark::State& state)
+double directo(benchmark::State&)
 {
     const QString mascara = QStringLiteral("\\         \\   \\                                 \\  ###### "
                                            "   \\    \\    \\                  \\    ###,###,###.## "
                                            " ###,###,###.##  #####");
-    const QList<Linea> ls = lineas();
-    const auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) {
+    static const QList<Linea> ls = lineas();
+    return bench::cronometra([&] {
         PrinterControl p;
         p.IniciaReporte(QStringLiteral("MUNICIPIO DE PRUEBA"), QStringLiteral("MPR010101AAA"));
         p.EncabezadoEstandar(false, false, false);
@@ -171,12 +165,8 @@ void BM_Orden2000LineasConImprimeUsing(benchmark::State& state)
                            l.partida);
         p.FinReporte();
         benchmark::DoNotOptimize(p.trabajo().pages.size());
-    }
-    bench::tiempos()["directo"] =
-        bench::segundos(t0) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
-    state.SetItemsProcessed(state.iterations() * kLineas);
+    });
 }
-BENCHMARK(BM_Orden2000LineasConImprimeUsing)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -184,8 +174,9 @@ int main(int argc, char** argv)
 {
     FijaZonaHoraria();
     benchmark::Initialize(&argc, argv);
+    bench::enRondas(7, {{"directo", directo}, {"formato", porFormato}}, 3);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    bench::razon("formato", "directo", "2,000-line order through its layout / ImprimeUsing directly", 3);
+    bench::sobrePiso("formato", "directo", "2,000-line order through its layout / ImprimeUsing directly", 3);
     return 0;
 }

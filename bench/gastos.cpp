@@ -1,8 +1,11 @@
-// The works expense report over 1,000 budget lines (ReporteGastos::Genera: the heading data row,
-// the budget-line query, per line the cost-centre check, the committed amount, the budget
-// position, the account name and the group title, the workbook written and saved) beside the
-// same queries on two connections held open by hand writing the same cells and saving, in the
-// same run on the same files. Goal: the report within twice the hand-written run.
+// The works expense report.
+//   Shape: the report over 1,000 budget lines (ReporteGastos::Genera: the heading data row, the
+//   budget-line query, per line the cost-centre check, the committed amount, the budget
+//   position, the account name and the group title, the workbook written and saved).
+//   Floor: the same queries written by hand on the two connections held open, the same cells
+//   written and the workbook saved, on the same files.
+//   Goal: the report at most twice its floor, on the wall clock. Five rounds of two runs each,
+//   alternating inside the program.
 #include "core/platform/proceso.h"
 #include "accounting/procedures.h"
 #include "contracts/obras_gastos.h"
@@ -120,100 +123,85 @@ EscenaGastos& escena()
     return e;
 }
 
-void BM_ReporteGastos1000(benchmark::State& estado)
+double reporte(benchmark::State&)
 {
     EscenaGastos& e = escena();
-    std::vector<double> pared, proceso;
-    for (auto _ : estado) {
-        Obras::ReporteGastos reporte(gCnn);
-        Obras::ResultadoReporte r;
-        bench::mide([&] { r = reporte.Genera(e.datos, QStringLiteral("Reporte de Gastos")); }, pared, proceso);
-        if (r.fin != Obras::FinReporte::Guardado) throw std::runtime_error("el reporte no se guardó");
-        QFile::remove(r.archivo);
-    }
-    bench::tiempos()["reporte"] = bench::mediana(proceso);
+    Obras::ReporteGastos reporte(gCnn);
+    Obras::ResultadoReporte r;
+    const double t = bench::cronometra([&] { r = reporte.Genera(e.datos, QStringLiteral("Reporte de Gastos")); });
+    if (r.fin != Obras::FinReporte::Guardado) throw std::runtime_error("el reporte no se guardó");
+    QFile::remove(r.archivo);
+    return t;
 }
-BENCHMARK(BM_ReporteGastos1000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The same statements on connections opened once, and the same cells.
-void BM_ConsultasAMano1000(benchmark::State& estado)
+double aMano(benchmark::State&)
 {
     EscenaGastos& e = escena();
-    db::Connection conta;
-    conta.open(e.conta);
-    std::vector<double> pared, proceso;
+    static db::Connection conta;
+    if (!conta.isOpen()) conta.open(e.conta);
     const QString presupuesto = QStringLiteral("SELECT ") + meses("PPVAL") +
                                 QStringLiteral(" FROM \"Presupuestos Adicionales\" WHERE PCTAS = ? AND PCONTAD = ? AND "
                                                "PPTIPO = ? AND PPREG = 'S' ORDER BY PPCLAVE LIMIT 1");
     const QString saldos = QStringLiteral("SELECT ") + meses("EEMOVD") + QStringLiteral(", ") + meses("EEMOVH") +
                            QStringLiteral(" FROM \"Saldos Mensuales CA\" WHERE EECTAS = ? AND EECONTAD = ?");
-    for (auto _ : estado) {
-        bench::mide(
-            [&] {
-                gCnn.execute(gCnn.dialect().upsert(
-                                 QStringLiteral("COM_CorviDatosRepGastos"),
-                                 {QStringLiteral("Cuenta"), QStringLiteral("CCostos"), QStringLiteral("Acuerdo")},
-                                 {QStringLiteral("Cuenta"), QStringLiteral("CCostos")}),
-                             {e.datos.cuenta, QString(), e.datos.acuerdo});
-                ExcelApp x;
-                for (const char* c : {"B1", "B2", "B3", "B4",  "B5",  "B6",  "B7",  "B8",  "B9",  "F6", "F7",
-                                      "G7", "G8", "F9", "B10", "C10", "D10", "D11", "E11", "F11", "G11"})
-                    Obras::Libro::texto(x, QString::fromLatin1(c), QStringLiteral("ENCABEZADO"), 10, true);
-                db::Recordset lineas = conta.execute(
-                    QStringLiteral(
-                        "SELECT PCTAS, PCONTAD FROM \"Presupuestos Adicionales\" WHERE SUBSTR(PCTAS, 1, 4) = ? "
-                        "AND SUBSTR(PCTAS, 6, 4) = ? UNION ALL SELECT PCTAS, '' AS PCONTAD FROM "
-                        "\"Presupuestos\" WHERE SUBSTR(PCTAS, 1, 4) = ? AND SUBSTR(PCTAS, 6, 4) = ? "
-                        "ORDER BY PCTAS ASC, PCONTAD ASC"),
-                    {QStringLiteral("6100"), QStringLiteral("6151"), QStringLiteral("6100"), QStringLiteral("6151")});
-                int r = 12;
-                for (; !lineas.eof(); lineas.moveNext()) {
-                    const QString cuenta = MenuModulo::NzTexto(lineas.value(0));
-                    const QString cc = MenuModulo::NzTexto(lineas.value(1));
-                    conta.execute(QStringLiteral("SELECT CCCTO FROM CUENTAS WHERE CCTAS = ?"), {cuenta});
-                    Decimal comprometido;
-                    for (db::Recordset c =
-                             gCnn.execute(QStringLiteral("SELECT PRE_Importe FROM COM_PresupuestoComprometido "
-                                                         "WHERE PRE_Cuenta = ? AND PRE_CCosto = ?"),
-                                          {cuenta, cc});
-                         !c.eof(); c.moveNext())
-                        comprometido += MenuModulo::NzDecimal(c.value(0));
-                    conta.execute(QStringLiteral("SELECT CCCTO FROM CUENTAS WHERE CCTAS = ?"), {cuenta});
-                    Decimal asignado;
-                    for (const char* tipo : {"P", "R"}) {
-                        db::Recordset p = conta.execute(presupuesto, {cuenta, cc, QString::fromLatin1(tipo)});
-                        if (!p.eof())
-                            for (int m = 0; m < 7; ++m)
-                                asignado += MenuModulo::NzDecimal(p.value(m));
-                    }
-                    conta.execute(QStringLiteral("SELECT CTIPO, CNAT FROM CUENTAS WHERE CCTAS = ?"), {cuenta});
-                    Decimal ejercido;
-                    db::Recordset s = conta.execute(saldos, {cuenta, cc});
-                    if (!s.eof())
-                        for (int m = 0; m < 7; ++m)
-                            ejercido += MenuModulo::NzDecimal(s.value(m)) - MenuModulo::NzDecimal(s.value(12 + m));
-                    const QString nombre = MenuModulo::NzTexto(
-                        conta.execute(QStringLiteral("SELECT CNOM FROM CUENTAS WHERE CCTAS = ?"), {cuenta}).value(0));
-                    gCnn.execute(QStringLiteral("SELECT LIN_Descripcion FROM GEN_Linea WHERE LIN_Clave = ?"), {6100});
-                    ++r;
-                    Obras::Libro::dato(x, celda(u'B', r), cuenta, 10);
-                    Obras::Libro::dato(x, celda(u'C', r), nombre, 10);
-                    Obras::Libro::texto(x, celda(u'D', r), Obras::Libro::importe(asignado), 10);
-                    Obras::Libro::texto(x, celda(u'E', r), Obras::Libro::importe(ejercido), 10);
-                    Obras::Libro::texto(x, celda(u'F', r), Obras::Libro::importe(comprometido), 10);
-                    Obras::Libro::texto(x, celda(u'G', r), Obras::Libro::importe(asignado - ejercido - comprometido),
-                                        10);
-                    ModAppExcel::FormatoNumero(x, Obras::Libro::fila(u'D', u'G', r), Obras::Libro::kFormato);
-                    Obras::Libro::bordes(x, Obras::Libro::fila(u'B', u'G', r));
-                }
-                if (!x.SaveAs(e.carpeta.filePath(QStringLiteral("a mano.xlsx"))))
-                    throw std::runtime_error("no se guardó");
-            },
-            pared, proceso);
-    }
-    bench::tiempos()["a mano"] = bench::mediana(proceso);
+    return bench::cronometra([&] {
+        gCnn.execute(
+            gCnn.dialect().upsert(QStringLiteral("COM_CorviDatosRepGastos"),
+                                  {QStringLiteral("Cuenta"), QStringLiteral("CCostos"), QStringLiteral("Acuerdo")},
+                                  {QStringLiteral("Cuenta"), QStringLiteral("CCostos")}),
+            {e.datos.cuenta, QString(), e.datos.acuerdo});
+        ExcelApp x;
+        for (const char* c : {"B1", "B2", "B3", "B4",  "B5",  "B6",  "B7",  "B8",  "B9",  "F6", "F7",
+                              "G7", "G8", "F9", "B10", "C10", "D10", "D11", "E11", "F11", "G11"})
+            Obras::Libro::texto(x, QString::fromLatin1(c), QStringLiteral("ENCABEZADO"), 10, true);
+        db::Recordset lineas = conta.execute(
+            QStringLiteral("SELECT PCTAS, PCONTAD FROM \"Presupuestos Adicionales\" WHERE SUBSTR(PCTAS, 1, 4) = ? "
+                           "AND SUBSTR(PCTAS, 6, 4) = ? UNION ALL SELECT PCTAS, '' AS PCONTAD FROM "
+                           "\"Presupuestos\" WHERE SUBSTR(PCTAS, 1, 4) = ? AND SUBSTR(PCTAS, 6, 4) = ? "
+                           "ORDER BY PCTAS ASC, PCONTAD ASC"),
+            {QStringLiteral("6100"), QStringLiteral("6151"), QStringLiteral("6100"), QStringLiteral("6151")});
+        int r = 12;
+        for (; !lineas.eof(); lineas.moveNext()) {
+            const QString cuenta = MenuModulo::NzTexto(lineas.value(0));
+            const QString cc = MenuModulo::NzTexto(lineas.value(1));
+            conta.execute(QStringLiteral("SELECT CCCTO FROM CUENTAS WHERE CCTAS = ?"), {cuenta});
+            Decimal comprometido;
+            for (db::Recordset c = gCnn.execute(QStringLiteral("SELECT PRE_Importe FROM COM_PresupuestoComprometido "
+                                                               "WHERE PRE_Cuenta = ? AND PRE_CCosto = ?"),
+                                                {cuenta, cc});
+                 !c.eof(); c.moveNext())
+                comprometido += MenuModulo::NzDecimal(c.value(0));
+            conta.execute(QStringLiteral("SELECT CCCTO FROM CUENTAS WHERE CCTAS = ?"), {cuenta});
+            Decimal asignado;
+            for (const char* tipo : {"P", "R"}) {
+                db::Recordset p = conta.execute(presupuesto, {cuenta, cc, QString::fromLatin1(tipo)});
+                if (!p.eof())
+                    for (int m = 0; m < 7; ++m)
+                        asignado += MenuModulo::NzDecimal(p.value(m));
+            }
+            conta.execute(QStringLiteral("SELECT CTIPO, CNAT FROM CUENTAS WHERE CCTAS = ?"), {cuenta});
+            Decimal ejercido;
+            db::Recordset s = conta.execute(saldos, {cuenta, cc});
+            if (!s.eof())
+                for (int m = 0; m < 7; ++m)
+                    ejercido += MenuModulo::NzDecimal(s.value(m)) - MenuModulo::NzDecimal(s.value(12 + m));
+            const QString nombre = MenuModulo::NzTexto(
+                conta.execute(QStringLiteral("SELECT CNOM FROM CUENTAS WHERE CCTAS = ?"), {cuenta}).value(0));
+            gCnn.execute(QStringLiteral("SELECT LIN_Descripcion FROM GEN_Linea WHERE LIN_Clave = ?"), {6100});
+            ++r;
+            Obras::Libro::dato(x, celda(u'B', r), cuenta, 10);
+            Obras::Libro::dato(x, celda(u'C', r), nombre, 10);
+            Obras::Libro::texto(x, celda(u'D', r), Obras::Libro::importe(asignado), 10);
+            Obras::Libro::texto(x, celda(u'E', r), Obras::Libro::importe(ejercido), 10);
+            Obras::Libro::texto(x, celda(u'F', r), Obras::Libro::importe(comprometido), 10);
+            Obras::Libro::texto(x, celda(u'G', r), Obras::Libro::importe(asignado - ejercido - comprometido), 10);
+            ModAppExcel::FormatoNumero(x, Obras::Libro::fila(u'D', u'G', r), Obras::Libro::kFormato);
+            Obras::Libro::bordes(x, Obras::Libro::fila(u'B', u'G', r));
+        }
+        if (!x.SaveAs(e.carpeta.filePath(QStringLiteral("a mano.xlsx")))) throw std::runtime_error("no se guardó");
+    });
 }
-BENCHMARK(BM_ConsultasAMano1000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
@@ -222,11 +210,13 @@ int main(int argc, char** argv)
     FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    bench::enRondas(5, {{"a mano", aMano}, {"reporte", reporte}}, 2);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    bench::razon("reporte", "a mano",
-                 "expense report of 1,000 budget lines / the same queries on held-open connections writing the same "
-                 "cells, processor time",
-                 2);
+    bench::sobrePiso("reporte", "a mano",
+                     "expense report of 1,000 budget lines / the same queries on held-open connections writing the "
+                     "same cells",
+                     2);
+    gCnnContable.close();
     return 0;
 }

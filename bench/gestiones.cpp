@@ -1,9 +1,12 @@
-// The steps report (the printed steps narrative of every selected request) over 2,000 requests
-// received by purchasing, each with two lines and three quotations of two lines (one of them
-// ordered), on an SQLite company database. It is measured against a baseline in the same run:
-// one join reading the same rows through the database layer, and the same lines printed through
-// the printing control. The program ends with one line giving the report's time over the
-// baseline's (goal: at most 3).
+// The steps report.
+//   Shape: the printed steps narrative of every selected request, over 2,000 requests received by
+//   purchasing, each with two lines and three quotations of two lines (one of them ordered), on
+//   an SQLite company database.
+//   Floor: raw sqlite3 reading the rows the narratives tell (the requests with their lines, the
+//   quotations with their lines, the orders), every column the report uses taken, and the
+//   report's lines printed through the printing control.
+//   Goal: the report at most three times its floor, on the wall clock. Five rounds of two runs
+//   each, alternating inside the program.
 #include "core/platform/proceso.h"
 #include "requests/gestiones.h"
 #include "comun_requests.h"
@@ -24,12 +27,11 @@
 #include <cstdio>
 #include <map>
 #include <vector>
+#include <sqlite3.h>
 
 #include "medicion.h"
 
 using namespace talvero;
-using bench::mediana;
-using bench::tiempos;
 
 namespace {
 
@@ -92,61 +94,78 @@ ReportesSolicitud::Filtro todas()
     return f;
 }
 
-// The baseline: the same rows in one join, read through the layer, and the report's lines
-// printed as they are.
-int linea(PrinterControl& impresora, const QStringList& lineas)
+// The floor's reads: each statement stepped through, every column taken as the report takes it.
+int leeCrudo(sqlite3* db, const char* sql)
 {
-    db::Recordset rs = gCnn.execute(QStringLiteral(
-        "SELECT C.*, D.*, Q.*, QD.*, O.* FROM COM_SolicMaterialC C "
-        "INNER JOIN COM_SolicMaterialD D ON D.SMSC_Consecutivo = C.SMSC_Consecutivo AND D.SMSD_Renglon = 1 "
-        "LEFT JOIN COM_SolicCOTC Q ON Q.SMSC_ConsecCOM = C.SMSC_ConsecCOM "
-        "LEFT JOIN COM_SolicCOTD QD ON QD.SMSC_ConsecCOM = Q.SMSC_ConsecCOM AND QD.SCOC_Grupo = Q.SCOC_Grupo "
-        "AND QD.SCOC_Numero = Q.SCOC_Numero "
-        "LEFT JOIN COM_OrdenCOMPRA O ON O.SMSC_FolioORC = Q.SMSC_FolioORC ORDER BY C.SMSC_HoraElab"));
-    int filas = 0;
-    for (; !rs.eof(); rs.moveNext())
-        for (int c = 0; c < rs.fieldCount(); ++c)
-            if (rs.value(c).isValid()) ++filas;
-    impresora.IniciaReporte(DBINSGRAL.CIANOM, QStringLiteral(" "));
-    impresora.EncabezadoEstandar();
-    impresora.Titulo(QStringLiteral("RELACION DE GESTIONES DE SOLICITUDES DE MATERIALES Y SERVICIOS."));
-    for (const QString& l : lineas)
-        impresora.ImprimeLinea(l);
-    impresora.FinReporte();
-    return filas;
+    sqlite3_stmt* st = bench::preparaCrudo(db, sql);
+    int valores = 0;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+            ++valores;
+        }
+    sqlite3_finalize(st);
+    return valores;
 }
 
-void BM_ReporteGestiones2000(benchmark::State& state)
+// The report's lines, printed once by the program (the floor prints them as they are).
+const QStringList& lineasDelReporte()
 {
-    abreEmpresa();
-    PrinterControl impresora;
-    if (ReportesSolicitud::ImprimeGestiones(gCnn, todas(), Gestiones::Opciones{}, impresora, QDate(2024, 3, 10)) !=
-        ReportesSolicitud::Resultado::Impreso)
-        state.SkipWithError("the report printed nothing");
-    QStringList lineas;
-    for (const PrintPage& p : impresora.trabajo().pages)
-        for (const PrintLine& l : p.lines)
-            lineas << l.text;
-    std::vector<double> reporte, base;
-    using Reloj = std::chrono::steady_clock;
-    for (auto _ : state) {
-        auto t0 = Reloj::now();
-        ReportesSolicitud::ImprimeGestiones(gCnn, todas(), Gestiones::Opciones{}, impresora, QDate(2024, 3, 10));
-        reporte.push_back(std::chrono::duration<double>(Reloj::now() - t0).count());
-        state.PauseTiming();
-        t0 = Reloj::now();
-        PrinterControl otra;
-        benchmark::DoNotOptimize(linea(otra, lineas));
-        base.push_back(std::chrono::duration<double>(Reloj::now() - t0).count());
-        state.ResumeTiming();
-    }
-    tiempos()["reporte"] = mediana(reporte);
-    tiempos()["base"] = mediana(base);
-    state.counters["base_ms"] = tiempos()["base"] * 1000;
-    state.counters["ratio"] = tiempos()["base"] > 0 ? tiempos()["reporte"] / tiempos()["base"] : 0;
-    state.counters["lineas"] = double(lineas.size());
+    static const QStringList lineas = [] {
+        PrinterControl impresora;
+        if (ReportesSolicitud::ImprimeGestiones(gCnn, todas(), Gestiones::Opciones{}, impresora, QDate(2024, 3, 10)) !=
+            ReportesSolicitud::Resultado::Impreso)
+            throw std::runtime_error("the report printed nothing");
+        QStringList l;
+        for (const PrintPage& p : impresora.trabajo().pages)
+            for (const PrintLine& pl : p.lines)
+                l << pl.text;
+        return l;
+    }();
+    return lineas;
 }
-BENCHMARK(BM_ReporteGestiones2000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+double reporte(benchmark::State&)
+{
+    PrinterControl impresora;
+    return bench::cronometra([&] {
+        ReportesSolicitud::ImprimeGestiones(gCnn, todas(), Gestiones::Opciones{}, impresora, QDate(2024, 3, 10));
+    });
+}
+
+double piso(benchmark::State&)
+{
+    static sqlite3* db = bench::abreCrudo(gCnn.info().path);
+    const QStringList& lineas = lineasDelReporte();
+    return bench::cronometra([&] {
+        int valores = leeCrudo(db, "SELECT C.SMSC_Consecutivo, C.SMSC_HoraElab, C.SMSC_Recibio, C.SMSC_Situacion, "
+                                   "C.SMSC_FechaSituac, C.SMSC_Tipo1SolMA, C.SMSC_ConsecCOM, C.SMSC_FolioORC, "
+                                   "C.SMSC_Concentrado, C.SMSC_FolioConcentra, C.PRO_Clave, D.PRD_Codigo, "
+                                   "D.SMSD_Descripcion, D.SMSD_Cantidad, D.SMSD_PrecioUNITARIO, D.SMSD_Importe, "
+                                   "D.SMSD_Impuesto, D.SMSD_Total, D.SMSD_Estatus FROM COM_SolicMaterialC C INNER "
+                                   "JOIN COM_SolicMaterialD D ON D.SMSC_Consecutivo = C.SMSC_Consecutivo ORDER BY "
+                                   "C.SMSC_HoraElab, D.SMSD_Renglon");
+        valores += leeCrudo(db, "SELECT D.SMSC_ConsecCOM, C.SCOC_Grupo, C.SCOC_Numero, C.PRO_Clave, C.SCOC_HoraELAB, "
+                                "C.SCOC_SenCuadro, C.SCOC_FechaCuadro, C.SCOC_HoraCuadro, C.SCOC_ElabCuadro, "
+                                "C.SCOC_FechaCOT, C.SCOC_HoraCOT, C.SCOC_Cotizo, C.SMSC_FolioORC, D.PRD_Codigo, "
+                                "D.SMSD_Descripcion, D.SCOC_Cantidad, D.SCOC_PrecioUNITARIO, D.SCOC_Importe, "
+                                "D.SCOC_Impuesto, D.SCOC_Total FROM COM_SolicCOTD D INNER JOIN COM_SolicCOTC C ON "
+                                "C.SMSC_ConsecCOM = D.SMSC_ConsecCOM AND C.SCOC_Grupo = D.SCOC_Grupo AND "
+                                "C.SCOC_Numero = D.SCOC_Numero ORDER BY D.SMSC_ConsecCOM, D.SCOC_Grupo, "
+                                "D.SCOC_Numero, D.SCOC_Renglon");
+        valores += leeCrudo(db, "SELECT SMSC_FolioORC, ORDC_HoraELAB, ORDC_TipoORDEN, ORDC_EntregarEN FROM "
+                                "COM_OrdenCOMPRA");
+        valores += leeCrudo(db, "SELECT PRO_Clave, PRO_Nombre FROM GEN_Proveedor");
+        benchmark::DoNotOptimize(valores);
+        PrinterControl impresora;
+        impresora.IniciaReporte(DBINSGRAL.CIANOM, QStringLiteral(" "));
+        impresora.EncabezadoEstandar();
+        impresora.Titulo(QStringLiteral("RELACION DE GESTIONES DE SOLICITUDES DE MATERIALES Y SERVICIOS."));
+        for (const QString& l : lineas)
+            impresora.ImprimeLinea(l);
+        impresora.FinReporte();
+    });
+}
 
 } // namespace
 
@@ -157,15 +176,12 @@ int main(int argc, char** argv)
     ScriptedUi silencioso;
     ScopedUi instalado(&silencioso);
     benchmark::Initialize(&argc, argv);
+    abreEmpresa();
+    bench::enRondas(5, {{"base", piso}, {"reporte", reporte}}, 2);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     gCnn.close();
-    const auto& t = tiempos();
-    if (t.count("reporte") && t.count("base") && t.at("base") > 0) {
-        std::printf("Steps report of %d requests, medians: baseline (one join + the same lines printed) %.1f ms, "
-                    "report %.1f ms\n",
-                    kSolicitudes, t.at("base") * 1000, t.at("reporte") * 1000);
-        bench::veredicto("steps report / baseline", t.at("reporte") / t.at("base"), 3);
-    }
+    bench::sobrePiso("reporte", "base", "steps report of 2,000 requests / raw reads of its rows and its lines printed",
+                     3);
     return 0;
 }

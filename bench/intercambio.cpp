@@ -1,7 +1,10 @@
-// The site file's import: 100,000 product records read into an empty product table, beside raw
-// sqlite3 inserting the same rows in one transaction with one prepared statement, in the same run;
-// with TALVERO_BENCH_PG=host:port the same import on PostgreSQL too. Closing lines: the import over
-// the raw inserts (goal at most 3) and PostgreSQL over SQLite (goal at most 3).
+// The site file's import.
+//   Shape: 100,000 product records read from the file into an empty product table, on a fresh
+//   copy of an empty company; with TALVERO_BENCH_PG=host:port the same import on PostgreSQL too.
+//   Floor: raw sqlite3 inserting the same rows, already in memory, in one transaction with one
+//   prepared statement (every row checked in).
+//   Goal: the import at most three times its floor; on PostgreSQL at most three times SQLite's.
+//   All on the wall clock; three rounds, alternating inside the program.
 #include "core/platform/proceso.h"
 #include "exchange/intercambio.h"
 
@@ -18,7 +21,6 @@
 #include "medicion.h"
 
 using namespace talvero;
-using talvero::bench::tiempos;
 
 namespace {
 
@@ -65,42 +67,22 @@ db::ConnectionInfo Plantilla(bool postgres)
     });
 }
 
-void Importa(benchmark::State& state, bool postgres, const char* nombre)
+double Importa(benchmark::State& state, bool postgres)
 {
     const db::ConnectionInfo plantilla = Plantilla(postgres);
     Archivo();
-    std::vector<double> pared, proceso;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const db::ConnectionInfo info = bench::copia(plantilla, QStringLiteral("importa"));
-        db::Connection cnn;
-        cnn.open(info);
-        state.ResumeTiming();
-        intercambio::Resultado r;
-        bench::mide([&] { r = intercambio::Importa(cnn, intercambio::Archivo::Sitio, Archivo()); }, pared, proceso);
-        if (!r.ok || r.registros != kProductos) state.SkipWithError(r.error.toUtf8().constData());
-    }
-    tiempos()[nombre] = bench::mediana(pared);
-}
-
-void BM_ImportaSQLite(benchmark::State& state)
-{
-    Importa(state, false, "sqlite");
-}
-void BM_ImportaPostgreSQL(benchmark::State& state)
-{
-    if (qEnvironmentVariable("TALVERO_BENCH_PG").isEmpty()) {
-        state.SkipWithError("TALVERO_BENCH_PG no está puesta");
-        for (auto _ : state) {
-        }
-        return;
-    }
-    Importa(state, true, "postgres");
+    const db::ConnectionInfo info = bench::copia(plantilla, QStringLiteral("importa"));
+    db::Connection cnn;
+    cnn.open(info);
+    intercambio::Resultado r;
+    const double t = bench::cronometra([&] { r = intercambio::Importa(cnn, intercambio::Archivo::Sitio, Archivo()); });
+    if (!r.ok || r.registros != kProductos) state.SkipWithError(r.error.toUtf8().constData());
+    return t;
 }
 
 // The same rows, already in memory, through one prepared INSERT in one transaction: the values
 // the import stores (an empty field is Null, or '' in a text column), and every row checked in.
-void BM_SqliteCrudo(benchmark::State& state)
+double crudo(benchmark::State& state)
 {
     const db::ConnectionInfo plantilla = Plantilla(false);
     QStringList columnas, marcas;
@@ -129,32 +111,28 @@ void BM_SqliteCrudo(benchmark::State& state)
     const QByteArray sql = QStringLiteral("INSERT INTO GEN_Producto (%1) VALUES (%2)")
                                .arg(columnas.join(u','), marcas.join(u','))
                                .toUtf8();
-    std::vector<double> pared, proceso;
-    for (auto _ : state) {
-        state.PauseTiming();
+    double t = 0;
+    {
         const db::ConnectionInfo info = bench::copia(plantilla, QStringLiteral("crudo"));
         sqlite3* db = bench::abreCrudo(info.path);
         int rechazadas = 0;
-        state.ResumeTiming();
-        bench::mide(
-            [&] {
-                sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-                sqlite3_stmt* st = nullptr;
-                sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-                for (const auto& f : filas) {
-                    for (int k = 0; k < f.size(); ++k) {
-                        if (f[k].isNull())
-                            sqlite3_bind_null(st, k + 1);
-                        else
-                            sqlite3_bind_text(st, k + 1, f[k].constData(), int(f[k].size()), SQLITE_STATIC);
-                    }
-                    if (sqlite3_step(st) != SQLITE_DONE) ++rechazadas;
-                    sqlite3_reset(st);
+        t = bench::cronometra([&] {
+            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+            for (const auto& f : filas) {
+                for (int k = 0; k < f.size(); ++k) {
+                    if (f[k].isNull())
+                        sqlite3_bind_null(st, k + 1);
+                    else
+                        sqlite3_bind_text(st, k + 1, f[k].constData(), int(f[k].size()), SQLITE_STATIC);
                 }
-                sqlite3_finalize(st);
-                sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-            },
-            pared, proceso);
+                if (sqlite3_step(st) != SQLITE_DONE) ++rechazadas;
+                sqlite3_reset(st);
+            }
+            sqlite3_finalize(st);
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        });
         sqlite3_stmt* cuenta = nullptr;
         sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM GEN_Producto", -1, &cuenta, nullptr);
         const int hechas = sqlite3_step(cuenta) == SQLITE_ROW ? sqlite3_column_int(cuenta, 0) : -1;
@@ -168,23 +146,24 @@ void BM_SqliteCrudo(benchmark::State& state)
                                     .toUtf8()
                                     .constData());
     }
-    tiempos()["crudo"] = bench::mediana(pared);
+    return t;
 }
 
 } // namespace
-
-BENCHMARK(BM_SqliteCrudo)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_ImportaSQLite)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_ImportaPostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 int main(int argc, char** argv)
 {
     FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    std::vector<bench::Medida> medidas = {{"crudo", crudo},
+                                          {"sqlite", [](benchmark::State& s) { return Importa(s, false); }}};
+    if (!qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG"))
+        medidas.push_back({"postgres", [](benchmark::State& s) { return Importa(s, true); }});
+    bench::enRondas(3, medidas);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    bench::razon("sqlite", "crudo", "site file of 100,000 products imported / raw sqlite3 inserts", 3);
+    bench::sobrePiso("sqlite", "crudo", "site file of 100,000 products imported / raw sqlite3 inserts", 3);
     bench::razon("postgres", "sqlite", "site file import on PostgreSQL / on SQLite", 3);
     return 0;
 }

@@ -1,27 +1,29 @@
-// What the benchmarks that compare a write with raw sqlite3 share: the scripts of the source tree,
-// fresh database files and the folder of the generated companies, fresh copies of a generated
-// company, the processor time of this thread, the seconds since a moment, one timed run (wall
-// and processor seconds), the median of the runs, and the medians kept for the closing lines
-// that compare them with their goals (a measure run in alternating rounds: its median over them).
+// What the benchmarks share: the scripts of the source tree, fresh database files and the folder
+// of the generated companies, fresh copies of a generated company, the wall seconds of a run, the
+// measures registered in rounds alternating inside one process, the medians of their runs, the
+// closing lines that judge them against their goals, and the raw sqlite3 floor's own helpers.
 #pragma once
 
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <stdexcept>
 #include <tuple>
+#include <variant>
 #include <string>
 #include <vector>
 #include <sqlite3.h>
@@ -62,100 +64,13 @@ inline double segundos(std::chrono::steady_clock::time_point desde)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
 }
 
-// Median seconds of the runs, by name, for the program's closing line.
-inline std::map<std::string, double>& tiempos()
-{
-    static std::map<std::string, double> segundos;
-    return segundos;
-}
-
-// A closing line: a ratio against its goal (at most `meta`), and whether the goal is met.
-inline void veredicto(const char* texto, double razon, double meta)
-{
-    std::printf("%s: %.2f, goal <= %g: %s\n", texto, razon, meta, razon <= meta ? "met" : "not met");
-}
-
-// A closing line: the time kept as `a` over the one kept as `b`, with both, against its goal
-// (nothing when either did not run).
-inline void razon(const char* a, const char* b, const char* texto, double meta)
-{
-    const auto& t = tiempos();
-    if (!t.count(a) || !t.count(b) || t.at(b) <= 0) return;
-    const double r = t.at(a) / t.at(b);
-    std::printf("%s: %.2f (%.3f s / %.3f s), goal <= %g: %s\n", texto, r, t.at(a), t.at(b), meta,
-                r <= meta ? "met" : "not met");
-}
-
-// A closing line of a posting: the time kept as `a` over the one kept as `b`, both, and the lines
-// a second each side writes (`renglones` lines a run), against its goal (nothing when either did
-// not run). A ratio alone hides whether both sides are slow; the lines a second say what a clerk
-// waits.
-inline void razonRenglones(const char* a, const char* b, const char* texto, double meta, double renglones)
-{
-    const auto& t = tiempos();
-    if (!t.count(a) || !t.count(b) || t.at(a) <= 0 || t.at(b) <= 0) return;
-    const double r = t.at(a) / t.at(b);
-    std::printf("%s: %.2f (%.3f s / %.3f s; %.0f / %.0f lines/s), goal <= %g: %s\n", texto, r, t.at(a), t.at(b),
-                renglones / t.at(a), renglones / t.at(b), meta, r <= meta ? "met" : "not met");
-}
-
-// The closing line of another checkpoint of SQLite's write-ahead log (`como` says which),
-// measured as `otro` beside the connection's own setting as `propio` (with "peor_" before each
-// name, the slowest save of every round; with "punto_" before `otro`, the seconds its checkpoints
-// made apart took, outside the saves): worth keeping at 15 % faster with no `que` (a document, a
-// receipt) slower at its worst.
-inline void puntoDeControl(const std::string& otro, const std::string& propio, const std::string& como,
-                           const char* texto, const char* que)
-{
-    const auto& t = tiempos();
-    if (!t.count(otro) || !t.count(propio) || t.at(propio) <= 0 || !t.count("peor_" + otro) ||
-        !t.count("peor_" + propio))
-        return;
-    const double r = t.at(otro) / t.at(propio), peorOtro = t.at("peor_" + otro), peorPropio = t.at("peor_" + propio);
-    const std::string aparte =
-        t.count("punto_" + otro)
-            ? " (its checkpoints " + std::to_string(int(t.at("punto_" + otro) * 1000)) + " ms apart)"
-            : "";
-    std::printf("%s, %s / the connection's own: %.2f (%.3f s%s / %.3f s); slowest %s %.1f ms / %.1f ms; goal <= 0.85 "
-                "and no slower at its worst: %s\n",
-                texto, como.c_str(), r, t.at(otro), aparte.c_str(), t.at(propio), que, peorOtro * 1000,
-                peorPropio * 1000, r <= 0.85 && peorOtro <= peorPropio ? "met" : "not met");
-}
-
-// A closing line for information, with no goal: the ratio of two medians and both.
-inline void informa(const char* a, const char* b, const char* texto)
-{
-    const auto& t = tiempos();
-    if (!t.count(a) || !t.count(b) || t.at(b) <= 0) return;
-    std::printf("%s: %.2f (%.3f s / %.3f s), for information\n", texto, t.at(a) / t.at(b), t.at(a), t.at(b));
-}
-
-// Registers `rondas` rounds of the measures, each round one registration of each in the order
-// given: a spell of a busy machine then weighs on every side of a ratio, and each goal is judged
-// by the medians of its rounds (each registration notes its runs with `anota`).
-template <typename... Registros> void enRondas(int rondas, Registros&&... registros)
-{
-    for (int r = 0; r < rondas; ++r)
-        (registros(), ...);
-}
-
-// Seconds of processor time this thread has used: unlike the clock on the wall, it does not
-// count the waits for the disk or for the other programs of a busy machine.
-inline double cpu()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
-// Times one run: wall and processor seconds.
-template <typename F> void mide(F&& corre, std::vector<double>& pared, std::vector<double>& proceso)
+// The wall seconds `corre` takes: what a clerk waits, the disk's and the other programs' waits
+// included (both sides of a ratio run in the same rounds, so a busy spell weighs on both).
+template <typename F> double cronometra(F&& corre)
 {
     const auto t0 = std::chrono::steady_clock::now();
-    const double c0 = cpu();
     corre();
-    proceso.push_back(cpu() - c0);
-    pared.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    return segundos(t0);
 }
 
 // The middle run; of an even number of runs, the mean of the two in the middle (the upper one
@@ -169,16 +84,26 @@ inline double mediana(std::vector<double> v)
     return (*medio + *std::max_element(v.begin(), medio)) / 2;
 }
 
-// The wall seconds of every run of a measure, by its name: a measure runs in a few rounds
-// alternating with the ones it is compared with, so a spell of a busy machine weighs on all of
-// them rather than on one, and its median is taken over all its rounds.
+// The wall seconds of every round of a measure (the mean of its runs in that round), by its name:
+// a measure runs in rounds alternating with the ones it is compared with, and its median is taken
+// over all its rounds. A round's mean, not each run: work that SQLite does every few commits
+// (the log's checkpoint at its threshold) falls in every round alike, where the median of single
+// runs would pick the fast or the slow ones by where the threshold happened to fall.
 inline std::vector<double>& muestras(const std::string& medida)
 {
     static std::map<std::string, std::vector<double>> todas;
     return todas[medida];
 }
 
-// One run of a measure, kept with its other rounds; the closing lines take their median.
+// The median of every measure's runs so far, by its name, for the closing lines.
+inline std::map<std::string, double>& tiempos()
+{
+    static std::map<std::string, double> segundos;
+    return segundos;
+}
+
+// One round of a measure (the seconds of one run, the mean of the round's), kept with its other
+// rounds; the closing lines take their median.
 inline void anota(const std::string& medida, double segundos)
 {
     std::vector<double>& m = muestras(medida);
@@ -186,78 +111,188 @@ inline void anota(const std::string& medida, double segundos)
     tiempos()[medida] = mediana(m);
 }
 
-// What a posting run of many saves reports: its time, noted under `nombre` with its other rounds;
-// its lines a second; and its slowest save, the slowest of every round kept as "peor_" + nombre.
-inline void cuentaPosteo(benchmark::State& state, const std::string& nombre, int lineas, double t, double peor)
+// The slowest of something inside a measure's runs (a document of a posting), kept as
+// "peor_" + the measure's name.
+inline void anotaPeor(const std::string& medida, double segundos)
 {
-    anota(nombre, t);
-    double& todas = tiempos()["peor_" + nombre];
-    todas = std::max(todas, peor);
-    state.SetIterationTime(t);
-    state.counters["renglones/s"] = double(lineas) / t;
-    state.counters["peor_ms"] = peor * 1000;
+    double& peor = tiempos()["peor_" + medida];
+    peor = std::max(peor, segundos);
 }
 
-// One run of a posting measure on the company of `tamano` lines, registered as `nombre`/tamano:
-// range(0) 1 on PostgreSQL, range(1) the company's lines, range(2) the pages of write-ahead log
-// at which SQLite checkpoints it (0: the connection's own setting); its time is the one it sets.
-inline void registraPosteo(const char* nombre, void (*funcion)(benchmark::State&), int pg, int tamano, int paginas = 0)
+// One measure a benchmark compares: the name its runs are noted under, and one run of it, which
+// returns the wall seconds of the work it times (what it needs beforehand, a fresh copy of a
+// company or a raw connection's prepared statements, stays outside).
+struct Medida {
+    std::string nombre;
+    std::function<double(benchmark::State&)> corre;
+};
+
+// Registers `rondas` rounds of the measures, each round `corridas` runs of each in the order
+// given: a busy spell of the machine then weighs on every side of a ratio, and each goal is judged
+// by the medians of all its rounds (each round's mean of its runs).
+inline void enRondas(int rondas, const std::vector<Medida>& medidas, int corridas = 1)
 {
-    benchmark::RegisterBenchmark((std::string(nombre) + '/' + std::to_string(tamano)).c_str(), funcion)
-        ->Args({pg, tamano, paginas})
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+    for (int r = 0; r < rondas; ++r)
+        for (const Medida& m : medidas)
+            benchmark::RegisterBenchmark(m.nombre.c_str(),
+                                         [m](benchmark::State& estado) {
+                                             double suma = 0;
+                                             for (auto _ : estado) {
+                                                 const double t = m.corre(estado);
+                                                 suma += t;
+                                                 estado.SetIterationTime(t);
+                                             }
+                                             if (estado.iterations() > 0)
+                                                 anota(m.nombre, suma / double(estado.iterations()));
+                                         })
+                ->Iterations(corridas)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
 }
 
-// The larger automatic checkpoint of SQLite's write-ahead log the postings measure beside the
-// connection's own: 10,000 pages, or TALVERO_BENCH_PUNTO=pages.
-inline int paginasPuntoDeControl()
+namespace detalle {
+
+inline bool hay(const char* a, const char* b)
 {
-    const int n = qEnvironmentVariableIntValue("TALVERO_BENCH_PUNTO");
-    return n > 0 ? n : 10000;
+    const auto& t = tiempos();
+    return t.count(a) && t.count(b) && t.at(a) > 0 && t.at(b) > 0;
 }
 
-// A posting's checkpoint of SQLite's write-ahead log, as range(2) of its measure asks: the
-// connection's own (0), an automatic one every that many pages (more than 0), or none automatic
-// and one made after each save, outside its time, as a workstation could make between a clerk's
-// saves (kPuntoAparte).
-inline constexpr int kPuntoAparte = -1;
-
-inline void fijaPuntoDeControl(db::Connection& cnn, int paginas)
+// Seconds written as a person reads them: milliseconds below a second.
+inline std::string duracion(double s)
 {
-    if (paginas != 0)
-        cnn.execute(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(paginas == kPuntoAparte ? 0 : paginas));
+    char texto[40];
+    if (s < 1)
+        std::snprintf(texto, sizeof texto, "%.1f ms", s * 1000);
+    else
+        std::snprintf(texto, sizeof texto, "%.3f s", s);
+    return texto;
 }
 
-// After a save: where the measure makes its checkpoints apart, one, and the seconds it took.
-inline double puntoAparte(db::Connection& cnn, int paginas)
+// "(a / b)", with the lines a second of each side when a run writes `renglones` lines, and each
+// side's slowest document where the measures kept one.
+inline std::string cifras(const char* a, const char* b, double renglones)
 {
-    if (paginas != kPuntoAparte) return 0;
-    const auto t0 = std::chrono::steady_clock::now();
-    cnn.execute(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
-    return segundos(t0);
+    const auto& t = tiempos();
+    std::string s = '(' + duracion(t.at(a)) + " / " + duracion(t.at(b));
+    char texto[120];
+    if (renglones > 0) {
+        std::snprintf(texto, sizeof texto, "; %.0f / %.0f lines/s", renglones / t.at(a), renglones / t.at(b));
+        s += texto;
+    }
+    const std::string pa = std::string("peor_") + a, pb = std::string("peor_") + b;
+    if (t.count(pa) && t.count(pb)) s += "; slowest " + duracion(t.at(pa)) + " / " + duracion(t.at(pb));
+    return s + ')';
 }
 
-// The name of a posting measure's side (`lado`) with its checkpoint.
-inline std::string conPuntoDeControl(const char* lado, int paginas)
+// The rounds' own ratios of `a` over `b` when both ran the same rounds (each pair ran side by
+// side, so a spell that slowed the machine over some rounds weighs on both sides of each); none
+// otherwise.
+inline std::vector<double> razonesPorRonda(const char* a, const char* b)
 {
-    return std::string(lado) + (paginas == kPuntoAparte ? "_aparte" : paginas > 0 ? "_wal" : "");
+    const std::vector<double>&ma = muestras(a), &mb = muestras(b);
+    std::vector<double> r;
+    if (ma.empty() || ma.size() != mb.size()) return r;
+    for (size_t i = 0; i < ma.size(); ++i)
+        if (mb[i] > 0) r.push_back(ma[i] / mb[i]);
+    if (r.size() != ma.size()) r.clear();
+    return r;
 }
 
-// Its closing lines: each checkpoint measured beside the connection's own.
-inline void puntosDeControl(const std::string& lado, const std::string& deTamano, int paginas, const char* texto,
-                            const char* que)
+// `a` over `b`: the median of the rounds' own ratios, else the ratio of their medians.
+inline double razonDe(const char* a, const char* b)
 {
-    puntoDeControl(lado + "_wal" + deTamano, lado + deTamano,
-                   "a checkpoint every " + std::to_string(paginas) + " pages", texto, que);
-    puntoDeControl(lado + "_aparte" + deTamano, lado + deTamano, "a checkpoint apart from the saves", texto, que);
+    const std::vector<double> r = razonesPorRonda(a, b);
+    return r.empty() ? tiempos().at(a) / tiempos().at(b) : mediana(r);
+}
+
+// The floor slower than the program beyond the rounds' spread: below 0.95 and in three rounds of
+// four or more (what waits on the disk swings by more than that from one commit to the next).
+inline bool pisoMasLento(const char* programa, const char* piso)
+{
+    if (razonDe(programa, piso) >= 0.95) return false;
+    const std::vector<double> r = razonesPorRonda(programa, piso);
+    if (r.empty()) return true;
+    const auto debajo = std::count_if(r.begin(), r.end(), [](double x) { return x < 1; });
+    return 4 * debajo >= 3 * std::ptrdiff_t(r.size());
+}
+
+} // namespace detalle
+
+// A closing line comparing two measures (two engines, two sizes of company): `a` over `b` (the
+// median of their rounds' ratios, detalle::razonDe), each side's median, and whether the goal
+// (at most `meta`) is met; nothing when either did not run. `renglones`: the lines a run writes,
+// to print each side's lines a second.
+inline void razon(const char* a, const char* b, const char* texto, double meta, double renglones = 0)
+{
+    if (!detalle::hay(a, b)) return;
+    const double r = detalle::razonDe(a, b);
+    std::printf("%s: %.2f %s, goal <= %g: %s\n", texto, r, detalle::cifras(a, b, renglones).c_str(), meta,
+                r <= meta ? "met" : "not met");
+}
+
+// A closing line of the program's work over its floor, the least the engine does for the same
+// rows: as razon. A program below its floor but within the rounds' spread is at its floor; a
+// floor slower beyond it (detalle::pisoMasLento) bounds nothing, so its goal is not met until the
+// floor is mended.
+inline void sobrePiso(const char* programa, const char* piso, const char* texto, double meta, double renglones = 0)
+{
+    if (!detalle::hay(programa, piso)) return;
+    const double r = detalle::razonDe(programa, piso);
+    std::printf("%s: %.2f %s, goal <= %g: %s\n", texto, r, detalle::cifras(programa, piso, renglones).c_str(), meta,
+                detalle::pisoMasLento(programa, piso)
+                    ? "not met (the floor is slower than the program: it bounds nothing)"
+                : r < 1     ? "met (the program at its floor)"
+                : r <= meta ? "met"
+                            : "not met");
+}
+
+// A closing line of a wait judged by itself: the median of a measure's rounds at most `meta`
+// seconds and none of them over `tope`.
+inline void hasta(const char* medida, const char* texto, double meta, double tope)
+{
+    const std::vector<double>& m = muestras(medida);
+    if (m.empty()) return;
+    const double med = mediana(m), peor = *std::max_element(m.begin(), m.end());
+    std::printf("%s: median %s, slowest %s of %zu, goal median <= %s and none over %s: %s\n", texto,
+                detalle::duracion(med).c_str(), detalle::duracion(peor).c_str(), m.size(),
+                detalle::duracion(meta).c_str(), detalle::duracion(tope).c_str(),
+                med <= meta && peor <= tope ? "met" : "not met");
+}
+
+// A closing line for information, with no goal: the ratio of two medians and both.
+inline void informa(const char* a, const char* b, const char* texto)
+{
+    if (!detalle::hay(a, b)) return;
+    std::printf("%s: %.2f %s, for information\n", texto, detalle::razonDe(a, b), detalle::cifras(a, b, 0).c_str());
+}
+
+// The pause of a workstation between two documents (the clerk reads the message, types the next
+// one): the program's event loop runs until the connection has copied SQLite's log into the
+// database, which it does a moment (100 ms) after each commit. The pause's own timer, due later
+// and started after the commit's, fires after the connection's.
+inline void pausaDeEstacion()
+{
+    QEventLoop bucle;
+    QTimer::singleShot(150, &bucle, &QEventLoop::quit);
+    bucle.exec();
+}
+
+// The same pause on a raw connection: the log copied into the database (a passive checkpoint,
+// as the connection's), then the rest of the pause, so that both sides come back to their next
+// document after the same wait (what other programs did on the core meanwhile, its caches
+// included, weighs on both).
+inline void pausaDeEstacion(sqlite3* db)
+{
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    pausaDeEstacion();
 }
 
 // A raw connection to an SQLite file with the settings the database layer gives its own: a
-// page cache of 64 MB (TALVERO_BENCH_CACHE=KiB gives another to both), the write-ahead log
-// (which a file keeps once set) and its foreign keys checked, so the baseline measures the same
-// engine doing the same work on the same rows.
+// page cache of 64 MB (TALVERO_BENCH_CACHE=KiB gives another to both), a statement's journal in
+// memory (in a file, a multi-row write's journal spills to the disk past 64 KiB), the
+// write-ahead log (which a file keeps once set) and its foreign keys checked, so the baseline
+// measures the same engine doing the same work on the same rows.
 inline sqlite3* abreCrudo(const QString& ruta)
 {
     sqlite3* db = nullptr;
@@ -265,6 +300,7 @@ inline sqlite3* abreCrudo(const QString& ruta)
     const int kib = qEnvironmentVariableIntValue("TALVERO_BENCH_CACHE");
     sqlite3_exec(db, ("PRAGMA cache_size = -" + std::to_string(kib > 0 ? kib : 65536)).c_str(), nullptr, nullptr,
                  nullptr);
+    sqlite3_exec(db, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
     return db;
@@ -298,6 +334,72 @@ inline void pasoCrudo(sqlite3_stmt* st)
         rc = sqlite3_step(st);
     sqlite3_reset(st);
     if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(st)));
+}
+
+// A floor's statements on one raw connection, prepared once and finalized with it.
+class SentenciasCrudas {
+public:
+    explicit SentenciasCrudas(sqlite3* db) : db_(db) {}
+    SentenciasCrudas(const SentenciasCrudas&) = delete;
+    SentenciasCrudas& operator=(const SentenciasCrudas&) = delete;
+    ~SentenciasCrudas()
+    {
+        for (sqlite3_stmt* st : todas_)
+            sqlite3_finalize(st);
+    }
+    sqlite3_stmt* prepara(const std::string& sql)
+    {
+        todas_.push_back(preparaCrudo(db_, sql.c_str()));
+        return todas_.back();
+    }
+
+private:
+    sqlite3* db_;
+    std::vector<sqlite3_stmt*> todas_;
+};
+
+// A value a floor binds: a text, an integer or a real.
+using ValorCrudo = std::variant<std::string, sqlite3_int64, double>;
+
+// A raw statement's values bound from its first mark on.
+inline void ligaCrudo(sqlite3_stmt* st, const std::vector<ValorCrudo>& valores)
+{
+    for (size_t i = 0; i < valores.size(); ++i) {
+        const int m = int(i) + 1;
+        if (const auto* t = std::get_if<std::string>(&valores[i]))
+            sqlite3_bind_text(st, m, t->data(), int(t->size()), SQLITE_TRANSIENT);
+        else if (const auto* n = std::get_if<sqlite3_int64>(&valores[i]))
+            sqlite3_bind_int64(st, m, *n);
+        else
+            sqlite3_bind_double(st, m, std::get<double>(valores[i]));
+    }
+}
+
+// A raw statement's values bound, then run to its end (a failure stops the benchmark); true when
+// it returned a row.
+inline bool corre(sqlite3_stmt* st, const std::vector<ValorCrudo>& valores)
+{
+    ligaCrudo(st, valores);
+    int rc = sqlite3_step(st);
+    const bool fila = rc == SQLITE_ROW;
+    while (rc == SQLITE_ROW)
+        rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(st)));
+    return fila;
+}
+
+// "(?, ?...)" `n` times, of `columnas` marks each: the values of a multi-row insert.
+inline std::string filasCrudas(int n, int columnas)
+{
+    std::string fila = "(";
+    for (int c = 0; c < columnas; ++c)
+        fila += c ? ", ?" : "?";
+    fila += ')';
+    std::string todas;
+    for (int f = 0; f < n; ++f)
+        todas += (f ? ", " : "") + fila;
+    return todas;
 }
 
 // A raw statement of many rows, prepared once for each number of rows asked: `cabeza`, then
@@ -356,15 +458,15 @@ private:
 };
 
 // A stock row of a raw posting: its key (product, period, warehouse) and the figures the posting
-// works out for it in memory.
+// works out for it in memory (the quantity and amount of the side posted: entered or issued).
 using LlaveCruda = std::tuple<QByteArray, int, int>;
 struct FigurasCrudas {
-    double existencia = 0, importe = 0, costo = 0, cantidadEntrada = 0, importeEntrada = 0;
+    double existencia = 0, importe = 0, costo = 0, cantidadLado = 0, importeLado = 0;
     int ultimo = 0; // the kardex counter
 };
 
 // The rows a raw posting's read returns, by key: product, period, warehouse, quantity, amount and
-// kardex counter, then (where read) the quantity and amount entered.
+// kardex counter, then (where read) the quantity and amount of the side posted.
 inline void leeFilasCrudas(sqlite3_stmt* lee, std::map<LlaveCruda, FigurasCrudas>& filas)
 {
     const bool entradas = sqlite3_column_count(lee) > 7;
@@ -375,8 +477,8 @@ inline void leeFilasCrudas(sqlite3_stmt* lee, std::map<LlaveCruda, FigurasCrudas
         f.importe = sqlite3_column_double(lee, 4);
         f.ultimo = sqlite3_column_int(lee, 5);
         if (entradas) {
-            f.cantidadEntrada = sqlite3_column_double(lee, 6);
-            f.importeEntrada = sqlite3_column_double(lee, 7);
+            f.cantidadLado = sqlite3_column_double(lee, 6);
+            f.importeLado = sqlite3_column_double(lee, 7);
         }
     }
     sqlite3_reset(lee);
@@ -417,31 +519,6 @@ public:
     {
     }
 };
-
-// The raw replay of a posting's move of the kardex's least date: the product's earlier lines in
-// the warehouse whose least date from them on lies after the document's date take that date.
-inline sqlite3_stmt* preparaPosteriorCrudo(sqlite3* db)
-{
-    return preparaCrudo(db, "UPDATE INV_Kardex SET KAR_FechaMinPosterior = ?1 WHERE EMP_Clave = 1 AND PRD_Codigo = ?2 "
-                            "AND ALM_Clave = ?3 AND KAR_FechaMinPosterior > ?1");
-}
-// The raw replay of a posting's mirror row of a stock level (?1 product, ?2 period, ?3 warehouse):
-// added to its quantity (?4) and amount (?6), its cost (?5) set, made where it is not.
-inline sqlite3_stmt* preparaEspejoCrudo(sqlite3* db)
-{
-    return preparaCrudo(db, "INSERT INTO INV_ExiGlobal (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
-                            "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual) VALUES (1, ?1, ?2, ?3, ?4, ?5, "
-                            "?6) ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET "
-                            "EXI_ExistenciaActual = EXI_ExistenciaActual + ?4, EXI_CostoActual = ?5, "
-                            "EXI_ImporteActual = EXI_ImporteActual + ?6");
-}
-inline void posteriorCrudo(sqlite3_stmt* st, const QByteArray& fecha, const QByteArray& codigo, int almacen)
-{
-    sqlite3_bind_text(st, 1, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(st, 2, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(st, 3, almacen);
-    pasoCrudo(st);
-}
 
 // A fresh copy of a company made once, for a benchmark that writes: a file copy (made when no
 // connection has the company open, so the file holds all of it), or a database made from it as

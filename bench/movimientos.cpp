@@ -1,19 +1,21 @@
 // Other entries and exits at scale. A generator makes a company of 1,000 products and 5
 // warehouses with 100,000 processed lines of other movements (200 documents of 500 lines, 40 of
 // them in January 2024), their kardex and stock rows; the benchmarks then measure on copies:
-//   - processing a captured 200-line other movement (ProcesaMovimiento: its mark, its lines
-//     posted through the stock rule) in a month the company has no stock rows of yet, against
-//     the least raw sqlite3 does for the same rows in one transaction: the lines read, the
-//     header's mark, the stock rows read in one statement, four stock rows and their four
-//     mirrors per line made or set, the least date of earlier lines moved and the kardex lines,
-//     each table sixteen rows a statement (goal: at most 3x raw; PostgreSQL within 2x of
-//     SQLite), each on a copy of the company;
-//   - the detailed listing of January's 20,000 lines, against reading the view's rows and
-//     formatting each through the same product mask (goal: at most 2x, no query per row).
-// TALVERO_BENCH_DIR keeps the generated file between runs; TALVERO_BENCH_PG=host:port runs the
-// processing on a PostgreSQL server as well (database talvero_movimientos, made once and
-// analyzed before it serves as the copies' template). Every pair compared runs in three rounds
-// alternating inside the program, each goal judged by the medians of its rounds. CI
+//   - Shape: processing a captured 200-line other movement, entries and exits (ProcesaMovimiento:
+//     its mark, its lines posted through the stock rule) in a month the company has no stock rows
+//     of yet, a new document each run. Floor: the least raw sqlite3 does for the same rows in one
+//     transaction: the lines read, the header's mark, the stock rows read in one statement, four
+//     stock rows and their four mirrors per line made or set, the least date of earlier lines
+//     moved and the kardex lines, each table sixteen rows a statement (bench::PosteoCrudo); on a
+//     server raw libpq doing the same rows in two round trips (bench::PosteoCrudoPG). Goal: at
+//     most three times the floor on each engine, and PostgreSQL within twice SQLite.
+//   - Shape: the detailed listing of January's 20,000 lines. Floor: the view's rows read and
+//     each formatted through the same product mask (no query per row). Goal: at most twice.
+// All on the wall clock, alternating inside the program: nine rounds of two runs each for the
+// processing (it waits on its commit's flush to the disk, which swings most), five of the
+// listing. TALVERO_BENCH_DIR keeps the generated file between runs;
+// TALVERO_BENCH_PG=host:port runs the processing on a PostgreSQL server as well (database
+// talvero_movimientos, made once and analyzed before it serves as the copies' template). CI
 // builds this program but does not run it.
 #include "core/platform/proceso.h"
 #include "core/db/connection.h"
@@ -40,20 +42,20 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <sqlite3.h>
 
 #include "catalogos_existencias.h"
 #include "medicion.h"
 #include "posteo_crudo.h"
+#include "posteo_crudo_pg.h"
 
 using namespace talvero;
 using namespace talvero::Inventario;
 using talvero::bench::carpeta;
 using talvero::bench::fuente;
 using talvero::bench::producto;
-using talvero::bench::razon;
 using talvero::bench::segundos;
-using talvero::bench::tiempos;
 
 namespace {
 
@@ -139,26 +141,48 @@ void abre(const db::ConnectionInfo& info)
 
 int siguienteFolio = 100000;
 
-void BM_Proceso(benchmark::State& state)
+// A new document of 200 lines saved on `cnn` (untimed), an entry or an exit by its folio, in the
+// warehouse its folio gives.
+int guardaSiguiente(db::Connection& cnn)
 {
-    const bool pg = state.range(0) == 1;
-    abre(copia(pg, QStringLiteral("proceso")));
-    for (auto _ : state) {
-        state.PauseTiming();
-        const int folio = ++siguienteFolio;
-        gCnn.BeginTrans();
-        guardaDocumento(gCnn, folio, folio % 2 ? QStringLiteral("E") : QStringLiteral("S"), 1 + folio % kAlmacenes,
-                        kFechaProceso, folio * 11, kLineasProceso, QStringLiteral(""));
-        gCnn.CommitTrans();
-        state.ResumeTiming();
-        const auto t0 = Clock::now();
-        if (ProcesaMovimiento(gCnn, ClaseMovimiento::OtraEntradaSalida, {1, 1, folio},
-                              QDateTime(kFechaProceso, QTime(10, 0)))
-                .estado != ResultadoMovimiento::Procesado)
-            state.SkipWithError("no se procesó");
-        bench::anota(pg ? "proceso_pg" : "proceso", segundos(t0));
-    }
+    const int folio = ++siguienteFolio;
+    cnn.BeginTrans();
+    guardaDocumento(cnn, folio, folio % 2 ? QStringLiteral("E") : QStringLiteral("S"), 1 + folio % kAlmacenes,
+                    kFechaProceso, folio * 11, kLineasProceso, QStringLiteral(""));
+    cnn.CommitTrans();
+    return folio;
+}
+
+// The header of that document as a raw processing knows it.
+bench::DocumentoCrudo documentoCrudo(int folio)
+{
+    const bool entrada = folio % 2;
+    bench::DocumentoCrudo d;
+    d.folio = folio;
+    d.fecha = kFechaProceso;
+    d.procesada = QDateTime(kFechaProceso, QTime(10, 0));
+    d.almacen = 1 + folio % kAlmacenes;
+    d.tipo = entrada ? kEntrada : kSalida;
+    d.tipoDocumento = kDocEntradaSalida;
+    d.observacion = entrada ? "Entrada:ENTRADA/TALLER" : "Salida:SALIDA/TALLER";
+    return d;
+}
+
+double proceso(benchmark::State& state, bool pg)
+{
+    static std::optional<db::ConnectionInfo> copias[2];
+    if (!copias[pg]) copias[pg] = copia(pg, QStringLiteral("proceso"));
+    abre(*copias[pg]);
+    const int folio = guardaSiguiente(gCnn);
+    ResultadoMovimiento::Estado estado{};
+    const double t = bench::cronometra([&] {
+        estado = ProcesaMovimiento(gCnn, ClaseMovimiento::OtraEntradaSalida, {1, 1, folio},
+                                   QDateTime(kFechaProceso, QTime(10, 0)))
+                     .estado;
+    });
+    if (estado != ResultadoMovimiento::Procesado) state.SkipWithError("no se procesó");
     gCnn.close();
+    return t;
 }
 
 // The least the engine does for the same stored result, by raw sqlite3 in one transaction: the
@@ -168,10 +192,8 @@ void BM_Proceso(benchmark::State& state)
 // lines, each table sixteen rows a statement). The document, an entry or an exit as the
 // program's of the same folio, is saved beforehand, untimed, as the program's is, so the mark
 // changes a row.
-void BM_ProcesoCrudo(benchmark::State& state)
-{
-    const db::ConnectionInfo info = copia(false, QStringLiteral("proceso_crudo"));
-    abre(info);
+struct ProcesoCrudo {
+    db::ConnectionInfo info = copia(false, QStringLiteral("proceso_crudo"));
     sqlite3* db = bench::abreCrudo(info.path);
     sqlite3_stmt* lineas = bench::preparaCrudo(
         db, "SELECT PRD_Codigo, DES_Cantidad, DES_Costo, DES_Importe FROM INV_DetalleEntradaSalida WHERE "
@@ -179,76 +201,102 @@ void BM_ProcesoCrudo(benchmark::State& state)
     sqlite3_stmt* cuerpo = bench::preparaCrudo(
         db, "UPDATE INV_CuerpoEntradaSalida SET CES_Estatus = 'A', CES_FechaProcesada = ?2 WHERE EMP_Clave = 1 AND "
             "FOR_Clave = 1 AND CES_Folio = ?1 AND CES_Estatus = ''");
-    const QDateTime momento(kFechaProceso, QTime(10, 0));
-    const QByteArray textoMomento = momento.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-    {
-        bench::PosteoCrudo entradas(db, false), salidas(db, true);
-        for (auto _ : state) {
-            state.PauseTiming();
-            const int folio = ++siguienteFolio;
-            const bool entrada = folio % 2;
-            bench::DocumentoCrudo d;
-            d.folio = folio;
-            d.fecha = kFechaProceso;
-            d.procesada = momento;
-            d.almacen = 1 + folio % kAlmacenes;
-            d.tipo = entrada ? kEntrada : kSalida;
-            d.tipoDocumento = kDocEntradaSalida;
-            d.observacion = entrada ? "Entrada:ENTRADA/TALLER" : "Salida:SALIDA/TALLER";
-            gCnn.BeginTrans();
-            guardaDocumento(gCnn, folio, entrada ? QStringLiteral("E") : QStringLiteral("S"), d.almacen, kFechaProceso,
-                            folio * 11, kLineasProceso, QStringLiteral(""));
-            gCnn.CommitTrans();
-            state.ResumeTiming();
-            const auto t0 = Clock::now();
-            bench::ejecutaCrudo(db, "BEGIN IMMEDIATE");
-            sqlite3_bind_int(lineas, 1, folio);
-            while (sqlite3_step(lineas) == SQLITE_ROW)
-                d.renglones.push_back({QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(lineas, 0))),
-                                       sqlite3_column_double(lineas, 1), sqlite3_column_double(lineas, 2),
-                                       sqlite3_column_double(lineas, 3)});
-            sqlite3_reset(lineas);
-            sqlite3_bind_int(cuerpo, 1, folio);
-            sqlite3_bind_text(cuerpo, 2, textoMomento.constData(), int(textoMomento.size()), SQLITE_TRANSIENT);
-            bench::pasoCrudo(cuerpo);
-            if (sqlite3_changes(db) != 1) state.SkipWithError("el encabezado no cambió");
-            (entrada ? entradas : salidas).postea(d);
-            bench::ejecutaCrudo(db, "COMMIT");
-            bench::anota("proceso_crudo", segundos(t0));
-        }
-    }
-    for (sqlite3_stmt* s : {lineas, cuerpo})
-        sqlite3_finalize(s);
-    sqlite3_close(db);
+    bench::PosteoCrudo posteo{db};
+};
+
+double procesoCrudo(benchmark::State& state)
+{
+    static ProcesoCrudo c;
+    abre(c.info);
+    const int folio = guardaSiguiente(gCnn);
     gCnn.close();
+    bench::DocumentoCrudo d = documentoCrudo(folio);
+    const QByteArray momento = bench::PosteoCalculado::texto(d.procesada);
+    return bench::cronometra([&] {
+        bench::ejecutaCrudo(c.db, "BEGIN IMMEDIATE");
+        sqlite3_bind_int(c.lineas, 1, folio);
+        bench::leeRenglonesCrudos(c.lineas, d);
+        sqlite3_bind_int(c.cuerpo, 1, folio);
+        sqlite3_bind_text(c.cuerpo, 2, momento.constData(), int(momento.size()), SQLITE_TRANSIENT);
+        bench::pasoCrudo(c.cuerpo);
+        if (sqlite3_changes(c.db) != 1) state.SkipWithError("el encabezado no cambió");
+        c.posteo.postea(d);
+        bench::ejecutaCrudo(c.db, "COMMIT");
+    });
+}
+
+// The floor on a server by raw libpq: two round trips, the first beginning the transaction,
+// marking the header, reading the document's lines and reading and locking its products' stock
+// rows (named by the document's lines, in the same statement), the second the posting's writes
+// and the commit (bench::PosteoCrudoPG).
+struct ProcesoCrudoPG {
+    db::ConnectionInfo info = copia(true, QStringLiteral("proceso_crudo"));
+    bench::CrudoPG pg{info};
+    bench::PosteoCrudoPG posteo{pg};
+
+    ProcesoCrudoPG()
+    {
+        pg.prepara("lineas", "SELECT PRD_Codigo, DES_Cantidad, DES_Costo, DES_Importe FROM INV_DetalleEntradaSalida "
+                             "WHERE EMP_Clave = 1 AND FOR_Clave = 1 AND CES_Folio = $1 ORDER BY DES_Consecutivo");
+        pg.prepara("cuerpo", "UPDATE INV_CuerpoEntradaSalida SET CES_Estatus = 'A', CES_FechaProcesada = $2 WHERE "
+                             "EMP_Clave = 1 AND FOR_Clave = 1 AND CES_Folio = $1 AND CES_Estatus = '' RETURNING "
+                             "CES_Folio");
+        const std::string productos = "SELECT DISTINCT PRD_Codigo FROM INV_DetalleEntradaSalida WHERE EMP_Clave = 1 "
+                                      "AND FOR_Clave = 1 AND CES_Folio = $1::int";
+        bench::PosteoCrudoPG::preparaLectura(pg, "lee_documento_entrada", false, productos);
+        bench::PosteoCrudoPG::preparaLectura(pg, "lee_documento_salida", true, productos);
+    }
+};
+
+double procesoCrudoPG(benchmark::State& state)
+{
+    static ProcesoCrudoPG c;
+    {
+        db::Connection cnn;
+        cnn.open(c.info);
+        guardaSiguiente(cnn);
+    }
+    const int folio = siguienteFolio;
+    bench::DocumentoCrudo d = documentoCrudo(folio);
+    const std::string f = std::to_string(folio);
+    return bench::cronometra([&] {
+        const auto leidas = c.pg.ida(
+            {{"begin", {}},
+             {"lineas", {f}},
+             {"cuerpo", {f, bench::PosteoCalculado::texto(d.procesada).toStdString()}},
+             {d.salida() ? "lee_documento_salida" : "lee_documento_entrada", bench::PosteoCrudoPG::llaves(d, f)}});
+        const PGresult* lineas = leidas.at(0).get();
+        for (int i = 0; i < PQntuples(lineas); ++i)
+            d.renglones.push_back({QByteArray(PQgetvalue(lineas, i, 0)), std::atof(PQgetvalue(lineas, i, 1)),
+                                   std::atof(PQgetvalue(lineas, i, 2)), std::atof(PQgetvalue(lineas, i, 3))});
+        if (PQntuples(leidas.at(1).get()) != 1) state.SkipWithError("el encabezado no cambió");
+        bench::PosteoCalculado p(d);
+        bench::PosteoCrudoPG::leeFilas(leidas.at(2).get(), p);
+        c.posteo.escribe(p);
+    });
 }
 
 // ---- Listing -------------------------------------------------------------------------------------
 
-void BM_Listado(benchmark::State& state)
+double listado(benchmark::State&)
 {
     abre(empresa(false));
     Parametros.EMP_SegmentoProducto = QStringLiteral("XXXXX");
-    for (auto _ : state) {
-        FiltrosListadoMovimientos f;
-        f.fechaDel = QStringLiteral("01/01/2024");
-        f.fechaAl = QStringLiteral("31/01/2024");
-        f.agrupacion = 4;
-        f.orden = 1;
-        const auto t0 = Clock::now();
-        ImprimeListadoMovimientos(f);
-        bench::anota("listado", segundos(t0));
-        state.counters["paginas"] = double(sPrinter().trabajo().pages.size());
-    }
+    FiltrosListadoMovimientos f;
+    f.fechaDel = QStringLiteral("01/01/2024");
+    f.fechaAl = QStringLiteral("31/01/2024");
+    f.agrupacion = 4;
+    f.orden = 1;
+    return bench::cronometra([&] { ImprimeListadoMovimientos(f); });
 }
 
 // The view's rows of the same month read and formatted through the same product mask.
-void BM_ListadoCrudo(benchmark::State& state)
+double listadoCrudo(benchmark::State&)
 {
     abre(empresa(false));
     const QString mascara =
         u'\\' + QString(5 + 60, u' ') + QStringLiteral("\\ ##,###,##0.000  ###,###,##0.00  ###,###,##0.00 \\    \\");
-    for (auto _ : state) {
+    {
         const auto t0 = Clock::now();
         const db::Recordset rs = gCnn.execute(
             QStringLiteral("SELECT * FROM INV_VW_ImprimeEntradasSalidas WHERE EMP_Clave = ? AND CES_Estatus = 'A' AND "
@@ -263,8 +311,7 @@ void BM_ListadoCrudo(benchmark::State& state)
             largo += linea.size();
         }
         benchmark::DoNotOptimize(largo);
-        bench::anota("listado_crudo", segundos(t0));
-        state.counters["renglones"] = double(rs.rows().size());
+        return segundos(t0);
     }
 }
 
@@ -280,40 +327,24 @@ int main(int argc, char** argv)
     ScopedUi instalada(&silencio);
     benchmark::Initialize(&argc, argv);
     const bool pg = !qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG");
-    // Three rounds of each pair of measures compared, alternating.
-    bench::enRondas(
-        3,
-        [] {
-            benchmark::RegisterBenchmark("Proceso200", BM_Proceso)
-                ->Arg(0)
-                ->Iterations(3)
-                ->Unit(benchmark::kMillisecond);
-        },
-        [] {
-            benchmark::RegisterBenchmark("Proceso200Crudo", BM_ProcesoCrudo)
-                ->Iterations(3)
-                ->Unit(benchmark::kMillisecond);
-        },
-        [pg] {
-            if (pg)
-                benchmark::RegisterBenchmark("Proceso200/PostgreSQL", BM_Proceso)
-                    ->Arg(1)
-                    ->Iterations(3)
-                    ->Unit(benchmark::kMillisecond);
-        });
-    bench::enRondas(
-        3,
-        [] { benchmark::RegisterBenchmark("Listado20000", BM_Listado)->Iterations(1)->Unit(benchmark::kMillisecond); },
-        [] {
-            benchmark::RegisterBenchmark("Listado20000Crudo", BM_ListadoCrudo)
-                ->Iterations(1)
-                ->Unit(benchmark::kMillisecond);
-        });
+    std::vector<bench::Medida> medidas = {{"proceso", [](benchmark::State& s) { return proceso(s, false); }},
+                                          {"proceso_crudo", procesoCrudo}};
+    if (pg) {
+        medidas.push_back({"proceso_pg", [](benchmark::State& s) { return proceso(s, true); }});
+        medidas.push_back({"proceso_crudo_pg", procesoCrudoPG});
+    }
+    bench::enRondas(9, medidas, 2);
+    bench::enRondas(5, {{"listado", listado}, {"listado_crudo", listadoCrudo}});
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    bench::razonRenglones("proceso", "proceso_crudo", "proceso de 200 renglones / sqlite3 crudo", 3, kLineasProceso);
-    bench::razonRenglones("proceso_pg", "proceso", "proceso PostgreSQL / SQLite", 2, kLineasProceso);
-    razon("listado", "listado_crudo", "listado detallado de 20,000 renglones / lectura y formato", 2);
+    bench::sobrePiso("proceso", "proceso_crudo", "processing a 200-line other movement / raw sqlite3", 3,
+                     kLineasProceso);
+    bench::sobrePiso("proceso_pg", "proceso_crudo_pg", "processing a 200-line other movement, PostgreSQL / raw libpq",
+                     3, kLineasProceso);
+    bench::razon("proceso_pg", "proceso", "processing a 200-line other movement, PostgreSQL / SQLite", 2,
+                 kLineasProceso);
+    bench::sobrePiso("listado", "listado_crudo",
+                     "detailed listing of 20,000 lines / the view's rows read and formatted", 2);
     gCnn.close();
     return 0;
 }

@@ -1,9 +1,11 @@
-// The two reports of the orders delivered straight to a department, on an SQLite company database
-// of 40,000 direct orders of 5 lines: 20,000 with a payment request of 2024 ("OC Directas con
-// Solicitud de pago") and 20,000 released ones without ("OC Directas Liberadas SIN Solicitud de
-// pago"). Each report beside one bare read of the same rows through Connection plus the same
-// lines printed through the same mask, in the same run. The program ends with one line per report
-// giving the report's time over the bare time (the goal is at most 2).
+// The two reports of the orders delivered straight to a department.
+//   Shape: an SQLite company database of 40,000 direct orders of 5 lines: 20,000 with a payment
+//   request of 2024 ("OC Directas con Solicitud de pago") and 20,000 released ones without ("OC
+//   Directas Liberadas SIN Solicitud de pago"), each report printed whole.
+//   Floor: one bare read of the same rows through Connection and the same lines printed through
+//   the same mask.
+//   Goal: each report at most twice its floor, on the wall clock. Five rounds, the four measures
+//   alternating inside the program.
 #include "core/platform/proceso.h"
 #include "core/db/connection.h"
 #include "core/platform/printer.h"
@@ -23,7 +25,6 @@
 
 using namespace talvero;
 using talvero::bench::fuente;
-using talvero::bench::tiempos;
 
 namespace {
 
@@ -87,13 +88,12 @@ ReportesCompras::Filtros anio()
 
 using Reloj = std::chrono::steady_clock;
 
-void reporte(benchmark::State& state, ReportesCompras::Reporte cual, const char* clave)
+double reporte(benchmark::State& state, ReportesCompras::Reporte cual)
 {
     abreEmpresa();
-    double total = 0;
     qsizetype paginas = 0;
-    for (auto _ : state) {
-        const auto t0 = Reloj::now();
+    const auto t0 = Reloj::now();
+    {
         PrinterControl impresora;
         impresora.setSalida([](const PrintJob&) {});
         ReportesCompras::Filtros f = anio();
@@ -101,21 +101,19 @@ void reporte(benchmark::State& state, ReportesCompras::Reporte cual, const char*
         if (marco.Imprime(cual, gCnn, f, impresora) != ReportesCompras::Resultado::Impreso)
             state.SkipWithError("el reporte no se imprimió");
         paginas = impresora.trabajo().pages.size();
-        total += std::chrono::duration<double>(Reloj::now() - t0).count();
     }
+    const double t = bench::segundos(t0);
     benchmark::DoNotOptimize(paginas);
-    tiempos()[clave] = total / double(state.iterations());
+    return t;
 }
 
 // The same rows read bare through Connection and printed, line by line, through the same mask.
-void lectura(benchmark::State& state, const QString& sql, const QVariantList& valores, const QString& mascara,
-             const char* clave)
+double lectura(benchmark::State& state, const QString& sql, const QVariantList& valores, const QString& mascara)
 {
     abreEmpresa();
-    double total = 0;
     int filas = 0;
-    for (auto _ : state) {
-        const auto t0 = Reloj::now();
+    const auto t0 = Reloj::now();
+    {
         PrinterControl impresora;
         impresora.setSalida([](const PrintJob&) {});
         impresora.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
@@ -126,76 +124,75 @@ void lectura(benchmark::State& state, const QString& sql, const QVariantList& va
                                    MenuModulo::NzFecha(rs.value(2)).date().toString(u"dd/MM/yyyy"),
                                    MenuModulo::NzTexto(rs.value(3)), MenuModulo::NzDecimal(rs.value(4)));
         impresora.FinReporte();
-        total += std::chrono::duration<double>(Reloj::now() - t0).count();
     }
+    const double t = bench::segundos(t0);
     if (filas != kOrdenes) state.SkipWithError("cuenta de órdenes");
-    tiempos()[clave] = total / double(state.iterations());
+    return t;
 }
 
 const QVariantList kRango{QDateTime(QDate(2024, 1, 1), QTime(0, 0)), QDateTime(QDate(2026, 1, 1), QTime(0, 0))};
 const QString kMascara = QStringLiteral("   ########   \\         \\  \\         \\\\%1\\%2###,###,##0.00        ")
                              .arg(QString(57, u' '), QString(18, u' '));
 
-void BM_ConSolicitud(benchmark::State& state)
+double conSolicitud(benchmark::State& state)
 {
-    reporte(state, ReportesCompras::Reporte::OCDirectasSolicPago, "con");
+    return reporte(state, ReportesCompras::Reporte::OCDirectasSolicPago);
 }
-void BM_SinSolicitud(benchmark::State& state)
+double sinSolicitud(benchmark::State& state)
 {
-    reporte(state, ReportesCompras::Reporte::OCDirectasLibSinSolPago, "sin");
-}
-
-void BM_LecturaConSolicitud(benchmark::State& state)
-{
-    lectura(state,
-            QStringLiteral("SELECT SP.SPA_FolioOC, OC.ORDC_FechaELAB, SP.SPA_Fecha, P.PRO_Nombre, "
-                           "SUM(OCD.ORDC_Importe + OCD.ORDC_Impuesto) FROM COM_OrdenCompraSolPago SP "
-                           "INNER JOIN COM_OrdenCOMPRA OC ON SP.SPA_FolioOC = OC.SMSC_FolioORC "
-                           "INNER JOIN COM_OrdenCOMPRAD OCD ON OC.SMSC_FolioORC = OCD.SMSC_FolioORC "
-                           "INNER JOIN GEN_Proveedor P ON P.PRO_Clave = OC.PRO_Clave "
-                           "WHERE SP.SPA_Fecha >= ? AND SP.SPA_Fecha < ? "
-                           "GROUP BY SP.SPA_FolioOC, SP.SPA_Fecha, OC.ORDC_FechaELAB, P.PRO_Nombre "
-                           "ORDER BY SP.SPA_Fecha, SP.SPA_FolioOC"),
-            kRango, kMascara, "lectura_con");
+    return reporte(state, ReportesCompras::Reporte::OCDirectasLibSinSolPago);
 }
 
-void BM_LecturaSinSolicitud(benchmark::State& state)
+double lecturaConSolicitud(benchmark::State& state)
 {
-    lectura(state,
-            QStringLiteral("SELECT O.SMSC_FolioORC, O.ORDC_FechaELAB, O.ORDC_FechaLib, PR.PRO_Nombre, "
-                           "SUM(OCD.ORDC_Importe + OCD.ORDC_Impuesto) FROM COM_OrdenCOMPRA O "
-                           "INNER JOIN COM_OrdenCOMPRAD OCD ON O.SMSC_FolioORC = OCD.SMSC_FolioORC "
-                           "INNER JOIN GEN_Proveedor PR ON O.PRO_Clave = PR.PRO_Clave "
-                           "LEFT JOIN COM_OrdenCompraSolPago P ON O.SMSC_FolioORC = P.SPA_FolioOC "
-                           "WHERE O.ORDC_FechaLib >= ? AND O.ORDC_EstatusC <> 'C' AND O.ORDC_EntregarEN = 4 AND "
-                           "P.SPA_FolioOC IS NULL AND O.ORDC_FechaELAB >= ? AND O.ORDC_FechaELAB < ? "
-                           "GROUP BY O.SMSC_FolioORC, O.ORDC_FechaELAB, O.ORDC_FechaLib, PR.PRO_Nombre "
-                           "ORDER BY O.SMSC_FolioORC"),
-            QVariantList{QDateTime(QDate(1900, 1, 2), QTime(0, 0))} + kRango, kMascara, "lectura_sin");
+    return lectura(state,
+                   QStringLiteral("SELECT SP.SPA_FolioOC, OC.ORDC_FechaELAB, SP.SPA_Fecha, P.PRO_Nombre, "
+                                  "SUM(OCD.ORDC_Importe + OCD.ORDC_Impuesto) FROM COM_OrdenCompraSolPago SP "
+                                  "INNER JOIN COM_OrdenCOMPRA OC ON SP.SPA_FolioOC = OC.SMSC_FolioORC "
+                                  "INNER JOIN COM_OrdenCOMPRAD OCD ON OC.SMSC_FolioORC = OCD.SMSC_FolioORC "
+                                  "INNER JOIN GEN_Proveedor P ON P.PRO_Clave = OC.PRO_Clave "
+                                  "WHERE SP.SPA_Fecha >= ? AND SP.SPA_Fecha < ? "
+                                  "GROUP BY SP.SPA_FolioOC, SP.SPA_Fecha, OC.ORDC_FechaELAB, P.PRO_Nombre "
+                                  "ORDER BY SP.SPA_Fecha, SP.SPA_FolioOC"),
+                   kRango, kMascara);
+}
+
+double lecturaSinSolicitud(benchmark::State& state)
+{
+    return lectura(state,
+                   QStringLiteral("SELECT O.SMSC_FolioORC, O.ORDC_FechaELAB, O.ORDC_FechaLib, PR.PRO_Nombre, "
+                                  "SUM(OCD.ORDC_Importe + OCD.ORDC_Impuesto) FROM COM_OrdenCOMPRA O "
+                                  "INNER JOIN COM_OrdenCOMPRAD OCD ON O.SMSC_FolioORC = OCD.SMSC_FolioORC "
+                                  "INNER JOIN GEN_Proveedor PR ON O.PRO_Clave = PR.PRO_Clave "
+                                  "LEFT JOIN COM_OrdenCompraSolPago P ON O.SMSC_FolioORC = P.SPA_FolioOC "
+                                  "WHERE O.ORDC_FechaLib >= ? AND O.ORDC_EstatusC <> 'C' AND O.ORDC_EntregarEN = 4 AND "
+                                  "P.SPA_FolioOC IS NULL AND O.ORDC_FechaELAB >= ? AND O.ORDC_FechaELAB < ? "
+                                  "GROUP BY O.SMSC_FolioORC, O.ORDC_FechaELAB, O.ORDC_FechaLib, PR.PRO_Nombre "
+                                  "ORDER BY O.SMSC_FolioORC"),
+                   QVariantList{QDateTime(QDate(1900, 1, 2), QTime(0, 0))} + kRango, kMascara);
 }
 
 } // namespace
-
-BENCHMARK(BM_LecturaConSolicitud)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ConSolicitud)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LecturaSinSolicitud)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SinSolicitud)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
     FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    bench::enRondas(5, {{"lectura_con", lecturaConSolicitud},
+                        {"con", conSolicitud},
+                        {"lectura_sin", lecturaSinSolicitud},
+                        {"sin", sinSolicitud}});
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    bench::razon("con", "lectura_con",
-                 "direct orders with a payment request (20,000 orders of 5 lines) / bare read "
-                 "and print",
-                 2);
-    bench::razon("sin", "lectura_sin",
-                 "released direct orders without a request (20,000 orders of 5 lines) / bare "
-                 "read and print",
-                 2);
+    bench::sobrePiso("con", "lectura_con",
+                     "direct orders with a payment request (20,000 orders of 5 lines) / bare read "
+                     "and print",
+                     2);
+    bench::sobrePiso("sin", "lectura_sin",
+                     "released direct orders without a request (20,000 orders of 5 lines) / bare "
+                     "read and print",
+                     2);
     gCnn.close();
     return 0;
 }

@@ -1,9 +1,13 @@
-// The write of a purchase order's issue on an SQLite company database: one transaction that
-// takes the folio and writes the header, the additional data, 500 lines, the folio on the request
-// and the quotation, the payment schedule and the commitment (OrdenCompra::GrabaOrden with the
-// purchasing procedures), against the same rows written straight through the sqlite3 C interface
-// in one transaction, in the same run. The program ends with one line giving the issue's time
-// over the raw one (goal: at most 3).
+// The write of a purchase order's issue.
+//   Shape: on an SQLite company database, one transaction that takes the folio and writes the
+//   header, the additional data, 500 lines, the folio on the request and the quotation, the
+//   payment schedule and the commitment (OrdenCompra::GrabaOrden with the purchasing
+//   procedures), a new folio every run.
+//   Floor: the same rows written straight through the sqlite3 C interface in one transaction on a
+//   database made alike (EmisionCruda).
+//   Goal: the issue at most three times its floor, on the wall clock. Fifteen rounds of three
+//   runs each, alternating inside the program (a save waits on its commit's flush to the disk,
+//   which swings most: the more rounds, the steadier the median).
 #include "core/platform/proceso.h"
 #include "accounting/procedures.h"
 #include "core/db/connection.h"
@@ -34,9 +38,6 @@
 using namespace talvero;
 using talvero::bench::archivoNuevo;
 using talvero::bench::fuente;
-using talvero::bench::mediana;
-using talvero::bench::mide;
-using talvero::bench::tiempos;
 
 namespace {
 
@@ -113,13 +114,24 @@ OrdenCompra::Orden orden()
 
 // The same rows written straight with sqlite3, as little as it can cost: one transaction
 // (foreign keys on, checked at commit) with prepared statements for the header, the additional
-// data, the lines, the two folio marks, the schedule, the terms' date and the four committed
-// rows; the order's values computed beforehand.
+// data, the lines (sixteen a statement), the two folio marks, the schedule, the terms' date and
+// the four committed rows; the order's values computed beforehand.
 class EmisionCruda {
 public:
     EmisionCruda(const QString& archivo, const OrdenCompra::Orden& o)
+        : db_(bench::abreCrudo(archivo)),
+          lineas(db_,
+                 "INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, ORDC_FechaELAB, PRD_Codigo, "
+                 "SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_Partida, SMSD_SubCta, SMSD_SSubCta, "
+                 "SMSD_SSSubCta, ORDC_UnidadM, ORDC_Marca, ORDC_TiempoENT, ORDC_Cantidad, ORDC_PrecioUNITARIO, "
+                 "ORDC_Importe, ORDC_Impuesto, ORDC_Total, ORDC_EstatusD, DOC_CantEntrada, DOC_FolioUltEntrada, "
+                 "DOC_CantDevuelta, DOC_FolioUltDevol, DOC_CantCancelada, DOC_FolioUltCancel, DOC_CantDevueltaDef, "
+                 "DOC_FolioUltDevolDef, DOC_CantSaldo) VALUES ",
+                 "(?, ?, '2024-06-15 00:00:00', ?, ?, ?, '01 02 03', '2461', 0, 0, 0, 'PIEZA', '', 0, ?, 17.35, ?, "
+                 "?, ?, '', 0, 0, 0, 0, 0, 0, 0, 0, ?)",
+                 "")
     {
-        db_ = bench::abreCrudo(archivo);
+        lineas.preparaTodas();
         prepara(encabezado_,
                 "INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, ORDC_HoraELAB, DYD_ClaveDire, "
                 "DYD_ClaveDepa, SDD_ClaveSubDire, SMSC_Tipo1SolMA, SMSC_Tipo2SolMA, ORDC_TipoORDEN, ORDC_EntregarEN, "
@@ -130,14 +142,6 @@ public:
                         "Solicito, Dependencia, Unidad, NumReq, Unidad1, NumReq1, FechaCompromiso, TipoMaterial, "
                         "Laboratorio, ChequeUrgente) VALUES (?, 0, 0, 0, 'ING. MARTA SOLÍS', '', '', '', '', '', NULL, "
                         "'', 0, 0)");
-        prepara(linea_,
-                "INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, ORDC_FechaELAB, PRD_Codigo, "
-                "SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_Partida, SMSD_SubCta, SMSD_SSubCta, SMSD_SSSubCta, "
-                "ORDC_UnidadM, ORDC_Marca, ORDC_TiempoENT, ORDC_Cantidad, ORDC_PrecioUNITARIO, ORDC_Importe, "
-                "ORDC_Impuesto, ORDC_Total, ORDC_EstatusD, DOC_CantEntrada, DOC_FolioUltEntrada, DOC_CantDevuelta, "
-                "DOC_FolioUltDevol, DOC_CantCancelada, DOC_FolioUltCancel, DOC_CantDevueltaDef, "
-                "DOC_FolioUltDevolDef, DOC_CantSaldo) VALUES (?, ?, '2024-06-15 00:00:00', ?, ?, ?, '01 02 03', "
-                "'2461', 0, 0, 0, 'PIEZA', '', 0, ?, 17.35, ?, ?, ?, '', 0, 0, 0, 0, 0, 0, 0, 0, ?)");
         prepara(solicitud_, "UPDATE COM_SolicMaterialC SET SMSC_FolioORC = ? WHERE SMSC_Consecutivo = 1001");
         prepara(cotizacion_, "UPDATE COM_SolicCOTC SET SMSC_FolioORC = ? WHERE SMSC_ConsecCOM = 77 AND SCOC_Grupo = 1 "
                              "AND SCOC_Numero = 1");
@@ -164,8 +168,8 @@ public:
     }
     ~EmisionCruda()
     {
-        for (sqlite3_stmt* s : {encabezado_, datos_, linea_, solicitud_, cotizacion_, terminos_, calendario_,
-                                comprometido_, corvi_, entrega_})
+        for (sqlite3_stmt* s :
+             {encabezado_, datos_, solicitud_, cotizacion_, terminos_, calendario_, comprometido_, corvi_, entrega_})
             sqlite3_finalize(s);
         sqlite3_close(db_);
     }
@@ -179,19 +183,18 @@ public:
         };
         conFolio(encabezado_);
         conFolio(datos_);
-        int renglon = 0;
-        for (const Linea& l : lineas_) {
-            sqlite3_bind_int(linea_, 1, folio);
-            sqlite3_bind_int(linea_, 2, ++renglon);
-            sqlite3_bind_text(linea_, 3, l.codigo.constData(), int(l.codigo.size()), SQLITE_STATIC);
-            sqlite3_bind_text(linea_, 4, l.descripcion.constData(), int(l.descripcion.size()), SQLITE_STATIC);
-            sqlite3_bind_text(linea_, 5, l.cuenta.constData(), int(l.cuenta.size()), SQLITE_STATIC);
-            sqlite3_bind_double(linea_, 6, l.cantidad);
-            sqlite3_bind_double(linea_, 7, l.importe);
-            sqlite3_bind_double(linea_, 8, l.impuesto);
-            sqlite3_bind_double(linea_, 9, l.total);
-            sqlite3_bind_double(linea_, 10, l.cantidad);
-            bien = paso(linea_) && bien;
+        try {
+            lineas.escribe(10, int(lineas_.size()), [&](sqlite3_stmt* st, int m, int i) {
+                const Linea& l = lineas_[size_t(i)];
+                sqlite3_bind_int(st, m, folio);
+                sqlite3_bind_int(st, m + 1, i + 1);
+                sqlite3_bind_text(st, m + 2, l.codigo.constData(), int(l.codigo.size()), SQLITE_STATIC);
+                sqlite3_bind_text(st, m + 3, l.descripcion.constData(), int(l.descripcion.size()), SQLITE_STATIC);
+                sqlite3_bind_text(st, m + 4, l.cuenta.constData(), int(l.cuenta.size()), SQLITE_STATIC);
+                bench::ligaReales(st, m + 5, {l.cantidad, l.importe, l.impuesto, l.total, l.cantidad});
+            });
+        } catch (const std::exception&) {
+            bien = false;
         }
         conFolio(solicitud_);
         conFolio(cotizacion_);
@@ -227,53 +230,56 @@ private:
     }
 
     sqlite3* db_ = nullptr;
-    sqlite3_stmt *encabezado_ = nullptr, *datos_ = nullptr, *linea_ = nullptr, *solicitud_ = nullptr,
-                 *cotizacion_ = nullptr, *terminos_ = nullptr, *calendario_ = nullptr, *comprometido_ = nullptr,
-                 *corvi_ = nullptr, *entrega_ = nullptr;
+    bench::VariasFilas lineas;
+    sqlite3_stmt *encabezado_ = nullptr, *datos_ = nullptr, *solicitud_ = nullptr, *cotizacion_ = nullptr,
+                 *terminos_ = nullptr, *calendario_ = nullptr, *comprometido_ = nullptr, *corvi_ = nullptr,
+                 *entrega_ = nullptr;
     std::vector<Linea> lineas_;
     double comprometido1_ = 0, comprometido2_ = 0, total_ = 0;
 };
 
-// Each issue (a new folio every time) is followed, untimed, by the raw write of the same rows
-// into a database made the same way, so both see the same machine.
-void BM_EmiteOrden500(benchmark::State& state)
-{
-    const OrdenCompra::Orden base = orden();
-    abreEmpresa();
-    EmisionCruda crudo(gCnn.info().path, base);
-    abreEmpresa();
-    std::vector<double> emision, emisionCpu, directo, directoCpu;
-    int folio = 0;
-    for (auto _ : state) {
-        OrdenCompra::Orden o = base;
-        ++folio;
-        mide(
-            [&] {
-                try {
-                    if (OrdenCompra::GrabaOrden(gCnn, o, 0).folio != folio) state.SkipWithError("unexpected folio");
-                } catch (const std::exception& e) {
-                    state.SkipWithError(e.what());
-                }
-            },
-            emision, emisionCpu);
-        state.PauseTiming();
-        mide(
-            [&] {
-                if (!crudo.emite(folio)) state.SkipWithError("a raw write failed");
-            },
-            directo, directoCpu);
-        state.ResumeTiming();
+// The program's issues and the raw ones, each a new folio every time, on two databases made alike.
+struct Emisiones {
+    OrdenCompra::Orden base = orden();
+    std::unique_ptr<EmisionCruda> crudo;
+    int folio = 0, folioCrudo = 0;
+
+    Emisiones()
+    {
+        abreEmpresa();
+        crudo = std::make_unique<EmisionCruda>(gCnn.info().path, base);
+        abreEmpresa();
     }
-    auto& t = tiempos();
-    t["emision"] = mediana(emision);
-    t["sqlite3"] = mediana(directo);
-    t["emision_cpu"] = mediana(emisionCpu);
-    t["sqlite3_cpu"] = mediana(directoCpu);
-    state.counters["sqlite3_ms"] = t["sqlite3"] * 1000;
-    state.counters["ratio"] = t["sqlite3"] > 0 ? t["emision"] / t["sqlite3"] : 0;
-    state.SetItemsProcessed(state.iterations() * kLineas);
+};
+
+Emisiones& emisiones()
+{
+    static Emisiones e;
+    return e;
 }
-BENCHMARK(BM_EmiteOrden500)->Unit(benchmark::kMillisecond);
+
+double emision(benchmark::State& state)
+{
+    Emisiones& e = emisiones();
+    OrdenCompra::Orden o = e.base;
+    const int folio = ++e.folio;
+    return bench::cronometra([&] {
+        try {
+            if (OrdenCompra::GrabaOrden(gCnn, o, 0).folio != folio) state.SkipWithError("unexpected folio");
+        } catch (const std::exception& ex) {
+            state.SkipWithError(ex.what());
+        }
+    });
+}
+
+double emisionCruda(benchmark::State& state)
+{
+    Emisiones& e = emisiones();
+    const int folio = ++e.folioCrudo;
+    return bench::cronometra([&] {
+        if (!e.crudo->emite(folio)) state.SkipWithError("a raw write failed");
+    });
+}
 
 } // namespace
 
@@ -288,17 +294,10 @@ int main(int argc, char** argv)
     registerRequestsProcedures();
     registerPurchasingProcedures();
     benchmark::Initialize(&argc, argv);
+    bench::enRondas(15, {{"emision", emision}, {"sqlite3", emisionCruda}}, 3);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    bench::sobrePiso("emision", "sqlite3", "500-line purchase order issue / raw sqlite3", 3);
     gCnn.close();
-    const auto& t = tiempos();
-    if (t.count("sqlite3") && t.count("emision"))
-        std::printf("500-line purchase order issue, medians: raw sqlite3 %.2f ms (%.2f ms processor), the issue's "
-                    "transaction %.2f ms (%.2f ms processor); ratio %.2f in processor time\n",
-                    t.at("sqlite3") * 1000, t.at("sqlite3_cpu") * 1000, t.at("emision") * 1000,
-                    t.at("emision_cpu") * 1000, t.at("emision_cpu") / t.at("sqlite3_cpu"));
-    if (t.count("sqlite3") && t.count("emision"))
-        bench::veredicto("500-line purchase order issue / raw sqlite3, wall clock", t.at("emision") / t.at("sqlite3"),
-                         3);
     return 0;
 }

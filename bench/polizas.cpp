@@ -1,14 +1,14 @@
-// Speed of the journal postings: the entries posting of Cont_GenPoliza over 30 days of 50
-// processed receipts a day (200 journal lines a day: two warehouses, the VAT and the supplier of
-// each receipt), with its receipts step (each receipt's order released, whole or in part, and
-// the receipt marked), beside the least raw sqlite3 does for the same rows in both databases:
-// from the engine's trace of one run, the reads the posting must make (each once until a write)
-// and the writes that change rows, one-row inserts joined sixteen rows a statement, each
-// statement prepared once, a transaction a day in each database as the posting has them. The
-// posting's cost over that floor is the first time over the second (goal: at most three
-// times). With TALVERO_BENCH_PG=host:port the same 30 days run with both databases on that
-// PostgreSQL server (goal: at most twice the SQLite run). Each measure is the median of three
-// rounds in which the measures alternate.
+// The journal postings.
+//   Shape: the entries posting of Cont_GenPoliza over 30 days of 50 processed receipts a day (201
+//   journal lines a day: its heading, two warehouses, the VAT and the supplier of each receipt),
+//   with its receipts step (each receipt's order released, whole or in part, and the receipt
+//   marked), on fresh copies of both databases.
+//   Floor: written by hand (posteoCrudo below) as the plainest correct code doing the same rows
+//   in both databases, once for both engines: raw sqlite3, and on a server raw libpq in the least
+//   round trips (bench::LadoCrudo); the rows both leave are checked alike.
+//   Goal: at most three times the floor; with TALVERO_BENCH_PG=host:port the same 30 days with
+//   both databases on that PostgreSQL server, at most three times its floor there and twice the
+//   SQLite run. All on the wall clock; three rounds, alternating inside the program.
 #include "core/platform/proceso.h"
 #include "accounting/polizas.h"
 #include "accounting/numerospoliza.h"
@@ -21,11 +21,12 @@
 #include "core/sesion/session.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include "dos_bases.h"
-#include "grabacion.h"
+#include "lado_crudo.h"
 #include "medicion.h"
 
 using namespace talvero;
@@ -131,31 +132,292 @@ void posteo30Dias(benchmark::State& state)
     if (r.polizas != kDias) state.SkipWithError("the posting did not write an entry a day");
 }
 
-void BM_PolizaEntradas30Dias(benchmark::State& state)
+// ---- The floor ---------------------------------------------------------------------------------
+
+// The filter of one day's receipts still to post (?1 the day, ?2 the next).
+const std::string kDelDia = "C.EMP_Clave = 1 AND C.CEC_ForClave = 1 AND C.CEC_Estatus = 'A' AND "
+                            "C.CEC_PolizaGenerada = 0 AND C.CEC_Fecha >= ?1 AND C.CEC_Fecha < ?2";
+
+// "(?, ?...)" `n` times of `columnas` numbered marks from ?1 on.
+std::string filasNumeradas(int n, int columnas)
 {
-    const bool pg = state.range(0) == 1;
-    std::vector<double> pared, proceso;
-    for (auto _ : state) {
-        state.PauseTiming();
-        bases(pg).restaura();
-        state.ResumeTiming();
-        bench::mide([&] { posteo30Dias(state); }, pared, proceso);
-        bench::anota(pg ? "poliza_pg" : "poliza", pared.back());
+    std::string todas;
+    for (int f = 0, m = 0; f < n; ++f) {
+        todas += f ? ", (" : "(";
+        for (int c = 0; c < columnas; ++c)
+            todas += (c ? ", ?" : "?") + std::to_string(++m);
+        todas += ')';
     }
-    state.SetItemsProcessed(state.iterations() * kDias * kEntradasPorDia * 4);
+    return todas;
 }
 
-// What the posting writes in both databases, from the engine's trace of one posting run.
-const std::vector<bench::SentenciaGrabada>& escrituras(benchmark::State& state)
+double numero(const std::string& t)
 {
-    static const std::vector<bench::SentenciaGrabada> lista = bases().sentencias([&] { posteo30Dias(state); });
-    return lista;
+    return std::atof(t.c_str());
 }
 
-// The same writes by raw sqlite3, a transaction a day in each database as the posting has them.
-void BM_EscriturasCrudas30Dias(benchmark::State& state)
+// The journal posting of the 30 days written by hand, for either engine (bench::LadoCrudo): the
+// least a correct posting reads, works out and writes for the same rows. For each day, in the
+// company: its receipts with their supplier, their lines with their warehouse's account, and
+// their orders' amounts by account and centre, read together (and the invoices and payments of
+// those orders, which would change the entry); in the accounting, the entry's number checked
+// free. Then the entry's lines (its heading, each receipt's two warehouses and VAT charged to its
+// supplier) and its in-process mark, committed first; in the company the committed budget
+// released, the receipts marked posted, each order's payment, its commitment-report row and the
+// posted-entry rows, committed next, each table one statement; then the mark taken off. What
+// every day reads alike (the VAT account, the account's name and budget, the centre's program,
+// the entries left in process) is read once.
+void posteoCrudo(bench::LadoCrudo& empresa, bench::LadoCrudo& conta, const std::string& base)
 {
-    bases().reproduceCrudo(state, escrituras(state));
+    const QDateTime ahora = QDateTime::currentDateTime();
+    const std::string hoy = QDateTime(ahora.date(), QTime(0, 0)).toString(u"yyyy-MM-dd HH:mm:ss").toStdString(),
+                      generada = ahora.toString(u"yyyy-MM-dd HH:mm:ss.zzz").toStdString();
+    const auto entero = [](auto v) { return bench::ValorCrudo(sqlite3_int64(v)); };
+    const auto texto = [](std::string t) { return bench::ValorCrudo(std::move(t)); };
+    if (!conta.lee({{"SELECT PTPOL, PNPOL FROM \"Polizas En Proceso\" WHERE BASEEMPRESA = ?1 AND EMPRESA = 1", {base}}})
+             .front()
+             .empty())
+        throw std::runtime_error("una póliza en proceso");
+    const std::string iva =
+        empresa.lee({{"SELECT PAR_CuentaIVA FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = 1", {}}})
+            .front()
+            .at(0)
+            .at(0);
+    std::map<std::string, std::string> nombres; // of the accounts, read once
+    for (int n = 1; n <= kDias; ++n) {
+        const QDate dia = kPrimerDia.addDays(n - 1);
+        const std::string fecha = dt(dia).toString(u"yyyy-MM-dd HH:mm:ss").toStdString(),
+                          siguiente = dt(dia.addDays(1)).toString(u"yyyy-MM-dd HH:mm:ss").toStdString(),
+                          mes = QString::number(dia.month()).rightJustified(2, u'0').toStdString();
+        const std::vector<bench::ValorCrudo> delDia = {fecha, siguiente};
+        empresa.comienza();
+        const auto leido = empresa.lee(
+            {{"SELECT C.CEC_Folio, C.COC_Folio, C.CEC_ImporteProductos, C.CEC_Impuesto1Productos, P.PRO_CuentaContab, "
+              "P.PRO_Nombre FROM INV_CuerpoEntradaCompra C LEFT JOIN GEN_Proveedor P ON P.PRO_Clave = C.PRO_Clave "
+              "WHERE " +
+                  kDelDia + " ORDER BY C.CEC_Folio",
+              delDia},
+             {"SELECT D.CEC_Folio, A.ALM_CuentaContab, D.DEC_Subtotal FROM INV_DetalleEntradaCompra D INNER JOIN "
+              "INV_CuerpoEntradaCompra C ON C.EMP_Clave = D.EMP_Clave AND C.CEC_ForClave = D.CEC_ForClave AND "
+              "C.CEC_Folio = D.CEC_Folio INNER JOIN INV_Almacen A ON A.EMP_Clave = D.EMP_Clave AND A.ALM_Clave = "
+              "D.ALM_Clave WHERE " +
+                  kDelDia + " ORDER BY D.CEC_Folio, D.DEC_Consecutivo",
+              delDia},
+             {"SELECT O.SMSC_FolioORC, SUM(D.ORDC_Total), SUM(D.ORDC_Importe), D.SMSD_Cuenta, D.SMSD_CCostos, "
+              "O.ORDC_FechaELAB FROM COM_OrdenCOMPRA O INNER JOIN COM_OrdenCOMPRAD D ON D.SMSC_FolioORC = "
+              "O.SMSC_FolioORC WHERE O.SMSC_FolioORC IN (SELECT C.COC_Folio FROM INV_CuerpoEntradaCompra C WHERE " +
+                  kDelDia + ") GROUP BY O.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos, O.ORDC_FechaELAB",
+              delDia},
+             {"SELECT PAG_FolioOC FROM COM_OrdenCompraPagada WHERE PAG_FolioOC IN (SELECT C.COC_Folio FROM "
+              "INV_CuerpoEntradaCompra C WHERE " +
+                  kDelDia + ")",
+              delDia},
+             {"SELECT F.CXP_Folio FROM CXP_DetalleFacturas F WHERE F.EMP_Clave = 1 AND F.CXP_Tipo = 1 AND "
+              "F.CXP_Estatus <> 'B' AND F.CXP_UUID <> '' AND F.CXP_Folio IN (SELECT C.CEC_Folio FROM "
+              "INV_CuerpoEntradaCompra C WHERE " +
+                  kDelDia + ")",
+              delDia}});
+        const auto& recibos = leido.at(0);
+        const auto& lineasRecibo = leido.at(1);
+        if (!leido.at(3).empty() || !leido.at(4).empty())
+            throw std::runtime_error("órdenes ya pagadas o facturas con folio fiscal: el piso no las sigue");
+        struct Orden {
+            double total = 0, importe = 0;
+            std::string cuenta, centro, elaborada;
+        };
+        std::map<std::string, Orden> ordenes;
+        for (const auto& o : leido.at(2))
+            ordenes[o.at(0)] = {numero(o.at(1)), numero(o.at(2)), o.at(3), o.at(4), o.at(5)};
+        conta.comienza();
+        if (!conta
+                 .lee({{"SELECT 1 FROM \"Polizas Diario\" WHERE PTPOL = 'D' AND PNPOL = ?1 AND PMUSUARIO = 1",
+                        {entero(n)}}})
+                 .front()
+                 .empty())
+            throw std::runtime_error("el número de póliza está tomado");
+        // The entry's lines.
+        std::vector<bench::ValorCrudo> lineas;
+        int renglon = 0;
+        const auto linea = [&](const std::string& cuenta, const std::string& concepto, const char* dh, double importe,
+                               const std::string& referencia, int pcnc1, int pcnc2) {
+            lineas.insert(lineas.end(), {cuenta,
+                                         entero(dia.month()),
+                                         texto("D"),
+                                         entero(n),
+                                         fecha,
+                                         concepto,
+                                         texto(dh),
+                                         importe,
+                                         referencia,
+                                         texto(""),
+                                         texto(""),
+                                         entero(pcnc1),
+                                         entero(pcnc2),
+                                         entero(1),
+                                         hoy,
+                                         entero(0),
+                                         texto(""),
+                                         entero(0),
+                                         texto("1900-01-01 00:00:00"),
+                                         entero(0),
+                                         entero(0),
+                                         texto("")});
+        };
+        linea("", "ENTRADAS DEL DIA", "", 0, "", 0, 1);
+        std::vector<bench::ValorCrudo> pagadas, reporte, generadas = {entero(1),  texto("Cont_GenPoliza"),
+                                                                      texto("D"), entero(n),
+                                                                      entero(1),  entero(dia.month()),
+                                                                      fecha,      entero(0),
+                                                                      entero(0),  generada};
+        std::map<std::pair<std::string, std::string>, double> liberado;
+        size_t l = 0;
+        for (const auto& r : recibos) {
+            const std::string& folio = r.at(0);
+            const std::string concepto =
+                (QStringLiteral("ENTRADA ") + QString::fromStdString(folio) + u' ' + QString::fromStdString(r.at(5)))
+                    .left(30)
+                    .toStdString();
+            const std::string referencia = "E" + folio;
+            for (; l < lineasRecibo.size() && lineasRecibo[l].at(0) == folio; ++l)
+                linea(lineasRecibo[l].at(1), concepto, "D", numero(lineasRecibo[l].at(2)), referencia, ++renglon, 0);
+            const double productos = numero(r.at(2)), impuesto = numero(r.at(3)), total = productos + impuesto;
+            linea(iva, concepto, "D", impuesto, referencia, ++renglon, 0);
+            linea(r.at(4), concepto, "H", total, referencia, ++renglon, 0);
+            const Orden& o = ordenes.at(r.at(1));
+            const bool completa = total >= o.total;
+            const double libera = completa ? o.importe : productos;
+            liberado[{o.cuenta, o.centro}] += libera;
+            pagadas.insert(pagadas.end(), {entero(std::stoll(r.at(1))), texto(completa ? "T" : "P"), total, total,
+                                           total, entero(n), texto("D"), fecha, entero(std::stoll(folio))});
+            auto nombre = nombres.find(o.cuenta);
+            if (nombre == nombres.end()) {
+                const auto c = conta.lee({{"SELECT CNOM FROM CUENTAS WHERE CCTAS = ?1", {o.cuenta}}}).front();
+                nombre = nombres.emplace(o.cuenta, c.empty() ? std::string() : c.at(0).at(0)).first;
+            }
+            reporte.insert(reporte.end(),
+                           {texto("OC"), texto(""), texto(""), nombre->second, o.cuenta, o.centro, o.elaborada, fecha,
+                            entero(std::stoll(r.at(1))), std::to_string(n), texto(""), r.at(5), productos, productos,
+                            mes, entero(0), entero(1), entero(0)});
+            generadas.insert(generadas.end(),
+                             {entero(1), texto("Cont_GenPoliza"), texto("D"), entero(n), entero(1), entero(dia.month()),
+                              fecha, entero(1), entero(std::stoll(folio)), generada});
+        }
+        const int cuantos = int(recibos.size());
+        conta.escribe("INSERT INTO \"Polizas En Proceso\" (PTPOL, PNPOL, PMUSUARIO, PMES, PFEC, BASEEMPRESA, EMPRESA, "
+                      "VENTANA, ESTACION, PMFECHA, SESION) VALUES ('D', ?1, 1, ?2, ?3, ?4, 1, 'Cont_GenPoliza', '', "
+                      "?5, 'bench')",
+                      {entero(n), entero(dia.month()), fecha, base, generada});
+        conta.escribe("INSERT INTO \"Polizas Diario\" (PCUENTA, PMES, PTPOL, PNPOL, PFEC, PCONC, PDH, PIMP, PBCU, "
+                      "PCONTAD, PCONCILIA, PCNC1, PCNC2, PMUSUARIO, PMFECHA, PDOLAR, PFLUJOE, PAGADO, FECPAGO, NOIETU, "
+                      "REFERENCIA1, REFERENCIA2) VALUES " +
+                          filasNumeradas(renglon + 1, 22),
+                      lineas);
+        conta.confirma();
+        for (const auto& [llave, importe] : liberado) {
+            empresa.escribe("UPDATE COM_CorviPresupuestoComprometido SET PRE_Importe = PRE_Importe - ?1 WHERE "
+                            "PRE_Cuenta = ?2 AND PRE_CCosto = ?3",
+                            {importe, llave.first, llave.second});
+            empresa.escribe("UPDATE COM_PresupuestoComprometido SET PRE_Importe = PRE_Importe - ?1 WHERE PRE_Cuenta "
+                            "= ?2 AND PRE_CCosto = ?3 AND PRE_AAAAMM = ?4",
+                            {importe, llave.first, llave.second, entero(dia.year() * 100 + dia.month())});
+        }
+        empresa.escribe("UPDATE INV_CuerpoEntradaCompra SET CEC_PolizaGenerada = 1 WHERE EMP_Clave = 1 AND "
+                        "CEC_ForClave = 1 AND CEC_Estatus = 'A' AND CEC_PolizaGenerada = 0 AND CEC_Fecha >= ?1 AND "
+                        "CEC_Fecha < ?2",
+                        delDia);
+        empresa.escribe("INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, "
+                        "PAG_ImportePagado, PAG_ImportePago, PAG_NoPoliza, PAG_TipoPoliza, PAG_FechaPoliza, "
+                        "PAG_FolioEntrada) VALUES " +
+                            filasNumeradas(cuantos, 9),
+                        pagadas);
+        empresa.escribe("INSERT INTO COM_CorviReporteCompromiso (RCO_Origen, RCO_Programa, RCO_SubPrograma, "
+                        "RCO_NombreCuenta, RCO_Cuenta, RCO_CCosto, RCO_FechaDocumento, RCO_FechaPoliza, RCO_Folio, "
+                        "RCO_Poliza, RCO_Partida, RCO_Beneficiario, RCO_Importe, RCO_ImporteEjercido, RCO_Mes, "
+                        "RCO_PresupuestoAnual, RCO_ConPoliza, RCO_CuentaAcoplada) VALUES " +
+                            filasNumeradas(cuantos, 18),
+                        reporte);
+        empresa.escribe("INSERT INTO CON_PolizasGeneradas (EMP_Clave, CPG_Ventana, CPG_TipoPoliza, CPG_NoPoliza, "
+                        "CPG_UsuarioConta, CPG_MesPoliza, CPG_FechaPoliza, CPG_TipoDocumento, CPG_Documento, "
+                        "CPG_FechaGenerada) VALUES " +
+                            filasNumeradas(cuantos + 1, 10) +
+                            " ON CONFLICT (EMP_Clave, CPG_Ventana, CPG_TipoDocumento, CPG_Documento) WHERE "
+                            "CPG_TipoDocumento > 0 DO NOTHING",
+                        generadas);
+        empresa.confirma();
+        conta.escribeSolo("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = 'D' AND PNPOL = ?1 AND PMUSUARIO = 1 AND "
+                          "PMES = ?2",
+                          {entero(n), entero(dia.month())});
+    }
+}
+
+// What the 30 days leave in both databases, counted and summed: the floor must leave the same.
+std::vector<double> resultado(db::Connection& empresa, db::Connection& conta)
+{
+    std::vector<double> r;
+    for (const char* sql :
+         {"SELECT COUNT(*) FROM COM_OrdenCompraPagada", "SELECT SUM(PAG_ImportePagado) FROM COM_OrdenCompraPagada",
+          "SELECT COUNT(*) FROM COM_CorviReporteCompromiso", "SELECT SUM(RCO_Importe) FROM COM_CorviReporteCompromiso",
+          "SELECT COUNT(*) FROM CON_PolizasGeneradas",
+          "SELECT COUNT(*) FROM INV_CuerpoEntradaCompra WHERE CEC_PolizaGenerada = 1",
+          "SELECT SUM(PRE_Importe) FROM COM_PresupuestoComprometido",
+          "SELECT SUM(PRE_Importe) FROM COM_CorviPresupuestoComprometido"})
+        r.push_back(empresa.execute(QString::fromLatin1(sql)).value(0).toDouble());
+    for (const char* sql :
+         {"SELECT COUNT(*) FROM \"Polizas Diario\"", "SELECT SUM(PIMP) FROM \"Polizas Diario\" WHERE PDH = 'D'",
+          "SELECT COUNT(*) FROM \"Polizas En Proceso\""})
+        r.push_back(conta.execute(QString::fromLatin1(sql)).value(0).toDouble());
+    return r;
+}
+
+std::vector<double>& resultadoDelPrograma(bool pg)
+{
+    static std::vector<double> r[2];
+    return r[pg];
+}
+
+double poliza(benchmark::State& state, bool pg)
+{
+    bench::DosBases& b = bases(pg);
+    b.restaura();
+    const double t = bench::cronometra([&] { posteo30Dias(state); });
+    gConexionContablePermanente = false;
+    gCnnContable.close();
+    db::Connection conta;
+    conta.open(b.conta());
+    resultadoDelPrograma(pg) = resultado(gCnn, conta);
+    return t;
+}
+
+double polizaCruda(benchmark::State& state, bool pg)
+{
+    bench::DosBases& b = bases(pg);
+    b.restaura();
+    gCnn.close();
+    const std::string base =
+        pg ? b.empresa().database.toStdString() : QFileInfo(b.empresa().path).completeBaseName().toStdString();
+    double t = 0;
+    if (pg) {
+        bench::LadoPG empresa(b.empresa()), conta(b.conta());
+        t = bench::cronometra([&] { posteoCrudo(empresa, conta, base); });
+    } else {
+        sqlite3* e = bench::abreCrudo(b.empresa().path);
+        sqlite3* c = bench::abreCrudo(b.conta().path);
+        {
+            bench::LadoSqlite empresa(e), conta(c);
+            t = bench::cronometra([&] { posteoCrudo(empresa, conta, base); });
+        }
+        sqlite3_close(e);
+        sqlite3_close(c);
+    }
+    // The floor leaves what the program left, or it bounds nothing.
+    if (!resultadoDelPrograma(pg).empty()) {
+        db::Connection empresa, conta;
+        empresa.open(b.empresa());
+        conta.open(b.conta());
+        if (resultado(empresa, conta) != resultadoDelPrograma(pg))
+            state.SkipWithError("the floor left other rows than the program");
+    }
+    return t;
 }
 
 } // namespace
@@ -164,32 +426,22 @@ int main(int argc, char** argv)
 {
     FijaZonaHoraria();
     QCoreApplication app(argc, argv);
-    bench::registraConexiones();
     registerCoreProcedures();
     registerAccountingProcedures();
     ScopedUi ui(&respuestas());
     benchmark::Initialize(&argc, argv);
-    // Three rounds, the measures alternating within each, so that a machine whose speed drifts
-    // weighs on each measure alike; each ratio takes the medians of the rounds.
     const bool conPostgres = !qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG");
-    for (int ronda = 0; ronda < 3; ++ronda) {
-        benchmark::RegisterBenchmark("BM_PolizaEntradas30Dias", BM_PolizaEntradas30Dias)
-            ->Arg(0)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-        benchmark::RegisterBenchmark("BM_EscriturasCrudas30Dias", BM_EscriturasCrudas30Dias)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-        if (conPostgres)
-            benchmark::RegisterBenchmark("BM_PolizaEntradas30Dias/PostgreSQL", BM_PolizaEntradas30Dias)
-                ->Arg(1)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1);
+    std::vector<bench::Medida> medidas = {{"poliza", [](benchmark::State& s) { return poliza(s, false); }},
+                                          {"crudo", [](benchmark::State& s) { return polizaCruda(s, false); }}};
+    if (conPostgres) {
+        medidas.push_back({"poliza_pg", [](benchmark::State& s) { return poliza(s, true); }});
+        medidas.push_back({"crudo_pg", [](benchmark::State& s) { return polizaCruda(s, true); }});
     }
+    bench::enRondas(3, medidas);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    bench::razon("poliza", "crudo", "30 days of journal postings / the least raw sqlite3 does for them, reads included",
-                 3);
+    bench::sobrePiso("poliza", "crudo", "30 days of journal postings / raw sqlite3 written by hand, reads included", 3);
+    bench::sobrePiso("poliza_pg", "crudo_pg", "the same 30 days, PostgreSQL / raw libpq written by hand", 3);
     bench::razon("poliza_pg", "poliza", "the same 30 days, both databases on PostgreSQL / both on SQLite", 2);
     bench::DosBases::borraTodas();
     return 0;

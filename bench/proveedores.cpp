@@ -1,8 +1,10 @@
-// The supplier listing ("Completo") of 20,000 suppliers on an SQLite company database, beside
-// the same rows read bare and formatted with the same masks by PrintUSING, in the same run.
-// The program ends with one line giving the listing's time over the bare time (the goal is at
-// most 2: the listing's own work, its layout on pages, costs no more than reading and
-// formatting the rows once more).
+// The supplier listing.
+//   Shape: the listing "Completo" of 20,000 suppliers on an SQLite company database.
+//   Floor: the listing's statement read through Connection, each row's fields formatted through
+//   the listing's masks by PrintUSING, without a listing around them.
+//   Goal: at most twice its floor, on the wall clock (the listing's own work, its layout on
+//   pages, costs no more than reading and formatting the rows once more). Five rounds,
+//   alternating inside the program.
 #include "core/platform/proceso.h"
 #include "catalogs/catproveedor.h"
 #include "core/db/connection.h"
@@ -26,7 +28,6 @@
 
 using namespace talvero;
 using talvero::bench::fuente;
-using talvero::bench::tiempos;
 
 namespace {
 
@@ -66,12 +67,12 @@ void abreEmpresa()
 
 using Reloj = std::chrono::steady_clock;
 
-void BM_ListadoCompleto(benchmark::State& state)
+double listado(benchmark::State& state)
 {
     abreEmpresa();
     double total = 0;
     int registros = 0;
-    for (auto _ : state) {
+    {
         const auto t0 = Reloj::now();
         PrinterControl impresora;
         FiltrosProveedores f;
@@ -81,12 +82,12 @@ void BM_ListadoCompleto(benchmark::State& state)
         total += std::chrono::duration<double>(Reloj::now() - t0).count();
     }
     if (registros != kProveedores) state.SkipWithError("cuenta de proveedores");
-    tiempos()["listado"] = total / double(state.iterations());
+    return total;
 }
 
 // The same statement, each row's fields read by name and formatted through the listing's
 // masks by PrintUSING, without a listing around them.
-void BM_LecturaYPrintUsing(benchmark::State& state)
+double lectura(benchmark::State& state)
 {
     abreEmpresa();
     FiltrosProveedores f;
@@ -100,7 +101,7 @@ void BM_LecturaYPrintUsing(benchmark::State& state)
             mascaras << linea.mascara;
     }
     double total = 0;
-    for (auto _ : state) {
+    {
         const auto t0 = Reloj::now();
         qsizetype caracteres = 0;
         db::Recordset rs = gCnn.execute(consulta.sql, consulta.valores);
@@ -125,28 +126,21 @@ void BM_LecturaYPrintUsing(benchmark::State& state)
         benchmark::DoNotOptimize(caracteres);
         total += std::chrono::duration<double>(Reloj::now() - t0).count();
     }
-    tiempos()["lectura"] = total / double(state.iterations());
+    return total;
 }
 
 } // namespace
-
-BENCHMARK(BM_LecturaYPrintUsing)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ListadoCompleto)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
     FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    bench::enRondas(5, {{"lectura", lectura}, {"listado", listado}});
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const auto& t = tiempos();
-    if (t.count("listado") && t.count("lectura")) {
-        std::printf("supplier listing \"Completo\" of %d suppliers: rows read and formatted by PrintUSING %.1f ms, "
-                    "listing %.1f ms\n",
-                    kProveedores, t.at("lectura") * 1000, t.at("listado") * 1000);
-        bench::veredicto("supplier listing / rows read and formatted", t.at("listado") / t.at("lectura"), 2);
-    }
+    bench::sobrePiso("listado", "lectura",
+                     "supplier listing \"Completo\" of 20,000 suppliers / rows read and formatted by PrintUSING", 2);
     gCnn.close();
     return 0;
 }

@@ -1,8 +1,19 @@
-// The official receipt's save of 200 budget lines and 50 invoices (Recibos::GuardaRecibo: the
-// header, the lines, the budget commitment, the commitment-report rows, the invoices and the log
-// line in one transaction) beside raw sqlite3 inserting the same rows in one transaction through
-// prepared statements, in the same run on the same kind of file. Goal: the save within three
-// times the raw inserts.
+// The official receipt: its save and the budget figures its grid shows.
+//   - Shape: a new receipt of 200 budget lines and 50 invoices saved (Recibos::GuardaRecibo: the
+//     header, the lines, the budget commitment, the commitment-report rows, the invoices and the
+//     log line in one transaction). Floor: raw sqlite3 storing the same rows in one transaction
+//     on a file made alike: the header, its lines, the commitment-report rows and the invoices
+//     inserted, the budget committed of each line's account and centre added to (for the month
+//     and in all), sixteen rows a statement, the coupled accounts read once for all the lines,
+//     every statement prepared once.
+//     Goal: the save at most three times its floor.
+//   - Shape: the budget figures of 100 lines (Recibos::Figuras: the modified budget of the month,
+//     the exercised amount, the committed amount) with the accounting connection kept open, as
+//     the receipt window keeps it while shown. Floor: the bare statements of the same figures on
+//     one open accounting connection and the company's. Goal: at most twice its floor.
+// Every figure is wall-clock time; fifteen rounds of three runs each, alternating inside the
+// program (a save waits on its commit's flush to the disk, which swings most: the more rounds,
+// the steadier the median).
 #include "core/platform/proceso.h"
 #include "accounting/procedures.h"
 #include "core/contabilidad/contabilidad_enlace.h"
@@ -113,105 +124,131 @@ EscenaRO& escenaRO()
     return e;
 }
 
-void BM_GuardaRecibo200(benchmark::State& estado)
+double guarda(benchmark::State& estado)
 {
     EscenaRO& e = escenaRO();
-    std::vector<double> corridas;
-    for (auto _ : estado) {
-        estado.PauseTiming();
-        Recibos::DatosRecibo r = e.recibo();
-        Recibos::OpcionesGuardado o;
-        o.estado = QStringLiteral(" Comprometido");
-        estado.ResumeTiming();
-        const double t0 = bench::cpu();
-        const bool hecho = Recibos::GuardaRecibo(gCnn, e.documento, r, o);
-        corridas.push_back(bench::cpu() - t0);
-        if (!hecho) {
-            std::fprintf(stderr, "%s\n", qPrintable(e.ui.messages().join(u'|')));
-            estado.SkipWithError("no se guardó");
-            break;
-        }
+    Recibos::DatosRecibo r = e.recibo();
+    Recibos::OpcionesGuardado o;
+    o.estado = QStringLiteral(" Comprometido");
+    bool hecho = false;
+    const double t = bench::cronometra([&] { hecho = Recibos::GuardaRecibo(gCnn, e.documento, r, o); });
+    if (!hecho) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.ui.messages().join(u'|')));
+        estado.SkipWithError("no se guardó");
     }
-    bench::tiempos()["guarda"] = bench::mediana(corridas);
+    return t;
 }
-BENCHMARK(BM_GuardaRecibo200)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_Sqlite3CrudoRecibo200(benchmark::State& estado)
-{
-    EscenaRO& e = escenaRO();
-    sqlite3* db = bench::abreCrudo(e.archivoCrudo);
-    std::vector<double> corridas;
+// The floor's connection and statements, made once.
+struct CrudoRO {
+    sqlite3* db;
+    sqlite3_stmt* encabezado;
+    sqlite3_stmt* bitacora;
+    sqlite3_stmt* acopladas;
+    bench::VariasFilas lineas, compromisos, facturas, comprometido, comprometidoMes;
     int folio = 0;
-    for (auto _ : estado) {
-        ++folio;
-        const double t0 = bench::cpu();
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* h = bench::preparaCrudo(
-            db, "INSERT INTO COM_CorviReciboSolicPago (SPA_Folio, SPA_ReferenciaAlt, SPA_UnidadResp, "
-                "SPA_Concepto, SPA_Nombre, SPA_Beneficiario, SPA_FechaComprometido, SPA_Tipo, "
-                "SPA_CuentaProv, SPA_Comprometido) VALUES (?, ?, 'DIRECCIÓN GENERAL', 'PAGO DE "
-                "SERVICIOS', 'PROVEEDOR', 'PROVEEDOR', '2025-12-31 00:00:00', 4, '2112 001 001', 1)");
-        sqlite3_bind_int(h, 1, folio);
-        sqlite3_bind_text(h, 2, QByteArray::number(1000 + folio).constData(), -1, SQLITE_TRANSIENT);
-        bench::pasoCrudo(h);
-        sqlite3_finalize(h);
-        sqlite3_stmt* d = bench::preparaCrudo(
-            db, "INSERT INTO COM_CorviReciboSolicPagoD (SPA_Folio, SPD_Cuenta, SPD_CCosto, SPD_Partida, "
-                "SPD_AsignadoAnual, SPD_ImporteActual, SPD_Saldo) VALUES (?, ?, ?, '1', 50000, ?, ?)");
-        sqlite3_stmt* c = bench::preparaCrudo(
-            db, "INSERT INTO COM_CorviReporteCompromiso (RCO_Origen, RCO_NombreCuenta, RCO_Cuenta, "
-                "RCO_CCosto, RCO_FechaDocumento, RCO_Folio, RCO_Partida, RCO_Beneficiario, RCO_Importe, "
-                "RCO_Mes, RCO_PresupuestoAnual) VALUES ('RO', 'CUENTA', ?, ?, '2025-12-31 00:00:00', ?, "
-                "'1', 'PROVEEDOR', ?, '12', 50000)");
-        for (int i = 0; i < kLineasRO; ++i) {
-            const QByteArray cuenta = cuentaRO(i).toUtf8(), cc = ccostoRO(i).toUtf8();
-            sqlite3_bind_int(d, 1, folio);
-            sqlite3_bind_text(d, 2, cuenta.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(d, 3, cc.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_double(d, 4, 100 + i);
-            sqlite3_bind_double(d, 5, 50000 - 100 - i);
-            bench::pasoCrudo(d);
-            sqlite3_bind_text(c, 1, cuenta.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(c, 2, cc.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(c, 3, folio);
-            sqlite3_bind_double(c, 4, 100 + i);
-            bench::pasoCrudo(c);
-        }
-        sqlite3_finalize(d);
-        sqlite3_finalize(c);
-        sqlite3_stmt* f = bench::preparaCrudo(
-            db, "INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura, "
-                "CXP_FechaFac, CXP_FechaVen, CXP_PorcIVA, CXP_Importe, CXP_ClaveDirectorio, CXP_UUID) "
-                "VALUES (0, 2, ?, ?, '2025-12-20 00:00:00', '2026-01-20 00:00:00', '16', ?, 1, ?)");
-        for (int i = 0; i < kFacturasRO; ++i) {
-            const QByteArray numero = QStringLiteral("F-%1-%2").arg(folio).arg(i).toUtf8();
-            const QByteArray uuid = QStringLiteral("UUID-%1-%2").arg(folio).arg(i).toUtf8();
-            sqlite3_bind_int(f, 1, folio);
-            sqlite3_bind_text(f, 2, numero.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_double(f, 3, 10 + i);
-            sqlite3_bind_text(f, 4, uuid.constData(), -1, SQLITE_TRANSIENT);
-            bench::pasoCrudo(f);
-        }
-        sqlite3_finalize(f);
-        sqlite3_exec(db,
-                     "INSERT INTO GEN_Bitacora (BIT_Documento, BIT_FechaHora, BIT_UsuarioID, BIT_Accion, "
-                     "BIT_Descripcion) VALUES (2, '2025-12-31 00:00:00', 1, 1, 'Recibo Oficial')",
-                     nullptr, nullptr, nullptr);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        corridas.push_back(bench::cpu() - t0);
+
+    explicit CrudoRO(const QString& archivo)
+        : db(bench::abreCrudo(archivo)),
+          encabezado(bench::preparaCrudo(
+              db, "INSERT INTO COM_CorviReciboSolicPago (SPA_Folio, SPA_ReferenciaAlt, SPA_UnidadResp, "
+                  "SPA_Concepto, SPA_Nombre, SPA_Beneficiario, SPA_FechaComprometido, SPA_Tipo, SPA_CuentaProv, "
+                  "SPA_Comprometido) VALUES (?, ?, 'DIRECCIÓN GENERAL', 'PAGO DE SERVICIOS', 'PROVEEDOR', "
+                  "'PROVEEDOR', '2025-12-31 00:00:00', 4, '2112 001 001', 1)")),
+          bitacora(bench::preparaCrudo(db, "INSERT INTO GEN_Bitacora (BIT_Documento, BIT_FechaHora, BIT_UsuarioID, "
+                                           "BIT_Accion, BIT_Descripcion) VALUES (2, '2025-12-31 00:00:00', 1, 1, "
+                                           "'Recibo Oficial')")),
+          acopladas(bench::preparaCrudo(db, "SELECT TRIM(EMP_Cuenta) FROM GEN_Empresa_CuentasAcopladasConCCosto")),
+          lineas(db,
+                 "INSERT INTO COM_CorviReciboSolicPagoD (SPA_Folio, SPD_Cuenta, SPD_CCosto, SPD_Partida, "
+                 "SPD_AsignadoAnual, SPD_ImporteActual, SPD_Saldo) VALUES ",
+                 "(?, ?, ?, '1', 50000, ?, ?)", ""),
+          compromisos(db,
+                      "INSERT INTO COM_CorviReporteCompromiso (RCO_Origen, RCO_NombreCuenta, RCO_Cuenta, RCO_CCosto, "
+                      "RCO_FechaDocumento, RCO_Folio, RCO_Partida, RCO_Beneficiario, RCO_Importe, RCO_Mes, "
+                      "RCO_PresupuestoAnual) VALUES ",
+                      "('RO', 'CUENTA', ?, ?, '2025-12-31 00:00:00', ?, '1', 'PROVEEDOR', ?, '12', 50000)", ""),
+          facturas(db,
+                   "INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura, CXP_FechaFac, "
+                   "CXP_FechaVen, CXP_PorcIVA, CXP_Importe, CXP_ClaveDirectorio, CXP_UUID) VALUES ",
+                   "(0, 2, ?, ?, '2025-12-20 00:00:00', '2026-01-20 00:00:00', '16', ?, 1, ?)", ""),
+          comprometido(db, "INSERT INTO COM_CorviPresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe) VALUES ",
+                       "(?, ?, ?)",
+                       " ON CONFLICT (PRE_Cuenta, PRE_CCosto) DO UPDATE SET PRE_Importe = PRE_Importe + "
+                       "excluded.PRE_Importe"),
+          comprometidoMes(db,
+                          "INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, PRE_Importe) "
+                          "VALUES ",
+                          "(?, ?, 202512, ?)",
+                          " ON CONFLICT (PRE_Cuenta, PRE_CCosto, PRE_AAAAMM) DO UPDATE SET PRE_Importe = PRE_Importe "
+                          "+ excluded.PRE_Importe")
+    {
+        for (bench::VariasFilas* v : {&lineas, &compromisos, &facturas, &comprometido, &comprometidoMes})
+            v->preparaTodas();
     }
-    sqlite3_close(db);
-    bench::tiempos()["crudo"] = bench::mediana(corridas);
+};
+
+double crudo(benchmark::State&)
+{
+    static CrudoRO c(escenaRO().archivoCrudo);
+    const int folio = ++c.folio;
+    std::vector<QByteArray> cuentas, centros, numeros, uuids;
+    for (int i = 0; i < kLineasRO; ++i) {
+        cuentas.push_back(cuentaRO(i).toUtf8());
+        centros.push_back(ccostoRO(i).toUtf8());
+    }
+    for (int i = 0; i < kFacturasRO; ++i) {
+        numeros.push_back(QStringLiteral("F-%1-%2").arg(folio).arg(i).toUtf8());
+        uuids.push_back(QStringLiteral("UUID-%1-%2").arg(folio).arg(i).toUtf8());
+    }
+    const QByteArray referencia = QByteArray::number(1000 + folio);
+    const auto texto = [](sqlite3_stmt* st, int m, const QByteArray& t) {
+        sqlite3_bind_text(st, m, t.constData(), int(t.size()), SQLITE_STATIC);
+    };
+    return bench::cronometra([&] {
+        bench::ejecutaCrudo(c.db, "BEGIN IMMEDIATE");
+        sqlite3_bind_int(c.encabezado, 1, folio);
+        texto(c.encabezado, 2, referencia);
+        bench::pasoCrudo(c.encabezado);
+        int acopladas = 0;
+        while (sqlite3_step(c.acopladas) == SQLITE_ROW)
+            ++acopladas;
+        sqlite3_reset(c.acopladas);
+        benchmark::DoNotOptimize(acopladas);
+        c.lineas.escribe(5, kLineasRO, [&](sqlite3_stmt* st, int m, int i) {
+            sqlite3_bind_int(st, m, folio);
+            texto(st, m + 1, cuentas[size_t(i)]);
+            texto(st, m + 2, centros[size_t(i)]);
+            bench::ligaReales(st, m + 3, {100.0 + i, 50000.0 - 100 - i});
+        });
+        c.compromisos.escribe(4, kLineasRO, [&](sqlite3_stmt* st, int m, int i) {
+            texto(st, m, cuentas[size_t(i)]);
+            texto(st, m + 1, centros[size_t(i)]);
+            sqlite3_bind_int(st, m + 2, folio);
+            sqlite3_bind_double(st, m + 3, 100.0 + i);
+        });
+        for (bench::VariasFilas* v : {&c.comprometido, &c.comprometidoMes})
+            v->escribe(3, kLineasRO, [&](sqlite3_stmt* st, int m, int i) {
+                texto(st, m, cuentas[size_t(i)]);
+                texto(st, m + 1, centros[size_t(i)]);
+                sqlite3_bind_double(st, m + 2, 100.0 + i);
+            });
+        c.facturas.escribe(4, kFacturasRO, [&](sqlite3_stmt* st, int m, int i) {
+            sqlite3_bind_int(st, m, folio);
+            texto(st, m + 1, numeros[size_t(i)]);
+            sqlite3_bind_double(st, m + 2, 10.0 + i);
+            texto(st, m + 3, uuids[size_t(i)]);
+        });
+        bench::pasoCrudo(c.bitacora);
+        bench::ejecutaCrudo(c.db, "COMMIT");
+    });
 }
-BENCHMARK(BM_Sqlite3CrudoRecibo200)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // ---- Budget figures of 100 lines ------------------------------------------------------------------------
 //
-// The figures the budget grid shows for each of 100 lines (Recibos::Figuras: the modified budget
-// of the month, the exercised amount, the committed amount) with the accounting connection kept
+// The figures the budget grid shows for each of 100 lines with the accounting connection kept
 // open as the receipt window keeps it while shown, beside the bare statements of the same
-// figures on one open accounting connection and the company's, in the same run (goal: 2x). For
-// comparison, the same figures with the connection opened and closed around each lookup.
+// figures on one open accounting connection and the company's.
 
 constexpr int kLineasFiguras = 100;
 
@@ -301,43 +338,31 @@ Decimal sumaFiguras()
     return suma;
 }
 
-// Arg 1: the connection kept open, as the window keeps it; 0: opened around each lookup.
-void BM_Figuras100(benchmark::State& estado)
+// The figures with the accounting connection kept open, as the window keeps it.
+double figuras(benchmark::State& estado)
 {
     EscenaFiguras& e = escenaFiguras();
     e.enlaza();
-    const bool retenida = estado.range(0) != 0;
-    if (retenida) {
-        ModContabilidad::AbreConexionContable();
-        gConexionContablePermanente = true;
-    }
-    std::vector<double> corridas;
+    ModContabilidad::AbreConexionContable();
+    gConexionContablePermanente = true;
     Decimal suma;
-    for (auto _ : estado) {
-        const double t0 = bench::cpu();
-        suma = sumaFiguras();
-        corridas.push_back(bench::cpu() - t0);
-    }
+    const double t = bench::cronometra([&] { suma = sumaFiguras(); });
     // 100 lines of 2,000 budgeted, 250 exercised and 75 committed.
     if (suma != Decimal(kLineasFiguras * (2000 - 250 - 75))) estado.SkipWithError(qPrintable(suma.toString()));
     e.desenlaza();
-    bench::tiempos()[retenida ? "figuras" : "figuras_abriendo"] = bench::mediana(corridas);
+    return t;
 }
-BENCHMARK(BM_Figuras100)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The same figures from their statements on one open accounting connection and the company's.
-void BM_FigurasConsultasDirectas100(benchmark::State& estado)
+double figurasDirectas(benchmark::State& estado)
 {
     EscenaFiguras& e = escenaFiguras();
     db::ConnectionInfo info;
     info.path = e.archivoConta;
     db::Connection conta;
     conta.open(info);
-    std::vector<double> corridas;
     Decimal suma;
-    for (auto _ : estado) {
-        const double t0 = bench::cpu();
-        suma = Decimal();
+    const double t = bench::cronometra([&] {
         for (int i = 0; i < kLineasFiguras; ++i) {
             const QString cuenta = cuentaFig(i), cc = ccostoFig(i);
             Decimal asignado;
@@ -362,12 +387,10 @@ void BM_FigurasConsultasDirectas100(benchmark::State& estado)
                 {cuenta, cc});
             suma += asignado - ejercido - (k.eof() ? Decimal() : MenuModulo::NzDecimal(k.value(0)));
         }
-        corridas.push_back(bench::cpu() - t0);
-    }
+    });
     if (suma != Decimal(kLineasFiguras * (2000 - 250 - 75))) estado.SkipWithError(qPrintable(suma.toString()));
-    bench::tiempos()["figuras_directas"] = bench::mediana(corridas);
+    return t;
 }
-BENCHMARK(BM_FigurasConsultasDirectas100)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
@@ -376,13 +399,12 @@ int main(int argc, char** argv)
     FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    bench::enRondas(
+        15, {{"crudo", crudo}, {"guarda", guarda}, {"figuras_directas", figurasDirectas}, {"figuras", figuras}}, 3);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    bench::razon("guarda", "crudo", "Guardar un recibo oficial de 200 renglones y 50 facturas / sqlite3 crudo", 3);
-    bench::razon("figuras", "figuras_directas",
-                 "Cifras de presupuesto de 100 renglones (conexión contable abierta) / consultas directas", 2);
-    bench::razon("figuras_abriendo", "figuras_directas",
-                 "Cifras de presupuesto de 100 renglones abriendo la conexión en cada consulta / consultas directas",
-                 2);
+    bench::sobrePiso("guarda", "crudo", "official receipt save, 200 lines and 50 invoices / raw sqlite3", 3);
+    bench::sobrePiso("figuras", "figuras_directas",
+                     "budget figures of 100 receipt lines, accounting connection held open / bare statements", 2);
     return 0;
 }

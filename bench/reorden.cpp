@@ -1,9 +1,11 @@
-// The reorder process (PSR_ProcesoGSR) over a warehouse of 20,000 products in 50 lines, two of
-// every three at or below their reorder point, on an SQLite company database. It is measured
-// against raw sqlite3 statements reading and writing the same rows in the same run: the
-// qualifying products read through one prepared statement, and the pre-requests and their
-// products inserted through prepared statements in one transaction. The program ends with one
-// line giving the procedure's time over the raw one (goal: at most 3).
+// The reorder process.
+//   Shape: PSR_ProcesoGSR over a warehouse of 20,000 products in 50 lines, two of every three at
+//   or below their reorder point, on an SQLite company database.
+//   Floor: raw sqlite3 reading and writing the same rows: the qualifying products read through
+//   one prepared statement, and the pre-requests and their products inserted through prepared
+//   statements in one transaction (the two checked to prepare the same products).
+//   Goal: the procedure at most three times its floor, on the wall clock. Seven rounds,
+//   alternating inside the program.
 #include "core/platform/proceso.h"
 #include "comun_requests.h"
 #include "core/db/connection.h"
@@ -26,8 +28,6 @@
 #include "medicion.h"
 
 using namespace talvero;
-using bench::mediana;
-using bench::tiempos;
 
 namespace {
 
@@ -133,33 +133,24 @@ qlonglong productosPreparados()
     return gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM COM_ReordenPreSolicitudD")).value(0).toLongLong();
 }
 
-void BM_ProcesoGSR20000(benchmark::State& state)
+qlonglong preparados = 0; // by the procedure's last run
+
+double procedimiento(benchmark::State&)
 {
-    abreEmpresa();
-    ProcesoCrudo crudo(gCnn.info().path);
-    std::vector<double> procedimiento, directo;
-    using Reloj = std::chrono::steady_clock;
-    qlonglong preparados = 0;
-    int crudos = 0;
-    for (auto _ : state) {
-        auto t0 = Reloj::now();
-        gCnn.callProcedure(QStringLiteral("PSR_ProcesoGSR"), {1});
-        procedimiento.push_back(std::chrono::duration<double>(Reloj::now() - t0).count());
-        state.PauseTiming();
-        preparados = productosPreparados();
-        t0 = Reloj::now();
-        crudos = crudo.procesa();
-        directo.push_back(std::chrono::duration<double>(Reloj::now() - t0).count());
-        state.ResumeTiming();
-    }
-    if (preparados != crudos) state.SkipWithError("the procedure and the raw statements prepared different products");
-    tiempos()["procedimiento"] = mediana(procedimiento);
-    tiempos()["sqlite3"] = mediana(directo);
-    state.counters["productos"] = double(preparados);
-    state.counters["sqlite3_ms"] = tiempos()["sqlite3"] * 1000;
-    state.counters["ratio"] = tiempos()["sqlite3"] > 0 ? tiempos()["procedimiento"] / tiempos()["sqlite3"] : 0;
+    const double t = bench::cronometra([] { gCnn.callProcedure(QStringLiteral("PSR_ProcesoGSR"), {1}); });
+    preparados = productosPreparados();
+    return t;
 }
-BENCHMARK(BM_ProcesoGSR20000)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+double crudo(benchmark::State& state)
+{
+    static ProcesoCrudo c(gCnn.info().path);
+    int crudos = 0;
+    const double t = bench::cronometra([&] { crudos = c.procesa(); });
+    if (preparados > 0 && preparados != crudos)
+        state.SkipWithError("the procedure and the raw statements prepared different products");
+    return t;
+}
 
 } // namespace
 
@@ -171,14 +162,11 @@ int main(int argc, char** argv)
     ScopedUi instalado(&silencioso);
     registerRequestsProcedures();
     benchmark::Initialize(&argc, argv);
+    abreEmpresa();
+    bench::enRondas(7, {{"procedimiento", procedimiento}, {"sqlite3", crudo}});
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     gCnn.close();
-    const auto& t = tiempos();
-    if (t.count("procedimiento") && t.count("sqlite3") && t.at("sqlite3") > 0) {
-        std::printf("PSR_ProcesoGSR over %d products, medians: raw sqlite3 %.1f ms, procedure %.1f ms\n", kProductos,
-                    t.at("sqlite3") * 1000, t.at("procedimiento") * 1000);
-        bench::veredicto("reorder procedure / raw sqlite3", t.at("procedimiento") / t.at("sqlite3"), 3);
-    }
+    bench::sobrePiso("procedimiento", "sqlite3", "reorder procedure over 20,000 products / raw sqlite3", 3);
     return 0;
 }

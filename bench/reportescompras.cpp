@@ -3,12 +3,14 @@
 // requisition made from that warehouse request:
 //   - the orders with what was delivered (frmRepOCEntregado) with every box empty;
 //   - the supply listing of the orders (ReporteOrdenesCompra) with "TODAS" and no dates;
-// each through the printing control, beside one plain query of the same rows through
-// Connection, every row formatted with the report's masks by PrintUSING, in the same run. Goal:
-// each report within twice its plain query; with TALVERO_BENCH_PG=host:port the same on a
-// PostgreSQL server (database talvero_reportescompras, made once and analyzed), whose reports
-// stay within three times SQLite's. TALVERO_BENCH_DIR keeps the generated SQLite file between
-// runs. CI builds this program but does not run it.
+// each printed through the printing control (the shape).
+// Floor: one plain query of the same rows through Connection, every row formatted with the
+// report's masks by PrintUSING. Goal: each report at most twice its floor; with
+// TALVERO_BENCH_PG=host:port the same on a PostgreSQL server (database talvero_reportescompras,
+// made once and analyzed), each report at most twice its floor there and three times SQLite's.
+// All on the wall clock; five rounds, the measures alternating inside the program.
+// TALVERO_BENCH_DIR keeps the generated SQLite file between runs. CI builds this program but
+// does not run it.
 #include "core/platform/proceso.h"
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
@@ -40,7 +42,6 @@ using talvero::bench::fuente;
 using talvero::bench::producto;
 using talvero::bench::razon;
 using talvero::bench::segundos;
-using talvero::bench::tiempos;
 
 namespace {
 
@@ -210,7 +211,6 @@ void mideReporte(benchmark::State& state, ReportesCompras::Reporte reporte, cons
 {
     const bool postgres = state.range(0) != 0;
     abre(postgres);
-    std::vector<double> veces;
     for (auto _ : state) {
         ReportesCompras::Filtros f;
         f.tipos = {1, 2, 3, 4, 5};
@@ -220,11 +220,10 @@ void mideReporte(benchmark::State& state, ReportesCompras::Reporte reporte, cons
         ReportesCompras::Marco marco;
         const auto t0 = Clock::now();
         const auto resultado = marco.Imprime(reporte, gCnn, f, impresora);
-        veces.push_back(segundos(t0));
+        bench::anota(std::string(nombre) + sufijo(postgres), segundos(t0));
         if (resultado != ReportesCompras::Resultado::Impreso) state.SkipWithError("el reporte no se imprimió");
         state.counters["paginas"] = double(impresora.trabajo().pages.size());
     }
-    tiempos()[std::string(nombre) + sufijo(postgres)] = bench::mediana(veces);
 }
 
 void BM_Entregado(benchmark::State& state)
@@ -257,7 +256,6 @@ void mideLectura(benchmark::State& state, const char* nombre, const QString& sql
 {
     const bool postgres = state.range(0) != 0;
     abre(postgres);
-    std::vector<double> veces;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         db::Recordset rs = gCnn.execute(sql, valores);
@@ -272,10 +270,9 @@ void mideLectura(benchmark::State& state, const char* nombre, const QString& sql
             ++renglones;
         }
         benchmark::DoNotOptimize(largo);
-        veces.push_back(segundos(t0));
+        bench::anota(std::string(nombre) + sufijo(postgres), segundos(t0));
         state.counters["renglones"] = renglones;
     }
-    tiempos()[std::string(nombre) + sufijo(postgres)] = bench::mediana(veces);
 }
 
 QString texto(const db::Recordset& rs, int i)
@@ -386,33 +383,28 @@ int main(int argc, char** argv)
     ScopedUi instalada(&silencio);
     benchmark::Initialize(&argc, argv);
     const bool pg = !qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG");
-    for (int motor = 0; motor <= (pg ? 1 : 0); ++motor) {
-        const std::string m = motor ? "/PostgreSQL" : "";
-        benchmark::RegisterBenchmark(("EntregadoCrudo" + m).c_str(), BM_EntregadoCrudo)
-            ->Arg(motor)
-            ->Iterations(3)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("Entregado" + m).c_str(), BM_Entregado)
-            ->Arg(motor)
-            ->Iterations(3)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("SurtidoCrudo" + m).c_str(), BM_SurtidoCrudo)
-            ->Arg(motor)
-            ->Iterations(3)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("SurtidoTodas" + m).c_str(), BM_Surtido)
-            ->Arg(motor)
-            ->Iterations(3)
-            ->Unit(benchmark::kMillisecond);
-    }
+    // Five rounds, the measures of both engines alternating inside the program.
+    for (int ronda = 0; ronda < 5; ++ronda)
+        for (int motor = 0; motor <= (pg ? 1 : 0); ++motor) {
+            const std::string m = motor ? "/PostgreSQL" : "";
+            using Medida = std::pair<std::string, void (*)(benchmark::State&)>;
+            for (const auto& [nombre, funcion] :
+                 {Medida{"EntregadoCrudo", BM_EntregadoCrudo}, Medida{"Entregado", BM_Entregado},
+                  Medida{"SurtidoCrudo", BM_SurtidoCrudo}, Medida{"SurtidoTodas", BM_Surtido}})
+                benchmark::RegisterBenchmark((nombre + m).c_str(), funcion)
+                    ->Arg(motor)
+                    ->Iterations(1)
+                    ->Unit(benchmark::kMillisecond);
+        }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    razon("entregado", "entregado_crudo", "ordenes con lo entregado / consulta y formato", 2);
-    razon("surtido", "surtido_crudo", "surtido de ordenes TODAS / consulta y formato", 2);
-    razon("entregado_pg", "entregado_crudo_pg", "ordenes con lo entregado en PostgreSQL / consulta y formato", 2);
-    razon("surtido_pg", "surtido_crudo_pg", "surtido de ordenes TODAS en PostgreSQL / consulta y formato", 2);
-    razon("entregado_pg", "entregado", "ordenes con lo entregado PostgreSQL / SQLite", 3);
-    razon("surtido_pg", "surtido", "surtido de ordenes TODAS PostgreSQL / SQLite", 3);
+    bench::sobrePiso("entregado", "entregado_crudo", "orders with what was delivered / plain query and print", 2);
+    bench::sobrePiso("surtido", "surtido_crudo", "supply listing TODAS / plain query and print", 2);
+    bench::sobrePiso("entregado_pg", "entregado_crudo_pg",
+                     "orders with what was delivered, PostgreSQL / plain query and print", 2);
+    bench::sobrePiso("surtido_pg", "surtido_crudo_pg", "supply listing TODAS, PostgreSQL / plain query and print", 2);
+    razon("entregado_pg", "entregado", "orders with what was delivered, PostgreSQL / SQLite", 3);
+    razon("surtido_pg", "surtido", "supply listing TODAS, PostgreSQL / SQLite", 3);
     gCnn.close();
     return 0;
 }

@@ -1,9 +1,15 @@
-// The custody transfer of a 2,000-asset record to a new holder of the same unit
-// (Resguardos::TransferenciaResguardo::Guarda: the new number taken under its key, the old lines
-// closed, the chain moved and linked, a line per asset, the holdings replaced, all in one
-// transaction) beside raw sqlite3 writing the same rows in one transaction through prepared
-// statements, in the same run on the same kind of file. Each run passes the record on to the
-// other holder under the next number. Goal: the transfer within three times the raw writes.
+// The custody transfer of a 2,000-asset record.
+//   Shape: the record passed on to the other holder of the same unit under the next number
+//   (Resguardos::TransferenciaResguardo::Guarda: the record re-read as loaded, the new number
+//   taken under its key, the old lines closed, the chain moved and linked, a line per asset, the
+//   holdings replaced, all in one transaction), each run from the record the last one made.
+//   Floor: raw sqlite3 storing the same rows in one transaction on a file made alike, each step
+//   one statement over the record's assets (the old lines closed, the chain moved, the new lines
+//   and holdings inserted from the assets of the record, the holdings replaced, the assets moved
+//   to the new number, the link to the old number added), every statement prepared once.
+//   Goal: the transfer at most three times its floor, on the wall clock. Fifteen rounds of two
+//   runs each, alternating inside the program (a save waits on its commit's flush to the disk,
+//   which swings most: the more rounds, the steadier the median).
 #include "core/platform/proceso.h"
 #include "assets/resguardo.h"
 #include "core/platform/ui.h"
@@ -74,82 +80,70 @@ EscenaResguardo& escenaResguardo()
     return e;
 }
 
-void BM_TransfiereResguardo2000(benchmark::State& estado)
+double transfiere(benchmark::State& estado)
 {
     EscenaResguardo& e = escenaResguardo();
-    std::vector<double> corridas;
-    for (auto _ : estado) {
-        estado.PauseTiming();
-        Resguardos::TransferenciaResguardo t;
-        if (!t.CargaActivos(e.numero) || t.activos.size() != kActivosResguardo)
-            estado.SkipWithError("el resguardo no cargó");
-        const qint32 nuevo = t.responsables.value(0).clave == 1 ? 2 : 1;
-        t.Asigna(nuevo, QStringLiteral("NUEVO"));
-        estado.ResumeTiming();
-        const double t0 = bench::cpu();
+    Resguardos::TransferenciaResguardo t;
+    if (!t.CargaActivos(e.numero) || t.activos.size() != kActivosResguardo)
+        estado.SkipWithError("el resguardo no cargó");
+    const qint32 nuevo = t.responsables.value(0).clave == 1 ? 2 : 1;
+    t.Asigna(nuevo, QStringLiteral("NUEVO"));
+    const double segundos = bench::cronometra([&] {
         if (!t.Guarda()) estado.SkipWithError("no se guardó");
-        corridas.push_back(bench::cpu() - t0);
-        estado.PauseTiming();
-        ++e.numero;
-        const qlonglong lineas =
-            gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Resguardo WHERE INV_Resguardo = ?"), {e.numero})
-                .value(0)
-                .toLongLong();
-        if (lineas != kActivosResguardo) estado.SkipWithError("el resguardo nuevo no quedó con sus líneas");
-        estado.ResumeTiming();
-    }
-    bench::tiempos()["transfiere"] = bench::mediana(corridas);
-}
-BENCHMARK(BM_TransfiereResguardo2000)->Unit(benchmark::kMillisecond)->Iterations(8);
-
-void pasoResguardo(sqlite3_stmt* st, std::initializer_list<int> valores)
-{
-    int i = 0;
-    for (int v : valores)
-        sqlite3_bind_int(st, ++i, v);
-    bench::pasoCrudo(st);
+    });
+    ++e.numero;
+    const qlonglong lineas =
+        gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Resguardo WHERE INV_Resguardo = ?"), {e.numero})
+            .value(0)
+            .toLongLong();
+    if (lineas != kActivosResguardo) estado.SkipWithError("el resguardo nuevo no quedó con sus líneas");
+    return segundos;
 }
 
-void BM_Sqlite3CrudoResguardo2000(benchmark::State& estado)
-{
-    EscenaResguardo& e = escenaResguardo();
-    sqlite3* db = bench::abreCrudo(e.archivoCrudo);
+// The floor's connection and statements, made once; ?1 the record's number, ?2 the new one, ?3 the
+// new holder.
+struct CrudoResguardo {
+    sqlite3* db;
+    std::vector<sqlite3_stmt*> pasos;
     int numero = 1, titular = 1;
-    std::vector<double> corridas;
-    for (auto _ : estado) {
-        const int nuevo = numero + 1, otro = titular == 1 ? 2 : 1;
-        const double t0 = bench::cpu();
-        bench::ejecutaCrudo(db, "BEGIN");
-        bench::ejecutaCrudo(db,
-                            "UPDATE INV_Resguardo SET INV_FechaCambio = '2026-03-01 10:00:00' WHERE INV_Resguardo = " +
-                                std::to_string(numero));
-        bench::ejecutaCrudo(db, "UPDATE INV_ResguardoHistorial SET INV_Resguardo = " + std::to_string(nuevo) +
-                                    " WHERE INV_Resguardo = " + std::to_string(numero));
-        sqlite3_stmt* linea = bench::preparaCrudo(
-            db, "INSERT INTO INV_Resguardo (INV_Resguardo, INV_Clave, INV_Usuario) VALUES (?, ?, ?)");
-        sqlite3_stmt* quita = bench::preparaCrudo(db, "DELETE FROM INV_Asigna WHERE INV_Clave = ?");
-        sqlite3_stmt* asigna = bench::preparaCrudo(db, "INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) VALUES (?, ?)");
-        sqlite3_stmt* activo = bench::preparaCrudo(db, "UPDATE INV_Activo SET ACT_NResguardo = ? WHERE ACT_Clave = ?");
-        for (int a = 1; a <= kActivosResguardo; ++a) {
-            pasoResguardo(linea, {nuevo, a, otro});
-            pasoResguardo(quita, {a});
-            pasoResguardo(asigna, {a, otro});
-            pasoResguardo(activo, {nuevo, a});
-        }
-        for (sqlite3_stmt* st : {linea, quita, asigna, activo})
-            sqlite3_finalize(st);
-        bench::ejecutaCrudo(
-            db, "INSERT INTO INV_ResguardoHistorial (INV_Resguardo, INV_Anterior, INV_Indice) VALUES (" +
-                    std::to_string(nuevo) + ", " + std::to_string(numero) + ", " + std::to_string(numero) + ")");
-        bench::ejecutaCrudo(db, "COMMIT");
-        corridas.push_back(bench::cpu() - t0);
-        numero = nuevo;
-        titular = otro;
+
+    explicit CrudoResguardo(const QString& archivo) : db(bench::abreCrudo(archivo))
+    {
+        for (const char* sql :
+             {"UPDATE INV_Resguardo SET INV_FechaCambio = '2026-03-01 10:00:00' WHERE INV_Resguardo = ?1 AND "
+              "?2 = ?2 AND ?3 = ?3",
+              "UPDATE INV_ResguardoHistorial SET INV_Resguardo = ?2 WHERE INV_Resguardo = ?1 AND ?3 = ?3",
+              "INSERT INTO INV_Resguardo (INV_Resguardo, INV_Clave, INV_Usuario) SELECT ?2, ACT_Clave, ?3 FROM "
+              "INV_Activo WHERE ACT_NResguardo = ?1",
+              "DELETE FROM INV_Asigna WHERE INV_Clave IN (SELECT ACT_Clave FROM INV_Activo WHERE ACT_NResguardo = ?1) "
+              "AND ?2 = ?2 AND ?3 = ?3",
+              "INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) SELECT ACT_Clave, ?3 FROM INV_Activo WHERE "
+              "ACT_NResguardo = ?1 AND ?2 = ?2",
+              "UPDATE INV_Activo SET ACT_NResguardo = ?2 WHERE ACT_NResguardo = ?1 AND ?3 = ?3",
+              "INSERT INTO INV_ResguardoHistorial (INV_Resguardo, INV_Anterior, INV_Indice) SELECT ?2, ?1, ?1 WHERE "
+              "?3 = ?3"})
+            pasos.push_back(bench::preparaCrudo(db, sql));
     }
-    sqlite3_close(db);
-    bench::tiempos()["crudo"] = bench::mediana(corridas);
+};
+
+double crudo(benchmark::State&)
+{
+    static CrudoResguardo c(escenaResguardo().archivoCrudo);
+    const int nuevo = c.numero + 1, otro = c.titular == 1 ? 2 : 1;
+    const double t = bench::cronometra([&] {
+        bench::ejecutaCrudo(c.db, "BEGIN IMMEDIATE");
+        for (sqlite3_stmt* st : c.pasos) {
+            sqlite3_bind_int(st, 1, c.numero);
+            sqlite3_bind_int(st, 2, nuevo);
+            sqlite3_bind_int(st, 3, otro);
+            bench::pasoCrudo(st);
+        }
+        bench::ejecutaCrudo(c.db, "COMMIT");
+    });
+    c.numero = nuevo;
+    c.titular = otro;
+    return t;
 }
-BENCHMARK(BM_Sqlite3CrudoResguardo2000)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 } // namespace
 
@@ -158,10 +152,10 @@ int main(int argc, char** argv)
     FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    bench::enRondas(15, {{"crudo", crudo}, {"transfiere", transfiere}}, 2);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    // Processor time of the two medians: the disk's and the busy machine's waits count for neither.
-    bench::razon("transfiere", "crudo",
-                 "transfer of a 2,000-asset custody record (one transaction) / raw sqlite3, processor time", 3);
+    bench::sobrePiso("transfiere", "crudo", "transfer of a 2,000-asset custody record (one transaction) / raw sqlite3",
+                     3);
     return 0;
 }

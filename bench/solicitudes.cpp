@@ -1,11 +1,11 @@
-// The request window's re-check of every captured row against the accounting database
-// (SolicitudMaterial::ValidaRenglones, run when the header's department or major account
-// changes) over 100 rows, beside the very statements that walk sends, replayed bare on the one
-// open connection each database has. The goal is the walk within twice the bare statements:
-// the connection is opened once for the walk, not around each lookup.
-//
-// Both databases are SQLite files; the statements of the walk are taken from the engine's own
-// trace (with their values written in) during one walk, then replayed.
+// The request window's re-check of every captured row against the accounting database.
+//   Shape: SolicitudMaterial::ValidaRenglones (run when the header's department or major account
+//   changes) over 100 rows, both databases SQLite files.
+//   Floor: the very statements that walk sends, taken from the engine's own trace of one walk,
+//   replayed raw on one open connection to each database, each prepared once, its values bound.
+//   Goal: the walk at most twice its floor, on the wall clock (the connection is opened once for
+//   the walk, not around each lookup). Seven rounds of three runs each, alternating inside the
+//   program.
 #include "core/platform/proceso.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
@@ -66,6 +66,7 @@ struct Escena {
     RejillaEnMemoria g;
     VentanaMuda v;
     std::unique_ptr<SolicitudMaterial> s;
+    QString archivoConta;
 
     Escena()
     {
@@ -84,7 +85,7 @@ struct Escena {
         gCnn.CommitTrans();
         gEmpClave = 1;
 
-        const QString archivoConta = carpeta.filePath(QStringLiteral("conta.db"));
+        archivoConta = carpeta.filePath(QStringLiteral("conta.db"));
         db::ConnectionInfo conta;
         conta.path = archivoConta;
         db::Connection cc;
@@ -155,36 +156,23 @@ const std::vector<bench::SentenciaGrabada>& sentenciasDelRecorrido()
     return lista;
 }
 
-void BM_ValidaRenglones100(benchmark::State& estado)
+double recorrido(benchmark::State& estado)
 {
     Escena& e = escena();
-    const auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : estado)
-        e.s->ValidaRenglones();
-    bench::tiempos()["recorrido"] =
-        bench::segundos(t0) / double(std::max<benchmark::IterationCount>(1, estado.iterations()));
+    const double t = bench::cronometra([&] { e.s->ValidaRenglones(); });
     if (!e.ui.messages().isEmpty()) estado.SkipWithError(e.ui.messages().first().toStdString().c_str());
+    return t;
 }
-BENCHMARK(BM_ValidaRenglones100)->Unit(benchmark::kMillisecond);
 
-void BM_MismasConsultasSolas(benchmark::State& estado)
+// The floor: the walk's statements replayed on raw connections to both files, each statement
+// prepared once and its values bound.
+double solas(benchmark::State&)
 {
-    const std::vector<bench::SentenciaGrabada>& lista = sentenciasDelRecorrido();
-    gConexionContablePermanente = true;
-    ModContabilidad::AbreConexionContable();
-    const auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : estado)
-        for (const bench::SentenciaGrabada& s : lista) {
-            db::Connection& cnn = s.conexion == 0 ? gCnn : gCnnContable;
-            benchmark::DoNotOptimize(cnn.execute(QString::fromStdString(s.expandida)));
-        }
-    bench::tiempos()["solas"] =
-        bench::segundos(t0) / double(std::max<benchmark::IterationCount>(1, estado.iterations()));
-    estado.counters["sentencias"] = double(lista.size());
-    gConexionContablePermanente = false;
-    ModContabilidad::CierraConexionContable();
+    static bench::Reproduccion reproduccion(sentenciasDelRecorrido());
+    static const std::vector<sqlite3*> conexiones = {bench::abreCrudo(gCnn.info().path),
+                                                     bench::abreCrudo(escena().archivoConta)};
+    return bench::cronometra([] { reproduccion.corre(conexiones); });
 }
-BENCHMARK(BM_MismasConsultasSolas)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -194,8 +182,9 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     bench::registraConexiones();
     benchmark::Initialize(&argc, argv);
+    bench::enRondas(7, {{"solas", solas}, {"recorrido", recorrido}}, 3);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    bench::razon("recorrido", "solas", "re-check of 100 rows / the same statements alone", 2);
+    bench::sobrePiso("recorrido", "solas", "request rows' re-check of 100 rows / the same statements alone, raw", 2);
     return 0;
 }

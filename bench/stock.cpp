@@ -1,23 +1,35 @@
 // The stock record at scale. A generator makes a company of 1,000 products, 5 warehouses and
 // 1,000,000 processed document lines of every kind over three years (2% of the documents
 // back-dated), its kardex and its stock rows, and one of 100,000 lines alike; the benchmarks then
-// measure on copies of them:
-//   - posting documents as a window posts them, on both sizes of company: 80 documents of a
-//     clerk's size (20 to 200 lines), each a different one and each committed alone, through the
-//     posting rule, against raw sqlite3 writing each line's kardex line, adding it to its four
-//     stock rows and their mirror and moving the least date of the product's earlier lines, a
-//     transaction per document too (goal: at most 1.2x raw on each size; on a server, at most
-//     1.0x SQLite); raw sqlite3 inserting only the kardex lines is printed for information;
-//     each posting run prints its lines a second and its slowest document; the same posting
-//     with SQLite's write-ahead log checkpointed every 10,000 pages, and with no automatic
-//     checkpoint but one made after each document outside its time, run beside it, to judge
-//     those settings (kept if 15 % faster with no document slower at its worst);
-//   - the kardex rebuild of every line, against raw sqlite3 reading the document lines it
-//     works from and the stored kardex lines, then inserting as many kardex rows (at most 1.5x);
-//   - the stock of the 1,000 products at a recent, a middle and an early date (50 ms each),
-//     checked equal to the long form of the query;
-//   - recalculating a cancelled 20-line document on 100,000 and on 1,000,000 lines, the touched
-//     products' history being the same in both (within 1.5x).
+// measure on fresh copies of them:
+//   - Shape: posting documents as a window posts them, on both sizes of company: 80 documents of
+//     a clerk's size (20 to 200 lines), entries and exits, each a different one and each
+//     committed alone, through the posting rule; each run prints its lines a second and its
+//     slowest document. Alone, as a job that posts without a pause; and as a workstation posts
+//     them, the event loop running between documents (the clerk reads the message), so the
+//     connection copies SQLite's log into the database apart from the saves.
+//     Floor: raw sqlite3 (bench::PosteoCrudo) reading each document's stock rows in one
+//     statement, working out their figures in memory and writing each line's kardex line, its
+//     four stock rows and their mirror and the least date of the product's earlier lines, in
+//     multi-row statements, a transaction per document; beside the workstation's shape, the same
+//     with the log copied after each document and the same pause, outside its time. Goal: at
+//     most 1.2 times the floor, each shape and size. Raw sqlite3 inserting only the kardex lines
+//     is printed for information.
+//     On a server (TALVERO_BENCH_PG): floor raw libpq (bench::PosteoCrudoPG) doing the same rows
+//     and commits in two round trips a document; goal at most 1.2 times that floor, and no
+//     slower than SQLite.
+//   - Shape: the kardex rebuild of every line. Floor: raw sqlite3 reading the document lines it
+//     works from and the stored kardex lines, then inserting as many kardex rows. Goal: at most
+//     1.5 times the floor; on a server at most twice SQLite.
+//   - Shape: the stock of the 1,000 products at a recent, a middle and an early date, checked
+//     equal to the long form of the query. Goal: a median of 50 ms each, none over 100 ms.
+//   - Shape: recalculating a cancelled 20-line document on 100,000 and on 1,000,000 lines, the
+//     touched products' history being the same in both. Goal: the large company within 1.5 times
+//     the small one (the recalculation does not grow with the company).
+// Every measure runs in rounds alternating inside the program (five for the postings and the
+// rebuild, seven for the stock at a date and the recalculation), on the wall clock; each goal is
+// judged by the medians of its rounds. Making the copy a run works on and preparing a raw
+// connection's statements stay outside its time.
 // TALVERO_BENCH_LINEAS sets the large size (TALVERO_BENCH_LINEAS=100000 leaves the 1,000,000-line
 // company out: its generation takes about two minutes on SQLite and longer on a server),
 // TALVERO_BENCH_DIR keeps the generated files between runs (they are made once per size),
@@ -27,11 +39,7 @@
 // cache. Without it the raw connections get the page cache the layer gives its own (64 MB): with
 // SQLite's default 2 MB both would spend their time writing out and reading back pages of the
 // transaction, and the baseline would measure the disk rather than the work.
-// The posting, its two raw baselines and the server's posting run in three alternating rounds
-// per size, and so do the rebuild, its baseline and the server's rebuild: a busy spell of the
-// machine then weighs on every side of a ratio, and each closing ratio is of the measures' medians.
-// Every time printed is the work measured alone: making the copy it works on and preparing a raw
-// connection's statements stay outside. CI builds this program but does not run it.
+// CI builds this program but does not run it.
 #include "core/platform/proceso.h"
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
@@ -57,6 +65,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -65,6 +74,7 @@
 #include "empresa_existencias.h"
 #include "medicion.h"
 #include "posteo_crudo.h"
+#include "posteo_crudo_pg.h"
 
 using namespace talvero;
 using namespace talvero::Inventario;
@@ -72,9 +82,7 @@ using namespace talvero::bench::existencias;
 using talvero::bench::carpeta;
 using talvero::bench::fuente;
 using talvero::bench::producto;
-using talvero::bench::razon;
 using talvero::bench::segundos;
-using talvero::bench::tiempos;
 
 namespace {
 
@@ -99,11 +107,6 @@ void abre(const db::ConnectionInfo& info)
     gFechaProceso = noDate();
 }
 
-bool postgres(const benchmark::State& state)
-{
-    return state.range(0) == 1;
-}
-
 // The companies the posting is measured on: the 100,000-line one and the large one.
 std::vector<int> tamanosDePosteo()
 {
@@ -114,11 +117,9 @@ std::vector<int> tamanosDePosteo()
 
 // ---- Posting ----------------------------------------------------------------------------------------
 
-constexpr int kRondas = 3;            // rounds of the posting's and of the rebuild's measures
+constexpr int kRondas = 5;            // rounds of the posting's and of the rebuild's measures
+constexpr int kRondasCortas = 7;      // of the stock at a date and of the recalculation
 constexpr int kDocumentosPosteo = 80; // documents a run posts, each committed alone
-// The larger automatic checkpoint of SQLite's write-ahead log measured beside the connection's
-// own (TALVERO_BENCH_PUNTO=pages sets another).
-const int kPaginasPuntoDeControl = bench::paginasPuntoDeControl();
 
 // The documents a run posts: each of a clerk's size (20 to 200 lines), each a different one
 // (its own folio, warehouse, kind and products), committed one by one as a window commits them.
@@ -154,28 +155,64 @@ int lineasDe(const QList<Documento>& docs)
     return n;
 }
 
+// The same documents as a raw posting takes them.
+std::vector<bench::DocumentoCrudo> documentosCrudos()
+{
+    std::vector<bench::DocumentoCrudo> docs;
+    for (const Documento& d : documentosDePosteo()) {
+        bench::DocumentoCrudo c;
+        c.folio = d.folio;
+        c.fecha = d.fecha;
+        c.procesada = QDateTime(d.fecha, QTime(10, 0));
+        c.almacen = d.almacen;
+        c.tipo = d.tipo;
+        c.tipoDocumento = d.tipoDocumento;
+        c.observacion = "POSTEO";
+        for (const auto& [p, q, costo] : d.lineas)
+            c.renglones.push_back({p.toUtf8(), q.toDouble(), costo.toDouble(), q.toDouble() * costo.toDouble()});
+        docs.push_back(std::move(c));
+    }
+    return docs;
+}
+
 // The name a measure's runs are noted under: its side and the company's size.
 std::string medida(const char* lado, int lineas)
 {
     return std::string(lado) + '_' + std::to_string(lineas);
 }
 
-void BM_Posteo(benchmark::State& state)
+// How a posting is measured: alone (one document after another, as a job posts), or as a
+// workstation posts (the event loop runs between documents, outside their time).
+enum class Forma { Sola, Estacion };
+
+// One run of a posting of every document, each committed alone, on a fresh copy: its time, its
+// slowest document noted under `nombre`.
+template <typename Postea, typename Entre>
+double posteaTodos(const std::string& nombre, int documentos, Postea&& postea, Entre&& entre)
 {
-    const int tamano = int(state.range(1));
-    // range(2): SQLite's checkpoint of its write-ahead log (bench::fijaPuntoDeControl).
-    const int paginas = int(state.range(2));
-    const std::string nombre =
-        medida(postgres(state) ? "posteo_pg" : bench::conPuntoDeControl("posteo", paginas).c_str(), tamano);
-    const db::ConnectionInfo base = empresa(tamano, postgres(state));
+    double t = 0, peor = 0;
+    for (int n = 0; n < documentos; ++n) {
+        const double e = bench::cronometra([&] { postea(n); });
+        t += e;
+        peor = std::max(peor, e);
+        entre();
+    }
+    bench::anotaPeor(nombre, peor);
+    return t;
+}
+
+double posteo(benchmark::State&, int tamano, bool pg, Forma forma)
+{
+    const std::string nombre = medida(pg                         ? "posteo_pg"
+                                      : forma == Forma::Estacion ? "posteo_estacion"
+                                                                 : "posteo",
+                                      tamano);
     const QList<Documento> docs = documentosDePosteo();
-    for (auto _ : state) {
-        abre(copia(base, QStringLiteral("posteo")));
-        bench::fijaPuntoDeControl(gCnn, paginas);
-        double t = 0, peor = 0, puntos = 0;
-        int lineas = 0;
-        for (const Documento& d : docs) {
-            const auto t0 = Clock::now();
+    abre(copia(empresa(tamano, pg), QStringLiteral("posteo")));
+    return posteaTodos(
+        nombre, int(docs.size()),
+        [&](int n) {
+            const Documento& d = docs.at(n);
             gCnn.BeginTrans();
             DocumentoExistencias doc;
             doc.empresa = 1;
@@ -191,108 +228,98 @@ void BM_Posteo(benchmark::State& state)
             doc.observacion = QStringLiteral("POSTEO");
             doc.fechaProcesada = QDateTime(d.fecha, QTime(10, 0));
             QList<RenglonExistencias> renglones;
-            for (int n = 0; n < d.lineas.size(); ++n) {
+            for (int i = 0; i < d.lineas.size(); ++i) {
                 RenglonExistencias r;
-                std::tie(r.producto, r.cantidad, r.costo) = d.lineas.at(n);
+                std::tie(r.producto, r.cantidad, r.costo) = d.lineas.at(i);
                 r.importe = (r.cantidad * r.costo).rounded(2);
-                r.renglon = n;
+                r.renglon = i;
                 renglones << r;
             }
             AfectaExistenciasRenglon(gCnn, doc, renglones);
             gCnn.CommitTrans();
-            const double e = segundos(t0);
-            t += e;
-            peor = std::max(peor, e);
-            lineas += int(renglones.size());
-            puntos += bench::puntoAparte(gCnn, paginas);
-        }
-        if (paginas == bench::kPuntoAparte) bench::anota("punto_" + nombre, puntos);
-        bench::cuentaPosteo(state, nombre, lineas, t, peor);
-    }
+        },
+        [&] {
+            if (forma == Forma::Estacion) bench::pausaDeEstacion();
+        });
 }
 
-// The floor of a posting's writes by raw sqlite3 (bench::PosteoCrudo: the document's stock rows
-// read in one statement, their figures worked out in memory, each table written sixteen rows a
-// statement), a transaction per document as the posting has.
-void BM_PosteoCrudo(benchmark::State& state)
+// The floor of a posting's writes by raw sqlite3 (bench::PosteoCrudo), a transaction per
+// document as the posting has; as a workstation posts, the log copied after each document, as the
+// connection copies it, and the same pause, outside its time.
+double posteoCrudo(benchmark::State&, int tamano, Forma forma)
 {
-    const int tamano = int(state.range(1));
-    const std::string nombre = medida("posteo_crudo", tamano);
-    const db::ConnectionInfo base = empresa(tamano, false);
-    std::vector<bench::DocumentoCrudo> docs;
-    for (const Documento& d : documentosDePosteo()) {
-        bench::DocumentoCrudo c;
-        c.folio = d.folio;
-        c.fecha = d.fecha;
-        c.procesada = QDateTime(d.fecha, QTime(10, 0));
-        c.almacen = d.almacen;
-        c.tipo = d.tipo;
-        c.tipoDocumento = d.tipoDocumento;
-        c.observacion = "POSTEO";
-        for (const auto& [p, q, costo] : d.lineas)
-            c.renglones.push_back({p.toUtf8(), q.toDouble(), costo.toDouble(), q.toDouble() * costo.toDouble()});
-        docs.push_back(std::move(c));
-    }
-    for (auto _ : state) {
-        const db::ConnectionInfo info = copia(base, QStringLiteral("posteo_crudo"));
-        sqlite3* db = bench::abreCrudo(info.path);
-        double t = 0, peor = 0;
-        int lineas = 0;
-        {
-            bench::PosteoCrudo posteo(db, false);
-            for (const bench::DocumentoCrudo& d : docs) {
-                const auto t1 = Clock::now();
+    const std::string nombre = medida(forma == Forma::Estacion ? "posteo_crudo_estacion" : "posteo_crudo", tamano);
+    const std::vector<bench::DocumentoCrudo> docs = documentosCrudos();
+    const db::ConnectionInfo info = copia(empresa(tamano, false), QStringLiteral("posteo_crudo"));
+    sqlite3* db = bench::abreCrudo(info.path);
+    double t = 0;
+    {
+        bench::PosteoCrudo posteo(db);
+        t = posteaTodos(
+            nombre, int(docs.size()),
+            [&](int n) {
                 bench::ejecutaCrudo(db, "BEGIN IMMEDIATE");
-                posteo.postea(d);
+                posteo.postea(docs[size_t(n)]);
                 bench::ejecutaCrudo(db, "COMMIT");
-                const double e = segundos(t1);
-                t += e;
-                peor = std::max(peor, e);
-                lineas += int(d.renglones.size());
-            }
-        }
-        sqlite3_close(db);
-        bench::cuentaPosteo(state, nombre, lineas, t, peor);
+            },
+            [&] {
+                if (forma == Forma::Estacion) bench::pausaDeEstacion(db);
+            });
     }
+    sqlite3_close(db);
+    return t;
+}
+
+// The floor on a server by raw libpq (bench::PosteoCrudoPG): each document in two round trips,
+// the first beginning the transaction and reading its stock rows, the second writing and
+// committing.
+double posteoCrudoPG(benchmark::State&, int tamano)
+{
+    const std::vector<bench::DocumentoCrudo> docs = documentosCrudos();
+    bench::CrudoPG pg(copia(empresa(tamano, true), QStringLiteral("posteo_crudo")));
+    bench::PosteoCrudoPG posteo(pg);
+    return posteaTodos(
+        medida("posteo_crudo_pg", tamano), int(docs.size()),
+        [&](int n) {
+            bench::PosteoCalculado p(docs[size_t(n)]);
+            const auto leidas = pg.ida({{"begin", {}}, bench::PosteoCrudoPG::lectura(p)});
+            bench::PosteoCrudoPG::leeFilas(leidas.front().get(), p);
+            posteo.escribe(p);
+        },
+        [] {});
 }
 
 // The floor of the posting's writes: only its kardex lines, inserted by raw sqlite3 with their
 // numbers worked out beforehand (from the warehouses' counters), a commit per document; printed
 // for information.
-void BM_PosteoSoloKardex(benchmark::State& state)
+double posteoSoloKardex(benchmark::State&, int tamano)
 {
-    const int tamano = int(state.range(1));
-    const std::string nombre = medida("posteo_kardex", tamano);
-    const db::ConnectionInfo base = empresa(tamano, false);
     const QList<Documento> docs = documentosDePosteo();
-    for (auto _ : state) {
-        const db::ConnectionInfo info = copia(base, QStringLiteral("posteo_kardex"));
-        sqlite3* db = bench::abreCrudo(info.path);
-        std::map<std::pair<std::string, int>, int> ultimo;
-        sqlite3_stmt* lee = bench::preparaCrudo(
-            db, "SELECT PRD_Codigo, ALM_Clave, EXI_UltimoMovKardex FROM INV_Existencias WHERE EMP_Clave = 1 "
-                "AND EXI_AAAAMMProceso = 999999 AND ALM_Clave > 0");
-        while (sqlite3_step(lee) == SQLITE_ROW)
-            ultimo[{reinterpret_cast<const char*>(sqlite3_column_text(lee, 0)), sqlite3_column_int(lee, 1)}] =
-                sqlite3_column_int(lee, 2);
-        sqlite3_finalize(lee);
-        sqlite3_stmt* const kardex = bench::preparaCrudo(
-            db, "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
-                "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, "
-                "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_VendidoOCompradoA, "
-                "KAR_FechaProcesada, KAR_CostoUnitario, KAR_ActualizaCosto, KAR_FechaMinPosterior) VALUES "
-                "(1, ?1, ?2, ?3, ?4, 1, ?5, ?6, 2, ?7, 1, 1, 'POSTEO', ?8, ?9, ?10, ?11, '', ?12, ?10, 1, ?4)");
-        double t = 0, peor = 0;
-        int lineas = 0;
-        for (const Documento& d : docs) {
-            const auto t1 = Clock::now();
+    const db::ConnectionInfo info = copia(empresa(tamano, false), QStringLiteral("posteo_kardex"));
+    sqlite3* db = bench::abreCrudo(info.path);
+    std::map<std::pair<std::string, int>, int> ultimo;
+    sqlite3_stmt* lee = bench::preparaCrudo(
+        db, "SELECT PRD_Codigo, ALM_Clave, EXI_UltimoMovKardex FROM INV_Existencias WHERE EMP_Clave = 1 "
+            "AND EXI_AAAAMMProceso = 999999 AND ALM_Clave > 0");
+    while (sqlite3_step(lee) == SQLITE_ROW)
+        ultimo[{reinterpret_cast<const char*>(sqlite3_column_text(lee, 0)), sqlite3_column_int(lee, 1)}] =
+            sqlite3_column_int(lee, 2);
+    sqlite3_finalize(lee);
+    sqlite3_stmt* const kardex = bench::preparaCrudo(
+        db, "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
+            "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, "
+            "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_VendidoOCompradoA, "
+            "KAR_FechaProcesada, KAR_CostoUnitario, KAR_ActualizaCosto, KAR_FechaMinPosterior) VALUES "
+            "(1, ?1, ?2, ?3, ?4, 1, ?5, ?6, 2, ?7, 1, 1, 'POSTEO', ?8, ?9, ?10, ?11, '', ?12, ?10, 1, ?4)");
+    const double t = posteaTodos(
+        medida("posteo_kardex", tamano), int(docs.size()),
+        [&](int n) {
+            const Documento& d = docs.at(n);
             bench::ejecutaCrudo(db, "BEGIN IMMEDIATE");
-            const QByteArray fecha =
-                QDateTime(d.fecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-            const QByteArray procesada =
-                QDateTime(d.fecha, QTime(10, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-            for (int n = 0; n < d.lineas.size(); ++n) {
-                const auto& [p, q, c] = d.lineas.at(n);
+            const QByteArray fecha = bench::PosteoCalculado::texto(QDateTime(d.fecha, QTime(0, 0)));
+            const QByteArray procesada = bench::PosteoCalculado::texto(QDateTime(d.fecha, QTime(10, 0)));
+            for (int i = 0; i < d.lineas.size(); ++i) {
+                const auto& [p, q, c] = d.lineas.at(i);
                 const QByteArray codigo = p.toUtf8();
                 const double cantidad = q.toDouble(), costo = c.toDouble();
                 sqlite3_bind_text(kardex, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
@@ -301,54 +328,44 @@ void BM_PosteoSoloKardex(benchmark::State& state)
                 sqlite3_bind_text(kardex, 4, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
                 sqlite3_bind_int(kardex, 5, d.folio);
                 sqlite3_bind_int(kardex, 6, d.tipo);
-                sqlite3_bind_int(kardex, 7, n);
-                sqlite3_bind_double(kardex, 8, cantidad);
-                sqlite3_bind_double(kardex, 9, cantidad * costo);
-                sqlite3_bind_double(kardex, 10, costo);
-                sqlite3_bind_double(kardex, 11, cantidad);
+                sqlite3_bind_int(kardex, 7, i);
+                bench::ligaReales(kardex, 8, {cantidad, cantidad * costo, costo, cantidad});
                 sqlite3_bind_text(kardex, 12, procesada.constData(), int(procesada.size()), SQLITE_TRANSIENT);
                 bench::pasoCrudo(kardex);
             }
             bench::ejecutaCrudo(db, "COMMIT");
-            const double e = segundos(t1);
-            t += e;
-            peor = std::max(peor, e);
-            lineas += int(d.lineas.size());
-        }
-        sqlite3_finalize(kardex);
-        sqlite3_close(db);
-        bench::cuentaPosteo(state, nombre, lineas, t, peor);
-    }
+        },
+        [] {});
+    sqlite3_finalize(kardex);
+    sqlite3_close(db);
+    return t;
 }
 
 // ---- The kardex rebuild ----------------------------------------------------------------------------
 
-void BM_GeneracionKardex(benchmark::State& state)
+double generacionKardex(benchmark::State& state, bool pg)
 {
-    const db::ConnectionInfo base = empresa(lineasGrandes(), postgres(state));
     ScriptedUi ui;
     ScopedUi instalada(&ui);
-    for (auto _ : state) {
-        abre(copia(base, QStringLiteral("generacion")));
-        GeneracionKardex g;
-        g.fechaInicial = kInicio;
-        g.fechaFinal = kInicio.addDays(kDias + 10);
-        ui.answer(vbYes);
-        const auto t0 = Clock::now();
-        if (g.Procesar() != GeneracionKardex::Resultado::Hecho) state.SkipWithError("la regeneración no terminó");
-        const double t = segundos(t0);
-        bench::anota(postgres(state) ? "generacion_pg" : "generacion", t);
-        state.SetIterationTime(t);
-    }
+    abre(copia(empresa(lineasGrandes(), pg), QStringLiteral("generacion")));
+    GeneracionKardex g;
+    g.fechaInicial = kInicio;
+    g.fechaFinal = kInicio.addDays(kDias + 10);
+    ui.answer(vbYes);
+    GeneracionKardex::Resultado r{};
+    const double t = bench::cronometra([&] { r = g.Procesar(); });
+    if (r != GeneracionKardex::Resultado::Hecho) state.SkipWithError("la regeneración no terminó");
+    return t;
 }
 
 // The floor of the rebuild, reads included: raw sqlite3 reads every processed document line with
 // its header (the rows the rebuild works from) and the stored kardex lines (which it rewrites),
 // then inserts as many kardex rows, whole, into an emptied kardex (its indexes in place), in one
 // transaction.
-void BM_KardexCrudo(benchmark::State& state)
+double kardexCrudo(benchmark::State& state)
 {
     const db::ConnectionInfo base = empresa(lineasGrandes(), false);
+    double t = 0;
     static const char* const kLineasDocumentos[] = {
         "SELECT C.CEC_Fecha, D.ALM_Clave, D.PRD_Codigo, D.DEC_Cantidad, D.DEC_CostoUnitario FROM "
         "INV_CuerpoEntradaCompra C INNER JOIN INV_DetalleEntradaCompra D ON D.EMP_Clave = C.EMP_Clave AND "
@@ -363,7 +380,7 @@ void BM_KardexCrudo(benchmark::State& state)
         "INNER JOIN INV_DetalleDEVREQUISICION D ON D.EMP_Clave = C.EMP_Clave AND D.FOR_Clave = C.FOR_Clave AND "
         "D.CRQ_Folio = C.CRQ_Folio WHERE C.EMP_Clave = 1 AND C.CRQ_Estatus = 'A'",
     };
-    for (auto _ : state) {
+    {
         const db::ConnectionInfo info = copia(base, QStringLiteral("kardex_crudo"));
         sqlite3* db = bench::abreCrudo(info.path);
         // The stored lines kept aside, the kardex emptied: the rows' reading and writing are timed.
@@ -402,9 +419,7 @@ void BM_KardexCrudo(benchmark::State& state)
         }
         sqlite3_finalize(s);
         bench::ejecutaCrudo(db, "COMMIT");
-        const double t = segundos(t0);
-        bench::anota("kardex_crudo", t);
-        state.SetIterationTime(t);
+        t = segundos(t0);
         for (sqlite3_value* v : valores)
             sqlite3_value_free(v);
         sqlite3_close(db);
@@ -412,6 +427,7 @@ void BM_KardexCrudo(benchmark::State& state)
         state.counters["renglones"] = double(renglones);
         state.counters["leidas"] = double(leidas + qint64(renglones));
     }
+    return t;
 }
 
 // ---- Stock at a date ----------------------------------------------------------------------------------
@@ -442,92 +458,88 @@ QStringList existencias(const QDate& fecha, bool formaLarga)
     return l;
 }
 
-void BM_ExistenciaAFecha(benchmark::State& state)
+// The three dates: recent, middle and early.
+const QDate kFechasExistencia[3] = {kInicio.addDays(kDias - 5), kInicio.addDays(kDias / 2), kInicio.addDays(30)};
+
+double existenciaAFecha(benchmark::State& state, bool pg, int cual)
 {
-    abre(empresa(lineasGrandes(), state.range(0) == 1));
-    const QDate fechas[3] = {kInicio.addDays(kDias - 5), kInicio.addDays(kDias / 2), kInicio.addDays(30)};
-    const QDate fecha = fechas[state.range(1)];
-    if (existencias(fecha, false) != existencias(fecha, true)) state.SkipWithError("distinta de la forma larga");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(existencias(fecha, false));
+    abre(empresa(lineasGrandes(), pg));
+    const QDate fecha = kFechasExistencia[cual];
+    static std::set<std::pair<bool, int>> comprobadas;
+    if (comprobadas.insert({pg, cual}).second && existencias(fecha, false) != existencias(fecha, true))
+        state.SkipWithError("distinta de la forma larga");
+    return bench::cronometra([&] { benchmark::DoNotOptimize(existencias(fecha, false)); });
 }
 
 // ---- Recalculation of a cancelled document --------------------------------------------------------
 
-void BM_Recalculo(benchmark::State& state)
+double recalculo(benchmark::State& state, int tamano, bool pg)
 {
-    const db::ConnectionInfo base = empresa(int(state.range(1)), state.range(0) == 1);
     ScriptedUi ui;
     ScopedUi instalada(&ui);
-    double total = 0;
-    int folio = 900000 + kDocumentosR / 2;
-    for (auto _ : state) {
-        state.PauseTiming();
-        abre(copia(base, QStringLiteral("recalculo")));
-        // The R documents are of every kind; find the table of this one.
-        const char* const cuerpos[4][2] = {{"INV_CuerpoEntradaCompra", "CEC"},
-                                           {"INV_CuerpoEntradaSalida", "CES"},
-                                           {"INV_CuerpoRequisicion", "CRQ"},
-                                           {"INV_CuerpoDEVREQUISICION", "CRQ"}};
-        int tipo = 0;
-        for (int t = 0; t < 4 && !tipo; ++t)
-            if (!gCnn.execute(QStringLiteral("SELECT 1 FROM %1 WHERE %2_Folio = ?")
-                                  .arg(QLatin1String(cuerpos[t][0]), QLatin1String(cuerpos[t][1])),
-                              {folio})
-                     .eof()) {
-                tipo = t + 1;
-                gCnn.execute(QStringLiteral("UPDATE %1 SET %2_Estatus = 'B' WHERE %2_Folio = ?")
-                                 .arg(QLatin1String(cuerpos[t][0]), QLatin1String(cuerpos[t][1])),
-                             {folio});
-            }
-        state.ResumeTiming();
-        const auto t0 = Clock::now();
-        if (!GLOBALES::RecalculaDocumento(1, 1, folio, tipo)) state.SkipWithError("el recálculo falló");
-        total += segundos(t0);
-    }
-    tiempos()[(state.range(0) == 1 ? "recalculo_pg_" : "recalculo_") + std::to_string(state.range(1))] =
-        total / double(state.iterations());
+    const int folio = 900000 + kDocumentosR / 2;
+    abre(copia(empresa(tamano, pg), QStringLiteral("recalculo")));
+    // The R documents are of every kind; find the table of this one.
+    const char* const cuerpos[4][2] = {{"INV_CuerpoEntradaCompra", "CEC"},
+                                       {"INV_CuerpoEntradaSalida", "CES"},
+                                       {"INV_CuerpoRequisicion", "CRQ"},
+                                       {"INV_CuerpoDEVREQUISICION", "CRQ"}};
+    int tipo = 0;
+    for (int t = 0; t < 4 && !tipo; ++t)
+        if (!gCnn.execute(QStringLiteral("SELECT 1 FROM %1 WHERE %2_Folio = ?")
+                              .arg(QLatin1String(cuerpos[t][0]), QLatin1String(cuerpos[t][1])),
+                          {folio})
+                 .eof()) {
+            tipo = t + 1;
+            gCnn.execute(QStringLiteral("UPDATE %1 SET %2_Estatus = 'B' WHERE %2_Folio = ?")
+                             .arg(QLatin1String(cuerpos[t][0]), QLatin1String(cuerpos[t][1])),
+                         {folio});
+        }
+    bool hecho = false;
+    const double t = bench::cronometra([&] { hecho = GLOBALES::RecalculaDocumento(1, 1, folio, tipo); });
+    if (!hecho) state.SkipWithError("el recálculo falló");
+    return t;
 }
 
-void registra(bool conPostgres)
+void registra(bool pg)
 {
-    for (int pg = 0; pg <= (conPostgres ? 1 : 0); ++pg) {
-        benchmark::RegisterBenchmark(pg ? "ExistenciaAFecha/PostgreSQL" : "ExistenciaAFecha", BM_ExistenciaAFecha)
-            ->Args({pg, 0})
-            ->Args({pg, 1})
-            ->Args({pg, 2})
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(pg ? "Recalculo/PostgreSQL" : "Recalculo", BM_Recalculo)
-            ->Args({pg, 100000})
-            ->Args({pg, lineasGrandes()})
-            ->Iterations(3)
-            ->Unit(benchmark::kMillisecond);
-    }
-    // The posting and the rebuild, each in three rounds alternating with what it is compared
-    // with (each round one run of each), their medians in the closing lines.
-    const auto una = [](const char* nombre, auto funcion, int pg) {
-        benchmark::RegisterBenchmark(nombre, funcion)
-            ->Arg(pg)
-            ->Iterations(1)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
-    };
+    using bench::Medida;
+    std::vector<Medida> medidas;
     // The posting on each size of company (TALVERO_BENCH_LINEAS=100000 leaves the large one out).
     for (int tamano : tamanosDePosteo()) {
-        for (int ronda = 0; ronda < kRondas; ++ronda) {
-            bench::registraPosteo("Posteo", BM_Posteo, 0, tamano);
-            bench::registraPosteo("Posteo/PuntoDeControl", BM_Posteo, 0, tamano, kPaginasPuntoDeControl);
-            bench::registraPosteo("Posteo/PuntoDeControlAparte", BM_Posteo, 0, tamano, bench::kPuntoAparte);
-            bench::registraPosteo("PosteoCrudo", BM_PosteoCrudo, 0, tamano);
-            bench::registraPosteo("PosteoSoloKardex", BM_PosteoSoloKardex, 0, tamano);
-            if (conPostgres) bench::registraPosteo("Posteo/PostgreSQL", BM_Posteo, 1, tamano);
+        const std::vector<Medida> deTamano = {
+            {medida("posteo", tamano), [tamano](benchmark::State& s) { return posteo(s, tamano, false, Forma::Sola); }},
+            {medida("posteo_crudo", tamano),
+             [tamano](benchmark::State& s) { return posteoCrudo(s, tamano, Forma::Sola); }},
+            {medida("posteo_estacion", tamano),
+             [tamano](benchmark::State& s) { return posteo(s, tamano, false, Forma::Estacion); }},
+            {medida("posteo_crudo_estacion", tamano),
+             [tamano](benchmark::State& s) { return posteoCrudo(s, tamano, Forma::Estacion); }},
+            {medida("posteo_kardex", tamano), [tamano](benchmark::State& s) { return posteoSoloKardex(s, tamano); }}};
+        medidas.insert(medidas.end(), deTamano.begin(), deTamano.end());
+        if (pg) {
+            medidas.push_back({medida("posteo_pg", tamano),
+                               [tamano](benchmark::State& s) { return posteo(s, tamano, true, Forma::Sola); }});
+            medidas.push_back({medida("posteo_crudo_pg", tamano),
+                               [tamano](benchmark::State& s) { return posteoCrudoPG(s, tamano); }});
         }
     }
-    for (int ronda = 0; ronda < kRondas; ++ronda) {
-        una("GeneracionKardex", BM_GeneracionKardex, 0);
-        una("KardexCrudo", BM_KardexCrudo, 0);
-        if (conPostgres) una("GeneracionKardex/PostgreSQL", BM_GeneracionKardex, 1);
+    medidas.push_back({"generacion", [](benchmark::State& s) { return generacionKardex(s, false); }});
+    medidas.push_back({"kardex_crudo", kardexCrudo});
+    if (pg) medidas.push_back({"generacion_pg", [](benchmark::State& s) { return generacionKardex(s, true); }});
+    bench::enRondas(kRondas, medidas);
+
+    std::vector<Medida> cortas;
+    for (int motor = 0; motor <= (pg ? 1 : 0); ++motor) {
+        const std::string de = motor ? "_pg_" : "_";
+        for (int cual = 0; cual < 3; ++cual)
+            cortas.push_back({"existencia" + de + std::to_string(cual),
+                              [motor, cual](benchmark::State& s) { return existenciaAFecha(s, motor == 1, cual); }});
+        for (int tamano : {100000, lineasGrandes()})
+            cortas.push_back({"recalculo" + de + std::to_string(tamano),
+                              [motor, tamano](benchmark::State& s) { return recalculo(s, tamano, motor == 1); }});
     }
+    bench::enRondas(kRondasCortas, cortas);
 }
 
 } // namespace
@@ -539,27 +551,42 @@ int main(int argc, char** argv)
     registerCoreProcedures();
     registerInventoryProcedures();
     benchmark::Initialize(&argc, argv);
-    registra(!qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG"));
+    const bool pg = !qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG");
+    registra(pg);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const int lineas = lineasDe(documentosDePosteo());
     for (int tamano : tamanosDePosteo()) {
         const std::string de = ", " + std::to_string(tamano) + "-line company";
-        bench::razonRenglones(medida("posteo", tamano).c_str(), medida("posteo_crudo", tamano).c_str(),
-                              ("posting a document at a time / raw sqlite3" + de).c_str(), 1.2, lineas);
-        bench::informa(medida("posteo", tamano).c_str(), medida("posteo_kardex", tamano).c_str(),
+        const auto m = [tamano](const char* lado) { return medida(lado, tamano); };
+        bench::sobrePiso(m("posteo").c_str(), m("posteo_crudo").c_str(),
+                         ("posting a document at a time, alone / raw sqlite3" + de).c_str(), 1.2, lineas);
+        bench::sobrePiso(m("posteo_estacion").c_str(), m("posteo_crudo_estacion").c_str(),
+                         ("posting a document at a time as a workstation does, its log copied between documents / "
+                          "raw sqlite3 alike" +
+                          de)
+                             .c_str(),
+                         1.2, lineas);
+        bench::informa(m("posteo").c_str(), m("posteo_kardex").c_str(),
                        ("posting / its kardex lines alone (raw sqlite3)" + de).c_str());
-        bench::razonRenglones(medida("posteo_pg", tamano).c_str(), medida("posteo", tamano).c_str(),
-                              ("posting a document at a time, PostgreSQL / SQLite" + de).c_str(), 1.0, lineas);
-        bench::puntosDeControl("posteo", '_' + std::to_string(tamano), kPaginasPuntoDeControl,
-                               ("posting a document at a time" + de).c_str(), "document");
+        bench::sobrePiso(m("posteo_pg").c_str(), m("posteo_crudo_pg").c_str(),
+                         ("posting a document at a time, PostgreSQL / raw libpq" + de).c_str(), 1.2, lineas);
+        bench::razon(m("posteo_pg").c_str(), m("posteo").c_str(),
+                     ("posting a document at a time, PostgreSQL / SQLite" + de).c_str(), 1.0, lineas);
     }
-    razon("generacion", "kardex_crudo", "kardex rebuild / raw reads and insert", 1.5);
-    razon(("recalculo_" + std::to_string(lineasGrandes())).c_str(), "recalculo_100000",
-          "recálculo grande / recálculo de 100,000", 1.5);
-    razon(("recalculo_pg_" + std::to_string(lineasGrandes())).c_str(), "recalculo_pg_100000",
-          "recálculo grande / recálculo de 100,000, PostgreSQL", 1.5);
-    razon("generacion_pg", "generacion", "generación PostgreSQL / SQLite", 2);
+    bench::sobrePiso("generacion", "kardex_crudo", "kardex rebuild / raw reads and insert", 1.5);
+    bench::razon("generacion_pg", "generacion", "kardex rebuild, PostgreSQL / SQLite", 2);
+    for (const char* motor : {"", "pg_"}) {
+        const std::string de = *motor ? ", PostgreSQL" : "";
+        const char* const fechas[3] = {"recent", "middle", "early"};
+        for (int cual = 0; cual < 3; ++cual)
+            bench::hasta(("existencia_" + std::string(motor) + std::to_string(cual)).c_str(),
+                         ("stock of 1,000 products at a " + std::string(fechas[cual]) + " date" + de).c_str(), 0.05,
+                         0.1);
+        bench::razon(("recalculo_" + std::string(motor) + std::to_string(lineasGrandes())).c_str(),
+                     ("recalculo_" + std::string(motor) + "100000").c_str(),
+                     ("recalculating a cancelled document, large company / 100,000 lines" + de).c_str(), 1.5);
+    }
     gCnn.close();
     return 0;
 }

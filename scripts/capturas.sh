@@ -2,7 +2,8 @@
 # Makes the pictures of the users' guides again: builds the program and its picture maker,
 # prepares a fresh demo company in a folder of its own, and saves every window a guide shows
 # (each "![...](img/name.png)" under its "**Menú:** ..." line) as docs/usuario/img/name.png,
-# opened offscreen from its menu option on the demo company as ADMIN.
+# opened offscreen from its menu option on the demo company as ADMIN, after the keys named on
+# the picture's line ("<!-- teclas: ... -->", HACKING.md "The users' guides' pictures").
 #
 #   bash scripts/capturas.sh
 #

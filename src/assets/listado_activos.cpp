@@ -55,6 +55,15 @@ QString fechaIso(const QVariant& v, const QString& nulo)
     return QString::fromLatin1(texto);
 }
 
+// Whether a field goes quoted: it holds a comma, a quote or a line break (one pass over it: a
+// listing has tens of thousands of lines of 35 fields).
+bool entreComillas(const QString& campo)
+{
+    for (const QChar c : campo)
+        if (c == u',' || c == u'"' || c == u'\n' || c == u'\r') return true;
+    return false;
+}
+
 QString siNo(const QVariant& v)
 {
     return MenuModulo::NzBooleano(v) ? QStringLiteral("SI") : QStringLiteral("NO");
@@ -148,15 +157,16 @@ QStringList Campos(const QVariantList& fila, qint32 claveAnterior)
 
 QString Linea(const QStringList& campos)
 {
-    QStringList salida;
-    salida.reserve(campos.size());
-    for (const QString& c : campos) {
-        if (c.contains(u',') || c.contains(u'"') || c.contains(u'\n') || c.contains(u'\r'))
-            salida << u'"' + QString(c).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+    QString linea;
+    for (qsizetype i = 0; i < campos.size(); ++i) {
+        const QString& c = campos.at(i);
+        if (i > 0) linea += u',';
+        if (entreComillas(c))
+            linea += u'"' + QString(c).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
         else
-            salida << c;
+            linea += c;
     }
-    return salida.join(u',');
+    return linea;
 }
 
 QStringList Encabezado(const QDate& hoy)

@@ -9,14 +9,20 @@
 
 #include <QHash>
 #include <optional>
+#include <utility>
 
 namespace talvero::Despachador {
 
 namespace {
 
-QHash<QString, Abridor>& abridores()
+// The openers by the window's name in capitals, each with the name as it was registered.
+struct Registro {
+    QString ventana;
+    Abridor abridor;
+};
+QHash<QString, Registro>& abridores()
 {
-    static QHash<QString, Abridor> lista;
+    static QHash<QString, Registro> lista;
     return lista;
 }
 
@@ -152,12 +158,21 @@ Decision Decide(const QString& clave, const Contexto& contexto)
 
 void RegistraAbridor(const QString& ventana, const Abridor& abridor)
 {
-    abridores().insert(ventana.toUpper(), abridor);
+    abridores().insert(ventana.toUpper(), {ventana, abridor});
 }
 
 bool HayAbridor(const QString& ventana)
 {
     return abridores().contains(ventana.toUpper());
+}
+
+QStringList VentanasConAbridor()
+{
+    QStringList nombres;
+    for (const Registro& r : std::as_const(abridores()))
+        nombres << r.ventana;
+    nombres.sort(Qt::CaseInsensitive);
+    return nombres;
 }
 
 void QuitaAbridores()
@@ -167,7 +182,7 @@ void QuitaAbridores()
 
 bool AbreVentana(const QString& ventana, const QList<Valor>& valores, Modo modo)
 {
-    const Abridor abridor = abridores().value(ventana.toUpper());
+    const Abridor abridor = abridores().value(ventana.toUpper()).abridor;
     if (!abridor) {
         MsgBox(kNoDisponible, vbInformation);
         return false;
@@ -195,6 +210,19 @@ QString VentanaDeItemPrincipal(const QString& clave)
     return items.value(clave.trimmed().toUpper());
 }
 
+std::map<QString, QStringList> VentanasDeOpciones(const QStringList& clavesDelMenu)
+{
+    std::map<QString, QStringList> claves;
+    for (const Opcion& o : Tabla())
+        for (const QString& v : {o.ventana, o.alterna})
+            if (!v.isEmpty() && HayAbridor(v)) claves[v].append(o.clave);
+    for (const QString& clave : clavesDelMenu)
+        if (const QString v = VentanaDeItemPrincipal(clave); !v.isEmpty() && HayAbridor(v)) claves[v].append(clave);
+    for (auto& [ventana, suyas] : claves)
+        suyas.removeDuplicates();
+    return claves;
+}
+
 Decision EjecutaOpcion(const QString& clave)
 {
     const QString propia = VentanaDeItemPrincipal(clave);
@@ -217,7 +245,7 @@ Decision EjecutaOpcion(const QString& clave)
         if (cierrePrincipal()) cierrePrincipal()();
         break;
     case Decision::Tipo::Abre: {
-        const Abridor abridor = abridores().value(d.ventana.toUpper());
+        const Abridor abridor = abridores().value(d.ventana.toUpper()).abridor;
         if (!abridor) {
             MsgBox(kNoDisponible, vbInformation);
             break;

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <map>
 
 namespace talvero::Despachador {
 
@@ -108,6 +109,9 @@ using Abridor = std::function<void(const Apertura&)>;
 // RegistraVentana of mainwin/ui/despachador_ventanas.h, which builds the opener.
 void RegistraAbridor(const QString& ventana, const Abridor& abridor);
 bool HayAbridor(const QString& ventana);
+// The windows that have an opener, by the names they were registered under, sorted (HACKING.md's
+// table of windows is made from them and checked against them).
+QStringList VentanasConAbridor();
 void QuitaAbridores(); // tests
 
 // Opens a window by its name through its opener, as an option naming it would, with the values
@@ -128,5 +132,8 @@ Decision EjecutaOpcion(const QString& clave);
 // The items of the menu that belong to the main window itself rather than to the option keys
 // (no gate, not in the table): the window each opens, brought to the front; empty for any other.
 QString VentanaDeItemPrincipal(const QString& clave);
+// Every window an option opens (one with an opener), with the keys that open it: the table's
+// rows, in their order, then the main window's own items among `clavesDelMenu` (the menu's keys).
+std::map<QString, QStringList> VentanasDeOpciones(const QStringList& clavesDelMenu);
 
 } // namespace talvero::Despachador

@@ -1,6 +1,7 @@
 // The guides stay true to the program: every relative link of the project's documents resolves,
-// and every menu path a guide names ("**Menú:** Almacén › Requisiciones › …") is a path of the
-// shipped Menus.xml whose last item opens a window of this version.
+// every menu path a guide names ("**Menú:** Almacén › Requisiciones › …") is a path of the
+// shipped Menus.xml whose last item opens a window of this version, and HACKING.md's table of
+// windows names every window the program registers.
 #include "mainwin/despachador.h"
 #include "mainwin/menuxml.h"
 #include "mainwin/ui/despachador_ventanas.h"
@@ -12,7 +13,10 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace talvero {
 void RegistraAreas();
@@ -125,6 +129,109 @@ TEST(Guias, EveryMenuPathAGuideNamesOpensAWindowOfTheShippedMenu)
     if (QDir(sourcePath(QStringLiteral("docs/usuario"))).entryList({QStringLiteral("*.md")}, QDir::Files).size() > 1) {
         EXPECT_GT(nombradas, 0);
     }
+}
+
+// HACKING.md's table of the windows the menu opens: each row's kept name, menu keys and path.
+struct FilaDeVentana {
+    QStringList claves;
+    QString ruta;
+};
+std::map<QString, FilaDeVentana> tablaDeVentanas(const QString& hacking)
+{
+    const QRegularExpression fila(QStringLiteral(R"(^\| `([^`]+)` \|[^|]*\| ([^|]*) \| ([^|]*) \|\s*$)"),
+                                  QRegularExpression::MultilineOption);
+    std::map<QString, FilaDeVentana> filas;
+    auto it = fila.globalMatch(hacking);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        QStringList claves = m.captured(2).split(u',', Qt::SkipEmptyParts);
+        for (QString& c : claves)
+            c = c.trimmed();
+        filas[m.captured(1)] = {claves, m.captured(3).trimmed()};
+    }
+    return filas;
+}
+
+// The names, in capitals, of the line after the table that lists the windows only another window
+// opens.
+QSet<QString> ventanasSoloPorNombre(const QString& hacking)
+{
+    QSet<QString> nombres;
+    for (const QString& linea : hacking.split(u'\n')) {
+        if (!linea.startsWith(QStringLiteral("Windows no option opens"))) continue;
+        auto it = QRegularExpression(QStringLiteral("`([^`]+)`")).globalMatch(linea);
+        while (it.hasNext())
+            nombres.insert(it.next().captured(1).toUpper());
+    }
+    return nombres;
+}
+
+QStringList enMayusculas(QStringList claves)
+{
+    for (QString& c : claves)
+        c = c.toUpper();
+    claves.sort();
+    return claves;
+}
+
+// The table of HACKING.md is the one list of the windows: every window the program registers
+// has its row there (or its name on the line of those only another window opens), with the keys
+// that open it and a path of the shipped menu, and no row names a window no option opens.
+TEST(Guias, TheWindowTableNamesEveryRegisteredWindow)
+{
+    Despachador::QuitaAbridores();
+    Despachador::RegistraVentanasPrincipal();
+    RegistraAreas();
+    const QHash<QString, QString> menu = rutasDelMenu();
+    QSet<QString> clavesDelMenu;
+    for (const QString& clave : menu)
+        if (!clave.isEmpty()) clavesDelMenu.insert(clave.toUpper());
+    const std::map<QString, QStringList> deOpciones = Despachador::VentanasDeOpciones(menu.values());
+    const QString hacking = lee(sourcePath(QStringLiteral("HACKING.md")));
+    const std::map<QString, FilaDeVentana> filas = tablaDeVentanas(hacking);
+    const QSet<QString> porNombre = ventanasSoloPorNombre(hacking);
+    ASSERT_TRUE(filas.count(QStringLiteral("frmCatUsuarios"))); // the table was read
+    ASSERT_TRUE(deOpciones.count(QStringLiteral("frmCatUsuarios")));
+
+    QStringList faltas;
+    QSet<QString> abiertasPorOpcion;
+    for (const auto& [ventana, claves] : deOpciones) {
+        abiertasPorOpcion.insert(ventana.toUpper());
+        const QStringList suyas = enMayusculas(claves);
+        bool enElMenu = false;
+        for (const QString& c : suyas)
+            enElMenu = enElMenu || clavesDelMenu.contains(c);
+        if (!enElMenu) faltas << ventana + QStringLiteral(": ninguna de sus claves es una opción de dist/Menus.xml");
+        const auto fila = filas.find(ventana);
+        if (fila == filas.end()) {
+            faltas << ventana + QStringLiteral(": sin renglón en la tabla");
+            continue;
+        }
+        if (enMayusculas(fila->second.claves) != suyas)
+            faltas << ventana + QStringLiteral(": la tabla dice las claves ") + fila->second.claves.join(u',') +
+                          QStringLiteral(", el despachador ") + claves.join(u',');
+        if (enElMenu && (!menu.contains(fila->second.ruta) || !suyas.contains(menu.value(fila->second.ruta).toUpper())))
+            faltas << ventana + QStringLiteral(": \"") + fila->second.ruta +
+                          QStringLiteral("\" no es la ruta de una de sus opciones en el menú");
+    }
+    for (const auto& [ventana, fila] : filas)
+        if (!deOpciones.count(ventana))
+            faltas << ventana + QStringLiteral(": renglón de una ventana que ninguna opción abre");
+    QSet<QString> registradas;
+    for (const QString& ventana : Despachador::VentanasConAbridor()) {
+        registradas.insert(ventana.toUpper());
+        if (!abiertasPorOpcion.contains(ventana.toUpper()) && !porNombre.contains(ventana.toUpper()))
+            faltas << ventana + QStringLiteral(
+                                    ": registrada sin renglón en la tabla ni en la línea de las que abre otra ventana");
+    }
+    for (const QString& ventana : porNombre) {
+        if (!registradas.contains(ventana)) faltas << ventana + QStringLiteral(": nombrada pero no registrada");
+        if (abiertasPorOpcion.contains(ventana))
+            faltas << ventana + QStringLiteral(": una opción la abre: va en la tabla");
+    }
+    Despachador::QuitaAbridores();
+    faltas.sort();
+    EXPECT_TRUE(faltas.isEmpty()) << "HACKING.md, \"Window names\":\n" << faltas.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "windowfixture.h"
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QVBoxLayout>
 
 #include <QFontMetrics>
@@ -49,6 +50,83 @@ TEST(GridAnchos, CaptionsAndShortTextsShowWhole)
     EXPECT_EQ(fg->columnWidth(2), 0);
     // The width the window gave reads back while the column keeps it.
     EXPECT_EQ(fg->ColWidth(2), 0);
+}
+
+// A list that lays out its own columns (the lookup's) turns the fitting to texts off: a code
+// leaves its column as given, a caption still shows whole; turned on again, texts fit as before.
+TEST(GridAnchos, AListThatLaysItsColumnsKeepsTheirWidths)
+{
+    QWidget window;
+    auto* fg = new FlexGrid(&window);
+    fg->setCols(2);
+    fg->setRows(4);
+    fg->setFixedRows(1);
+    window.resize(700, 200);
+    uitest::showActive(window);
+    const QString codigo = QStringLiteral("02 06 001 0001");
+    const int anchoCodigo = fg->fontMetrics().horizontalAdvance(codigo);
+    const QFontMetrics encabezado(fg->horizontalHeader()->font());
+    struct Caso {
+        bool ajusta;
+        int fila;
+        bool ensancha; // the code widens its column
+    };
+    for (const Caso& caso : {Caso{true, 1, true}, Caso{false, 2, false}, Caso{true, 3, true}}) {
+        SCOPED_TRACE(caso.fila);
+        fg->setAutoResize(caso.ajusta);
+        EXPECT_EQ(fg->AutoResize(), caso.ajusta);
+        fg->setColWidth(0, 300); // 20 pixels: narrower than the caption and the code
+        fg->setTextMatrix(0, 0, QStringLiteral("Código"));
+        EXPECT_GE(fg->columnWidth(0), encabezado.horizontalAdvance(QStringLiteral("Código")));
+        const int dado = fg->columnWidth(0);
+        ASSERT_LT(dado, anchoCodigo);
+        fg->setTextMatrix(caso.fila, 0, codigo);
+        EXPECT_EQ(fg->TextMatrix(caso.fila, 0), codigo);
+        if (caso.ensancha)
+            EXPECT_GE(fg->columnWidth(0), anchoCodigo);
+        else
+            EXPECT_EQ(fg->columnWidth(0), dado);
+    }
+}
+
+// Rows filled at once (the lookup's list of a catalogue) read as cell by cell, the heading's texts
+// in the header; the table's views are told once, for the rows written, and a row past the last
+// is left out.
+TEST(GridTextos, RowsFilledAtOnceTellTheViewsOnce)
+{
+    QWidget window;
+    auto* fg = new FlexGrid(&window);
+    fg->setCols(2);
+    fg->setRows(4); // the heading and three rows
+    fg->setFixedRows(1);
+    QSignalSpy cambios(fg->model(), &QAbstractItemModel::dataChanged);
+    struct Caso {
+        int desde;
+        QList<QStringList> filas;
+        int primera, ultima, columnas; // the one change told, in the table's own rows
+    };
+    const Caso casos[] = {
+        {0, {{"Código", "Descripción"}, {"A1", "ALFA"}, {"B2"}}, 0, 1, 2},
+        {2, {{"C3", "GAMA"}, {"D4", "DELTA"}, {"E5", "EPSILON"}}, 1, 2, 2}, // the third has no row
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.desde);
+        cambios.clear();
+        fg->setTextos(caso.desde, caso.filas);
+        for (int r = 0; r < caso.filas.size() && caso.desde + r < fg->Rows(); ++r)
+            for (int c = 0; c < caso.filas.at(r).size(); ++c)
+                EXPECT_EQ(fg->TextMatrix(caso.desde + r, c), caso.filas.at(r).at(c));
+        ASSERT_EQ(cambios.size(), 1);
+        const auto desde = cambios.at(0).at(0).value<QModelIndex>();
+        const auto hasta = cambios.at(0).at(1).value<QModelIndex>();
+        EXPECT_EQ(desde.row(), caso.primera);
+        EXPECT_EQ(desde.column(), 0);
+        EXPECT_EQ(hasta.row(), caso.ultima);
+        EXPECT_EQ(hasta.column(), caso.columnas - 1);
+    }
+    EXPECT_EQ(fg->horizontalHeaderItem(1)->text(), QStringLiteral("Descripción"));
+    EXPECT_EQ(fg->TextMatrix(1, 0), QStringLiteral("A1"));
+    EXPECT_EQ(fg->Rows(), 4);
 }
 
 // As the requisition's account cell: the check refuses what was typed, says so and keeps the

@@ -299,5 +299,49 @@ TEST_F(LocalizarTest, TheProductDialogSearchesByCodeOrByTheWholeText)
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(QStringLiteral(" | ")).toStdString();
 }
 
+TEST_F(LocalizarTest, TheProductDialogSearchesOnceOnOpeningAndAfreshEachShowing)
+{
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_Unidad (UNI_Clave, UNI_Descripcion) VALUES (1, 'PIEZA')"));
+    const auto producto = [](int clave, const char* descripcion) {
+        gCnn.execute(
+            QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, "
+                           "PRD_UnidadCompra) VALUES (?, ?, ?, 1)"),
+            {clave, QStringLiteral("02 06 001 %1").arg(clave, 4, 10, QChar(u'0')), QLatin1String(descripcion)});
+    };
+    producto(1, "TORNILLO 3/8");
+    producto(2, "TUERCA 3/8");
+    LocalizarProd prod;
+    const auto cuantos = [&] {
+        int n = 0;
+        for (int r = 1; r < prod.Fg->Rows(); ++r)
+            n += prod.Fg->TextMatrix(r, 0).isEmpty() ? 0 : 1;
+        return n;
+    };
+    // Showing lists the catalogue; the activation that follows finds the list showing that
+    // search and does not read it again (a product added between them is not listed yet).
+    prod.show();
+    producto(3, "TORNILLO 1/2");
+    QApplication::setActiveWindow(&prod);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&prod));
+    EXPECT_EQ(cuantos(), 2);
+    EXPECT_EQ(prod.Cantidad->text(), QStringLiteral("2"));
+
+    // Another text searches; the same text again (Enter pressed twice) does not.
+    QTest::keyClicks(prod.rtxtbox1, QStringLiteral("tornillo"));
+    QTest::keyClick(prod.rtxtbox1, Qt::Key_Return);
+    EXPECT_EQ(cuantos(), 2);
+    producto(4, "TORNILLO 1/4");
+    prod.Busca();
+    EXPECT_EQ(cuantos(), 2);
+
+    // Shown again, the dialog searches afresh.
+    prod.Unload();
+    prod.show();
+    QApplication::setActiveWindow(&prod);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&prod));
+    EXPECT_EQ(cuantos(), 3);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(QStringLiteral(" | ")).toStdString();
+}
+
 } // namespace
 } // namespace talvero::test

@@ -46,13 +46,14 @@ void describeType(const QString& typeText, ColumnInfo& column)
 
 namespace {
 
-// SQLite: the columns as declared; PostgreSQL: pg_attribute with the formatted type.
+// SQLite: the columns as declared, straight from the table's own list (a join over the whole
+// catalogue would walk every table and index for each table asked: the update at login asks for
+// every table three times), the key's number of columns counted over the same rows, and the
+// table's statement once; PostgreSQL: pg_attribute with the formatted type.
 const char* const kSqliteColumns =
-    "SELECT p.name, p.type, p.\"notnull\", p.pk, "
-    "       (SELECT count(*) FROM pragma_table_info(m.name) q WHERE q.pk > 0) AS pkcount, "
-    "       m.sql "
-    "FROM sqlite_master m, pragma_table_info(m.name) p "
-    "WHERE m.type IN ('table', 'view') AND lower(m.name) = lower(?) ORDER BY p.cid";
+    "SELECT p.name, p.type, p.\"notnull\", p.pk, SUM(p.pk > 0) OVER () AS pkcount, "
+    "       (SELECT m.sql FROM sqlite_master m WHERE m.type IN ('table', 'view') AND m.name = ?1 COLLATE NOCASE) "
+    "FROM pragma_table_info(?1, 'main') p ORDER BY p.cid";
 const char* const kPostgresColumns =
     "SELECT a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, "
     "       CASE WHEN a.attidentity <> '' OR pg_get_expr(d.adbin, d.adrelid) LIKE 'nextval(%' "

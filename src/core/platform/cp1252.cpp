@@ -39,17 +39,21 @@ unsigned char code(QChar c)
 
 QByteArray encode(const QString& text)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            out.append(char(kUnmappable));
-            ++i;
+    // Written into a buffer of the text's size (a pair of surrogates is one byte, so the result
+    // is never longer): a listing of tens of thousands of lines encodes a byte at a time.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* escrito = out.data();
+    const QChar* c = text.constData();
+    const QChar* const fin = c + text.size();
+    for (; c != fin; ++c) {
+        if (c->isHighSurrogate() && c + 1 != fin && c[1].isLowSurrogate()) {
+            *escrito++ = char(kUnmappable);
+            ++c;
             continue;
         }
-        out.append(char(code(c)));
+        *escrito++ = char(c->unicode() < 0x80 ? c->unicode() : code(*c));
     }
+    out.truncate(escrito - out.constData());
     return out;
 }
 

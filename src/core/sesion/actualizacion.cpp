@@ -176,6 +176,8 @@ ActualizacionBD::Resultado ActualizacionBD::Ejecuta(AvanceActualizacion* avance,
     errores_.clear();
     archivoLog_.clear();
     archivoRespaldo_.clear();
+    columnasAnterior_.clear();
+    columnasNueva_.clear();
 
     const QString base = NombreBaseSinSufijo(empresa_.database);
     const QString nombreNueva = base + u'#' + ahora.toString(QStringLiteral("ddMMyyyyhhmmss"));
@@ -218,6 +220,7 @@ ActualizacionBD::Resultado ActualizacionBD::Ejecuta(AvanceActualizacion* avance,
         for (const QString& tabla : copiadas)
             db::syncIdentity(nueva, tabla);
         ejecutaScript(nueva, kScriptActualizacion, cambios, 90, 98, av);
+        columnasNueva_.clear(); // the script of changes may have changed them
         av.verificando(true);
         revisaPerdidas(anterior, nueva, true);
         anterior.close();
@@ -349,16 +352,28 @@ QHash<QString, QString> tablasPorNombre(db::Connection& cnn)
     return tablas;
 }
 
+// A table's columns, read once into `leidas`.
+const QList<db::ColumnInfo>& columnasDe(db::Connection& cnn, const QString& tabla,
+                                        QHash<QString, QList<db::ColumnInfo>>& leidas)
+{
+    auto it = leidas.find(tabla);
+    if (it == leidas.end()) it = leidas.insert(tabla, cnn.columns(tabla));
+    return *it;
+}
+
 // The columns both tables have, as (old name, new name); the old columns the new table lacks
-// go to `faltantes` when given.
+// go to `faltantes` when given. Each side's columns are read once into its `leidas`.
 QList<QPair<QString, QString>> columnasComunes(db::Connection& anterior, db::Connection& nueva, const QString& tabla,
-                                               const QString& tablaNueva, QStringList* faltantes = nullptr)
+                                               const QString& tablaNueva,
+                                               QHash<QString, QList<db::ColumnInfo>>& leidasAnterior,
+                                               QHash<QString, QList<db::ColumnInfo>>& leidasNueva,
+                                               QStringList* faltantes = nullptr)
 {
     QHash<QString, QString> nuevas;
-    for (const db::ColumnInfo& columna : nueva.columns(tablaNueva))
+    for (const db::ColumnInfo& columna : columnasDe(nueva, tablaNueva, leidasNueva))
         nuevas.insert(columna.name.toLower(), columna.name);
     QList<QPair<QString, QString>> comunes;
-    for (const db::ColumnInfo& columna : anterior.columns(tabla)) {
+    for (const db::ColumnInfo& columna : columnasDe(anterior, tabla, leidasAnterior)) {
         const auto it = nuevas.constFind(columna.name.toLower());
         if (it == nuevas.constEnd()) {
             if (faltantes) *faltantes << columna.name;
@@ -391,7 +406,7 @@ void ActualizacionBD::revisaPerdidas(db::Connection& anterior, db::Connection& n
             continue;
         }
         QStringList faltantes;
-        columnasComunes(anterior, nueva, tabla, it.value(), &faltantes);
+        columnasComunes(anterior, nueva, tabla, it.value(), columnasAnterior_, columnasNueva_, &faltantes);
         for (const QString& columna : faltantes)
             perdidas << QStringLiteral("la columna %1.%2").arg(tabla, columna);
         if (!conFilas) continue;
@@ -422,7 +437,8 @@ QStringList ActualizacionBD::copiaFilas(db::Connection& anterior, db::Connection
     for (const QString& tabla : anterior.tables()) {
         const auto it = tablasNuevas.constFind(tabla.trimmed().toUpper());
         if (it == tablasNuevas.constEnd()) continue;
-        copias.append({tabla, it.value(), columnasComunes(anterior, nueva, tabla, it.value())});
+        copias.append({tabla, it.value(),
+                       columnasComunes(anterior, nueva, tabla, it.value(), columnasAnterior_, columnasNueva_)});
     }
 
     for (int intento = 1;; ++intento) {

@@ -14,6 +14,8 @@
 #include "core/db/connection.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -114,6 +116,10 @@ private:
     QString errores_;
     QString archivoLog_;
     QString archivoRespaldo_;
+    // Each table's columns as read during one update, by the table's name: the old database's
+    // stand, the new one's until the script of changes runs (every table is looked at three
+    // times, and reading a table's columns costs a walk of the catalogue).
+    QHash<QString, QList<db::ColumnInfo>> columnasAnterior_, columnasNueva_;
 };
 
 } // namespace talvero

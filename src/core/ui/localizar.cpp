@@ -98,6 +98,7 @@ LocalizarBase::LocalizarBase(QWidget* parent) : QDialog(parent)
     Fg->setExplorerBar(flexExSort);
     Fg->setTabKeyNavigation(false);
     Fg->horizontalHeader()->setStretchLastSection(true);
+    Fg->setAutoResize(false); // each search lays out the columns after filling them
 
     Label1 = new QLabel(QStringLiteral("Registros:"), this);
     Cantidad = new QLabel(QStringLiteral("0"), this);
@@ -164,6 +165,7 @@ void LocalizarBase::changeEvent(QEvent* event)
 void LocalizarBase::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    ultimaBusqueda_.clear(); // each showing searches afresh
     Busca();
     rtxtbox1->setFocus(Qt::OtherFocusReason);
     rtxtbox1->selectAll();
@@ -224,11 +226,14 @@ void LocalizarBase::muestraFilas(const QStringList& titulos, const QList<QString
     Fg->setRows(std::max(int(filas.size()) + 1, kFilasMinimas));
     for (int c = 0; c < titulos.size(); ++c)
         Fg->setTextMatrix(0, c, titulos.at(c));
-    for (int r = 0; r < filas.size(); ++r)
-        for (int c = 0; c < titulos.size() && c < filas.at(r).size(); ++c)
-            Fg->setTextMatrix(r + 1, c, filas.at(r).at(c));
+    Fg->setTextos(1, filas);
     Cantidad->setText(QString::number(filas.size()));
     if (!filas.isEmpty()) Fg->setRow(1);
+}
+
+bool LocalizarBase::muestraLaBusqueda(const QString& texto) const
+{
+    return !Fg->TextMatrix(1, 0).trimmed().isEmpty() && texto == ultimaBusqueda_;
 }
 
 void LocalizarBase::eligeRenglon()
@@ -299,8 +304,7 @@ void Localizar::Busca()
         FldTxtBUS.clear();
     }
     const QString texto = rtxtbox1->text().trimmed();
-    // The list already shows this search.
-    const bool mostrada = !Fg->TextMatrix(1, 0).trimmed().isEmpty() && texto == ultimaBusqueda_;
+    const bool mostrada = muestraLaBusqueda(texto);
     // The link could not open the accounting database: it has said so, and the list keeps
     // what it showed.
     const bool sinContabilidad = BDConta == 1 && enlace && !gCnnContable.isOpen();
@@ -345,8 +349,13 @@ void LocalizarProd::Busca()
         rtxtbox1->setText(FldTxtBUS);
         FldTxtBUS.clear();
     }
-    const std::optional<db::Recordset> rs = ejecutaBusqueda(gCnn, ConsultaLocalizarProd(rtxtbox1->text()));
-    if (!rs) return;
+    // Showing the dialog searches, and so does its activation that follows: the second finds the
+    // list showing that search already.
+    const QString texto = rtxtbox1->text();
+    if (muestraLaBusqueda(texto)) return;
+    ultimaBusqueda_.clear();
+    const std::optional<db::Recordset> rs = ejecutaBusqueda(gCnn, ConsultaLocalizarProd(texto));
+    if (!rs) return; // the list keeps what it showed; the next try searches again
     QList<QStringList> filas;
     for (const QVariantList& registro : rs->rows()) {
         QStringList fila;
@@ -355,6 +364,7 @@ void LocalizarProd::Busca()
         filas << fila;
     }
     muestraFilas({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Unidad")}, filas);
+    ultimaBusqueda_ = texto;
     const int ancho = Fg->TwipsDePixeles(Fg->viewport()->width());
     Fg->setColWidth(0, ancho / 5);
     Fg->setColWidth(1, ancho * 3 / 5); // the unit takes the rest

@@ -59,7 +59,10 @@ protected:
     // Shows the rows found; the list keeps at least a heading and ten rows.
     void muestraFilas(const QStringList& titulos, const QList<QStringList>& filas);
     void eligeRenglon();
+    // The list shows rows of a search for this text already: searching again would show the same.
+    bool muestraLaBusqueda(const QString& texto) const;
     QLabel* encabezado_ = nullptr;
+    QString ultimaBusqueda_; // the text of the search the list shows
 
 private:
     void alEntrarALista();
@@ -86,7 +89,6 @@ protected:
 
 private:
     void ajustaColumnas(int margen);
-    QString ultimaBusqueda_;
     ConsultaLocalizar ultimaConsulta_;
 };
 

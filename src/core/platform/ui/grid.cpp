@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -357,6 +358,27 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
         ajustaATexto(col, text);
 }
 
+void FlexGrid::setTextos(int row, const QList<QStringList>& filas)
+{
+    int r = 0;
+    for (; r < filas.size() && row + r < fixedRows_; ++r) // the heading's: the header tells them
+        for (int c = 0; c < filas.at(r).size(); ++c)
+            setTextMatrix(row + r, c, filas.at(r).at(c));
+    const int primera = row + r - fixedRows_;
+    int ultima = -1, columnas = 0;
+    {
+        const QSignalBlocker bloqueo(model());
+        for (; r < filas.size() && row + r - fixedRows_ < rowCount(); ++r) {
+            for (int c = 0; c < filas.at(r).size() && c < columnCount(); ++c)
+                setTextMatrix(row + r, c, filas.at(r).at(c));
+            ultima = row + r - fixedRows_;
+            columnas = std::max(columnas, std::min(int(filas.at(r).size()), columnCount()));
+        }
+    }
+    if (ultima >= primera && columnas > 0)
+        emit model()->dataChanged(model()->index(primera, 0), model()->index(ultima, columnas - 1));
+}
+
 QString FlexGrid::Text() const
 {
     return TextMatrix(Row(), Col());
@@ -594,7 +616,7 @@ void FlexGrid::ajustaAEncabezado(int col)
 void FlexGrid::ajustaATexto(int col, const QString& texto)
 {
     constexpr int kTextoCorto = 24; // characters
-    if (texto.size() > kTextoCorto || texto.isEmpty() || esCasilla(col)) return;
+    if (!autoResize_ || texto.size() > kTextoCorto || texto.isEmpty() || esCasilla(col)) return;
     if (col < 0 || col >= columnCount() || isColumnHidden(col) || columnWidth(col) == 0) return;
     if (horizontalHeader()->sectionResizeMode(col) == QHeaderView::Stretch) return;
     const int ancho = fontMetrics().horizontalAdvance(texto) +

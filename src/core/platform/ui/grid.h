@@ -88,6 +88,10 @@ public:
     // ---- Text ----
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
+    // The texts of rows from `row` on, each row's from the first column (a list filled from a
+    // query): as setTextMatrix on each cell, the table's views told once for them all, not per
+    // cell (on a list of a whole catalogue, telling them per cell took half its filling).
+    void setTextos(int row, const QList<QStringList>& filas);
     QString Text() const; // of the current cell
     void setText(const QString& text);
     // The text in the cell editor while a cell is being edited; the current cell's otherwise.
@@ -143,6 +147,10 @@ public:
     // every typed column of a posted document); its cells still take text from code.
     bool ColLocked(int col) const;
     void setColLocked(int col, bool bloqueada);
+    // On (the default), a short text widens its column as above. Off, for a list that lays out
+    // its columns itself after each fill: texts leave the widths alone (captions still fit).
+    bool AutoResize() const { return autoResize_; }
+    void setAutoResize(bool ajusta) { autoResize_ = ajusta; }
 
     // ---- Behaviour ----
     bool Editable() const { return editable_; }
@@ -245,6 +253,7 @@ private:
     int fixedRows_ = 1;
     int fixedCols_ = 0;
     bool editable_ = false;
+    bool autoResize_ = true;
     int seleccion_ = flexSelectionFree;
     int explorerBar_ = flexExNone;
     int mouseRow_ = -1;
