@@ -50,42 +50,31 @@ std::string medida(bool pg, int estaciones, bool mismos)
     return std::string(pg ? "pg_" : "sqlite_") + std::to_string(estaciones) + (mismos ? "_mismos" : "_propios");
 }
 
-void BM_Estaciones(benchmark::State& state, bool pg, int estaciones, bool mismos)
+// One run: the load of `estaciones` workstations, in seconds a document, so that the medians of
+// the rounds compare as times do.
+double corre(benchmark::State& state, bool pg, int estaciones, bool mismos)
 {
     test::carga::Plan plan;
     plan.estaciones = estaciones;
     plan.rondas = kRondas;
     plan.mismosProductos = mismos;
-    for (auto _ : state) {
-        bench::DosBases& bases = bench::basesDe<empresa, contabilidad>(QStringLiteral("estaciones"), pg);
-        bases.restaura();
-        {
-            db::Connection contable;
-            contable.open(bases.conta());
-            test::carga::PreparaEmpresa(contable, plan);
-        }
-        const test::carga::Corrida c = test::carga::Corre(bases.empresa(), plan);
-        const QStringList fallas = test::carga::Revisa(plan, c);
-        if (!fallas.isEmpty()) {
-            state.SkipWithError(fallas.join(QStringLiteral("; ")).left(2000).toStdString().c_str());
-            break;
-        }
-        const double segundos = double(c.milisegundos) / 1000.0;
-        state.SetIterationTime(segundos);
-        // Seconds a document, so that the medians of the rounds compare as times do.
-        bench::anota(medida(pg, estaciones, mismos), segundos / c.guardados);
-        state.counters["documentos/s"] = c.guardados / segundos;
-        state.counters["documentos"] = c.guardados;
+    bench::DosBases& bases = bench::basesDe<empresa, contabilidad>(QStringLiteral("estaciones"), pg);
+    bases.restaura();
+    {
+        db::Connection contable;
+        contable.open(bases.conta());
+        test::carga::PreparaEmpresa(contable, plan);
     }
-}
-
-void registra(bool pg, int estaciones, bool mismos)
-{
-    benchmark::RegisterBenchmark(("Estaciones/" + medida(pg, estaciones, mismos)).c_str(), BM_Estaciones, pg,
-                                 estaciones, mismos)
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+    const test::carga::Corrida c = test::carga::Corre(bases.empresa(), plan);
+    const QStringList fallas = test::carga::Revisa(plan, c);
+    if (!fallas.isEmpty()) {
+        state.SkipWithError(fallas.join(QStringLiteral("; ")).left(2000).toStdString().c_str());
+        return 0;
+    }
+    const double segundos = double(c.milisegundos) / 1000.0;
+    state.counters["documentos/s"] = c.guardados / segundos;
+    state.counters["documentos"] = c.guardados;
+    return segundos / c.guardados;
 }
 
 // A closing line: how many times the documents a second of `muchas` those of `una`, against a
@@ -114,14 +103,18 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     const bool pg = !qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG");
     const long nucleos = sysconf(_SC_NPROCESSORS_ONLN);
-    bench::enRondas(3, [pg] {
-        for (int n : {1, 4})
-            registra(false, n, true);
-        if (pg)
-            for (bool mismos : {false, true})
-                for (int n : {1, 4, 16})
-                    registra(true, n, mismos);
-    });
+    std::vector<bench::Medida> medidas;
+    const auto agrega = [&medidas](bool enServidor, int estaciones, bool mismos) {
+        medidas.push_back({medida(enServidor, estaciones, mismos),
+                           [=](benchmark::State& state) { return corre(state, enServidor, estaciones, mismos); }});
+    };
+    for (int n : {1, 4})
+        agrega(false, n, true);
+    if (pg)
+        for (bool mismos : {false, true})
+            for (int n : {1, 4, 16})
+                agrega(true, n, mismos);
+    bench::enRondas(3, medidas);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     double carga[3] = {0, 0, 0};
