@@ -12,15 +12,12 @@
 #pragma once
 
 #include "core/base/decimal.h"
+#include "core/db/connection.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
-
-namespace talvero::db {
-class Connection;
-}
 
 namespace talvero::Inventario {
 

@@ -5,6 +5,7 @@
 #include "adefas_fixture.h"
 
 #include "budget/ui/frmadefas.h"
+#include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
 #include "support/barrido.h"
 

@@ -17,13 +17,13 @@ const QStringList kFracasoGuardado{QStringLiteral("No se llevó a cabo la inserc
 class FallasEntradas : public EntradasTest {
 protected:
     // A logic call told as its window tells it: the result the window shows.
-    Guardado deLogica(std::function<bool()> hace, QStringList fracaso)
+    Guardado deLogica(const std::function<bool()>& hace, const QStringList& fracaso)
     {
         Guardado g;
         g.prepara = [this] { hecho = false; };
         g.guarda = [this, hace] { hecho = hace(); };
         g.dijoGuardado = [this] { return hecho; };
-        g.fracaso = std::move(fracaso);
+        g.fracaso = fracaso;
         return g;
     }
     // A receipt of order 30 (two products), stored or posted.
