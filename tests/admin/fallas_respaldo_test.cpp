@@ -97,7 +97,7 @@ TEST_F(FallasRespaldo, ABackupRestoredOverTheSessionsOwnDatabase)
     // A statement sent again to the same database (the checks of the tables a company has, the
     // count of other sessions before each step) fails at its first and its last turn: the turns
     // between go the same way, and on a server every run builds a database.
-    g.elige = [](qint64 n, const QList<db::pruebas::Contada>& todas) {
+    g.elige = [](db::pruebas::Falla, qint64 n, const QList<db::pruebas::Contada>& todas) {
         const db::pruebas::Contada& c = todas.at(n - 1);
         const auto igual = [&c](const db::pruebas::Contada& o) { return o.base == c.base && o.texto == c.texto; };
         const bool antes = std::any_of(todas.cbegin(), todas.cbegin() + (n - 1), igual);

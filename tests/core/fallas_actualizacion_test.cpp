@@ -79,8 +79,11 @@ QString claseDe(const db::pruebas::Contada& c)
 // each on the company's database before the new one is begun, each on the server's maintenance
 // database (the new database made, the names swapped), and the first of each kind on either
 // database while the new one is built, checked and filled, with the last one there; the login's
-// own statements after the update are not the update's.
-bool delaActualizacion(qint64 numero, const QList<db::pruebas::Contada>& todas, const QString& empresa)
+// own statements after the update are not the update's. A link cut while the new one is built
+// ends that database's connection whatever the statement, and the update is undone alike: it is
+// cut at the first and the last statement each database gets meanwhile.
+bool delaActualizacion(db::pruebas::Falla falla, qint64 numero, const QList<db::pruebas::Contada>& todas,
+                       const QString& empresa)
 {
     const auto nueva = [&](const db::pruebas::Contada& c) { return c.base.startsWith(empresa + u'#'); };
     qint64 primera = 0, ultima = 0, ultimaAjena = 0;
@@ -94,7 +97,16 @@ bool delaActualizacion(qint64 numero, const QList<db::pruebas::Contada>& todas, 
     }
     const db::pruebas::Contada& c = todas.at(numero - 1);
     if (numero > ultimaAjena) return false;
-    if (numero < primera || numero == ultima || (c.base != empresa && !nueva(c))) return true;
+    if (numero < primera || (c.base != empresa && !nueva(c))) return true;
+    if (falla == db::pruebas::Falla::Corte) {
+        const auto otraAhi = [&](qint64 desde, qint64 hasta) {
+            for (qint64 n = desde; n <= hasta; ++n)
+                if (todas.at(n - 1).base == c.base) return true;
+            return false;
+        };
+        return !otraAhi(primera, numero - 1) || !otraAhi(numero + 1, ultima);
+    }
+    if (numero == ultima) return true;
     for (qint64 n = primera; n < numero; ++n)
         if (todas.at(n - 1).base == c.base && claseDe(todas.at(n - 1)) == claseDe(c)) return false;
     return true;
@@ -170,8 +182,8 @@ TEST_F(FallasActualizacion, TheUpdateAtLogin)
     };
     g.parcial = {QStringLiteral("La actualización de la base de datos no se llevó a cabo")};
     g.empresa = empresa().info();
-    g.elige = [this](qint64 n, const QList<db::pruebas::Contada>& todas) {
-        return delaActualizacion(n, todas, db::pruebas::NombreBase(empresa().info()));
+    g.elige = [this](db::pruebas::Falla falla, qint64 n, const QList<db::pruebas::Contada>& todas) {
+        return delaActualizacion(falla, n, todas, db::pruebas::NombreBase(empresa().info()));
     };
     g.reemplazaBase = true;
     const Barrido b = BarreFallas(ui_, g);

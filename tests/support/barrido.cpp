@@ -281,7 +281,7 @@ public:
         for (const pruebas::Falla falla : pruebas::FallasDe(vigiladas_.front().base->info.engine))
             for (qint64 n = 1; n <= contadas_.size(); ++n) {
                 if (!pruebas::PuedeFallarAsi(falla, contadas_.at(n - 1).clase)) continue;
-                if (!todas && !g_.elige(n, contadas_)) continue;
+                if (!todas && !g_.elige(falla, n, contadas_)) continue;
                 const int partes = partesFallidas();
                 corrida(falla, n);
                 // A few runs that fail are enough to mend what they show; the rest would repeat it.

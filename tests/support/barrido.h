@@ -61,11 +61,11 @@ struct Guardado {
     // The save replaces the company's database whole (a restore over it): the sweep reads it on
     // connections it lets go after each reading, so that none of its own holds the database.
     bool reemplazaBase = false;
-    // The statements made to fail (numbered from 1 among all the save's), where failing every one
-    // costs more than the suite's time (a save that builds a whole database): the statement of one
-    // loop over tables fails at some of its turns, where the rest go the same way. Every one with
-    // TALVERO_BARRIDO_COMPLETO=1 in the environment.
-    std::function<bool(qint64 numero, const QList<db::pruebas::Contada>& todas)> elige = {};
+    // The statements made to fail (numbered from 1 among all the save's), and in which way, where
+    // failing every one costs more than the suite's time (a save that builds a whole database): the
+    // statement of one loop over tables fails at some of its turns, where the rest go the same way.
+    // Every one with TALVERO_BARRIDO_COMPLETO=1 in the environment.
+    std::function<bool(db::pruebas::Falla falla, qint64 numero, const QList<db::pruebas::Contada>& todas)> elige = {};
     // The company's database, where the session's connection is not open on it before the save
     // (a login, which opens it).
     std::optional<db::ConnectionInfo> empresa = {};
