@@ -310,9 +310,7 @@ Decimal ImporteCuenta(const QString& cuenta, const QString& ccosto)
         db::Recordset rs = gCnn.callProcedure(QStringLiteral("COM_CuentasImportes"), {cuenta, ccosto});
         return rs.eof() ? Decimal() : MenuModulo::NzDecimal(rs.value(QStringLiteral("Importe")));
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
     }
     return {};
 }

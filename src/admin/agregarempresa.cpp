@@ -4,6 +4,7 @@
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
 #include "core/db/transaccion.h"
+#include "core/db/trozos.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/actualizacion.h"
 #include "core/sesion/clavesupervisor.h"
@@ -28,12 +29,7 @@ void insertaSiFalta(db::Connection& cnn, const QString& tabla, const QStringList
                      valores.mid(0, columnasLlave))
              .eof())
         return;
-    QStringList marcas;
-    for (int i = 0; i < columnas.size(); ++i)
-        marcas << QStringLiteral("?");
-    cnn.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(tabla, columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-                valores);
+    db::InsertaFilas(cnn, tabla, columnas, {valores});
 }
 
 QString leeScript(const QString& carpetaPrograma)

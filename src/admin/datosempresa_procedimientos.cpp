@@ -3,6 +3,7 @@
 
 #include "core/db/connection.h"
 #include "core/db/procedures.h"
+#include "core/db/trozos.h"
 
 namespace talvero {
 
@@ -20,23 +21,11 @@ db::Recordset escribeRenglon(db::Connection& cnn, const QString& nombre, const Q
     const QVariant clave = valores.first();
     const bool existe =
         !cnn.execute(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(tabla, columnas.first()), {clave}).eof();
-    if (existe) {
-        QStringList pares;
-        for (int i = 1; i < columnas.size(); ++i)
-            pares << columnas.at(i) + QStringLiteral(" = ?");
-        QVariantList v = valores.mid(1);
-        v << clave;
-        cnn.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                        .arg(tabla, pares.join(QStringLiteral(", ")), columnas.first()),
-                    v);
-    } else {
-        QStringList marcas;
-        for (int i = 0; i < columnas.size(); ++i)
-            marcas << QStringLiteral("?");
-        cnn.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                        .arg(tabla, columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-                    valores);
-    }
+    // The key leads the values, as the row of a write by key holds it.
+    if (existe)
+        db::ActualizaFilas(cnn, tabla, {columnas.first()}, columnas.mid(1), {valores});
+    else
+        db::InsertaFilas(cnn, tabla, columnas, {valores});
     return {};
 }
 

@@ -58,10 +58,10 @@ bool confirmaCambioDeClave(int n, CatalogoRejilla& cat, int r)
     if (!db::TieneReferencias(gCnn, nivelActivo(n).tabla, fila)) return true;
     // A group names the company's captions of the product levels below the first; a sub-group
     // names the assets.
-    const QString relacionados = n == 1
-                                     ? QStringLiteral("%1, %2, %3 y Productos")
-                                           .arg(NombreNivelProducto(2), NombreNivelProducto(3), NombreNivelProducto(4))
-                                     : QStringLiteral("Activos");
+    const QString relacionados = n == 1 ? QStringLiteral("%1, %2, %3 y Productos")
+                                              .arg(Parametros.NombreNivelProducto(2), Parametros.NombreNivelProducto(3),
+                                                   Parametros.NombreNivelProducto(4))
+                                        : QStringLiteral("Activos");
     return MsgBox(
                QStringLiteral(
                    "La clave %1 sera cambiada por la clave %2 y todos los datos que se relacionen con dicha clave (%3). "
@@ -131,11 +131,8 @@ DefinicionCatalogo nivel(int n)
                   "El registro de SubGrupos de Activos seleccionado no puede ser modificado o eliminado ya que tiene "
                   "Activos registrados."));
     d.errores.referenciaEnGuardado = false;
-    d.busqueda.FldEnca = QStringLiteral("Catálogo de ") + v.nombre;
-    d.busqueda.DabaseName = v.tabla;
-    d.busqueda.FldName = v.prefijo + QStringLiteral("_Descripcion");
-    d.busqueda.FldCve = v.prefijo + QStringLiteral("_Clave");
-    d.busqueda.FldCveMaxLen = 3;
+    d.busqueda = CamposBusqueda(QStringLiteral("Catálogo de ") + v.nombre, v.tabla,
+                                v.prefijo + QStringLiteral("_Clave"), v.prefijo + QStringLiteral("_Descripcion"), 3);
     d.busqueda.TipoFldCve = 1;
     d.busqueda.FldFind = n;
     if (n == 2) d.busqueda.FldSCve = QStringLiteral("LIN_Clave");
@@ -226,11 +223,8 @@ DefinicionCatalogo Ubicaciones()
     d.preguntaSalirVacio = QStringLiteral("No se registraron Ubicaciones, desea SALIR del programa ?");
     d.estiloSalirVacio = vbYesNo + vbExclamation;
     d.tituloSalirVacio = QStringLiteral("ADVERTENCIA");
-    d.busqueda.FldEnca = QStringLiteral("Catálogo de Ubicaciones");
-    d.busqueda.DabaseName = QStringLiteral("INV_Ubicaciones");
-    d.busqueda.FldName = QStringLiteral("UBI_Descripcion");
-    d.busqueda.FldCve = QStringLiteral("UBI_Clave");
-    d.busqueda.FldCveMaxLen = 3;
+    d.busqueda = CamposBusqueda(QStringLiteral("Catálogo de Ubicaciones"), QStringLiteral("INV_Ubicaciones"),
+                                QStringLiteral("UBI_Clave"), QStringLiteral("UBI_Descripcion"), 3);
     d.busqueda.TipoFldCve = 1;
     d.leeAlActivar = true;
     d.columnaOrdenExtra = 2;

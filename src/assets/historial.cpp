@@ -61,13 +61,7 @@ ActivoHistorial CargaActivoHistorial(qint32 clave, const QString& inventario)
                                {inventario.trimmed()});
         if (rs.eof()) return a;
         a.encontrado = true;
-        a.clave = MenuModulo::NzLargo(rs.value(QStringLiteral("ACT_Clave")));
-        a.inventario = MenuModulo::NzTexto(rs.value(QStringLiteral("ACT_Inventario")));
-        a.descripcion = MenuModulo::NzTexto(rs.value(QStringLiteral("ACT_Descripcion")));
-        a.marca = MenuModulo::NzTexto(rs.value(QStringLiteral("ACT_Marca")));
-        a.modelo = MenuModulo::NzTexto(rs.value(QStringLiteral("ACT_Modelo")));
-        a.serie = MenuModulo::NzTexto(rs.value(QStringLiteral("ACT_Serie")));
-        a.tipo = MenuModulo::NzTexto(rs.value(QStringLiteral("ACT_Tipo")));
+        Activos::LeeFichaActivo(rs, a);
         a.grupo = MenuModulo::NzLargo(rs.value(QStringLiteral("LIN_Clave")));
         a.subgrupo = MenuModulo::NzLargo(rs.value(QStringLiteral("SLI_Clave")));
         a.uso = usoVisible(MenuModulo::NzTexto(rs.value(QStringLiteral("ACT_Uso"))));

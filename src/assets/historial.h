@@ -3,6 +3,8 @@
 // records of its chain, and the history printout. Reads only.
 #pragma once
 
+#include "assets/ficha_activo.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -14,10 +16,8 @@ class PrinterControl;
 
 namespace talvero::HistorialActivos {
 
-struct ActivoHistorial {
+struct ActivoHistorial : Activos::FichaActivo {
     bool encontrado = false;
-    qint32 clave = 0;
-    QString inventario, descripcion, marca, modelo, serie, tipo;
     qint32 grupo = 0, subgrupo = 0;
     QString uso; // "Personal", "Compartido", "Colectivo" as stored (the same case); else empty
     bool conjunto = false;

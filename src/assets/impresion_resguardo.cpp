@@ -50,12 +50,7 @@ bool empresaLogin(const char* texto)
 ActivoResguardo leeActivo(const db::Recordset& rs)
 {
     ActivoResguardo a;
-    a.clave = MenuModulo::NzLargo(rs.value(QStringLiteral("ACT_Clave")));
-    a.inventario = MenuModulo::NzTexto(rs.value(QStringLiteral("ACT_Inventario")));
-    a.descripcion = MenuModulo::NzTexto(rs.value(QStringLiteral("ACT_Descripcion")));
-    a.marca = MenuModulo::NzTexto(rs.value(QStringLiteral("ACT_Marca")));
-    a.modelo = MenuModulo::NzTexto(rs.value(QStringLiteral("ACT_Modelo")));
-    a.serie = MenuModulo::NzTexto(rs.value(QStringLiteral("ACT_Serie")));
+    Activos::LeeFichaActivo(rs, a);
     a.importe = MenuModulo::NzDecimal(rs.value(QStringLiteral("ACT_Importe")));
     if (MenuModulo::NzBooleano(rs.value(QStringLiteral("ACT_Garantia"))))
         a.vigencia = MenuModulo::NzFecha(rs.value(QStringLiteral("ACT_Vigencia"))).date();
@@ -118,8 +113,8 @@ void imprimeHistorial(PrinterControl& p, qint32 numero, bool observaciones)
         if (fecha.eof() || fecha.value(0).isNull()) continue;
         db::Recordset activos = gCnn.execute(
             QStringLiteral(
-                "SELECT ACT_Clave, ACT_Inventario, ACT_Descripcion, ACT_Marca, ACT_Modelo, ACT_Serie, ACT_Importe, "
-                "ACT_Garantia, ACT_Vigencia, ACT_Observacion FROM INV_Activo WHERE ACT_NResguardo = ? "
+                "SELECT ACT_Clave, ACT_Inventario, ACT_Descripcion, ACT_Marca, ACT_Modelo, ACT_Serie, ACT_Tipo, "
+                "ACT_Importe, ACT_Garantia, ACT_Vigencia, ACT_Observacion FROM INV_Activo WHERE ACT_NResguardo = ? "
                 "ORDER BY ACT_Clave"),
             {numero});
         if (activos.eof()) continue;
@@ -168,7 +163,7 @@ Resguardo CargaResguardo(qint32 numero)
     db::Recordset rs = gCnn.execute(
         QStringLiteral(
             "SELECT DISTINCT A.ACT_Clave, A.ACT_Inventario, A.ACT_Descripcion, A.ACT_Uso, A.ACT_Marca, A.ACT_Modelo, "
-            "A.ACT_Serie, A.ACT_Importe, A.ACT_Garantia, A.ACT_Vigencia, A.ACT_Observacion FROM INV_Activo A "
+            "A.ACT_Serie, A.ACT_Tipo, A.ACT_Importe, A.ACT_Garantia, A.ACT_Vigencia, A.ACT_Observacion FROM INV_Activo A "
             "INNER JOIN INV_Asigna S ON A.ACT_Clave = S.INV_Clave "
             "WHERE A.ACT_NResguardo = ? AND A.ACT_Eliminado = 0 ORDER BY A.ACT_Clave"),
         {numero});

@@ -5,6 +5,7 @@
 // chosen at login ("CORVAL", "PRAVAS", "ZORUMAS", "MUNICIPIO DE VELASMO").
 #pragma once
 
+#include "assets/ficha_activo.h"
 #include "core/base/decimal.h"
 
 #include <QDate>
@@ -19,9 +20,7 @@ class PrinterControl;
 
 namespace talvero::ImpresionResguardo {
 
-struct ActivoResguardo {
-    qint32 clave = 0;
-    QString inventario, descripcion, marca, modelo, serie;
+struct ActivoResguardo : Activos::FichaActivo {
     Decimal importe;
     QDate vigencia; // only with a warranty
     QString observacion;

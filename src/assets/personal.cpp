@@ -28,9 +28,7 @@ template <class F> bool enTransaccion(F&& f)
         transaccion.commit();
         return true;
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return false;
     }
 }

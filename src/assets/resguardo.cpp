@@ -27,13 +27,7 @@ QString resgTitulo(const char* t)
 ActivoResguardo resgActivoDe(const db::Recordset& rs)
 {
     ActivoResguardo a;
-    a.clave = MenuModulo::NzLargo(rs.value(0));
-    a.inventario = MenuModulo::NzTexto(rs.value(1));
-    a.descripcion = MenuModulo::NzTexto(rs.value(2));
-    a.marca = MenuModulo::NzTexto(rs.value(3));
-    a.modelo = MenuModulo::NzTexto(rs.value(4));
-    a.serie = MenuModulo::NzTexto(rs.value(5));
-    a.tipo = MenuModulo::NzTexto(rs.value(6));
+    Activos::LeeFichaActivo(rs, a);
     return a;
 }
 

@@ -9,6 +9,8 @@
 // Messages go through the Ui port in the windows' words.
 #pragma once
 
+#include "assets/ficha_activo.h"
+
 #include <QList>
 #include <QString>
 
@@ -20,9 +22,7 @@ namespace talvero::Resguardos {
 
 // A row of the assets grid. `marcado`: added in this capture (capture), or chosen to move
 // (transfer).
-struct ActivoResguardo {
-    qint32 clave = 0;
-    QString inventario, descripcion, marca, modelo, serie, tipo;
+struct ActivoResguardo : Activos::FichaActivo {
     bool marcado = false;
 };
 

@@ -58,11 +58,8 @@ DefinicionCatalogo TipoProducto()
                                    QStringLiteral("o alguno de los PRODUCTOS hacen referencia a él.")}));
     d.preguntaBaja = QStringLiteral("¿Desea ELIMINAR el Género de Producto ");
     d.preguntaSalirVacio = QStringLiteral("No se registraron Tipos de Productos, desea SALIR del programa ?");
-    d.busqueda.FldEnca = QStringLiteral("Catálogo de Géneros de Productos");
-    d.busqueda.DabaseName = QStringLiteral("GEN_TipoProducto");
-    d.busqueda.FldName = QStringLiteral("TIP_Descripcion");
-    d.busqueda.FldCve = QStringLiteral("TIP_Clave");
-    d.busqueda.FldCveMaxLen = 2;
+    d.busqueda = CamposBusqueda(QStringLiteral("Catálogo de Géneros de Productos"), QStringLiteral("GEN_TipoProducto"),
+                                QStringLiteral("TIP_Clave"), QStringLiteral("TIP_Descripcion"), 2);
     d.busqueda.TipoFldCve = 1;
     d.pistasFoco = {QStringLiteral("Clave de 1 a 99."), QStringLiteral("Descripción: de 1 a 30 caracteres"),
                     QStringLiteral("Indique si es el Género de Producto se encuentra vigente en el sistema")};

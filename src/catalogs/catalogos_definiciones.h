@@ -46,5 +46,7 @@ DefinicionImpresion CatUnidadINV();
 // frmSSSLinea, worded with the company's level names (gNombreLinea ...) as they stand when the
 // window is made. nivel 1 to 4.
 DefinicionCatalogo NivelLinea(int nivel);
+// The company's name of level n (1 to 4) as the classification windows keep it for the session.
+QString NombreNivelArbol(int n);
 
 } // namespace talvero::Catalogos

@@ -2,6 +2,7 @@
 #include "catalogs/catalogos_definiciones.h"
 
 #include "core/contabilidad/contabilidad_enlace.h"
+#include "core/documento/localizar_busqueda.h"
 #include "core/platform/ui.h"
 #include "core/servicios/menumodulo.h"
 #include "core/servicios/rgenerales.h"
@@ -47,12 +48,8 @@ ParametroCatalogo constante(const char* nombre, const QVariant& valor)
 LocalizarCampos busqueda(const QString& encabezado, const char* tabla, const char* descripcion, const char* clave,
                          int largo)
 {
-    LocalizarCampos b;
-    b.FldEnca = encabezado;
-    b.DabaseName = QString::fromLatin1(tabla);
-    b.FldName = QString::fromLatin1(descripcion);
-    b.FldCve = QString::fromLatin1(clave);
-    b.FldCveMaxLen = largo;
+    LocalizarCampos b = CamposBusqueda(encabezado, QString::fromLatin1(tabla), QString::fromLatin1(clave),
+                                       QString::fromLatin1(descripcion), largo);
     b.TipoFldCve = 1;
     return b;
 }
@@ -181,21 +178,6 @@ bool esMarca(const QString& celda)
 }
 
 } // namespace
-
-LocalizarCampos BusquedaCuentas(int largoClave)
-{
-    LocalizarCampos b;
-    b.FldEnca = QStringLiteral("Catálogo de CUENTAS");
-    b.DabaseName = QStringLiteral("CUENTAS");
-    b.FldName = QStringLiteral("CNOM");
-    b.FldCve = QStringLiteral("CCTAS");
-    b.FldCveMaxLen = largoClave;
-    b.BDConta = 1;
-    b.TipoBD = Parametros.EMP_DBaseContableCta.startsWith(u'1') ? 1 : 0;
-    // The chart's key is a text on either kind of accounting database.
-    b.TipoFldCve = b.TipoBD == 1 ? 1 : 0;
-    return b;
-}
 
 // ---- Warehouses ------------------------------------------------------------------------------
 

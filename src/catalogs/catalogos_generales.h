@@ -42,9 +42,6 @@ DefinicionCatalogo PartidasAlternas();
 // delete of the base currency; a failed save leaves it as it was.
 bool HayMonedaBase(const CatalogoRejilla& catalogo);
 
-// The lookup of the accounting database's chart that F3 opens (accounts as text keys).
-LocalizarCampos BusquedaCuentas(int largoClave);
-
 // Printouts.
 DefinicionImpresion CatAlmacen();
 DefinicionImpresion CatTipoOrigenDestino();

@@ -44,12 +44,8 @@ void lugares(DefinicionImpresion& d, const char* clave, const char* nombre, cons
 
 LocalizarCampos busqueda(const QString& encabezado, const char* tabla, const char* descripcion, const char* clave)
 {
-    LocalizarCampos b;
-    b.FldEnca = encabezado;
-    b.DabaseName = QString::fromLatin1(tabla);
-    b.FldName = QString::fromLatin1(descripcion);
-    b.FldCve = QString::fromLatin1(clave);
-    b.FldCveMaxLen = 3;
+    LocalizarCampos b = CamposBusqueda(encabezado, QString::fromLatin1(tabla), QString::fromLatin1(clave),
+                                       QString::fromLatin1(descripcion), 3);
     b.TipoFldCve = 1;
     return b;
 }

@@ -39,21 +39,6 @@ const Nivel& nivel(int n)
     return niveles[std::clamp(n, 1, 4) - 1];
 }
 
-// The company's name of level n (1 to 4), as the classification windows keep it for the session.
-QString nombre(int n)
-{
-    switch (n) {
-    case 1:
-        return gNombreLinea;
-    case 2:
-        return gNombreSLinea;
-    case 3:
-        return gNombreSSLinea;
-    default:
-        return gNombreSSSLinea;
-    }
-}
-
 // The key columns of the levels above n, farthest first, with the window's parent values.
 QList<db::ValorColumna> padresDe(int n, const CatalogoRejilla& cat)
 {
@@ -85,7 +70,7 @@ QString nombresDebajo(int n)
 {
     QStringList nombres;
     for (int i = n + 1; i <= 4; ++i)
-        nombres << nombre(i);
+        nombres << NombreNivelArbol(i);
     return nombres.join(QStringLiteral(", "));
 }
 
@@ -119,7 +104,7 @@ bool confirmaCambioDeClave(int n, CatalogoRejilla& cat, int r)
 // The products message of a delete, worded per level.
 QString mensajeProductos(int n)
 {
-    const QString x = nombre(n);
+    const QString x = NombreNivelArbol(n);
     switch (n) {
     case 1:
     case 2:
@@ -159,7 +144,7 @@ bool confirmaBaja(int n, CatalogoRejilla& cat, int r)
         return false;
     }
     if (n == 4) return true;
-    const QString debajo = n == 3 ? nombre(4) : nombresDebajo(n);
+    const QString debajo = n == 3 ? NombreNivelArbol(4) : nombresDebajo(n);
     const QString pregunta =
         QStringLiteral("La clave ") + QString::number(cat.ClaveGuardadaDe(r) ? cat.ClaveGuardadaDe(r) : clave) +
         QStringLiteral(" va a ser eliminada incluyendo los datos que se relacionan con dicha clave (") + debajo +
@@ -170,11 +155,25 @@ bool confirmaBaja(int n, CatalogoRejilla& cat, int r)
 
 } // namespace
 
+QString NombreNivelArbol(int n)
+{
+    switch (n) {
+    case 1:
+        return gNombreLinea;
+    case 2:
+        return gNombreSLinea;
+    case 3:
+        return gNombreSSLinea;
+    default:
+        return gNombreSSSLinea;
+    }
+}
+
 DefinicionCatalogo NivelLinea(int n)
 {
     n = std::clamp(n, 1, 4);
     const Nivel& v = nivel(n);
-    const QString x = nombre(n);
+    const QString x = NombreNivelArbol(n);
     DefinicionCatalogo d;
     d.ventana = v.ventana;
     d.titulo = QStringLiteral("Mantenimiento de ") + x;
@@ -227,8 +226,8 @@ DefinicionCatalogo NivelLinea(int n)
                : QStringLiteral("El registro de ") + x +
                      (n == 2 ? QStringLiteral(" seleccionada no puede ser eliminada ya que tiene ")
                              : QStringLiteral(" seleccionado no puede ser eliminado ya que tiene ")) +
-                     nombre(n + 1) + QStringLiteral(" registrados(as). Si desea eliminar el registro de ") + x +
-                     QStringLiteral(", tendra que eliminar primero los registros de ") + nombre(n + 1) +
+                     NombreNivelArbol(n + 1) + QStringLiteral(" registrados(as). Si desea eliminar el registro de ") +
+                     x + QStringLiteral(", tendra que eliminar primero los registros de ") + NombreNivelArbol(n + 1) +
                      QStringLiteral(" relacionados."),
         vbInformation, QString());
     d.errores.referenciaEnGuardado = false;

@@ -14,20 +14,6 @@
 
 namespace talvero {
 
-QString NombreNivelProducto(int n)
-{
-    switch (n) {
-    case 1:
-        return Parametros.EMP_NomLinea;
-    case 2:
-        return Parametros.EMP_NomSLinea;
-    case 3:
-        return Parametros.EMP_NomSSLinea;
-    default:
-        return Parametros.EMP_NOMSSSLinea;
-    }
-}
-
 QString Espacios(int n)
 {
     return QString(std::max(0, n), u' ');

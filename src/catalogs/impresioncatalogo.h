@@ -33,8 +33,6 @@ namespace talvero {
 
 class PrinterControl;
 
-// The company's name of product level n (1 line ... 4 sub-sub-sub-line), as the printouts head it.
-QString NombreNivelProducto(int n);
 // n blanks (none for n below 1).
 QString Espacios(int n);
 

@@ -101,8 +101,8 @@ QString ImpresionLineas::Titulo(const OpcionesCatalogoLineas& o, const QDate& ho
     const auto conjuncion = [](const QString& x) {
         return x.trimmed().toUpper().startsWith(u'I') ? QStringLiteral(" e ") : QStringLiteral(" y ");
     };
-    const QString n1 = NombreNivelProducto(1).trimmed(), n2 = NombreNivelProducto(2).trimmed(),
-                  n3 = NombreNivelProducto(3).trimmed(), n4 = NombreNivelProducto(4).trimmed();
+    const QString n1 = Parametros.NombreNivelProducto(1).trimmed(), n2 = Parametros.NombreNivelProducto(2).trimmed(),
+                  n3 = Parametros.NombreNivelProducto(3).trimmed(), n4 = Parametros.NombreNivelProducto(4).trimmed();
     QString t = QStringLiteral("CATALOGO DE ");
     if (!n1.isEmpty()) t += n1;
     if (o.sublineas && !n2.isEmpty()) {
@@ -147,7 +147,7 @@ ImpresionLineas::Resultado ImpresionLineas::Imprime(const OpcionesCatalogoLineas
     impresora.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
     impresora.EncabezadoEstandar();
     impresora.Titulo(Titulo(o, hoy), 2);
-    impresora.AgregaEncabezado(margen + NombreNivelProducto(1) +
+    impresora.AgregaEncabezado(margen + Parametros.NombreNivelProducto(1) +
                                QStringLiteral("            D e s c r i p c i ó n                       Vigente"));
     impresora.AgregaEncabezado(margen + QString(67, u'-'));
 
@@ -167,8 +167,8 @@ ImpresionLineas::Resultado ImpresionLineas::Imprime(const OpcionesCatalogoLineas
             ++grupo;
         }
         if (grupo > 1)
-            impresora.ImprimeLinea(Espacios(32 + 5 * n) + NombreNivelProducto(n).toUpper() + QStringLiteral(": ") +
-                                   QString::number(grupo));
+            impresora.ImprimeLinea(Espacios(32 + 5 * n) + Parametros.NombreNivelProducto(n).toUpper() +
+                                   QStringLiteral(": ") + QString::number(grupo));
     };
     for (const Renglon& linea : lineas) {
         if (impresora.Cancelado()) {
@@ -183,8 +183,9 @@ ImpresionLineas::Resultado ImpresionLineas::Imprime(const OpcionesCatalogoLineas
         impresora.ImprimeLinea(QStringLiteral(" "));
         for (int n = 1; n <= 4; ++n)
             if (r.totales[n - 1] > 0)
-                impresora.ImprimeLinea(margen + QStringLiteral("REGISTROS DE ") + NombreNivelProducto(n).toUpper() +
-                                       QStringLiteral(": ") + QString::number(r.totales[n - 1]));
+                impresora.ImprimeLinea(margen + QStringLiteral("REGISTROS DE ") +
+                                       Parametros.NombreNivelProducto(n).toUpper() + QStringLiteral(": ") +
+                                       QString::number(r.totales[n - 1]));
         impresora.SaltoPagina();
     }
     impresora.FinReporte();

@@ -45,13 +45,13 @@ Grupo grupoDe(AgrupacionProductos a)
     case AgrupacionProductos::Agrupador:
         return {QStringLiteral("AGP_Descripcion"), QStringLiteral("Agrupador De Productos: ")};
     case AgrupacionProductos::Linea:
-        return {QStringLiteral("LIN_Descripcion"), NombreNivelProducto(1) + u' '};
+        return {QStringLiteral("LIN_Descripcion"), Parametros.NombreNivelProducto(1) + u' '};
     case AgrupacionProductos::SLinea:
-        return {QStringLiteral("SLI_Descripcion"), NombreNivelProducto(2) + u' '};
+        return {QStringLiteral("SLI_Descripcion"), Parametros.NombreNivelProducto(2) + u' '};
     case AgrupacionProductos::SSLinea:
-        return {QStringLiteral("SSL_Descripcion"), NombreNivelProducto(3) + u' '};
+        return {QStringLiteral("SSL_Descripcion"), Parametros.NombreNivelProducto(3) + u' '};
     case AgrupacionProductos::SSSLinea:
-        return {QStringLiteral("SSS_Descripcion"), NombreNivelProducto(4) + u' '};
+        return {QStringLiteral("SSS_Descripcion"), Parametros.NombreNivelProducto(4) + u' '};
     case AgrupacionProductos::Genero:
         return {QStringLiteral("TIP_Descripcion"), QStringLiteral("Tipo De Productos: ")};
     default:
@@ -75,7 +75,7 @@ QString resumen(int filtro, const QString& lista)
         case ImpresionProductos::Genero:
             return QStringLiteral("Sin Tipo De Producto");
         default:
-            return QStringLiteral("Sin ") + NombreNivelProducto(filtro - ImpresionProductos::Linea + 1);
+            return QStringLiteral("Sin ") + Parametros.NombreNivelProducto(filtro - ImpresionProductos::Linea + 1);
         }
     }
     return lista.left(25);
@@ -218,8 +218,8 @@ ImpresionProductos::Resultado ImpresionProductos::Imprime(const OpcionesCatalogo
         s[f] = resumen(f, o.filtros[f].activo ? r.listas[f] : QString());
     const QString &P = s[Proveedor], &U = s[Ubicacion], &A = s[Agrupador], &G = s[Genero];
     const QString &S1 = s[Linea], &S2 = s[SLinea], &S3 = s[SSLinea], &S4 = s[SSSLinea];
-    const QString n1 = NombreNivelProducto(1), n2 = NombreNivelProducto(2), n3 = NombreNivelProducto(3),
-                  n4 = NombreNivelProducto(4);
+    const QString n1 = Parametros.NombreNivelProducto(1), n2 = Parametros.NombreNivelProducto(2),
+                  n3 = Parametros.NombreNivelProducto(3), n4 = Parametros.NombreNivelProducto(4);
     QString l1, l2, l3;
     if (niveles == 0) {
         l1 = QStringLiteral("Proveedores: ") + pad(P, 26) + QStringLiteral("Tipo De Producto: ") + G;

@@ -68,20 +68,6 @@ bool Producto::codigoNumerico() const
     return Parametros.EMP_TipoCodigoProducto;
 }
 
-QString Producto::nombreNivel(int n) const
-{
-    switch (n) {
-    case 1:
-        return Parametros.EMP_NomLinea;
-    case 2:
-        return Parametros.EMP_NomSLinea;
-    case 3:
-        return Parametros.EMP_NomSSLinea;
-    default:
-        return Parametros.EMP_NOMSSSLinea;
-    }
-}
-
 // ---- Edit states --------------------------------------------------------------------------------
 
 void Producto::marcaModificado()
@@ -577,9 +563,7 @@ void Producto::Baja()
                 vbCritical, kTituloError);
         } else {
             reportaError(e, 4);
-            bool reintentar = false;
-            int codigo = 0;
-            GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+            GLOBALES::ManejaErrorADO(e);
         }
         return;
     }
@@ -632,13 +616,13 @@ bool Producto::Guardar()
         {p.tipoHabilitado, &p.tipo,
          QStringLiteral("El tipo de Producto es dato requerido. Favor de verificar su captura..."),
          QStringLiteral("RtxtTIP_Clave")},
-        {p.nivelHabilitado[0], &p.nivel[0], QStringLiteral("El campo ") + nombreNivel(1) + requerido,
+        {p.nivelHabilitado[0], &p.nivel[0], QStringLiteral("El campo ") + Parametros.NombreNivelProducto(1) + requerido,
          QStringLiteral("RtxtLIN_Clave")},
-        {p.nivelHabilitado[1], &p.nivel[1], QStringLiteral("El campo ") + nombreNivel(2) + requerido,
+        {p.nivelHabilitado[1], &p.nivel[1], QStringLiteral("El campo ") + Parametros.NombreNivelProducto(2) + requerido,
          QStringLiteral("RtxtSLI_Clave")},
-        {p.nivelHabilitado[2], &p.nivel[2], QStringLiteral("El campo ") + nombreNivel(3) + requerido,
+        {p.nivelHabilitado[2], &p.nivel[2], QStringLiteral("El campo ") + Parametros.NombreNivelProducto(3) + requerido,
          QStringLiteral("RtxtSSL_Clave")},
-        {p.nivelHabilitado[3], &p.nivel[3], QStringLiteral("El campo ") + nombreNivel(4) + requerido,
+        {p.nivelHabilitado[3], &p.nivel[3], QStringLiteral("El campo ") + Parametros.NombreNivelProducto(4) + requerido,
          QStringLiteral("RtxtSSS_Clave")},
         {true, &p.impuesto[0],
          QStringLiteral("El tipo de impuesto es dato requerido. Favor de verificar su captura..."),

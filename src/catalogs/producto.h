@@ -182,7 +182,6 @@ private:
     bool saltaSalida();
     QString formatea(const QString& codigo) const;
     bool codigoNumerico() const;
-    QString nombreNivel(int n) const;
 
     bool modificado_ = false;
     bool modoCambio_ = false;

@@ -219,7 +219,7 @@ bool Producto::SaleDeNivel1()
 {
     PantallaProducto& p = pantalla;
     if (!p.usaNivel[0] || !p.nivelHabilitado[0]) return true;
-    const QString requerido = QStringLiteral("El campo ") + nombreNivel(1) +
+    const QString requerido = QStringLiteral("El campo ") + Parametros.NombreNivelProducto(1) +
                               QStringLiteral(" es un dato requerido. Favor de verificar su captura...");
     if (p.nivel[0].trimmed().isEmpty() || p.nivel[0].trimmed() == QStringLiteral("0")) {
         error(requerido);
@@ -230,8 +230,8 @@ bool Producto::SaleDeNivel1()
     const auto d =
         busca(QStringLiteral("SELECT LIN_Clave, LIN_DEscripcion FROM GEN_LINEA WHERE LIN_CLAVE = ?"), p.nivel[0]);
     if (!d) {
-        error(QStringLiteral("No existe ") + nombreNivel(1) + QStringLiteral(" con la clave ") + p.nivel[0] +
-              kVerifique);
+        error(QStringLiteral("No existe ") + Parametros.NombreNivelProducto(1) + QStringLiteral(" con la clave ") +
+              p.nivel[0] + kVerifique);
         p.nivel[0].clear();
         p.nivelDescripcion[0].clear();
         foco = QString::fromLatin1(kControlNivel[0]);
@@ -250,7 +250,7 @@ bool Producto::ValidaNivel(int n)
         return true;
     }
     if (p.nivel[i].trimmed().isEmpty() || p.nivel[i].trimmed() == QStringLiteral("0")) {
-        error(QStringLiteral("El campo ") + nombreNivel(n) +
+        error(QStringLiteral("El campo ") + Parametros.NombreNivelProducto(n) +
               QStringLiteral(" es un dato requerido. Favor de verificar su captura..."));
         return false;
     }
@@ -263,8 +263,8 @@ bool Producto::ValidaNivel(int n)
     };
     const auto d = busca(QString::fromLatin1(sql[i]), p.nivel[i], padresDe(p, n));
     if (!d) {
-        error(QStringLiteral("No existe ") + nombreNivel(n) + QStringLiteral(" con la clave ") + p.nivel[i] +
-              kVerifique);
+        error(QStringLiteral("No existe ") + Parametros.NombreNivelProducto(n) + QStringLiteral(" con la clave ") +
+              p.nivel[i] + kVerifique);
         return false;
     }
     p.nivelDescripcion[i] = *d;
@@ -304,8 +304,9 @@ void Producto::ClickNivel(int n)
     const int i = n - 1;
     if (p.usaNivel[i]) {
         if (n > 1 && p.nivel[i - 1].trimmed().isEmpty()) {
-            error(QStringLiteral("Es necesario tener capturado el campo ") + nombreNivel(n - 1) +
-                  QStringLiteral("  para poder seleccionar un registro de ") + nombreNivel(n) + kVerifique);
+            error(QStringLiteral("Es necesario tener capturado el campo ") + Parametros.NombreNivelProducto(n - 1) +
+                  QStringLiteral("  para poder seleccionar un registro de ") + Parametros.NombreNivelProducto(n) +
+                  kVerifique);
             foco = QString::fromLatin1(kControlNivel[i - 1]);
             if (n == 4) silencio_ = true;
             p.usaNivel[i] = false;
@@ -551,10 +552,14 @@ QString Producto::Pista(const QString& control) const
     if (control == QStringLiteral("RtxtPRD_Codigo"))
         return codigoNumerico() ? QStringLiteral("Código numérico de %1 dígitos.").arg(largo)
                                 : QStringLiteral("Código alfanumérico de %1 caracteres.").arg(largo);
-    if (control == QStringLiteral("RtxtLIN_Clave")) return nombreNivel(1) + QStringLiteral(" del producto, 1 a 999");
-    if (control == QStringLiteral("RtxtSLI_Clave")) return nombreNivel(2) + QStringLiteral(" del producto, 1 a 99999.");
-    if (control == QStringLiteral("RtxtSSL_Clave")) return nombreNivel(3) + QStringLiteral(" del producto, 1 a 999.");
-    if (control == QStringLiteral("RtxtSSS_Clave")) return nombreNivel(4) + QStringLiteral(" del producto, 1 a 999.");
+    if (control == QStringLiteral("RtxtLIN_Clave"))
+        return Parametros.NombreNivelProducto(1) + QStringLiteral(" del producto, 1 a 999");
+    if (control == QStringLiteral("RtxtSLI_Clave"))
+        return Parametros.NombreNivelProducto(2) + QStringLiteral(" del producto, 1 a 99999.");
+    if (control == QStringLiteral("RtxtSSL_Clave"))
+        return Parametros.NombreNivelProducto(3) + QStringLiteral(" del producto, 1 a 999.");
+    if (control == QStringLiteral("RtxtSSS_Clave"))
+        return Parametros.NombreNivelProducto(4) + QStringLiteral(" del producto, 1 a 999.");
     static const QHash<QString, QString> pistas = {
         {QStringLiteral("RtxtPRD_Descripcion"),
          QStringLiteral("Descripción del Producto, alfanumérico de 1 a 100 caracteres")},

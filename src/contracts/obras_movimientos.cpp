@@ -114,6 +114,34 @@ Decimal MovimientoObra::SaldoContrato() const
     return panel_.saldo;
 }
 
+std::optional<Decimal> MovimientoObra::ImporteTecleado()
+{
+    if (pantalla.dato[25].trimmed().isEmpty()) {
+        RehusaImporte(kImporteVacio);
+        return std::nullopt;
+    }
+    return LeeImporte(pantalla.dato[25]);
+}
+
+void MovimientoObra::RehusaImporte(const QString& aviso)
+{
+    Avisa(aviso);
+    foco = Caja(25);
+}
+
+void MovimientoObra::AceptaImporte(const Decimal& importe)
+{
+    pantalla.dato[25] = FormatoImporte(importe);
+    OfreceGuardar();
+}
+
+void MovimientoObra::OfreceGuardar()
+{
+    foco = QStringLiteral("Barra");
+    pantalla.barra.guardar = true;
+    pantalla.barra.defecto = 10;
+}
+
 void MovimientoObra::TerminaEscritura(const Escritura& e)
 {
     if (e.fin == Fin::Rehusado) Avisa(e.rehuso);
@@ -187,21 +215,13 @@ void PagoObra::Alta()
 void PagoObra::SaleDeImporte()
 {
     if (pantalla.proceso != kNuevo || !pantalla.procesoVisible) return;
-    if (pantalla.dato[25].trimmed().isEmpty()) {
-        Avisa(kImporteVacio);
-        foco = Caja(25);
+    const std::optional<Decimal> importe = ImporteTecleado();
+    if (!importe) return;
+    if (*importe > SaldoContrato()) {
+        RehusaImporte(kPagoMayorSaldo);
         return;
     }
-    const Decimal importe = LeeImporte(pantalla.dato[25]);
-    if (importe > SaldoContrato()) {
-        Avisa(kPagoMayorSaldo);
-        foco = Caja(25);
-        return;
-    }
-    pantalla.dato[25] = FormatoImporte(importe);
-    foco = QStringLiteral("Barra");
-    pantalla.barra.guardar = true;
-    pantalla.barra.defecto = 10;
+    AceptaImporte(*importe);
 }
 
 void PagoObra::Cambio()
@@ -396,35 +416,24 @@ void CambioObra::SaleDeFin()
         foco = Caja(23);
         return;
     }
-    foco = QStringLiteral("Barra");
-    pantalla.barra.guardar = true;
-    pantalla.barra.defecto = 10;
+    OfreceGuardar();
 }
 
 void CambioObra::SaleDeImporte()
 {
     if (!clicks_) return;
     const std::array<bool, 3>& t = pantalla.tipoCambio;
-    if (pantalla.dato[25].trimmed().isEmpty()) {
-        Avisa(kImporteVacio);
-        foco = Caja(25);
+    const std::optional<Decimal> importe = ImporteTecleado();
+    if (!importe) return;
+    if (t[1] && *importe > panel_.disponible) {
+        RehusaImporte(kAmpliacionSinDisponible);
         return;
     }
-    const Decimal importe = LeeImporte(pantalla.dato[25]);
-    if (t[1] && importe > panel_.disponible) {
-        Avisa(kAmpliacionSinDisponible);
-        foco = Caja(25);
+    if (t[2] && *importe > SaldoContrato()) {
+        RehusaImporte(kReduccionMayorSaldo);
         return;
     }
-    if (t[2] && importe > SaldoContrato()) {
-        Avisa(kReduccionMayorSaldo);
-        foco = Caja(25);
-        return;
-    }
-    pantalla.dato[25] = FormatoImporte(importe);
-    foco = QStringLiteral("Barra");
-    pantalla.barra.guardar = true;
-    pantalla.barra.defecto = 10;
+    AceptaImporte(*importe);
 }
 
 void CambioObra::Guardar()

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 namespace talvero::Obras {
 
@@ -197,6 +198,14 @@ protected:
     void TerminaEscritura(const Escritura& e);
     bool MovimientoMostrado() const { return movimiento_.folioInterno > 0; }
     Decimal SaldoContrato() const;
+    // The amount box left: its figure, or none once the clerk was told it is empty.
+    std::optional<Decimal> ImporteTecleado();
+    // The amount refused with that notice: the focus back on its box.
+    void RehusaImporte(const QString& aviso);
+    // The amount accepted, written back in the window's format, and Guardar offered.
+    void AceptaImporte(const Decimal& importe);
+    // The focus to the toolbar, Guardar enabled and its default.
+    void OfreceGuardar();
 
     Renglon contrato_;
     Renglon movimiento_;

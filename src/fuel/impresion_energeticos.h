@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/formato/formato_impresion.h"
+#include "requests/impresion_solicitud.h"
 
 #include <QList>
 #include <QString>
@@ -19,13 +20,7 @@
 namespace talvero::ImpresionEnergeticos {
 
 // One line of the order, as the window shows it.
-struct Renglon {
-    QString codigo;
-    QString unidad;
-    QString cantidad; // "1,234.00"
-    QString precio;
-    QString importe;
-    QString descripcion;
+struct Renglon : ImpresionSolicitud::TextosRenglon {
     QStringList segmentos;   // the account's segments as typed, level 1 first (none without the link)
     QString cuenta;          // the account read from them (empty without the link)
     QString centro;          // the line's cost centre

@@ -35,9 +35,7 @@ int oen::CodigoDeTexto(const QString& texto)
 
 void oen::ReportaError(const std::exception& e)
 {
-    bool reintentar = false;
-    int codigo = 0;
-    GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+    GLOBALES::ManejaErrorADO(e);
 }
 
 namespace {
@@ -491,12 +489,7 @@ void OrdenEnergeticos::txtCentroCOSTO_Validar(int i, bool& cancelar, int ultimaT
             hayLineas = !EsRenglonVacio(r) && !ValorCelda(r, col.cantidad).isZero();
         if (ModContabilidad::EsUltimoNivel(codigo, ModContabilidad::tipoCCosto) && nuevo != anterior &&
             !nuevo.isEmpty() && hayLineas) {
-            const int respuesta = MsgBox(
-                QStringLiteral("Se cambio el Centro de Costo del [") + anterior + QStringLiteral("] al [") + nuevo +
-                    QStringLiteral("] y ya tiene capturados productos  y/o servicios\nEstos se cambiaran al nuevo "
-                                   "centro de costos, Continuamos  "),
-                vbYesNo, QStringLiteral("Validación de Centros de costo"));
-            if (respuesta == vbNo) {
+            if (!RenglonesCaptura::ConfirmaCambioCentroCosto(anterior, nuevo)) {
                 cancelar = true;
                 return;
             }

@@ -28,13 +28,7 @@ void OrdenEnergeticos::cmdImprimir_Click()
     p.cuentas = Parametros.EMP_EnlaceContable;
     p.metas = col.meta >= 0;
     for (int r = 1; r < FG.Rows(); ++r) {
-        ImpresionEnergeticos::Renglon g;
-        g.codigo = FG.TextMatrix(r, 0);
-        g.unidad = FG.TextMatrix(r, col.unidad);
-        g.cantidad = FG.TextMatrix(r, col.cantidad);
-        g.precio = FG.TextMatrix(r, col.precio);
-        g.importe = FG.TextMatrix(r, col.importe);
-        g.descripcion = FG.TextMatrix(r, col.descripcion);
+        ImpresionEnergeticos::Renglon g{RenglonesCaptura::TextosDe(FG, col, r)};
         if (p.cuentas) {
             for (int i = 0; i < col.nivelesCuenta; ++i)
                 g.segmentos << FG.TextMatrix(r, col.cuenta + i);

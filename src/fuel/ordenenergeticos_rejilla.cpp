@@ -5,6 +5,7 @@
 
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/contabilidad/contabilidad_nombres.h"
+#include "core/documento/localizar_busqueda.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_codigos.h"
 #include "core/servicios/globales_comandos.h"
@@ -225,7 +226,7 @@ void OrdenEnergeticos::TeclaEnRejilla(int& tecla)
 
 void OrdenEnergeticos::BuscaProducto()
 {
-    buscaEnCelda(RenglonesCaptura::BusquedaProducto());
+    buscaEnCelda(BusquedaProducto());
 }
 
 void OrdenEnergeticos::BuscaCuenta(int nivel)

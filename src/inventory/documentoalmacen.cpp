@@ -5,11 +5,11 @@
 
 #include "core/db/connection.h"
 #include "core/documento/cbuscaclave.h"
+#include "core/documento/localizar_busqueda.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
 #include "core/platform/vbkeys.h"
 #include "core/servicios/menumodulo.h"
-#include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "inventory/impresion.h"
 #include "inventory/requisicion.h"
@@ -44,7 +44,6 @@ const DiferenciasAlmacen& DiferenciasAlmacen::Movimientos()
 {
     static const DiferenciasAlmacen d = [] {
         DiferenciasAlmacen r;
-        r.claveProductoInversa = true;
         r.huecoDeInsercion = true;
         r.restriccionTalleres = QStringLiteral("COALESCE(TOD_Ubicacion, '') <> 'TALLERES'");
         r.totales = QStringLiteral("##,###,##0.00");
@@ -139,12 +138,7 @@ QString DocumentoAlmacen::restriccionDestino() const
 void DocumentoAlmacen::buscaEnCatalogo(int i)
 {
     const CatalogoCaja k = catalogoDe(i, EsEntrada());
-    LocalizarCampos campos;
-    campos.FldEnca = k.encabezado;
-    campos.DabaseName = k.tabla;
-    campos.FldCve = k.clave;
-    campos.FldName = k.descripcion;
-    campos.FldCveMaxLen = 3;
+    LocalizarCampos campos = CamposBusqueda(k.encabezado, k.tabla, k.clave, k.descripcion, 3);
     campos.FldFind = 1;
     const rqa::RestriccionCaja r = restriccionDe(i);
     campos.FldFiltro = r.texto;
@@ -304,16 +298,8 @@ void DocumentoAlmacen::abreRenglon(int renglon)
 
 QString DocumentoAlmacen::localizaProducto()
 {
-    LocalizarCampos campos;
-    campos.FldEnca = QStringLiteral("Catálogo de PRODUCTOS");
-    campos.DabaseName = QStringLiteral("GEN_Producto");
-    campos.FldCve = QStringLiteral("PRD_Codigo");
-    campos.FldName = QStringLiteral("PRD_Descripcion");
-    campos.FldCveMaxLen = int(Parametros.EMP_SegmentoProducto.size());
-    campos.TipoFldCve = Parametros.EMP_TipoCodigoProducto != diferencias.claveProductoInversa ? 1 : 0;
-    campos.FldFind = 1;
     OmitirEvento = true;
-    const QString elegido = vr().Localiza(campos).trimmed();
+    const QString elegido = vr().Localiza(BusquedaProducto()).trimmed();
     OmitirEvento = false;
     return elegido;
 }

@@ -37,7 +37,6 @@ struct RestriccionCaja;
 
 // What differs between the two families of stock documents.
 struct DiferenciasAlmacen {
-    bool claveProductoInversa = false;  // the product lookup takes the key type opposite to the company's
     bool huecoDeInsercion = false;      // a row inserted with Ins may stand empty among the lines
     bool escSinTipoEsDeRejilla = false; // Esc on the first cell, with no movement type box to go
                                         // to, is left to the grid (back a field, out of the window)

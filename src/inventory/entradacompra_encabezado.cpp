@@ -262,12 +262,8 @@ void EntradaCompra::IntakeOrden()
 
 void EntradaCompra::BuscaProveedor()
 {
-    LocalizarCampos l;
-    l.FldEnca = QStringLiteral("Catálogo de PROVEEDORES");
-    l.DabaseName = QStringLiteral("GEN_Proveedor");
-    l.FldName = QStringLiteral("PRO_Nombre");
-    l.FldCve = QStringLiteral("PRO_Clave");
-    l.FldCveMaxLen = 6;
+    LocalizarCampos l = CamposBusqueda(QStringLiteral("Catálogo de PROVEEDORES"), QStringLiteral("GEN_Proveedor"),
+                                       QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), 6);
     l.FldFind = 1;
     OmiteRevision = true;
     const QString clave = ve().Localiza(l, QString());

@@ -23,14 +23,10 @@ bool FacturaCompleta(const FacturaEntrada& f, bool conArchivos)
 
 LocalizarCampos BusquedaDirectorio()
 {
-    LocalizarCampos l;
+    LocalizarCampos l = CamposBusqueda(QStringLiteral("Directorio Proveedores"), QStringLiteral("Directorio"),
+                                       QStringLiteral("DIR_CVE"), QStringLiteral("DIR_NOM"), 10);
     l.BDConta = 1;
     l.TipoBD = Parametros.EMP_DBaseContableCta.startsWith(u'1') ? 1 : 0;
-    l.FldEnca = QStringLiteral("Directorio Proveedores");
-    l.DabaseName = QStringLiteral("Directorio");
-    l.FldCve = QStringLiteral("DIR_CVE");
-    l.FldName = QStringLiteral("DIR_NOM");
-    l.FldCveMaxLen = 10;
     l.FldFiltro = QStringLiteral("DIR_CVE <> 0");
     return l;
 }

@@ -4,6 +4,7 @@
 #include "inventory/entradacompra.h"
 
 #include "core/db/connection.h"
+#include "core/documento/localizar_busqueda.h"
 #include "core/platform/printmask.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_codigos.h"
@@ -521,12 +522,8 @@ void EntradaCompra::BuscaAlmacen(bool conTexto)
 {
     const int r = RenglonActual();
     if (r < 0) return;
-    LocalizarCampos l;
-    l.FldEnca = QStringLiteral("Catálogo de ALMACENES");
-    l.DabaseName = QStringLiteral("INV_Almacen");
-    l.FldName = QStringLiteral("ALM_Nombre");
-    l.FldCve = QStringLiteral("ALM_Clave");
-    l.FldCveMaxLen = 2;
+    LocalizarCampos l = CamposBusqueda(QStringLiteral("Catálogo de ALMACENES"), QStringLiteral("INV_Almacen"),
+                                       QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"), 2);
     l.FldFind = 1;
     l.FldFiltro = QStringLiteral("EMP_Clave = ?");
     l.FldFiltroValores = {gEmpClave};
@@ -550,15 +547,8 @@ void EntradaCompra::BuscaProducto(bool conTexto, const QString& texto)
     const int r = RenglonActual();
     // A code once given stays: the lookup fills an empty cell only.
     if (r < 0 || !celdaVacia(r, cProd)) return;
-    LocalizarCampos l;
-    l.FldEnca = QStringLiteral("Catálogo de PRODUCTOS");
-    l.DabaseName = QStringLiteral("GEN_Producto");
-    l.FldName = QStringLiteral("PRD_Descripcion");
-    l.FldCve = QStringLiteral("GEN_Producto.PRD_Codigo");
-    l.FldCveMaxLen = int(Parametros.EMP_SegmentoProducto.size());
-    l.FldFind = 1;
     OmiteRevision = true;
-    const QString clave = ve().Localiza(l, conTexto ? texto.trimmed() : QString()).trimmed();
+    const QString clave = ve().Localiza(BusquedaProducto(), conTexto ? texto.trimmed() : QString()).trimmed();
     OmiteRevision = false;
     ventana.FocoARejilla();
     if (clave.isEmpty()) return;

@@ -203,20 +203,6 @@ QString ColumnasClasificacion()
         "COALESCE(GEN_Producto.SSL_Clave, 0) AS SSL_Clave, COALESCE(GEN_Producto.SSS_Clave, 0) AS SSS_Clave");
 }
 
-QString NombreNivel(int nivel)
-{
-    switch (nivel) {
-    case 1:
-        return Parametros.EMP_NomLinea;
-    case 2:
-        return Parametros.EMP_NomSLinea;
-    case 3:
-        return Parametros.EMP_NomSSLinea;
-    default:
-        return Parametros.EMP_NOMSSSLinea;
-    }
-}
-
 bool UsaNivel(int nivel)
 {
     switch (nivel) {

@@ -122,9 +122,8 @@ QString OrdenAgrupacion(int agrupacion);
 // use read as 0.
 QString ColumnasClasificacion();
 
-// The company's display name of a classification level (1 line ... 4 sub-sub-sub-line) and
-// whether the company uses it (the line always counts as used by the reports' breaks).
-QString NombreNivel(int nivel);
+// Whether the company uses a classification level (1 line ... 4 sub-sub-sub-line; the line always
+// counts as used by the reports' breaks). Its name is Parametros.NombreNivelProducto.
 bool UsaNivel(int nivel);
 
 // Descriptions of the group headings, each read once per report.

@@ -82,7 +82,7 @@ private:
     QString etiquetaNivel(int n) const
     {
         static const char* const e[4] = {"", "Total SubLinea ", "Total SubSubLinea ", "Total SubSubSubLinea "};
-        return n == 0 ? QStringLiteral("Total ") + NombreNivel(1) : QString::fromLatin1(e[n]);
+        return n == 0 ? QStringLiteral("Total ") + Parametros.NombreNivelProducto(1) : QString::fromLatin1(e[n]);
     }
 
     int ultimoNivel() const
@@ -111,9 +111,9 @@ private:
             switch (n) {
             case 0:
                 p_.SaltaLineas(1);
-                p_.ImprimeLinea(
-                    k10 + (d ? NombreNivel(1) + QStringLiteral(": ") + clave + u' ' + *d
-                             : QStringLiteral("** No Existe ") + NombreNivel(1) + QStringLiteral(" ** ") + clave));
+                p_.ImprimeLinea(k10 + (d ? Parametros.NombreNivelProducto(1) + QStringLiteral(": ") + clave + u' ' + *d
+                                         : QStringLiteral("** No Existe ") + Parametros.NombreNivelProducto(1) +
+                                               QStringLiteral(" ** ") + clave));
                 break;
             case 1:
                 p_.ImprimeLinea(QString(15, u' ') + (d ? QStringLiteral("SubLINEA: ") + clave + u' ' + *d

@@ -284,9 +284,7 @@ ResultadoGuarda GuardaDia(Lista lista, const QDate& fecha, const QList<FilaPago>
             MsgBox(QStringLiteral("Ocurrió un error en la transacción de guardado de información\r\n"
                                   "No se llevó a cabo la inserción, favor de verificar"),
                    vbCritical, QStringLiteral("ERROR"));
-            bool reintentar = false;
-            int codigo = 0;
-            GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+            GLOBALES::ManejaErrorADO(e);
         }
     }
     return r;

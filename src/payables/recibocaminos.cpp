@@ -21,10 +21,6 @@ namespace talvero {
 using namespace rsp;
 
 namespace {
-QString fechaCaminos(const QDate& d)
-{
-    return d.isValid() && d.year() > 1900 ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
 QDate leeFechaCaminos(const QString& t)
 {
     return QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"));
@@ -52,11 +48,6 @@ bool CapturaReciboCaminos::SoloCuenta() const
 QDate CapturaReciboCaminos::Fecha() const
 {
     return leeFechaCaminos(c.Texto(txtDato(dFecha)));
-}
-
-Decimal CapturaReciboCaminos::celda(int r, int col) const
-{
-    return GLOBALES::ValorMoneda(FG.TextMatrix(r, col));
 }
 
 QString CapturaReciboCaminos::llave(int r) const
@@ -149,25 +140,11 @@ void CapturaReciboCaminos::LimpiaRecibo()
     c.Habilita(chkEjercer, true);
     for (const QString& n : {lblCuenta, lblTotal, lblCCosto, lblTipo})
         c.FijaTexto(n, QString());
-    VaciaRenglones(FG);
-    FG.setRows(kRenglones + 1);
-    FG.Habilita(true);
-    FG.setEditable(true);
-    FG.Select(1, SoloCuenta() ? cPartida : cUR);
-    for (const QString& n : {lblComprometido, lblActualizado, lblBaja, lblAnterior, lblSaldos, fraContrasena})
-        c.Muestra(n, false);
-    EstadoBarra& b = Barra();
-    b = EstadoBarra();
-    b.upGUARDAR = true;
-    b.upBAJA = false; // nothing stored to cancel
-    b.upCAMBIO = false;
-    b.btnDEFAULT = 10;
-    AplicaBarra();
+    LimpiaComun(kRenglones, SoloCuenta() ? cPartida : cUR);
     CuentaRenglon.clear();
-    EsAlta = CambioEjercido = EnBaja = ModoAnterior = ModoSaldosIniciales = Acoplada = Almacenado = false;
+    EnBaja = Acoplada = Almacenado = false;
     ModoSolicitado = Solicitud::Ninguna;
     PolizaPrevia = {};
-    HuboCambios = false;
 }
 
 void CapturaReciboCaminos::HabilitaCaptura(bool habilita)
@@ -206,25 +183,12 @@ bool CapturaReciboCaminos::MuestraRecibo(qint32 folio, qint32 referencia)
     for (int i : {dPoliza, dTipoPol, dFechaEjercido})
         c.Habilita(txtDato(i), false);
     const Recibos::DatosRecibo& r = *leido;
-    c.FijaTexto(txtFolio, QString::number(r.folio));
     const qint32 ref = MenuModulo::ValLargo(r.referencia);
-    c.FijaTexto(txtDato(dReferencia), ref > 0 ? QString::number(ref) : QString());
-    c.FijaTexto(txtDato(dUnidad), r.unidadResp);
-    c.FijaTexto(txtDato(dConcepto), r.concepto);
-    c.FijaTexto(txtDato(dNombre), r.nombre);
-    c.FijaTexto(txtDato(dFecha), fechaCaminos(r.fecha));
-    c.FijaTexto(txtDato(dBeneficiario), r.beneficiario);
+    MuestraEncabezado(r, ref > 0 ? QString::number(ref) : QString());
     // Each segment cut at its own length.
     const QStringList segmentos = r.cuenta.trimmed().split(u' ', Qt::SkipEmptyParts);
     for (int i = 0; i < 3; ++i)
         c.FijaTexto(txtDato(dCuenta1 + i), segmentos.value(i).left(LongSeg[i]));
-    if (r.numeroPoliza() > 0) {
-        c.Marca(chkEjercer, true);
-        c.FijaTexto(txtDato(dPoliza), r.poliza.trimmed());
-        c.FijaTexto(txtDato(dTipoPol), r.tipoPol.trimmed());
-        c.FijaTexto(txtDato(dFechaEjercido), fechaCaminos(r.fechaEjercido));
-    }
-    muestraEstado(r.estatus.trimmed());
     if (!r.cuenta.trimmed().isEmpty()) c.FijaTexto(lblCuenta, ModContabilidad::NombreCuenta(cuentaEncabezado()));
     nombraTipoPoliza();
     if (FG.Rows() < r.renglones.size() + 1) FG.setRows(int(r.renglones.size()) + 1);
@@ -233,9 +197,7 @@ bool CapturaReciboCaminos::MuestraRecibo(qint32 folio, qint32 referencia)
         const QStringList valores{l.ur, l.prog, l.dpto, l.partida};
         for (int col = 0; col < 4; ++col)
             FG.setTextMatrix(i + 1, col, valores.at(col));
-        const Decimal cifras[] = {l.asignado, l.ejercido, l.comprometido, l.importe, l.saldo};
-        for (int k = 0; k < 5; ++k)
-            FG.setTextMatrix(i + 1, cAsignado + k, Recibos::TextoCifra(cifras[k]));
+        MuestraCifras(i + 1, cAsignado, l);
     }
     SumaImportes();
     Acoplada = ModContabilidad::EsCuentaAcoplada(c.Texto(txtDato(dCuenta1)).trimmed());
@@ -341,7 +303,7 @@ bool CapturaReciboCaminos::txtDato_Sale(int i)
         return true;
     case dFecha: {
         const QDate d = Fecha();
-        if (d.isValid()) c.FijaTexto(txtDato(dFecha), fechaCaminos(d));
+        if (d.isValid()) c.FijaTexto(txtDato(dFecha), FechaRecibo(d));
         return true;
     }
     case dCuenta1:
@@ -363,19 +325,8 @@ bool CapturaReciboCaminos::txtDato_Sale(int i)
         const QString tipo = c.Texto(txtDato(dTipoPol)).trimmed();
         const QDate fecha = leeFechaCaminos(c.Texto(txtDato(dFechaEjercido)));
         if (numero <= 0 || tipo.isEmpty() || !fecha.isValid()) return true;
-        c.FijaTexto(txtDato(dFechaEjercido), fechaCaminos(fecha));
-        if (ModContabilidad::ExistePoliza(numero, tipo, fecha)) {
-            Barra().btnDEFAULT = 10;
-            AplicaBarra();
-            ventana.FocoABarra();
-            return true;
-        }
-        MsgBox(QStringLiteral("La poliza especificada no existe"), vbInformation, kTitulo);
-        for (int k : {dPoliza, dTipoPol, dFechaEjercido})
-            c.FijaTexto(txtDato(k), QString());
-        c.FijaTexto(lblTipo, QString());
-        c.Foco(txtDato(dPoliza));
-        return false;
+        c.FijaTexto(txtDato(dFechaEjercido), FechaRecibo(fecha));
+        return CompruebaPolizaEjercida(numero, tipo, fecha);
     }
     default:
         return true;
@@ -570,12 +521,7 @@ void CapturaReciboCaminos::TeclaEnRejilla(int& tecla)
 void CapturaReciboCaminos::AntesDeBorrarRenglon(int r, bool& cancelar)
 {
     cancelar = true;
-    if (!FG.Editable() || r < 1) return;
-    if (MsgBox(QStringLiteral("Esta seguro de que desea eliminar el renglon?"), vbYesNo + vbQuestion, kTitulo) != vbYes)
-        return;
-    FG.RemoveItem(r);
-    FG.AddItem();
-    FG.Select(std::min(r, FG.Rows() - 1), SoloCuenta() ? cPartida : cUR);
+    if (!BorraRenglon(r, SoloCuenta() ? cPartida : cUR)) return;
     SumaImportes();
     ventana.FocoARejilla();
 }
@@ -625,11 +571,7 @@ Recibos::DatosRecibo CapturaReciboCaminos::DelaPantalla() const
         l.cuenta = CuentaDeRenglon(r);
         QString unidad = l.ur + l.prog + l.dpto;
         l.ccosto = unidad.isEmpty() ? QString() : ModContabilidad::FormateaCCostoSubLinea(QString(), unidad, 0);
-        l.asignado = celda(r, cAsignado);
-        l.ejercido = celda(r, cEjercido);
-        l.comprometido = celda(r, cComprometido);
-        l.importe = celda(r, cImporte);
-        l.saldo = celda(r, cSaldo);
+        LeeCifras(r, cAsignado, l);
         d.renglones << l;
     }
     return d;

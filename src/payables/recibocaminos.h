@@ -121,7 +121,6 @@ private:
     QString cuentaEncabezado() const;
     QString llave(int r) const; // the line's key column: Partida (account-only) or U.R.
     bool renglonCompleto(int r) const;
-    Decimal celda(int r, int c) const;
     void nombraTipoPoliza();
     bool validaCuenta(int i);
     int ultimoRenglon() const;

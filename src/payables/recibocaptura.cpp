@@ -27,10 +27,6 @@ namespace {
 const QString kSinContabilidad = QStringLiteral(
     "NO EXISTE el registro de CONTABILIDAD o no se ha definido la BASE DE DATOS de Brelith, entre a DATOS GENERALES - "
     "EMPRESA y registre la base de datos...");
-QString fechaTexto(const QDate& d)
-{
-    return d.isValid() && d.year() > 1900 ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
 } // namespace
 
 CapturaRecibo::CapturaRecibo(ControlesDocumento& controles, RejillaDocumento& rejilla, VentanaRecibo& v)
@@ -213,11 +209,6 @@ void CapturaRecibo::LimpiaRecibo()
     c.Marca(chkEjercer, false);
     c.Habilita(chkEjercer, false);
 
-    VaciaRenglones(FG);
-    FG.setRows(Recibos::kRenglonesIniciales + 1);
-    FG.Habilita(true);
-    FG.setEditable(true);
-    FG.Select(1, 0);
     RejillaDocumento& ret = vr().Retenciones();
     VaciaRenglones(ret);
     ret.setRows(Recibos::kRetencionesIniciales + 1);
@@ -232,23 +223,11 @@ void CapturaRecibo::LimpiaRecibo()
     fac.Habilita(true);
     fac.setEditable(true);
     c.Muestra(fraFacturas, false);
-
-    for (const QString& n :
-         {lblComprometido, lblActualizado, lblBaja, lblAnterior, lblSaldos, lblSinPresupuesto, fraContrasena})
-        c.Muestra(n, false);
     c.Habilita(btnIMPRIMIR, false);
-    EstadoBarra& b = Barra();
-    b = EstadoBarra();
-    b.upGUARDAR = true;
-    b.upBAJA = false;
-    b.upCAMBIO = false;
-    b.btnDEFAULT = 10; // Guardar
-    AplicaBarra();
-    EsAlta = CambioEjercido = ReciboEliminado = false;
-    ModoAnterior = ModoSaldosIniciales = ModoNoValidar = false;
+    LimpiaComun(Recibos::kRenglonesIniciales, 0);
+    ReciboEliminado = false;
     EstatusRecibo.clear();
     FechaAlEntrar.reset();
-    HuboCambios = false;
     Cargando = false;
 }
 
@@ -283,13 +262,8 @@ bool CapturaRecibo::MuestraRecibo(qint32 folio, const QString& referencia)
     LimpiaRecibo();
     Cargando = true;
     const Recibos::DatosRecibo& r = *leido;
-    c.FijaTexto(txtFolio, QString::number(r.folio));
-    c.FijaTexto(txtDato(dReferencia), r.referencia.trimmed());
-    c.FijaTexto(txtDato(dUnidad), r.unidadResp);
-    c.FijaTexto(txtDato(dConcepto), r.concepto);
-    c.FijaTexto(txtDato(dNombre), r.nombre);
-    c.FijaTexto(txtDato(dFecha), fechaTexto(r.fecha));
-    c.FijaTexto(txtDato(dBeneficiario), r.beneficiario);
+    MuestraEncabezado(r, r.referencia.trimmed());
+    EstatusRecibo = r.estatus.trimmed();
     c.FijaTexto(cboTipo, QString::fromUtf8(Recibos::Tipo(r.tipo).nombre));
     vr().MuestraCuenta(CampoCuenta::Proveedor, r.cuentaProv.trimmed());
     c.FijaTexto(lblCuentaProveedor, ModContabilidad::NombreCuenta(r.cuentaProv.trimmed()));
@@ -307,14 +281,6 @@ bool CapturaRecibo::MuestraRecibo(qint32 folio, const QString& referencia)
         c.FijaTexto(txtImporteIVA, Recibos::TextoTotal(r.importeIVA));
     }
     c.Habilita(btnIMPRIMIR, true);
-    if (r.numeroPoliza() > 0) {
-        c.Marca(chkEjercer, true);
-        c.FijaTexto(txtDato(dPoliza), r.poliza.trimmed());
-        c.FijaTexto(txtDato(dTipoPol), r.tipoPol.trimmed());
-        c.FijaTexto(txtDato(dFechaEjercido), fechaTexto(r.fechaEjercido));
-    }
-    EstatusRecibo = r.estatus.trimmed();
-    muestraEstado(EstatusRecibo);
     muestraNombreTipo();
 
     if (FG.Rows() < r.renglones.size() + 2) FG.setRows(int(r.renglones.size()) + 2);
@@ -327,11 +293,7 @@ bool CapturaRecibo::MuestraRecibo(qint32 folio, const QString& referencia)
             FG.setTextMatrix(fila, colMeta, l.meta ? QString::number(l.meta) : QString());
             FG.setTextMatrix(fila, colActividad, l.actividad ? QString::number(l.actividad) : QString());
         }
-        FG.setTextMatrix(fila, colAsignado, Recibos::TextoCifra(l.asignado));
-        FG.setTextMatrix(fila, colEjercido, Recibos::TextoCifra(l.ejercido));
-        FG.setTextMatrix(fila, colComprometido, Recibos::TextoCifra(l.comprometido));
-        FG.setTextMatrix(fila, colImporte, Recibos::TextoCifra(l.importe));
-        FG.setTextMatrix(fila, colSaldo, Recibos::TextoCifra(l.saldo));
+        MuestraCifras(fila, colAsignado, l);
     }
     // The stored withholdings are shown too, so a clerk sees what the total deducts.
     RejillaDocumento& ret = vr().Retenciones();
@@ -440,7 +402,7 @@ bool CapturaRecibo::txtDato_Sale(int i)
                 }
                 calculaTotal(true);
             } else {
-                c.FijaTexto(txtDato(dFecha), fechaTexto(*FechaAlEntrar));
+                c.FijaTexto(txtDato(dFecha), FechaRecibo(*FechaAlEntrar));
             }
         }
         FechaAlEntrar = Fecha().isValid() ? std::optional<QDate>(Fecha()) : std::nullopt;
@@ -455,20 +417,7 @@ bool CapturaRecibo::txtDato_Sale(int i)
         const qint32 numero = MenuModulo::ValLargo(c.Texto(txtDato(dPoliza)).trimmed());
         const QString tipo = c.Texto(txtDato(dTipoPol)).trimmed();
         const QDate f = QDate::fromString(c.Texto(txtDato(dFechaEjercido)).trimmed(), QStringLiteral("dd/MM/yyyy"));
-        if (c.Habilitado(chkEjercer) && f.isValid() && !tipo.isEmpty() && numero > 0) {
-            if (ModContabilidad::ExistePoliza(numero, tipo, f)) {
-                Barra().btnDEFAULT = 10; // Guardar
-                AplicaBarra();
-                ventana.FocoABarra();
-            } else {
-                MsgBox(QStringLiteral("La poliza especificada no existe"), vbInformation, kTitulo);
-                for (int d : {dPoliza, dTipoPol, dFechaEjercido})
-                    c.FijaTexto(txtDato(d), QString());
-                c.FijaTexto(lblTipo, QString());
-                c.Foco(txtDato(dPoliza));
-                return false;
-            }
-        }
+        if (!CompruebaPolizaEjercida(numero, tipo, f)) return false;
         break;
     }
     default:
@@ -548,11 +497,7 @@ Recibos::DatosRecibo CapturaRecibo::DelaPantalla() const
             l.meta = MenuModulo::ValLargo(FG.TextMatrix(f, colMeta).trimmed());
             l.actividad = MenuModulo::ValLargo(FG.TextMatrix(f, colActividad).trimmed());
         }
-        l.asignado = celda(f, colAsignado);
-        l.ejercido = celda(f, colEjercido);
-        l.comprometido = celda(f, colComprometido);
-        l.importe = celda(f, colImporte);
-        l.saldo = celda(f, colSaldo);
+        LeeCifras(f, colAsignado, l);
         r.renglones << l;
     }
     if (Recibos::Tipo(r.tipo).retenciones) {

@@ -197,7 +197,6 @@ private:
     QString descripcionActividad(int r) const;
     bool mueve(int r, int col, int nr, int nc);
     void calculaTotal(bool conRetenciones);
-    Decimal celda(int r, int c) const;
     void aplicaRechazo(const Recibos::Rechazo& rechazo);
     void muestraNombreTipo();
     bool renglonVacio(int r) const;

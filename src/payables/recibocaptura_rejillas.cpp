@@ -7,6 +7,7 @@
 #include "core/contabilidad/contabilidad_nombres.h"
 #include "core/contabilidad/contabilidad_segmentos.h"
 #include "core/db/connection.h"
+#include "core/documento/localizar_busqueda.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_numeros.h"
 #include "core/servicios/menumodulo.h"
@@ -43,11 +44,6 @@ QString FechaCorta(const QDate& d)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 } // namespace
-
-Decimal CapturaRecibo::celda(int r, int col) const
-{
-    return GLOBALES::ValorMoneda(FG.TextMatrix(r, col));
-}
 
 QString CapturaRecibo::CuentaRenglon(int r) const
 {
@@ -362,12 +358,7 @@ void CapturaRecibo::RetencionesTeclaEnEdicion(int& tecla)
 void CapturaRecibo::AntesDeBorrarRenglon(int r, bool& cancelar)
 {
     cancelar = true;
-    if (!FG.Editable() || r < 1) return;
-    if (MsgBox(QStringLiteral("Esta seguro de que desea eliminar el renglon?"), vbYesNo + vbQuestion, kTitulo) != vbYes)
-        return;
-    FG.RemoveItem(r);
-    FG.AddItem();
-    FG.Select(std::min(r, FG.Rows() - 1), 0);
+    if (!BorraRenglon(r, 0)) return;
     // The total follows the lines that stay.
     calculaTotal(!ModoAnterior && !ModoSaldosIniciales);
     ventana.FocoARejilla();
@@ -375,17 +366,7 @@ void CapturaRecibo::AntesDeBorrarRenglon(int r, bool& cancelar)
 
 void CapturaRecibo::BuscaCuenta()
 {
-    LocalizarCampos l;
-    l.BDConta = 1;
-    l.TipoBD = Parametros.EMP_DBaseContableCta.startsWith(u'1') ? 1 : 0;
-    l.FldEnca = QStringLiteral("Catálogo de CUENTAS");
-    l.DabaseName = QStringLiteral("CUENTAS");
-    l.FldName = QStringLiteral("CNOM");
-    l.FldCve = QStringLiteral("CCTAS");
-    l.FldCveMaxLen = 30;
-    l.FldFind = 2;
-    l.TipoFldCve = 1;
-    const QString cuenta = vr().Localiza(l).trimmed();
+    const QString cuenta = vr().Localiza(BusquedaCuentas(30)).trimmed();
     if (cuenta.isEmpty() || cuenta == u"0") return;
     ModContabilidad::MuestraCodigoEnGrid(FG, cuenta, FG.Row(), 0, ModContabilidad::tipoCuenta);
     FG.Select(FG.Row(), 0);

@@ -2,6 +2,7 @@
 // the exercise frame, the modes' access code and the change of an exercised receipt.
 #include "payables/recibooficial_captura.h"
 
+#include "accounting/numerospoliza.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/documento/globales_folios.h"
 #include "core/platform/ui.h"
@@ -126,6 +127,97 @@ void CapturaReciboOficial::muestraEstado(const QString& estatus)
         b.upBAJA = true;
         b.upCAMBIO = false;
     }
+}
+
+QString CapturaReciboOficial::FechaRecibo(const QDate& d)
+{
+    return d.isValid() && d.year() > 1900 ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+void CapturaReciboOficial::LimpiaComun(int renglones, int columna)
+{
+    VaciaRenglones(FG);
+    FG.setRows(renglones + 1);
+    FG.Habilita(true);
+    FG.setEditable(true);
+    FG.Select(1, columna);
+    for (const QString& n : {lblComprometido, lblActualizado, lblBaja, lblAnterior, lblSaldos, fraContrasena})
+        c.Muestra(n, false);
+    if (d_.sinValidar) c.Muestra(lblSinPresupuesto, false);
+    EstadoBarra& b = Barra();
+    b = EstadoBarra();
+    b.upGUARDAR = true;
+    b.upBAJA = false; // nothing stored to cancel
+    b.upCAMBIO = false;
+    b.btnDEFAULT = 10; // Guardar
+    AplicaBarra();
+    EsAlta = CambioEjercido = ModoAnterior = ModoSaldosIniciales = ModoNoValidar = false;
+    HuboCambios = false;
+}
+
+void CapturaReciboOficial::MuestraEncabezado(const Recibos::DatosRecibo& r, const QString& referencia)
+{
+    c.FijaTexto(txtFolio, QString::number(r.folio));
+    c.FijaTexto(txtDato(dReferencia), referencia);
+    c.FijaTexto(txtDato(dUnidad), r.unidadResp);
+    c.FijaTexto(txtDato(dConcepto), r.concepto);
+    c.FijaTexto(txtDato(dNombre), r.nombre);
+    c.FijaTexto(txtDato(dFecha), FechaRecibo(r.fecha));
+    c.FijaTexto(txtDato(dBeneficiario), r.beneficiario);
+    if (r.numeroPoliza() > 0) {
+        c.Marca(chkEjercer, true);
+        c.FijaTexto(txtDato(dPoliza), r.poliza.trimmed());
+        c.FijaTexto(txtDato(dTipoPol), r.tipoPol.trimmed());
+        c.FijaTexto(txtDato(dFechaEjercido), FechaRecibo(r.fechaEjercido));
+    }
+    muestraEstado(r.estatus.trimmed());
+}
+
+bool CapturaReciboOficial::CompruebaPolizaEjercida(qint32 numero, const QString& tipo, const QDate& fecha)
+{
+    if (!c.Habilitado(chkEjercer) || numero <= 0 || tipo.isEmpty() || !fecha.isValid()) return true;
+    if (ModContabilidad::ExistePoliza(numero, tipo, fecha)) {
+        Barra().btnDEFAULT = 10; // Guardar
+        AplicaBarra();
+        ventana.FocoABarra();
+        return true;
+    }
+    MsgBox(QStringLiteral("La poliza especificada no existe"), vbInformation, kTitulo);
+    for (int k : {dPoliza, dTipoPol, dFechaEjercido})
+        c.FijaTexto(txtDato(k), QString());
+    c.FijaTexto(lblTipo, QString());
+    c.Foco(txtDato(dPoliza));
+    return false;
+}
+
+Decimal CapturaReciboOficial::celda(int r, int col) const
+{
+    return GLOBALES::ValorMoneda(FG.TextMatrix(r, col));
+}
+
+void CapturaReciboOficial::LeeCifras(int r, int colAsignado, Recibos::RenglonRecibo& l) const
+{
+    Decimal* cifras[] = {&l.asignado, &l.ejercido, &l.comprometido, &l.importe, &l.saldo};
+    for (int k = 0; k < 5; ++k)
+        *cifras[k] = celda(r, colAsignado + k);
+}
+
+void CapturaReciboOficial::MuestraCifras(int r, int colAsignado, const Recibos::RenglonRecibo& l)
+{
+    const Decimal cifras[] = {l.asignado, l.ejercido, l.comprometido, l.importe, l.saldo};
+    for (int k = 0; k < 5; ++k)
+        FG.setTextMatrix(r, colAsignado + k, Recibos::TextoCifra(cifras[k]));
+}
+
+bool CapturaReciboOficial::BorraRenglon(int r, int columna)
+{
+    if (!FG.Editable() || r < 1) return false;
+    if (MsgBox(QStringLiteral("Esta seguro de que desea eliminar el renglon?"), vbYesNo + vbQuestion, kTitulo) != vbYes)
+        return false;
+    FG.RemoveItem(r);
+    FG.AddItem();
+    FG.Select(std::min(r, FG.Rows() - 1), columna);
+    return true;
 }
 
 // ---- Header and modes ---------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "core/documento/documentocaptura.h"
 #include "payables/recibooficial_datos.h"
 
+#include <QDate>
 #include <QString>
 
 namespace talvero {
@@ -132,6 +133,29 @@ protected:
     void SiguienteTrasGuardar(const QString& hecho);
     // The state marks and the toolbar of a stored receipt ('' committed, 'A' exercised, 'B' cancelled).
     void muestraEstado(const QString& estatus);
+
+    // A date as the receipt's boxes show it ("dd/MM/yyyy"; empty for none or a year up to 1900).
+    static QString FechaRecibo(const QDate& d);
+    // What a blank receipt is in both windows besides its header: the budget grid emptied to
+    // `renglones` lines with the cursor on `columna`, the state marks and the access frame hidden,
+    // the toolbar of a new receipt (Guardar its default), the modes off and nothing changed.
+    void LimpiaComun(int renglones, int columna);
+    // A stored receipt's folio, its boxes from the reference (written as `referencia`) to the
+    // beneficiary, its exercise entry when it has one and its state marks.
+    void MuestraEncabezado(const Recibos::DatosRecibo& r, const QString& referencia);
+    // Leaving the exercise date with the exercise ticked and its entry typed: an entry that exists
+    // sends the focus to Guardar; one that does not is said, its boxes are emptied and the focus
+    // goes back to its number (false).
+    bool CompruebaPolizaEjercida(qint32 numero, const QString& tipo, const QDate& fecha);
+    // The amount in a budget grid's cell.
+    Decimal celda(int r, int col) const;
+    // A budget line's five figures (assigned, exercised, committed, amount, balance), in the grid's
+    // columns from `colAsignado` on: read into `l`, or shown from it.
+    void LeeCifras(int r, int colAsignado, Recibos::RenglonRecibo& l) const;
+    void MuestraCifras(int r, int colAsignado, const Recibos::RenglonRecibo& l);
+    // The deletion of budget line r, asked first: true when it went (a blank line added at the end,
+    // the cursor on the same line's `columna`).
+    bool BorraRenglon(int r, int columna);
 
 private:
     // The stored receipt of the folio typed, or a new one under it (txtFolio_LostFocus).

@@ -318,9 +318,7 @@ bool GuardaAutorizador(qint32 clave, const QString& nombre)
                 {clave, NoNulo(nombre.trimmed())});
         return true;
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return false;
     }
 }

@@ -21,12 +21,19 @@ bool esEntera(const Decimal& d)
     return d.truncated() == d;
 }
 
-// The order heading of both listings.
-QString mascaraOrden(bool porProveedor)
+// The order heading of both listings, a line apart from the order before, in bold: its date,
+// folio and supplier.
+void encabezaOrden(Contexto& c, const db::Recordset& fila, qint32 folio, bool porProveedor)
 {
-    return porProveedor
-               ? T("Fecha : ") + Campo(13) + T(" Folio: ") + Campo(7) + T("  Proveedor :") + Campo(72)
-               : T("Fecha : ") + Campo(13) + T(" Folio: ") + Campo(7) + Blancos(4) + T("Proveedor : ") + Campo(79);
+    const QString mascara =
+        porProveedor
+            ? T("Fecha : ") + Campo(13) + T(" Folio: ") + Campo(7) + T("  Proveedor :") + Campo(72)
+            : T("Fecha : ") + Campo(13) + T(" Folio: ") + Campo(7) + Blancos(4) + T("Proveedor : ") + Campo(79);
+    c.imp.SaltaLineas(1);
+    c.imp.Atributo(11);
+    c.imp.ImprimeUsing(mascara, FechaRep(fila.value(QStringLiteral("ORDC_FechaELAB"))), folio,
+                       NzTexto(fila.value(QStringLiteral("PRO_Clave"))) + u' ' +
+                           NzTexto(fila.value(QStringLiteral("PRO_Nombre"))));
 }
 
 } // namespace
@@ -132,11 +139,7 @@ Resultado SurtidoOrdenes(Contexto& c)
             const qint32 folio = NzLargo(fila.value(QStringLiteral("SMSC_FolioORC")));
             if (folio != folioActual) {
                 cierraOrden();
-                c.imp.SaltaLineas(1);
-                c.imp.Atributo(11);
-                c.imp.ImprimeUsing(mascaraOrden(false), FechaRep(fila.value(QStringLiteral("ORDC_FechaELAB"))), folio,
-                                   NzTexto(fila.value(QStringLiteral("PRO_Clave"))) + u' ' +
-                                       NzTexto(fila.value(QStringLiteral("PRO_Nombre"))));
+                encabezaOrden(c, fila, folio, false);
                 c.imp.Atributo(12);
                 orden = {};
                 lineas = 0;
@@ -229,11 +232,7 @@ Resultado OrdenesPorProveedor(Contexto& c)
             const qint32 folio = NzLargo(fila.value(QStringLiteral("SMSC_FolioORC")));
             if (folio != folioActual) {
                 cierraOrden();
-                c.imp.SaltaLineas(1);
-                c.imp.Atributo(11);
-                c.imp.ImprimeUsing(mascaraOrden(true), FechaRep(fila.value(QStringLiteral("ORDC_FechaELAB"))), folio,
-                                   NzTexto(fila.value(QStringLiteral("PRO_Clave"))) + u' ' +
-                                       NzTexto(fila.value(QStringLiteral("PRO_Nombre"))));
+                encabezaOrden(c, fila, folio, true);
                 if (dependencia)
                     c.imp.ImprimeUsing(T("Dependencia: ") + Campo(37) + T(" Unidad responsable: ") + Campo(50),
                                        NzTexto(fila.value(QStringLiteral("DYD_ClaveDire"))) + u' ' +

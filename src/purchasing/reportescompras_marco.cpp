@@ -470,9 +470,7 @@ Resultado Marco::Imprime(const CuerpoReporte& cuerpo, db::Connection& cnn, Filtr
                          : QString::fromUtf8(e.what()),
                    vbCritical, QStringLiteral("ERROR"));
         } else {
-            bool reintentar = false;
-            int codigo = 0;
-            GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+            GLOBALES::ManejaErrorADO(e);
         }
         return Resultado::Error;
     }

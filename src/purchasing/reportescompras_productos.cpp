@@ -44,6 +44,85 @@ struct Sumas {
     }
 };
 
+// An order line as the line-by-line listings print it: folio, date, supplier, product, quantity,
+// sub-total, tax and total.
+void imprimeLineaOrden(Contexto& c, const QString& mascara, const db::Recordset& fila)
+{
+    c.imp.ImprimeUsing(
+        mascara, NzLargo(fila.value(QStringLiteral("SMSC_FolioORC"))),
+        FechaRep(fila.value(QStringLiteral("ORDC_FechaELAB"))), NzTexto(fila.value(QStringLiteral("PRO_Nombre"))),
+        NzTexto(fila.value(QStringLiteral("SMSD_Descripcion"))), Num(fila.value(QStringLiteral("ORDC_Cantidad"))),
+        Num(fila.value(QStringLiteral("ORDC_Importe"))), Num(fila.value(QStringLiteral("ORDC_Impuesto"))),
+        Num(fila.value(QStringLiteral("ORDC_Total"))));
+}
+
+// A listing of order lines in groups (a directorate's departments, the cost centres): each group
+// under its bold heading and closed by its total, with a page break after it when asked, and the
+// general total at the end. One line per order (porOrden) shows the order's total only.
+struct Grupos {
+    QString mascara, subrayado, mascaraTotal;
+    bool porOrden = false;
+    QString totalGrupo;                                  // the label of a group's total
+    std::function<QString(const db::Recordset&)> clave;  // the row's group
+    std::function<QString(const db::Recordset&)> titulo; // the heading of the row's group
+};
+
+Resultado imprimeGrupos(Contexto& c, db::Recordset& rs, const Grupos& g)
+{
+    const bool salto = c.f.casilla(QStringLiteral("Check2"));
+    QString actual;
+    bool hayActual = false;
+    qint32 folioAnterior = 0;
+    Sumas grupo, general;
+    const auto total = [&](const QString& etiqueta, const Sumas& s) {
+        c.imp.ImprimeLinea(g.subrayado);
+        if (g.porOrden)
+            c.imp.ImprimeUsing(g.mascaraTotal, etiqueta, s.ordenes, s.total);
+        else
+            c.imp.ImprimeUsing(g.mascaraTotal, etiqueta, s.ordenes, s.importe, s.impuesto, s.total);
+    };
+    const auto cierra = [&] {
+        total(g.totalGrupo, grupo);
+        grupo = {};
+        if (salto) c.imp.SaltoPagina();
+    };
+    return Recorre(
+        c.imp, rs,
+        [&](const db::Recordset& fila) {
+            const QString clave = g.clave(fila);
+            const qint32 folio = NzLargo(fila.value(QStringLiteral("SMSC_FolioORC")));
+            if (hayActual && clave != actual) cierra();
+            if (!hayActual || clave != actual) {
+                c.imp.Atributo(11);
+                c.imp.SaltaLineas();
+                c.imp.ImprimeLinea(g.titulo(fila));
+                c.imp.Atributo(12);
+            }
+            if (g.porOrden) {
+                c.imp.ImprimeUsing(g.mascara, folio, FechaRep(fila.value(QStringLiteral("ORDC_FechaELAB"))),
+                                   NzTexto(fila.value(QStringLiteral("PRO_Nombre"))),
+                                   Num(fila.value(QStringLiteral("Total"))));
+                for (Sumas* s : {&grupo, &general})
+                    s->total += Num(fila.value(QStringLiteral("Total")));
+            } else {
+                imprimeLineaOrden(c, g.mascara, fila);
+                grupo.suma(fila);
+                general.suma(fila);
+            }
+            if (folio != folioAnterior) {
+                ++grupo.ordenes;
+                ++general.ordenes;
+            }
+            folioAnterior = folio;
+            actual = clave;
+            hayActual = true;
+        },
+        [&] {
+            cierra();
+            total(T("Total GENERAL"), general);
+        });
+}
+
 } // namespace
 
 // ---- By department ------------------------------------------------------------------------------------
@@ -85,84 +164,39 @@ Resultado porDepartamento(Contexto& c, bool porOrden)
     const QString nombreDireccion = c.f.nombreDireccion.isEmpty() ? nombres.Direccion(direccion) : c.f.nombreDireccion;
     Encabezado e = EncabezadoPeriodo(c, T("RELACION DE ORDENES DE COMPRA POR DEPARTAMENTO del "), desde, hasta);
     e.lineas << T(" DIRECCION : ") + QString::number(direccion) + QStringLiteral(" - ") + nombreDireccion << T(" ");
-    QString mascara, subrayado, mascaraTotal;
+    Grupos g;
+    g.porOrden = porOrden;
     if (porOrden) {
         e.lineas << T("Orden") + Blancos(5) + T("Fecha") + Blancos(11) + T("P r o v e e d o r") + Blancos(80) +
                         T("TOTAL  ")
                  << QString(130, u'=');
-        mascara = T("###### ") + Campo(12) + T(" ") + Campo(66) + Blancos(32) + T("#,###,###.#0");
-        subrayado = Blancos(118) + QString(12, u'-');
-        mascaraTotal = Blancos(67) + Campo(22) + Blancos(17) + T("#####") + Blancos(7) + T("#,###,###.#0");
+        g.mascara = T("###### ") + Campo(12) + T(" ") + Campo(66) + Blancos(32) + T("#,###,###.#0");
+        g.subrayado = Blancos(118) + QString(12, u'-');
+        g.mascaraTotal = Blancos(67) + Campo(22) + Blancos(17) + T("#####") + Blancos(7) + T("#,###,###.#0");
     } else {
         e.lineas << T("Orden") + Blancos(5) + T("Fecha") + Blancos(11) + T("P r o v e e d o r") + Blancos(19) +
                         T("P r o d u c t o") + Blancos(11) + T("Unids.   Sub-Total   Impuesto") + Blancos(7) +
                         T("TOTAL  ")
                  << QString(131, u'=');
-        mascara = T("###### ") + Campo(12) + T(" ") + Campo(38) + T(" ") + Campo(24) +
-                  T(" #,###.##0 #,###,###.#0 ###,###.#0 ##,###,###.#0");
-        subrayado = Blancos(94) + T("------------ ---------- -------------");
-        mascaraTotal = Blancos(65) + Campo(21) + T(" ##,##0 #,###,###.#0 ###,###.#0 ##,###,###.#0");
+        g.mascara = T("###### ") + Campo(12) + T(" ") + Campo(38) + T(" ") + Campo(24) +
+                    T(" #,###.##0 #,###,###.#0 ###,###.#0 ##,###,###.#0");
+        g.subrayado = Blancos(94) + T("------------ ---------- -------------");
+        g.mascaraTotal = Blancos(65) + Campo(21) + T(" ##,##0 #,###,###.#0 ###,###.#0 ##,###,###.#0");
     }
     IniciaTrabajo(c.imp, e);
 
-    const bool salto = c.f.casilla(QStringLiteral("Check2"));
-    qint64 departamentoActual = 0;
-    qint32 folioAnterior = 0;
-    Sumas grupo, general;
-    const auto total = [&](const QString& etiqueta, const Sumas& s) {
-        c.imp.ImprimeLinea(subrayado);
-        if (porOrden)
-            c.imp.ImprimeUsing(mascaraTotal, etiqueta, s.ordenes, s.total);
-        else
-            c.imp.ImprimeUsing(mascaraTotal, etiqueta, s.ordenes, s.importe, s.impuesto, s.total);
+    g.totalGrupo = T("Total DEPARTAMENTO");
+    g.clave = [](const db::Recordset& fila) {
+        return QString::number(fila.value(QStringLiteral("DYD_ClaveDepa")).toLongLong());
     };
-    const auto cierraDepartamento = [&] {
-        total(T("Total DEPARTAMENTO"), grupo);
-        grupo = {};
-        if (salto) c.imp.SaltoPagina();
+    g.titulo = [&nombres](const db::Recordset& fila) {
+        const qint32 dire = NzLargo(fila.value(QStringLiteral("DYD_ClaveDire")));
+        const qint64 depa = fila.value(QStringLiteral("DYD_ClaveDepa")).toLongLong();
+        QString nombre = dire > 0 && depa > 0 ? nombres.Departamento(dire, depa) : QString();
+        if (nombre.isEmpty()) nombre = T("* NO EXISTE C.C :") + QString::number(depa);
+        return T("DEPARTAMENTO :") + QString::number(depa) + u' ' + nombre.toUpper();
     };
-    return Recorre(
-        c.imp, rs,
-        [&](const db::Recordset& fila) {
-            const qint32 dire = NzLargo(fila.value(QStringLiteral("DYD_ClaveDire")));
-            const qint64 depa = fila.value(QStringLiteral("DYD_ClaveDepa")).toLongLong();
-            const qint32 folio = NzLargo(fila.value(QStringLiteral("SMSC_FolioORC")));
-            if (depa != departamentoActual && departamentoActual > 0) cierraDepartamento();
-            if (depa != departamentoActual) {
-                QString nombre = dire > 0 && depa > 0 ? nombres.Departamento(dire, depa) : QString();
-                if (nombre.isEmpty()) nombre = T("* NO EXISTE C.C :") + QString::number(depa);
-                c.imp.Atributo(11);
-                c.imp.SaltaLineas();
-                c.imp.ImprimeLinea(T("DEPARTAMENTO :") + QString::number(depa) + u' ' + nombre.toUpper());
-                c.imp.Atributo(12);
-            }
-            if (porOrden) {
-                c.imp.ImprimeUsing(mascara, folio, FechaRep(fila.value(QStringLiteral("ORDC_FechaELAB"))),
-                                   NzTexto(fila.value(QStringLiteral("PRO_Nombre"))),
-                                   Num(fila.value(QStringLiteral("Total"))));
-                for (Sumas* s : {&grupo, &general})
-                    s->total += Num(fila.value(QStringLiteral("Total")));
-            } else {
-                c.imp.ImprimeUsing(
-                    mascara, folio, FechaRep(fila.value(QStringLiteral("ORDC_FechaELAB"))),
-                    NzTexto(fila.value(QStringLiteral("PRO_Nombre"))),
-                    NzTexto(fila.value(QStringLiteral("SMSD_Descripcion"))),
-                    Num(fila.value(QStringLiteral("ORDC_Cantidad"))), Num(fila.value(QStringLiteral("ORDC_Importe"))),
-                    Num(fila.value(QStringLiteral("ORDC_Impuesto"))), Num(fila.value(QStringLiteral("ORDC_Total"))));
-                grupo.suma(fila);
-                general.suma(fila);
-            }
-            departamentoActual = depa;
-            if (folio != folioAnterior) {
-                ++grupo.ordenes;
-                ++general.ordenes;
-            }
-            folioAnterior = folio;
-        },
-        [&] {
-            cierraDepartamento();
-            total(T("Total GENERAL"), general);
-        });
+    return imprimeGrupos(c, rs, g);
 }
 
 } // namespace
@@ -198,58 +232,21 @@ Resultado CentroCosto(Contexto& c)
              << QString(130, u'=');
     IniciaTrabajo(c.imp, e);
 
-    const QString mascara = T("###### ") + Campo(12) + T(" ") + Campo(40) + T(" ") + Campo(25) +
-                            T(" #,###.### ###,###.#0 ##,###.#0 #,###,###.#0");
-    const QString mascaraTotal = Blancos(67) + Campo(22) + T(" ##,### ###,###.#0 ##,###.#0 #,###,###.#0");
-    const bool salto = c.f.casilla(QStringLiteral("Check2"));
+    Grupos g;
+    g.mascara = T("###### ") + Campo(12) + T(" ") + Campo(40) + T(" ") + Campo(25) +
+                T(" #,###.### ###,###.#0 ##,###.#0 #,###,###.#0");
+    g.subrayado = Blancos(97) + T("---------- --------- ------------");
+    g.mascaraTotal = Blancos(67) + Campo(22) + T(" ##,### ###,###.#0 ##,###.#0 #,###,###.#0");
+    g.totalGrupo = T("Total CENTRO DE COSTO");
+    g.clave = [](const db::Recordset& fila) { return NzTexto(fila.value(QStringLiteral("SMSD_CCostos"))); };
     NombresContables contables;
-    QString actual;
-    bool hayActual = false;
-    qint32 folioAnterior = 0;
-    Sumas grupo, general;
-    const auto total = [&](const QString& etiqueta, const Sumas& s) {
-        c.imp.ImprimeLinea(Blancos(97) + T("---------- --------- ------------"));
-        c.imp.ImprimeUsing(mascaraTotal, etiqueta, s.ordenes, s.importe, s.impuesto, s.total);
+    g.titulo = [&contables](const db::Recordset& fila) {
+        const QString ccosto = NzTexto(fila.value(QStringLiteral("SMSD_CCostos")));
+        QString nombre = contables.CCosto(ccosto.trimmed());
+        if (nombre.trimmed().isEmpty()) nombre = T("* NO EXISTE C.C :") + ccosto;
+        return T("CENTRO DE COSTO :") + ccosto.trimmed() + u' ' + nombre.toUpper();
     };
-    const auto cierra = [&] {
-        total(T("Total CENTRO DE COSTO"), grupo);
-        grupo = {};
-        if (salto) c.imp.SaltoPagina();
-    };
-    return Recorre(
-        c.imp, rs,
-        [&](const db::Recordset& fila) {
-            const QString ccosto = NzTexto(fila.value(QStringLiteral("SMSD_CCostos")));
-            const qint32 folio = NzLargo(fila.value(QStringLiteral("SMSC_FolioORC")));
-            if (hayActual && ccosto != actual) cierra();
-            if (!hayActual || ccosto != actual) {
-                QString nombre = contables.CCosto(ccosto.trimmed());
-                if (nombre.trimmed().isEmpty()) nombre = T("* NO EXISTE C.C :") + ccosto;
-                c.imp.Atributo(11);
-                c.imp.SaltaLineas();
-                c.imp.ImprimeLinea(T("CENTRO DE COSTO :") + ccosto.trimmed() + u' ' + nombre.toUpper());
-                c.imp.Atributo(12);
-            }
-            c.imp.ImprimeUsing(
-                mascara, folio, FechaRep(fila.value(QStringLiteral("ORDC_FechaELAB"))),
-                NzTexto(fila.value(QStringLiteral("PRO_Nombre"))),
-                NzTexto(fila.value(QStringLiteral("SMSD_Descripcion"))),
-                Num(fila.value(QStringLiteral("ORDC_Cantidad"))), Num(fila.value(QStringLiteral("ORDC_Importe"))),
-                Num(fila.value(QStringLiteral("ORDC_Impuesto"))), Num(fila.value(QStringLiteral("ORDC_Total"))));
-            grupo.suma(fila);
-            general.suma(fila);
-            if (folio != folioAnterior) {
-                ++grupo.ordenes;
-                ++general.ordenes;
-            }
-            folioAnterior = folio;
-            actual = ccosto;
-            hayActual = true;
-        },
-        [&] {
-            cierra();
-            total(T("Total GENERAL"), general);
-        });
+    return imprimeGrupos(c, rs, g);
 }
 
 // ---- By product ------------------------------------------------------------------------------------------
@@ -451,13 +448,7 @@ Resultado CuentaCCosto(Contexto& c)
                 c.imp.ImprimeLinea(Blancos(4) + T("CUENTA :") + cta);
                 c.imp.Atributo(12);
             }
-            c.imp.ImprimeUsing(
-                mascara, NzLargo(fila.value(QStringLiteral("SMSC_FolioORC"))),
-                FechaRep(fila.value(QStringLiteral("ORDC_FechaELAB"))),
-                NzTexto(fila.value(QStringLiteral("PRO_Nombre"))),
-                NzTexto(fila.value(QStringLiteral("SMSD_Descripcion"))),
-                Num(fila.value(QStringLiteral("ORDC_Cantidad"))), Num(fila.value(QStringLiteral("ORDC_Importe"))),
-                Num(fila.value(QStringLiteral("ORDC_Impuesto"))), Num(fila.value(QStringLiteral("ORDC_Total"))));
+            imprimeLineaOrden(c, mascara, fila);
             cuenta.suma(fila);
             ccosto.suma(fila);
             general.suma(fila);

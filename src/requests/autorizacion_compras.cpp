@@ -14,9 +14,7 @@ namespace {
 // Reports a failed write through the error handler, its transaction undone first.
 bool fallo(const std::exception& e)
 {
-    bool reintentar = false;
-    int codigo = 0;
-    GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+    GLOBALES::ManejaErrorADO(e);
     return false;
 }
 

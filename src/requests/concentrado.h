@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <exception>
 #include <functional>
 
 namespace talvero {
@@ -104,6 +105,9 @@ bool ImprimeProductos(const QList<Producto>& productos, PrinterControl& impresor
 // The folio the generation proposes: the first folio of requests or one above the highest stored
 // from it.
 qint32 FolioPropuesto(db::Connection& cnn);
+// A failure reading that folio, told to the clerk (the request window's words): true when the
+// company's tables are missing and the window that asked must close.
+bool AvisaFalloDeFolio(const std::exception& e);
 
 struct Generacion {
     QList<qint32> fuentes;     // the requests summed at "Procesar": those marked

@@ -128,9 +128,7 @@ Cancelacion Cancela(db::Connection& cnn, qint32 folio, const QString& folioTecle
         transaccion.commit();
     } catch (const std::exception& e) {
         transaccion.rollback();
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return Cancelacion::Fallo;
     }
     GLOBALES::RecordTrace(GLOBALES::bitacora::ConcentradoSolicitudes, GLOBALES::bitacora::Baja,

@@ -194,6 +194,21 @@ qint32 FolioPropuesto(db::Connection& cnn)
     return rs.eof() ? inicial : std::max<qint32>(inicial, qint32(rs.value(0).toLongLong()));
 }
 
+bool AvisaFalloDeFolio(const std::exception& e)
+{
+    const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
+    if (error.numero == GLOBALES::ejecucion::TablaNoEncontrada) {
+        MsgBox(QStringLiteral("No se encuentran los DATOS DE CONTABILIDAD o la BASE DE DATOS que se estableció no "
+                              "es de Brelith, entre al menú DATOS GENERALES - EMPRESA y especifique la base de "
+                              "datos..."),
+               vbCritical, QStringLiteral("ERROR"));
+        return true;
+    }
+    MsgBox(QStringLiteral("Proc: SiguienteDOCTO: %1 %2").arg(error.numero).arg(error.descripcion), vbCritical,
+           QStringLiteral("ERROR-3"));
+    return false;
+}
+
 Resultado Genera(db::Connection& cnn, const Generacion& g, qint32 folio,
                  const std::function<void(qint32, qint32)>& avisoFolio)
 {
@@ -324,9 +339,7 @@ Resultado GeneraConcentrado(const Generacion& g, qint32 folioPropuesto, const QS
             folio = libre;
         }
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
     }
     Resultado r;
     try {
@@ -340,9 +353,7 @@ Resultado GeneraConcentrado(const Generacion& g, qint32 folioPropuesto, const QS
         const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
         MsgBox(QStringLiteral("Proc: GuardaDATOS, Error número: %1: %2").arg(error.numero).arg(error.descripcion),
                vbInformation, titulo);
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return r;
     }
     switch (r.estado) {

@@ -21,14 +21,19 @@
 
 namespace talvero::ImpresionSolicitud {
 
-// One row of the capture grid, as the grid shows it.
-struct RenglonPantalla {
+// The texts of a line of the capture grid that the request's and the fuel order's prints both
+// take, as the grid shows them (RenglonesCaptura::TextosDe reads them).
+struct TextosRenglon {
     QString codigo; // column 0
     QString unidad;
     QString cantidad; // "1,234.00"
     QString precio;
     QString importe;
     QString descripcion;
+};
+
+// One row of the capture grid, as the grid shows it.
+struct RenglonPantalla : TextosRenglon {
     QString subCuenta, subSubCuenta, subSubSubCuenta; // the account's second to fourth segment
     QString aplicacion;                               // the row's whole account (empty without the accounting link)
 };

@@ -212,6 +212,14 @@ bool ConfirmaBorrarRenglon()
                   QStringLiteral("Borrar")) == vbYes;
 }
 
+bool ConfirmaCambioCentroCosto(const QString& anterior, const QString& nuevo)
+{
+    return MsgBox(QStringLiteral("Se cambio el Centro de Costo del [") + anterior + QStringLiteral("] al [") + nuevo +
+                      QStringLiteral("] y ya tiene capturados productos  y/o servicios\nEstos se cambiaran al nuevo "
+                                     "centro de costos, Continuamos  "),
+                  vbYesNo, QStringLiteral("Validación de Centros de costo")) != vbNo;
+}
+
 QString CodigoRenglon(const RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon, int tipo)
 {
     if (!Parametros.EMP_EnlaceContable) return {};
@@ -237,18 +245,6 @@ void MuestraCodigoRenglon(RejillaDocumento& FG, const ColumnasSolicitud& col, in
 
 // ---- Lookups --------------------------------------------------------------------------------------
 
-LocalizarCampos BusquedaProducto()
-{
-    LocalizarCampos campos;
-    campos.DabaseName = QStringLiteral("GEN_Producto");
-    campos.FldCve = QStringLiteral("PRD_Codigo");
-    campos.FldName = QStringLiteral("PRD_Descripcion");
-    campos.FldEnca = QStringLiteral("Catálogo de PRODUCTOS");
-    campos.FldCveMaxLen = int(Parametros.EMP_SegmentoProducto.size());
-    campos.TipoFldCve = 0;
-    return campos;
-}
-
 LocalizarCampos BusquedaCuenta(const RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon, int nivel)
 {
     QStringList arriba;
@@ -265,13 +261,11 @@ LocalizarCampos BusquedaCuenta(int nivel, const QStringList& arriba)
     for (int i = 1; i < nivel; ++i)
         posicion += gNivelesCuenta.at(i - 1) + 1;
     const int ancho = gNivelesCuenta.at(nivel - 1);
+    campos =
+        CamposBusqueda(QStringLiteral("Catálogo de CUENTAS"), QStringLiteral("CUENTAS"),
+                       QStringLiteral("SUBSTR(CCTAS, %1, %2)").arg(posicion).arg(ancho), QStringLiteral("CNOM"), ancho);
     campos.BDConta = 1;
     campos.TipoBD = Parametros.EMP_DBaseContableCta.startsWith(u'1') ? 1 : 0;
-    campos.DabaseName = QStringLiteral("CUENTAS");
-    campos.FldCve = QStringLiteral("SUBSTR(CCTAS, %1, %2)").arg(posicion).arg(ancho);
-    campos.FldName = QStringLiteral("CNOM");
-    campos.FldEnca = QStringLiteral("Catálogo de CUENTAS");
-    campos.FldCveMaxLen = ancho;
     campos.TipoFldCve = 0;
     campos.FldFiltro = QStringLiteral("NIVEL = ?");
     campos.FldFiltroValores = {nivel};
@@ -283,6 +277,18 @@ LocalizarCampos BusquedaCuenta(int nivel, const QStringList& arriba)
         campos.FldSVal = QStringLiteral("'") + prefijo + QStringLiteral("'");
     }
     return campos;
+}
+
+ImpresionSolicitud::TextosRenglon TextosDe(const RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon)
+{
+    ImpresionSolicitud::TextosRenglon t;
+    t.codigo = FG.TextMatrix(renglon, 0);
+    t.unidad = FG.TextMatrix(renglon, col.unidad);
+    t.cantidad = FG.TextMatrix(renglon, col.cantidad);
+    t.precio = FG.TextMatrix(renglon, col.precio);
+    t.importe = FG.TextMatrix(renglon, col.importe);
+    t.descripcion = FG.TextMatrix(renglon, col.descripcion);
+    return t;
 }
 
 // ---- The header's cost centre -------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "core/documento/documentocaptura.h"
 #include "core/documento/localizar_busqueda.h"
 #include "core/base/decimal.h"
+#include "requests/impresion_solicitud.h"
 
 #include <QDate>
 #include <QHash>
@@ -106,15 +107,20 @@ int NivelDeBusqueda(const ColumnasSolicitud& col, int columna);
 
 // The question before a line is deleted with Supr: true when the user answers yes.
 bool ConfirmaBorrarRenglon();
+// The question when the header's cost centre changes from `anterior` to `nuevo` with lines
+// captured, which then move to the new one: false when the user answers no.
+bool ConfirmaCambioCentroCosto(const QString& anterior, const QString& nuevo);
 
-// The lookups of F3 in the grid: the product catalogue, and the accounts of level `nivel`
-// (from 1) under the row's upper levels, on the accounting database. Empty fields for a level
-// outside the account structure.
-LocalizarCampos BusquedaProducto();
+// The lookup of F3 in the grid's account columns: the accounts of level `nivel` (from 1) under
+// the row's upper levels, on the accounting database (the product column's is the core's
+// BusquedaProducto). Empty fields for a level outside the account structure.
 LocalizarCampos BusquedaCuenta(const RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon, int nivel);
 // The same lookup for level `nivel` of an account typed in segment boxes: `arriba` holds the
 // segments typed before it, which narrow the list as bound values.
 LocalizarCampos BusquedaCuenta(int nivel, const QStringList& arriba);
+
+// The texts of grid row `renglon` that the prints take, as the grid shows them.
+ImpresionSolicitud::TextosRenglon TextosDe(const RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon);
 
 // The header's cost centre joined from its boxes txtCentroCOSTO(0..cajas-1).
 QString CentroCostoDeCajas(const ControlesDocumento& c, int cajas);

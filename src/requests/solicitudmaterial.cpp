@@ -252,9 +252,7 @@ bool SolicitudMaterial::PuedeCerrar()
     try {
         LiberaFolio(kFormaVentana);
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
     }
     // The request handed in is forgotten by the unloading, which still needs it to bring the
     // purchasing list back.

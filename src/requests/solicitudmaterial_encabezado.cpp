@@ -352,13 +352,7 @@ void SolicitudMaterial::txtCentroCOSTO_Validar(int i, bool& cancelar, int ultima
         }
         if (codigo.size() > 1 && ModContabilidad::EsUltimoNivel(codigo, ModContabilidad::tipoCCosto) &&
             codigo != CentroCostoAnterior && !CentroCostoAnterior.isEmpty() && !SinRenglones()) {
-            const int respuesta = MsgBox(
-                QStringLiteral("Se cambio el Centro de Costo del [") + CentroCostoAnterior + QStringLiteral("] al [") +
-                    codigo +
-                    QStringLiteral("] y ya tiene capturados productos  y/o servicios\nEstos se cambiaran al nuevo "
-                                   "centro de costos, Continuamos  "),
-                vbYesNo, QStringLiteral("Validación de Centros de costo"));
-            if (respuesta == vbNo) {
+            if (!RenglonesCaptura::ConfirmaCambioCentroCosto(CentroCostoAnterior, codigo)) {
                 cancelar = true;
                 return;
             }

@@ -12,9 +12,7 @@ namespace talvero::sms {
 
 void ReportaError(const std::exception& e)
 {
-    bool reintentar = false;
-    int codigo = 0;
-    GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+    GLOBALES::ManejaErrorADO(e);
 }
 
 qlonglong Numero(const QString& texto)

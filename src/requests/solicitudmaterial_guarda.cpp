@@ -20,6 +20,7 @@
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
+#include "requests/concentrado.h"
 #include "requests/solicitudmaterial_p.h"
 
 namespace talvero {
@@ -32,27 +33,12 @@ void SolicitudMaterial::SiguienteDOCTO()
 {
     try {
         vs().CierraAsignacion();
-        const qint32 inicial = Parametros.PAR_FolioInicialSMS;
-        c.FijaTexto(txtConsecutivo, QString::number(inicial));
-        const db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT COALESCE(MAX(SMSC_Consecutivo), 0) + 1 AS FOLIO FROM COM_SolicMaterialC WHERE "
-                           "SMSC_Consecutivo >= ?"),
-            {inicial});
-        if (!rs.eof())
-            c.FijaTexto(txtConsecutivo, QString::number(std::max<qint64>(inicial, rs.value(0).toLongLong())));
+        // The first folio stays in the box when the highest cannot be read.
+        c.FijaTexto(txtConsecutivo, QString::number(Parametros.PAR_FolioInicialSMS));
+        c.FijaTexto(txtConsecutivo, QString::number(Concentrado::FolioPropuesto(gCnn)));
         ventana.Ocupado(false);
     } catch (const std::exception& e) {
-        const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
-        if (error.numero == GLOBALES::ejecucion::TablaNoEncontrada) {
-            MsgBox(QStringLiteral("No se encuentran los DATOS DE CONTABILIDAD o la BASE DE DATOS que se estableció no "
-                                  "es de Brelith, entre al menú DATOS GENERALES - EMPRESA y especifique la base de "
-                                  "datos..."),
-                   vbCritical, QStringLiteral("ERROR"));
-            ventana.Cierra();
-            return;
-        }
-        MsgBox(QStringLiteral("Proc: SiguienteDOCTO: %1 %2").arg(error.numero).arg(error.descripcion), vbCritical,
-               QStringLiteral("ERROR-3"));
+        if (Concentrado::AvisaFalloDeFolio(e)) ventana.Cierra();
     }
 }
 

@@ -38,13 +38,7 @@ void SolicitudMaterial::ImprimeSolicitud(const std::function<void()>& eligeForma
         return nivel < col.nivelesCuenta ? FG.TextMatrix(r, col.cuenta + nivel).trimmed() : QString();
     };
     for (int r = 1; r < FG.Rows(); ++r) {
-        ImpresionSolicitud::RenglonPantalla g;
-        g.codigo = FG.TextMatrix(r, 0);
-        g.unidad = FG.TextMatrix(r, col.unidad);
-        g.cantidad = FG.TextMatrix(r, col.cantidad);
-        g.precio = FG.TextMatrix(r, col.precio);
-        g.importe = FG.TextMatrix(r, col.importe);
-        g.descripcion = FG.TextMatrix(r, col.descripcion);
+        ImpresionSolicitud::RenglonPantalla g{RenglonesCaptura::TextosDe(FG, col, r)};
         g.subCuenta = segmento(r, 1);
         g.subSubCuenta = segmento(r, 2);
         g.subSubSubCuenta = segmento(r, 3);

@@ -6,6 +6,7 @@
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/contabilidad/contabilidad_nombres.h"
 #include "core/contabilidad/contabilidad_segmentos.h"
+#include "core/documento/localizar_busqueda.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_codigos.h"
 #include "core/servicios/globales_errores.h"
@@ -331,7 +332,7 @@ void tecleaEnCelda(SolicitudMaterial& s, RejillaDocumento& rejilla, const QStrin
 
 void SolicitudMaterial::BuscaProducto()
 {
-    buscaEnCelda(RenglonesCaptura::BusquedaProducto());
+    buscaEnCelda(BusquedaProducto());
 }
 
 void SolicitudMaterial::buscaEnCelda(const LocalizarCampos& campos)

@@ -142,9 +142,7 @@ bool SolicitudMaterial::RevisaSolicitud()
         }
         return true;
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return false;
     }
 }

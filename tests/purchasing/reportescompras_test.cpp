@@ -371,6 +371,13 @@ TEST_F(ReportesComprasTest, TheDepartmentProductDeliveryAndCancellationReportsPr
              f.casillas.insert(QStringLiteral("chkSinDetalle"), true);
          }},
         {RC::Reporte::AuxiliarProductos, "auxiliar_productos", [](RC::Filtros&) {}},
+        // The same lines by cost centre, order 502's in a centre of its own: each centre under its
+        // heading and closed by its total.
+        {RC::Reporte::CentroCosto, "ordenes_centro_costo",
+         [](RC::Filtros&) {
+             gCnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRAD SET SMSD_CCostos = ? WHERE SMSC_FolioORC = 502"),
+                          {QStringLiteral("01 02 04")});
+         }},
         {RC::Reporte::FechaLiberacion, "ordenes_por_fecha",
          [](RC::Filtros& f) { f.opciones.insert(QStringLiteral("OpEstado"), 4); }},
         // What was delivered of each line of the live orders not delivered straight to a

@@ -1,6 +1,7 @@
 // The accounting link's frame (see admin/ui/vinculocontable.h).
 #include "admin/ui/vinculocontable.h"
 
+#include "controls/ui/etiquetanombre.h"
 #include "controls/ui/stext.h"
 #include "core/db/dberror.h"
 #include "core/platform/ui.h"
@@ -54,11 +55,7 @@ MarcoEnlaceContable::MarcoEnlaceContable(const QString& nombreRuta, QWidget* par
     cmdConectar = new QPushButton(QStringLiteral("Co&nectar"), this);
     cmdConectar->setObjectName(QStringLiteral("cmdConectar"));
 
-    auto* etiqueta = [this](const QString& texto, QWidget* compa) {
-        auto* l = new QLabel(texto, this);
-        l->setBuddy(compa);
-        return l;
-    }(QStringLiteral("Base de datos de Brelith:"), txtRuta);
+    auto* etiqueta = EtiquetaDe(QStringLiteral("Base de datos de Brelith:"), txtRuta, this);
     rejilla->addWidget(chkEnlaceContable, 0, 0);
     rejilla->addWidget(chkSQL, 0, 1);
     rejilla->addWidget(etiqueta, 1, 0);

@@ -1,6 +1,7 @@
 // frmActivo_Clasificacion: the window "CAPTURA DE CLASIFICACION DE ACTIVOS" (menu Act3).
 #include "assets/ui/clasificacion_ui.h"
 
+#include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
 #include "core/platform/ui/grid.h"
 #include "core/ui/ventanas.h"
@@ -55,10 +56,7 @@ frmActivo_Clasificacion::frmActivo_Clasificacion(QWidget* parent) : QWidget(pare
     for (chameleonButton* b : {btnGuardar, btnSalir})
         b->setMinimumSize(100, 30);
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btnGuardar);
-    botones->addWidget(btnSalir);
+    auto* botones = FilaBotones({btnGuardar, btnSalir});
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(FG, 1);
     todo->addLayout(botones);

@@ -1,5 +1,6 @@
 #include "assets/ui/controles_consulta.h"
 
+#include "controls/ui/etiquetanombre.h"
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
 
@@ -10,12 +11,7 @@ namespace talvero {
 
 QLabel* EtiquetaNombreActivos(QWidget* padre, const char* nombre, int ancho)
 {
-    auto* l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(ancho);
-    return l;
+    return EtiquetaHundida(padre, QString::fromLatin1(nombre), ancho);
 }
 
 chameleonButton* BotonActivos(QWidget* padre, const char* nombre, const QString& texto, const QString& pista)

@@ -106,16 +106,6 @@ frmActivo::frmActivo(QWidget* parent) : VentanaDocumento(parent)
 
 frmActivo::~frmActivo() = default;
 
-sText* frmActivo::caja(const QString& nombre, int largo, const QString& pista, int edit)
-{
-    auto* c = new sText(this);
-    c->setObjectName(nombre);
-    c->setMaxLength(largo);
-    c->setPista(pista);
-    c->setEdit(edit);
-    return c;
-}
-
 QLineEdit* frmActivo::cajaFecha(const QString& nombre)
 {
     auto* c = new QLineEdit(this);
@@ -565,9 +555,7 @@ bool frmActivo::AlCargar()
             return false;
         }
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return false;
     }
     lblF3->hide();
@@ -634,9 +622,7 @@ void frmActivo::revisaSegmento(int i)
         if (r.valida || (r.foco == 0 && segmentos.value(0).isEmpty())) lblCuenta->setText(r.nombre);
         if (r.foco >= 0) enfoca(txtCuenta[r.foco]);
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
     }
 }
 
@@ -717,9 +703,7 @@ void frmActivo::SiguienteResguardo()
     try {
         txtResg->setText(QString::number(Activos::SiguienteResguardo()));
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
     }
 }
 
@@ -825,9 +809,7 @@ bool frmActivo::CargaActivo()
         QApplication::restoreOverrideCursor();
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return false;
     }
     switch (r.estado) {
@@ -1015,9 +997,7 @@ void frmActivo::resguardoTecleado()
     try {
         lista = Activos::ResponsablesDelResguardo(numero, enteroDe(txtClave));
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return;
     }
     if (lista.isEmpty()) return;
@@ -1234,12 +1214,8 @@ void frmActivo::AbreBusqueda()
 // The lookups of the register's live assets, by key or by inventory number.
 LocalizarCampos frmActivo::camposInventarios(const QString& clave, int largo)
 {
-    LocalizarCampos c;
-    c.FldEnca = QStringLiteral("INVENTARIOS");
-    c.DabaseName = QStringLiteral("INV_Activo");
-    c.FldCve = clave;
-    c.FldName = QStringLiteral("ACT_Descripcion");
-    c.FldCveMaxLen = largo;
+    LocalizarCampos c = CamposBusqueda(QStringLiteral("INVENTARIOS"), QStringLiteral("INV_Activo"), clave,
+                                       QStringLiteral("ACT_Descripcion"), largo);
     c.FldFiltro = QStringLiteral("ACT_Eliminado = 0 ");
     c.OrderBy = clave + QStringLiteral(" ASC");
     c.TipoFldCve = clave == QStringLiteral("ACT_Clave") ? 1 : 2;

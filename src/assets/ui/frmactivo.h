@@ -107,7 +107,6 @@ private:
     void construyeBotones(QVBoxLayout* raiz);
     void ordenaTabulador();
     void ponCatalogos();
-    sText* caja(const QString& nombre, int largo, const QString& pista = {}, int edit = 0);
     QLineEdit* cajaFecha(const QString& nombre);
     static LocalizarCampos camposInventarios(const QString& clave, int largo);
     void conecta();

@@ -96,9 +96,7 @@ void frmActivo_Buscar::Busca()
     try {
         r = Activos::BuscaActivos(texto);
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return;
     }
     // The key and inventory searches read the first nine characters: the box shows what was sought.

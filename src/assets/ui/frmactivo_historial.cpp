@@ -1,6 +1,7 @@
 // frmActivos_Historial: the window "Historial Resguardos" (menu Act53).
 #include "assets/ui/frmactivo_historial.h"
 
+#include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
@@ -116,10 +117,7 @@ frmActivos_Historial::frmActivos_Historial(QWidget* parent)
                    FGResponsablesAnteriores);
     btnImprimir = boton("btnImprimir", QStringLiteral("&Imprimir"), QStringLiteral("Imprimir el historial del activo"));
     btnSalir = boton("btnSalir", QStringLiteral("&Salir"), QStringLiteral("Salir de Historial de Resguardos"));
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btnImprimir);
-    botones->addWidget(btnSalir);
+    auto* botones = FilaBotones({btnImprimir, btnSalir});
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(datos);
     todo->addWidget(new QLabel(QStringLiteral("Responsable(s) Actual(es)"), this));

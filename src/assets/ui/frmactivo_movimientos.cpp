@@ -2,6 +2,7 @@
 // frmActivo_Bodega: the window "Consulta de Bodega" (menu Act7).
 #include "assets/ui/frmactivo_movimientos.h"
 
+#include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
@@ -385,10 +386,7 @@ frmActivo_Bodega::frmActivo_Bodega(QWidget* parent)
     fila->addWidget(txtClave);
     fila->addWidget(lblDescripcion, 1);
     fila->addWidget(chkEnviar);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    for (chameleonButton* b : {btnModificar, btnImprimir, btnSalir})
-        botones->addWidget(b);
+    auto* botones = FilaBotones({btnModificar, btnImprimir, btnSalir});
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(FG, 1);
     todo->addLayout(fila);

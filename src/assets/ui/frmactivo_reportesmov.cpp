@@ -2,6 +2,7 @@
 // frmActivo_Rep_Mov: the window "Reporte de Movimiento de Activos" (menu Act9).
 #include "assets/ui/frmactivo_reportesmov.h"
 
+#include "controls/ui/filabotones.h"
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
@@ -108,10 +109,7 @@ frmActivo_Rep_Mov::frmActivo_Rep_Mov(QWidget* parent)
     derecha->addWidget(marcos[1]);
     arriba->addLayout(izquierda);
     arriba->addLayout(derecha, 1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    for (chameleonButton* b : {btnGenerar, btnImprimir, btnSalir})
-        botones->addWidget(b);
+    auto* botones = FilaBotones({btnGenerar, btnImprimir, btnSalir});
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
     todo->addWidget(FG, 1);
@@ -253,10 +251,7 @@ frmActivo_Rep_Ubc::frmActivo_Rep_Ubc(QWidget* parent)
     btnConsultar = boton("sButton4", QStringLiteral("&Consultar"), QStringLiteral("Consultar Reporte"));
     btnImprimir = boton("sButton1", QStringLiteral("&Imprimir"), QStringLiteral("Imprimir Consulta"));
     btnSalir = boton("sButton2", QStringLiteral("&Salir"), QStringLiteral("Salir de Consulta de Ubicaciones"));
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    for (chameleonButton* b : {btnConsultar, btnImprimir, btnSalir})
-        botones->addWidget(b);
+    auto* botones = FilaBotones({btnConsultar, btnImprimir, btnSalir});
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(marco);
     todo->addWidget(FG, 1);

@@ -1,6 +1,7 @@
 // frmActivo_Resguardo: the window "Manteminiento Resguardos" (menu Act51).
 #include "assets/ui/frmactivo_resguardo.h"
 
+#include "controls/ui/filabotones.h"
 #include "assets/ui/resguardo_controles.h"
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
@@ -145,10 +146,7 @@ void frmActivo_Resguardo::construye()
     responsables->addWidget(marcoResp, 2);
     responsables->addWidget(marcoNvo, 3);
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btnGuardar);
-    botones->addWidget(btnSalir);
+    auto* botones = FilaBotones({btnGuardar, btnSalir});
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
     todo->addLayout(activos, 1);

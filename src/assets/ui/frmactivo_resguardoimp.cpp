@@ -1,18 +1,18 @@
 // frmActivo_ResguardoImp: the window "Impresión de Resguardos" (menu Act52).
 #include "assets/ui/frmactivo_resguardoimp.h"
 
+#include "controls/ui/filabotones.h"
 #include "assets/ui/controles_consulta.h"
+#include "assets/ui/resguardo_controles.h"
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
-#include "core/documento/localizar_busqueda.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
 #include "core/servicios/globales_errores.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
-#include "core/ui/localizar.h"
 #include "core/ui/ventanas.h"
 #include "core/platform/vbkeys.h"
 
@@ -138,10 +138,7 @@ frmActivo_ResguardoImp::frmActivo_ResguardoImp(QWidget* parent) : QWidget(parent
     opciones->addSpacing(20);
     opciones->addWidget(elaboro);
     opciones->addWidget(txtElaboro, 1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btnImprimir);
-    botones->addWidget(btnSalir);
+    auto* botones = FilaBotones({btnImprimir, btnSalir});
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(datos);
     todo->addWidget(FGActivos, 2);
@@ -253,22 +250,9 @@ void frmActivo_ResguardoImp::CargaResguardo()
 
 void frmActivo_ResguardoImp::BuscaResguardo()
 {
-    LocalizarCampos c;
-    c.FldEnca = QStringLiteral("RESGUARDOS");
-    c.DabaseName = QStringLiteral(
-        "(SELECT DISTINCT ACT.ACT_NResguardo, PER.CAT_Nombre FROM INV_Asigna ASI INNER JOIN GEN_Personal PER "
-        "ON ASI.INV_Usuario = PER.CAT_Clave INNER JOIN INV_Activo ACT ON ASI.INV_Clave = ACT.ACT_Clave) "
-        "RESGUARDOS");
-    c.FldName = QStringLiteral("CAT_Nombre");
-    c.FldCve = QStringLiteral("ACT_NResguardo");
-    c.FldCveMaxLen = 8;
-    c.FldFiltro = QStringLiteral("ACT_NResguardo > 0");
-    c.OrderBy = QStringLiteral("ACT_NResguardo DESC");
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString codigo = Localizar::Elige(this, c);
-    QApplication::restoreOverrideCursor();
-    if (MenuModulo::NzLargo(codigo) <= 0) return;
-    txtDato0->setText(codigo.trimmed());
+    const qint32 resguardo = ControlesResguardo::BuscaResguardo(this);
+    if (resguardo <= 0) return;
+    txtDato0->setText(QString::number(resguardo));
     txtDato0->setCursorPosition(int(txtDato0->text().size()));
     CargaResguardo();
 }

@@ -1,6 +1,7 @@
 // frmActivoRep: the window "Libro de Inventarios de Bienes Muebles e Inmuebles" (menu Activo_Reporte).
 #include "assets/ui/frmactivorep.h"
 
+#include "controls/ui/filabotones.h"
 #include "assets/libro_activos.h"
 #include "assets/ui/controles_consulta.h"
 #include "controls/ui/chameleonbutton.h"
@@ -53,10 +54,7 @@ frmActivoRep::frmActivoRep(QWidget* parent) : QWidget(parent)
                                QStringLiteral("Imprime el libro de inventarios"));
     btnSalir =
         BotonActivos(this, "btnSalir", QStringLiteral("&Salir"), QStringLiteral("Salir del Libro de Inventarios"));
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btnImprimir);
-    botones->addWidget(btnSalir);
+    auto* botones = FilaBotones({btnImprimir, btnSalir});
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(marco);
     todo->addLayout(botones);

@@ -102,15 +102,13 @@ void OrdenTab(std::initializer_list<QWidget*> orden)
 
 qint32 BuscaResguardo(QWidget* padre)
 {
-    LocalizarCampos c;
-    c.FldEnca = QStringLiteral("RESGUARDOS");
-    c.DabaseName = QStringLiteral(
-        "(SELECT DISTINCT ACT.ACT_NResguardo, PER.CAT_Nombre FROM INV_Asigna ASI INNER JOIN GEN_Personal PER "
-        "ON ASI.INV_Usuario = PER.CAT_Clave INNER JOIN INV_Activo ACT ON ASI.INV_Clave = ACT.ACT_Clave) "
-        "RESGUARDOS");
-    c.FldCve = QStringLiteral("ACT_NResguardo");
-    c.FldName = QStringLiteral("CAT_Nombre");
-    c.FldCveMaxLen = 8;
+    LocalizarCampos c = CamposBusqueda(
+        QStringLiteral("RESGUARDOS"),
+        QStringLiteral(
+            "(SELECT DISTINCT ACT.ACT_NResguardo, PER.CAT_Nombre FROM INV_Asigna ASI INNER JOIN GEN_Personal PER "
+            "ON ASI.INV_Usuario = PER.CAT_Clave INNER JOIN INV_Activo ACT ON ASI.INV_Clave = ACT.ACT_Clave) "
+            "RESGUARDOS"),
+        QStringLiteral("ACT_NResguardo"), QStringLiteral("CAT_Nombre"), 8);
     c.FldFiltro = QStringLiteral("ACT_NResguardo > 0");
     c.OrderBy = QStringLiteral("ACT_NResguardo DESC");
     c.TipoFldCve = 1;

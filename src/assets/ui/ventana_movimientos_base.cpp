@@ -132,12 +132,9 @@ QString VentanaActivosMov::Localiza(const LocalizarCampos& campos)
 
 LocalizarCampos VentanaActivosMov::CamposBuscaActivo(const QString& encabezado, bool porClave, int largoClave)
 {
-    LocalizarCampos c;
-    c.FldEnca = encabezado;
-    c.DabaseName = QStringLiteral("INV_Activo");
-    c.FldName = QStringLiteral("ACT_Descripcion");
-    c.FldCve = porClave ? QStringLiteral("ACT_Clave") : QStringLiteral("ACT_Inventario");
-    c.FldCveMaxLen = largoClave;
+    LocalizarCampos c = CamposBusqueda(encabezado, QStringLiteral("INV_Activo"),
+                                       porClave ? QStringLiteral("ACT_Clave") : QStringLiteral("ACT_Inventario"),
+                                       QStringLiteral("ACT_Descripcion"), largoClave);
     c.TipoFldCve = porClave ? 1 : 2;
     return c;
 }

@@ -1,6 +1,8 @@
 // CatProveedor: the window "Catálogo de Proveedores" (menu MantProv2).
 #include "catalogs/ui/catproveedor.h"
 
+#include "controls/ui/filabotones.h"
+#include "catalogs/ui/ventanaimpresioncatalogo.h"
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
@@ -24,6 +26,7 @@
 #include <QRegularExpression>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace talvero {
 
@@ -167,14 +170,7 @@ CatProveedor::CatProveedor(QWidget* parent) : QWidget(parent)
           static_cast<QWidget*>(Option2[1])})
         w->installEventFilter(this);
 
-    Imprimir = new chameleonButton(this);
-    Imprimir->setObjectName(QStringLiteral("Imprimir"));
-    Imprimir->setCaption(QStringLiteral("&Imprimir"));
-    SALIR = new chameleonButton(this);
-    SALIR->setObjectName(QStringLiteral("SALIR"));
-    SALIR->setCaption(QStringLiteral("&Salir"));
-    for (chameleonButton* b : {Imprimir, SALIR})
-        b->setMinimumSize(100, 30);
+    std::tie(Imprimir, SALIR) = BotonesImpresion(this, QStringLiteral("Imprimir"), QStringLiteral("SALIR"));
     connect(Imprimir, &chameleonButton::Click, this, [this] { ImprimeListado(); });
     connect(Imprimir, &chameleonButton::GotFocus, this, [] { StatusHint::instance().clear(); });
     connect(SALIR, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
@@ -189,10 +185,7 @@ CatProveedor::CatProveedor(QWidget* parent) : QWidget(parent)
     opciones->addWidget(clases);
     opciones->addWidget(orden);
     opciones->addWidget(formato);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(Imprimir);
-    botones->addWidget(SALIR);
+    auto* botones = FilaBotones({Imprimir, SALIR});
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(ayuda);
     todo->addLayout(filtros);
@@ -265,9 +258,7 @@ void CatProveedor::CajaEditada(int i)
                 gCnn.execute(QStringLiteral("SELECT ESA_Descripcion FROM GEN_Estado WHERE ESA_Clave = ?"), {numero});
             if (!rs.eof()) lblEntidad->setText(MenuModulo::NzTexto(rs.value(0)));
         } catch (const std::exception& e) {
-            bool reintentar = false;
-            int codigo = 0;
-            GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+            GLOBALES::ManejaErrorADO(e);
         }
         return;
     }
@@ -288,20 +279,13 @@ void CatProveedor::CajaEditada(int i)
 void CatProveedor::BuscaEstado()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    Localizar dialogo(this);
-    dialogo.FldEnca = QStringLiteral("ENTIDAD FEDERATIVA");
-    dialogo.DabaseName = QStringLiteral("GEN_Estado");
-    dialogo.FldName = QStringLiteral("ESA_Descripcion");
-    dialogo.FldCve = QStringLiteral("ESA_Clave");
-    dialogo.FldCveMaxLen = 10;
-    dialogo.OrderBy = QStringLiteral("ESA_DEscripcion ASC");
-    dialogo.TipoFldCve = 1;
-    dialogo.FldFind = 1;
-    dialogo.CodigoSalida = 0;
+    LocalizarCampos busca = CamposBusqueda(QStringLiteral("ENTIDAD FEDERATIVA"), QStringLiteral("GEN_Estado"),
+                                           QStringLiteral("ESA_Clave"), QStringLiteral("ESA_Descripcion"), 10);
+    busca.OrderBy = QStringLiteral("ESA_DEscripcion ASC");
+    busca.TipoFldCve = 1;
+    busca.FldFind = 1;
     QApplication::restoreOverrideCursor();
-    dialogo.exec();
-    dialogo.Unload();
-    const int clave = dialogo.CodigoSalida.toInt();
+    const int clave = Localizar::Elige(this, busca).toInt();
     if (clave <= 0) return;
     RtxtBox1[4]->setText(QString::number(clave));
     CajaEditada(4);

@@ -30,23 +30,10 @@ DefinicionImpresion definicion()
     return d;
 }
 
-QString nombre(int n)
-{
-    switch (n) {
-    case 1:
-        return Parametros.EMP_NomLinea;
-    case 2:
-        return Parametros.EMP_NomSLinea;
-    case 3:
-        return Parametros.EMP_NomSSLinea;
-    default:
-        return Parametros.EMP_NOMSSSLinea;
-    }
-}
-
 QString pista(int n)
 {
-    return QStringLiteral("Especifique la clave de ") + nombre(n) + QStringLiteral(" o el rango de ") + nombre(n) +
+    return QStringLiteral("Especifique la clave de ") + Parametros.NombreNivelProducto(n) +
+           QStringLiteral(" o el rango de ") + Parametros.NombreNivelProducto(n) +
            QStringLiteral(" que desee imprimir.");
 }
 
@@ -74,7 +61,7 @@ frmCatLinea::frmCatLinea(QWidget* parent) : VentanaImpresionCatalogo(definicion(
     static const char* const nombresCasilla[] = {"chkSLI", "chkSSL", "chkSSS"};
     static const char* const nombresEtiqueta[] = {"lblSLI", "lblSSL", "LblSSS"};
     for (int n = 2; n <= 4; ++n) {
-        auto* etiqueta = new QLabel(nombre(n) + u':', this);
+        auto* etiqueta = new QLabel(Parametros.NombreNivelProducto(n) + u':', this);
         etiqueta->setObjectName(QString::fromLatin1(nombresEtiqueta[n - 2]));
         auto* caja = new sText(this);
         caja->setObjectName(QString::fromLatin1(nombresCaja[n - 2]));

@@ -1,6 +1,8 @@
 // frmcatproducto: the window "Catálogo de Productos" (menu Productos2).
 #include "catalogs/ui/frmcatproducto.h"
 
+#include "controls/ui/filabotones.h"
+#include "catalogs/ui/ventanaimpresioncatalogo.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
@@ -22,6 +24,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace talvero {
 
@@ -186,14 +189,7 @@ frmcatproducto::frmcatproducto(QWidget* parent) : QWidget(parent)
         columnaAgrupar->addWidget(opcion, (f + 1) % 5, (f + 1) / 5);
     }
 
-    Imprimir = new chameleonButton(this);
-    Imprimir->setObjectName(QStringLiteral("Imprimir"));
-    Imprimir->setCaption(QStringLiteral("&Imprimir"));
-    SALIR = new chameleonButton(this);
-    SALIR->setObjectName(QStringLiteral("SALIR"));
-    SALIR->setCaption(QStringLiteral("&Salir"));
-    for (chameleonButton* b : {Imprimir, SALIR})
-        b->setMinimumSize(100, 30);
+    std::tie(Imprimir, SALIR) = BotonesImpresion(this, QStringLiteral("Imprimir"), QStringLiteral("SALIR"));
     connect(Imprimir, &chameleonButton::Click, this, [this] { ImprimeCatalogo(); });
     connect(SALIR, &chameleonButton::Click, this, [this] { close(); });
 
@@ -207,10 +203,7 @@ frmcatproducto::frmcatproducto(QWidget* parent) : QWidget(parent)
     derecha->addWidget(datos);
     derecha->addWidget(agrupar);
     derecha->addStretch();
-    auto* botonesFila = new QHBoxLayout;
-    botonesFila->addStretch();
-    botonesFila->addWidget(Imprimir);
-    botonesFila->addWidget(SALIR);
+    auto* botonesFila = FilaBotones({Imprimir, SALIR});
     derecha->addLayout(botonesFila);
     auto* todo = new QHBoxLayout(this);
     todo->addLayout(izquierda, 3);
@@ -218,15 +211,14 @@ frmcatproducto::frmcatproducto(QWidget* parent) : QWidget(parent)
 
     // The level captions; the first level the company does not use and the ones below it go.
     const bool usa[] = {Parametros.EMP_Linea, Parametros.EMP_Slinea, Parametros.EMP_SSlinea, Parametros.EMP_SSSlinea};
-    const QString nombres[] = {Parametros.EMP_NomLinea, Parametros.EMP_NomSLinea, Parametros.EMP_NomSSLinea,
-                               Parametros.EMP_NOMSSSLinea};
     bool usado = true;
     for (int n = 0; n < 4; ++n) {
         usado = usado && usa[n];
         const int f = kRUT + n;
         if (usado) {
-            etiquetas.at(f)->setText(n == 0 ? nombres[n] : nombres[n] + u':');
-            agrupaciones.at(f + 1)->setText(nombres[n]);
+            etiquetas.at(f)->setText(n == 0 ? Parametros.NombreNivelProducto(n + 1)
+                                            : Parametros.NombreNivelProducto(n + 1) + u':');
+            agrupaciones.at(f + 1)->setText(Parametros.NombreNivelProducto(n + 1));
             continue;
         }
         for (QWidget* w : {static_cast<QWidget*>(etiquetas.at(f)), static_cast<QWidget*>(cajas.at(f)),
@@ -291,12 +283,9 @@ void frmcatproducto::Busca(int f)
     }
     const Filtro& d = kFiltros[f];
     if (!*d.tabla) return;
-    LocalizarCampos campos;
-    campos.FldEnca = f == kRUT ? QStringLiteral("Catálogo de ") + Parametros.EMP_NomLinea : u8(d.encabezado);
-    campos.DabaseName = u8(d.tabla);
-    campos.FldName = u8(d.descripcion);
-    campos.FldCve = u8(d.clave);
-    campos.FldCveMaxLen = 5;
+    LocalizarCampos campos =
+        CamposBusqueda(f == kRUT ? QStringLiteral("Catálogo de ") + Parametros.EMP_NomLinea : u8(d.encabezado),
+                       u8(d.tabla), u8(d.clave), u8(d.descripcion), 5);
     campos.FldFind = 1;
     campos.TipoFldCve = 1;
     if (f > kRUT && f <= ImpresionProductos::SSSLinea) {
@@ -312,22 +301,12 @@ void frmcatproducto::Busca(int f)
 
 int frmcatproducto::Localiza(const LocalizarCampos& campos)
 {
-    Localizar dialogo(this);
-    static_cast<LocalizarCampos&>(dialogo) = campos;
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    return dialogo.CodigoSalida.toInt();
+    return Localizar::Elige(this, campos).toInt();
 }
 
 QString frmcatproducto::LocalizaProducto()
 {
-    LocalizarProd dialogo(this);
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    dialogo.FldFind = 0;
-    return dialogo.CodigoSalida.toString();
+    return LocalizarProd::Elige(this);
 }
 
 OpcionesCatalogoProductos frmcatproducto::Opciones() const

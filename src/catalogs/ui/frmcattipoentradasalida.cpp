@@ -1,5 +1,7 @@
 #include "catalogs/ui/frmcattipoentradasalida.h"
 
+#include "controls/ui/filabotones.h"
+#include "catalogs/ui/ventanaimpresioncatalogo.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
@@ -15,6 +17,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace talvero {
 
@@ -66,20 +69,10 @@ frmCatTipoEntradaSalida::frmCatTipoEntradaSalida(QWidget* parent) : QWidget(pare
     Label5->setWordWrap(true);
     claves->addWidget(Label5, 2, 1, 1, 2);
 
-    IMPRIMIR = new chameleonButton(this);
-    IMPRIMIR->setObjectName(QStringLiteral("IMPRIMIR"));
-    IMPRIMIR->setCaption(QStringLiteral("&Imprimir"));
-    SALIR = new chameleonButton(this);
-    SALIR->setObjectName(QStringLiteral("SALIR"));
-    SALIR->setCaption(QStringLiteral("&Salir"));
-    for (chameleonButton* b : {IMPRIMIR, SALIR})
-        b->setMinimumSize(100, 30);
+    std::tie(IMPRIMIR, SALIR) = BotonesImpresion(this, QStringLiteral("IMPRIMIR"), QStringLiteral("SALIR"));
     connect(IMPRIMIR, &chameleonButton::Click, this, [this] { Imprime(); });
     connect(SALIR, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(IMPRIMIR);
-    botones->addWidget(SALIR);
+    auto* botones = FilaBotones({IMPRIMIR, SALIR});
 
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(sFrame1);
@@ -110,20 +103,13 @@ void frmCatTipoEntradaSalida::BuscaTipo(QChar tipo)
 {
     const bool entrada = tipo == u'E';
     sText* caja = entrada ? RTxtENTRADAS : rtxtSALIDAS;
-    Localizar dialogo(this);
-    dialogo.FldEnca =
-        entrada ? QStringLiteral("Catálogo de Tipos de ENTRADAS") : QStringLiteral("Catálogo de Tipos de SALIDAS");
-    dialogo.DabaseName = QStringLiteral("INV_TipoEntradaSalida");
-    dialogo.FldName = QStringLiteral("TES_Descripcion");
-    dialogo.FldCve = QStringLiteral("TES_Clave");
-    dialogo.FldCveMaxLen = 3;
-    dialogo.TipoFldCve = 1;
-    dialogo.FldFiltro = entrada ? QStringLiteral("TES_Tipo = 'E'") : QStringLiteral("TES_Tipo = 'S'");
-    dialogo.FldFind = 1;
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    const QString codigo = dialogo.CodigoSalida.toString().trimmed();
+    LocalizarCampos busca = CamposBusqueda(
+        entrada ? QStringLiteral("Catálogo de Tipos de ENTRADAS") : QStringLiteral("Catálogo de Tipos de SALIDAS"),
+        QStringLiteral("INV_TipoEntradaSalida"), QStringLiteral("TES_Clave"), QStringLiteral("TES_Descripcion"), 3);
+    busca.TipoFldCve = 1;
+    busca.FldFiltro = entrada ? QStringLiteral("TES_Tipo = 'E'") : QStringLiteral("TES_Tipo = 'S'");
+    busca.FldFind = 1;
+    const QString codigo = Localizar::Elige(this, busca);
     if (codigo.toLongLong() > 0)
         caja->setText(caja->text().trimmed().isEmpty() ? codigo : caja->text() + u',' + codigo);
     caja->setFocus(Qt::OtherFocusReason);

@@ -5,6 +5,7 @@
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/stext.h"
 #include "core/contabilidad/contabilidad_enlace.h"
+#include "core/documento/localizar_busqueda.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "core/ui/localizar.h"
@@ -277,16 +278,15 @@ void frmPRODUCTO::construye()
 
     // The levels the company uses, with its names; the others stay hidden.
     const bool usa[] = {Parametros.EMP_Linea, Parametros.EMP_Slinea, Parametros.EMP_SSlinea, Parametros.EMP_SSSlinea};
-    const QString nombres[] = {Parametros.EMP_NomLinea, Parametros.EMP_NomSLinea, Parametros.EMP_NomSSLinea,
-                               Parametros.EMP_NOMSSSLinea};
     for (int n = 0; n < 4; ++n) {
         producto_.pantalla.nivelVisible[n] = usa[n];
         for (QWidget* w : {static_cast<QWidget*>(lblNivel[n]), static_cast<QWidget*>(chkNivel[n]),
                            static_cast<QWidget*>(RtxtNivel[n]), static_cast<QWidget*>(lblNivelDescripcion[n])})
             w->setVisible(usa[n]);
         if (!usa[n]) continue;
-        lblNivel[n]->setText(n == 0 ? nombres[n] : nombres[n] + u':');
-        chkNivel[n]->setText(QStringLiteral("Asignar ") + nombres[n]);
+        lblNivel[n]->setText(n == 0 ? Parametros.NombreNivelProducto(n + 1)
+                                    : Parametros.NombreNivelProducto(n + 1) + u':');
+        chkNivel[n]->setText(QStringLiteral("Asignar ") + Parametros.NombreNivelProducto(n + 1));
     }
     // Each key box offers its catalog's own lookup list (F2 / F3).
     using stext::CatalogoCaja;
@@ -299,7 +299,7 @@ void frmPRODUCTO::construye()
         RtxtNivel[n]->setCatalogo({QString::fromLatin1(tablasNivel[n]),
                                    QString::fromLatin1(prefijos[n]) + QStringLiteral("_Clave"),
                                    QString::fromLatin1(prefijos[n]) + QStringLiteral("_Descripcion"), true, 5},
-                                  nullptr, QStringLiteral("Catálogo de ") + nombres[n]);
+                                  nullptr, QStringLiteral("Catálogo de ") + Parametros.NombreNivelProducto(n + 1));
     for (sText* c : {RtxtPRD_UnidadCompra, RtxtPRD_UnidadVenta})
         c->setCatalogo(
             {QStringLiteral("GEN_Unidad"), QStringLiteral("UNI_Clave"), QStringLiteral("UNI_Descripcion"), true, 3},
@@ -734,35 +734,12 @@ bool frmPRODUCTO::eventFilter(QObject* objeto, QEvent* e)
 
 QString frmPRODUCTO::EligeProducto()
 {
-    Localizar dialogo(this);
-    dialogo.FldEnca = QStringLiteral("Catálogo de PRODUCTOS");
-    dialogo.DabaseName = QStringLiteral("GEN_Producto");
-    dialogo.FldName = QStringLiteral("PRD_Descripcion");
-    dialogo.FldCve = QStringLiteral("GEN_Producto.PRD_Codigo");
-    dialogo.FldCveMaxLen = int(Parametros.EMP_SegmentoProducto.size());
-    dialogo.FldFind = 1;
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    return dialogo.CodigoSalida.toString();
+    return Localizar::Elige(this, BusquedaProducto());
 }
 
 QString frmPRODUCTO::EligeCuenta()
 {
-    Localizar dialogo(this);
-    dialogo.FldEnca = QStringLiteral("Catálogo de CUENTAS");
-    dialogo.DabaseName = QStringLiteral("CUENTAS");
-    dialogo.FldName = QStringLiteral("CNOM");
-    dialogo.FldCve = QStringLiteral("CCTAS");
-    dialogo.BDConta = 1;
-    dialogo.TipoBD = Parametros.EMP_DBaseContableCta.startsWith(u'1') ? 1 : 0;
-    dialogo.FldCveMaxLen = 15;
-    dialogo.FldFind = 1;
-    dialogo.TipoFldCve = 1;
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    return dialogo.CodigoSalida.toString();
+    return Localizar::Elige(this, BusquedaCuentas(15));
 }
 
 void frmPRODUCTO::LocalizaProducto()

@@ -8,6 +8,7 @@
 #include "controls/ui/rmframe.h"
 #include "controls/ui/stext.h"
 #include "core/contabilidad/contabilidad_enlace.h"
+#include "core/documento/localizar_busqueda.h"
 #include "core/sesion/parametros.h"
 #include "core/ui/localizar.h"
 #include "core/ui/segmentoscontables.h"
@@ -582,18 +583,11 @@ bool MantProveedores::eventFilter(QObject* watched, QEvent* event)
 
 void MantProveedores::BuscaProveedor()
 {
-    Localizar dialogo(this);
-    dialogo.FldEnca = QStringLiteral("Catálogo de PROVEEDORES");
-    dialogo.DabaseName = QStringLiteral("GEN_Proveedor");
-    dialogo.FldName = QStringLiteral("PRO_Nombre");
-    dialogo.FldCve = QStringLiteral("PRO_Clave");
-    dialogo.FldCveMaxLen = 5;
-    dialogo.FldFind = 1;
-    dialogo.TipoFldCve = 1;
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    const int clave = dialogo.CodigoSalida.toInt();
+    LocalizarCampos busca = CamposBusqueda(QStringLiteral("Catálogo de PROVEEDORES"), QStringLiteral("GEN_Proveedor"),
+                                           QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), 5);
+    busca.FldFind = 1;
+    busca.TipoFldCve = 1;
+    const int clave = Localizar::Elige(this, busca).toInt();
     if (clave <= 0) return;
     lee();
     logica_.ProveedorBuscado(clave);
@@ -602,13 +596,9 @@ void MantProveedores::BuscaProveedor()
 
 void MantProveedores::buscaCuenta()
 {
-    Localizar dialogo(this);
-    static_cast<LocalizarCampos&>(dialogo) = Catalogos::BusquedaCuentas(15);
-    dialogo.FldFind = 1;
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    const QString codigo = dialogo.CodigoSalida.toString().trimmed();
+    LocalizarCampos busca = BusquedaCuentas(15);
+    busca.FldFind = 1;
+    const QString codigo = Localizar::Elige(this, busca);
     if (codigo.isEmpty() || codigo == QStringLiteral("0")) return;
     lee();
     logica_.CuentaElegida(codigo);

@@ -394,25 +394,12 @@ void VentanaCatalogoRejilla::Cierra()
 
 int VentanaCatalogoRejilla::Localiza(const LocalizarCampos& campos, const QString& texto)
 {
-    Localizar dialogo(this);
-    static_cast<LocalizarCampos&>(dialogo) = campos;
-    if (!texto.isEmpty()) dialogo.FldTxtBUS = texto;
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    return dialogo.CodigoSalida.toInt();
+    return Localizar::Elige(this, campos, texto).toInt();
 }
 
 QString VentanaCatalogoRejilla::LocalizaTexto(const LocalizarCampos& campos, const QString& texto)
 {
-    Localizar dialogo(this);
-    static_cast<LocalizarCampos&>(dialogo) = campos;
-    if (!texto.isEmpty()) dialogo.FldTxtBUS = texto;
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    const QString codigo = dialogo.CodigoSalida.toString().trimmed();
-    return codigo == QStringLiteral("0") ? QString() : codigo;
+    return Localizar::Elige(this, campos, texto);
 }
 
 } // namespace talvero

@@ -1,5 +1,6 @@
 #include "catalogs/ui/ventanaimpresioncatalogo.h"
 
+#include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace talvero {
 
@@ -34,6 +36,20 @@ void pintaFondo(QWidget* w, const QColor& color)
 }
 
 } // namespace
+
+std::pair<chameleonButton*, chameleonButton*> BotonesImpresion(QWidget* ventana, const QString& imprimir,
+                                                               const QString& salir)
+{
+    auto* botonImprimir = new chameleonButton(ventana);
+    botonImprimir->setObjectName(imprimir);
+    botonImprimir->setCaption(QStringLiteral("&Imprimir"));
+    auto* botonSalir = new chameleonButton(ventana);
+    botonSalir->setObjectName(salir);
+    botonSalir->setCaption(QStringLiteral("&Salir"));
+    for (chameleonButton* b : {botonImprimir, botonSalir})
+        b->setMinimumSize(100, 30);
+    return {botonImprimir, botonSalir};
+}
 
 VentanaImpresionCatalogo::VentanaImpresionCatalogo(DefinicionImpresion definicion, QWidget* parent)
     : QWidget(parent), impresion_(std::move(definicion))
@@ -71,14 +87,7 @@ VentanaImpresionCatalogo::VentanaImpresionCatalogo(DefinicionImpresion definicio
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setWordWrap(true);
 
-    Imprimir = new chameleonButton(this);
-    Imprimir->setObjectName(QStringLiteral("Imprimir"));
-    Imprimir->setCaption(QStringLiteral("&Imprimir"));
-    Salir = new chameleonButton(this);
-    Salir->setObjectName(QStringLiteral("Salir"));
-    Salir->setCaption(QStringLiteral("&Salir"));
-    for (chameleonButton* b : {Imprimir, Salir})
-        b->setMinimumSize(100, 30);
+    std::tie(Imprimir, Salir) = BotonesImpresion(this, QStringLiteral("Imprimir"), QStringLiteral("Salir"));
     connect(Imprimir, &chameleonButton::Click, this, [this] { AlImprimir(); });
     connect(Salir, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
 
@@ -101,10 +110,7 @@ VentanaImpresionCatalogo::VentanaImpresionCatalogo(DefinicionImpresion definicio
             });
     }
     zonaExtra = new QVBoxLayout;
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(Imprimir);
-    botones->addWidget(Salir);
+    auto* botones = FilaBotones({Imprimir, Salir});
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(marcoOrden);
     todo->addLayout(claves);
@@ -140,14 +146,10 @@ ImpresionCatalogo::Resultado VentanaImpresionCatalogo::ImprimeCatalogo()
 
 void VentanaImpresionCatalogo::BuscaClave()
 {
-    Localizar dialogo(this);
-    static_cast<LocalizarCampos&>(dialogo) = impresion_.definicion().busqueda;
-    dialogo.FldSCve.clear();
-    dialogo.FldFind = 1;
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    const QString codigo = dialogo.CodigoSalida.toString().trimmed();
+    LocalizarCampos busca = impresion_.definicion().busqueda;
+    busca.FldSCve.clear();
+    busca.FldFind = 1;
+    const QString codigo = Localizar::Elige(this, busca);
     if (codigo.toLongLong() > 0) AgregaClave(codigo);
     RtxtClaves->setFocus(Qt::OtherFocusReason);
     RtxtClaves->end(false);

@@ -15,6 +15,7 @@
 #include "catalogs/impresioncatalogo.h"
 
 #include <QWidget>
+#include <utility>
 
 class QLabel;
 class QRadioButton;
@@ -65,5 +66,10 @@ protected:
 private:
     ImpresionCatalogo impresion_;
 };
+
+// The Imprimir and Salir buttons of a catalog printout, named as its window names them (the
+// frame's own, and those of the printouts laid out apart: products, suppliers, movement types).
+std::pair<chameleonButton*, chameleonButton*> BotonesImpresion(QWidget* ventana, const QString& imprimir,
+                                                               const QString& salir);
 
 } // namespace talvero

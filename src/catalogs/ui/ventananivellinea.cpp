@@ -25,20 +25,6 @@ QPointer<VentanaNivelLinea>& ventana(int nivel)
     return ventanas[std::clamp(nivel, 1, 4) - 1];
 }
 
-QString nombreNivel(int n)
-{
-    switch (n) {
-    case 1:
-        return gNombreLinea;
-    case 2:
-        return gNombreSLinea;
-    case 3:
-        return gNombreSSLinea;
-    default:
-        return gNombreSSSLinea;
-    }
-}
-
 } // namespace
 
 namespace VentanasArbol {
@@ -100,7 +86,7 @@ VentanaNivelLinea::VentanaNivelLinea(int nivel, QWidget* parent)
     static const char* const claves[] = {"lblLINEA", "lblSLINEA", "lblSSLinea"};
     static const char* const descripciones[] = {"lblLDescripcion", "lblSLDescripcion", "lblSSLDescripcion"};
     for (int i = 1; i < nivel_; ++i) {
-        auto* nombre = new QLabel(nombreNivel(i) + u':', this);
+        auto* nombre = new QLabel(Catalogos::NombreNivelArbol(i) + u':', this);
         nombre->setObjectName(QString::fromLatin1(nombres[i - 1]));
         auto* clave = new QLabel(this);
         clave->setObjectName(QString::fromLatin1(claves[i - 1]));

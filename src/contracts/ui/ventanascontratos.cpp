@@ -3,6 +3,7 @@
 // corvifrmobrasxcontratotipos: the window "Mantenimiento de Tipos de Inversion y Fondos" (menu TIPOINVERSION).
 #include "contracts/ui/ventanascontratos.h"
 
+#include "controls/ui/filabotones.h"
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
@@ -123,10 +124,7 @@ corvifrmobrasxcontratotipos::corvifrmobrasxcontratotipos(QWidget* parent) : QWid
     datos->addLayout(fila, 0, 1);
     datos->addWidget(new QLabel(QStringLiteral("Fondo"), this), 1, 0);
     datos->addWidget(TxtFondo, 1, 1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(BtnGrabar);
-    botones->addWidget(BtnSalir);
+    auto* botones = FilaBotones({BtnGrabar, BtnSalir});
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(datos);
     todo->addWidget(FG, 1);
@@ -335,10 +333,7 @@ frmContratos::frmContratos(QWidget* parent) : QWidget(parent), logica_(gCnn)
     TabStrip1->addTab(sms, QStringLiteral("S&MS"));
     TabStrip1->addTab(detalle, QStringLiteral("De&talle"));
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    for (chameleonButton* b : {btnGrabar, btnCancelar, btnNuevo, btnSalir})
-        botones->addWidget(b);
+    auto* botones = FilaBotones({btnGrabar, btnCancelar, btnNuevo, btnSalir});
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(datos);
     todo->addWidget(TabStrip1, 1);
@@ -687,10 +682,7 @@ frmContratosRep::frmContratosRep(QWidget* parent) : QWidget(parent)
     grupos->addWidget(tipo);
     grupos->addWidget(reporte);
     g->addLayout(grupos, 3, 0, 1, 2);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btnIMPRIMIR);
-    botones->addWidget(btnSALIR);
+    auto* botones = FilaBotones({btnIMPRIMIR, btnSALIR});
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(opciones);
     todo->addStretch();

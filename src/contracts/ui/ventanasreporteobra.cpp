@@ -4,6 +4,7 @@
 // CorvifrmObrasXContratoInversion: the window "Reporte de Inversion" (menu INVERSION).
 #include "contracts/ui/ventanasreporteobra.h"
 
+#include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/contabilidad/contabilidad_enlace.h"
@@ -67,10 +68,7 @@ void DisponeReporte(QWidget* ventana, QWidget* marco, chameleonButton*& imprimir
 {
     imprimir = BotonCompras(ventana, QStringLiteral("btnIMPRIMIR"), QStringLiteral("&Imprimir"));
     salir = BotonCompras(ventana, QStringLiteral("btnSALIR"), QStringLiteral("&Salir"));
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(imprimir);
-    botones->addWidget(salir);
+    auto* botones = FilaBotones({imprimir, salir});
     auto* todo = new QVBoxLayout(ventana);
     todo->addWidget(marco);
     todo->addStretch();

@@ -169,21 +169,15 @@ bool sText::aceptaCaracter(QChar c) const
 
 void sText::abreBusqueda()
 {
-    talvero::Localizar dialogo(this);
-    dialogo.FldEnca = encabezadoBusqueda_.isEmpty() ? catalogo_->tabla : encabezadoBusqueda_;
-    dialogo.DabaseName = catalogo_->tabla;
-    dialogo.FldCve = catalogo_->clave;
-    dialogo.FldName = catalogo_->descripcion;
-    dialogo.FldCveMaxLen = catalogo_->largoClave;
-    dialogo.FldFind = 1;
-    dialogo.TipoFldCve = catalogo_->claveNumerica ? 1 : 0;
+    LocalizarCampos busca =
+        CamposBusqueda(encabezadoBusqueda_.isEmpty() ? catalogo_->tabla : encabezadoBusqueda_, catalogo_->tabla,
+                       catalogo_->clave, catalogo_->descripcion, catalogo_->largoClave);
+    busca.FldFind = 1;
+    busca.TipoFldCve = catalogo_->claveNumerica ? 1 : 0;
     // The filter's values travel bound beside its text, as the box's own key check binds them.
-    dialogo.FldFiltro = filtro_;
-    dialogo.FldFiltroValores = valoresFiltro_;
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    const QString codigo = dialogo.CodigoSalida.toString().trimmed();
+    busca.FldFiltro = filtro_;
+    busca.FldFiltroValores = valoresFiltro_;
+    const QString codigo = talvero::Localizar::Elige(this, busca);
     if (codigo.isEmpty() || codigo == QStringLiteral("0")) return;
     setText(codigo);
     emit Modificado();

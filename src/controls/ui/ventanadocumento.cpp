@@ -3,6 +3,7 @@
 #include "controls/statushint.h"
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
 #include "core/ui/ventanas.h"
 
@@ -233,6 +234,16 @@ void VentanaDocumento::conectaRejilla()
 }
 
 // ---- Life ---------------------------------------------------------------------------------------
+
+sText* VentanaDocumento::caja(const QString& nombre, int largo, const QString& pista, int edicion)
+{
+    auto* c = new sText(this);
+    c->setObjectName(nombre);
+    if (largo > 0) c->setMaxLength(largo);
+    c->setPista(pista);
+    c->setEdit(edicion);
+    return c;
+}
 
 void VentanaDocumento::showEvent(QShowEvent* event)
 {

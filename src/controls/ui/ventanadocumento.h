@@ -40,6 +40,7 @@ namespace talvero {
 
 class BtnBarra;
 class FlexGrid;
+class sText;
 
 class VentanaDocumento : public QWidget, public ControlesDocumento, public VentanaDocumentoLogica {
     Q_OBJECT
@@ -97,6 +98,10 @@ public:
     void FocoTrasSalida(const QString& control, const std::function<void()>& hecho = {});
 
 protected:
+    // A header box named as the logic names it: at most `largo` characters (none: no limit),
+    // with its status-bar hint and its kind of input (sText's Edit).
+    sText* caja(const QString& nombre, int largo, const QString& pista = {}, int edicion = 0);
+
     // ---- The window's life ----
     virtual bool AlCargar() { return true; }
     virtual void AlActivar() {}

@@ -182,6 +182,33 @@ Decimal ValDecimal(const QVariant& value)
     return ValDecimal(value.toString());
 }
 
+bool EsTipoEntero(int tipo)
+{
+    switch (tipo) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool EsNumero(const QVariant& valor)
+{
+    const int tipo = valor.metaType().id();
+    return EsTipoEntero(tipo) || tipo == QMetaType::Double || tipo == QMetaType::Float ||
+           valor.metaType() == QMetaType::fromType<Decimal>();
+}
+
 QString Trim(QStringView text)
 {
     qsizetype inicio = 0, fin = text.size();

@@ -33,6 +33,11 @@ inline Decimal ValDecimal(const QString& text)
 // A field or variant value read as a number: numbers as they are, anything else through its text.
 Decimal ValDecimal(const QVariant& value);
 
+// Whether a variant of this type id holds a whole number, of any width and sign (a bool does not).
+bool EsTipoEntero(int tipo);
+// Whether a variant holds a number already: a whole one, a floating one or a Decimal.
+bool EsNumero(const QVariant& valor);
+
 // The language's Trim: the text without the blanks (U+0020) around it. Only the blank goes: a
 // tab or a line feed at either end stays part of the text, as in the files of an existing site.
 QString Trim(QStringView text);

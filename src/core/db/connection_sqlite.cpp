@@ -4,6 +4,7 @@
 // no savepoint around each statement.
 #include "core/db/connection_p.h"
 #include "core/base/decimal.h"
+#include "core/base/rgenerales_val.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -145,21 +146,10 @@ int bindValue(sqlite3_stmt* s, int i, const QVariant& v, QByteArray& hold)
         return sqlite3_bind_text(s, i, hold.constData(), dateTimeText(dt.date(), dt.time(), hold.data()),
                                  SQLITE_STATIC);
     }
+    if (rGenerales::EsTipoEntero(tipo)) return sqlite3_bind_int64(s, i, v.toLongLong());
     switch (tipo) {
     case QMetaType::Bool:
         return sqlite3_bind_int64(s, i, v.toBool() ? 1 : 0); // yes/no columns are SMALLINT 0/1
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return sqlite3_bind_int64(s, i, v.toLongLong());
     case QMetaType::Double:
     case QMetaType::Float:
         return sqlite3_bind_double(s, i, v.toDouble());

@@ -4,6 +4,7 @@
 #include "core/db/connection_p.h"
 #include "core/db/recordset.h"
 #include "core/base/decimal.h"
+#include "core/base/rgenerales_val.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -113,30 +114,10 @@ bool hasWord(const char* text, const char* word)
     return false;
 }
 
-bool isIntegerType(int id)
-{
-    switch (id) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QVariant toDecimal(const QVariant& v, int scale)
 {
     const int id = v.typeId();
-    if (isIntegerType(id)) return QVariant::fromValue(Decimal(qlonglong(v.toLongLong())));
+    if (rGenerales::EsTipoEntero(id)) return QVariant::fromValue(Decimal(qlonglong(v.toLongLong())));
     if (id == QMetaType::Double || id == QMetaType::Float) return decimalOf(v.toDouble(), scale);
     if (id == QMetaType::QString || id == QMetaType::QByteArray) {
         if (auto d = Decimal::parse(QStringView(v.toString()).trimmed())) return QVariant::fromValue(*d);
@@ -344,7 +325,7 @@ QVariant resultValue(const QVariant& v, const ColumnKind& kind)
         }
         return v;
     }
-    if (isIntegerType(id)) return qlonglong(v.toLongLong());
+    if (rGenerales::EsTipoEntero(id)) return qlonglong(v.toLongLong());
     if (id == QMetaType::Double || id == QMetaType::Float) return toDecimal(v, -1);
     return v;
 }

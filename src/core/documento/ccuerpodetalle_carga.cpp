@@ -194,9 +194,7 @@ void cCuerpoDetalle::avisa(int msg)
     try {
         emit DatosNuevos(msg);
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
     }
 }
 

@@ -70,22 +70,7 @@ QVariant textoNoNulo(const QString& texto)
 
 bool esNumero(const QVariant& v)
 {
-    switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return v.metaType() == QMetaType::fromType<Decimal>();
-    }
+    return v.metaType().id() == QMetaType::Bool || rGenerales::EsNumero(v);
 }
 
 bool conReintentos(const std::function<void()>& paso, int intentos)

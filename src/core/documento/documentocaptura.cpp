@@ -346,9 +346,7 @@ bool DocumentoCaptura::Transaccion(db::Connection& cnn, cCuerpoDetalle* document
             MsgBox(QStringLiteral("Ocurrió un error en la transacción de guardado de información\r\n"
                                   "No se llevó a cabo la inserción, favor de verificar"),
                    vbCritical, QStringLiteral("ERROR"));
-            bool reintentar = false;
-            int codigo = 0;
-            GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+            GLOBALES::ManejaErrorADO(e);
             return false;
         }
     }

@@ -100,9 +100,7 @@ QString RecuerdaValor(const QString& ventana, const QString& clave, int modo, co
                          {QStringLiteral("REM_UserID"), QStringLiteral("REM_Form"), QStringLiteral("REM_Key")}),
                      {gUsuarioID, clave, valor, ventana, QDateTime(QDate::currentDate(), QTime(0, 0))});
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        ManejaErrorADO(e, reintentar, codigo);
+        ManejaErrorADO(e);
     }
     return {};
 }

@@ -1,10 +1,39 @@
 #include "core/documento/localizar_busqueda.h"
 
 #include "core/base/decimal.h"
+#include "core/sesion/parametros.h"
 
 #include <QRegularExpression>
 
 namespace talvero {
+
+LocalizarCampos CamposBusqueda(const QString& encabezado, const QString& tabla, const QString& clave,
+                               const QString& nombre, int largoClave)
+{
+    LocalizarCampos campos;
+    campos.FldEnca = encabezado;
+    campos.DabaseName = tabla;
+    campos.FldCve = clave;
+    campos.FldName = nombre;
+    campos.FldCveMaxLen = largoClave;
+    return campos;
+}
+
+LocalizarCampos BusquedaProducto()
+{
+    return CamposBusqueda(QStringLiteral("Catálogo de PRODUCTOS"), QStringLiteral("GEN_Producto"),
+                          QStringLiteral("PRD_Codigo"), QStringLiteral("PRD_Descripcion"),
+                          int(Parametros.EMP_SegmentoProducto.size()));
+}
+
+LocalizarCampos BusquedaCuentas(int largoClave)
+{
+    LocalizarCampos campos = CamposBusqueda(QStringLiteral("Catálogo de CUENTAS"), QStringLiteral("CUENTAS"),
+                                            QStringLiteral("CCTAS"), QStringLiteral("CNOM"), largoClave);
+    campos.BDConta = 1;
+    campos.TipoBD = Parametros.EMP_DBaseContableCta.startsWith(u'1') ? 1 : 0;
+    return campos;
+}
 
 QStringList PalabrasDeBusqueda(const QString& texto)
 {

@@ -45,6 +45,18 @@ struct LocalizarCampos {
     int FldNameMaxLen = 0;
 };
 
+// What every lookup names: its heading, the table, the key and description columns and the key's
+// width in characters; the caller adds what its search needs besides (a filter, parent levels,
+// the key's kind).
+LocalizarCampos CamposBusqueda(const QString& encabezado, const QString& tabla, const QString& clave,
+                               const QString& nombre, int largoClave);
+
+// The lookups many windows open alike: the product catalogue (codes as wide as the company's
+// product segment) and the accounting database's chart (accounts as text keys, `largoClave`
+// characters wide).
+LocalizarCampos BusquedaProducto();
+LocalizarCampos BusquedaCuentas(int largoClave);
+
 // A statement and its values.
 struct ConsultaLocalizar {
     QString sql;

@@ -15,18 +15,13 @@ PrintValue::PrintValue(const QVariant& field)
         value_ = field.value<Decimal>();
         return;
     }
+    if (rGenerales::EsTipoEntero(field.metaType().id())) {
+        value_ = Decimal(field.toLongLong());
+        return;
+    }
     switch (field.metaType().id()) {
     case QMetaType::Bool:
         value_ = Decimal(field.toBool() ? -1 : 0); // the language's True is -1
-        break;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        value_ = Decimal(field.toLongLong());
         break;
     case QMetaType::Double:
     case QMetaType::Float:

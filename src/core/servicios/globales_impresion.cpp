@@ -130,9 +130,7 @@ void ImprimeImportesPorCuenta(int folio, bool imprimir)
         if (hayRenglones) impresora.Salta();
         CierraRecordset(*rs);
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        ManejaErrorADO(e, reintentar, codigo);
+        ManejaErrorADO(e);
     }
 }
 

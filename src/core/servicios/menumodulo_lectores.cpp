@@ -24,28 +24,6 @@ bool esNulo(const QVariant& v)
     return !v.isValid() || v.isNull();
 }
 
-bool esNumero(const QVariant& v)
-{
-    switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return v.metaType() == QMetaType::fromType<Decimal>();
-    }
-}
-
 // A whole number read from the text when it lies within [lo, hi], rounded halves to even.
 template <class T> T enteroEnRango(QStringView text, T defecto)
 {
@@ -124,7 +102,7 @@ QDateTime NzFecha(const QVariant& valor, const QDateTime& defecto)
     if (esNulo(valor)) return defecto;
     if (valor.metaType().id() == QMetaType::QDateTime) return valor.toDateTime();
     if (valor.metaType().id() == QMetaType::QDate) return QDateTime(valor.toDate(), QTime(0, 0));
-    if (esNumero(valor)) return desdeSerial(valor.toDouble());
+    if (rGenerales::EsNumero(valor)) return desdeSerial(valor.toDouble());
     const QString text = texto(valor).trimmed();
     static const char* const formats[] = {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm",    "dd/MM/yyyy", "d/M/yyyy",
                                           "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd"};
@@ -169,7 +147,7 @@ Decimal NzDecimal(const QVariant& valor, const Decimal& defecto)
     if (valor.metaType() == QMetaType::fromType<Decimal>() && !valor.isNull())
         return *static_cast<const Decimal*>(valor.constData());
     if (esNulo(valor)) return defecto;
-    if (esNumero(valor)) return rGenerales::ValDecimal(valor);
+    if (rGenerales::EsNumero(valor)) return rGenerales::ValDecimal(valor);
     return rGenerales::ValDecimal(NzTexto(valor));
 }
 
@@ -177,7 +155,7 @@ bool NzBooleano(const QVariant& valor)
 {
     if (esNulo(valor)) return false;
     if (valor.metaType().id() == QMetaType::Bool) return valor.toBool();
-    if (!esNumero(valor)) return false;
+    if (!rGenerales::EsNumero(valor)) return false;
     const Decimal n = rGenerales::ValDecimal(valor);
     return n == Decimal(1) || n == Decimal(-1);
 }

@@ -56,9 +56,7 @@ CambioClaveSupervisor CambiaClaveSupervisor(const QString& actual, const QString
     try {
         if (HayClaveSupervisor() || !actual.isEmpty()) correcta = preguntaClave(actual);
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         correcta.reset();
     }
     if (!correcta) return CambioClaveSupervisor::Fallo;

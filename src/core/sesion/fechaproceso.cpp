@@ -77,9 +77,7 @@ CambioClave CambiaClavePropia(const QString& anterior, const QString& nueva, con
                     {MenuModulo::HashClaveUsuario(n), gUsuarioSesion});
     } catch (const std::exception& e) {
         // The password stays as it was: the update either ran whole or not at all.
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return CambioClave::Fallo;
     }
     MsgBox(QStringLiteral("Contraseña cambiada con exito."), vbInformation, titulo);

@@ -295,6 +295,20 @@ int CParametros::EMP_LongitudCCosto(int p_Index) const
     return longitudNivel(gNivelesCCosto, p_Index);
 }
 
+QString CParametros::NombreNivelProducto(int n) const
+{
+    switch (n) {
+    case 1:
+        return EMP_NomLinea;
+    case 2:
+        return EMP_NomSLinea;
+    case 3:
+        return EMP_NomSSLinea;
+    default:
+        return EMP_NOMSSSLinea;
+    }
+}
+
 QString RutaFisicaRespaldoEmpresa(db::Connection& cnn, int empClave)
 {
     db::Recordset rs =

@@ -34,6 +34,10 @@ public:
     int EMP_LongitudCuenta(int p_Index) const;
     int EMP_LongitudCCosto(int p_Index) const;
 
+    // The company's name of product level n (1 line ... 4 sub-sub-sub-line; past 4 the last),
+    // as every window, message and printout names it.
+    QString NombreNivelProducto(int n) const;
+
     // GEN_Empresa
     bool EMP_EnlaceContable = false;
     bool EMP_TipoCodigoProducto = false;

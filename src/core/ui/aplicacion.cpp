@@ -41,9 +41,7 @@ bool entregaProtegida(const std::function<bool()>& entrega)
         // The pointer may be held by the handler that failed: give it back.
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return false;
     }
 }

@@ -156,6 +156,15 @@ void LocalizarBase::Unload()
         if (principal->statusBar()) principal->statusBar()->clearMessage();
 }
 
+QString LocalizarBase::EligeCodigo()
+{
+    CodigoSalida = 0;
+    exec();
+    Unload();
+    const QString codigo = CodigoSalida.toString().trimmed();
+    return codigo == QLatin1String("0") ? QString() : codigo;
+}
+
 void LocalizarBase::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
@@ -252,15 +261,12 @@ void LocalizarBase::eligeRenglon()
 
 Localizar::Localizar(QWidget* parent) : LocalizarBase(parent) {}
 
-QString Localizar::Elige(QWidget* parent, const LocalizarCampos& campos)
+QString Localizar::Elige(QWidget* parent, const LocalizarCampos& campos, const QString& busqueda)
 {
     Localizar dialogo(parent);
     static_cast<LocalizarCampos&>(dialogo) = campos;
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    const QString codigo = dialogo.CodigoSalida.toString().trimmed();
-    return codigo == QLatin1String("0") ? QString() : codigo;
+    dialogo.FldTxtBUS = busqueda;
+    return dialogo.EligeCodigo();
 }
 
 void Localizar::showEvent(QShowEvent* event)
@@ -340,6 +346,12 @@ LocalizarProd::LocalizarProd(QWidget* parent) : LocalizarBase(parent)
 {
     setWindowTitle(QStringLiteral("Localizar"));
     encabezado_->setText(QStringLiteral("Catálogo de Productos"));
+}
+
+QString LocalizarProd::Elige(QWidget* parent)
+{
+    LocalizarProd dialogo(parent);
+    return dialogo.EligeCodigo();
 }
 
 void LocalizarProd::Busca()

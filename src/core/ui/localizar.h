@@ -2,9 +2,10 @@
 // holds every word (key first, description second), and Enter or a double click on a row hands
 // its key (CodigoSalida) and description back to the window that asked.
 //
-// Calling protocol (every caller): set the public fields, set CodigoSalida to 0, exec() the
-// dialog, Unload() it, set FldFind back to 0, and take CodigoSalida (and Descripcion) when it
-// reads above 0. An instance kept by a window keeps its fields from one use to the next.
+// Calling protocol: Localizar::Elige (or LocalizarProd::Elige) with the fields of the search
+// answers the key chosen. A caller that also needs the row's description sets the public
+// fields itself and calls EligeCodigo, then reads Descripcion. An instance kept by a window
+// keeps its fields from one use to the next.
 //
 // Keys: typing goes to the search box; Enter or Down there searches and moves to the list;
 // in the list the arrows move, Enter chooses and Esc goes back to the search box.
@@ -38,6 +39,8 @@ public:
 
     // What the original's Unload does: the dialog hides and forgets the one-use fields.
     virtual void Unload();
+    // Shows the dialog and unloads it: the key chosen, trimmed; empty when none (0 is none).
+    QString EligeCodigo();
 
     // The dialog's controls, named as in the original.
     QLineEdit* rtxtbox1 = nullptr;
@@ -75,8 +78,9 @@ class Localizar : public LocalizarBase, public LocalizarCampos {
 public:
     explicit Localizar(QWidget* parent = nullptr);
 
-    // The whole calling protocol over `campos`: the key chosen, empty when none.
-    static QString Elige(QWidget* parent, const LocalizarCampos& campos);
+    // The whole calling protocol over `campos`, the search starting from `busqueda` when given:
+    // the key chosen, empty when none.
+    static QString Elige(QWidget* parent, const LocalizarCampos& campos, const QString& busqueda = {});
 
     void Unload() override;
     void Busca() override;
@@ -98,7 +102,8 @@ class LocalizarProd : public LocalizarBase {
 public:
     explicit LocalizarProd(QWidget* parent = nullptr);
 
-    int FldFind = 0; // set to 0 by the callers after closing; not read
+    // The whole calling protocol: the code of the product chosen, empty when none.
+    static QString Elige(QWidget* parent);
 
     void Busca() override;
 };

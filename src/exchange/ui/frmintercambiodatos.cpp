@@ -1,8 +1,10 @@
 #include "exchange/ui/frmintercambiodatos.h"
 
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/filabotones.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
+#include "exchange/ui/botones_intercambio.h"
 #include "core/sesion/session.h"
 
 #include <QApplication>
@@ -68,13 +70,7 @@ frmIntercambioDatos::frmIntercambioDatos(intercambio::Ventana ventana, QWidget* 
     fila->addWidget(cmdExaminar);
 
     // The program's own buttons; Enter in the file box presses "Procesar", the default.
-    btnPROCESAR = new chameleonButton(QStringLiteral("&Procesar"), this);
-    btnPROCESAR->setObjectName(QStringLiteral("btnPROCESAR"));
-    btnPROCESAR->setDefault(true);
-    btnSALIR = new chameleonButton(QStringLiteral("&Salir"), this);
-    btnSALIR->setObjectName(QStringLiteral("btnSALIR"));
-    for (chameleonButton* b : {btnPROCESAR, btnSALIR})
-        b->setMinimumWidth(96);
+    BotonesProcesarSalir(this, btnPROCESAR, btnSALIR);
     PBMenu = new QProgressBar(this);
     PBMenu->setObjectName(QStringLiteral("PBMenu"));
     PBMenu->setTextVisible(false);
@@ -83,15 +79,11 @@ frmIntercambioDatos::frmIntercambioDatos(intercambio::Ventana ventana, QWidget* 
     lblProceso->setObjectName(QStringLiteral("lblProceso"));
     lblProceso->setVisible(false);
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btnPROCESAR);
-    botones->addWidget(btnSALIR);
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(Frame1);
     raiz->addWidget(lblProceso);
     raiz->addWidget(PBMenu);
-    raiz->addLayout(botones);
+    raiz->addLayout(FilaBotones({btnPROCESAR, btnSALIR}));
     setTabOrder(txtArchivo, cmdExaminar);
     setTabOrder(cmdExaminar, btnPROCESAR);
     setTabOrder(btnPROCESAR, btnSALIR);

@@ -1,7 +1,9 @@
 #include "exchange/ui/frmtraspasos.h"
 
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/filabotones.h"
 #include "controls/ui/rmframe.h"
+#include "exchange/ui/botones_intercambio.h"
 #include "core/platform/ui.h"
 #include "core/sesion/session.h"
 
@@ -32,15 +34,6 @@ QPushButton* Boton(const QString& caption, const char* nombre, QWidget* padre)
     b->setObjectName(QString::fromLatin1(nombre));
     b->setAutoDefault(false);
     return b;
-}
-
-QHBoxLayout* Pie(QWidget* procesar, QWidget* salir)
-{
-    auto* l = new QHBoxLayout;
-    l->addStretch();
-    l->addWidget(procesar);
-    l->addWidget(salir);
-    return l;
 }
 
 // While an import runs: no second run, no closing.
@@ -105,16 +98,10 @@ frmTraspasoCatalogo::frmTraspasoCatalogo(traspasos::Traspaso traspaso, QWidget* 
     }
     dentro->addWidget(Label3);
     // The program's own buttons.
-    btnPROCESAR = new chameleonButton(QStringLiteral("&Procesar"), this);
-    btnPROCESAR->setObjectName(QStringLiteral("btnPROCESAR"));
-    btnPROCESAR->setDefault(true);
-    btnSALIR = new chameleonButton(QStringLiteral("&Salir"), this);
-    btnSALIR->setObjectName(QStringLiteral("btnSALIR"));
-    for (chameleonButton* b : {btnPROCESAR, btnSALIR})
-        b->setMinimumWidth(96);
+    BotonesProcesarSalir(this, btnPROCESAR, btnSALIR);
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(marco);
-    raiz->addLayout(Pie(btnPROCESAR, btnSALIR));
+    raiz->addLayout(FilaBotones({btnPROCESAR, btnSALIR}));
     setMinimumWidth(440);
     connect(btnPROCESAR, &chameleonButton::Click, this, &frmTraspasoCatalogo::btnPROCESAR_Click);
     connect(btnSALIR, &chameleonButton::Click, this, &QDialog::close);
@@ -174,7 +161,7 @@ frmTraspasoProcedimiento::frmTraspasoProcedimiento(traspasos::Traspaso traspaso,
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(sFrame1);
     raiz->addWidget(chkEliminar);
-    raiz->addLayout(Pie(btnProcesar, btnSalir));
+    raiz->addLayout(FilaBotones({btnProcesar, btnSalir}));
     setTabOrder(txtRuta, btnBuscar);
     setTabOrder(btnBuscar, chkEliminar);
     setTabOrder(chkEliminar, btnProcesar);

@@ -69,13 +69,9 @@ bool frmOrdenEnergeticos::AlCargar()
     return true;
 }
 
-sText* frmOrdenEnergeticos::caja(const QString& objeto, int largo, const QString& pista)
+sText* frmOrdenEnergeticos::cajaClave(const QString& nombre, int largo, const QString& pista)
 {
-    auto* c = new sText(this);
-    c->setObjectName(objeto);
-    c->setMaxLength(largo);
-    c->setPista(pista);
-    c->setEdit(1);
+    sText* c = caja(nombre, largo, pista, 1);
     c->setMaximumWidth(80);
     return c;
 }
@@ -92,7 +88,7 @@ void frmOrdenEnergeticos::construye()
     auto* arriba = new QHBoxLayout;
     auto* lf = CapturaVentana::Etiqueta(QStringLiteral("&Folio:"), this);
     arriba->addWidget(lf);
-    txtFolio = caja(oen::txtFolio, 5, QStringLiteral("Folio de la Orden de Energéticos"));
+    txtFolio = cajaClave(oen::txtFolio, 5, QStringLiteral("Folio de la Orden de Energéticos"));
     lf->setBuddy(txtFolio);
     arriba->addWidget(txtFolio);
     for (auto [objeto, texto] : {std::pair{MensajeALTA, QStringLiteral("ALTA DE DOCUMENTO")},
@@ -134,7 +130,7 @@ void frmOrdenEnergeticos::construye()
     cboDepartamento->setInsertPolicy(QComboBox::NoInsert);
     cboDepartamento->lineEdit()->setMaxLength(100);
     campo(0, 0, QStringLiteral("&Departamento:"), cboDepartamento);
-    txtClavePROVEEDOR = caja(oen::txtClavePROVEEDOR, 5, QStringLiteral("Indique la clave del Proveedor 1-99999."));
+    txtClavePROVEEDOR = cajaClave(oen::txtClavePROVEEDOR, 5, QStringLiteral("Indique la clave del Proveedor 1-99999."));
     auto* proveedor = CapturaVentana::Nombre(this, lblNombrePROVEEDOR);
     txtClavePROVEEDOR->setCatalogo(
         {QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 5},
@@ -147,7 +143,7 @@ void frmOrdenEnergeticos::construye()
     auto* vehiculo = new QHBoxLayout;
     auto* lv = CapturaVentana::Etiqueta(QStringLiteral("&Vehículo:"), this);
     vehiculo->addWidget(lv);
-    txtVehiculo = caja(oen::txtVehiculo, 5, QStringLiteral("Clave del Vehiculo, de 1 a 9999."));
+    txtVehiculo = cajaClave(oen::txtVehiculo, 5, QStringLiteral("Clave del Vehiculo, de 1 a 9999."));
     lv->setBuddy(txtVehiculo);
     auto* nombreVehiculo = CapturaVentana::Nombre(this, lblNombreVehiculo);
     txtVehiculo->setCatalogo(
@@ -161,7 +157,7 @@ void frmOrdenEnergeticos::construye()
     auto* conductor = new QHBoxLayout;
     auto* lcd = CapturaVentana::Etiqueta(QStringLiteral("Cond&uctor:"), this);
     conductor->addWidget(lcd);
-    txtConductor = caja(oen::txtConductor, 4, QStringLiteral("Clave del conductor, de 1 a 9999."));
+    txtConductor = cajaClave(oen::txtConductor, 4, QStringLiteral("Clave del conductor, de 1 a 9999."));
     lcd->setBuddy(txtConductor);
     auto* nombreConductor = CapturaVentana::Nombre(this, lblNombreConductor);
     txtConductor->setCatalogo(
@@ -216,18 +212,9 @@ void frmOrdenEnergeticos::construye()
     // ---- Totals ----
     auto* pie = new QHBoxLayout;
     pie->addStretch();
-    lblSUBTOTAL = CapturaVentana::Nombre(this, oen::lblSUBTOTAL);
-    lblIMPUESTO = CapturaVentana::Nombre(this, oen::lblIMPUESTO);
-    lblTOTAL = CapturaVentana::Nombre(this, oen::lblTOTAL);
-    for (auto [texto, l] :
-         {std::pair{QStringLiteral("SubTotal :"), lblSUBTOTAL}, std::pair{QStringLiteral("Impuesto :"), lblIMPUESTO},
-          std::pair{QStringLiteral("Total :"), lblTOTAL}}) {
-        l->setMinimumWidth(110);
-        l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        pie->addWidget(CapturaVentana::Etiqueta(texto, this));
-        pie->addWidget(l);
-    }
+    std::tie(lblSUBTOTAL, lblIMPUESTO, lblTOTAL) = std::tuple_cat(CapturaVentana::Totales(
+        this, pie, {QStringLiteral("SubTotal :"), QStringLiteral("Impuesto :"), QStringLiteral("Total :")},
+        {oen::lblSUBTOTAL, oen::lblIMPUESTO, oen::lblTOTAL}));
     raiz->addLayout(pie);
 
     // ---- Buttons ----

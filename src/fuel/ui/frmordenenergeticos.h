@@ -77,7 +77,8 @@ private:
     void construye();
     void conecta();
     void conectaCentroCosto(QLineEdit* caja, int indice);
-    sText* caja(const QString& nombre, int largo, const QString& pista);
+    // A numeric key box of the header, narrow.
+    sText* cajaClave(const QString& nombre, int largo, const QString& pista);
 };
 
 } // namespace talvero

@@ -8,12 +8,12 @@
 #include "controls/ui/rmframe.h"
 #include "core/documento/ccuerpodetalle.h"
 #include "core/documento/globales_bitacora.h"
+#include "core/documento/localizar_busqueda.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
 #include "core/platform/vbkeys.h"
 #include "core/servicios/menumodulo.h"
 #include "core/servicios/rgenerales.h"
-#include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "core/ui/localizar.h"
 #include "core/ui/menumodulo_ui.h"
@@ -708,17 +708,7 @@ void CapInvFisico::buscaAlmacen()
 
 void CapInvFisico::buscaProducto()
 {
-    Localizar dialogo(this);
-    dialogo.FldEnca = QStringLiteral("Catálogo de PRODUCTOS");
-    dialogo.DabaseName = QStringLiteral("GEN_Producto");
-    dialogo.FldCve = QStringLiteral("GEN_Producto.PRD_Codigo");
-    dialogo.FldName = QStringLiteral("PRD_Descripcion");
-    dialogo.FldCveMaxLen = int(Parametros.EMP_SegmentoProducto.size());
-    dialogo.TipoFldCve = Parametros.EMP_TipoCodigoProducto ? 1 : 0;
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    const QString elegido = dialogo.CodigoSalida.toString().trimmed();
+    const QString elegido = Localizar::Elige(this, BusquedaProducto());
     if (elegido.isEmpty() || elegido == u"0") return;
     ValidaProducto(FG->Row(), elegido);
 }

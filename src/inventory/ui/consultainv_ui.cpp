@@ -6,9 +6,9 @@
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/rmframe.h"
+#include "core/documento/localizar_busqueda.h"
 #include "core/platform/printmask.h"
 #include "core/platform/ui/grid.h"
-#include "core/sesion/parametros.h"
 #include "core/ui/localizar.h"
 #include "core/ui/menumodulo_ui.h"
 
@@ -272,18 +272,7 @@ void ConsultaINV::busca()
 {
     LimpiaPantalla();
     saltaSalida_ = true;
-    Localizar dialogo(this);
-    dialogo.FldEnca = QStringLiteral("Catálogo de PRODUCTOS");
-    dialogo.DabaseName = QStringLiteral("GEN_Producto");
-    dialogo.FldCve = QStringLiteral("GEN_Producto.PRD_Codigo");
-    dialogo.FldName = QStringLiteral("PRD_Descripcion");
-    dialogo.FldCveMaxLen = int(Parametros.EMP_SegmentoProducto.size());
-    dialogo.FldFind = 1;
-    dialogo.FldTxtBUS = rtxtbox1->text();
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    const QString codigo = dialogo.CodigoSalida.toString().trimmed();
+    const QString codigo = Localizar::Elige(this, BusquedaProducto(), rtxtbox1->text());
     saltaSalida_ = false;
     if (codigo.isEmpty() || codigo == u"0") {
         MenuModulo::PonFoco(rtxtbox1, true);

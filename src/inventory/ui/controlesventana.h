@@ -3,28 +3,19 @@
 // never takes Enter for itself.
 #pragma once
 
+#include "controls/ui/etiquetanombre.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
 namespace talvero::ventanas {
 
-inline QLabel* Etiqueta(const QString& texto, QWidget* padre, const QString& nombre = {})
-{
-    auto* l = new QLabel(texto, padre);
-    if (!nombre.isEmpty()) l->setObjectName(nombre);
-    return l;
-}
+using talvero::Etiqueta;
 
 inline QLabel* Nombre(QWidget* padre, const QString& objeto, int ancho = 150)
 {
-    auto* l = new QLabel(padre);
-    l->setObjectName(objeto);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(ancho);
-    l->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    return l;
+    return EtiquetaNombre(padre, objeto, ancho);
 }
 
 inline QLabel* Marca(const QString& texto, const QString& objeto, const char* color, QWidget* padre)

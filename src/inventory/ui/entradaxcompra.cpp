@@ -394,14 +394,7 @@ bool VentanaEntradaBase::eventFilter(QObject* objeto, QEvent* evento)
 
 QString VentanaEntradaBase::Localiza(const LocalizarCampos& campos, const QString& busqueda)
 {
-    talvero::Localizar dialogo(this);
-    static_cast<LocalizarCampos&>(dialogo) = campos;
-    dialogo.FldTxtBUS = busqueda;
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    const QString codigo = dialogo.CodigoSalida.toString().trimmed();
-    return codigo == QLatin1String("0") ? QString() : codigo;
+    return talvero::Localizar::Elige(this, campos, busqueda);
 }
 
 void VentanaEntradaBase::CambiaFechaProceso()

@@ -263,12 +263,7 @@ void VentanaListado::Busca(Busqueda busqueda, int caja)
 {
     auto campos = [](const QString& encabezado, const QString& tabla, const QString& clave, const QString& nombre,
                      int largo, const QString& filtro = {}) {
-        LocalizarCampos k;
-        k.FldEnca = encabezado;
-        k.DabaseName = tabla;
-        k.FldCve = clave;
-        k.FldName = nombre;
-        k.FldCveMaxLen = largo;
+        LocalizarCampos k = CamposBusqueda(encabezado, tabla, clave, nombre, largo);
         k.FldFiltro = filtro;
         return k;
     };
@@ -309,12 +304,7 @@ void VentanaListado::Busca(Busqueda busqueda, int caja)
         return;
     }
     k.FldFind = 1;
-    talvero::Localizar dialogo(this);
-    static_cast<LocalizarCampos&>(dialogo) = k;
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    const QString elegido = dialogo.CodigoSalida.toString().trimmed();
+    const QString elegido = talvero::Localizar::Elige(this, k);
     if (elegido.isEmpty() || elegido == QLatin1String("0")) return;
     QLineEdit* c = sText1.value(caja);
     if (!c) return;

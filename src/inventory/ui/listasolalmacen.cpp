@@ -4,6 +4,7 @@
 #include "inventory/ui/listasolalmacen.h"
 
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/etiquetanombre.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
 #include "core/sesion/session.h"
@@ -69,9 +70,7 @@ ListaSolAlmacen::ListaSolAlmacen(const QList<Casilla>& casillas, bool conUnidad,
     auto* rejilla = new QGridLayout(panel);
     int fila = 0;
     auto pon = [&](const char* texto, QWidget* caja) {
-        auto* l = new QLabel(QString::fromUtf8(texto), panel);
-        l->setBuddy(caja);
-        rejilla->addWidget(l, fila, 0);
+        rejilla->addWidget(EtiquetaDe(QString::fromUtf8(texto), caja, panel), fila, 0);
         rejilla->addWidget(caja, fila, 1);
         ++fila;
     };

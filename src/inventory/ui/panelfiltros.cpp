@@ -279,7 +279,7 @@ void PanelFiltros::aplicaNiveles()
         QLineEdit* caja = sText1[size_t(kCajasNivel[size_t(n)])];
         caja->setEnabled(usa[size_t(n)]);
         Check2[size_t(agrupacion[size_t(n)])]->setEnabled(usa[size_t(n)]);
-        const QString nombre = NombreNivel(n + 1);
+        const QString nombre = Parametros.NombreNivelProducto(n + 1);
         if (usa[size_t(n)] && !nombre.trimmed().isEmpty()) {
             sLabel1[size_t(n == 0 ? 1 : 16 + n)]->setText(nombre);
             Check2[size_t(agrupacion[size_t(n)])]->setText(nombre);
@@ -382,36 +382,27 @@ void PanelFiltros::Busca(int caja)
     default:
         return;
     }
-    Localizar dialogo(window());
-    dialogo.FldEnca = k.encabezado;
-    dialogo.DabaseName = k.tabla;
-    dialogo.FldCve = k.clave;
-    dialogo.FldName = k.descripcion;
-    dialogo.FldCveMaxLen = k.largo;
-    dialogo.TipoFldCve = caja == 3 ? (Parametros.EMP_TipoCodigoProducto ? 1 : 0) : 1;
+    LocalizarCampos busca = CamposBusqueda(k.encabezado, k.tabla, k.clave, k.descripcion, k.largo);
+    busca.TipoFldCve = caja == 3 ? (Parametros.EMP_TipoCodigoProducto ? 1 : 0) : 1;
     if (caja == 2) {
-        dialogo.FldFiltro = QStringLiteral("EMP_Clave = ?");
-        dialogo.FldFiltroValores = {gEmpClave};
+        busca.FldFiltro = QStringLiteral("EMP_Clave = ?");
+        busca.FldFiltroValores = {gEmpClave};
     }
     // A sub-level lists the children of the keys its parent boxes lead with.
-    dialogo.FldFind = k.niveles;
+    busca.FldFind = k.niveles;
     if (k.niveles >= 2) {
-        dialogo.FldSCve = QStringLiteral("LIN_Clave");
-        dialogo.FldSVal = numeroInicial(sText1[15]);
+        busca.FldSCve = QStringLiteral("LIN_Clave");
+        busca.FldSVal = numeroInicial(sText1[15]);
     }
     if (k.niveles >= 3) {
-        dialogo.FldSSCve = QStringLiteral("SLI_Clave");
-        dialogo.FldSSVal = numeroInicial(sText1[17]);
+        busca.FldSSCve = QStringLiteral("SLI_Clave");
+        busca.FldSSVal = numeroInicial(sText1[17]);
     }
     if (k.niveles >= 4) {
-        dialogo.FldSSSCve = QStringLiteral("SSL_Clave");
-        dialogo.FldSSSVal = numeroInicial(sText1[18]);
+        busca.FldSSSCve = QStringLiteral("SSL_Clave");
+        busca.FldSSSVal = numeroInicial(sText1[18]);
     }
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    dialogo.FldFind = 0;
-    const QString elegida = dialogo.CodigoSalida.toString().trimmed();
+    const QString elegida = Localizar::Elige(window(), busca);
     const bool numerica = caja != 3 || Parametros.EMP_TipoCodigoProducto;
     if (elegida.isEmpty() || (numerica && elegida.toLongLong() <= 0) || elegida == u"0") return;
     QLineEdit* e = sText1[size_t(caja)];

@@ -4,6 +4,7 @@
 // The kardex rebuild, differences and adjustment windows.
 #include "inventory/ui/procesosinventario.h"
 
+#include "controls/ui/filabotones.h"
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/rmframe.h"
@@ -42,10 +43,7 @@ QVBoxLayout* cuerpoDe(QWidget* ventana, const QString& titulo)
 
 QHBoxLayout* botones(QWidget* a, QWidget* b)
 {
-    auto* l = new QHBoxLayout;
-    l->addStretch();
-    l->addWidget(a);
-    l->addWidget(b);
+    auto* l = FilaBotones({a, b});
     return l;
 }
 

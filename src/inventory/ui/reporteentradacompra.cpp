@@ -152,19 +152,9 @@ bool ReporteEntradaCompra::eventFilter(QObject* objeto, QEvent* evento)
 QString ReporteEntradaCompra::localiza(const QString& encabezado, const QString& tabla, const QString& clave,
                                        const QString& nombre, int largo, const QString& texto)
 {
-    Localizar dialogo(this);
-    dialogo.FldEnca = encabezado;
-    dialogo.DabaseName = tabla;
-    dialogo.FldCve = clave;
-    dialogo.FldName = nombre;
-    dialogo.FldCveMaxLen = largo;
+    LocalizarCampos busca = CamposBusqueda(encabezado, tabla, clave, nombre, largo);
     // The box's last item is what the user was typing: the search starts from it.
-    dialogo.FldTxtBUS = texto.section(u',', -1).trimmed();
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    const QString elegida = dialogo.CodigoSalida.toString().trimmed();
-    return elegida == QLatin1String("0") ? QString() : elegida;
+    return Localizar::Elige(this, busca, texto.section(u',', -1).trimmed());
 }
 
 void ReporteEntradaCompra::agregaClave(sText* caja, const QString& clave)

@@ -4,6 +4,7 @@
 #include "controls/statushint.h"
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/etiquetanombre.h"
 #include "core/platform/ui/grid.h"
 #include "core/ui/frmformatoimpresion.h"
 #include "inventory/formato_solalmacen.h"
@@ -21,7 +22,7 @@ namespace talvero {
 
 namespace {
 
-QLineEdit* caja(QWidget* padre, const char* nombre, int largo, const QString& pista)
+QLineEdit* cajaTexto(QWidget* padre, const char* nombre, int largo, const QString& pista)
 {
     auto* e = new QLineEdit(padre);
     e->setObjectName(QLatin1String(nombre));
@@ -67,14 +68,14 @@ void SolAlmacen::construye()
 {
     BtnBarra1->hide();
     txtFolio =
-        caja(this, "txtFolio", 9, QStringLiteral("Folio de la solicitud; teclee uno y <Enter> para consultarla."));
+        cajaTexto(this, "txtFolio", 9, QStringLiteral("Folio de la solicitud; teclee uno y <Enter> para consultarla."));
     txtFolio->setValidator(new QIntValidator(0, 999999999, txtFolio));
     txtOrdenCompra =
-        caja(this, "txtOrdenCompra", 9, QStringLiteral("Folio de la Orden de Compra LIBERADA del departamento."));
+        cajaTexto(this, "txtOrdenCompra", 9, QStringLiteral("Folio de la Orden de Compra LIBERADA del departamento."));
     txtOrdenCompra->setValidator(new QIntValidator(0, 999999999, txtOrdenCompra));
-    txtDestino = caja(this, "txtDestino", 6, QStringLiteral("Clave del destino de los productos."));
+    txtDestino = cajaTexto(this, "txtDestino", 6, QStringLiteral("Clave del destino de los productos."));
     txtDestino->setValidator(new QIntValidator(0, 999999, txtDestino));
-    txtRecibe = caja(this, "txtRecibe", 100, QStringLiteral("Nombre de quien recibe los productos."));
+    txtRecibe = cajaTexto(this, "txtRecibe", 100, QStringLiteral("Nombre de quien recibe los productos."));
     lblDestino = new QLabel(this);
     lblDestino->setObjectName(sal::lblDestino);
     lblOrden = new QLabel(this);
@@ -99,10 +100,8 @@ void SolAlmacen::construye()
     btnSALIR = BotonCompras(this, QStringLiteral("btnSALIR"), QStringLiteral("&Salir"));
 
     auto* datos = new QGridLayout;
-    auto etiqueta = [this](const char* texto, QWidget* amigo) {
-        auto* l = new QLabel(QString::fromUtf8(texto), this);
-        l->setBuddy(amigo);
-        return l;
+    const auto etiqueta = [this](const char* texto, QWidget* amigo) {
+        return EtiquetaDe(QString::fromUtf8(texto), amigo, this);
     };
     datos->addWidget(etiqueta("&Folio:", txtFolio), 0, 0);
     datos->addWidget(txtFolio, 0, 1);

@@ -19,16 +19,6 @@ using ventanas::Nombre;
 
 VentanaAlmacen::VentanaAlmacen(QWidget* parent) : VentanaDocumentoCon<VentanaRequisicion>(parent) {}
 
-sText* VentanaAlmacen::caja(const QString& objeto, int largo, const QString& pista, int edicion)
-{
-    auto* c = new sText(this);
-    c->setObjectName(objeto);
-    if (largo > 0) c->setMaxLength(largo);
-    c->setPista(pista);
-    c->setEdit(edicion);
-    return c;
-}
-
 QHBoxLayout* VentanaAlmacen::lineas(bool existenciasPorAlmacen)
 {
     FG->setToolTip(QStringLiteral("Oprima la tecla <Tab> para salir de la captura de producto, <Supr> para suprimir un "

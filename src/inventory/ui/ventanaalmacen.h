@@ -32,8 +32,6 @@ public:
     void CambiaFechaProceso() override;
 
 protected:
-    // A header box named as the logic names it.
-    sText* caja(const QString& objeto, int largo, const QString& pista, int edicion = 0);
     // The lines grid FG, with the stock per warehouse beside it when asked.
     QHBoxLayout* lineas(bool existenciasPorAlmacen);
     // btnIMPRIMIR and btnPROCESAR, then the rows, quantity and amount totals.

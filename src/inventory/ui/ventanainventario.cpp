@@ -1,5 +1,6 @@
 #include "inventory/ui/ventanainventario.h"
 
+#include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
 
 #include <QApplication>
@@ -32,10 +33,7 @@ void BotonesReporte(QWidget* ventana, chameleonButton*& imprimir, chameleonButto
 void MarcoReporte(QWidget* ventana, const QString& titulo, QVBoxLayout* cuerpo, chameleonButton* imprimir,
                   chameleonButton* salir)
 {
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(imprimir);
-    botones->addWidget(salir);
+    auto* botones = FilaBotones({imprimir, salir});
     cuerpo->setContentsMargins(8, 8, 8, 8);
     cuerpo->addLayout(botones);
     auto* raiz = new QVBoxLayout(ventana);

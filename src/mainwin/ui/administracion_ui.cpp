@@ -2,6 +2,7 @@
 
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/cpvslider.h"
 #include "controls/ui/rmframe.h"
 #include "core/servicios/globales_errores.h"
 #include "core/ui/localizar.h"
@@ -163,6 +164,16 @@ chameleonButton* Boton(const QString& caption, const char* nombre, const QString
     return b;
 }
 
+cpvSlider* DeslizadorNiveles(QWidget* padre)
+{
+    auto* s = new cpvSlider(padre);
+    s->setObjectName(QStringLiteral("slNivel"));
+    s->setOrientation(slider::Horizontal);
+    s->setBackColor(QColor(243, 245, 253));
+    s->setToolTip(QStringLiteral("Seleccionar el número de niveles a mostrar"));
+    return s;
+}
+
 RmFrame* Marco(const QString& caption, QLayout* contenido, QWidget* padre)
 {
     auto* f = new RmFrame(caption, padre);
@@ -197,17 +208,10 @@ bool BuscaClave(QWidget* padre, const QString& encabezado, const QString& tabla,
                 const QString& campoNombre, qint32& clave, QString& descripcion)
 {
     Localizar dialogo(padre);
-    dialogo.FldEnca = encabezado;
-    dialogo.DabaseName = tabla;
-    dialogo.FldCve = campoClave;
-    dialogo.FldName = campoNombre;
-    dialogo.FldCveMaxLen = 4;
+    static_cast<LocalizarCampos&>(dialogo) = CamposBusqueda(encabezado, tabla, campoClave, campoNombre, 4);
     dialogo.FldFind = 0;
     dialogo.TipoFldCve = 1;
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    const qint32 elegida = dialogo.CodigoSalida.toInt();
+    const qint32 elegida = dialogo.EligeCodigo().toInt();
     if (elegida <= 0) return false;
     clave = elegida;
     descripcion = dialogo.Descripcion;

@@ -20,6 +20,7 @@ namespace talvero {
 inline constexpr int kRolClave = Qt::UserRole + 1;
 class RmFrame;
 class chameleonButton;
+class cpvSlider;
 } // namespace talvero
 
 namespace talvero::Administracion {
@@ -39,6 +40,8 @@ QIcon Icono(const QString& nombre);
 // The program's button as these windows place it: the record toolbar's face, `ayuda` as its tool
 // tip and, when not empty, as its status-bar hint.
 chameleonButton* Boton(const QString& caption, const char* nombre, const QString& ayuda, QWidget* padre);
+// The slider "slNivel" of the menu trees' windows, choosing how many levels of the tree show.
+cpvSlider* DeslizadorNiveles(QWidget* padre);
 // The program's frame holding `contenido`, its caption at the top left.
 RmFrame* Marco(const QString& caption, QLayout* contenido, QWidget* padre);
 // The progress bar "PBMenu" of the windows whose save rebuilds the menu; hidden until it runs.

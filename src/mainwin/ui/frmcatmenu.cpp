@@ -1,6 +1,7 @@
 // frmCatMenu: the window "Editor de menús" (menu ID_CATMENU).
 #include "mainwin/ui/frmcatmenu.h"
 
+#include "controls/ui/filabotones.h"
 #include "controls/olecolor.h"
 #include "mainwin/ui/administracion_ui.h"
 #include "controls/statushint.h"
@@ -142,10 +143,7 @@ frmCatMenu_Configura::frmCatMenu_Configura(QWidget* parent) : QDialog(parent)
     campos->addRow(QStringLiteral("Ancho"), txtWidth);
     campos->addRow(QStringLiteral("Alto"), txtHeight);
     campos->addRow(QString(), ChBeginGroup);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(Btn_Aplicar);
-    botones->addWidget(Btn_Cancelar);
+    auto* botones = FilaBotones({Btn_Aplicar, Btn_Cancelar});
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(lblTitulo);
     raiz->addLayout(campos);
@@ -235,11 +233,7 @@ QWidget* frmCatMenu::CreaCatalogo()
     Tree_MenuArbol->setContextMenuPolicy(Qt::CustomContextMenu);
     Tree_MenuArbol->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
 
-    slNivel = new cpvSlider(hoja);
-    slNivel->setObjectName(QStringLiteral("slNivel"));
-    slNivel->setOrientation(slider::Horizontal);
-    slNivel->setBackColor(QColor(243, 245, 253));
-    slNivel->setToolTip(QStringLiteral("Seleccionar el número de niveles a mostrar"));
+    slNivel = Administracion::DeslizadorNiveles(hoja);
     slNivel->setMinimumWidth(120);
     btnNivelAnterior = Administracion::Boton(QStringLiteral("<"), "btnNivelAnterior", QString(), hoja);
     btnNivelSiguiente = Administracion::Boton(QStringLiteral(">"), "btnNivelSiguiente", QString(), hoja);

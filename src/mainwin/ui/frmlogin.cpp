@@ -1,5 +1,6 @@
 #include "mainwin/ui/frmlogin.h"
 
+#include "controls/ui/filabotones.h"
 #include "core/sesion/inicio.h"
 #include "core/sesion/session.h"
 #include "mainwin/ui/frmactualizacionbd.h"
@@ -83,10 +84,7 @@ FrmLogin::FrmLogin(QWidget* parent) : QDialog(parent), login_(this)
     auto* campos = new QFormLayout;
     campos->addRow(QStringLiteral("Usuario:"), TxtUserNM);
     campos->addRow(QStringLiteral("Contraseña:"), PwCompany);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btnACEPTAR);
-    botones->addWidget(btnCANCELAR);
+    auto* botones = FilaBotones({btnACEPTAR, btnCANCELAR});
 
     auto* cabeza = new QHBoxLayout;
     cabeza->addLayout(imagenes);

@@ -87,11 +87,7 @@ frmPermisosMenu::frmPermisosMenu(QWidget* parent) : VentanaAdministracion(parent
                                        QStringLiteral("Ocultar barra de inicio rápido"), this);
     btnMostrar = Administracion::Boton(QStringLiteral("&Mostrar"), "btnMostrar",
                                        QStringLiteral("Mostrar barra de inicio rápido"), this);
-    slNivel = new cpvSlider(this);
-    slNivel->setObjectName(QStringLiteral("slNivel"));
-    slNivel->setOrientation(slider::Horizontal);
-    slNivel->setBackColor(QColor(243, 245, 253));
-    slNivel->setToolTip(QStringLiteral("Seleccionar el número de niveles a mostrar"));
+    slNivel = Administracion::DeslizadorNiveles(this);
     slNivel->setMinimumWidth(140);
     slNivel->setMaximumWidth(320);
     lblMostrar = new QLabel(QStringLiteral("Mostrar:"), this);

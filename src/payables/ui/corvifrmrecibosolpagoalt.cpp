@@ -381,13 +381,7 @@ void CorvifrmReciboSolPagoAlt::FocoAFacturas()
 
 QString CorvifrmReciboSolPagoAlt::Localiza(const LocalizarCampos& campos)
 {
-    talvero::Localizar dialogo(this);
-    static_cast<LocalizarCampos&>(dialogo) = campos;
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    const QString codigo = dialogo.CodigoSalida.toString().trimmed();
-    return codigo == QLatin1String("0") ? QString() : codigo;
+    return talvero::Localizar::Elige(this, campos);
 }
 
 void CorvifrmReciboSolPagoAlt::EligeFormato()

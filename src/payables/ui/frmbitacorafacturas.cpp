@@ -1,6 +1,7 @@
 // frmBitacoraFacturas: the window "Bitácora de Facturas" (menu BITFAC).
 #include "payables/ui/frmbitacorafacturas.h"
 
+#include "controls/ui/filabotones.h"
 #include "core/db/connection.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_numeros.h"
@@ -100,11 +101,7 @@ frmBitacoraFacturas::frmBitacoraFacturas(QWidget* parent) : QWidget(parent)
     renglon(QStringLiteral("Orden compra"), txtOC, lblFechaSolPago);
     rejilla->setColumnStretch(2, 1);
     setMinimumWidth(640);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btnGrabar);
-    botones->addWidget(btnNuevo);
-    botones->addWidget(btnSALIR);
+    auto* botones = FilaBotones({btnGrabar, btnNuevo, btnSALIR});
     auto* raiz = new QVBoxLayout(this);
     raiz->addLayout(rejilla);
     raiz->addLayout(botones);

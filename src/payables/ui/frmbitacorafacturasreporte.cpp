@@ -1,6 +1,7 @@
 // frmBitacoraFacturasReporte: the window "Reporte de Facturas" (menu REPBITFAC).
 #include "payables/ui/frmbitacorafacturasreporte.h"
 
+#include "controls/ui/filabotones.h"
 #include "core/db/connection.h"
 #include "core/platform/ui.h"
 #include "core/sesion/session.h"
@@ -90,10 +91,7 @@ frmBitacoraFacturasReporte::frmBitacoraFacturasReporte(QWidget* parent) : QWidge
     orden->addStretch();
     rejilla->addWidget(new QLabel(QStringLiteral("Ordenado por")), 5, 0);
     rejilla->addLayout(orden, 5, 1, 1, 3);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btnIMPRIMIR);
-    botones->addWidget(btnSALIR);
+    auto* botones = FilaBotones({btnIMPRIMIR, btnSALIR});
     auto* raiz = new QVBoxLayout(this);
     raiz->addLayout(rejilla);
     raiz->addLayout(botones);

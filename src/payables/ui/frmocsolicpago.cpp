@@ -791,12 +791,7 @@ bool frmOCSolicPago::BuscaNomDirectorio(int fila)
 void frmOCSolicPago::BuscarDirectorio(int fila)
 {
     if (fila < 1) return;
-    Localizar dialogo(this);
-    static_cast<LocalizarCampos&>(dialogo) = Inventario::BusquedaDirectorio();
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    const qint32 clave = MenuModulo::ValLargo(dialogo.CodigoSalida.toString());
+    const qint32 clave = MenuModulo::ValLargo(Localizar::Elige(this, Inventario::BusquedaDirectorio()));
     if (clave > 0) {
         fgFacturas->setTextMatrix(fila, exc::fDirectorio, QString::number(clave));
         lblNombreDirectorio->setText(ModContabilidad::NombreDirectorio(clave));

@@ -1,7 +1,9 @@
 // frmPagarOCyRO: the window "Pagar ordenes de compra y recibos oficiales" (menu PAGAROCYRO).
 #include "payables/ui/frmpagarocyro.h"
 
+#include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/etiquetanombre.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/teclacomotab.h"
 #include "core/ui/menumodulo_ui.h"
@@ -54,11 +56,7 @@ frmPagarOCyRO::frmPagarOCyRO(QWidget* parent) : QWidget(parent)
     lblTipo->setObjectName(QStringLiteral("lblTipo"));
     lblTipo->setFrameShape(QFrame::StyledPanel);
     lblTipo->setMinimumWidth(160);
-    const auto rotulo = [filtros](const QString& texto, QWidget* campo) {
-        auto* l = new QLabel(texto, filtros);
-        l->setBuddy(campo);
-        return l;
-    };
+    const auto rotulo = [filtros](const QString& texto, QWidget* campo) { return EtiquetaDe(texto, campo, filtros); };
     rejilla->addWidget(rotulo(QStringLiteral("Fecha &inicial"), txtFechaIni), 0, 0);
     rejilla->addWidget(txtFechaIni, 0, 1);
     rejilla->addWidget(rotulo(QStringLiteral("Fecha &final"), txtFechaFin), 1, 0);
@@ -89,10 +87,7 @@ frmPagarOCyRO::frmPagarOCyRO(QWidget* parent) : QWidget(parent)
     btnPROCESAR = BotonCompras(this, QStringLiteral("btnPROCESAR"), QStringLiteral("&Procesar"));
     btnCERRAR = BotonCompras(this, QStringLiteral("btnCERRAR"), QStringLiteral("&Cerrar"));
     sText::NoCausaValidacion(btnCERRAR);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btnPROCESAR);
-    botones->addWidget(btnCERRAR);
+    auto* botones = FilaBotones({btnPROCESAR, btnCERRAR});
 
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(filtros);

@@ -14,20 +14,9 @@
 
 namespace talvero::ControlesRecibo {
 
-QLabel* Etiqueta(const QString& texto, QWidget* padre, const QString& nombre)
-{
-    auto* l = new QLabel(texto, padre);
-    if (!nombre.isEmpty()) l->setObjectName(nombre);
-    return l;
-}
-
 QLabel* Panel(QWidget* padre, const QString& nombre, int ancho, bool cifra)
 {
-    auto* l = new QLabel(padre);
-    l->setObjectName(nombre);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(ancho);
+    QLabel* l = EtiquetaHundida(padre, nombre, ancho);
     if (cifra) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }

@@ -2,6 +2,8 @@
 // state marks, the exercise frame and the modes' access-code frame.
 #pragma once
 
+#include "controls/ui/etiquetanombre.h"
+
 #include <QList>
 #include <QString>
 
@@ -20,7 +22,7 @@ class sText;
 
 namespace talvero::ControlesRecibo {
 
-QLabel* Etiqueta(const QString& texto, QWidget* padre, const QString& nombre = {});
+using talvero::Etiqueta;
 // A label that shows a looked-up name or a figure: sunken.
 QLabel* Panel(QWidget* padre, const QString& nombre, int ancho = 160, bool cifra = false);
 // A state or mode mark: bold red capitals, hidden until the logic shows it.

@@ -1,5 +1,6 @@
 #include "payables/ui/schequed.h"
 
+#include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/db/dberror.h"
@@ -97,10 +98,7 @@ SChequeD::SChequeD(QWidget* parent) : QWidget(parent)
 
     btnIMPRIMIR = BotonCompras(this, QStringLiteral("btnIMPRIMIR"), QStringLiteral("&Imprimir"));
     btnCancelar = BotonCompras(this, QStringLiteral("btnCancelar"), QStringLiteral("&Cancelar"));
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btnIMPRIMIR);
-    botones->addWidget(btnCancelar);
+    auto* botones = FilaBotones({btnIMPRIMIR, btnCancelar});
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(g);
     todo->addStretch();

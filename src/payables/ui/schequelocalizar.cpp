@@ -1,6 +1,7 @@
 // SChequeLocalizar: the window "Localizar Solicitud de Cheque" (menu mnusolcheque).
 #include "payables/ui/schequelocalizar.h"
 
+#include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/teclacomotab.h"
@@ -44,10 +45,7 @@ SChequeLocalizar::SChequeLocalizar(QWidget* parent) : QWidget(parent)
     btnCancelar = BotonCompras(this, QStringLiteral("btnCancelar"), QStringLiteral("&Cancelar"));
     // Enter on the folio runs the search at once.
     btnACEPTAR->setDefault(true);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btnACEPTAR);
-    botones->addWidget(btnCancelar);
+    auto* botones = FilaBotones({btnACEPTAR, btnCancelar});
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(marco);
     todo->addLayout(botones);

@@ -1,6 +1,7 @@
 // SReporteRecibosOficiales: the window "Recibos Oficiales" (menu MNUREPORTERECIBOSOFICIALES).
 #include "payables/ui/sreporterecibosoficiales.h"
 
+#include "controls/ui/filabotones.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
 #include "core/platform/ui.h"
@@ -150,10 +151,7 @@ SReporteRecibosOficiales::SReporteRecibosOficiales(QWidget* parent) : QWidget(pa
     btnIMPRIMIR->setObjectName(QStringLiteral("btnIMPRIMIR"));
     btnSALIR = new QPushButton(QStringLiteral("&Salir"));
     btnSALIR->setObjectName(QStringLiteral("btnSALIR"));
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btnIMPRIMIR);
-    botones->addWidget(btnSALIR);
+    auto* botones = FilaBotones({btnIMPRIMIR, btnSALIR});
     raiz->addLayout(botones);
     setMinimumWidth(560);
 

@@ -66,6 +66,18 @@ void SoloMuestra(QRadioButton* opcion)
     opcion->setFocusPolicy(Qt::NoFocus);
 }
 
+void OpcionesUrgencia(QWidget* padre, QRadioButton* (&opciones)[2], bool soloMuestra)
+{
+    opciones[0] = new QRadioButton(QStringLiteral("Ordinaria"), padre);
+    opciones[0]->setObjectName(QStringLiteral("Option1_1"));
+    opciones[1] = new QRadioButton(QStringLiteral("Urgente"), padre);
+    opciones[1]->setObjectName(QStringLiteral("Option1_2"));
+    for (QRadioButton* o : opciones) {
+        PintaOpcion(o, false);
+        if (soloMuestra) SoloMuestra(o);
+    }
+}
+
 void EncabezadosEditables(FlexGrid* grid, int ultima)
 {
     for (int c = 0; c <= ultima && c < grid->Cols(); ++c) {

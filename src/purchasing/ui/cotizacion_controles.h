@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QTimer>
 
 class QLabel;
 class QRadioButton;
@@ -34,6 +35,20 @@ QLabel* Valor(QWidget* padre, const char* nombre, int ancho = 0);
 void PintaOpcion(QRadioButton* opcion, bool elegida);
 // The option shows the request's type and takes no click or focus (it stays readable).
 void SoloMuestra(QRadioButton* opcion);
+// The request's type, "Ordinaria" (Option1(1)) and "Urgente" (Option1(2)), both grey and
+// unticked; only shown, unless the window lets the clerk choose.
+void OpcionesUrgencia(QWidget* padre, QRadioButton* (&opciones)[2], bool soloMuestra);
+// Runs a step that may show a message of the window's own (a message box, or a check that shows
+// one) with `bandera` up, and lowers it on the event loop's next turn, once the focus changes the
+// message box caused have reached the window's handlers (which leave the fields alone while it
+// is up). Answers the step's result.
+template <class Paso> auto ConMensajePropio(QObject* ventana, bool& bandera, Paso&& paso)
+{
+    bandera = true;
+    auto resultado = paso();
+    QTimer::singleShot(0, ventana, [&bandera] { bandera = false; });
+    return resultado;
+}
 // Headings of columns 0 to ultima bold and navy.
 void EncabezadosEditables(FlexGrid* grid, int ultima);
 // A cell changed by the user: bold dark blue; false puts the grid's own look back.

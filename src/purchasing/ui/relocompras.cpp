@@ -2,6 +2,7 @@
 #include "purchasing/ui/relocompras.h"
 
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/etiquetanombre.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printmask.h"
 #include "core/platform/ui.h"
@@ -158,9 +159,7 @@ RelOCompras::RelOCompras(QWidget* parent) : QWidget(parent)
     chkCargo->setObjectName(QStringLiteral("chkCargo"));
 
     const auto etiqueta = [filtro](const char* texto, QWidget* caja) {
-        auto* l = new QLabel(QString::fromUtf8(texto), filtro);
-        l->setBuddy(caja);
-        return l;
+        return EtiquetaDe(QString::fromUtf8(texto), caja, filtro);
     };
     g->addWidget(etiqueta("&Fecha de liberación del", txtFechaINI), 0, 0);
     g->addWidget(txtFechaINI, 0, 1);
@@ -304,9 +303,7 @@ void RelOCompras::btnPROCESAR_Click()
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
         lista_.clear();
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return;
     }
     const bool hay = !lista_.isEmpty();

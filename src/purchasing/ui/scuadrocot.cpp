@@ -55,14 +55,7 @@ SCuadroCot::SCuadroCot(QWidget* parent) : QWidget(parent)
     lblDireccion = Valor(this, "lblDireccion", 50);
     lblDepartamento = Valor(this, "lblDepartamento", 50);
     lblUsoEn = Valor(this, "lblUsoEn", 30);
-    Option1[0] = new QRadioButton(QStringLiteral("Ordinaria"), this);
-    Option1[0]->setObjectName(QStringLiteral("Option1_1"));
-    Option1[1] = new QRadioButton(QStringLiteral("Urgente"), this);
-    Option1[1]->setObjectName(QStringLiteral("Option1_2"));
-    for (QRadioButton* o : Option1) {
-        PintaOpcion(o, false);
-        SoloMuestra(o);
-    }
+    OpcionesUrgencia(this, Option1, true);
     lblElaboro = Etiqueta(this, QString(), "lblElaboro");
     lblAutorizo = Etiqueta(this, QString(), "lblAutorizo");
     lblObsCuadro = Etiqueta(this, QString(), "lblObsCuadro");
@@ -140,9 +133,8 @@ SCuadroCot::SCuadroCot(QWidget* parent) : QWidget(parent)
             return;
         }
         if (mensajePropio_) return;
-        mensajePropio_ = true;
-        const bool existe = ConsecutivoExiste(MenuModulo::NzLargo(txtConsecutivo->text()));
-        QTimer::singleShot(0, this, [this] { mensajePropio_ = false; });
+        const bool existe = ControlesCotizacion::ConMensajePropio(
+            this, mensajePropio_, [&] { return ConsecutivoExiste(MenuModulo::NzLargo(txtConsecutivo->text())); });
         if (!existe) {
             enfocaLuego(txtConsecutivo);
             return;
@@ -178,9 +170,8 @@ SCuadroCot::SCuadroCot(QWidget* parent) : QWidget(parent)
 
 int SCuadroCot::mensaje(const QString& texto, int estilo, const QString& titulo)
 {
-    mensajePropio_ = true;
-    const int respuesta = MsgBox(texto, estilo, titulo);
-    QTimer::singleShot(0, this, [this] { mensajePropio_ = false; });
+    const int respuesta =
+        ControlesCotizacion::ConMensajePropio(this, mensajePropio_, [&] { return MsgBox(texto, estilo, titulo); });
     return respuesta;
 }
 
@@ -205,9 +196,9 @@ void SCuadroCot::txtGRUPO_LostFocus()
     StatusHint::instance().clear();
     const qint32 grupo = MenuModulo::NzLargo(txtGRUPO->text());
     if (grupo <= 0) return;
-    mensajePropio_ = true;
-    const Carga carga = CargaGrupo(MenuModulo::NzLargo(txtConsecutivo->text()), grupo, QDate::currentDate(), grupo_);
-    QTimer::singleShot(0, this, [this] { mensajePropio_ = false; });
+    const Carga carga = ControlesCotizacion::ConMensajePropio(this, mensajePropio_, [&] {
+        return CargaGrupo(MenuModulo::NzLargo(txtConsecutivo->text()), grupo, QDate::currentDate(), grupo_);
+    });
     if (carga != Carga::Cargado) {
         if (carga == Carga::NoExiste) txtGRUPO->clear();
         enfocaLuego(txtGRUPO);
@@ -383,9 +374,8 @@ bool SCuadroCot1::eventFilter(QObject* objeto, QEvent* evento)
 
 int SCuadroCot1::mensaje(const QString& texto, int estilo, const QString& titulo)
 {
-    mensajePropio_ = true;
-    const int respuesta = MsgBox(texto, estilo, titulo);
-    QTimer::singleShot(0, this, [this] { mensajePropio_ = false; });
+    const int respuesta =
+        ControlesCotizacion::ConMensajePropio(this, mensajePropio_, [&] { return MsgBox(texto, estilo, titulo); });
     return respuesta;
 }
 

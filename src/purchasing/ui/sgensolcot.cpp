@@ -61,12 +61,7 @@ SGenSolCOT::SGenSolCOT(QWidget* parent) : QWidget(parent)
     auto* lblGrupo = Etiqueta(this, QStringLiteral("Grupo Cotización"));
     lblGrupo->setToolTip(
         QStringLiteral("Número de grupo de cotización, puede generar grupos de cotizacion para varios proveedores"));
-    Option1[0] = new QRadioButton(QStringLiteral("Ordinaria"), this);
-    Option1[0]->setObjectName(QStringLiteral("Option1_1"));
-    Option1[1] = new QRadioButton(QStringLiteral("Urgente"), this);
-    Option1[1]->setObjectName(QStringLiteral("Option1_2"));
-    for (QRadioButton* o : Option1)
-        PintaOpcion(o, false);
+    OpcionesUrgencia(this, Option1, false);
 
     auto* encabezado = new QGridLayout;
     encabezado->addWidget(Etiqueta(this, QStringLiteral("Consecutivo SMS")), 0, 0);
@@ -241,10 +236,7 @@ void SGenSolCOT::Form_Activate()
 
 int SGenSolCOT::mensaje(const QString& texto, int estilo, const QString& titulo)
 {
-    mensajePropio();
-    const int respuesta = MsgBox(texto, estilo, titulo);
-    QTimer::singleShot(0, this, [this] { mensajePropio_ = false; });
-    return respuesta;
+    return ControlesCotizacion::ConMensajePropio(this, mensajePropio_, [&] { return MsgBox(texto, estilo, titulo); });
 }
 
 void SGenSolCOT::txtConsecutivo_GotFocus()
@@ -300,9 +292,8 @@ void SGenSolCOT::CargaSolicitud()
 {
     const int numero = folio();
     if (numero < 1) return;
-    mensajePropio();
-    const SC::Carga carga = SC::CargaSolicitud(numero, solicitud_);
-    QTimer::singleShot(0, this, [this] { mensajePropio_ = false; });
+    const SC::Carga carga = ControlesCotizacion::ConMensajePropio(
+        this, mensajePropio_, [&] { return SC::CargaSolicitud(numero, solicitud_); });
     btnEsCONTRATO->setEnabled(carga != SC::Carga::NoExiste);
     if (carga != SC::Carga::Cargada) {
         txtConsecutivo->setEnabled(true);

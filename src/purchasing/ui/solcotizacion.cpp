@@ -144,14 +144,7 @@ QWidget* SolCotizacion::construyeEncabezado()
     lblSolicitud = Valor(marco, "lblSolicitud", 7);
     lblClaveProveedor = Valor(marco, "lblClaveProveedor", 5);
     lblNombreProveedor = Valor(marco, "lblNombreProveedor", 40);
-    Option1[0] = new QRadioButton(QStringLiteral("Ordinaria"), marco);
-    Option1[0]->setObjectName(QStringLiteral("Option1_1"));
-    Option1[1] = new QRadioButton(QStringLiteral("Urgente"), marco);
-    Option1[1]->setObjectName(QStringLiteral("Option1_2"));
-    for (QRadioButton* o : Option1) {
-        PintaOpcion(o, false);
-        SoloMuestra(o);
-    }
+    OpcionesUrgencia(marco, Option1, true);
     txtDatos[0] = ControlesCotizacion::Caja(marco, "txtDatos_0", 40, QStringLiteral("Nombre de la persona que cotizó"));
     txtDatos[1] = ControlesCotizacion::Caja(marco, "txtDatos_1", 2,
                                             QStringLiteral("Indique la clave del tipo de moneda  1-99"), 1);
@@ -306,9 +299,8 @@ void SolCotizacion::construyeRejilla()
 
 int SolCotizacion::mensaje(const QString& texto, int estilo, const QString& titulo)
 {
-    mensajePropio_ = true;
-    const int respuesta = MsgBox(texto, estilo, titulo);
-    QTimer::singleShot(0, this, [this] { mensajePropio_ = false; });
+    const int respuesta =
+        ControlesCotizacion::ConMensajePropio(this, mensajePropio_, [&] { return MsgBox(texto, estilo, titulo); });
     return respuesta;
 }
 
@@ -341,9 +333,8 @@ void SolCotizacion::conectaLlaves()
             cancelar = true;
             return;
         }
-        mensajePropio_ = true;
-        cancelar = !ValidaConsecutivo(consecutivo);
-        QTimer::singleShot(0, this, [this] { mensajePropio_ = false; });
+        cancelar = !ControlesCotizacion::ConMensajePropio(this, mensajePropio_,
+                                                          [&] { return ValidaConsecutivo(consecutivo); });
         if (!cancelar) txtGRUPO->setEnabled(true);
     });
     connect(txtConsecutivo, &sText::LostFocus, this, [this] {
@@ -356,9 +347,9 @@ void SolCotizacion::conectaLlaves()
     });
     connect(txtGRUPO, &sText::Validar, this, [this](int, bool& cancelar) {
         if (barraEnUso_ || txtGRUPO->UltimaTecla() == vbKeyEscape) return;
-        mensajePropio_ = true;
-        cancelar = !ValidaGrupo(MenuModulo::NzLargo(txtConsecutivo->text()), MenuModulo::NzLargo(txtGRUPO->text()));
-        QTimer::singleShot(0, this, [this] { mensajePropio_ = false; });
+        cancelar = !ControlesCotizacion::ConMensajePropio(this, mensajePropio_, [&] {
+            return ValidaGrupo(MenuModulo::NzLargo(txtConsecutivo->text()), MenuModulo::NzLargo(txtGRUPO->text()));
+        });
         if (!cancelar) txtNUMERO->setEnabled(true);
     });
     connect(txtGRUPO, &sText::LostFocus, this, [this] {
@@ -366,9 +357,8 @@ void SolCotizacion::conectaLlaves()
     });
     connect(txtNUMERO, &sText::Validar, this, [this](int, bool& cancelar) {
         if (barraEnUso_ || txtNUMERO->UltimaTecla() == vbKeyEscape) return;
-        mensajePropio_ = true;
-        const Numero numero = ValidaNumero(llaveDeCajas());
-        QTimer::singleShot(0, this, [this] { mensajePropio_ = false; });
+        const Numero numero =
+            ControlesCotizacion::ConMensajePropio(this, mensajePropio_, [&] { return ValidaNumero(llaveDeCajas()); });
         if (numero == Numero::Cancelada) {
             LimpiaPantalla();
             enfoca(txtConsecutivo);
@@ -748,9 +738,8 @@ void SolCotizacion::conectaFormaPago()
 void SolCotizacion::AceptaFormaPago()
 {
     leeMarco();
-    mensajePropio_ = true;
-    const FocoFormaPago foco = marco_.Acepta();
-    QTimer::singleShot(0, this, [this] { mensajePropio_ = false; });
+    const FocoFormaPago foco =
+        ControlesCotizacion::ConMensajePropio(this, mensajePropio_, [&] { return marco_.Acepta(); });
     if (foco == FocoFormaPago::Observaciones) {
         fraFormaPago->hide();
         BtnBarra1->setUpGUARDAR(true);
@@ -926,9 +915,8 @@ bool SolCotizacion::Guardar()
     barraEnUso_ = false;
     leeEncabezado();
     leeMarco();
-    mensajePropio_ = true;
-    const std::optional<Fallo> fallo = ValidaCotizacion(respuesta_, marco_);
-    QTimer::singleShot(0, this, [this] { mensajePropio_ = false; });
+    const std::optional<Fallo> fallo = ControlesCotizacion::ConMensajePropio(
+        this, mensajePropio_, [&] { return ValidaCotizacion(respuesta_, marco_); });
     if (fallo) {
         switch (fallo->foco) {
         case Foco::Cantidad:
@@ -990,9 +978,8 @@ void SolCotizacion::Imprimir()
 
 void SolCotizacion::Contrato()
 {
-    mensajePropio_ = true;
-    const QList<std::pair<int, int>> llenadas = AplicaContrato(respuesta_);
-    QTimer::singleShot(0, this, [this] { mensajePropio_ = false; });
+    const QList<std::pair<int, int>> llenadas =
+        ControlesCotizacion::ConMensajePropio(this, mensajePropio_, [&] { return AplicaContrato(respuesta_); });
     if (llenadas.isEmpty()) return;
     for (int i = 0; i < renglonesCargados_; ++i)
         muestraRenglon(i);

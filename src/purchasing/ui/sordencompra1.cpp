@@ -274,11 +274,7 @@ void SOrdenCOMPRA1::busca(const QString& encabezado, const QString& tabla, const
                           sText* cajaNombre, const QList<sText*>& inferiores)
 {
     Localizar d(this);
-    d.FldEnca = encabezado;
-    d.DabaseName = tabla;
-    d.FldName = descripcion;
-    d.FldCve = clave;
-    d.FldCveMaxLen = 4;
+    static_cast<LocalizarCampos&>(d) = CamposBusqueda(encabezado, tabla, clave, descripcion, 4);
     // The parent keys typed travel bound, as the dialog's parent levels.
     d.FldFind = int(padres.size()) + 1;
     if (padres.size() > 0) {
@@ -290,12 +286,9 @@ void SOrdenCOMPRA1::busca(const QString& encabezado, const QString& tabla, const
         d.FldSSVal = MenuModulo::ValLargo(padres.at(1).second->text());
     }
     d.TipoFldCve = 1;
-    d.CodigoSalida = 0;
-    d.exec();
-    d.Unload();
-    d.FldFind = 0;
-    if (MenuModulo::NzLargo(d.CodigoSalida) > 0) {
-        cajaClave->setText(d.CodigoSalida.toString().trimmed());
+    const QString elegida = d.EligeCodigo();
+    if (MenuModulo::ValLargo(elegida) > 0) {
+        cajaClave->setText(elegida);
         cajaNombre->setText(d.Descripcion);
         for (sText* t : inferiores)
             t->clear();

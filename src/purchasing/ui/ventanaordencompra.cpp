@@ -12,6 +12,7 @@
 #include "core/platform/ui/teclacomotab.h"
 #include "core/ui/menumodulo_ui.h"
 #include "core/ui/ventanas.h"
+#include "purchasing/ui/piezasorden.h"
 #include "purchasing/ui/sordencompra1.h"
 
 #include <QButtonGroup>
@@ -35,15 +36,11 @@ namespace {
 constexpr int kColumnas = 18;
 constexpr int kRenglonesDiseno = 12;
 
+constexpr int kAltoDato = 22;
+
 QLabel* etiquetaDato(QWidget* padre, const char* nombre, int ancho = 0)
 {
-    auto* l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setStyleSheet(QStringLiteral("QLabel { background: #fdf9f3; padding: 1px 4px; }"));
-    if (ancho > 0) l->setMinimumWidth(ancho);
-    l->setFixedHeight(22);
-    return l;
+    return PiezasOrden::Dato(padre, nombre, ancho, kAltoDato);
 }
 
 QString cantidad(const Decimal& d)
@@ -67,12 +64,7 @@ VentanaOrdenCompra::VentanaOrdenCompra(OrdenCompra::Tipo tipo, const QStringList
     orden_.tipo = tipo;
     setWindowTitle(orden_.titulo());
 
-    Encabezado = new QLabel(orden_.titulo(), this);
-    Encabezado->setObjectName(QStringLiteral("Encabezado"));
-    Encabezado->setAlignment(Qt::AlignCenter);
-    Encabezado->setMinimumHeight(34);
-    Encabezado->setStyleSheet(QStringLiteral("QLabel { background-color: #1F4E79; color: white; font-weight: bold; "
-                                             "font-size: 11pt; padding: 4px; }"));
+    Encabezado = PiezasOrden::Encabezado(this, orden_.titulo(), 34);
 
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(Encabezado);
@@ -80,42 +72,16 @@ VentanaOrdenCompra::VentanaOrdenCompra(OrdenCompra::Tipo tipo, const QStringList
     todo->addLayout(arriba_);
 
     // The request.
-    auto* solicitud = new QGroupBox(QStringLiteral("Datos de la solicitud"), this);
-    auto* s = new QGridLayout(solicitud);
-    lblFolioSol = etiquetaDato(solicitud, "lblFolioSol", 90);
-    lblFechaSol = etiquetaDato(solicitud, "lblFechaSol", 90);
-    lblUsoEn = etiquetaDato(solicitud, "lblUsoEn", 220);
-    lblPersonaSol = etiquetaDato(solicitud, "lblPersonaSol", 220);
-    lblDireccion = etiquetaDato(solicitud, "lblDireccion", 220);
-    lblProveedor = etiquetaDato(solicitud, "lblProveedor", 220);
-    s->addWidget(new QLabel(QStringLiteral("Solicitud"), solicitud), 0, 0);
-    s->addWidget(lblFolioSol, 0, 1);
-    s->addWidget(new QLabel(QStringLiteral("Fecha"), solicitud), 0, 2);
-    s->addWidget(lblFechaSol, 0, 3);
-    s->addWidget(new QLabel(QStringLiteral("Para uso en"), solicitud), 0, 4);
-    s->addWidget(lblUsoEn, 0, 5);
-    s->addWidget(new QLabel(QStringLiteral("Solicitó"), solicitud), 1, 0);
-    s->addWidget(lblPersonaSol, 1, 1, 1, 3);
-    s->addWidget(new QLabel(QStringLiteral("Dirección"), solicitud), 1, 4);
-    s->addWidget(lblDireccion, 1, 5);
-    s->addWidget(lblProveedor, 2, 0, 1, 4);
-    auto* tipos = new QHBoxLayout;
-    auto* grupoTipos = new QButtonGroup(this);
-    Option1.append(nullptr); // the options count from 1, as the windows name them
-    for (int i = 0; i < tiposSolicitud.size(); ++i) {
-        auto* o = new QRadioButton(tiposSolicitud.at(i), solicitud);
-        o->setObjectName(QStringLiteral("Option1_%1").arg(i + 1));
-        // The request's kind is shown, not chosen.
-        o->setAttribute(Qt::WA_TransparentForMouseEvents);
-        o->setFocusPolicy(Qt::NoFocus);
-        grupoTipos->addButton(o);
-        Option1.append(o);
-        tipos->addWidget(o);
-    }
-    tipos->addStretch();
-    s->addLayout(tipos, 2, 4, 1, 2);
-    s->setColumnStretch(5, 1);
-    todo->addWidget(solicitud);
+    todo->addWidget(PiezasOrden::CreaMarcoSolicitud(
+        this,
+        {QStringLiteral("Datos de la solicitud"),
+         QStringLiteral("Para uso en"),
+         "lblDireccion",
+         {90, 90, 220, 220, 220},
+         kAltoDato,
+         tiposSolicitud,
+         true},
+        {lblFolioSol, lblFechaSol, lblUsoEn, lblPersonaSol, lblDireccion, lblProveedor, Option1}));
 
     // The order: date, type, delivery place.
     auto* orden = new QGroupBox(QStringLiteral("Datos de la orden"), this);
@@ -162,27 +128,8 @@ VentanaOrdenCompra::VentanaOrdenCompra(OrdenCompra::Tipo tipo, const QStringList
     // The lines.
     FG = new FlexGrid(this);
     FG->setObjectName(QStringLiteral("FG"));
-    FG->setCols(kColumnas);
-    FG->setRows(kRenglonesDiseno + 1);
-    const QStringList titulos{QStringLiteral("Código Prod."), QStringLiteral("D e s c r i p c i ó n"),
-                              QStringLiteral("Cantidad"),     QStringLiteral("Unidad"),
-                              QStringLiteral("Marca"),        QStringLiteral("T.Ent"),
-                              QStringLiteral("P.Unitario"),   QStringLiteral("Importe"),
-                              QStringLiteral("CvePresup"),    QStringLiteral("Impuesto"),
-                              QStringLiteral("Total"),        QStringLiteral("Estatus"),
-                              QStringLiteral("%IVA"),         QStringLiteral("CantidadX")};
-    const int anchos[] = {1800, 4305, 1005, 705, 1300, 600, 1150, 1300};
-    for (int c = 0; c < kColumnas; ++c) {
-        FG->setTextMatrix(0, c, titulos.value(c));
-        if (c < 8) {
-            FG->setColWidth(c, anchos[c]);
-            FG->setCellForeColor(0, c, QColor(0, 0, 128));
-        } else {
-            FG->setColumnHidden(c, true);
-        }
-    }
-    for (int c : {2, 6, 7})
-        FG->setColAlignment(c, flexAlignRightCenter);
+    PiezasOrden::PreparaRejilla(FG, kColumnas, kRenglonesDiseno, PiezasOrden::TitulosRenglones(),
+                                {1800, 4305, 1005, 705, 1300, 600, 1150, 1300}, false);
     // The description takes the width the other columns leave.
     FG->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     FG->setEnabled(false);
@@ -206,7 +153,6 @@ VentanaOrdenCompra::VentanaOrdenCompra(OrdenCompra::Tipo tipo, const QStringList
     firmas->addWidget(new QLabel(QStringLiteral("Control presupuestal"), this), 1, 2);
     firmas->addWidget(lblFirma2, 1, 3);
     pie->addLayout(firmas, 1);
-    auto* totales = new QGridLayout;
     const auto flechas = [this](QToolButton*& arriba, QToolButton*& abajo, const char* nombre, bool subtotal) {
         auto* par = new QVBoxLayout;
         par->setSpacing(0);
@@ -225,20 +171,11 @@ VentanaOrdenCompra::VentanaOrdenCompra(OrdenCompra::Tipo tipo, const QStringList
         connect(abajo, &QToolButton::clicked, this, [this, subtotal] { ajustaTotal(subtotal, -1); });
         return par;
     };
-    lblSubTOTAL = etiquetaDato(this, "lblSubTOTAL", 120);
-    lblImpuesto = etiquetaDato(this, "lblImpuesto", 120);
-    lblTotal = etiquetaDato(this, "lblTotal", 120);
-    for (QLabel* l : {lblSubTOTAL, lblImpuesto, lblTotal})
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QGridLayout* totales = PiezasOrden::CreaTotales(this, "lblTotal", kAltoDato, lblSubTOTAL, lblImpuesto, lblTotal);
     lblTotal->setStyleSheet(QStringLiteral("QLabel { background: #fdf9f3; font-weight: bold; padding: 1px 4px; }"));
-    totales->addWidget(new QLabel(QStringLiteral("Subtotal"), this), 0, 0, Qt::AlignRight);
-    totales->addWidget(lblSubTOTAL, 0, 1);
+    // The sub-total and the tax move by a cent with their arrows.
     totales->addLayout(flechas(udSubTotalArriba, udSubTotalAbajo, "udSubTotal", true), 0, 2);
-    totales->addWidget(new QLabel(QStringLiteral("Impuesto"), this), 1, 0, Qt::AlignRight);
-    totales->addWidget(lblImpuesto, 1, 1);
     totales->addLayout(flechas(udIVAArriba, udIVAAbajo, "udIVA", false), 1, 2);
-    totales->addWidget(new QLabel(QStringLiteral("Total"), this), 2, 0, Qt::AlignRight);
-    totales->addWidget(lblTotal, 2, 1);
     pie->addLayout(totales);
     todo->addLayout(pie);
 

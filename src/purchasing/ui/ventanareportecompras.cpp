@@ -477,17 +477,9 @@ VentanaReporteCompras::VentanaReporteCompras(DefinicionReporte definicion, QWidg
         });
     }
 
-    btnIMPRIMIR = BotonCompras(this, QStringLiteral("btnIMPRIMIR"), QStringLiteral("&Imprimir"));
-    btnSALIR = BotonCompras(this, QStringLiteral("btnSALIR"), QStringLiteral("&Salir"));
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btnIMPRIMIR);
-    botones->addWidget(btnSALIR);
-    auto* todo = new QVBoxLayout(this);
-    todo->addWidget(filtro);
-    todo->addWidget(propios);
-    todo->addStretch();
-    todo->addLayout(botones);
+    const BotonesReporte botones = DisponeReporte(this, filtro, propios);
+    btnIMPRIMIR = botones.imprimir;
+    btnSALIR = botones.salir;
 
     filtro->Inicializa({1, 2, 3, 4, 5}, {});
     if (def_.nombresEmpresa) filtro->AplicaNombresEmpresa();
@@ -512,7 +504,6 @@ VentanaReporteCompras::VentanaReporteCompras(DefinicionReporte definicion, QWidg
         c->installEventFilter(this);
 
     connect(btnIMPRIMIR, &chameleonButton::Click, this, [this] { btnIMPRIMIR_Click(); });
-    connect(btnSALIR, &chameleonButton::Click, this, [this] { CierraVentana(this); });
     // Esc goes back to the end date, or to the first account box of a window without dates.
     connect(btnIMPRIMIR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
         if (codigo != vbKeyEscape) return;
@@ -521,10 +512,6 @@ VentanaReporteCompras::VentanaReporteCompras(DefinicionReporte definicion, QWidg
         else if (!txtCuenta.isEmpty())
             txtCuenta.first()->setFocus(Qt::BacktabFocusReason);
     });
-    connect(btnSALIR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
-        if (codigo == vbKeyEscape) btnIMPRIMIR->setFocus(Qt::BacktabFocusReason);
-    });
-    connect(filtro, &FiltroSolicitudes::CierrePedido, this, [this] { CierraVentana(this); });
     AlActivarse(this, [this] { Form_Activate(); });
     resize(760, def_.direccion || !def_.cajas.isEmpty() ? 420 : 340);
 }
@@ -613,13 +600,8 @@ void VentanaReporteCompras::preparaProductos(QWidget* padre, QGridLayout* rejill
 
 void VentanaReporteCompras::buscaProducto(sText* caja)
 {
-    LocalizarProd dialogo(this);
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    dialogo.FldFind = 0;
-    QString codigo = dialogo.CodigoSalida.toString().trimmed();
-    if (codigo.isEmpty() || codigo == QStringLiteral("0")) return;
+    QString codigo = LocalizarProd::Elige(this);
+    if (codigo.isEmpty()) return;
     int modo = 0;
     GLOBALES::ValidaCodigoNiveles(codigo, modo);
     caja->setText(codigo);

@@ -10,6 +10,7 @@
 #include "core/sesion/session.h"
 #include "core/ui/menumodulo_ui.h"
 #include "core/ui/ventanas.h"
+#include "purchasing/ui/piezasorden.h"
 #include "requests/textos_solicitud.h"
 #include "requests/ui/controles_compras.h"
 #include "core/platform/vbkeys.h"
@@ -40,12 +41,7 @@ const QString kAmarilloSeguimiento = QStringLiteral("background: #ffff00;");
 // A read-only value of the window, framed like a box.
 QLabel* datoSeg(QWidget* padre, const char* nombre, int ancho)
 {
-    auto* l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setMinimumWidth(ancho);
-    l->setStyleSheet(QStringLiteral("QLabel { background: #fdf9f3; padding: 1px 4px; }"));
-    return l;
+    return PiezasOrden::Dato(padre, nombre, ancho);
 }
 
 sText* llaveSeg(QWidget* padre, const char* nombre)
@@ -79,12 +75,7 @@ VentanaSeguimiento::VentanaSeguimiento(Ventana ventana, QWidget* parent)
     setWindowTitle(QString::fromUtf8(perfil_.titulo));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    Encabezado = new QLabel(windowTitle(), this);
-    Encabezado->setObjectName(QStringLiteral("Encabezado"));
-    Encabezado->setAlignment(Qt::AlignCenter);
-    Encabezado->setMinimumHeight(32);
-    Encabezado->setStyleSheet(QStringLiteral("QLabel { background-color: #1F4E79; color: white; font-weight: bold; "
-                                             "font-size: 11pt; padding: 4px; }"));
+    Encabezado = PiezasOrden::Encabezado(this, windowTitle(), 32);
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(Encabezado);
 
@@ -118,40 +109,19 @@ VentanaSeguimiento::VentanaSeguimiento(Ventana ventana, QWidget* parent)
     todo->addWidget(orden);
 
     // The request.
-    auto* solicitud = new QGroupBox(QStringLiteral("Solicitud de materiales y servicios"), this);
-    auto* s = new QGridLayout(solicitud);
-    lblFolioSol = datoSeg(solicitud, "lblFolioSol", 80);
-    lblFechaSol = datoSeg(solicitud, "lblFechaSol", 90);
-    lblPersonaSol = datoSeg(solicitud, "lblPersonaSol", 260);
-    lblDIRECCION = datoSeg(solicitud, "lblDIRECCION", 260);
-    lblUsoEn = datoSeg(solicitud, "lblUsoEn", 200);
-    s->addWidget(new QLabel(QStringLiteral("Solicitud"), solicitud), 0, 0);
-    s->addWidget(lblFolioSol, 0, 1);
-    s->addWidget(new QLabel(QStringLiteral("Fecha"), solicitud), 0, 2);
-    s->addWidget(lblFechaSol, 0, 3);
-    s->addWidget(new QLabel(QStringLiteral("Para uso"), solicitud), 0, 4);
-    s->addWidget(lblUsoEn, 0, 5);
-    s->addWidget(new QLabel(QStringLiteral("Solicitó"), solicitud), 1, 0);
-    s->addWidget(lblPersonaSol, 1, 1, 1, 3);
-    s->addWidget(new QLabel(QStringLiteral("Dirección"), solicitud), 1, 4);
-    s->addWidget(lblDIRECCION, 1, 5);
-    auto* tipos = new QHBoxLayout;
-    auto* grupoTipos = new QButtonGroup(this);
-    Option1.append(nullptr);
-    for (int i = 1; i <= 5; ++i) {
-        auto* b = new QRadioButton(QString::fromUtf8(kTiposSolicitudSeg[i - 1]), solicitud);
-        b->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        // The request's kind is shown, not chosen.
-        b->setAttribute(Qt::WA_TransparentForMouseEvents);
-        b->setFocusPolicy(Qt::NoFocus);
-        grupoTipos->addButton(b);
-        Option1.append(b);
-        tipos->addWidget(b);
-    }
-    tipos->addStretch();
-    s->addLayout(tipos, 2, 0, 1, 6);
-    s->setColumnStretch(5, 1);
-    todo->addWidget(solicitud);
+    QStringList tiposSolicitud;
+    for (const char* t : kTiposSolicitudSeg)
+        tiposSolicitud << QString::fromUtf8(t);
+    todo->addWidget(PiezasOrden::CreaMarcoSolicitud(
+        this,
+        {QStringLiteral("Solicitud de materiales y servicios"),
+         QStringLiteral("Para uso"),
+         "lblDIRECCION",
+         {80, 90, 200, 260, 260},
+         0,
+         tiposSolicitud,
+         false},
+        {lblFolioSol, lblFechaSol, lblUsoEn, lblPersonaSol, lblDIRECCION, lblProveedor, Option1}));
 
     // The order's kind, delivery place and supplier.
     auto* datos = new QHBoxLayout;
@@ -190,18 +160,7 @@ VentanaSeguimiento::VentanaSeguimiento(Ventana ventana, QWidget* parent)
     auto* pie = new QHBoxLayout;
     botones_ = new QHBoxLayout;
     pie->addLayout(botones_, 1);
-    auto* totales = new QGridLayout;
-    lblSubTOTAL = datoSeg(this, "lblSubTOTAL", 120);
-    lblImpuesto = datoSeg(this, "lblImpuesto", 120);
-    lblTOTAL = datoSeg(this, "lblTOTAL", 120);
-    const char* const titulos[] = {"Subtotal", "Impuesto", "Total"};
-    int fila = 0;
-    for (QLabel* l : {lblSubTOTAL, lblImpuesto, lblTOTAL}) {
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        totales->addWidget(new QLabel(QString::fromLatin1(titulos[fila]), this), fila, 0, Qt::AlignRight);
-        totales->addWidget(l, fila++, 1);
-    }
-    pie->addLayout(totales);
+    pie->addLayout(PiezasOrden::CreaTotales(this, "lblTOTAL", 0, lblSubTOTAL, lblImpuesto, lblTOTAL));
     todo->addLayout(pie);
     btnSALIR = new chameleonButton(QStringLiteral("&Salir"), this);
     btnSALIR->setObjectName(QStringLiteral("btnSALIR"));
@@ -233,45 +192,16 @@ VentanaSeguimiento::VentanaSeguimiento(Ventana ventana, QWidget* parent)
 void VentanaSeguimiento::preparaRejilla()
 {
     const bool productos = vista_.ventana == Ventana::CancelacionProductos;
-    const QStringList titulos =
-        productos ? QStringList{QStringLiteral("Código Prod."),
-                                QStringLiteral("D e s c r i p c i ó n"),
-                                QStringLiteral("Pendiente"),
-                                QStringLiteral("Unidad"),
-                                QStringLiteral("Marca"),
-                                QStringLiteral("T.Ent"),
-                                QStringLiteral("P.Unitario"),
-                                QStringLiteral("Importe"),
-                                QStringLiteral("C"),
-                                QStringLiteral("Impuesto"),
-                                QStringLiteral("Total"),
-                                QStringLiteral("CvePresup"),
-                                QStringLiteral("Estatus"),
-                                QStringLiteral("%IVA"),
-                                QStringLiteral("CantidadX")}
-                  : QStringList{QStringLiteral("Código Prod."), QStringLiteral("D e s c r i p c i ó n"),
-                                QStringLiteral("Cantidad"),     QStringLiteral("Unidad"),
-                                QStringLiteral("Marca"),        QStringLiteral("T.Ent"),
-                                QStringLiteral("P.Unitario"),   QStringLiteral("Importe"),
-                                QStringLiteral("CvePresup"),    QStringLiteral("Impuesto"),
-                                QStringLiteral("Total"),        QStringLiteral("Estatus"),
-                                QStringLiteral("%IVA"),         QStringLiteral("CantidadX")};
-    const int visibles = productos ? 9 : 8;
-    const int anchos[] = {1320, 4305, 1005, 705, 795, 600, 915, 1110, 555};
-    FG->setCols(int(titulos.size()));
-    FG->setRows(kRenglonesSeguimiento + 1);
-    for (int c = 0; c < titulos.size(); ++c) {
-        FG->setTextMatrix(0, c, titulos.at(c));
-        if (c < visibles) {
-            FG->setColWidth(c, anchos[c]);
-            FG->setCellFontBold(0, c, true);
-            FG->setCellForeColor(0, c, QColor(0, 0, 128));
-        } else {
-            FG->setColumnHidden(c, true);
-        }
+    // The line cancellation shows what is pending and a check column where the key goes.
+    QStringList titulos =
+        PiezasOrden::TitulosRenglones(productos ? QStringLiteral("Pendiente") : QStringLiteral("Cantidad"));
+    QList<int> anchos{1320, 4305, 1005, 705, 795, 600, 915, 1110};
+    if (productos) {
+        titulos.insert(8, QStringLiteral("C"));
+        titulos.move(9, 11);
+        anchos << 555;
     }
-    for (int c : {2, 6, 7})
-        FG->setColAlignment(c, flexAlignRightCenter);
+    PiezasOrden::PreparaRejilla(FG, int(titulos.size()), kRenglonesSeguimiento, titulos, anchos, true);
     if (productos) {
         FG->setColDataType(8, flexDTBoolean);
         FG->setColAlignment(8, flexAlignCenterCenter);

@@ -6,21 +6,32 @@
 #include "core/ui/segmentoscontables.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace talvero::CapturaVentana {
 
-QLabel* Etiqueta(const QString& texto, QWidget* padre, const QString& nombre)
-{
-    auto* l = new QLabel(texto, padre);
-    if (!nombre.isEmpty()) l->setObjectName(nombre);
-    return l;
-}
-
 QLabel* Nombre(QWidget* padre, const QString& objeto)
 {
     return EtiquetaNombre(padre, objeto);
+}
+
+std::array<QLabel*, 3> Totales(QWidget* padre, QHBoxLayout* pie, const std::array<QString, 3>& textos,
+                               const std::array<QString, 3>& nombres)
+{
+    std::array<QLabel*, 3> cifras{};
+    for (size_t i = 0; i < cifras.size(); ++i)
+        cifras[i] = Nombre(padre, nombres[i]);
+    for (size_t i = 0; i < cifras.size(); ++i) {
+        QLabel* l = cifras[i];
+        l->setMinimumWidth(110);
+        l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        pie->addWidget(Etiqueta(textos[i], padre));
+        pie->addWidget(l);
+    }
+    return cifras;
 }
 
 QList<QLineEdit*> CreaCajasCentroCosto(const QString& mascara, QLineEdit* primera,

@@ -1,9 +1,13 @@
 #include "requests/ui/controles_compras.h"
 
+#include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
+#include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
+#include "core/platform/vbkeys.h"
 #include "core/sesion/session.h"
+#include "requests/ui/filtrosolicitudes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,6 +44,76 @@ QVBoxLayout* DisponeLista(QWidget* ventana, QWidget* filtro, const QList<QWidget
     todo->addLayout(arriba);
     todo->addWidget(grid, 1);
     return columna;
+}
+
+BotonesConcentrado DisponeConcentrado(QWidget* ventana, FiltroSolicitudes* filtro, QWidget* ultimaCaja, QWidget* grid)
+{
+    BotonesConcentrado b;
+    b.listar = BotonCompras(ventana, QStringLiteral("btnListar"), QStringLiteral("&Ver Solicitudes"));
+    b.procesar = BotonCompras(ventana, QStringLiteral("btnPROCESAR"), QStringLiteral("&Procesar"));
+    b.salir = BotonCompras(ventana, QStringLiteral("btnSALIR"), QStringLiteral("&Salir"));
+    b.cuenta = new QLabel(QStringLiteral("0"), ventana);
+    b.cuenta->setObjectName(QStringLiteral("lblSolicitudes"));
+    DisponeLista(ventana, filtro, {b.listar, b.procesar, b.salir}, b.cuenta, grid);
+
+    QObject::connect(b.salir, &chameleonButton::Click, ventana, [ventana] { CierraVentana(ventana); });
+    QObject::connect(b.procesar, &chameleonButton::KeyDown, ventana, [ultimaCaja](int& codigo, int&) {
+        if (codigo == vbKeyEscape) ultimaCaja->setFocus(Qt::BacktabFocusReason);
+    });
+    QObject::connect(b.salir, &chameleonButton::KeyDown, ventana, [procesar = b.procesar](int& codigo, int&) {
+        if (codigo == vbKeyEscape) procesar->setFocus(Qt::BacktabFocusReason);
+    });
+    QObject::connect(filtro, &FiltroSolicitudes::CierrePedido, ventana, [ventana] { CierraVentana(ventana); });
+    QObject::connect(filtro, &FiltroSolicitudes::DireccionCambiada, ventana, [filtro](qint32, bool tiene) {
+        (tiene ? filtro->txtClaveSubDire : filtro->txtClaveDepa)->setFocus(Qt::OtherFocusReason);
+    });
+    return b;
+}
+
+int ListaSolicitudes(FlexGrid* grid, QLabel* cuenta, FiltroSolicitudes* filtro, db::Recordset rs,
+                     const std::function<QStringList(const db::Recordset&)>& textos)
+{
+    if (rs.eof()) {
+        MsgBox(
+            QStringLiteral("No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con esos criterios, Verifique..."),
+            vbInformation, QStringLiteral("AVISO"));
+        filtro->txtClaveDire->setFocus(Qt::OtherFocusReason);
+        return 0;
+    }
+    int renglones = 0;
+    grid->setEnabled(true);
+    for (; !rs.eof(); rs.moveNext()) {
+        ++renglones;
+        if (grid->Rows() <= renglones) grid->setRows(renglones + 1);
+        const QStringList fila = textos(rs);
+        for (int c = 0; c < fila.size(); ++c)
+            grid->setTextMatrix(renglones, c, fila.at(c));
+    }
+    grid->setRows(renglones + 1);
+    AjustaColumnas(grid);
+    cuenta->setText(QString::number(renglones));
+    grid->setFocus(Qt::OtherFocusReason);
+    return renglones;
+}
+
+BotonesReporte DisponeReporte(QWidget* ventana, FiltroSolicitudes* filtro, QWidget* propios)
+{
+    BotonesReporte b;
+    b.imprimir = BotonCompras(ventana, QStringLiteral("btnIMPRIMIR"), QStringLiteral("&Imprimir"));
+    b.salir = BotonCompras(ventana, QStringLiteral("btnSALIR"), QStringLiteral("&Salir"));
+    auto* botones = FilaBotones({b.imprimir, b.salir});
+    auto* todo = new QVBoxLayout(ventana);
+    todo->addWidget(filtro);
+    if (propios) todo->addWidget(propios);
+    todo->addStretch();
+    todo->addLayout(botones);
+
+    QObject::connect(b.salir, &chameleonButton::Click, ventana, [ventana] { CierraVentana(ventana); });
+    QObject::connect(b.salir, &chameleonButton::KeyDown, ventana, [imprimir = b.imprimir](int& codigo, int&) {
+        if (codigo == vbKeyEscape) imprimir->setFocus(Qt::BacktabFocusReason);
+    });
+    QObject::connect(filtro, &FiltroSolicitudes::CierrePedido, ventana, [ventana] { CierraVentana(ventana); });
+    return b;
 }
 
 void CierraVentana(QWidget* ventana)

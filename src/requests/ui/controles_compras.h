@@ -2,11 +2,13 @@
 // the lists' layout and cursor colours, the warehouse key box of the reorder windows.
 #pragma once
 
+#include "core/db/recordset.h"
 #include "core/servicios/globales_errores.h"
 
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <exception>
 #include <functional>
 
@@ -16,6 +18,7 @@ class QWidget;
 
 namespace talvero {
 
+class FiltroSolicitudes;
 class FlexGrid;
 class chameleonButton;
 class sText;
@@ -27,6 +30,34 @@ chameleonButton* BotonCompras(QWidget* padre, const QString& nombre, const QStri
 // its own buttons.
 QVBoxLayout* DisponeLista(QWidget* ventana, QWidget* filtro, const QList<QWidget*>& botones, QLabel* cuenta,
                           QWidget* grid);
+
+// The buttons of the two consolidation lists (Ver Solicitudes, Procesar, Salir) and their count
+// label, laid out by DisponeLista beside `filtro` over `grid`. Salir and the filter's close request
+// close the window; Esc steps back from Salir to Procesar and from Procesar to the filter's
+// `ultimaCaja`; a chosen direction moves on to the subdirection's box, or to the department's
+// where it has none.
+struct BotonesConcentrado {
+    chameleonButton* listar = nullptr;
+    chameleonButton* procesar = nullptr;
+    chameleonButton* salir = nullptr;
+    QLabel* cuenta = nullptr;
+};
+BotonesConcentrado DisponeConcentrado(QWidget* ventana, FiltroSolicitudes* filtro, QWidget* ultimaCaja, QWidget* grid);
+
+// Lists the requests found in a list's grid, from its first row and column (`textos` gives a
+// row's cells), shows their count and gives the grid the focus; with none found it says so and
+// the focus goes back to the filter's directorate box. Returns how many it listed.
+int ListaSolicitudes(FlexGrid* grid, QLabel* cuenta, FiltroSolicitudes* filtro, db::Recordset rs,
+                     const std::function<QStringList(const db::Recordset&)>& textos);
+
+// The report windows' layout: the filter panel, the window's own choices under it (`propios`,
+// when it has any) and the Imprimir and Salir buttons at the bottom right. Salir and the
+// filter's close request close the window, and Esc on Salir goes back to Imprimir.
+struct BotonesReporte {
+    chameleonButton* imprimir = nullptr;
+    chameleonButton* salir = nullptr;
+};
+BotonesReporte DisponeReporte(QWidget* ventana, FiltroSolicitudes* filtro, QWidget* propios = nullptr);
 
 // Closes the window as its own close button does: inside the main window, with its frame.
 void CierraVentana(QWidget* ventana);

@@ -1,6 +1,7 @@
 // frmGenAutoSMS: the window "Generación Automática de Solicitudes" (menu InventarioReorden0).
 #include "requests/ui/frmgenautosms.h"
 
+#include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/db/connection.h"
@@ -79,11 +80,7 @@ frmGenAutoSMS::frmGenAutoSMS(QWidget* parent) : QWidget(parent)
     btnMostrar = BotonCompras(this, QStringLiteral("btnMostrar"), QStringLiteral("&Mostrar Registros"));
     btnProcesar = BotonCompras(this, QStringLiteral("btnProcesar"), QStringLiteral("&Procesar Solicitud"));
     btnSalir = BotonCompras(this, QStringLiteral("btnSalir"), QStringLiteral("&Salir"));
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btnMostrar);
-    botones->addWidget(btnProcesar);
-    botones->addWidget(btnSalir);
+    auto* botones = FilaBotones({btnMostrar, btnProcesar, btnSalir});
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(almacenes);
     todo->addWidget(Frame2, 1);
@@ -296,10 +293,7 @@ frmGenAutoSMS_Prod::frmGenAutoSMS_Prod(QWidget* parent) : QWidget(parent)
     marco->addWidget(FG);
     btnProcesar = BotonCompras(this, QStringLiteral("btnProcesar"), QStringLiteral("&Procesar"));
     btnSalir = BotonCompras(this, QStringLiteral("btnSalir"), QStringLiteral("&Salir"));
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btnProcesar);
-    botones->addWidget(btnSalir);
+    auto* botones = FilaBotones({btnProcesar, btnSalir});
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(Frame1, 1);
     todo->addLayout(botones);

@@ -2,6 +2,7 @@
 // frmGenAutoSMS_Reporte: the window "SOLICITUDES GENERADAS AUTOMÁTICAMENTE".
 #include "requests/ui/frmgenautosms_reporte.h"
 
+#include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
@@ -146,10 +147,7 @@ frmLimpiarHistorialPSR::frmLimpiarHistorialPSR(QWidget* parent) : QWidget(parent
     txtAlmacen = CajaAlmacen(this, lblAlmacen);
     btnLimpiar = BotonCompras(this, QStringLiteral("btnLimpiar"), QStringLiteral("&Limpiar"));
     btnSalir = BotonCompras(this, QStringLiteral("btnSalir"), QStringLiteral("&Salir"));
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btnLimpiar);
-    botones->addWidget(btnSalir);
+    auto* botones = FilaBotones({btnLimpiar, btnSalir});
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(filaAlmacen(this, txtAlmacen, lblAlmacen));
     todo->addStretch();

@@ -102,30 +102,18 @@ frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent) : QWidget(pa
     pila_->addWidget(FG);
     pila_->addWidget(fraSeleccion);
 
-    btnListar = BotonCompras(this, QStringLiteral("btnListar"), QStringLiteral("&Ver Solicitudes"));
-    btnPROCESAR = BotonCompras(this, QStringLiteral("btnPROCESAR"), QStringLiteral("&Procesar"));
-    btnSALIR = BotonCompras(this, QStringLiteral("btnSALIR"), QStringLiteral("&Salir"));
-    lblSolicitudes = new QLabel(QStringLiteral("0"), this);
-    lblSolicitudes->setObjectName(QStringLiteral("lblSolicitudes"));
-    DisponeLista(this, filtro, {btnListar, btnPROCESAR, btnSALIR}, lblSolicitudes, pila_);
+    const BotonesConcentrado botones = DisponeConcentrado(this, filtro, filtro->txtHoraFIN, pila_);
+    btnListar = botones.listar;
+    btnPROCESAR = botones.procesar;
+    btnSALIR = botones.salir;
+    lblSolicitudes = botones.cuenta;
     resize(1060, 640);
 
     connect(btnListar, &chameleonButton::Click, this, [this] { btnListar_Click(); });
     connect(btnPROCESAR, &chameleonButton::Click, this, [this] { btnPROCESAR_Click(); });
-    connect(btnSALIR, &chameleonButton::Click, this, [this] { CierraVentana(this); });
     connect(btnImprimir, &chameleonButton::Click, this, [this] { btnImprimir_Click(); });
     connect(btnCancelar, &chameleonButton::Click, this, [this] { btnCancelar_Click(); });
     connect(btnGenerar, &chameleonButton::Click, this, [this] { btnGenerar_Click(); });
-    connect(btnPROCESAR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
-        if (codigo == vbKeyEscape) filtro->txtHoraFIN->setFocus(Qt::BacktabFocusReason);
-    });
-    connect(btnSALIR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
-        if (codigo == vbKeyEscape) btnPROCESAR->setFocus(Qt::BacktabFocusReason);
-    });
-    connect(filtro, &FiltroSolicitudes::CierrePedido, this, [this] { CierraVentana(this); });
-    connect(filtro, &FiltroSolicitudes::DireccionCambiada, this, [this](qint32, bool tiene) {
-        (tiene ? filtro->txtClaveSubDire : filtro->txtClaveDepa)->setFocus(Qt::OtherFocusReason);
-    });
     connect(FG, &FlexGrid::DblClick, this, &frmGenerarConcentradoSol::MuestraProductos);
     // Only the Incluir box of a listed row can be ticked; only the quantity to order can be
     // changed, with figures and a point. The cursor shows which cell takes an edit.
@@ -194,27 +182,9 @@ bool frmGenerarConcentradoSol::btnListar_Click()
         },
         std::optional<db::Recordset>());
     if (!rs) return false;
-    db::Recordset filas = *rs;
-    if (filas.eof()) {
-        MsgBox(
-            QStringLiteral("No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con esos criterios, Verifique..."),
-            vbInformation, QStringLiteral("AVISO"));
-        filtro->txtClaveDire->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    renglones_ = 0;
-    FG->setEnabled(true);
-    for (; !filas.eof(); filas.moveNext()) {
-        ++renglones_;
-        if (FG->Rows() <= renglones_) FG->setRows(renglones_ + 1);
-        const QStringList fila = Concentrado::TextosCandidato(filas);
-        for (int c = 0; c < fila.size(); ++c)
-            FG->setTextMatrix(renglones_, c, fila.at(c));
-    }
-    FG->setRows(renglones_ + 1);
-    AjustaColumnas(FG);
-    lblSolicitudes->setText(QString::number(renglones_));
-    FG->setFocus(Qt::OtherFocusReason);
+    const int listadas = ListaSolicitudes(FG, lblSolicitudes, filtro, *rs, Concentrado::TextosCandidato);
+    if (listadas == 0) return false;
+    renglones_ = listadas;
     return true;
 }
 
@@ -311,17 +281,10 @@ Concentrado::Resultado frmGenerarConcentradoSol::btnGenerar_Click()
     try {
         folio = Concentrado::FolioPropuesto(gCnn);
     } catch (const std::exception& e) {
-        const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
-        if (error.numero == GLOBALES::ejecucion::TablaNoEncontrada) {
-            MsgBox(QStringLiteral("No se encuentran los DATOS DE CONTABILIDAD o la BASE DE DATOS que se estableció no "
-                                  "es de Brelith, entre al menú DATOS GENERALES - EMPRESA y especifique la base de "
-                                  "datos..."),
-                   vbCritical, QStringLiteral("ERROR"));
+        if (Concentrado::AvisaFalloDeFolio(e)) {
             CierraVentana(this);
             return r;
         }
-        MsgBox(QStringLiteral("Proc: SiguienteDOCTO: %1 %2").arg(error.numero).arg(error.descripcion), vbCritical,
-               QStringLiteral("ERROR-3"));
     }
     txtConsecutivo->setText(QString::number(folio));
     if (gFechaProceso.isValid() && gFechaProceso.date() > QDate::currentDate()) {

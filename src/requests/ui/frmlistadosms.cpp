@@ -12,7 +12,6 @@
 #include "requests/ui/activacion.h"
 #include "requests/ui/controles_compras.h"
 #include "requests/ui/globosolicitud.h"
-#include "core/platform/vbkeys.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -50,26 +49,14 @@ frmListadoSMS::frmListadoSMS(QWidget* parent) : QWidget(parent)
     FG->setEditable(true); // the check column only (BeforeEdit)
     FG->setMinimumSize(860, 260);
 
-    btnListar = BotonCompras(this, QStringLiteral("btnListar"), QStringLiteral("&Ver Solicitudes"));
-    btnPROCESAR = BotonCompras(this, QStringLiteral("btnPROCESAR"), QStringLiteral("&Procesar"));
-    btnSALIR = BotonCompras(this, QStringLiteral("btnSALIR"), QStringLiteral("&Salir"));
-    lblSolicitudes = new QLabel(QStringLiteral("0"), this);
-    lblSolicitudes->setObjectName(QStringLiteral("lblSolicitudes"));
-    DisponeLista(this, filtro, {btnListar, btnPROCESAR, btnSALIR}, lblSolicitudes, FG);
+    const BotonesConcentrado botones = DisponeConcentrado(this, filtro, filtro->txtFechaFIN, FG);
+    btnListar = botones.listar;
+    btnPROCESAR = botones.procesar;
+    btnSALIR = botones.salir;
+    lblSolicitudes = botones.cuenta;
     resize(980, 600);
 
     connect(btnListar, &chameleonButton::Click, this, [this] { btnListar_Click(); });
-    connect(btnSALIR, &chameleonButton::Click, this, [this] { CierraVentana(this); });
-    connect(btnPROCESAR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
-        if (codigo == vbKeyEscape) filtro->txtFechaFIN->setFocus(Qt::BacktabFocusReason);
-    });
-    connect(btnSALIR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
-        if (codigo == vbKeyEscape) btnPROCESAR->setFocus(Qt::BacktabFocusReason);
-    });
-    connect(filtro, &FiltroSolicitudes::CierrePedido, this, [this] { CierraVentana(this); });
-    connect(filtro, &FiltroSolicitudes::DireccionCambiada, this, [this](qint32, bool tiene) {
-        (tiene ? filtro->txtClaveSubDire : filtro->txtClaveDepa)->setFocus(Qt::OtherFocusReason);
-    });
     connect(FG, &FlexGrid::DblClick, this, &frmListadoSMS::MuestraProductos);
     // Only the Sel box of a listed row can be ticked; the cursor shows it.
     const auto marcable = [this](int renglon, int columna) {
@@ -100,31 +87,15 @@ bool frmListadoSMS::btnListar_Click()
         const Autorizacion::Consulta consulta = ListadoSolicitudes::Consulta(f, gCnn.dialect());
         rs = gCnn.execute(consulta.sql, consulta.valores);
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return false;
     }
-    if (rs.eof()) {
-        MsgBox(
-            QStringLiteral("No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con esos criterios, Verifique..."),
-            vbInformation, QStringLiteral("AVISO"));
-        filtro->txtClaveDire->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    renglones_ = 0;
-    FG->setEnabled(true);
-    for (; !rs.eof(); rs.moveNext()) {
-        ++renglones_;
-        FG->setRows(renglones_ + 1);
-        const QStringList fila = ListadoSolicitudes::TextosRenglon(rs);
-        for (int c = 0; c < fila.size(); ++c)
-            FG->setTextMatrix(renglones_, c, fila.at(c));
-        FG->setTextMatrix(renglones_, 4, QStringLiteral("0"));
-    }
-    AjustaColumnas(FG);
-    lblSolicitudes->setText(QString::number(renglones_));
-    FG->setFocus(Qt::OtherFocusReason);
+    // Each row listed unticked.
+    const int listadas = ListaSolicitudes(FG, lblSolicitudes, filtro, rs, [](const db::Recordset& r) {
+        return ListadoSolicitudes::TextosRenglon(r) << QStringLiteral("0");
+    });
+    if (listadas == 0) return false;
+    renglones_ = listadas;
     return true;
 }
 
@@ -137,9 +108,7 @@ void frmListadoSMS::MuestraProductos()
     try {
         texto = ListadoSolicitudes::TextoProductos(gCnn, folio, ListadoSolicitudes::Globo::Listado);
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return;
     }
     if (!texto.isEmpty())

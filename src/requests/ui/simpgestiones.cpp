@@ -32,24 +32,12 @@ VentanaReporteSolicitudes::VentanaReporteSolicitudes(Reporte reporte, FiltroSoli
     config.textoCheck3 = QStringLiteral("SIN TRAMITAR");
     config.textoCheck4 = QStringLiteral("CON TRAMITES");
     filtro = new FiltroSolicitudes(std::move(config), this);
-    btnIMPRIMIR = BotonCompras(this, QStringLiteral("btnIMPRIMIR"), QStringLiteral("&Imprimir"));
-    btnSALIR = BotonCompras(this, QStringLiteral("btnSALIR"), QStringLiteral("&Salir"));
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btnIMPRIMIR);
-    botones->addWidget(btnSALIR);
-    auto* todo = new QVBoxLayout(this);
-    todo->addWidget(filtro);
-    todo->addStretch();
-    todo->addLayout(botones);
+    const BotonesReporte botones = DisponeReporte(this, filtro);
+    btnIMPRIMIR = botones.imprimir;
+    btnSALIR = botones.salir;
     filtro->Inicializa({}, {});
 
     connect(btnIMPRIMIR, &chameleonButton::Click, this, [this] { btnIMPRIMIR_Click(); });
-    connect(btnSALIR, &chameleonButton::Click, this, [this] { CierraVentana(this); });
-    connect(btnSALIR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
-        if (codigo == vbKeyEscape) btnIMPRIMIR->setFocus(Qt::BacktabFocusReason);
-    });
-    connect(filtro, &FiltroSolicitudes::CierrePedido, this, [this] { CierraVentana(this); });
     connect(filtro->TxtSolicitud, &sText::LostFocus, this, &VentanaReporteSolicitudes::dejaSolicitud);
     connect(filtro->TxtSolicitud, &sText::KeyDown, this, [this](int& codigo, int) {
         if (codigo == vbKeyEscape) CierraVentana(this);
@@ -87,9 +75,7 @@ void VentanaReporteSolicitudes::dejaSolicitud()
                           {folio})
                  .eof();
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return;
     }
     if (!existe) {
@@ -121,9 +107,7 @@ Resultado VentanaReporteSolicitudes::btnIMPRIMIR_Click()
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
         imprimiendo_ = false;
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return Resultado::Cancelado;
     }
     QApplication::restoreOverrideCursor();

@@ -70,16 +70,6 @@ bool Solmaterial::AlCargar()
     return true;
 }
 
-sText* Solmaterial::caja(const QString& objeto, int largo, const QString& pista, int edicion)
-{
-    auto* c = new sText(this);
-    c->setObjectName(objeto);
-    if (largo > 0) c->setMaxLength(largo);
-    c->setPista(pista);
-    c->setEdit(edicion);
-    return c;
-}
-
 void Solmaterial::construye()
 {
     using namespace sms;
@@ -284,18 +274,9 @@ void Solmaterial::construye()
     lo->addWidget(txtObservaciones);
     pie->addWidget(observaciones, 1);
     pie->addStretch();
-    lblSUBTOTAL = CapturaVentana::Nombre(this, sms::lblSUBTOTAL);
-    lblIMPUESTO = CapturaVentana::Nombre(this, sms::lblIMPUESTO);
-    lblTOTAL = CapturaVentana::Nombre(this, sms::lblTOTAL);
-    for (auto [texto, l] :
-         {std::pair{QStringLiteral("Subtotal"), lblSUBTOTAL}, std::pair{QStringLiteral("Impuesto"), lblIMPUESTO},
-          std::pair{QStringLiteral("Total"), lblTOTAL}}) {
-        l->setMinimumWidth(110);
-        l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        pie->addWidget(CapturaVentana::Etiqueta(texto, this));
-        pie->addWidget(l);
-    }
+    std::tie(lblSUBTOTAL, lblIMPUESTO, lblTOTAL) = std::tuple_cat(CapturaVentana::Totales(
+        this, pie, {QStringLiteral("Subtotal"), QStringLiteral("Impuesto"), QStringLiteral("Total")},
+        {sms::lblSUBTOTAL, sms::lblIMPUESTO, sms::lblTOTAL}));
     raiz->addLayout(pie);
 
     // ---- Action buttons and the toolbar ----

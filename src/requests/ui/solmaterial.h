@@ -124,7 +124,6 @@ private:
     void construye();
     void conecta();
     void conectaCentroCosto(QLineEdit* caja, int indice);
-    sText* caja(const QString& nombre, int largo, const QString& pista, int edicion = 0);
 
     SolMaterial1* asignacion_ = nullptr;
     bool asignacionCargada_ = false;

@@ -154,9 +154,7 @@ bool VentanaListaSolicitudes::CargaLista()
         const Autorizacion::Consulta consulta = Autorizacion::ConsultaLista(f, gCnn.dialect());
         rs = gCnn.execute(consulta.sql, consulta.valores);
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return false;
     }
     if (rs.eof()) {
@@ -243,9 +241,7 @@ void VentanaListaSolicitudes::btnGESTIONES_Click()
         texto = Gestiones::TextoGestiones(folio, productorDe(lista_), fuente, QDate::currentDate(), &amplio);
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        GLOBALES::ManejaErrorADO(e);
         return;
     }
     QApplication::restoreOverrideCursor();
