@@ -98,6 +98,9 @@ bool Proveedores::Abre()
         pantalla.segmentos = QStringList(ModContabilidad::NivelesDeMascara(mascaraCuenta.trimmed()).size());
     }
     EjecutaProveedor(9);
+    // The window opens on the key of the last supplier: another key shows that one, Tab goes into
+    // the one shown, Esc closes the window.
+    if (!pantalla.mensajeAlta) pantalla.foco = Clave;
     if (pantalla.mensajeAlta) {
         pantalla.tipo = 1;
         pantalla.grupo = 1;
@@ -137,8 +140,14 @@ bool Proveedores::ValidaCaja(int i, int ultimaTecla)
         switch (i) {
         case Clave:
             if (cerrando) return true;
+            if (NumeroClave() < 1) {
+                botonPendiente = true;
+                return requerido("La clave del Proveedor NO es VALIDA...");
+            }
+            // The key of the supplier shown, left as it is, reloads nothing: the clerk goes on
+            // into its boxes.
+            if (NumeroClave() == claveMostrada && !pantalla.mensajeAlta) return true;
             botonPendiente = true;
-            if (NumeroClave() < 1) return requerido("La clave del Proveedor NO es VALIDA...");
             EjecutaProveedor(1);
             return true;
         case Nombre:
@@ -344,11 +353,13 @@ void Proveedores::MuestraProveedor(const db::Recordset& rs)
         pantalla.barra.btnDefault = 9;
         botonPendiente = false;
     }
+    claveMostrada = MenuModulo::ValLargo(pantalla.caja.at(Clave));
     pantalla.foco = PantallaProveedor::kBarra;
 }
 
 void Proveedores::LimpiaPantalla()
 {
+    claveMostrada = 0;
     for (int i : kLimpias)
         pantalla.caja[i].clear();
     pantalla.label10.clear();

@@ -108,6 +108,7 @@ public:
     bool guardadoRehusado = false;  // Guardar refused or its save failed
     bool guardarYNuevo = false;     // Otro asked for the save
     bool tablaVacia = false;        // Fin (code 9) found no supplier
+    qint32 claveMostrada = 0;       // the key of the stored supplier shown (0: none)
     bool dandoAltaProv = false;     // the quotation request hands a key over (SGenSolCOT.SWDandoAltaProv)
     int origen = 1;                 // the origin last loaded or saved
     bool conEnlace = false;         // the company posts to the accounting database

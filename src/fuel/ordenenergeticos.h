@@ -129,6 +129,9 @@ public:
     QString CentroCostoEncabezado() const;
 
     // ---- Grid (_rejilla.cpp) ----
+    // The header box the grid waits for (the department, the supplier, the cost centre where the
+    // budget checks it), or none once the lines can be typed.
+    QString CajaQueEsperaLaRejilla() const;
     void RejillaRecibeFoco();
     void ClickRejilla();
     void AntesDeCambiarCelda();

@@ -66,17 +66,23 @@ std::unique_ptr<RejillaRenglones> OrdenEnergeticos::creaRejilla()
         });
 }
 
-void OrdenEnergeticos::RejillaRecibeFoco()
+QString OrdenEnergeticos::CajaQueEsperaLaRejilla() const
 {
-    auto rehusa = [this](const QString& caja) {
-        ui().beep();
-        c.Foco(caja);
-    };
-    if (c.Texto(cboDepartamento).trimmed().isEmpty()) return rehusa(cboDepartamento);
-    if (c.Texto(txtClavePROVEEDOR).trimmed().isEmpty()) return rehusa(txtClavePROVEEDOR);
+    if (c.Texto(cboDepartamento).trimmed().isEmpty()) return cboDepartamento;
+    if (c.Texto(txtClavePROVEEDOR).trimmed().isEmpty()) return txtClavePROVEEDOR;
     if (Parametros.EMP_EnlaceContable && Parametros.EMP_PttosValidarCuentayCCosto && NumCajasCCosto > 0 &&
         CentroCostoEncabezado().isEmpty())
-        return rehusa(txtCentroCOSTO(0));
+        return txtCentroCOSTO(0);
+    return {};
+}
+
+void OrdenEnergeticos::RejillaRecibeFoco()
+{
+    if (const QString caja = CajaQueEsperaLaRejilla(); !caja.isEmpty()) {
+        ui().beep();
+        c.Foco(caja);
+        return;
+    }
     if (PrimerFocoRejilla) {
         PrimerFocoRejilla = false;
         FG.Select(std::max(1, FG.Row()), 0);
@@ -198,9 +204,19 @@ bool OrdenEnergeticos::TabEnRejilla()
 {
     const int r = FG.Row();
     const int k = FG.Col();
-    if (r < 1 || k < 0 || k >= col.precio || Cargando || Ocupada || !FG.Habilitada()) return false;
+    if (r < 1 || k < 0 || k > col.precio || Cargando || Ocupada || !FG.Habilitada()) return false;
     const bool editando = FG.Editando();
     if ((editando && k == 0 ? FG.EditText() : FG.TextMatrix(r, 0)).trimmed().isEmpty()) return false;
+    if (k == col.precio) {
+        // The price ends the line: Tab there goes on as Enter does (the price checked, the next
+        // row's code), never back to this line's own code.
+        int enter = vbKeyReturn;
+        if (editando)
+            rejilla_->TeclaEnEdicion(enter);
+        else
+            rejilla_->TeclaEnRejilla(enter);
+        return true;
+    }
     if (editando) {
         tabulando_ = true;
         FG.TerminaEdicion();
@@ -280,8 +296,10 @@ void OrdenEnergeticos::CalculaTotales()
     try {
         const bool zorumas =
             GLOBALES::NombreEmpresa().contains(QLatin1String("ZORUMAS DE VELASMO"), Qt::CaseInsensitive);
-        RenglonesCaptura::CalculaTotales(FG, c, col, true, zorumas ? "#,##0.00" : "#,##0.0000",
-                                         [this](int r) { return impuestoGuardado(r); });
+        // A total of nothing shows "0.00", as the blank order does, never ".00".
+        RenglonesCaptura::CalculaTotales(
+            FG, c, col, true, zorumas ? "#,##0.00" : "#,##0.0000", [this](int r) { return impuestoGuardado(r); },
+            "#,##0.00");
     } catch (const std::exception& e) {
         ReportaError(e);
     }

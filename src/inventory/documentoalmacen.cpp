@@ -167,6 +167,54 @@ void DocumentoAlmacen::mensajeClave(int i, bool vacio, const QString& valor) con
            vbCritical, QStringLiteral("ERROR"));
 }
 
+bool DocumentoAlmacen::nombraClave(int i, const QString& valor)
+{
+    QString descripcion;
+    if (!buscaClave(i, valor, descripcion)) {
+        mensajeClave(i, false, valor);
+        c.FijaTexto(rqa::slblCES(i), QString());
+        return false;
+    }
+    c.FijaTexto(rqa::slblCES(i), descripcion.trimmed());
+    return true;
+}
+
+void DocumentoAlmacen::navega(void (cCuerpoDetalle::*mueve)(const QString&, const QVariantList&), int boton)
+{
+    if (TipoES() != 0) {
+        QVariantList valores;
+        const QString filtro = filtroNavegacion(valores);
+        (Documento.*mueve)(filtro, valores);
+    }
+    trasNavegar(boton);
+}
+
+void DocumentoAlmacen::btnINICIOClick()
+{
+    navega(&cCuerpoDetalle::Inicio, 4);
+}
+
+void DocumentoAlmacen::btnANTERIORClick()
+{
+    navega(&cCuerpoDetalle::Anterior, 5);
+}
+
+void DocumentoAlmacen::btnSIGUIENTEClick()
+{
+    navega(&cCuerpoDetalle::Siguiente, 6);
+}
+
+void DocumentoAlmacen::btnFINClick()
+{
+    liberaFolioAlFin();
+    navega(&cCuerpoDetalle::Fin, 7);
+}
+
+void DocumentoAlmacen::btnCERRARClick()
+{
+    ventana.Cierra();
+}
+
 void DocumentoAlmacen::faltaFolio()
 {
     MsgBox(QStringLiteral("Debe de especificar el NUMERO DE FOLIO del movimiento, verifique..."), vbCritical,

@@ -61,6 +61,7 @@ bool EntradaCompra::Carga()
         c.Habilita(rtxtbox1(i), true);
     for (int i = kDescuento1; i <= kDescuento6; ++i)
         c.Habilita(rtxtbox1(i), true);
+    c.Habilita(rtxtbox1(kProveedor), false);
     c.Muestra(lblDescuento, false);
     c.Muestra(Label3(6), false);
     c.Muestra(Frame5, false);
@@ -80,6 +81,9 @@ bool EntradaCompra::Carga()
     OperaEntrada(9);
     FG.setRows(std::max(FG.Rows(), LimiteRenglones + 1));
     LiberaFolio(GLOBALES::folio::EntradaPorCompra);
+    // The window opens on its folio, the last receipt shown: the clerk types the folio he wants,
+    // or leaves with Esc.
+    c.Foco(rtxtbox1(kFolio));
     return true;
 }
 
@@ -368,8 +372,10 @@ void EntradaCompra::LimpiaVentana()
 
 void EntradaCompra::HabilitaCaptura(bool habilitada)
 {
-    for (int i : {kFecha, kOrden, kProveedor, kReferencia, kObservaciones})
+    for (int i : {kFecha, kOrden, kReferencia, kObservaciones})
         c.Habilita(rtxtbox1(i), habilitada);
+    // A new receipt's supplier is its order's: only a captured receipt's opens to be changed.
+    c.Habilita(rtxtbox1(kProveedor), habilitada && !EsNueva());
     for (int i = kFlete; i <= kIvaAgencia; ++i)
         c.Habilita(rtxtbox1(i), habilitada);
     // The import and customs-agency expenses stay open only to a foreign supplier (and to a new

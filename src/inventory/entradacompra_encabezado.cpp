@@ -128,22 +128,10 @@ void EntradaCompra::CargarOrdenCompra(int caja)
     } else if (esGasto(caja)) {
         CalculaTotales();
         if (!ValorCaja(caja).isZero()) return;
+        // An expense of 0 needs no tax (the window's Tab passes its box by, on to the next
+        // expense and, after the last one, to the boxes that follow the expenses).
         c.FijaTexto(rtxtbox1(caja + 1), QString());
         c.FijaTexto(Label3((caja - kFlete) / 2), QString());
-        // An expense of 0 needs no tax: on to the next expense the supplier may have.
-        int siguiente = -1;
-        if (caja == kFlete)
-            siguiente = kManiobras;
-        else if (caja == kManiobras)
-            siguiente = kOtros;
-        else if (caja == kOtros && c.Habilitado(rtxtbox1(kImportacion)))
-            siguiente = kImportacion;
-        else if (caja == kImportacion && c.Habilitado(rtxtbox1(kAgencia)))
-            siguiente = kAgencia;
-        if (siguiente >= 0)
-            c.Foco(rtxtbox1(siguiente));
-        else
-            ventana.FocoARejilla();
     } else if (esImpuestoDeGasto(caja)) {
         const Decimal gasto = ValorCaja(caja - 1);
         const int etiqueta = (caja - kIvaFlete) / 2;
@@ -228,6 +216,9 @@ void EntradaCompra::IntakeOrden()
     AlmacenEntrega = o->almacen;
     c.FijaTexto(rtxtbox1(kProveedor), QString::number(o->proveedor));
     if (o->nombreProveedor) c.FijaTexto(lblProveedor, *o->nombreProveedor);
+    // A new receipt's supplier box stays closed: the check its leaving would run (the supplier's
+    // discounts and type, Guardar) runs on the order's supplier here.
+    if (EsNueva() && !c.Habilitado(rtxtbox1(kProveedor))) RevisaProveedor();
     bool hayRenglones = false;
     const QList<Inventario::RenglonEntrada> lineas = Inventario::RenglonesDeOrden(orden, AlmacenEntrega, &hayRenglones);
     if (!hayRenglones) {

@@ -247,14 +247,10 @@ void MovimientoAlmacen::stxtCES_Validar(int i, bool& cancelar)
                 cancelar = true;
                 return;
             }
-            QString descripcion;
-            if (!buscaClave(i, valor, descripcion)) {
-                mensajeClave(i, false, valor);
-                c.FijaTexto(slblCES(i), QString());
+            if (!nombraClave(i, valor)) {
                 cancelar = true;
                 return;
             }
-            c.FijaTexto(slblCES(i), descripcion.trimmed());
             if (i == kTipo) {
                 FormaClave = 1;
                 folioEntero();

@@ -7,11 +7,12 @@
 // every rule runs and is tested without widgets. What the documents do in the database is
 // inventory/movimientos_datos.h.
 //
-// The header boxes, readers, grid order, lookup, totals and the save's hold on the stored header
-// it shares with the requisitions are the stock documents' engine, inventory/documentoalmacen.h.
+// The header boxes, readers, grid order, lookup, totals, the toolbar's moves and the save's hold
+// on the stored header it shares with the requisitions are the stock documents' engine,
+// inventory/documentoalmacen.h.
 //
 // Files by topic: movimientoalmacen.cpp (set-up, activation, header boxes, load, clearing),
-// _rejilla.cpp (the lines), _guarda.cpp (toolbar: new, save, cancel, browse, the
+// _rejilla.cpp (the lines), _guarda.cpp (toolbar: new, save, cancel, the
 // cancellation; the processing button), _impresion.cpp (the printed document).
 //
 // The lines grid has its heading in row 0; grid row r shows the document's line r - 1 (engine key
@@ -173,12 +174,7 @@ public:
     bool btnGUARDARClick();
     void btnCANCELARClick();
     void btnBAJAClick();
-    void btnINICIOClick();
-    void btnANTERIORClick();
-    void btnSIGUIENTEClick();
-    void btnFINClick();
     void btnOTROClick();
-    void btnCERRARClick();
     void btnPROCESAR_Click();
     qint32 BuscaUltimo();
     void BuscaFolio(qint32 folio);
@@ -203,6 +199,8 @@ private:
     Impresion impresionOtroMovimiento();
     void folioEntero();
     ColumnasImporte columnasImporte() const override { return {col.ColCantidad, col.ColCosto, col.ColImporte}; }
+    QString filtroNavegacion(QVariantList& valores) const override;
+    void liberaFolioAlFin() override;
     // A return's destination comes from its requisition: no box restricts it.
     QString restriccionDestino() const override;
     void aplicaTipo();

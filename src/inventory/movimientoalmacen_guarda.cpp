@@ -262,34 +262,16 @@ void MovimientoAlmacen::btnCANCELARClick()
     Ocupado = false;
 }
 
-void MovimientoAlmacen::btnCERRARClick()
+QString MovimientoAlmacen::filtroNavegacion(QVariantList& valores) const
 {
-    ventana.Cierra();
+    valores = {gEmpClave, FormaClave};
+    return QStringLiteral("EMP_Clave = ? AND FOR_Clave = ?");
 }
 
-void MovimientoAlmacen::btnINICIOClick()
+// Without a movement type there is no move, and the folio stays held.
+void MovimientoAlmacen::liberaFolioAlFin()
 {
-    if (TipoES() == 0) return;
-    Documento.Inicio(QStringLiteral("EMP_Clave = ? AND FOR_Clave = ?"), {gEmpClave, FormaClave});
-}
-
-void MovimientoAlmacen::btnANTERIORClick()
-{
-    if (TipoES() == 0) return;
-    Documento.Anterior(QStringLiteral("EMP_Clave = ? AND FOR_Clave = ?"), {gEmpClave, FormaClave});
-}
-
-void MovimientoAlmacen::btnSIGUIENTEClick()
-{
-    if (TipoES() == 0) return;
-    Documento.Siguiente(QStringLiteral("EMP_Clave = ? AND FOR_Clave = ?"), {gEmpClave, FormaClave});
-}
-
-void MovimientoAlmacen::btnFINClick()
-{
-    if (TipoES() == 0) return;
-    if (variante.reservaFolio) LiberaFolio(ClaveFolioReservado());
-    Documento.Fin(QStringLiteral("EMP_Clave = ? AND FOR_Clave = ?"), {gEmpClave, FormaClave});
+    if (TipoES() != 0 && variante.reservaFolio) LiberaFolio(ClaveFolioReservado());
 }
 
 // ---- Cancellation -----------------------------------------------------------------------------------

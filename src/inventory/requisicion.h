@@ -260,12 +260,7 @@ public:
     bool btnGUARDARClick();
     void btnCANCELARClick();
     void btnBAJAClick();
-    void btnINICIOClick();
-    void btnANTERIORClick();
-    void btnSIGUIENTEClick();
-    void btnFINClick();
     void btnOTROClick();
-    void btnCERRARClick();
     void Documento_DatosNuevos(int msg);
     void CargarDocumento();
     qint32 BuscaUltimo();
@@ -294,6 +289,11 @@ private:
     // The processing of the requisition as stored (ProcesarRequisicion, once it is saved); true
     // when processed.
     bool procesaGuardada();
+    // The moves go through the user's warehouse's requisitions when the user has one; each
+    // leaves its button the toolbar's default.
+    QString filtroNavegacion(QVariantList& valores) const override;
+    void trasNavegar(int boton) override;
+    void liberaFolioAlFin() override { LiberaFolio(kClaseFolio); }
     // Set-up steps.
     bool preparaEnlace();
     // Header steps.

@@ -87,19 +87,11 @@ void Requisicion::stxtCES_Validar(int i, bool& cancelar)
                 cancelar = true;
                 return;
             }
-            QString descripcion;
-            const bool hay = buscaClave(i, valor, descripcion);
-            if (i == kAlmacen && !MenuModulo::ValidaAlmacenUsuario(qint16(Numero(valor)))) {
+            // A warehouse the user may not work in is refused before its catalogue is read.
+            if ((i == kAlmacen && !MenuModulo::ValidaAlmacenUsuario(qint16(Numero(valor)))) || !nombraClave(i, valor)) {
                 cancelar = true;
                 return;
             }
-            if (!hay) {
-                mensajeClave(i, false, valor);
-                c.FijaTexto(slblCES(i), QString());
-                cancelar = true;
-                return;
-            }
-            c.FijaTexto(slblCES(i), descripcion.trimmed());
             if (i == kTipo) {
                 FormaClave = 1;
                 c.FijaTexto(stxtCES(kFolio), QString::number(Folio()));

@@ -441,9 +441,7 @@ void Requisicion::CargarDocumento()
 
 // ---- Browse, other, cancel, close ------------------------------------------------------------------------
 
-namespace {
-
-QString filtroNavegacion(QVariantList& valores, int forma)
+QString Requisicion::filtroNavegacion(QVariantList& valores) const
 {
     QString filtro = QStringLiteral("EMP_Clave = ?");
     valores = {gEmpClave};
@@ -452,46 +450,13 @@ QString filtroNavegacion(QVariantList& valores, int forma)
         valores << gAlmacenUsuario;
     }
     filtro += QStringLiteral(" AND FOR_Clave = ?");
-    valores << forma;
+    valores << FormaClave;
     return filtro;
 }
 
-} // namespace
-
-void Requisicion::btnINICIOClick()
+void Requisicion::trasNavegar(int boton)
 {
-    QVariantList valores;
-    const QString filtro = filtroNavegacion(valores, FormaClave);
-    if (TipoES() != 0) Documento.Inicio(filtro, valores);
-    Barra().btnDEFAULT = 4;
-    AplicaBarra();
-}
-
-void Requisicion::btnANTERIORClick()
-{
-    QVariantList valores;
-    const QString filtro = filtroNavegacion(valores, FormaClave);
-    if (TipoES() != 0) Documento.Anterior(filtro, valores);
-    Barra().btnDEFAULT = 5;
-    AplicaBarra();
-}
-
-void Requisicion::btnSIGUIENTEClick()
-{
-    QVariantList valores;
-    const QString filtro = filtroNavegacion(valores, FormaClave);
-    if (TipoES() != 0) Documento.Siguiente(filtro, valores);
-    Barra().btnDEFAULT = 6;
-    AplicaBarra();
-}
-
-void Requisicion::btnFINClick()
-{
-    LiberaFolio(kClaseFolio);
-    QVariantList valores;
-    const QString filtro = filtroNavegacion(valores, FormaClave);
-    if (TipoES() != 0) Documento.Fin(filtro, valores);
-    Barra().btnDEFAULT = 7;
+    Barra().btnDEFAULT = boton;
     AplicaBarra();
 }
 
@@ -526,11 +491,6 @@ void Requisicion::btnCANCELARClick()
     LimpiaVentana();
     BuscaFolio(folio);
     ventana.FocoABarra();
-}
-
-void Requisicion::btnCERRARClick()
-{
-    ventana.Cierra();
 }
 
 // ---- Cancel the document ---------------------------------------------------------------------------------

@@ -336,12 +336,33 @@ void CapturaRecibo::CalculaTotalRecibo()
     c.FijaTexto(lblTotal, Recibos::TextoCifra(suma));
 }
 
-bool CapturaRecibo::CampoCapturado(const QString& control, bool numerico)
+namespace {
+
+bool capturado(const ControlesDocumento& c, const QString& control, bool numerico)
 {
     const QString t = c.Texto(control).trimmed();
-    const bool hay = numerico ? MenuModulo::ValLargo(t) > 0 : !t.isEmpty();
+    return numerico ? MenuModulo::ValLargo(t) > 0 : !t.isEmpty();
+}
+
+} // namespace
+
+bool CapturaRecibo::CampoCapturado(const QString& control, bool numerico)
+{
+    const bool hay = capturado(c, control, numerico);
     if (!hay) c.Foco(control);
     return hay;
+}
+
+bool CapturaRecibo::CajaAbierta(int i) const
+{
+    if (i == dReferencia) return capturado(c, txtFolio, true);
+    if (i >= dUnidad && i <= dBeneficiario) return capturado(c, txtDato(i - 1), false);
+    return true;
+}
+
+bool CapturaRecibo::RejillaAbierta() const
+{
+    return capturado(c, txtDato(dFecha), false);
 }
 
 // ---- Header boxes ---------------------------------------------------------------------------------

@@ -119,6 +119,12 @@ public:
     void CalculaTotalRecibo();
     void TotalFacturas();
     bool CampoCapturado(const QString& control, bool numerico);
+    // Whether header box i can be entered and left: the reference once the folio is given, each
+    // of the next five once the box before it holds a value (their leave sends the focus back to
+    // an empty one). Tab passes the others by.
+    bool CajaAbierta(int i) const;
+    // Whether the budget lines can be entered: once the date is given (their entry asks for it).
+    bool RejillaAbierta() const;
     void txtDato_GotFocus(int i) override;
     // Leaving a header box; false when the focus was sent back.
     bool txtDato_Sale(int i) override;

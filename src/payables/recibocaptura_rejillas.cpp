@@ -76,7 +76,7 @@ bool CapturaRecibo::ValidarSiExisteCuenta(int renglon, int tipo)
 void CapturaRecibo::FG_GotFocus()
 {
     if (Cargando || !FG.Editable()) return;
-    if (c.Texto(txtDato(dFecha)).trimmed().isEmpty()) {
+    if (!RejillaAbierta()) {
         MsgBox(QStringLiteral("Debe indicar la fecha primero"), vbInformation, kTitulo);
         c.Foco(txtDato(dFecha));
         return;

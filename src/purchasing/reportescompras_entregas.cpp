@@ -507,11 +507,7 @@ Resultado ProductosCancelados(Contexto& c)
     if (rs.eof()) return SinDatos(T(kSinInformacion), vbCritical, QStringLiteral("Reporte de Productos Cancelados"));
 
     const QString margen = Blancos(3);
-    Encabezado e;
-    e.titulo = T("PRODUCTOS CANCELADOS ");
-    e.desde = desde;
-    e.hasta = hasta;
-    e.ahora = c.f.ahora;
+    Encabezado e = EncabezadoPeriodo(c, T("PRODUCTOS CANCELADOS "), desde, hasta);
     e.lineas << T(" ")
              << margen + T("Folio OC   Fecha Elab.") + Blancos(13) + T("Proveedor") + Blancos(68) + T("Cancelo") +
                     Blancos(15)

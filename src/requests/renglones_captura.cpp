@@ -538,7 +538,7 @@ void AjustaCentavo(Decimal& base, Decimal& impuesto)
 }
 
 Totales CalculaTotales(RejillaDocumento& FG, ControlesDocumento& c, const ColumnasSolicitud& col, bool ajustaRenglones,
-                       const char* mascaraPrecio, const ImpuestoFijo& impuestoFijo)
+                       const char* mascaraPrecio, const ImpuestoFijo& impuestoFijo, const char* mascaraTotales)
 {
     Decimal subtotal, impuestos;
     // Each product's rate read once per recalculation, all of them together; the rows with a
@@ -578,9 +578,9 @@ Totales CalculaTotales(RejillaDocumento& FG, ControlesDocumento& c, const Column
     }
     Totales t{rGenerales::Redondea2(subtotal), rGenerales::Redondea2(impuestos)};
     AjustaCentavo(t.subtotal, t.impuesto);
-    c.FijaTexto(rcap::lblSUBTOTAL, sms::formato(t.subtotal, "###,###.#0"));
-    c.FijaTexto(rcap::lblIMPUESTO, sms::formato(t.impuesto, "###,###.#0"));
-    c.FijaTexto(rcap::lblTOTAL, sms::formato(t.subtotal + t.impuesto, "###,###.#0"));
+    c.FijaTexto(rcap::lblSUBTOTAL, sms::formato(t.subtotal, mascaraTotales));
+    c.FijaTexto(rcap::lblIMPUESTO, sms::formato(t.impuesto, mascaraTotales));
+    c.FijaTexto(rcap::lblTOTAL, sms::formato(t.subtotal + t.impuesto, mascaraTotales));
     return t;
 }
 

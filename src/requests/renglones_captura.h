@@ -184,12 +184,14 @@ void AjustaCentavo(Decimal& base, Decimal& impuesto);
 // the document's totals with their stray cent into the taxes, into lblSUBTOTAL, lblIMPUESTO and
 // lblTOTAL. Answers the subtotal and taxes shown. `impuestoFijo`, when given, names the lines
 // whose tax stands as it is (a stored line not changed since it was loaded) and that tax.
+// `mascaraTotales` shows the three totals (the request's ".00" for a zero; the fuel order's "0.00").
 struct Totales {
     Decimal subtotal, impuesto;
 };
 using ImpuestoFijo = std::function<std::optional<Decimal>(int renglon)>;
 Totales CalculaTotales(RejillaDocumento& FG, ControlesDocumento& c, const ColumnasSolicitud& col, bool ajustaRenglones,
-                       const char* mascaraPrecio, const ImpuestoFijo& impuestoFijo = {});
+                       const char* mascaraPrecio, const ImpuestoFijo& impuestoFijo = {},
+                       const char* mascaraTotales = "###,###.#0");
 
 // Lines of the same stock product charged alike (account, cost centre, goal, activity and
 // price) are one: their quantities go into the first and the others are removed. Services never

@@ -122,19 +122,6 @@ const Excepcion kExcepciones[] = {
      "a folio below 1 sends the focus back to the folio box without a message: the receipt's boxes are entered once "
      "its folio is typed"},
 };
-// What the windows mended apart (the supplier window, the purchase receipt, the official
-// receipt, the fuel order) still do: each goes from here as soon as it meets the check.
-const Excepcion kPendientes[] = {
-    {"MantProveedores", Revision::Foco, "the record bar takes the focus when the window loads (browse state)"},
-    {"MantProveedores", Revision::Tab, "the record's boxes are entered from the bar (browse state)"},
-    {"EntradaXCompra", Revision::Tab,
-     "an expense left at 0 sends the focus to the next expense, and from the last one to the grid: on a receipt "
-     "without expenses the taxes, the sale percentage and the remarks are passed over"},
-    {"EntradaXCompra", Revision::Esc, "Esc on the lines' grid, where the shown receipt opens, goes back to a box"},
-    {"CorvifrmReciboSolPagoAlt", Revision::Tab,
-     "a header box is left only once the box before it holds a value: on a blank receipt Tab goes back"},
-    {"frmOrdenEnergeticos", Revision::Tab, "the grid is entered only once the department and the supplier are typed"},
-};
 
 // ---- What the sweep reads off a window ------------------------------------------------------
 
@@ -727,8 +714,7 @@ TEST_F(BarridoVentanasTest, EveryWindowOfTheMenuAnswersTheKeyboardAlike)
     EXPECT_GT(barridas, 150);
 
     // Each finding against the list of exceptions.
-    QList<Excepcion> listadas(std::begin(kExcepciones), std::end(kExcepciones));
-    listadas += QList<Excepcion>(std::begin(kPendientes), std::end(kPendientes));
+    const QList<Excepcion> listadas(std::begin(kExcepciones), std::end(kExcepciones));
     QMultiHash<QString, Revision> declaradas;
     for (const Excepcion& e : listadas)
         declaradas.insert(QString::fromLatin1(e.ventana).toUpper(), e.revision);

@@ -11,6 +11,7 @@
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
+#include "inventory/ui/frmmovimientoalmacen.h"
 #include "core/db/connection.h"
 #include "core/platform/ui/grid.h"
 #include "core/sesion/session.h"
@@ -83,11 +84,21 @@ protected:
             asienta();
         }
     }
-    // The key of a menu of the bar, and a letter neither the window with the focus nor the menu bar
-    // owns.
-    QChar letraDeMenu(int i) const
+    // The first menu of the bar whose key the window with the focus does not hold (its own keys
+    // win, a disabled button's included) and that key; and a letter neither the window nor the
+    // menu bar owns.
+    QAction* menuAjeno() const
     {
-        const QKeySequence tecla = QKeySequence::mnemonic(principal->Menu->menuBar()->actions().value(i)->text());
+        for (QAction* a : principal->Menu->menuBar()->actions())
+            if (const QKeySequence t = QKeySequence::mnemonic(a->text());
+                a->menu() && !t.isEmpty() && !principal->Menu->TeclaDeVentana(QApplication::focusWidget(), t))
+                return a;
+        return nullptr;
+    }
+    QChar letraDeMenu() const
+    {
+        QAction* menu = menuAjeno();
+        const QKeySequence tecla = menu ? QKeySequence::mnemonic(menu->text()) : QKeySequence();
         return tecla.isEmpty() ? QChar() : QKeySequence(tecla[0].key()).toString().at(0);
     }
     QChar letraLibre() const
@@ -176,6 +187,32 @@ TEST_F(TecladoVentanasTest, ThePostingIsGeneratedByItsKeyAndItsToolsStandInTheTa
     EXPECT_TRUE(poliza->txtFechaINI->text().contains(QStringLiteral("/"))); // the window reset, no letter typed
 }
 
+// Shift+Tab walks the posting window backwards, from its first box through its tools and its
+// fields, as many times round as the clerk likes: it never leaves nor closes the window, and what
+// was typed stays.
+TEST_F(TecladoVentanasTest, ShiftTabGoesRoundThePostingWindowWithoutClosingIt)
+{
+    QPointer<Cont_GenPoliza> poliza = abre<Cont_GenPoliza>("mnuPolizaConta");
+    ASSERT_NE(poliza, nullptr);
+    poliza->txtConcepto->setFocus(Qt::TabFocusReason);
+    escribe(QStringLiteral("PAGO"));
+    poliza->txtTipo->setFocus(Qt::TabFocusReason);
+    asienta();
+    QSet<QWidget*> vistos;
+    for (int i = 0; i < 24; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        asienta();
+        ASSERT_TRUE(poliza && poliza->isVisible()) << "Shift+Tab number " << i + 1 << " closed the window";
+        ASSERT_TRUE(poliza->isAncestorOf(QApplication::focusWidget())) << i + 1;
+        vistos.insert(QApplication::focusWidget());
+    }
+    for (QAction* a : {poliza->herramientaNuevo, poliza->herramientaGenerar, poliza->herramientaSalir})
+        EXPECT_TRUE(vistos.contains(herramienta(poliza, a))) << a->text().toStdString();
+    EXPECT_TRUE(vistos.contains(poliza->txtTipo));
+    EXPECT_EQ(poliza->txtConcepto->text(), QStringLiteral("PAGO"));
+    EXPECT_EQ(enFrente(), poliza.data());
+}
+
 // Alt and a letter that neither the window nor the menu bar owns types nothing: not into a box,
 // not into a grid's cell being typed. The session then closes with that cell still being typed.
 TEST_F(TecladoVentanasTest, AnAltKeyNobodyOwnsTypesNoLetter)
@@ -219,7 +256,7 @@ TEST_F(TecladoVentanasTest, TheKeyboardComesBackToTheFieldTheClerkWasIn)
     escribe(QStringLiteral("PAGO"));
 
     // A menu opened from the keyboard, and Esc.
-    alt(letraDeMenu(0));
+    alt(letraDeMenu());
     ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the menu opened";
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     asienta();
@@ -245,7 +282,7 @@ TEST_F(TecladoVentanasTest, TheKeyboardComesBackToTheFieldTheClerkWasIn)
     QPointer<QWidget> codigo = QApplication::focusWidget();
     escribe(QStringLiteral("999"));
     ui.clear();
-    alt(letraDeMenu(0));
+    alt(letraDeMenu());
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El Producto NO está Registrado, verifique...")});
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), codigo.data());
@@ -262,6 +299,93 @@ TEST_F(TecladoVentanasTest, TheKeyboardComesBackToTheFieldTheClerkWasIn)
     asienta();
     EXPECT_EQ(enFrente(), cheques);
     EXPECT_TRUE(cheques->isAncestorOf(QApplication::focusWidget()));
+}
+
+// The same by the mouse: a click on the menu bar while the stock inquiry holds a code it does not
+// know leaves the code first; its message comes once, the menu stays closed and the clerk is still
+// in the code. With the code known the click, and the menu's letter, open the menu.
+TEST_F(TecladoVentanasTest, AClickOnTheMenuBarLeavesTheFieldBeforeTheMenuOpens)
+{
+    QWidget* consulta = abre("Inventario8");
+    ASSERT_NE(consulta, nullptr);
+    QPointer<QWidget> codigo = QApplication::focusWidget();
+    ASSERT_NE(qobject_cast<QLineEdit*>(codigo.data()), nullptr);
+    QMenuBar* barra = principal->Menu->menuBar();
+    QAction* primero = barra->actions().value(0);
+    ASSERT_NE(primero, nullptr);
+    const auto clic = [&] {
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(primero).center());
+        asienta();
+    };
+    escribe(QStringLiteral("999"));
+    ui.clear();
+    clic();
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El Producto NO está Registrado, verifique...")});
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), codigo.data());
+
+    // Alike where the window is active again only a moment after the message (the keyboard is
+    // nowhere meanwhile): the menu stays closed and the next key lands in the code.
+    escribe(QStringLiteral("8"));
+    ui.vuelveTarde(true);
+    ui.clear();
+    clic();
+    ui.vuelveTarde(false);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El Producto NO está Registrado, verifique...")});
+    EXPECT_TRUE(llegaA([&] { return QApplication::focusWidget() == codigo.data(); }, "el código otra vez"));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    escribe(QStringLiteral("5"));
+    EXPECT_EQ(static_cast<QLineEdit*>(codigo.data())->text(), QStringLiteral("99985"));
+
+    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT MIN(PRD_Codigo) FROM GEN_Producto"));
+    ASSERT_FALSE(rs.eof());
+    static_cast<QLineEdit*>(codigo.data())->setText(rs.value(0).toString());
+    ui.clear();
+    clic();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the menu the click points at";
+    EXPECT_EQ(QApplication::activePopupWidget(), primero->menu());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    asienta();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(consulta->isAncestorOf(QApplication::focusWidget()));
+
+    // A menu's letter from the known code opens it alike.
+    codigo->setFocus(Qt::MouseFocusReason);
+    QAction* menu = menuAjeno();
+    ASSERT_NE(menu, nullptr);
+    alt(letraDeMenu());
+    EXPECT_EQ(QApplication::activePopupWidget(), menu->menu());
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+}
+
+// The return window's Alta is disabled while a new return is typed; its Alt+A is still the
+// window's, and does nothing: no menu of the bar opens with the same letter, and the clerk stays
+// in his field.
+TEST_F(TecladoVentanasTest, AnAccessKeyOfADisabledButtonIsTheWindowsAndOpensNoMenu)
+{
+    auto* devolucion = abre<frmDEVREQUISICIONES>("Inventario6");
+    ASSERT_NE(devolucion, nullptr);
+    chameleonButton* alta = devolucion->BtnBarra1->boton(barra::Alta);
+    if (alta->isEnabled()) {
+        alt(alta->AccessKey());
+        asienta();
+    }
+    ASSERT_FALSE(alta->isEnabled());
+    ASSERT_TRUE(alta->isVisible());
+    QPointer<QWidget> campo = QApplication::focusWidget();
+    ASSERT_TRUE(devolucion->isAncestorOf(campo));
+    const QChar letra = alta->AccessKey().toUpper();
+    bool delMenu = false;
+    for (QAction* a : principal->Menu->menuBar()->actions())
+        delMenu = delMenu || QKeySequence::mnemonic(a->text()) == QKeySequence(QStringLiteral("Alt+") + letra);
+    ASSERT_TRUE(delMenu) << "the menu bar has a menu of the same letter";
+    ui.clear();
+    alt(letra);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), campo.data());
+    EXPECT_EQ(enFrente(), devolucion);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
 }
 
 // Alt+L in the purchase order window, which has no L of its own, reaches the menu bar's Salir:
@@ -288,12 +412,20 @@ TEST_F(TecladoVentanasTest, AStrayAltLKeepsTheSessionAndTheOrderTyped)
     EXPECT_TRUE(llegaA([&] { return arranque.principal() == nullptr; }, "la sesión cerrada"));
 }
 
-// A stray Alt+C in the productive chains' payment opens the catalogs' menu, and the concept typed
+// A stray Alt+C in a window without a C of its own opens the catalogs' menu, and the concept typed
 // next chooses the product groupers' window and goes into its grid: nothing is written. Its Salir
-// stays enabled, and Esc from the grid leaves it (asking, a row being typed).
+// stays enabled, and Esc from the grid leaves it (asking, a row being typed). (In the productive
+// chains' payment, where the clerk first met it, Alt+C is now its Cancelar's, disabled or not.)
 TEST_F(TecladoVentanasTest, AStrayAltCAndAConceptTypedWriteNoCatalogRow)
 {
     ASSERT_NE(abre("CADENAPRODPAGO"), nullptr);
+    ui.clear();
+    alt(u'C');
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Alt+C is the payment's Cancelar";
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+
+    ASSERT_NE(abre("mnuPolizaConta"), nullptr);
+    ASSERT_FALSE(principal->Menu->TeclaDeVentana(QApplication::focusWidget(), QKeySequence(QStringLiteral("Alt+C"))));
     const QString cuenta = QStringLiteral("SELECT COUNT(*) FROM GEN_AgrupadorProducto");
     const int antes = entero(cuenta);
     alt(u'C');

@@ -23,6 +23,7 @@
 #include "core/platform/printer.h"
 #include "core/platform/ui/grid.h"
 #include "core/ui/localizar.h"
+#include "support/elige_localizar.h"
 #include "support/ventanas.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@
 #include <QTimer>
 #include <QLabel>
 #include <QMainWindow>
+#include <memory>
 #include <QMdiArea>
 #include <QRadioButton>
 #include <QTest>
@@ -122,6 +124,33 @@ protected:
         ejecuta(QStringLiteral(
             "INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, 'PESOS', 1, 1)"));
     }
+    void TearDown() override
+    {
+        if (principal) {
+            mdi->closeAllSubWindows();
+            QApplication::processEvents();
+            Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+            principal.reset();
+        }
+        CatalogosGeneralesTest::TearDown();
+    }
+    // The window opened from its menu option inside a main window, as the program opens it.
+    MantProveedores* abreEnPrincipal()
+    {
+        principal = std::make_unique<QMainWindow>();
+        mdi = new QMdiArea(principal.get());
+        principal->setCentralWidget(mdi);
+        principal->resize(1200, 800);
+        muestraActiva(*principal);
+        Despachador::FijaVentanaPrincipal(principal.get(), mdi);
+        Despachador::RegistraVentanasCatalogos();
+        Despachador::EjecutaOpcion(QStringLiteral("MantProv1"));
+        asienta();
+        return qobject_cast<MantProveedores*>(Despachador::VentanaAbierta(QStringLiteral("MantProveedores")));
+    }
+
+    std::unique_ptr<QMainWindow> principal;
+    QMdiArea* mdi = nullptr;
 };
 
 TEST_F(VentanaProveedores, SupplierTypedIntoTheWindowIsSavedWithGuardar)
@@ -171,16 +200,7 @@ TEST_F(VentanaProveedores, SupplierTypedIntoTheWindowIsSavedWithGuardar)
 // list finds the state whose name begins with what is typed.
 TEST_F(VentanaProveedores, TabFollowsTheAddressAndTheStateListFindsWhatIsTyped)
 {
-    QMainWindow principal;
-    auto* mdi = new QMdiArea(&principal);
-    principal.setCentralWidget(mdi);
-    principal.resize(1200, 800);
-    muestraActiva(principal);
-    Despachador::FijaVentanaPrincipal(&principal, mdi);
-    Despachador::RegistraVentanasCatalogos();
-    Despachador::EjecutaOpcion(QStringLiteral("MantProv1"));
-    asienta();
-    auto* ventana = qobject_cast<MantProveedores*>(Despachador::VentanaAbierta(QStringLiteral("MantProveedores")));
+    MantProveedores* ventana = abreEnPrincipal();
     ASSERT_NE(ventana, nullptr);
     // It opens on a field of its own, not on its toolbar.
     ASSERT_NE(QApplication::focusWidget(), nullptr);
@@ -199,9 +219,6 @@ TEST_F(VentanaProveedores, TabFollowsTheAddressAndTheStateListFindsWhatIsTyped)
     ventana->combo1[2]->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(ventana->combo1[2], QStringLiteral("jal"));
     EXPECT_EQ(ventana->combo1[2]->text(), QStringLiteral("JALISCO"));
-    mdi->closeAllSubWindows();
-    QApplication::processEvents();
-    Despachador::FijaVentanaPrincipal(nullptr, nullptr);
 }
 
 // A required field left empty is refused when it is left, and the focus stays there.
@@ -219,6 +236,31 @@ TEST_F(VentanaProveedores, EmptiedNameIsRefusedOnLeavingIt)
     EXPECT_EQ(ui.messages(),
               QStringList{QStringLiteral("El nombre es dato requerido. Favor de verificar su captura...")});
     EXPECT_EQ(QApplication::focusWidget(), ventana.rtxtbox1[Nombre]);
+}
+
+// Inside the main window the window opens on the key of the last supplier; Tab from it, the key
+// unchanged, goes on into that supplier's boxes. A stored supplier without its street nor its
+// number: Tab from the empty street tells it once and keeps the clerk there (the number's own
+// check, on the box Tab had reached, does not answer back, message after message).
+TEST_F(VentanaProveedores, TheKeyOpensOnTheLastSupplierAndAnEmptyStreetIsToldOnce)
+{
+    ejecuta(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_TipoMoneda) VALUES (7, 'SIETE', 1)"));
+    MantProveedores* ventana = abreEnPrincipal();
+    ASSERT_NE(ventana, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), ventana->rtxtbox1[Clave]);
+    EXPECT_EQ(ventana->rtxtbox1[Clave]->text(), QStringLiteral("7"));
+    tecla(Qt::Key_Tab);
+    asienta();
+    EXPECT_EQ(QApplication::focusWidget(), ventana->rtxtbox1[Nombre]);
+    tecla(Qt::Key_Tab);
+    asienta();
+    ASSERT_EQ(QApplication::focusWidget(), ventana->rtxtbox1[Calle]);
+    ui.clear();
+    tecla(Qt::Key_Tab);
+    asienta();
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("El campo calle es dato requerido. Favor de verificar su captura...")});
+    EXPECT_EQ(QApplication::focusWidget(), ventana->rtxtbox1[Calle]);
 }
 
 TEST_F(VentanaProveedores, QuotationRequestHandsOverAMissingSupplier)
@@ -434,19 +476,12 @@ namespace {
 
 // Inside the main window, the key box's lookup button "..." stands out of Tab's way: Tab from
 // the key goes on to the name, and a name with blanks typed there is the name (no lookup opens
-// with it). The lookup, opened by its button, closes with Esc where its focus starts.
+// with it). The lookup, opened by its button, closes with Esc where its focus starts; pressing
+// the button leaves the keyboard in the key, unchecked, so the name typed stays; a supplier
+// chosen there is shown.
 TEST_F(VentanaProveedores, TheKeysLookupButtonIsOutOfTabsWayAndItsLookupClosesWithEsc)
 {
-    QMainWindow principal;
-    auto* mdi = new QMdiArea(&principal);
-    principal.setCentralWidget(mdi);
-    principal.resize(1200, 800);
-    muestraActiva(principal);
-    Despachador::FijaVentanaPrincipal(&principal, mdi);
-    Despachador::RegistraVentanasCatalogos();
-    Despachador::EjecutaOpcion(QStringLiteral("MantProv1"));
-    asienta();
-    auto* ventana = qobject_cast<MantProveedores*>(Despachador::VentanaAbierta(QStringLiteral("MantProveedores")));
+    MantProveedores* ventana = abreEnPrincipal();
     ASSERT_NE(ventana, nullptr);
     ventana->rtxtbox1[Clave]->setFocus(Qt::TabFocusReason);
     asienta();
@@ -478,9 +513,42 @@ TEST_F(VentanaProveedores, TheKeysLookupButtonIsOutOfTabsWayAndItsLookupClosesWi
     EXPECT_EQ(encabezado, QStringLiteral("Catálogo de PROVEEDORES"));
     EXPECT_TRUE(cerro);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    mdi->closeAllSubWindows();
+    // Pressing the button is no leaving of the key: nothing typed is cleared, no message comes,
+    // and the keyboard is back in the key.
+    EXPECT_EQ(ventana->rtxtbox1[Nombre]->text(), QStringLiteral("REFACCIONES DEL NORTE"));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(principal->focusWidget(), ventana->rtxtbox1[Clave]);
+
+    // From the name being typed: the lookup closed with nothing chosen gives the name back as it
+    // was left, not selected, so what is typed next goes on from the cursor.
+    QApplication::setActiveWindow(principal.get());
     asienta();
-    Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+    pulsaTecla(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), ventana->rtxtbox1[Nombre]);
+    teclea(QStringLiteral("REFACCIONES DEL NORTE"));
+    QTimer::singleShot(0, ventana, [] {
+        (void)QTest::qWaitFor([] { return qobject_cast<Localizar*>(QApplication::activeModalWidget()) != nullptr; });
+        if (auto* d = qobject_cast<Localizar*>(QApplication::activeModalWidget())) d->reject();
+    });
+    QTest::mouseClick(ventana->btnPROVEEDOR, Qt::LeftButton, {}, ventana->btnPROVEEDOR->rect().center());
+    asienta();
+    QApplication::setActiveWindow(principal.get());
+    asienta();
+    EXPECT_EQ(QApplication::focusWidget(), ventana->rtxtbox1[Nombre]);
+    teclea(QStringLiteral(" SA"));
+    asienta();
+    EXPECT_EQ(ventana->rtxtbox1[Nombre]->text(), QStringLiteral("REFACCIONES DEL NORTE SA"));
+
+    // A supplier chosen there is the one the window shows.
+    ejecuta(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_TipoMoneda) VALUES (7, 'SIETE', 1)"));
+    EligeEnLocalizar clerk;
+    clerk.elige(QStringLiteral("SIETE"));
+    QTest::mouseClick(ventana->btnPROVEEDOR, Qt::LeftButton, {}, ventana->btnPROVEEDOR->rect().center());
+    asienta();
+    EXPECT_EQ(clerk.resaltado, QStringLiteral("7"));
+    EXPECT_EQ(ventana->rtxtbox1[Clave]->text(), QStringLiteral("7"));
+    EXPECT_EQ(ventana->rtxtbox1[Nombre]->text(), QStringLiteral("SIETE"));
+    EXPECT_FALSE(ventana->MensajeALTA->isVisible());
 }
 
 } // namespace

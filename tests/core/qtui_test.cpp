@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -172,3 +173,28 @@ TEST(QtUiTest, QtsOwnDialogsSpeakSpanish)
 }
 
 } // namespace
+// A message naming a folder shows the folder whole: the box is as wide as the line that holds it,
+// so the line is not broken inside the path ("…/DEMO-SQLITE/" on one line, "Reportes/…" on the
+// next). A message without a path wraps as the box would.
+TEST(QtUiTest, AFoldersPathIsNotBrokenAcrossLines)
+{
+    const QString carpeta = QStringLiteral("/home/almacen/Documentos/Talvero/DEMO-SQLITE/Reportes");
+    const QString aviso = QStringLiteral("Se generó el archivo Listado de activos.csv en ") + carpeta;
+    std::unique_ptr<QMessageBox> box(QtUi::buildMessageBox(aviso, vbInformation, {}, nullptr));
+    box->show();
+    QApplication::processEvents();
+    auto* etiqueta = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(etiqueta, nullptr);
+    EXPECT_GE(etiqueta->contentsRect().width(), QFontMetrics(etiqueta->font()).horizontalAdvance(aviso));
+    box->hide();
+
+    const QString prosa = QStringLiteral("La orden de compra no puede cancelarse porque ya tiene entradas al almacén "
+                                         "registradas, verifique con el departamento de compras antes de continuar.");
+    std::unique_ptr<QMessageBox> otra(QtUi::buildMessageBox(prosa, vbInformation, {}, nullptr));
+    otra->show();
+    QApplication::processEvents();
+    auto* suya = otra->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(suya, nullptr);
+    EXPECT_LT(suya->contentsRect().width(), QFontMetrics(suya->font()).horizontalAdvance(prosa)) << "wrapped";
+    otra->hide();
+}

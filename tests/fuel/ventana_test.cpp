@@ -92,6 +92,28 @@ protected:
     {
         return qobject_cast<frmOrdenEnergeticos*>(Despachador::VentanaAbierta(QStringLiteral("frmOrdenEnergeticos")));
     }
+    // A new order from the menu, its header typed (the vehicle and its driver too when asked)
+    // up to the grid, which then has the keyboard; null where it does not get there.
+    frmOrdenEnergeticos* ordenConEncabezado(bool conVehiculo)
+    {
+        Despachador::EjecutaOpcion(QStringLiteral("ORDENERGETICO"));
+        QApplication::processEvents();
+        frmOrdenEnergeticos* w = ventana();
+        if (!w) return nullptr;
+        w->cboDepartamento->setFocus();
+        llenaOE(QStringLiteral("DEPARTAMENTO DE COMPRAS"));
+        llenaOE(QStringLiteral("21"));
+        if (conVehiculo) {
+            w->txtVehiculo->setFocus();
+            llenaOE(QStringLiteral("1"));
+            llenaOE(QStringLiteral("2"));
+        }
+        w->txtCentroCOSTO.first()->setFocus();
+        for (const QString& segmento : {QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("001")})
+            llenaOE(segmento);
+        EXPECT_EQ(QApplication::focusWidget(), w->FG) << ui.messages().join(u'|').toStdString();
+        return QApplication::focusWidget() == w->FG ? w : nullptr;
+    }
     static FrmVistaPrevia* vistaPrevia()
     {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -287,20 +309,8 @@ TEST_F(VentanaEnergeticos, ARefusedCodeEmptiesItsLineAndTabWalksTheGoalCells)
 {
     Parametros.EMP_UsaMetas = true;
     Parametros.EMP_PttosValidarCuentayCCosto = true; // the cost centre is the order's, as on the demo
-    Despachador::EjecutaOpcion(QStringLiteral("ORDENERGETICO"));
-    QApplication::processEvents();
-    frmOrdenEnergeticos* w = ventana();
+    frmOrdenEnergeticos* w = ordenConEncabezado(true);
     ASSERT_NE(w, nullptr);
-    w->cboDepartamento->setFocus();
-    llenaOE(QStringLiteral("DEPARTAMENTO DE COMPRAS"));
-    llenaOE(QStringLiteral("21"));
-    w->txtVehiculo->setFocus();
-    llenaOE(QStringLiteral("1"));
-    llenaOE(QStringLiteral("2"));
-    w->txtCentroCOSTO.first()->setFocus();
-    for (const QString& segmento : {QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("001")})
-        llenaOE(segmento);
-    ASSERT_EQ(QApplication::focusWidget(), w->FG) << ui.messages().join(u'|').toStdString();
     const ColumnasSolicitud& col = w->Logica().col;
     ASSERT_GT(col.meta, 0);
 
@@ -366,6 +376,74 @@ TEST_F(VentanaEnergeticos, ARefusedCodeEmptiesItsLineAndTabWalksTheGoalCells)
     teclaOE(Qt::Key_Return);
     EXPECT_EQ(w->FG->TextMatrix(1, col.descripcion), QStringLiteral("DIÉSEL"));
     EXPECT_EQ(mensajes.textos.size(), 1) << mensajes.textos.join(u'|').toStdString();
+}
+
+// Tab on the price ends the line as Enter does: the amount and the totals computed, the save
+// enabled and the cursor on the next row's code, not back on the line's own code. The only line
+// deleted, the totals show zero as the blank order does ("0.00", not ".00").
+TEST_F(VentanaEnergeticos, TabOnThePriceGoesToTheNextLineAndTotalsOfNothingShowZero)
+{
+    frmOrdenEnergeticos* w = ordenConEncabezado(false);
+    ASSERT_NE(w, nullptr);
+    const ColumnasSolicitud& col = w->Logica().col;
+    escribeOE(QStringLiteral("GAS-001"));
+    teclaOE(Qt::Key_Return);
+    for (const char* segmento : {"5126", "001", "001"}) {
+        escribeOE(QString::fromLatin1(segmento));
+        teclaOE(Qt::Key_Return);
+    }
+    escribeOE(QStringLiteral("40"));
+    teclaOE(Qt::Key_Tab);
+    ASSERT_EQ(w->FG->Col(), col.precio);
+    escribeOE(QStringLiteral("23.50"));
+    teclaOE(Qt::Key_Tab);
+    EXPECT_EQ(w->FG->Row(), 2);
+    EXPECT_EQ(w->FG->Col(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), w->FG);
+    EXPECT_EQ(w->FG->TextMatrix(1, col.importe), QStringLiteral("940.00"));
+    EXPECT_EQ(w->lblTOTAL->text(), QStringLiteral("1,090.40"));
+    EXPECT_TRUE(w->cmdGrabar->isEnabled());
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+
+    // Tab on a price not typed is refused as Enter is, and the cursor stays.
+    teclaOE(Qt::Key_Up);
+    w->FG->Select(1, col.precio);
+    w->FG->setTextMatrix(1, col.precio, QString());
+    teclaOE(Qt::Key_Tab);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Debe de especificar el PRECIO UNITARIO del producto...")});
+    EXPECT_EQ(w->FG->Row(), 1);
+    EXPECT_EQ(w->FG->Col(), col.precio);
+
+    ui.clear();
+    ui.answer(vbYes);
+    w->FG->Select(1, 0);
+    teclaOE(Qt::Key_Delete);
+    EXPECT_TRUE(w->FG->TextMatrix(1, 0).trimmed().isEmpty());
+    for (QLabel* total : {w->lblSUBTOTAL, w->lblIMPUESTO, w->lblTOTAL})
+        EXPECT_EQ(total->text(), QStringLiteral("0.00"));
+}
+
+// Until the department and the supplier are typed the grid, which refuses the keyboard, is out of
+// Tab: from the header's last box Tab goes on to the buttons, and Shift+Tab back. Once they are
+// typed the header's last box passes Tab into the grid.
+TEST_F(VentanaEnergeticos, TheGridJoinsTheTabChainOnceItsHeaderIsTyped)
+{
+    Despachador::EjecutaOpcion(QStringLiteral("ORDENERGETICO"));
+    QApplication::processEvents();
+    frmOrdenEnergeticos* w = ventana();
+    ASSERT_NE(w, nullptr);
+    // Through the header by Tab, the department left empty.
+    w->cboDepartamento->setFocus(Qt::TabFocusReason);
+    asienta();
+    for (int i = 0; i < 20 && QApplication::focusWidget() != w->txtCentroCOSTO.last(); ++i)
+        teclaOE(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->txtCentroCOSTO.last());
+    ASSERT_TRUE(w->FG->isEnabled());
+    teclaOE(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdNuevo);
+    teclaOE(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtCentroCOSTO.last());
+    EXPECT_NE(ordenConEncabezado(false), nullptr);
 }
 
 TEST_F(VentanaEnergeticos, DesignerOpensFromItsMenuOption)

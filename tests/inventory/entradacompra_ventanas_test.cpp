@@ -68,6 +68,10 @@ TEST_F(VentanasEntrada, UnaEntradaProcesadaEnOtraEstacionNoSeGuardaYSeMuestraCom
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->rtxtbox1[kFolio]->text(), QStringLiteral("1"));
     ASSERT_FALSE(w->Frame5->isVisible());
+    // The window opens on the folio of the last receipt; Tab takes the clerk into it, on its date.
+    ASSERT_EQ(QApplication::focusWidget(), w->rtxtbox1[kFolio]);
+    pulsaTecla(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->rtxtbox1[kFecha]);
     db::Connection otra;
     otra.open(gCnn.info());
     ASSERT_EQ(Inventario::PosteaEntrada(otra, 1, 1), Inventario::Posteo::Posteada);
@@ -105,6 +109,7 @@ TEST_F(VentanasEntrada, ElTabuladorSigueLaPantallaYLosGastosDeImportacionSonDelE
         ASSERT_EQ(w->rtxtbox1[kFolio]->text(), QString::number(caso.proveedor));
         for (int i : {kImportacion, kIvaImportacion, kAgencia, kIvaAgencia})
             EXPECT_EQ(w->rtxtbox1[i]->isEnabled(), caso.importacion) << i;
+        pulsaTecla(Qt::Key_Tab); // from the folio the window opens on, into the receipt
 
         const int ultimo = caso.importacion ? kIvaAgencia : kIvaOtros;
         QList<QWidget*> esperado;
@@ -130,6 +135,43 @@ TEST_F(VentanasEntrada, ElTabuladorSigueLaPantallaYLosGastosDeImportacionSonDelE
         w->close();
         asienta();
     }
+}
+
+// A new receipt's supplier comes with its order: after Alta on a captured receipt (whose supplier
+// box is open) the box is closed, so Tab from the empty order no longer stops in an empty supplier
+// that refuses to be left ("Indique la Clave correcta del Proveedor..."), and the order typed
+// fills it.
+TEST_F(VentanasEntrada, AltaSobreUnaEntradaCapturadaCierraElProveedorQueTraeLaOrden)
+{
+    orden(31, 1, 1, {{"A001", "10", "12.5"}});
+    orden(32, 1, 3, {{"A001", "4", "12.5"}});
+    Inventario::DatosEntrada e = deOrden(31, 1, QDate(2024, 3, 5));
+    ASSERT_TRUE(guarda(e, true));
+    EntradaXCompra* w = abre<EntradaXCompra>("Inventario4", "EntradaXCompra");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->rtxtbox1[kFolio]->text(), QStringLiteral("1"));
+    EXPECT_TRUE(w->rtxtbox1[kProveedor]->isEnabled()) << "a captured receipt's supplier is open";
+
+    w->BtnBarra1->SetFocus();
+    asienta();
+    pulsaTecla(Qt::Key_A, Qt::AltModifier);
+    ASSERT_TRUE(w->MensajeALTA->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), w->rtxtbox1[kFecha]);
+    EXPECT_FALSE(w->rtxtbox1[kProveedor]->isEnabled());
+    ui.clear();
+    pulsaTecla(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->rtxtbox1[kOrden]);
+    // Empty, the order keeps the clerk (a beep, no message); typed, it brings its supplier.
+    pulsaTecla(Qt::Key_Tab);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), w->rtxtbox1[kOrden]);
+    QTest::keyClicks(w->rtxtbox1[kOrden], QStringLiteral("32"));
+    pulsaTecla(Qt::Key_Tab);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_NE(QApplication::focusWidget(), w->rtxtbox1[kProveedor]);
+    EXPECT_EQ(w->rtxtbox1[kProveedor]->text().trimmed(), QStringLiteral("3"));
+    EXPECT_FALSE(w->rtxtbox1[kProveedor]->isEnabled());
+    EXPECT_EQ(w->FG->TextMatrix(1, cRecibido), QStringLiteral("4"));
 }
 
 // Each expense's tax box proposes the tax of the expense typed (16 % of 100) on entering by Tab;
@@ -541,9 +583,9 @@ TEST_F(VentanasEntrada, ReportePorProveedor)
 namespace talvero::test {
 namespace {
 
-// "Relación de Facturas" by its key from an expense box whose leave moves the focus on (an
-// expense of 0 sends it to the next expense, the last one to the lines): the invoice grid keeps
-// the keyboard, so the invoice typed lands in it, not in "Otros Gastos" nor in the lines. The
+// "Relación de Facturas" by its key from an expense box (Tab from an expense of 0 passes its tax
+// by, on to the next expense, and from the last one to Facturas): the invoice grid keeps the
+// keyboard, so the invoice typed lands in it, not in "Otros Gastos" nor in the lines. The
 // frame stands in the lines' place: the expense boxes keep their size and the toolbar stays in
 // view. A received quantity above the pending one typed into the lines is always asked about.
 TEST_F(VentanasEntrada, LasFacturasTecleadasTrasAltDLleganASuRejilla)
@@ -556,13 +598,26 @@ TEST_F(VentanasEntrada, LasFacturasTecleadasTrasAltDLleganASuRejilla)
     tecleaEn(w->rtxtbox1[kOrden], QStringLiteral("31"), w->rtxtbox1[kObservaciones]);
     ASSERT_EQ(w->FG->TextMatrix(1, cRecibido), QStringLiteral("20"));
     ASSERT_EQ(w->cmdFacturas->AccessKey().toLower(), QChar(u'd'));
+    // The expenses left at 0: Tab passes their taxes by, and from the last one the supplier may
+    // have goes on to Facturas, the sale percentage and the remarks before the lines.
+    w->rtxtbox1[kFlete]->setFocus(Qt::TabFocusReason);
+    asienta();
+    QList<QWidget*> recorrido{w->rtxtbox1[kManiobras], w->rtxtbox1[kOtros]};
+    for (int gasto : {kImportacion, kAgencia})
+        if (w->rtxtbox1[gasto]->isEnabled()) recorrido << w->rtxtbox1[gasto];
+    recorrido << w->cmdFacturas << w->rtxtbox1[kPorcentajeVenta] << w->rtxtbox1[kObservaciones] << w->FG;
+    for (QWidget* siguiente : recorrido) {
+        pulsaTecla(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), siguiente)
+            << siguiente->objectName().toStdString() << " / "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+    }
     const QSize tamano = w->size();
     const int altoGasto = w->rtxtbox1[kOtros]->height();
     struct Caso {
         int caja;
         const char* como;
-    } casos[] = {{kManiobras, "de Maniobras, que pasa a Otros Gastos"},
-                 {kAgencia, "de Agencia Aduanal, que pasa a la rejilla"}};
+    } casos[] = {{kManiobras, "de Maniobras, que pasa a Otros Gastos"}, {kAgencia, "de Agencia Aduanal, la última"}};
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.como);
         w->rtxtbox1[caso.caja]->setFocus(Qt::TabFocusReason);
@@ -591,13 +646,9 @@ TEST_F(VentanasEntrada, LasFacturasTecleadasTrasAltDLleganASuRejilla)
         EXPECT_EQ(QApplication::focusWidget(), w->FG);
     }
 
-    // Into the lines from the last expense's leave, a quantity above the 20 pending is asked about
-    // ("No" keeps the 20).
+    // Back in the lines, a quantity above the 20 pending is asked about ("No" keeps the 20).
     ui.clear();
     ui.answer(vbNo);
-    w->rtxtbox1[kAgencia]->setFocus(Qt::TabFocusReason);
-    asienta();
-    pulsaTecla(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), w->FG);
     w->FG->Select(1, cRecibido);
     QTest::keyClicks(w->FG, QStringLiteral("2"));

@@ -163,33 +163,37 @@ TEST_F(VentanaRecibo, AReceiptTypedSavedLoadedAndPrintedByKeyboard)
     vista->close();
 }
 
-// F7 in the reference field asks for the budget authorisation key: a wrong key is told and the
-// dialog stays; the stored key turns the budget check off ("**NO VALIDAR**"). F7 in any other
-// field does nothing, and three wrong keys close the dialog refused.
-// A header box is left only once the box before it holds something: Tab out of a box whose
-// predecessor is empty lands back in that predecessor, not in the box the key had moved to.
-TEST_F(VentanaRecibo, TabOutOfABoxWhoseBoxAboveIsEmptyGoesBackToIt)
+// A header box is left only once the box before it holds something, so Tab stops at it only
+// then: from an empty reference Tab passes the unit and the boxes after it by, on to the type,
+// and Shift+Tab back; with the reference typed Tab goes on to the unit, and from an empty unit
+// on to the type again. A box reached by a click while the one before it is empty still sends
+// the clerk back to that one when he leaves it.
+TEST_F(VentanaRecibo, TabStopsAtAHeaderBoxOnlyOnceTheBoxBeforeItHoldsSomething)
 {
     CorvifrmReciboSolPagoAlt* w = abre();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(QApplication::focusWidget(), w->txtFolio);
     teclaRO(Qt::Key_Tab);
     ASSERT_EQ(focoRO(), rof::txtDato(rof::dReferencia));
-    // The reference left empty: the unit box takes the key, and leaving it sends the clerk back.
     teclaRO(Qt::Key_Tab);
-    ASSERT_EQ(focoRO(), rof::txtDato(rof::dUnidad));
-    teclaRO(Qt::Key_Tab);
-    EXPECT_EQ(focoRO(), rof::txtDato(rof::dReferencia));
-    // With the reference typed, the empty unit is the one Tab out of the concept goes back to.
+    EXPECT_EQ(QApplication::focusWidget(), w->cboTipo);
+    teclaRO(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(focoRO(), rof::txtDato(rof::dReferencia));
     llenaRO(QStringLiteral("1003"));
     ASSERT_EQ(focoRO(), rof::txtDato(rof::dUnidad));
     teclaRO(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->cboTipo);
+    w->txtDato[rof::dConcepto]->setFocus(Qt::MouseFocusReason);
+    asienta();
     ASSERT_EQ(focoRO(), rof::txtDato(rof::dConcepto));
     teclaRO(Qt::Key_Tab);
     EXPECT_EQ(focoRO(), rof::txtDato(rof::dUnidad));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
 }
 
+// F7 in the reference field asks for the budget authorisation key: a wrong key is told and the
+// dialog stays; the stored key turns the budget check off ("**NO VALIDAR**"). F7 in any other
+// field does nothing, and three wrong keys close the dialog refused.
 TEST_F(VentanaRecibo, F7AsksTheAuthorisationKeyOnlyInTheReferenceField)
 {
     ASSERT_TRUE(GrabaArchivoClave(carpeta.filePath(QString::fromLatin1(Recibos::kArchivoClavePresupuesto)),
@@ -197,7 +201,7 @@ TEST_F(VentanaRecibo, F7AsksTheAuthorisationKeyOnlyInTheReferenceField)
     CorvifrmReciboSolPagoAlt* w = abre();
     ASSERT_NE(w, nullptr);
     teclaRO(Qt::Key_Tab);
-    teclaRO(Qt::Key_Tab);
+    llenaRO(QStringLiteral("1003"));
     ASSERT_EQ(focoRO(), rof::txtDato(1));
     // Looked at once the key's work is queued: a dialog it opened would be up (and is closed, so
     // the test goes on to say so).

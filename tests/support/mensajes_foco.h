@@ -33,16 +33,31 @@ public:
         QApplication::processEvents();
         caja.hide();
         QApplication::processEvents();
-        if (activa) {
+        if (activa && tarde_) {
+            // As a window system does: the window that had the keyboard is active again a moment
+            // after the box is gone, and meanwhile nothing has the focus.
+            QApplication::setActiveWindow(nullptr);
+            QMetaObject::invokeMethod(
+                qApp,
+                [activa] {
+                    if (!activa) return;
+                    activa->activateWindow();
+                    QApplication::setActiveWindow(activa);
+                },
+                Qt::QueuedConnection);
+        } else if (activa) {
             activa->activateWindow();
             QApplication::setActiveWindow(activa);
             QApplication::processEvents();
         }
         return respuesta;
     }
+    // The window comes back active only after the call returns (see above).
+    void vuelveTarde(bool tarde) { tarde_ = tarde; }
 
 private:
     int limite_;
+    bool tarde_ = false;
 };
 
 } // namespace talvero::test

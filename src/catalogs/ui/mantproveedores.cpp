@@ -403,6 +403,10 @@ void MantProveedores::conecta()
             if (sincronizando_) return;
             lee();
             cancelar = !logica_.ValidaCaja(i, t->UltimaTecla());
+            // A refused box takes the keyboard back itself, as the leave it refused: moved there
+            // again from the box Tab had reached, that box would run its own check too (two
+            // empty required boxes then refused each other, message after message).
+            if (cancelar && logica_.pantalla.foco == i) logica_.pantalla.foco = PantallaProveedor::kSinFoco;
             muestra();
         });
     }

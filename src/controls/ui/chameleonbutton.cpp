@@ -626,8 +626,10 @@ void chameleonButton::mousePressEvent(QMouseEvent* event)
     if (button == 2) return;
     leftPressed_ = button == 1;
     Redraw(StateDown);
-    // The press came first; now the button takes the focus, as a click on it does.
-    if (isEnabled() && isVisible() && !hasFocus()) setFocus(Qt::MouseFocusReason);
+    // The press came first; now the button takes the focus, as a click on it does. A button kept
+    // out of the keyboard's way (a box's lookup "...", which F3 in the box opens too) leaves the
+    // keyboard in the box: pressing it is no leaving of the box, nor of its check.
+    if (isEnabled() && isVisible() && !hasFocus() && focusPolicy() != Qt::NoFocus) setFocus(Qt::MouseFocusReason);
 }
 
 void chameleonButton::mouseMoveEvent(QMouseEvent* event)

@@ -314,9 +314,11 @@ void sText::focusInEvent(QFocusEvent* event)
     if (!pista_.isEmpty()) StatusHint::instance().setText(pista_);
     // Back from a message box or from a check that kept the focus: the box was never left.
     const bool regreso = (ausente_ && esAusencia(event->reason())) || retenida_;
-    const bool selecciona = seleccionaAlEntrar(event->reason());
+    // The frame, which held the focus for a press on a control that takes none, handing it
+    // straight back selects nothing: the box keeps its text and cursor as the clerk left them.
+    const bool selecciona = !dePaso_ && seleccionaAlEntrar(event->reason());
     if (selecciona) selectAll();
-    ausente_ = retenida_ = false;
+    ausente_ = retenida_ = dePaso_ = false;
     if (!regreso) entra(selecciona);
 }
 
@@ -376,15 +378,19 @@ void sText::focusOutEvent(QFocusEvent* event)
 
 void sText::esperaDestino(QWidget* marco)
 {
+    dePaso_ = true;
     auto conexion = std::make_shared<QMetaObject::Connection>();
     *conexion = connect(qApp, &QApplication::focusChanged, this, [this, conexion](QWidget*, QWidget* ahora) {
         disconnect(*conexion);
-        if (ahora != this) sale(ahora, Qt::MouseFocusReason);
+        if (ahora == this) return;
+        dePaso_ = false;
+        sale(ahora, Qt::MouseFocusReason);
     });
     // The press went to something that took no focus: the box was never left.
     QTimer::singleShot(0, this, [this, conexion, marco = QPointer<QWidget>(marco)] {
         if (!*conexion) return;
         disconnect(*conexion);
+        dePaso_ = false;
         if (!marco || !marco->hasFocus()) return;
         retenida_ = true;
         ++chequeosEnCurso();

@@ -135,6 +135,7 @@ private:
     bool validando_ = false;
     bool ausente_ = false;  // a dialog took the focus: its return is no entering
     bool retenida_ = false; // the check kept the focus: taking it back is no entering
+    bool dePaso_ = false;   // the window's frame holds the focus for a press: its return is no entering
     QString busqueda_;      // letters typed on a list, searched together
     QElapsedTimer busquedaReloj_;
 };

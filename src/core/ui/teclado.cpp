@@ -48,11 +48,19 @@ bool tomaTab(const QWidget* w)
     return (w->focusPolicy() & Qt::TabFocus) && !qobject_cast<const QTabWidget*>(w);
 }
 
+// A control that has its place in the order on screen: one Tab stops at, and one a window keeps
+// out of Tab for now (a box that cannot be entered yet takes only a click). Either stands where
+// it is, so the order of the others does not hang on which of them Tab passes by.
+bool ocupaLugar(const QWidget* w)
+{
+    return tomaTab(w) || ((w->focusPolicy() & Qt::ClickFocus) && !qobject_cast<const QTabWidget*>(w));
+}
+
 bool hayEnfocables(const QWidget* contenedor, const QWidget* forma)
 {
     const QList<QWidget*> hijos = contenedor->findChildren<QWidget*>();
     return std::any_of(hijos.begin(), hijos.end(),
-                       [forma](const QWidget* w) { return !w->isWindow() && tomaTab(w) && w->isVisibleTo(forma); });
+                       [forma](const QWidget* w) { return !w->isWindow() && ocupaLugar(w) && w->isVisibleTo(forma); });
 }
 
 // Cuts the pieces into bands along one axis wherever no piece crosses: strips from the top
@@ -105,7 +113,7 @@ void recorre(QWidget* contenedor, QWidget* forma, QList<QWidget*>& salida)
     for (QObject* o : contenedor->children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w->isWindow() || !w->isVisibleTo(forma)) continue;
-        const bool hoja = tomaTab(w);
+        const bool hoja = ocupaLugar(w);
         if (!hoja && !hayEnfocables(w, forma)) continue;
         piezas.append({w, QRect(w->mapTo(forma, QPoint(0, 0)), w->size()), hoja});
     }
@@ -448,7 +456,7 @@ void FocoAlPrimerCampo(QWidget* forma)
     QWidget* foco = forma->focusWidget();
     if (foco && esCampo(foco)) return;
     const QList<QWidget*> orden = OrdenEnPantalla(forma);
-    const auto usable = [](const QWidget* w) { return w->isEnabled() && w->isVisible(); };
+    const auto usable = [](const QWidget* w) { return w->isEnabled() && w->isVisible() && tomaTab(w); };
     // A window that shows a document with its toolbar focused opens on the document's lines;
     // otherwise on its first field.
     if (foco) {

@@ -32,7 +32,8 @@ void SigueOrdenEnPantalla(QWidget* forma);
 bool TabEnPantalla(QWidget* forma, bool siguiente);
 // Whether the clerk typed in a field of a marked window since it opened.
 bool HayCaptura(QWidget* forma);
-// The focusable controls of a window in their order on screen (hidden ones left out).
+// The focusable controls of a window in their order on screen (hidden ones left out), those
+// kept out of Tab for now (taking only a click) among them.
 QList<QWidget*> OrdenEnPantalla(QWidget* forma);
 // Puts the window's focus on its first field or grid in screen order, unless a field of the
 // window already has it (a window that chose where to start keeps its choice). A window whose

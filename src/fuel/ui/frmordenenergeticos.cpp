@@ -264,7 +264,10 @@ void frmOrdenEnergeticos::conecta()
         if (tecla == vbKeyTab && shift == 0 && l.TabEnRejilla()) tecla = 0;
     });
     connect(chkParticular, &QCheckBox::clicked, this, [&l] { l.chkParticular_Click(); });
+    connect(cboDepartamento, &QComboBox::editTextChanged, this, [this] { rejillaEnTab(); });
+    connect(txtClavePROVEEDOR, &QLineEdit::textChanged, this, [this] { rejillaEnTab(); });
     conectaCentroCosto(txtCentroCOSTO.first(), 0);
+    rejillaEnTab();
     connect(cmdNuevo, &QPushButton::clicked, this, [&l] { l.cmdNuevo_Click(); });
     connect(cmdGrabar, &QPushButton::clicked, this, [&l] { l.cmdGrabar_Click(); });
     connect(cmdEliminar, &QPushButton::clicked, this, [&l] { l.cmdEliminar_Click(); });
@@ -282,6 +285,12 @@ void frmOrdenEnergeticos::conectaCentroCosto(QLineEdit* caja, int indice)
     caja->setProperty("indiceCentro", indice);
     caja->installEventFilter(this);
     connect(caja, &QLineEdit::textEdited, this, [this, indice] { logica_->txtCentroCOSTO_Cambio(indice); });
+    connect(caja, &QLineEdit::textChanged, this, [this] { rejillaEnTab(); });
+}
+
+void frmOrdenEnergeticos::rejillaEnTab()
+{
+    FG->setFocusPolicy(logica_->CajaQueEsperaLaRejilla().isEmpty() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 bool frmOrdenEnergeticos::eventFilter(QObject* objeto, QEvent* evento)

@@ -77,6 +77,9 @@ private:
     void construye();
     void conecta();
     void conectaCentroCosto(QLineEdit* caja, int indice);
+    // The grid stands in the Tab chain only once it can be entered (a click on it still hears why
+    // not): until then Tab goes from the header on to the buttons.
+    void rejillaEnTab();
     // A numeric key box of the header, narrow.
     sText* cajaClave(const QString& nombre, int largo, const QString& pista);
 };

@@ -350,6 +350,16 @@ void VentanaEntradaBase::conecta(EntradaCompra& l, bool conCajas)
         connect(c, &sText::Modificado, this, [&l, i] { l.CambiaCaja(i); });
         connect(c, &sText::Validar, this, [this, &l, i](int, bool&) { alSalir([&l, i] { l.CargarOrdenCompra(i); }); });
     }
+    // The tax of an expense of 0 is not typed (leaving the expense empties it): Tab and Enter pass
+    // its box by until the expense holds an amount. A click still reaches it.
+    for (int gasto = kFlete; gasto <= kAgencia && conCajas; gasto += 2) {
+        sText* impuesto = rtxtbox1[gasto + 1];
+        const auto sigueAlGasto = [&l, gasto, impuesto] {
+            impuesto->setFocusPolicy(l.ValorCaja(gasto).isZero() ? Qt::ClickFocus : Qt::StrongFocus);
+        };
+        connect(rtxtbox1[gasto], &QLineEdit::textChanged, this, sigueAlGasto);
+        sigueAlGasto();
+    }
     for (int i = 0; i < 2; ++i)
         connect(Option1[i], &QRadioButton::clicked, this, [&l, i] { l.Option1_Click(i); });
     connect(cmdFacturas, &chameleonButton::Click, this, [&l] { l.cmdFacturas_Click(); });

@@ -2,6 +2,7 @@
 #include "mainwin/ui/activebar.h"
 
 #include "controls/olecolor.h"
+#include "controls/ui/chameleonbutton.h"
 #include "core/sesion/session.h"
 
 #include <QAbstractButton>
@@ -18,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QShortcut>
@@ -117,6 +119,14 @@ std::function<void()> altDeForma(QWidget* forma, const QKeySequence& tecla)
             if (c) c->setFocus(Qt::ShortcutFocusReason);
         };
     }
+    // The key of a button shown but disabled for now (Alta while a document is being typed) is
+    // still the window's: it does nothing, rather than open the menu bar's menu of that letter.
+    for (chameleonButton* boton : forma->findChildren<chameleonButton*>())
+        if (boton->isVisible() && !boton->AccessKey().isNull() &&
+            QKeySequence(QStringLiteral("Alt+") + boton->AccessKey().toUpper()) == tecla)
+            return [] {};
+    for (QAbstractButton* boton : forma->findChildren<QAbstractButton*>())
+        if (boton->isVisible() && QKeySequence::mnemonic(boton->text()) == tecla) return [] {};
     return {};
 }
 
@@ -313,9 +323,20 @@ void ActiveBar::abreMenu(QAction* menu)
         campoAntesDelMenu_ = foco;
         // The field is left before the menu opens: its own check (a message of its window) runs
         // now, not in the middle of the menu's opening, and one that keeps the clerk in his
-        // field keeps the menu closed.
+        // field keeps the menu closed. One that passed may have taken him on in his window (a
+        // product found hands the keyboard to the record bar): the keyboard goes back there.
+        // A field that refuses takes the focus back a moment later (its message, answered, may
+        // first have given it to the bar): that return is let run now, so the menu stays closed.
+        const QPointer<QWidget> campo = foco;
         menuBar_->setFocus(Qt::MenuBarFocusReason);
-        if (QApplication::activeModalWidget() || QApplication::focusWidget() != menuBar_) return;
+        if (campo) QCoreApplication::sendPostedEvents(campo, QEvent::MetaCall);
+        // A message answered may also leave the keyboard nowhere until the window is active
+        // again: the field kept the clerk all the same.
+        QWidget* ahora = QApplication::focusWidget();
+        if (QApplication::activeModalWidget() || !campo || ahora == campo ||
+            (ahora != menuBar_ && !esCampoDeVentana(ahora)))
+            return;
+        if (esCampoDeVentana(ahora)) campoAntesDelMenu_ = ahora;
     }
     menuBar_->setActiveAction(menu);
 }
@@ -389,12 +410,23 @@ bool ActiveBar::eventFilter(QObject* objeto, QEvent* evento)
             QMetaObject::invokeMethod(this, &ActiveBar::ActivaMenu, Qt::QueuedConnection);
         break;
     }
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: {
         altSolo_ = false;
-        // A click on the menu bar: the keyboard goes back to the field once the menus close.
-        if (menuBar_ && objeto == menuBar_ && esCampoDeVentana(QApplication::focusWidget()))
-            campoAntesDelMenu_ = QApplication::focusWidget();
+        if (!menuBar_ || objeto != menuBar_ || !esCampoDeVentana(QApplication::focusWidget())) break;
+        // A click on a menu's name, like its letter, leaves the clerk's field before the menu
+        // opens: the field's check (a message of its window) must not run in the middle of the
+        // menu's opening, and one that keeps the clerk in his field keeps the menu closed.
+        auto* clic = static_cast<QMouseEvent*>(evento);
+        QAction* menu = menuBar_->actionAt(clic->position().toPoint());
+        if (clic->button() == Qt::LeftButton && menu && menu->isEnabled() && !QApplication::activePopupWidget()) {
+            QMetaObject::invokeMethod(
+                this, [this, m = QPointer<QAction>(menu)] { abreMenu(m); }, Qt::QueuedConnection);
+            return true;
+        }
+        // Any other click on the bar: the keyboard goes back to the field once the menus close.
+        campoAntesDelMenu_ = QApplication::focusWidget();
         break;
+    }
     case QEvent::ShortcutOverride: {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         if (tecla->key() != Qt::Key_Alt) altSolo_ = false;

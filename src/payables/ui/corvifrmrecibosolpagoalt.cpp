@@ -231,6 +231,10 @@ void CorvifrmReciboSolPagoAlt::conecta()
     connect(txtDato[dTipoPol], &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t != t.toUpper()) txtDato[dTipoPol]->setText(t.toUpper());
     });
+    connect(txtFolio, &QLineEdit::textChanged, this, [this] { cajasEnTab(); });
+    for (int i = dReferencia; i < dBeneficiario; ++i)
+        connect(txtDato[i], &QLineEdit::textChanged, this, [this] { cajasEnTab(); });
+    cajasEnTab();
     connect(cboTipo, &QComboBox::activated, this, [&l](int) { l.cboTipo_Validar(); });
     connect(cmdRetenciones, &QPushButton::clicked, this, [&l] { l.cmdRetenciones_Click(); });
     connect(cmdAceptarRet, &QPushButton::clicked, this, [this] {
@@ -264,6 +268,13 @@ void CorvifrmReciboSolPagoAlt::conecta()
     connect(fgFacturas, &FlexGrid::AfterEdit, this, [&l](int r, int c) { l.FacturasDespuesDeEditar(r, c); });
     connect(fgFacturas, &FlexGrid::KeyDown, this, [&l](int& tecla, int) { l.FacturasTecla(tecla); });
     MuestraPistasFacturas(fgFacturas, DiferenciasFacturas().col);
+}
+
+void CorvifrmReciboSolPagoAlt::cajasEnTab()
+{
+    for (int i = dReferencia; i <= dBeneficiario; ++i)
+        txtDato[i]->setFocusPolicy(logica_->CajaAbierta(i) ? Qt::StrongFocus : Qt::ClickFocus);
+    FG->setFocusPolicy(logica_->RejillaAbierta() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 bool CorvifrmReciboSolPagoAlt::AlCargar()

@@ -69,6 +69,9 @@ protected:
 private:
     void construye();
     void conecta();
+    // The header boxes and the budget lines that cannot be entered yet stand out of Tab (a click
+    // still reaches them).
+    void cajasEnTab();
     QList<QLineEdit*>& cajas(CampoCuenta campo);
     const QList<QLineEdit*>& cajas(CampoCuenta campo) const;
     QLabel* nombreCuenta(CampoCuenta campo) const;

@@ -9,12 +9,15 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QUrl>
 
 namespace talvero {
@@ -88,6 +91,28 @@ int titleBarWidth(const QWidget* window, const QString& title)
     return QFontMetrics(bold).horizontalAdvance(title) + 150;
 }
 
+// The width a message's label needs so that a line naming a folder or a file's path ("Se generó
+// el archivo … en /home/…") is not broken inside the path: the whole line where it fits the
+// widest box the screen allows, else the path itself. The box wraps other lines where it would.
+int anchoParaRutas(const QMessageBox* box, const QLabel* etiqueta, const QString& texto)
+{
+    static const QRegularExpression ruta(QStringLiteral(R"([^\s]*[/\\][^\s]*[/\\][^\s]*)"));
+    const QFontMetrics medida(etiqueta->font());
+    const QScreen* pantalla = box->screen() ? box->screen() : QGuiApplication::primaryScreen();
+    // The widest box before Qt's box breaks words anywhere (the whole of a small screen), less the
+    // icon and the margins beside the text.
+    const int pantallaAncho = pantalla ? pantalla->availableGeometry().width() : 1024;
+    const int limite = (pantallaAncho <= 1024 ? pantallaAncho : qMin(pantallaAncho - 480, 1000)) - 120;
+    int ancho = 0;
+    for (const QString& linea : texto.split(u'\n')) {
+        const QRegularExpressionMatch m = ruta.match(linea);
+        if (!m.hasMatch()) continue;
+        const int entera = medida.horizontalAdvance(linea);
+        ancho = qMax(ancho, entera <= limite ? entera : qMin(medida.horizontalAdvance(m.captured()), limite));
+    }
+    return ancho;
+}
+
 } // namespace
 
 QtUi::QtUi() = default;
@@ -140,7 +165,10 @@ QMessageBox* QtUi::buildMessageBox(const QString& text, int style, const QString
     box->setWindowTitle(titleOrDefault(title));
     // A line break of the original may be a lone carriage return (vbCr), which Qt's box would
     // run into the next line: every break shows as one.
-    box->setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n'));
+    const QString texto = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    box->setText(texto);
+    if (auto* etiqueta = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        if (const int ancho = anchoParaRutas(box, etiqueta, texto); ancho > 0) etiqueta->setMinimumWidth(ancho + 2);
     box->setIcon(iconOf(style));
     const int defaultResult = defaultAnswer(style);
     for (const ButtonSpec& spec : buttonsOf(style)) {
