@@ -672,7 +672,13 @@ bool Procesa(Ventana ventana, const QString& ruta, Avance* avance, const std::fu
     } catch (const db::DbError& e) {
         if (avance) avance->Termina();
         r.ok = false;
-        r.error = QStringLiteral("Error número: %1, %2").arg(e.nativeNumber()).arg(e.description());
+        // What failed before the run's own handling (an import's transaction that cannot begin),
+        // and what became of the work, as the run itself words it.
+        r.error =
+            QStringLiteral("Error número: %1, %2\n%3")
+                .arg(e.nativeNumber())
+                .arg(e.description(), datos.escribe ? QStringLiteral("No se generó el archivo.")
+                                                    : QStringLiteral("No se importó ningún registro del archivo."));
     }
     if (antesDelMensaje) antesDelMensaje();
     if (!r.ok) {

@@ -72,8 +72,7 @@ bool PuedeCancelarse(qint32 folio)
     return Avisa(Impedimento(gCnn, gEmpClave, folio));
 }
 
-Cancelacion CancelaEntrada(db::Connection& cnn, int empresa, qint32 folio, QString* resumenBitacora,
-                           std::exception_ptr* fallo)
+Cancelacion CancelaEntrada(db::Connection& cnn, int empresa, qint32 folio, std::exception_ptr* fallo)
 {
     try {
         TransaccionConReintento(cnn, [&] {
@@ -88,11 +87,6 @@ Cancelacion CancelaEntrada(db::Connection& cnn, int empresa, qint32 folio, QStri
             // What is cancelled is the receipt as stored.
             const std::optional<DatosEntrada> e = CargaEntrada(cnn, empresa, folio);
             if (!e) throw Rehusada{Cancelacion::YaCancelada};
-            if (resumenBitacora) {
-                DatosEntrada resumen = *e;
-                const TotalesEntrada t = CalculaTotales(resumen, false);
-                *resumenBitacora = DatosBITdeEXC(*e, TextoImporte(t.impuestos));
-            }
             PuntoDeEscrituraEntrada(QStringLiteral("INV_CuerpoEntradaCompra"));
             const db::Recordset baja = cnn.execute(
                 QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_Estatus = 'B' WHERE CEC_Folio = ? AND "
@@ -110,6 +104,13 @@ Cancelacion CancelaEntrada(db::Connection& cnn, int empresa, qint32 folio, QStri
             if (!GLOBALES::RecalculaDocumento(cnn, empresa, kFormaEntradaCompra, folio,
                                               GLOBALES::documento_stock::EntradaCompra))
                 throw YaAvisado{};
+            // The log line goes with the cancellation: none is cancelled without it.
+            DatosEntrada resumen = *e;
+            const TotalesEntrada t = CalculaTotales(resumen, false);
+            const db::Connection::Sentencia linea =
+                entrada::LineaBitacora(GLOBALES::bitacora::Baja, QStringLiteral("Entrada - Baja - Folio: "), folio,
+                                       DatosBITdeEXC(*e, TextoImporte(t.impuestos)));
+            cnn.execute(linea.sql, linea.params);
         });
     } catch (const Rehusada& r) {
         return r.motivo;
@@ -124,9 +125,8 @@ Cancelacion CancelaEntrada(db::Connection& cnn, int empresa, qint32 folio, QStri
 
 bool CancelaEntrada(qint32 folio)
 {
-    QString resumen;
     std::exception_ptr fallo;
-    const Cancelacion c = CancelaEntrada(gCnn, gEmpClave, folio, &resumen, &fallo);
+    const Cancelacion c = CancelaEntrada(gCnn, gEmpClave, folio, &fallo);
     if (c == Cancelacion::Fallida) {
         if (fallo) {
             try {
@@ -137,9 +137,7 @@ bool CancelaEntrada(qint32 folio)
         }
         return false;
     }
-    if (!Avisa(c)) return false;
-    entrada::Bitacora(GLOBALES::bitacora::Baja, QStringLiteral("Entrada - Baja - Folio: "), folio, resumen);
-    return true;
+    return Avisa(c);
 }
 
 } // namespace talvero::Inventario

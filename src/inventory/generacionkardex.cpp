@@ -1,6 +1,8 @@
 // The kardex rebuild.
 #include "inventory/generacionkardex.h"
 
+#include "core/servicios/globales_errores.h"
+
 #include "core/db/connection.h"
 #include "core/db/cursor.h"
 #include "core/db/trozos.h"
@@ -458,7 +460,15 @@ GeneracionKardex::Resultado GeneracionKardex::Procesar()
                               "KARDEX dentro del Rango de Fechas..."),
                vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("REPROCESO")) != vbYes)
         return Resultado::NoConfirmado;
-    if (HayDocumentosSinProcesar()) {
+    bool pendientes = false;
+    try {
+        pendientes = HayDocumentosSinProcesar();
+    } catch (const std::exception& e) {
+        // Nothing is rebuilt on a check that could not be made.
+        GLOBALES::MuestraFallaConMotivo(e, QStringLiteral("No se pudo actualizar el kardex"), QStringLiteral("ERROR"));
+        return Resultado::Fallo;
+    }
+    if (pendientes) {
         MsgBox(QStringLiteral("Existen documentos sin procesar. el proceso de regeneracion de kardex no puede "
                               "continuar. Verifique..."),
                vbInformation, QStringLiteral("REGENERACION DE KARDEX"));

@@ -136,6 +136,8 @@ public:
     bool EsCancelado() const { return c.Visible(mva::MensajeBAJA); }
     bool EsEntrada() const override { return Tipo == QLatin1String("E"); }
     int ClaveFolioReservado() const; // 2 entries, 3 exits
+    // For ReservaFolio: whether an entry or an exit is stored under a folio.
+    std::function<bool(qlonglong)> FolioOcupado() const;
 
     // ---- Lines (movimientoalmacen_rejilla.cpp) ----
     void PreparaRejilla();
@@ -189,6 +191,9 @@ public:
     int Origen() const;
 
 private:
+    // The processing of the document as stored (btnPROCESAR_Click, once it is saved); true when
+    // processed.
+    bool procesaGuardado();
     // The printouts of a return and of an other entry or exit (movimientoalmacen_impresion.cpp).
     Impresion impresionDevolucion();
     Impresion impresionOtroMovimiento();

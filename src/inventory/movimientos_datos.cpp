@@ -116,7 +116,7 @@ qint32 SiguienteFolioLibre(db::Connection& cnn, int empresa, int forClave, qint3
 }
 
 ResultadoMovimiento ProcesaMovimiento(db::Connection& cnn, ClaseMovimiento clase, const ClaveMovimiento& clave,
-                                      const QDateTime& momento)
+                                      const QDateTime& momento, const db::Connection::Sentencia& bitacora)
 {
     const TablasMovimiento& t = Tablas(clase);
     const bool devolucion = clase == ClaseMovimiento::DevRequisicion;
@@ -163,6 +163,7 @@ ResultadoMovimiento ProcesaMovimiento(db::Connection& cnn, ClaseMovimiento clase
                 }
             }
             AfectaExistenciasRenglon(cnn, l.documento, renglones);
+            if (!bitacora.sql.isEmpty()) cnn.execute(bitacora.sql, bitacora.params);
             resultado.estado = ResultadoMovimiento::Procesado;
             resultado.momento = momento;
         });

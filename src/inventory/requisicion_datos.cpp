@@ -128,7 +128,8 @@ DocumentoAlmacenLeido LeeDocumentoAlmacen(db::Connection& cnn, const TablasDocum
     return l;
 }
 
-ResultadoProceso ProcesaRequisicion(db::Connection& cnn, const ClaveRequisicion& clave, const QDateTime& momento)
+ResultadoProceso ProcesaRequisicion(db::Connection& cnn, const ClaveRequisicion& clave, const QDateTime& momento,
+                                    const db::Connection::Sentencia& bitacora)
 {
     ResultadoProceso resultado;
     try {
@@ -170,6 +171,7 @@ ResultadoProceso ProcesaRequisicion(db::Connection& cnn, const ClaveRequisicion&
                 }
             }
             AfectaExistenciasRenglon(cnn, l.documento, renglones);
+            if (!bitacora.sql.isEmpty()) cnn.execute(bitacora.sql, bitacora.params);
             resultado.estado = ResultadoProceso::Procesada;
             resultado.momento = momento;
         });

@@ -122,8 +122,9 @@ void Requisicion::stxtCES_Cambio(int i)
         // A new type makes a new document under the folio on screen (or the next one).
         FormaClave = 1;
         if (Folio() < 1) {
-            c.FijaTexto(stxtCES(kFolio), QString::number(BuscaUltimo() + 1));
-            ReservaFolio(stxtCES(kFolio), kClaseFolio);
+            // The folio this session held since the window opened, if it still does.
+            c.FijaTexto(stxtCES(kFolio), QString::number(FolioPropuesto(BuscaUltimo(), kClaseFolio)));
+            ReservaFolio(stxtCES(kFolio), kClaseFolio, GuardadoEn(Documento));
         } else {
             c.FijaTexto(stxtCES(kFolio), QString::number(Folio()));
         }

@@ -426,7 +426,6 @@ qint32 GeneradorPago::numeroBancoLibre(qint32 numero, const db::Recordset& conta
                                        QString& aviso, QString& rechazo, db::Connection::Sentencia& nuevoContador)
 {
     const QString cuenta = e_.cuentaBanco.trimmed();
-    const QString columna = e_.transferencia ? QStringLiteral("FOLIOT") : QStringLiteral("FOLIO");
     const bool conContador = !contador.eof();
     const qint32 actual = conContador ? MenuModulo::NzLargo(contador.value(0)) : 0;
     auto usado = [&](qint32 n) {
@@ -452,7 +451,7 @@ qint32 GeneradorPago::numeroBancoLibre(qint32 numero, const db::Recordset& conta
                 QStringLiteral(" ya ha sido utilizado. El número actual se cambiará a: ") + QString::number(n);
     // Counters never go back.
     if (conContador && n + 1 > actual)
-        nuevoContador = {QStringLiteral("UPDATE BANCOS SET %1 = ? WHERE CUENTA = ?").arg(columna), {n + 1, cuenta}};
+        nuevoContador = ModContabilidad::ActualizaFolioBanco(cuenta, n, e_.transferencia);
     return n;
 }
 
@@ -468,7 +467,8 @@ namespace {
 // whether it took the payment is settled by the next posting from what it stores.
 void muestraFallaPago(const std::exception& e, const QString& titulo, bool alConfirmar)
 {
-    Polizas::MuestraFallaGuardado(e, titulo, QStringLiteral("pago"), alConfirmar);
+    Polizas::MuestraFallaGuardado(e, titulo, QStringLiteral("pago"), alConfirmar,
+                                  QStringLiteral("No se guardó el pago ni su póliza."));
 }
 
 } // namespace
@@ -713,9 +713,12 @@ QList<Polizas::LineaDiario> GeneradorPago::lineasDelAsiento(const QString& tipo,
 void GeneradorPago::escribeAsiento(Curso& c, Polizas::ProtocoloDosBases& protocolo)
 {
     QList<db::Connection::Sentencia> asiento;
-    if (!c.contador.sql.isEmpty()) asiento.append(c.contador);
-    asiento << Polizas::LineasDiario(c.lineas)
-            << protocolo.RegistraPendiente({d_.ventana, c.tipo, numero_, usuario_, fecha_});
+    Polizas::AsientoPendiente pendiente{d_.ventana, c.tipo, numero_, usuario_, fecha_};
+    if (!c.contador.sql.isEmpty()) {
+        asiento.append(c.contador);
+        pendiente.banco = {e_.cuentaBanco.trimmed(), e_.transferencia, c.banco};
+    }
+    asiento << Polizas::LineasDiario(c.lineas) << protocolo.RegistraPendiente(pendiente);
     gCnnContable.executeBatch(asiento);
     DespuesDe(QStringLiteral("lineas"));
 }
@@ -930,7 +933,10 @@ bool CancelaPago(ClasePago clase, qint32 folio, const QString& titulo)
                                   PagosRevision::FormatoImporte(total));
         transaccion.commit();
     } catch (const std::exception& ex) {
-        Polizas::MuestraFalla(ex, titulo);
+        Polizas::MuestraFalla(ex, titulo,
+                              cadena
+                                  ? QStringLiteral("No se canceló el pago de la cadena productiva; quedó como estaba.")
+                                  : QStringLiteral("No se canceló el cheque; quedó como estaba."));
         return false;
     }
     const QString poliza = tipo + u'-' + QString::number(numero) + u' ' + fecha.toString(QStringLiteral("dd/MM/yyyy"));

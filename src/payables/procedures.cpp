@@ -128,7 +128,7 @@ db::Recordset busqueda(db::Connection& cnn, const QVariantList& a)
     }
 }
 
-// The lowest folio from `desde` that no receipt has and no other workstation holds for a new
+// The lowest folio from `desde` that no receipt has and no other session holds for a new
 // receipt.
 qint32 folioLibre(db::Connection& cnn, qint32 desde)
 {
@@ -139,8 +139,10 @@ qint32 folioLibre(db::Connection& cnn, qint32 desde)
             QStringLiteral(
                 "SELECT SPA_Folio AS Folio FROM COM_CorviReciboSolicPago WHERE SPA_Folio >= ? UNION SELECT "
                 "FOU_Folio FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave = ? AND FOU_Folio >= ? "
-                "AND FOU_NombreComputadora <> ? ORDER BY 1"),
-            {folio, gEmpClave, GLOBALES::folio::ReciboOficial, folio, gNombreComputadora.trimmed()});
+                "AND ") +
+                GLOBALES::ReservadoPorOtraSesion() + QStringLiteral(" ORDER BY 1"),
+            QVariantList{folio, gEmpClave, GLOBALES::folio::ReciboOficial, folio} +
+                GLOBALES::ValoresReservadoPorOtraSesion());
         for (; !rs.eof(); rs.moveNext()) {
             const qint32 ocupado = NzLargo(rs.value(0));
             if (ocupado > folio) break;

@@ -596,7 +596,7 @@ Recibos::DatosRecibo CapturaReciboCaminos::DelaPantalla() const
     return d;
 }
 
-bool CapturaReciboCaminos::Guardar()
+bool CapturaReciboCaminos::guardaEnPantalla()
 {
     if (Fecha().isValid() ? Fecha().year() <= 1900 : true) {
         MsgBox(QStringLiteral("Es necesario capturar la fecha"), vbInformation, kTitulo);
@@ -616,8 +616,7 @@ bool CapturaReciboCaminos::Guardar()
     }
     // A refused or failed save keeps the receipt on screen; a new one follows only a commit.
     if (!(SoloCuenta() ? GuardaReciboSoloCuenta() : GuardaRecibo())) return false;
-    LiberaFolio(GLOBALES::folio::ReciboOficial);
-    Alta();
+    SiguienteTrasGuardar(QStringLiteral("El recibo se guardó con el folio %1").arg(Folio()));
     return true;
 }
 
@@ -711,7 +710,7 @@ bool CapturaReciboCaminos::DatosCompletos()
     return completo;
 }
 
-void CapturaReciboCaminos::EliminaRecibo()
+void CapturaReciboCaminos::eliminaEnPantalla()
 {
     if (c.Visible(lblBaja) || !Almacenado) return;
     const int respuesta =

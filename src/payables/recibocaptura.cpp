@@ -613,7 +613,7 @@ void CapturaRecibo::aplicaRechazo(const Recibos::Rechazo& rechazo)
     }
 }
 
-bool CapturaRecibo::Guardar()
+bool CapturaRecibo::guardaEnPantalla()
 {
     if (EstatusRecibo == u"B") return false;
     if (FG.Editando()) FG.TerminaEdicion();
@@ -668,12 +668,11 @@ bool CapturaRecibo::Guardar()
     const bool hecho = Recibos::GuardaRecibo(gCnn, Documento, r, o);
     ventana.Ocupado(false);
     if (!hecho) return false; // the receipt stays on screen, as typed
-    LiberaFolio(GLOBALES::folio::ReciboOficial);
-    Alta();
+    SiguienteTrasGuardar(QStringLiteral("El recibo se guardó con el folio %1").arg(r.folio));
     return true;
 }
 
-void CapturaRecibo::EliminaRecibo()
+void CapturaRecibo::eliminaEnPantalla()
 {
     if (c.Visible(lblBaja) || EsAlta || !(c.Visible(lblComprometido) || c.Visible(lblActualizado))) return;
     if (MsgBox(QStringLiteral("Esta seguro de que desea eliminar el documento?"), vbYesNoCancel + vbQuestion,
@@ -684,8 +683,10 @@ void CapturaRecibo::EliminaRecibo()
         const Recibos::Resultado res = Recibos::CancelaRecibo(gCnn, r, &motivo);
         if (res == Recibos::Resultado::Rechazado && !motivo.isEmpty()) MsgBox(motivo, vbInformation, kTitulo);
         if (res != Recibos::Resultado::Hecho) return;
+        SiguienteTrasGuardar(QStringLiteral("El recibo %1 se canceló").arg(r.folio));
+    } else {
+        Alta();
     }
-    Alta();
     Barra().btnDEFAULT = 9; // Otro
     AplicaBarra();
 }

@@ -406,16 +406,19 @@ void frmSQLServer::sbRestaurar_Click()
     pgbProgreso->setValue(0);
     pgbProgreso->setVisible(false);
     if (hecho) {
-        MsgBox(QStringLiteral("La base de datos ") + nueva + QStringLiteral(" fue restaurada satisfactoriamente."),
+        MsgBox(QStringLiteral("La base de datos ") + nueva + QStringLiteral(" fue restaurada satisfactoriamente.") +
+                   servidor.Aviso,
                vbInformation, kCaption);
         if (listaCargada_ && stBaseDeDatos->findText(nueva, Qt::MatchExactly) < 0) stBaseDeDatos->addItem(nueva);
         return;
     }
     // Already told: the existence message, a Cancel of the workstations' question, a cancel.
     if (servidor.ErrorNumber == SQLServer::kYaExiste || servidor.ErrorNumber == db::kCancelled ||
-        servidor.ErrorDescription.isEmpty())
+        servidor.ErrorDescription.isEmpty()) {
+        if (!servidor.Aviso.isEmpty()) MsgBox(servidor.Aviso.mid(2), vbInformation, kCaption);
         return;
-    MsgBox(servidor.ErrorDescription, vbInformation, kCaption);
+    }
+    MsgBox(servidor.ErrorDescription + servidor.Aviso, vbInformation, kCaption);
 }
 
 void frmSQLServer::sbEliminar_Click()
@@ -458,7 +461,8 @@ void frmSQLServer::sbEliminar_Click()
         return;
     }
     if (!servidor.ErrorDescription.isEmpty())
-        MsgBox(servidor.ErrorDescription, propia ? vbInformation : vbOKOnly, propia ? kCaption : QString());
+        MsgBox(servidor.ErrorDescription + servidor.Aviso, propia ? vbInformation : vbOKOnly,
+               propia ? kCaption : QString());
 }
 
 bool frmSQLServer::eventFilter(QObject* watched, QEvent* event)

@@ -55,6 +55,8 @@ int postgresNumber(const QString& state, const QString& text, bool linkDown)
 {
     if (state == u"23505") return native::DuplicateKey;
     if (state == u"23503" || state == u"23514") return native::ReferenceViolated;
+    if (state == u"40P01" || state == u"40001") return native::Deadlock;
+    if (state == u"55P03") return native::LockTimeout;
     if (state.startsWith(u"08") || state == u"57P01" || state == u"57P02" || state == u"57P03")
         return native::ConnectionLost;
     // A procedure written in the server's language ends the session with this code or mark.
@@ -68,6 +70,8 @@ int sqliteNumber(int code, const QString& text)
     // Extended result codes: 1555 primary key, 2067 unique, 787 foreign key, 275 check.
     if (code == 1555 || code == 2067) return native::DuplicateKey;
     if (code == 787 || code == 275) return native::ReferenceViolated;
+    // SQLITE_BUSY and SQLITE_LOCKED with their extended codes: the busy timeout has passed.
+    if ((code & 0xff) == 5 || (code & 0xff) == 6) return native::LockTimeout;
     if (text.contains(QLatin1String("UNIQUE constraint failed")) ||
         text.contains(QLatin1String("PRIMARY KEY must be unique")))
         return native::DuplicateKey;
@@ -79,7 +83,10 @@ int sqliteNumber(int code, const QString& text)
 
 QList<ErrorInfo> withTermination(int number, const QString& text, const QString& code)
 {
-    QList<ErrorInfo> list{ErrorInfo{number, text.trimmed(), code}};
+    // A wait or a deadlock is told in the program's words: the engine's text means nothing to a
+    // clerk, and its code stays for the log.
+    const bool ocupada = number == native::Deadlock || number == native::LockTimeout;
+    QList<ErrorInfo> list{ErrorInfo{number, ocupada ? kBaseOcupada : text.trimmed(), code}};
     if (number == native::DuplicateKey || number == native::ReferenceViolated)
         list.append(ErrorInfo{native::StatementTerminated, kStatementTerminated, code});
     return list;
