@@ -130,7 +130,8 @@ double actualizaCrudo(int filas, benchmark::State& state)
             columna(db, "SELECT name FROM anterior.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
         bench::ejecutaCrudo(db, "BEGIN");
         for (const std::string& tabla : tablas)
-            bench::ejecutaCrudo(db, "INSERT INTO main." + tabla + " SELECT * FROM anterior." + tabla);
+            bench::ejecutaCrudo(
+                db, std::string("INSERT INTO main.").append(tabla).append(" SELECT * FROM anterior.").append(tabla));
         bench::ejecutaCrudo(db, "COMMIT");
         for (const std::string& tabla : tablas)
             iguales = iguales && cuenta(db, "main." + tabla) == cuenta(db, "anterior." + tabla);

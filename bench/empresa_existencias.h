@@ -145,25 +145,170 @@ struct Escala {
     int folioDevuelto = 1;
 };
 
-// The movements of `lineas` document lines on a company whose catalogues stand (its warehouses,
-// entry, exit and origin types 1, supplier 1): the stocked products and the recalculated
-// document's, the documents stored processed, their kardex and their stock rows computed as the
-// posting rule computes them, in posting order.
-inline void generaMovimientos(db::Connection& cnn, int lineas, const Escala& escala = {})
-{
-    cnn.BeginTrans();
+// A generated company's documents as the posting rule posts them: their rows, written as they
+// come, and their kardex lines and stock rows, kept for the end.
+class Generacion {
+public:
+    Generacion(db::Connection& cnn, int lineas, const Escala& escala)
+        : escala_(escala),
+          cuerpos_{
+              {cnn,
+               QStringLiteral("INV_CuerpoEntradaCompra"),
+               {QStringLiteral("EMP_Clave"), QStringLiteral("CEC_ForClave"), QStringLiteral("CEC_Folio"),
+                QStringLiteral("CEC_Fecha"), QStringLiteral("PRO_Clave"), QStringLiteral("CEC_Estatus"),
+                QStringLiteral("CEC_FechaProcesada")}},
+              {cnn,
+               QStringLiteral("INV_CuerpoEntradaSalida"),
+               {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CES_Folio"),
+                QStringLiteral("CES_Fecha"), QStringLiteral("TES_Tipo"), QStringLiteral("TES_Clave"),
+                QStringLiteral("TOD_Clave"), QStringLiteral("ALM_Clave"), QStringLiteral("CES_Estatus"),
+                QStringLiteral("CES_FechaProcesada")}},
+              {cnn,
+               QStringLiteral("INV_CuerpoRequisicion"),
+               {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CRQ_Folio"),
+                QStringLiteral("CRQ_Fecha"), QStringLiteral("TES_Tipo"), QStringLiteral("TES_Clave"),
+                QStringLiteral("TOD_Clave"), QStringLiteral("ALM_Clave"), QStringLiteral("CRQ_Estatus"),
+                QStringLiteral("CRQ_FechaProcesada")}},
+              {cnn,
+               QStringLiteral("INV_CuerpoDEVREQUISICION"),
+               {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CRQ_Folio"),
+                QStringLiteral("CRQ_Fecha"), QStringLiteral("TES_Tipo"), QStringLiteral("TES_Clave"),
+                QStringLiteral("TOD_Clave"), QStringLiteral("ALM_Clave"), QStringLiteral("CRQ_Estatus"),
+                QStringLiteral("CRQ_FechaProcesada"), QStringLiteral("CRQ_FolioREQ")}},
+          },
+          detalles_{
+              {cnn,
+               QStringLiteral("INV_DetalleEntradaCompra"),
+               {QStringLiteral("EMP_Clave"), QStringLiteral("CEC_ForClave"), QStringLiteral("CEC_Folio"),
+                QStringLiteral("CEC_Fecha"), QStringLiteral("DEC_Consecutivo"), QStringLiteral("PRD_Codigo"),
+                QStringLiteral("DEC_Cantidad"), QStringLiteral("DEC_CostoUnitario"), QStringLiteral("ALM_Clave")}},
+              {cnn,
+               QStringLiteral("INV_DetalleEntradaSalida"),
+               {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CES_Folio"),
+                QStringLiteral("DES_Consecutivo"), QStringLiteral("CES_Fecha"), QStringLiteral("PRD_Codigo"),
+                QStringLiteral("DES_Cantidad"), QStringLiteral("DES_Costo"), QStringLiteral("DES_Importe")}},
+              {cnn,
+               QStringLiteral("INV_DetalleRequisicion"),
+               {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CRQ_Folio"),
+                QStringLiteral("DRQ_Consecutivo"), QStringLiteral("CRQ_Fecha"), QStringLiteral("ALM_Clave"),
+                QStringLiteral("PRD_Codigo"), QStringLiteral("DRQ_Cantidad"), QStringLiteral("DRQ_Costo"),
+                QStringLiteral("DRQ_Importe")}},
+              {cnn,
+               QStringLiteral("INV_DetalleDEVREQUISICION"),
+               {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CRQ_Folio"),
+                QStringLiteral("DRQ_Consecutivo"), QStringLiteral("CRQ_Fecha"), QStringLiteral("ALM_Clave"),
+                QStringLiteral("PRD_Codigo"), QStringLiteral("DRQ_Cantidad"), QStringLiteral("DRQ_Costo"),
+                QStringLiteral("DRQ_Importe")}},
+          }
     {
-        Escritor e(cnn, QStringLiteral("GEN_Producto"),
-                   {QStringLiteral("PRD_Clave"), QStringLiteral("PRD_Codigo"), QStringLiteral("PRD_Descripcion")});
-        for (int p = 1; p <= escala.productos; ++p)
-            e.fila({escala.primeraClave + p - 1, escala.codigo(p), QStringLiteral("PRODUCTO %1").arg(p)});
-        for (int p = 1; p <= kProductosR; ++p)
-            e.fila(
-                {escala.primeraClave + escala.productos + p - 1, productoR(p), QStringLiteral("REPROCESO %1").arg(p)});
+        kardex.reserve(lineas + kDocumentosR * kLineasPorDocumento);
     }
 
-    // The documents: the main stream in processing order (2% back-dated), and the R products'
-    // own documents, the same whatever the size, merged in by date.
+    // Document `d` stored processed in posting place `orden`, its lines in the kardex and the stock.
+    void postea(const Documento& d, int orden)
+    {
+        const QDateTime procesada = QDateTime(kInicio, QTime(0, 0)).addSecs(qint64(orden) * 60);
+        const QDateTime fecha(d.fecha, QTime(0, 0));
+        const int i = d.tipoDocumento - 1;
+        const bool entrada = d.tipo != kSalida;
+        const QString tesTipo = entrada ? QStringLiteral("E") : QStringLiteral("S");
+        const int tesClave = entrada ? (d.actualizaCosto ? 1 : 2) : 1;
+        switch (d.tipoDocumento) {
+        case kDocEntradaCompra:
+            cuerpos_[i].fila({1, 1, d.folio, fecha, 1, QStringLiteral("A"), procesada});
+            break;
+        case kDocDevRequisicion:
+            cuerpos_[i].fila({1, 1, d.folio, fecha, tesTipo, tesClave, 1, d.almacen, QStringLiteral("A"), procesada,
+                              escala_.folioDevuelto});
+            break;
+        default:
+            cuerpos_[i].fila({1, 1, d.folio, fecha, tesTipo, tesClave, 1, d.almacen, QStringLiteral("A"), procesada});
+            break;
+        }
+        for (int n = 0; n < d.lineas.size(); ++n) {
+            const auto& [p, q, c] = d.lineas.at(n);
+            const Decimal importe = (q * c).rounded(2);
+            if (d.tipoDocumento == kDocEntradaCompra)
+                detalles_[i].fila({1, 1, d.folio, fecha, n, p, dec(q), dec(c), d.almacen});
+            else if (d.tipoDocumento == kDocEntradaSalida)
+                detalles_[i].fila({1, 1, d.folio, n, fecha, p, dec(q), dec(c), dec(importe)});
+            else
+                detalles_[i].fila({1, 1, d.folio, n, fecha, d.almacen, p, dec(q), dec(c), dec(importe)});
+            LineaKardex l = linea(d, n, procesada, tesClave);
+            if (AplicaLinea({fila(p, kPeriodoActual, 0), fila(p, PeriodoAnio(d.fecha), 0),
+                             fila(p, kPeriodoActual, d.almacen), fila(p, PeriodoMes(d.fecha), d.almacen)},
+                            l))
+                kardex << l;
+        }
+    }
+
+    // The document rows still buffered, written.
+    void vacia()
+    {
+        for (Escritor& e : cuerpos_)
+            e.vacia();
+        for (Escritor& e : detalles_)
+            e.vacia();
+    }
+
+    QList<LineaKardex> kardex;
+    std::unordered_map<QString, FilaExistencia> filas; // nodes stay put while others are added
+
+private:
+    // Line `n` of `d` as the kardex holds it.
+    static LineaKardex linea(const Documento& d, int n, const QDateTime& procesada, int tesClave)
+    {
+        const auto& [p, q, c] = d.lineas.at(n);
+        const bool entrada = d.tipo != kSalida;
+        LineaKardex l;
+        l.empresa = 1;
+        l.producto = p;
+        l.almacen = d.almacen;
+        l.fecha = QDateTime(d.fecha, QTime(0, 0));
+        l.forClave = 1;
+        l.folio = d.folio;
+        l.tipo = d.tipo;
+        l.tipoDocumento = d.tipoDocumento;
+        l.renglon = n;
+        l.tesClave = d.tipoDocumento == kDocEntradaCompra ? 0 : tesClave;
+        l.todClave = 1;
+        l.observacion = QStringLiteral("GENERADO");
+        l.fechaProcesada = procesada;
+        l.cantidad = q;
+        l.costoUnitario = c;
+        l.importe = d.tipoDocumento == kDocEntradaCompra ? Almacenable(q * c) : (q * c).rounded(2);
+        l.actualizaCosto = d.tipo == kCompra || (entrada && d.actualizaCosto);
+        return l;
+    }
+
+    FilaExistencia* fila(const QString& producto, int periodo, int almacen)
+    {
+        FilaExistencia& f = filas[producto + u'|' + QString::number(periodo) + u'|' + QString::number(almacen)];
+        f.periodo = periodo;
+        f.almacen = almacen;
+        return &f;
+    }
+
+    Escala escala_;
+    Escritor cuerpos_[4];
+    Escritor detalles_[4];
+};
+
+// The stocked products and the recalculated document's.
+inline void escribeProductos(db::Connection& cnn, const Escala& escala)
+{
+    Escritor e(cnn, QStringLiteral("GEN_Producto"),
+               {QStringLiteral("PRD_Clave"), QStringLiteral("PRD_Codigo"), QStringLiteral("PRD_Descripcion")});
+    for (int p = 1; p <= escala.productos; ++p)
+        e.fila({escala.primeraClave + p - 1, escala.codigo(p), QStringLiteral("PRODUCTO %1").arg(p)});
+    for (int p = 1; p <= kProductosR; ++p)
+        e.fila({escala.primeraClave + escala.productos + p - 1, productoR(p), QStringLiteral("REPROCESO %1").arg(p)});
+}
+
+// The documents: the main stream in processing order (2% back-dated), and the R products' own
+// documents, the same whatever the size, merged in by date.
+inline void generaDocumentos(Generacion& g, int lineas, const Escala& escala)
+{
     QStringList principales, r;
     for (int p = 1; p <= escala.productos; ++p)
         principales << escala.codigo(p);
@@ -175,146 +320,43 @@ inline void generaMovimientos(db::Connection& cnn, int lineas, const Escala& esc
         documentosR << documentoAlAzar(azarR, 900000 + i, kInicio.addDays(i * kDias / kDocumentosR), r,
                                        escala.almacenes);
     const int documentos = lineas / kLineasPorDocumento;
-    std::map<std::pair<int, int>, int> contador;       // per (document kind, folio): distinct folios
-    std::unordered_map<QString, FilaExistencia> filas; // nodes stay put while others are added
-    QList<LineaKardex> kardex;
-    kardex.reserve(lineas + kDocumentosR * kLineasPorDocumento);
-    Escritor cuerpos[4] = {
-        {cnn,
-         QStringLiteral("INV_CuerpoEntradaCompra"),
-         {QStringLiteral("EMP_Clave"), QStringLiteral("CEC_ForClave"), QStringLiteral("CEC_Folio"),
-          QStringLiteral("CEC_Fecha"), QStringLiteral("PRO_Clave"), QStringLiteral("CEC_Estatus"),
-          QStringLiteral("CEC_FechaProcesada")}},
-        {cnn,
-         QStringLiteral("INV_CuerpoEntradaSalida"),
-         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CES_Folio"),
-          QStringLiteral("CES_Fecha"), QStringLiteral("TES_Tipo"), QStringLiteral("TES_Clave"),
-          QStringLiteral("TOD_Clave"), QStringLiteral("ALM_Clave"), QStringLiteral("CES_Estatus"),
-          QStringLiteral("CES_FechaProcesada")}},
-        {cnn,
-         QStringLiteral("INV_CuerpoRequisicion"),
-         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CRQ_Folio"),
-          QStringLiteral("CRQ_Fecha"), QStringLiteral("TES_Tipo"), QStringLiteral("TES_Clave"),
-          QStringLiteral("TOD_Clave"), QStringLiteral("ALM_Clave"), QStringLiteral("CRQ_Estatus"),
-          QStringLiteral("CRQ_FechaProcesada")}},
-        {cnn,
-         QStringLiteral("INV_CuerpoDEVREQUISICION"),
-         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CRQ_Folio"),
-          QStringLiteral("CRQ_Fecha"), QStringLiteral("TES_Tipo"), QStringLiteral("TES_Clave"),
-          QStringLiteral("TOD_Clave"), QStringLiteral("ALM_Clave"), QStringLiteral("CRQ_Estatus"),
-          QStringLiteral("CRQ_FechaProcesada"), QStringLiteral("CRQ_FolioREQ")}},
-    };
-    Escritor detalles[4] = {
-        {cnn,
-         QStringLiteral("INV_DetalleEntradaCompra"),
-         {QStringLiteral("EMP_Clave"), QStringLiteral("CEC_ForClave"), QStringLiteral("CEC_Folio"),
-          QStringLiteral("CEC_Fecha"), QStringLiteral("DEC_Consecutivo"), QStringLiteral("PRD_Codigo"),
-          QStringLiteral("DEC_Cantidad"), QStringLiteral("DEC_CostoUnitario"), QStringLiteral("ALM_Clave")}},
-        {cnn,
-         QStringLiteral("INV_DetalleEntradaSalida"),
-         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CES_Folio"),
-          QStringLiteral("DES_Consecutivo"), QStringLiteral("CES_Fecha"), QStringLiteral("PRD_Codigo"),
-          QStringLiteral("DES_Cantidad"), QStringLiteral("DES_Costo"), QStringLiteral("DES_Importe")}},
-        {cnn,
-         QStringLiteral("INV_DetalleRequisicion"),
-         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CRQ_Folio"),
-          QStringLiteral("DRQ_Consecutivo"), QStringLiteral("CRQ_Fecha"), QStringLiteral("ALM_Clave"),
-          QStringLiteral("PRD_Codigo"), QStringLiteral("DRQ_Cantidad"), QStringLiteral("DRQ_Costo"),
-          QStringLiteral("DRQ_Importe")}},
-        {cnn,
-         QStringLiteral("INV_DetalleDEVREQUISICION"),
-         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CRQ_Folio"),
-          QStringLiteral("DRQ_Consecutivo"), QStringLiteral("CRQ_Fecha"), QStringLiteral("ALM_Clave"),
-          QStringLiteral("PRD_Codigo"), QStringLiteral("DRQ_Cantidad"), QStringLiteral("DRQ_Costo"),
-          QStringLiteral("DRQ_Importe")}},
-    };
+    int siguienteR = 0, orden = 0;
+    for (int n = 0; n < documentos; ++n) {
+        QDate fecha = kInicio.addDays(int(qint64(n) * kDias / documentos));
+        while (siguienteR < documentosR.size() && documentosR.at(siguienteR).fecha <= fecha)
+            g.postea(documentosR.at(siguienteR++), ++orden);
+        if (azar.bounded(50) == 0) fecha = fecha.addDays(-int(1 + azar.bounded(90)));
+        if (fecha < kInicio) fecha = kInicio;
+        g.postea(documentoAlAzar(azar, escala.primerFolio + n, fecha, principales, escala.almacenes), ++orden);
+    }
+    while (siguienteR < documentosR.size())
+        g.postea(documentosR.at(siguienteR++), ++orden);
+}
+
+// The movements of `lineas` document lines on a company whose catalogues stand (its warehouses,
+// entry, exit and origin types 1, supplier 1): the stocked products and the recalculated
+// document's, the documents stored processed, their kardex and their stock rows computed as the
+// posting rule computes them, in posting order.
+inline void generaMovimientos(db::Connection& cnn, int lineas, const Escala& escala = {})
+{
+    cnn.BeginTrans();
+    escribeProductos(cnn, escala);
+    Generacion movimientos(cnn, lineas, escala);
     // A requisition every return names.
     cnn.execute(
         QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, "
                        "TES_Clave, TOD_Clave, ALM_Clave, CRQ_Estatus) VALUES (1, 1, ?, '2021-12-31 00:00:00', "
                        "'S', 1, 1, 1, 'B')"),
         {escala.folioDevuelto});
-    const auto posteaEnMemoria = [&](const Documento& d, int orden) {
-        const QDateTime procesada = QDateTime(kInicio, QTime(0, 0)).addSecs(qint64(orden) * 60);
-        const QDateTime fecha(d.fecha, QTime(0, 0));
-        const int i = d.tipoDocumento - 1;
-        const bool entrada = d.tipo != kSalida;
-        const QString tesTipo = entrada ? QStringLiteral("E") : QStringLiteral("S");
-        const int tesClave = entrada ? (d.actualizaCosto ? 1 : 2) : 1;
-        switch (d.tipoDocumento) {
-        case kDocEntradaCompra:
-            cuerpos[i].fila({1, 1, d.folio, fecha, 1, QStringLiteral("A"), procesada});
-            break;
-        case kDocDevRequisicion:
-            cuerpos[i].fila({1, 1, d.folio, fecha, tesTipo, tesClave, 1, d.almacen, QStringLiteral("A"), procesada,
-                             escala.folioDevuelto});
-            break;
-        default:
-            cuerpos[i].fila({1, 1, d.folio, fecha, tesTipo, tesClave, 1, d.almacen, QStringLiteral("A"), procesada});
-            break;
-        }
-        for (int n = 0; n < d.lineas.size(); ++n) {
-            const auto& [p, q, c] = d.lineas.at(n);
-            const Decimal importe = (q * c).rounded(2);
-            if (d.tipoDocumento == kDocEntradaCompra)
-                detalles[i].fila({1, 1, d.folio, fecha, n, p, dec(q), dec(c), d.almacen});
-            else if (d.tipoDocumento == kDocEntradaSalida)
-                detalles[i].fila({1, 1, d.folio, n, fecha, p, dec(q), dec(c), dec(importe)});
-            else
-                detalles[i].fila({1, 1, d.folio, n, fecha, d.almacen, p, dec(q), dec(c), dec(importe)});
-            LineaKardex l;
-            l.empresa = 1;
-            l.producto = p;
-            l.almacen = d.almacen;
-            l.fecha = fecha;
-            l.forClave = 1;
-            l.folio = d.folio;
-            l.tipo = d.tipo;
-            l.tipoDocumento = d.tipoDocumento;
-            l.renglon = n;
-            l.tesClave = d.tipoDocumento == kDocEntradaCompra ? 0 : tesClave;
-            l.todClave = 1;
-            l.observacion = QStringLiteral("GENERADO");
-            l.fechaProcesada = procesada;
-            l.cantidad = q;
-            l.costoUnitario = c;
-            l.importe = d.tipoDocumento == kDocEntradaCompra ? Almacenable(q * c) : importe;
-            l.actualizaCosto = d.tipo == kCompra || (entrada && d.actualizaCosto);
-            const auto fila = [&, &p = p](int periodo, int almacen) {
-                FilaExistencia& f = filas[p + u'|' + QString::number(periodo) + u'|' + QString::number(almacen)];
-                f.periodo = periodo;
-                f.almacen = almacen;
-                return &f;
-            };
-            if (AplicaLinea({fila(kPeriodoActual, 0), fila(PeriodoAnio(d.fecha), 0), fila(kPeriodoActual, d.almacen),
-                             fila(PeriodoMes(d.fecha), d.almacen)},
-                            l))
-                kardex << l;
-        }
-    };
-    int siguienteR = 0, orden = 0;
-    for (int n = 0; n < documentos; ++n) {
-        QDate fecha = kInicio.addDays(int(qint64(n) * kDias / documentos));
-        while (siguienteR < documentosR.size() && documentosR.at(siguienteR).fecha <= fecha)
-            posteaEnMemoria(documentosR.at(siguienteR++), ++orden);
-        if (azar.bounded(50) == 0) fecha = fecha.addDays(-int(1 + azar.bounded(90)));
-        if (fecha < kInicio) fecha = kInicio;
-        posteaEnMemoria(documentoAlAzar(azar, escala.primerFolio + n, fecha, principales, escala.almacenes), ++orden);
-    }
-    while (siguienteR < documentosR.size())
-        posteaEnMemoria(documentosR.at(siguienteR++), ++orden);
-    for (Escritor& e : cuerpos)
-        e.vacia();
-    for (Escritor& e : detalles)
-        e.vacia();
-
-    FijaFechasMinimas(kardex);
+    generaDocumentos(movimientos, lineas, escala);
+    movimientos.vacia();
+    FijaFechasMinimas(movimientos.kardex);
     {
         Escritor e(cnn, QStringLiteral("INV_Kardex"), columnas::ColumnasKardex(), 200);
-        for (const LineaKardex& l : kardex)
+        for (const LineaKardex& l : movimientos.kardex)
             e.fila(columnas::ValoresKardex(l));
     }
-    kardex.clear();
+    movimientos.kardex.clear();
     {
         QStringList llave{QStringLiteral("EMP_Clave"), QStringLiteral("PRD_Codigo"),
                           QStringLiteral("EXI_AAAAMMProceso"), QStringLiteral("ALM_Clave")};
@@ -325,7 +367,7 @@ inline void generaMovimientos(db::Connection& cnn, int lineas, const Escala& esc
             espejo << columnas::Nombre(c);
         Escritor e(cnn, QStringLiteral("INV_Existencias"), todas, 20);
         Escritor g(cnn, QStringLiteral("INV_ExiGlobal"), espejo, 100);
-        for (const auto& [llave, fila] : filas) {
+        for (const auto& [llave, fila] : movimientos.filas) {
             const QString producto = llave.section(u'|', 0, 0);
             e.fila(columnas::ValoresFila(1, producto, fila, columnas::Todas()));
             g.fila(columnas::ValoresFila(1, producto, fila, columnas::Espejo()));

@@ -88,16 +88,15 @@ public:
     void comienza() override { pendientes_.push_back({"begin", {}}); }
     std::vector<Filas> lee(const std::vector<Lectura>& lecturas) override
     {
-        const size_t antes = pendientes_.size();
         for (const Lectura& l : lecturas)
             pendientes_.push_back({nombre(l.sql), texto(l.valores)});
-        (void)antes;
         const std::vector<ResultadoPG> resultados = envia();
         std::vector<Filas> todas;
         for (const ResultadoPG& r : resultados) {
             Filas filas;
             for (int i = 0; i < PQntuples(r.get()); ++i) {
                 std::vector<std::string> fila;
+                fila.reserve(size_t(PQnfields(r.get())));
                 for (int c = 0; c < PQnfields(r.get()); ++c)
                     fila.emplace_back(PQgetvalue(r.get(), i, c));
                 filas.push_back(std::move(fila));

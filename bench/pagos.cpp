@@ -168,6 +168,53 @@ double dia(benchmark::State& state, bool pg)
     return t;
 }
 
+bench::ValorCrudo entero(sqlite3_int64 v)
+{
+    return bench::ValorCrudo(v);
+}
+
+const std::string kProveedor = "PAPELERÍA DEL CENTRO", kBanco = "1112 001 001";
+
+// Cheque `n`'s journal lines, dated `dia` and stamped `hoy`: its three heading lines, one per
+// document charged to the supplier, and the bank's.
+std::vector<bench::ValorCrudo> lineasCheque(sqlite3_int64 n, const std::string& dia, const std::string& hoy)
+{
+    const sqlite3_int64 primera = (n - 1) * kDocumentos + 1;
+    std::vector<bench::ValorCrudo> l;
+    const auto linea = [&](const std::string& cuenta, const std::string& texto, const std::string& dh, double importe,
+                           sqlite3_int64 orden, sqlite3_int64 pcnc2) {
+        l.insert(l.end(), {cuenta,
+                           entero(3),
+                           std::string("E"),
+                           entero(n),
+                           dia,
+                           texto,
+                           dh,
+                           importe,
+                           std::string(),
+                           std::string(),
+                           std::string("0"),
+                           entero(orden),
+                           entero(pcnc2),
+                           entero(1),
+                           hoy,
+                           entero(0),
+                           std::string(),
+                           entero(0),
+                           std::string("1900-01-01 00:00:00"),
+                           entero(0),
+                           entero(0),
+                           std::string()});
+    };
+    linea("", "PAGO DE FACTURAS DE PAPELERÍA ", "", 0, 0, 1);
+    linea("", "DEL MES DE MARZO", "", 0, 0, 2);
+    linea("", kProveedor, "1", 0, 0, 11);
+    for (sqlite3_int64 d = 1; d <= kDocumentos; ++d)
+        linea("2112 001 001", "OC " + std::to_string(primera + d - 1) + " " + kProveedor, "D", 116, d, 0);
+    linea(kBanco, "PAGO DE FACTURAS DE PAPELERÍA ", "H", 580, kDocumentos + 1, 0);
+    return l;
+}
+
 double diaCrudo(benchmark::State& state)
 {
     using bench::filasCrudas;
@@ -236,9 +283,7 @@ double diaCrudo(benchmark::State& state)
         const std::string hoy = QDateTime(ahora.date(), QTime(0, 0)).toString(u"yyyy-MM-dd HH:mm:ss").toStdString(),
                           momento = ahora.toString(u"yyyy-MM-dd HH:mm:ss").toStdString(),
                           generada = ahora.toString(u"yyyy-MM-dd HH:mm:ss.zzz").toStdString(),
-                          concepto = "PAGO DE FACTURAS DE PAPELERÍA DEL MES DE MARZO",
-                          proveedor = "PAPELERÍA DEL CENTRO", banco1 = "1112 001 001";
-        const auto entero = [](auto v) { return ValorCrudo(sqlite3_int64(v)); };
+                          concepto = "PAGO DE FACTURAS DE PAPELERÍA DEL MES DE MARZO";
         t = bench::cronometra([&] {
             for (sqlite3_int64 n = 1; n <= kCheques; ++n) {
                 const sqlite3_int64 primera = (n - 1) * kDocumentos + 1;
@@ -249,14 +294,14 @@ double diaCrudo(benchmark::State& state)
                 }
                 if (bench::corre(enProceso, {base, entero(1)})) throw std::runtime_error("una póliza en proceso");
                 bench::ejecutaCrudo(empresa, "BEGIN IMMEDIATE");
-                if (bench::corre(pagadas, referencias) || bench::corre(chequeUsado, {banco1, entero(1000 + n)}))
+                if (bench::corre(pagadas, referencias) || bench::corre(chequeUsado, {kBanco, entero(1000 + n)}))
                     throw std::runtime_error("una orden pagada o un cheque usado");
                 bench::ejecutaCrudo(conta, "BEGIN IMMEDIATE");
                 if (bench::corre(polizaUsada, {entero(n)})) throw std::runtime_error("una póliza tomada");
-                bench::corre(cheque, {entero(n), dia, entero(n), entero(1000 + n), concepto, proveedor});
+                bench::corre(cheque, {entero(n), dia, entero(n), entero(1000 + n), concepto, kProveedor});
                 std::vector<ValorCrudo> docs;
                 for (int d = 0; d < kDocumentos; ++d)
-                    docs.insert(docs.end(), {entero(n), entero(1), entero(primera + d), proveedor, 116.0,
+                    docs.insert(docs.end(), {entero(n), entero(1), entero(primera + d), kProveedor, 116.0,
                                              std::to_string(primera + d), entero(0)});
                 bench::corre(documentos, docs);
                 std::vector<ValorCrudo> factura = {entero(n), dia, entero(n)};
@@ -272,39 +317,7 @@ double diaCrudo(benchmark::State& state)
                                     entero(3), dia, entero(documento), entero(documento ? n : 0), generada});
                 bench::corre(generadas, polizas);
                 bench::corre(banco, {entero(1001 + n)});
-                std::vector<ValorCrudo> l;
-                const auto linea = [&](const std::string& cuenta, const std::string& texto, const std::string& dh,
-                                       double importe, sqlite3_int64 orden, sqlite3_int64 pcnc2) {
-                    l.insert(l.end(), {cuenta,
-                                       entero(3),
-                                       std::string("E"),
-                                       entero(n),
-                                       dia,
-                                       texto,
-                                       dh,
-                                       importe,
-                                       std::string(),
-                                       std::string(),
-                                       std::string("0"),
-                                       entero(orden),
-                                       entero(pcnc2),
-                                       entero(1),
-                                       hoy,
-                                       entero(0),
-                                       std::string(),
-                                       entero(0),
-                                       std::string("1900-01-01 00:00:00"),
-                                       entero(0),
-                                       entero(0),
-                                       std::string()});
-                };
-                linea("", "PAGO DE FACTURAS DE PAPELERÍA ", "", 0, 0, 1);
-                linea("", "DEL MES DE MARZO", "", 0, 0, 2);
-                linea("", proveedor, "1", 0, 0, 11);
-                for (sqlite3_int64 d = 1; d <= kDocumentos; ++d)
-                    linea("2112 001 001", "OC " + std::to_string(primera + d - 1) + " " + proveedor, "D", 116, d, 0);
-                linea(banco1, "PAGO DE FACTURAS DE PAPELERÍA ", "H", 580, kDocumentos + 1, 0);
-                bench::corre(lineas, l);
+                bench::corre(lineas, lineasCheque(n, dia, hoy));
                 bench::corre(marca, {entero(n), dia, base, generada, std::string("bench")});
                 bench::ejecutaCrudo(conta, "COMMIT");
                 bench::ejecutaCrudo(empresa, "COMMIT");

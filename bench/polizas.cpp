@@ -156,24 +156,246 @@ double numero(const std::string& t)
     return std::atof(t.c_str());
 }
 
+bench::ValorCrudo entero(sqlite3_int64 v)
+{
+    return bench::ValorCrudo(v);
+}
+
+bench::ValorCrudo texto(std::string t)
+{
+    return bench::ValorCrudo(std::move(t));
+}
+
+// One day `n` of the posting written by hand: what it reads of the company, the entry's lines it
+// works out and the company's rows it writes, each table one statement. What every day reads
+// alike comes from the caller: the VAT account, and the accounts' names read once into `nombres`.
+class DiaCrudo {
+public:
+    DiaCrudo(int n, const std::string& hoy, const std::string& generada)
+        : n_(n), dia_(kPrimerDia.addDays(n - 1)), fecha_(dt(dia_).toString(u"yyyy-MM-dd HH:mm:ss").toStdString()),
+          siguiente_(dt(dia_.addDays(1)).toString(u"yyyy-MM-dd HH:mm:ss").toStdString()),
+          mes_(QString::number(dia_.month()).rightJustified(2, u'0').toStdString()), delDia_{fecha_, siguiente_},
+          hoy_(hoy), generada_(generada)
+    {
+    }
+
+    // In the company: the day's receipts with their supplier, their lines with their warehouse's
+    // account, and their orders' amounts by account and centre, read together with the invoices
+    // and payments of those orders, which would change the entry.
+    void lee(bench::LadoCrudo& empresa)
+    {
+        auto leido = empresa.lee(
+            {{"SELECT C.CEC_Folio, C.COC_Folio, C.CEC_ImporteProductos, C.CEC_Impuesto1Productos, P.PRO_CuentaContab, "
+              "P.PRO_Nombre FROM INV_CuerpoEntradaCompra C LEFT JOIN GEN_Proveedor P ON P.PRO_Clave = C.PRO_Clave "
+              "WHERE " +
+                  kDelDia + " ORDER BY C.CEC_Folio",
+              delDia_},
+             {"SELECT D.CEC_Folio, A.ALM_CuentaContab, D.DEC_Subtotal FROM INV_DetalleEntradaCompra D INNER JOIN "
+              "INV_CuerpoEntradaCompra C ON C.EMP_Clave = D.EMP_Clave AND C.CEC_ForClave = D.CEC_ForClave AND "
+              "C.CEC_Folio = D.CEC_Folio INNER JOIN INV_Almacen A ON A.EMP_Clave = D.EMP_Clave AND A.ALM_Clave = "
+              "D.ALM_Clave WHERE " +
+                  kDelDia + " ORDER BY D.CEC_Folio, D.DEC_Consecutivo",
+              delDia_},
+             {"SELECT O.SMSC_FolioORC, SUM(D.ORDC_Total), SUM(D.ORDC_Importe), D.SMSD_Cuenta, D.SMSD_CCostos, "
+              "O.ORDC_FechaELAB FROM COM_OrdenCOMPRA O INNER JOIN COM_OrdenCOMPRAD D ON D.SMSC_FolioORC = "
+              "O.SMSC_FolioORC WHERE O.SMSC_FolioORC IN (SELECT C.COC_Folio FROM INV_CuerpoEntradaCompra C WHERE " +
+                  kDelDia + ") GROUP BY O.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos, O.ORDC_FechaELAB",
+              delDia_},
+             {"SELECT PAG_FolioOC FROM COM_OrdenCompraPagada WHERE PAG_FolioOC IN (SELECT C.COC_Folio FROM "
+              "INV_CuerpoEntradaCompra C WHERE " +
+                  kDelDia + ")",
+              delDia_},
+             {"SELECT F.CXP_Folio FROM CXP_DetalleFacturas F WHERE F.EMP_Clave = 1 AND F.CXP_Tipo = 1 AND "
+              "F.CXP_Estatus <> 'B' AND F.CXP_UUID <> '' AND F.CXP_Folio IN (SELECT C.CEC_Folio FROM "
+              "INV_CuerpoEntradaCompra C WHERE " +
+                  kDelDia + ")",
+              delDia_}});
+        if (!leido.at(3).empty() || !leido.at(4).empty())
+            throw std::runtime_error("órdenes ya pagadas o facturas con folio fiscal: el piso no las sigue");
+        recibos_ = std::move(leido.at(0));
+        lineasRecibo_ = std::move(leido.at(1));
+        for (const auto& o : leido.at(2))
+            ordenes_[o.at(0)] = {numero(o.at(1)), numero(o.at(2)), o.at(3), o.at(4), o.at(5)};
+    }
+
+    // The entry's number checked free in the accounting.
+    void exigeNumeroLibre(bench::LadoCrudo& conta) const
+    {
+        if (!conta
+                 .lee({{"SELECT 1 FROM \"Polizas Diario\" WHERE PTPOL = 'D' AND PNPOL = ?1 AND PMUSUARIO = 1",
+                        {entero(n_)}}})
+                 .front()
+                 .empty())
+            throw std::runtime_error("el número de póliza está tomado");
+    }
+
+    // The entry's lines (its heading, each receipt's two warehouses and VAT charged to its
+    // supplier) and, per receipt, the company's rows: its order's payment, its commitment-report
+    // row and its posted-entry row, and the budget its order releases.
+    void arma(bench::LadoCrudo& conta, const std::string& iva, std::map<std::string, std::string>& nombres)
+    {
+        linea("", "ENTRADAS DEL DIA", "", 0, "", 0, 1);
+        generadas_ = {entero(1),  texto("Cont_GenPoliza"),
+                      texto("D"), entero(n_),
+                      entero(1),  entero(dia_.month()),
+                      fecha_,     entero(0),
+                      entero(0),  generada_};
+        size_t l = 0;
+        for (const auto& r : recibos_) {
+            const std::string& folio = r.at(0);
+            const std::string concepto =
+                (QStringLiteral("ENTRADA ") + QString::fromStdString(folio) + u' ' + QString::fromStdString(r.at(5)))
+                    .left(30)
+                    .toStdString();
+            const std::string referencia = "E" + folio;
+            for (; l < lineasRecibo_.size() && lineasRecibo_[l].at(0) == folio; ++l)
+                linea(lineasRecibo_[l].at(1), concepto, "D", numero(lineasRecibo_[l].at(2)), referencia, ++renglon_, 0);
+            const double productos = numero(r.at(2)), impuesto = numero(r.at(3)), total = productos + impuesto;
+            linea(iva, concepto, "D", impuesto, referencia, ++renglon_, 0);
+            linea(r.at(4), concepto, "H", total, referencia, ++renglon_, 0);
+            const Orden& o = ordenes_.at(r.at(1));
+            const bool completa = total >= o.total;
+            liberado_[{o.cuenta, o.centro}] += completa ? o.importe : productos;
+            pagadas_.insert(pagadas_.end(), {entero(std::stoll(r.at(1))), texto(completa ? "T" : "P"), total, total,
+                                             total, entero(n_), texto("D"), fecha_, entero(std::stoll(folio))});
+            reporte_.insert(reporte_.end(),
+                            {texto("OC"), texto(""), texto(""), nombreDe(conta, nombres, o.cuenta), o.cuenta, o.centro,
+                             o.elaborada, fecha_, entero(std::stoll(r.at(1))), std::to_string(n_), texto(""), r.at(5),
+                             productos, productos, mes_, entero(0), entero(1), entero(0)});
+            generadas_.insert(generadas_.end(),
+                              {entero(1), texto("Cont_GenPoliza"), texto("D"), entero(n_), entero(1),
+                               entero(dia_.month()), fecha_, entero(1), entero(std::stoll(folio)), generada_});
+        }
+    }
+
+    // In the accounting, the entry's in-process mark and its lines.
+    void escribePoliza(bench::LadoCrudo& conta, const std::string& base) const
+    {
+        conta.escribe("INSERT INTO \"Polizas En Proceso\" (PTPOL, PNPOL, PMUSUARIO, PMES, PFEC, BASEEMPRESA, EMPRESA, "
+                      "VENTANA, ESTACION, PMFECHA, SESION) VALUES ('D', ?1, 1, ?2, ?3, ?4, 1, 'Cont_GenPoliza', '', "
+                      "?5, 'bench')",
+                      {entero(n_), entero(dia_.month()), fecha_, base, generada_});
+        conta.escribe("INSERT INTO \"Polizas Diario\" (PCUENTA, PMES, PTPOL, PNPOL, PFEC, PCONC, PDH, PIMP, PBCU, "
+                      "PCONTAD, PCONCILIA, PCNC1, PCNC2, PMUSUARIO, PMFECHA, PDOLAR, PFLUJOE, PAGADO, FECPAGO, NOIETU, "
+                      "REFERENCIA1, REFERENCIA2) VALUES " +
+                          filasNumeradas(renglon_ + 1, 22),
+                      lineas_);
+    }
+
+    // In the company: the committed budget released, the receipts marked posted, each order's
+    // payment, its commitment-report row and the posted-entry rows.
+    void escribeEmpresa(bench::LadoCrudo& empresa) const
+    {
+        for (const auto& [llave, importe] : liberado_) {
+            empresa.escribe("UPDATE COM_CorviPresupuestoComprometido SET PRE_Importe = PRE_Importe - ?1 WHERE "
+                            "PRE_Cuenta = ?2 AND PRE_CCosto = ?3",
+                            {importe, llave.first, llave.second});
+            empresa.escribe("UPDATE COM_PresupuestoComprometido SET PRE_Importe = PRE_Importe - ?1 WHERE PRE_Cuenta "
+                            "= ?2 AND PRE_CCosto = ?3 AND PRE_AAAAMM = ?4",
+                            {importe, llave.first, llave.second, entero(dia_.year() * 100 + dia_.month())});
+        }
+        empresa.escribe("UPDATE INV_CuerpoEntradaCompra SET CEC_PolizaGenerada = 1 WHERE EMP_Clave = 1 AND "
+                        "CEC_ForClave = 1 AND CEC_Estatus = 'A' AND CEC_PolizaGenerada = 0 AND CEC_Fecha >= ?1 AND "
+                        "CEC_Fecha < ?2",
+                        delDia_);
+        const int cuantos = int(recibos_.size());
+        empresa.escribe("INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, "
+                        "PAG_ImportePagado, PAG_ImportePago, PAG_NoPoliza, PAG_TipoPoliza, PAG_FechaPoliza, "
+                        "PAG_FolioEntrada) VALUES " +
+                            filasNumeradas(cuantos, 9),
+                        pagadas_);
+        empresa.escribe("INSERT INTO COM_CorviReporteCompromiso (RCO_Origen, RCO_Programa, RCO_SubPrograma, "
+                        "RCO_NombreCuenta, RCO_Cuenta, RCO_CCosto, RCO_FechaDocumento, RCO_FechaPoliza, RCO_Folio, "
+                        "RCO_Poliza, RCO_Partida, RCO_Beneficiario, RCO_Importe, RCO_ImporteEjercido, RCO_Mes, "
+                        "RCO_PresupuestoAnual, RCO_ConPoliza, RCO_CuentaAcoplada) VALUES " +
+                            filasNumeradas(cuantos, 18),
+                        reporte_);
+        empresa.escribe("INSERT INTO CON_PolizasGeneradas (EMP_Clave, CPG_Ventana, CPG_TipoPoliza, CPG_NoPoliza, "
+                        "CPG_UsuarioConta, CPG_MesPoliza, CPG_FechaPoliza, CPG_TipoDocumento, CPG_Documento, "
+                        "CPG_FechaGenerada) VALUES " +
+                            filasNumeradas(cuantos + 1, 10) +
+                            " ON CONFLICT (EMP_Clave, CPG_Ventana, CPG_TipoDocumento, CPG_Documento) WHERE "
+                            "CPG_TipoDocumento > 0 DO NOTHING",
+                        generadas_);
+    }
+
+    // The entry's in-process mark taken off, committed by itself.
+    void quitaMarca(bench::LadoCrudo& conta) const
+    {
+        conta.escribeSolo("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = 'D' AND PNPOL = ?1 AND PMUSUARIO = 1 AND "
+                          "PMES = ?2",
+                          {entero(n_), entero(dia_.month())});
+    }
+
+private:
+    struct Orden {
+        double total = 0, importe = 0;
+        std::string cuenta, centro, elaborada;
+    };
+
+    void linea(const std::string& cuenta, const std::string& concepto, const char* dh, double importe,
+               const std::string& referencia, int pcnc1, int pcnc2)
+    {
+        lineas_.insert(lineas_.end(), {cuenta,
+                                       entero(dia_.month()),
+                                       texto("D"),
+                                       entero(n_),
+                                       fecha_,
+                                       concepto,
+                                       texto(dh),
+                                       importe,
+                                       referencia,
+                                       texto(""),
+                                       texto(""),
+                                       entero(pcnc1),
+                                       entero(pcnc2),
+                                       entero(1),
+                                       hoy_,
+                                       entero(0),
+                                       texto(""),
+                                       entero(0),
+                                       texto("1900-01-01 00:00:00"),
+                                       entero(0),
+                                       entero(0),
+                                       texto("")});
+    }
+
+    // The name of `cuenta`, read from the accounting the first time it is asked.
+    static const std::string& nombreDe(bench::LadoCrudo& conta, std::map<std::string, std::string>& nombres,
+                                       const std::string& cuenta)
+    {
+        auto nombre = nombres.find(cuenta);
+        if (nombre == nombres.end()) {
+            const auto c = conta.lee({{"SELECT CNOM FROM CUENTAS WHERE CCTAS = ?1", {cuenta}}}).front();
+            nombre = nombres.emplace(cuenta, c.empty() ? std::string() : c.at(0).at(0)).first;
+        }
+        return nombre->second;
+    }
+
+    int n_;
+    QDate dia_;
+    std::string fecha_, siguiente_, mes_;
+    std::vector<bench::ValorCrudo> delDia_;
+    const std::string& hoy_;
+    const std::string& generada_;
+    bench::LadoCrudo::Filas recibos_, lineasRecibo_;
+    std::map<std::string, Orden> ordenes_;
+    std::vector<bench::ValorCrudo> lineas_, pagadas_, reporte_, generadas_;
+    std::map<std::pair<std::string, std::string>, double> liberado_;
+    int renglon_ = 0;
+};
+
 // The journal posting of the 30 days written by hand, for either engine (bench::LadoCrudo): the
-// least a correct posting reads, works out and writes for the same rows. For each day, in the
-// company: its receipts with their supplier, their lines with their warehouse's account, and
-// their orders' amounts by account and centre, read together (and the invoices and payments of
-// those orders, which would change the entry); in the accounting, the entry's number checked
-// free. Then the entry's lines (its heading, each receipt's two warehouses and VAT charged to its
-// supplier) and its in-process mark, committed first; in the company the committed budget
-// released, the receipts marked posted, each order's payment, its commitment-report row and the
-// posted-entry rows, committed next, each table one statement; then the mark taken off. What
-// every day reads alike (the VAT account, the account's name and budget, the centre's program,
-// the entries left in process) is read once.
+// least a correct posting reads, works out and writes for the same rows. For each day, the
+// company's reads (DiaCrudo::lee) and, in the accounting, the entry's number checked free; then
+// the entry's lines and its in-process mark, committed first; the company's rows, committed next;
+// then the mark taken off. What every day reads alike (the VAT account, the account's name and
+// budget, the centre's program, the entries left in process) is read once.
 void posteoCrudo(bench::LadoCrudo& empresa, bench::LadoCrudo& conta, const std::string& base)
 {
     const QDateTime ahora = QDateTime::currentDateTime();
     const std::string hoy = QDateTime(ahora.date(), QTime(0, 0)).toString(u"yyyy-MM-dd HH:mm:ss").toStdString(),
                       generada = ahora.toString(u"yyyy-MM-dd HH:mm:ss.zzz").toStdString();
-    const auto entero = [](auto v) { return bench::ValorCrudo(sqlite3_int64(v)); };
-    const auto texto = [](std::string t) { return bench::ValorCrudo(std::move(t)); };
     if (!conta.lee({{"SELECT PTPOL, PNPOL FROM \"Polizas En Proceso\" WHERE BASEEMPRESA = ?1 AND EMPRESA = 1", {base}}})
              .front()
              .empty())
@@ -185,168 +407,17 @@ void posteoCrudo(bench::LadoCrudo& empresa, bench::LadoCrudo& conta, const std::
             .at(0);
     std::map<std::string, std::string> nombres; // of the accounts, read once
     for (int n = 1; n <= kDias; ++n) {
-        const QDate dia = kPrimerDia.addDays(n - 1);
-        const std::string fecha = dt(dia).toString(u"yyyy-MM-dd HH:mm:ss").toStdString(),
-                          siguiente = dt(dia.addDays(1)).toString(u"yyyy-MM-dd HH:mm:ss").toStdString(),
-                          mes = QString::number(dia.month()).rightJustified(2, u'0').toStdString();
-        const std::vector<bench::ValorCrudo> delDia = {fecha, siguiente};
+        DiaCrudo dia(n, hoy, generada);
         empresa.comienza();
-        const auto leido = empresa.lee(
-            {{"SELECT C.CEC_Folio, C.COC_Folio, C.CEC_ImporteProductos, C.CEC_Impuesto1Productos, P.PRO_CuentaContab, "
-              "P.PRO_Nombre FROM INV_CuerpoEntradaCompra C LEFT JOIN GEN_Proveedor P ON P.PRO_Clave = C.PRO_Clave "
-              "WHERE " +
-                  kDelDia + " ORDER BY C.CEC_Folio",
-              delDia},
-             {"SELECT D.CEC_Folio, A.ALM_CuentaContab, D.DEC_Subtotal FROM INV_DetalleEntradaCompra D INNER JOIN "
-              "INV_CuerpoEntradaCompra C ON C.EMP_Clave = D.EMP_Clave AND C.CEC_ForClave = D.CEC_ForClave AND "
-              "C.CEC_Folio = D.CEC_Folio INNER JOIN INV_Almacen A ON A.EMP_Clave = D.EMP_Clave AND A.ALM_Clave = "
-              "D.ALM_Clave WHERE " +
-                  kDelDia + " ORDER BY D.CEC_Folio, D.DEC_Consecutivo",
-              delDia},
-             {"SELECT O.SMSC_FolioORC, SUM(D.ORDC_Total), SUM(D.ORDC_Importe), D.SMSD_Cuenta, D.SMSD_CCostos, "
-              "O.ORDC_FechaELAB FROM COM_OrdenCOMPRA O INNER JOIN COM_OrdenCOMPRAD D ON D.SMSC_FolioORC = "
-              "O.SMSC_FolioORC WHERE O.SMSC_FolioORC IN (SELECT C.COC_Folio FROM INV_CuerpoEntradaCompra C WHERE " +
-                  kDelDia + ") GROUP BY O.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos, O.ORDC_FechaELAB",
-              delDia},
-             {"SELECT PAG_FolioOC FROM COM_OrdenCompraPagada WHERE PAG_FolioOC IN (SELECT C.COC_Folio FROM "
-              "INV_CuerpoEntradaCompra C WHERE " +
-                  kDelDia + ")",
-              delDia},
-             {"SELECT F.CXP_Folio FROM CXP_DetalleFacturas F WHERE F.EMP_Clave = 1 AND F.CXP_Tipo = 1 AND "
-              "F.CXP_Estatus <> 'B' AND F.CXP_UUID <> '' AND F.CXP_Folio IN (SELECT C.CEC_Folio FROM "
-              "INV_CuerpoEntradaCompra C WHERE " +
-                  kDelDia + ")",
-              delDia}});
-        const auto& recibos = leido.at(0);
-        const auto& lineasRecibo = leido.at(1);
-        if (!leido.at(3).empty() || !leido.at(4).empty())
-            throw std::runtime_error("órdenes ya pagadas o facturas con folio fiscal: el piso no las sigue");
-        struct Orden {
-            double total = 0, importe = 0;
-            std::string cuenta, centro, elaborada;
-        };
-        std::map<std::string, Orden> ordenes;
-        for (const auto& o : leido.at(2))
-            ordenes[o.at(0)] = {numero(o.at(1)), numero(o.at(2)), o.at(3), o.at(4), o.at(5)};
+        dia.lee(empresa);
         conta.comienza();
-        if (!conta
-                 .lee({{"SELECT 1 FROM \"Polizas Diario\" WHERE PTPOL = 'D' AND PNPOL = ?1 AND PMUSUARIO = 1",
-                        {entero(n)}}})
-                 .front()
-                 .empty())
-            throw std::runtime_error("el número de póliza está tomado");
-        // The entry's lines.
-        std::vector<bench::ValorCrudo> lineas;
-        int renglon = 0;
-        const auto linea = [&](const std::string& cuenta, const std::string& concepto, const char* dh, double importe,
-                               const std::string& referencia, int pcnc1, int pcnc2) {
-            lineas.insert(lineas.end(), {cuenta,
-                                         entero(dia.month()),
-                                         texto("D"),
-                                         entero(n),
-                                         fecha,
-                                         concepto,
-                                         texto(dh),
-                                         importe,
-                                         referencia,
-                                         texto(""),
-                                         texto(""),
-                                         entero(pcnc1),
-                                         entero(pcnc2),
-                                         entero(1),
-                                         hoy,
-                                         entero(0),
-                                         texto(""),
-                                         entero(0),
-                                         texto("1900-01-01 00:00:00"),
-                                         entero(0),
-                                         entero(0),
-                                         texto("")});
-        };
-        linea("", "ENTRADAS DEL DIA", "", 0, "", 0, 1);
-        std::vector<bench::ValorCrudo> pagadas, reporte, generadas = {entero(1),  texto("Cont_GenPoliza"),
-                                                                      texto("D"), entero(n),
-                                                                      entero(1),  entero(dia.month()),
-                                                                      fecha,      entero(0),
-                                                                      entero(0),  generada};
-        std::map<std::pair<std::string, std::string>, double> liberado;
-        size_t l = 0;
-        for (const auto& r : recibos) {
-            const std::string& folio = r.at(0);
-            const std::string concepto =
-                (QStringLiteral("ENTRADA ") + QString::fromStdString(folio) + u' ' + QString::fromStdString(r.at(5)))
-                    .left(30)
-                    .toStdString();
-            const std::string referencia = "E" + folio;
-            for (; l < lineasRecibo.size() && lineasRecibo[l].at(0) == folio; ++l)
-                linea(lineasRecibo[l].at(1), concepto, "D", numero(lineasRecibo[l].at(2)), referencia, ++renglon, 0);
-            const double productos = numero(r.at(2)), impuesto = numero(r.at(3)), total = productos + impuesto;
-            linea(iva, concepto, "D", impuesto, referencia, ++renglon, 0);
-            linea(r.at(4), concepto, "H", total, referencia, ++renglon, 0);
-            const Orden& o = ordenes.at(r.at(1));
-            const bool completa = total >= o.total;
-            const double libera = completa ? o.importe : productos;
-            liberado[{o.cuenta, o.centro}] += libera;
-            pagadas.insert(pagadas.end(), {entero(std::stoll(r.at(1))), texto(completa ? "T" : "P"), total, total,
-                                           total, entero(n), texto("D"), fecha, entero(std::stoll(folio))});
-            auto nombre = nombres.find(o.cuenta);
-            if (nombre == nombres.end()) {
-                const auto c = conta.lee({{"SELECT CNOM FROM CUENTAS WHERE CCTAS = ?1", {o.cuenta}}}).front();
-                nombre = nombres.emplace(o.cuenta, c.empty() ? std::string() : c.at(0).at(0)).first;
-            }
-            reporte.insert(reporte.end(),
-                           {texto("OC"), texto(""), texto(""), nombre->second, o.cuenta, o.centro, o.elaborada, fecha,
-                            entero(std::stoll(r.at(1))), std::to_string(n), texto(""), r.at(5), productos, productos,
-                            mes, entero(0), entero(1), entero(0)});
-            generadas.insert(generadas.end(),
-                             {entero(1), texto("Cont_GenPoliza"), texto("D"), entero(n), entero(1), entero(dia.month()),
-                              fecha, entero(1), entero(std::stoll(folio)), generada});
-        }
-        const int cuantos = int(recibos.size());
-        conta.escribe("INSERT INTO \"Polizas En Proceso\" (PTPOL, PNPOL, PMUSUARIO, PMES, PFEC, BASEEMPRESA, EMPRESA, "
-                      "VENTANA, ESTACION, PMFECHA, SESION) VALUES ('D', ?1, 1, ?2, ?3, ?4, 1, 'Cont_GenPoliza', '', "
-                      "?5, 'bench')",
-                      {entero(n), entero(dia.month()), fecha, base, generada});
-        conta.escribe("INSERT INTO \"Polizas Diario\" (PCUENTA, PMES, PTPOL, PNPOL, PFEC, PCONC, PDH, PIMP, PBCU, "
-                      "PCONTAD, PCONCILIA, PCNC1, PCNC2, PMUSUARIO, PMFECHA, PDOLAR, PFLUJOE, PAGADO, FECPAGO, NOIETU, "
-                      "REFERENCIA1, REFERENCIA2) VALUES " +
-                          filasNumeradas(renglon + 1, 22),
-                      lineas);
+        dia.exigeNumeroLibre(conta);
+        dia.arma(conta, iva, nombres);
+        dia.escribePoliza(conta, base);
         conta.confirma();
-        for (const auto& [llave, importe] : liberado) {
-            empresa.escribe("UPDATE COM_CorviPresupuestoComprometido SET PRE_Importe = PRE_Importe - ?1 WHERE "
-                            "PRE_Cuenta = ?2 AND PRE_CCosto = ?3",
-                            {importe, llave.first, llave.second});
-            empresa.escribe("UPDATE COM_PresupuestoComprometido SET PRE_Importe = PRE_Importe - ?1 WHERE PRE_Cuenta "
-                            "= ?2 AND PRE_CCosto = ?3 AND PRE_AAAAMM = ?4",
-                            {importe, llave.first, llave.second, entero(dia.year() * 100 + dia.month())});
-        }
-        empresa.escribe("UPDATE INV_CuerpoEntradaCompra SET CEC_PolizaGenerada = 1 WHERE EMP_Clave = 1 AND "
-                        "CEC_ForClave = 1 AND CEC_Estatus = 'A' AND CEC_PolizaGenerada = 0 AND CEC_Fecha >= ?1 AND "
-                        "CEC_Fecha < ?2",
-                        delDia);
-        empresa.escribe("INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, "
-                        "PAG_ImportePagado, PAG_ImportePago, PAG_NoPoliza, PAG_TipoPoliza, PAG_FechaPoliza, "
-                        "PAG_FolioEntrada) VALUES " +
-                            filasNumeradas(cuantos, 9),
-                        pagadas);
-        empresa.escribe("INSERT INTO COM_CorviReporteCompromiso (RCO_Origen, RCO_Programa, RCO_SubPrograma, "
-                        "RCO_NombreCuenta, RCO_Cuenta, RCO_CCosto, RCO_FechaDocumento, RCO_FechaPoliza, RCO_Folio, "
-                        "RCO_Poliza, RCO_Partida, RCO_Beneficiario, RCO_Importe, RCO_ImporteEjercido, RCO_Mes, "
-                        "RCO_PresupuestoAnual, RCO_ConPoliza, RCO_CuentaAcoplada) VALUES " +
-                            filasNumeradas(cuantos, 18),
-                        reporte);
-        empresa.escribe("INSERT INTO CON_PolizasGeneradas (EMP_Clave, CPG_Ventana, CPG_TipoPoliza, CPG_NoPoliza, "
-                        "CPG_UsuarioConta, CPG_MesPoliza, CPG_FechaPoliza, CPG_TipoDocumento, CPG_Documento, "
-                        "CPG_FechaGenerada) VALUES " +
-                            filasNumeradas(cuantos + 1, 10) +
-                            " ON CONFLICT (EMP_Clave, CPG_Ventana, CPG_TipoDocumento, CPG_Documento) WHERE "
-                            "CPG_TipoDocumento > 0 DO NOTHING",
-                        generadas);
+        dia.escribeEmpresa(empresa);
         empresa.confirma();
-        conta.escribeSolo("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = 'D' AND PNPOL = ?1 AND PMUSUARIO = 1 AND "
-                          "PMES = ?2",
-                          {entero(n), entero(dia.month())});
+        dia.quitaMarca(conta);
     }
 }
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Runs clang-tidy (.clang-tidy: bug-prone and performance checks, a function-size limit) over a
-# compile database of its own, built file by file (no batches, so each file must stand on its
-# own includes), into build-tidy/. With file names it checks those; with --changed, the C++
-# files the last commit touched; with nothing, every source file of the program, tests and
-# benchmarks. Exits non-zero on any finding.
+# Runs clang-tidy (.clang-tidy: bug-prone and performance checks, limits on a function's size
+# and cognitive complexity) over a compile database of its own, built file by file (no batches,
+# so each file must stand on its own includes), into build-tidy/. With file names it checks
+# those; with --changed, the C++ files the last commit touched; with nothing, every source file
+# of the program, tests and benchmarks. Exits non-zero on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v run-clang-tidy >/dev/null || bash scripts/install-deps.sh

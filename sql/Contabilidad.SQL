@@ -258,7 +258,9 @@ CREATE TABLE TIPOPOL (
 -- otherwise). BASEEMPRESA names the company database, EMPRESA its key, VENTANA the posting
 -- window; ESTACION and PMFECHA say who wrote it and when; SESION is the writing session's token:
 -- another session settles the row only once that session no longer holds its lock on the company
--- database (a row without one, only once a day old).
+-- database (a row without one, only once a day old). CUENTABANCO names the bank account whose
+-- counter the entry's payment moved on from FOLIOBANCO (its FOLIOT when TRANSFERENCIA is 1):
+-- an entry deleted by the settling gives the number back, as it was never issued.
 CREATE TABLE "Polizas En Proceso" (
     PTPOL VARCHAR(5) NOT NULL,
     PNPOL INTEGER NOT NULL,
@@ -271,6 +273,9 @@ CREATE TABLE "Polizas En Proceso" (
     ESTACION VARCHAR(30) NOT NULL DEFAULT '',
     PMFECHA TIMESTAMP,
     SESION VARCHAR(40) NOT NULL DEFAULT '',
+    CUENTABANCO VARCHAR(50) NOT NULL DEFAULT '',
+    FOLIOBANCO INTEGER NOT NULL DEFAULT 0,
+    TRANSFERENCIA SMALLINT NOT NULL DEFAULT 0,
     PRIMARY KEY (PTPOL, PNPOL, PMUSUARIO, PMES)
 );
 GO

@@ -448,14 +448,18 @@ CREATE TABLE GEN_Bitacora (
     BIT_NombreComputadora VARCHAR(30) NOT NULL DEFAULT ''
 );
 
--- Folios held by a workstation while it captures a new document (FOU_ForClave: 1 purchase
+-- Folios held by a session while it captures a new document (FOU_ForClave: 1 purchase
 -- receipt, 2 other entry, 3 other exit, 4 requisition, 5 official receipt, 6 request,
--- 10 fuel order, 11 warehouse request). A folio of a kind is held by one workstation at a time.
+-- 10 fuel order, 11 warehouse request). A folio of a kind is held by one session at a time.
+-- FOU_Sesion is the holding session's token: two sessions of one workstation name (a terminal
+-- server, two copies of the program) hold folios apart. A row without one (written before the
+-- token was kept) belongs to its workstation name.
 CREATE TABLE GEN_FolioUtilizado (
     EMP_Clave INTEGER NOT NULL,
     FOU_NombreComputadora VARCHAR(30) NOT NULL,
     FOU_ForClave INTEGER NOT NULL,
     FOU_Folio INTEGER NOT NULL,
+    FOU_Sesion VARCHAR(16) NOT NULL DEFAULT '',
     PRIMARY KEY (EMP_Clave, FOU_ForClave, FOU_Folio)
 );
 

@@ -97,7 +97,7 @@ void ProtocoloDosBases::IniciaContable()
 db::Connection::Sentencia ProtocoloDosBases::RegistraPendiente(const AsientoPendiente& asiento)
 {
     asiento_ = asiento;
-    return Pendiente(asiento.ventana, asiento.tipo, asiento.numero, asiento.usuario, asiento.dia);
+    return Pendiente(asiento.ventana, asiento.tipo, asiento.numero, asiento.usuario, asiento.dia, asiento.banco);
 }
 
 qint32 ProtocoloDosBases::EscribeConNumeroLibre(const QString& tipo, qint32 desde, qint32 usuario,
@@ -183,13 +183,15 @@ void ProtocoloDosBases::Deshace()
 // ---- The pending rows -------------------------------------------------------------------------
 
 db::Connection::Sentencia Pendiente(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,
-                                    const QDate& dia)
+                                    const QDate& dia, const ContadorBanco& banco)
 {
     return {
         QStringLiteral("INSERT INTO \"Polizas En Proceso\" (PTPOL, PNPOL, PMUSUARIO, PMES, PFEC, BASEEMPRESA, EMPRESA, "
-                       "VENTANA, ESTACION, PMFECHA, SESION) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       "VENTANA, ESTACION, PMFECHA, SESION, CUENTABANCO, FOLIOBANCO, TRANSFERENCIA) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {TextoNoNulo(tipo), numero, usuario, dia.month(), InicioDelDia(dia), IdentidadBaseEmpresa(), gEmpClave, ventana,
-         TextoNoNulo(gNombreComputadora.left(30)), QDateTime::currentDateTime(), TextoNoNulo(gFichaSesion)}};
+         TextoNoNulo(gNombreComputadora.left(30)), QDateTime::currentDateTime(), TextoNoNulo(gFichaSesion),
+         TextoNoNulo(banco.cuenta), banco.numero, banco.transferencia ? 1 : 0}};
 }
 
 void TerminaPendiente(const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia)
@@ -213,6 +215,17 @@ void BorraPoliza(db::Connection& contable, const QString& tipo, qint32 numero, q
     const QDateTime desde = InicioDelDia(dia);
     const QDateTime hasta = InicioDelDia(dia.addDays(1));
     db::Transaccion transaccion(contable);
+    // The bank number the entry's payment took was never issued: its counter goes back.
+    db::Recordset banco = contable.execute(
+        QStringLiteral("SELECT CUENTABANCO, FOLIOBANCO, TRANSFERENCIA FROM \"Polizas En Proceso\" WHERE PTPOL = ? "
+                       "AND PNPOL = ? AND PMUSUARIO = ? AND PMES = ? AND CUENTABANCO <> ''"),
+        {TextoNoNulo(tipo), numero, usuario, dia.month()});
+    if (!banco.eof()) {
+        const db::Connection::Sentencia regresa =
+            ModContabilidad::RegresaFolioBanco(MenuModulo::NzTexto(banco.value(0)), MenuModulo::NzLargo(banco.value(1)),
+                                               MenuModulo::NzEntero(banco.value(2)) != 0);
+        contable.execute(regresa.sql, regresa.params);
+    }
     contable.execute(QStringLiteral("DELETE FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND "
                                     "PMUSUARIO = ? AND PMES = ? AND PFEC >= ? AND PFEC < ?"),
                      {TextoNoNulo(tipo), numero, usuario, dia.month(), desde, hasta});

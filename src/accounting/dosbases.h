@@ -11,14 +11,17 @@
 //                        writes and commits it under the first free entry number)
 //   RegistraPendiente    the entry's pending row, to go with its lines in that transaction
 //   ConfirmaContable     the accounting side commits first
-//   ConfirmaEmpresa      then the company side; when that fails the entry is deleted again,
-//                        unless the link went during the commit (whether it was taken is unknown:
-//                        the pending row stays for the next settling to decide by what is stored)
+//   ConfirmaEmpresa      then the company side; when that fails the entry is deleted again, and
+//                        the bank counter its payment moved on goes back (the number was never
+//                        issued), unless the link went during the commit (whether it was taken is
+//                        unknown: the pending row stays for the next settling to decide by what is
+//                        stored)
 //   TerminaPendiente     both sides stand: the pending row goes
 //   Deshace              a failure before the accounting commit: both transactions rolled back
 //
 // A stop anywhere between the two commits leaves the pending row, which the next BloqueaYSalda
-// of any session settles: the company rows there, only the pending row goes; none, the entry too.
+// of any session settles: the company rows there, only the pending row goes; none, the entry too,
+// and the bank counter the row names goes back with it.
 // Each step works on the open connections alone, so a test may take them one by one.
 #pragma once
 
@@ -31,6 +34,14 @@
 
 namespace talvero::Polizas {
 
+// A bank counter an entry moved on: the account's cheque (or transfer) number `numero` was taken,
+// and the counter left at numero + 1.
+struct ContadorBanco {
+    QString cuenta; // empty: the entry moved none
+    bool transferencia = false;
+    qint32 numero = 0;
+};
+
 // An entry as its pending row in "Polizas En Proceso" names it.
 struct AsientoPendiente {
     QString ventana; // the writing window (VENTANA)
@@ -38,6 +49,7 @@ struct AsientoPendiente {
     qint32 numero = 0;
     qint32 usuario = 0;
     QDate dia;
+    ContadorBanco banco = {}; // the bank counter the entry's payment moved on, undone with it
 };
 
 class ProtocoloDosBases {
@@ -123,14 +135,15 @@ private:
 void SaldaPolizasEnProceso();
 void SaldaPolizasEnProceso(db::Connection& empresa, db::Connection& contable, const QString& fichaSesion);
 // Deletes one entry (lines, fiscal rows and pending row) in one transaction on the open
-// gCnnContable (or the accounting connection given).
+// gCnnContable (or the accounting connection given); the bank counter its pending row names goes
+// back in the same transaction (ModContabilidad::RegresaFolioBanco).
 void BorraPoliza(const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia);
 void BorraPoliza(db::Connection& contable, const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia);
 // The pending row of an entry written on gCnnContable whose company side is not committed yet,
-// under this session's token (written inside the entry's accounting transaction), and its
-// removal once the company side has committed.
+// under this session's token (written inside the entry's accounting transaction), with the bank
+// counter its payment moved on; and its removal once the company side has committed.
 db::Connection::Sentencia Pendiente(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,
-                                    const QDate& dia);
+                                    const QDate& dia, const ContadorBanco& banco = {});
 void TerminaPendiente(const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia);
 
 } // namespace talvero::Polizas

@@ -65,19 +65,16 @@ qint32 FolioBanco(const QString& cuenta, bool transferencia)
         0);
 }
 
-void ActualizaFolioBanco(const QString& cuenta, qint32& folio, bool transferencia)
+db::Connection::Sentencia ActualizaFolioBanco(const QString& cuenta, qint32 folio, bool transferencia)
 {
-    const qint32 siguiente = folio + 1;
-    const bool cambiado = EnConexionContable<bool>(
-        [&] {
-            return gCnnContable
-                       .execute(
-                           QStringLiteral("UPDATE BANCOS SET %1 = ? WHERE CUENTA = ?").arg(columnaFolio(transferencia)),
-                           {siguiente, cuenta})
-                       .recordsAffected() > 0;
-        },
-        false);
-    if (cambiado) folio = siguiente;
+    return {QStringLiteral("UPDATE BANCOS SET %1 = ? WHERE CUENTA = ?").arg(columnaFolio(transferencia)),
+            {folio + 1, cuenta}};
+}
+
+db::Connection::Sentencia RegresaFolioBanco(const QString& cuenta, qint32 folio, bool transferencia)
+{
+    return {QStringLiteral("UPDATE BANCOS SET %1 = ? WHERE CUENTA = ? AND %1 = ?").arg(columnaFolio(transferencia)),
+            {folio, cuenta, folio + 1}};
 }
 
 db::Connection::Sentencia NumeroPolizaOcupado(const db::Connection& contable, const QString& tipo, qint32 numero,

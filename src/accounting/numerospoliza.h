@@ -26,10 +26,16 @@ bool ExistePoliza(qint32 numero, const QString& tipo, const QDate& fecha, double
 // The bank account's next transfer number (FOLIOT) or cheque number (FOLIO); 1 when the account
 // is not in BANCOS; 0 after a failure (reported).
 qint32 FolioBanco(const QString& cuenta, bool transferencia);
-// Stores folio + 1 as the account's next transfer or cheque number and moves the caller's folio
-// to it, only when the account's row was changed: an account not in BANCOS, or a failure
-// (reported), leaves both as they were.
-void ActualizaFolioBanco(const QString& cuenta, qint32& folio, bool transferencia);
+// The statement that stores folio + 1, the number after the one a payment took, as the account's
+// next transfer (FOLIOT) or cheque (FOLIO) number; an account not in BANCOS is left as it is.
+// Every payment that moves a bank counter sends it with its entry's lines, in the entry's
+// transaction on the accounting database: the counter moves with the entry, and goes back with
+// it (RegresaFolioBanco).
+db::Connection::Sentencia ActualizaFolioBanco(const QString& cuenta, qint32 folio, bool transferencia);
+// Its undoing, when the entry that took `folio` is deleted again: the counter goes back to folio
+// only while it still stands at folio + 1, where that entry left it (a counter moved on since is
+// left as it is).
+db::Connection::Sentencia RegresaFolioBanco(const QString& cuenta, qint32 folio, bool transferencia);
 
 // The statement that answers a row when an entry of that type, number and accounting user is in
 // "Polizas Diario", in any month, or is being written by another session. On a server it also

@@ -5,6 +5,7 @@
 #include "accounting/procedures.h"
 
 #include "core/db/trozos.h"
+#include "core/db/vigencia.h"
 #include "core/servicios/menumodulo.h"
 #include "core/servicios/rgenerales.h"
 #include "core/sesion/session.h"
@@ -153,28 +154,29 @@ OrdenesDelDia::OrdenesDelDia(db::Connection& cnn, const QList<qint32>& entradas)
     // paid rows (Abierta).
     for (qint32 orden : ordenes)
         pagadasLeidas_.emplace(orden);
-    PorGruposDeFolios(
-        cnn, ordenes,
-        {LecturaOrdenesAbiertas(abiertas_, false),
-         LecturaPartidasAlternas(partidas_),
-         LecturaCompromisoDeOrdenes(compromete_, separaIVA_),
-         LecturaEntradasDeOrdenes(entradas_),
-         {QStringLiteral("UPDATE COM_OrdenCompraPagada SET PAG_Estatus = PAG_Estatus WHERE %1"), kFolioPagada, {}, {}},
-         {QStringLiteral("SELECT PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, PAG_ImportePagado, PAG_ImportePago, "
-                         "PAG_NoPoliza, PAG_TipoPoliza, PAG_FechaPoliza, PAG_FolioEntrada FROM COM_OrdenCompraPagada "
-                         "WHERE %1"),
-          kFolioPagada,
-          {},
-          [this](const db::Recordset& rs) {
-              pagadasLeidas_[MenuModulo::NzLargo(rs.value(0))] = OrdenPagada{MenuModulo::NzTexto(rs.value(1)),
-                                                                             MenuModulo::NzDecimal(rs.value(2)),
-                                                                             MenuModulo::NzDecimal(rs.value(3)),
-                                                                             MenuModulo::NzDecimal(rs.value(4)),
-                                                                             MenuModulo::NzLargo(rs.value(5)),
-                                                                             MenuModulo::NzTexto(rs.value(6)),
-                                                                             rs.value(7),
-                                                                             MenuModulo::NzLargo(rs.value(8))};
-          }}});
+    const QList<db::Connection::Sentencia> pagadas = db::SentenciasDeRetencion(
+        QStringLiteral("COM_OrdenCompraPagada"),
+        {QStringLiteral("PAG_Estatus"), kFolioPagada, QStringLiteral("PAG_ImporteOC"),
+         QStringLiteral("PAG_ImportePagado"), QStringLiteral("PAG_ImportePago"), QStringLiteral("PAG_NoPoliza"),
+         QStringLiteral("PAG_TipoPoliza"), QStringLiteral("PAG_FechaPoliza"), QStringLiteral("PAG_FolioEntrada")},
+        QStringLiteral("%1"), {});
+    PorGruposDeFolios(cnn, ordenes,
+                      {LecturaOrdenesAbiertas(abiertas_, false),
+                       LecturaPartidasAlternas(partidas_),
+                       LecturaCompromisoDeOrdenes(compromete_, separaIVA_),
+                       LecturaEntradasDeOrdenes(entradas_),
+                       {pagadas.at(0).sql, kFolioPagada, {}, {}},
+                       {pagadas.at(1).sql, kFolioPagada, {}, [this](const db::Recordset& rs) {
+                            pagadasLeidas_[MenuModulo::NzLargo(rs.value(1))] =
+                                OrdenPagada{MenuModulo::NzTexto(rs.value(0)),
+                                            MenuModulo::NzDecimal(rs.value(2)),
+                                            MenuModulo::NzDecimal(rs.value(3)),
+                                            MenuModulo::NzDecimal(rs.value(4)),
+                                            MenuModulo::NzLargo(rs.value(5)),
+                                            MenuModulo::NzTexto(rs.value(6)),
+                                            rs.value(7),
+                                            MenuModulo::NzLargo(rs.value(8))};
+                        }}});
     QList<qint32> posteadas;
     for (const QList<EntradaDeOrden>& l : std::as_const(entradas_))
         for (const EntradaDeOrden& e : l)
@@ -217,36 +219,26 @@ void OrdenesDelDia::leeComprometido()
     };
     constexpr qsizetype kLlaves = 64;
     for (qsizetype desde = 0; desde < mensuales.size() || desde < totales.size(); desde += kLlaves) {
-        QVariantList valoresMes, valoresTotal;
-        const QString dondeMes = donde(mensuales.mid(desde, kLlaves), true, valoresMes);
-        const QString dondeTotal = donde(totales.mid(desde, kLlaves), false, valoresTotal);
+        // The months' rows first, then the overall ones, in the order SumaComprometido writes them.
         QList<db::Connection::Sentencia> sentencias;
-        QStringList lecturas;
-        QVariantList valores;
-        if (!dondeMes.isEmpty()) {
-            sentencias.append(
-                {QStringLiteral("UPDATE COM_PresupuestoComprometido SET PRE_Importe = PRE_Importe WHERE ") + dondeMes,
-                 valoresMes});
-            lecturas << QStringLiteral("SELECT PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, PRE_Importe FROM "
-                                       "COM_PresupuestoComprometido WHERE ") +
-                            dondeMes;
-            valores += valoresMes;
+        for (const bool conMes : {true, false}) {
+            const QList<LlaveComprometido> llaves = (conMes ? mensuales : totales).mid(desde, kLlaves);
+            if (llaves.isEmpty()) continue;
+            QVariantList valores;
+            const QString condicion = donde(llaves, conMes, valores);
+            sentencias += db::SentenciasDeRetencion(conMes ? QStringLiteral("COM_PresupuestoComprometido")
+                                                           : QStringLiteral("COM_CorviPresupuestoComprometido"),
+                                                    {QStringLiteral("PRE_Importe"), QStringLiteral("PRE_Cuenta"),
+                                                     QStringLiteral("PRE_CCosto"),
+                                                     conMes ? QStringLiteral("PRE_AAAAMM") : QString::number(kTotal)},
+                                                    condicion, valores);
         }
-        if (!dondeTotal.isEmpty()) {
-            sentencias.append(
-                {QStringLiteral("UPDATE COM_CorviPresupuestoComprometido SET PRE_Importe = PRE_Importe WHERE ") +
-                     dondeTotal,
-                 valoresTotal});
-            lecturas << QStringLiteral("SELECT PRE_Cuenta, PRE_CCosto, %1, PRE_Importe FROM "
-                                       "COM_CorviPresupuestoComprometido WHERE ")
-                                .arg(kTotal) +
-                            dondeTotal;
-            valores += valoresTotal;
-        }
-        sentencias.append({lecturas.join(QStringLiteral(" UNION ALL ")), valores});
-        for (db::Recordset rs = cnn_.executeBatch(sentencias); !rs.eof(); rs.moveNext())
-            comprometido_[{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzTexto(rs.value(1)),
-                           int(MenuModulo::NzLargo(rs.value(2)))}] = MenuModulo::NzDecimal(rs.value(3));
+        // Each hold is followed by its read: the answers of the reads are every second one.
+        const QList<db::Recordset> respuestas = cnn_.executeBatchAll(sentencias);
+        for (qsizetype i = 1; i < respuestas.size(); i += 2)
+            for (db::Recordset rs = respuestas.at(i); !rs.eof(); rs.moveNext())
+                comprometido_[{MenuModulo::NzTexto(rs.value(1)), MenuModulo::NzTexto(rs.value(2)),
+                               int(MenuModulo::NzLargo(rs.value(3)))}] = MenuModulo::NzDecimal(rs.value(0));
     }
 }
 

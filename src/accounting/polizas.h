@@ -200,6 +200,7 @@ protected:
 
 private:
     void escribeLineas(const QDate& dia, qint32 numero, const LineasDelDia& lineas);
+    void MuestraFallaDelDia(const std::exception& e, const QDate& dia, int posteadas);
 
     const DefinicionPoliza& definicion_;
     const EntradaPoliza& entrada_;
@@ -208,6 +209,7 @@ private:
     QDate inicio_, fin_;
     qint32 numero_ = 0;
     qint32 usuario_ = 0;
+    bool confirmando_ = false; // the company side's commit is on its way
 };
 
 // One line of "Polizas Diario", as every writer inserts it on gCnnContable (the entry's month
@@ -245,13 +247,16 @@ db::Connection::Sentencia PolizaGenerada(const QString& ventana, const QString& 
                                          const QDate& dia, const QList<Documento>& documentos,
                                          bool conservaRegistrados = false);
 
-// The message of a failed posting: the error's description, " - " and its number.
-void MuestraFalla(const std::exception& e, const QString& titulo);
+// The message of a failed posting or payment: what was not saved, in the program's words, then on
+// a line of its own the error's description, " - " and its number (an engine's text alone tells
+// the clerk nothing of what became of the work).
+void MuestraFalla(const std::exception& e, const QString& titulo, const QString& queNoSeGuardo);
 // The message of a failed save of `que` ("pago", "traspaso"), in the program's words, never the
 // driver's, when a link to a database was lost on the way: before the commits nothing was kept;
 // `alConfirmar`, at a commit, whether it was kept is settled from what is stored once the link is
-// back. Any other failure as MuestraFalla.
-void MuestraFallaGuardado(const std::exception& e, const QString& titulo, const QString& que, bool alConfirmar);
+// back. Any other failure as MuestraFalla, with `queNoSeGuardo`.
+void MuestraFallaGuardado(const std::exception& e, const QString& titulo, const QString& que, bool alConfirmar,
+                          const QString& queNoSeGuardo);
 
 // The name of this company database in the pending rows.
 QString IdentidadBaseEmpresa();

@@ -89,8 +89,15 @@ bool GeneradorPolizas::Verifica(ResultadoPoliza& resultado)
         return false;
     }
     usuario_ = usuario.toInt();
-    if (definicion_.verificaPrevia && !definicion_.verificaPrevia(entrada_, resultado)) return false;
-    return true;
+    if (!definicion_.verificaPrevia) return true;
+    // The window's own check reads the documents of the range: a failure there stops the run
+    // before anything is written, and is told as any other.
+    try {
+        return definicion_.verificaPrevia(entrada_, resultado);
+    } catch (const std::exception& e) {
+        MuestraFalla(e, definicion_.titulo, QStringLiteral("No se generó ninguna póliza; no se guardó nada."));
+        return false;
+    }
 }
 
 GeneradorPolizas::LineasDelDia GeneradorPolizas::LeeLineas(const QDate& dia)
@@ -331,7 +338,7 @@ QString IdentidadBaseEmpresa(const db::Connection& empresa)
     return nombre.right(100);
 }
 
-void MuestraFalla(const std::exception& e, const QString& titulo)
+void MuestraFalla(const std::exception& e, const QString& titulo, const QString& queNoSeGuardo)
 {
     QString descripcion;
     int numero = 0;
@@ -343,13 +350,16 @@ void MuestraFalla(const std::exception& e, const QString& titulo)
         descripcion = error.descripcion;
         numero = error.numero;
     }
-    MsgBox(descripcion + QStringLiteral(" - ") + QString::number(numero), vbInformation, titulo);
+    MsgBox(queNoSeGuardo + u'\n' + descripcion + QStringLiteral(" - ") + QString::number(numero), vbInformation,
+           titulo);
 }
 
-void MuestraFallaGuardado(const std::exception& e, const QString& titulo, const QString& que, bool alConfirmar)
+void MuestraFallaGuardado(const std::exception& e, const QString& titulo, const QString& que, bool alConfirmar,
+                          const QString& queNoSeGuardo)
 {
     const auto* dbError = dynamic_cast<const db::DbError*>(&e);
-    if (!dbError || dbError->nativeNumber() != db::native::ConnectionLost) return MuestraFalla(e, titulo);
+    if (!dbError || dbError->nativeNumber() != db::native::ConnectionLost)
+        return MuestraFalla(e, titulo, queNoSeGuardo);
     MsgBox(alConfirmar ? QStringLiteral("Se perdió la conexión con la base de datos mientras se guardaba el ") + que +
                              QStringLiteral(". Cuando se restablezca, verifique si quedó guardado antes de intentarlo "
                                             "de nuevo.")
@@ -386,7 +396,9 @@ std::optional<qint32> GeneradorPolizas::PosteaDia(const QDate& dia, qint32 desde
         protocolo_.Deshace();
         throw;
     }
+    confirmando_ = true;
     protocolo_.ConfirmaEmpresa([this] { ConfirmaEmpresa(); });
+    confirmando_ = false;
     protocolo_.TerminaPendiente();
     return numero;
 }
@@ -394,6 +406,33 @@ std::optional<qint32> GeneradorPolizas::PosteaDia(const QDate& dia, qint32 desde
 void GeneradorPolizas::ConfirmaEmpresa()
 {
     gCnn.CommitTrans();
+}
+
+// The failure that stopped a run, at `dia`: nothing of that day was saved, unless the link went
+// while its company side's commit was on its way, when whether it was is settled by the next
+// run. The days posted before it stay posted.
+void GeneradorPolizas::MuestraFallaDelDia(const std::exception& e, const QDate& dia, int posteadas)
+{
+    const QString fecha = dia.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString anteriores = posteadas > 0
+                                   ? QStringLiteral(" Las pólizas de los días anteriores quedaron generadas: ") +
+                                         QString::number(posteadas) + u'.'
+                                   : QString();
+    const auto* dbError = dynamic_cast<const db::DbError*>(&e);
+    if (confirmando_ && dbError && dbError->nativeNumber() == db::native::ConnectionLost) {
+        confirmando_ = false;
+        MsgBox(QStringLiteral("Se perdió la conexión con la base de datos mientras se guardaba la póliza del día ") +
+                   fecha + QStringLiteral(": la siguiente generación de pólizas la deja completa o la deshace.") +
+                   anteriores,
+               vbInformation, definicion_.titulo);
+        return;
+    }
+    confirmando_ = false;
+    MuestraFalla(e, definicion_.titulo,
+                 (dia.isValid() ? QStringLiteral("No se generó la póliza del día ") + fecha +
+                                      QStringLiteral("; no se guardó nada de ese día.")
+                                : QStringLiteral("No se generó ninguna póliza; no se guardó nada.")) +
+                     anteriores);
 }
 
 ResultadoPoliza GeneradorPolizas::Ejecuta()
@@ -407,11 +446,13 @@ ResultadoPoliza GeneradorPolizas::Ejecuta()
     const CatalogosDelProceso catalogos;
     ui().progressBegin(definicion_.titulo, dias, true);
     qint32 numero = numero_;
+    QDate enCurso; // the day being posted when a failure stops the run
     try {
         protocolo_.BloqueaYSalda();
         // The user may cancel between days; the days posted stay.
         for (int i = 0; i < dias; ++i) {
             const QDate dia = inicio_.addDays(i);
+            enCurso = dia;
             if (!ui().progressStep(i, QStringLiteral("Día ") + dia.toString(QStringLiteral("dd/MM/yyyy")))) break;
             const std::optional<qint32> escrito = PosteaDia(dia, numero);
             if (!escrito) continue;
@@ -422,7 +463,7 @@ ResultadoPoliza GeneradorPolizas::Ejecuta()
     } catch (const std::exception& e) {
         ui().progressEnd();
         if (entrada_.avisoLiberacion) entrada_.avisoLiberacion({});
-        MuestraFalla(e, definicion_.titulo);
+        MuestraFallaDelDia(e, enCurso, resultado.polizas);
         protocolo_.CierraEnlace();
         return resultado;
     }

@@ -136,12 +136,7 @@ bool PresupuestoPorCCosto(const QString& cuenta)
 
 Decimal PresupuestoModificadoEnConexion(const QString& cuenta, const QString& ccosto, int mes)
 {
-    try {
-        return modificado(cuenta, ccosto, mes, PresupuestoPorCCostoEnConexion(cuenta));
-    } catch (const std::exception& e) {
-        ReportaErrorContable(e);
-    }
-    return {};
+    return modificado(cuenta, ccosto, mes, PresupuestoPorCCostoEnConexion(cuenta));
 }
 
 Decimal PresupuestoModificado(const QString& cuenta, const QString& ccosto, int mes)

@@ -51,6 +51,9 @@ struct PresupuestoMensualCuenta {
 // Budget ('P' first row + 'R' first row) of the months up to mes (0 or less: the whole year).
 // Failures are reported and answer 0.
 Decimal PresupuestoModificado(const QString& cuenta, const QString& ccosto, int mes);
+// The same on the accounting connection the caller holds open, inside a posting or a save: a
+// failure reaches the caller (db::DbError), which stops and writes nothing, since a budget that
+// could not be read is no budget of 0.
 Decimal PresupuestoModificadoEnConexion(const QString& cuenta, const QString& ccosto, int mes);
 // The same over every 'P' row and every 'R' row (sums). Failures reach the caller (db::DbError).
 Decimal PresupuestoModificadoTotal(const QString& cuenta, const QString& ccosto, int mes);

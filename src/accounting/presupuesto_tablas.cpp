@@ -1,7 +1,9 @@
 // Budget and balance rows of the accounting database, read into exact amounts.
 #include "accounting/presupuesto_tablas.h"
 
+#include "core/contabilidad/contabilidad_enlace.h"
 #include "core/platform/ui.h"
+#include "core/servicios/globales_errores.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
@@ -205,6 +207,10 @@ Decimal presupuestoDelPeriodo(FiltroPresupuesto filtro, const Periodo& periodo)
 
 void muestraError(const std::exception& e, const QString& titulo)
 {
+    if (GLOBALES::EnGuardado()) {
+        CierraConexionContable();
+        throw; // the failure being handled, on to the save
+    }
     const auto* dbError = dynamic_cast<const db::DbError*>(&e);
     if (dbError) gCnnContable.setErrors(dbError->errors());
     MsgBox(QStringLiteral("Error: ") + (dbError ? dbError->description() : QString::fromUtf8(e.what())), vbCritical,

@@ -77,7 +77,9 @@ Decimal ejercidoDelPeriodo(const Saldos& saldos, const Periodo& periodo, Termino
 Decimal presupuestoDelPeriodo(FiltroPresupuesto filtro, const Periodo& periodo);
 
 // Shows "Error: " and the failure's text under a lookup's own title (critical icon), keeping a
-// database failure's errors in gCnnContable.errors().
+// database failure's errors in gCnnContable.errors(). Called while the failure is handled:
+// during a save (GLOBALES::EnGuardado) it closes the accounting connection and throws the failure
+// on to the save, which stops and tells it, instead of the lookup answering its default.
 void muestraError(const std::exception& e, const QString& titulo);
 
 // The text of a failed nature lookup ("No se ha podido determinar la naturaleza de la cuenta").

@@ -33,6 +33,7 @@
 #include "core/db/connection.h"
 #include "core/db/procedures.h"
 #include "core/db/trozos.h"
+#include "core/db/vigencia.h"
 #include "core/base/decimal.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
@@ -512,11 +513,10 @@ db::Recordset defineOCPagada(db::Connection& cnn, const QVariantList& args)
     if (dia) {
         actual = dia->Pagada(orden);
     } else if (const db::Recordset rs = cnn.executeBatch(
-                   {{QStringLiteral("UPDATE COM_OrdenCompraPagada SET PAG_Estatus = PAG_Estatus WHERE PAG_FolioOC = ?"),
-                     {orden}},
-                    {QStringLiteral("SELECT PAG_Estatus, PAG_ImporteOC, PAG_ImportePagado FROM COM_OrdenCompraPagada "
-                                    "WHERE PAG_FolioOC = ?"),
-                     {orden}}});
+                   db::SentenciasDeRetencion(QStringLiteral("COM_OrdenCompraPagada"),
+                                             {QStringLiteral("PAG_Estatus"), QStringLiteral("PAG_ImporteOC"),
+                                              QStringLiteral("PAG_ImportePagado")},
+                                             QStringLiteral("PAG_FolioOC = ?"), {orden}));
                !rs.eof()) {
         actual = Polizas::OrdenPagada{MenuModulo::NzTexto(rs.value(0)), importe(rs.value(1)), importe(rs.value(2))};
     }
@@ -737,14 +737,9 @@ void LiberaComprometido(db::Connection& cnn, const QString& cuenta, const QStrin
     const QString c = TextoNoNulo(cuenta), cc = TextoNoNulo(ccosto);
     Decimal libera = monto;
     if (hastaCero) {
-        const db::Recordset rs = cnn.executeBatch(
-            {{QStringLiteral(
-                  "UPDATE COM_CorviPresupuestoComprometido SET PRE_Importe = PRE_Importe WHERE PRE_Cuenta = ? "
-                  "AND PRE_CCosto = ?"),
-              {c, cc}},
-             {QStringLiteral("SELECT PRE_Importe FROM COM_CorviPresupuestoComprometido WHERE PRE_Cuenta = ? AND "
-                             "PRE_CCosto = ?"),
-              {c, cc}}});
+        const db::Recordset rs = cnn.executeBatch(db::SentenciasDeRetencion(
+            QStringLiteral("COM_CorviPresupuestoComprometido"), {QStringLiteral("PRE_Importe")},
+            QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ?"), {c, cc}));
         const Decimal queda = rs.eof() ? Decimal() : importe(rs.value(0));
         libera = std::min(monto, std::max(queda, Decimal()));
         if (libera <= Decimal()) return;

@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QSet>
+#include <optional>
 
 namespace talvero::RegenerarSaldos {
 
@@ -65,6 +66,224 @@ struct Grupo {
     int anioMes = 0;
 };
 
+// The item's segment of the accounts and where it starts, from the typed account or from the
+// first report row; none without an item level.
+struct SegmentoPartida {
+    QString segmento;
+    int posicion = 0;
+};
+
+SegmentoPartida segmentoPartida(db::Connection& cnn, const QString& cuenta)
+{
+    SegmentoPartida s;
+    const int nivel = ModContabilidad::NivelFamiliaEnCuenta(Parametros.EMP_PttosNivelPartidaenCuenta);
+    if (nivel < 1) return s;
+    QString muestra = cuenta;
+    if (muestra.isEmpty()) {
+        db::Recordset rs =
+            cnn.execute(QStringLiteral("SELECT CPC_Cuenta FROM COM_CorviReporteSolicPago ORDER BY CPC_Id LIMIT 1"));
+        if (!rs.eof()) muestra = rs.value(0).toString();
+    }
+    s.segmento = ModContabilidad::ObtieneSegmento(muestra, nivel, ModContabilidad::tipoCuenta);
+    s.posicion = ModContabilidad::PosicionSegmento(muestra, nivel, ModContabilidad::tipoCuenta);
+    return s;
+}
+
+// A report row's figures once reprocessed.
+struct FilaReprocesada {
+    Decimal comprometido;
+    QString beneficiario;
+    Decimal mostrado; // the accumulated payment the row shows
+};
+
+// The regeneration within a filter: the report rows in their order, each group's balance carried
+// from row to row, the commitment tables written again from them.
+class Regeneracion {
+public:
+    Regeneracion(db::Connection& cnn, const QString& cuenta, const QString& ccosto, const QString& partida);
+    void corrigePartidas(const SegmentoPartida& s);
+    int filasDelReporte() const;
+    void borraComprometido();
+    void reprocesa(const db::Recordset& rs);
+    void termina();
+    const Grupo& grupo() const { return *grupo_; }
+
+private:
+    QString ccostoEscrito(const QString& cuentaFila, const QString& ccostoFila, const QString& partidaFila) const;
+    void escribeMes(const Grupo& g);
+    void terminaGrupo(const Grupo& g);
+    bool siguienteGrupo(const QString& cuentaFila, const QString& ccostoFila, const QString& partidaFila,
+                        const db::Recordset& rs);
+    FilaReprocesada importes(const db::Recordset& rs, const Decimal& pagado, bool filaEnCeros);
+
+    db::Connection& cnn_;
+    const QString cuenta_, ccosto_, partida_;
+    const Condicion comprometido_;
+    // Coupled accounts keep their budget per cost centre and item.
+    QSet<QString> acopladas_;
+    QSet<QString> meses_, totales_; // each row once
+    std::optional<Grupo> grupo_;
+};
+
+Regeneracion::Regeneracion(db::Connection& cnn, const QString& cuenta, const QString& ccosto, const QString& partida)
+    : cnn_(cnn), cuenta_(cuenta), ccosto_(ccosto), partida_(partida),
+      comprometido_(condicion(QStringLiteral("PRE_Cuenta"), cuenta, QStringLiteral("PRE_CCosto"), ccosto))
+{
+    for (db::Recordset rs = cnn.execute(QStringLiteral("SELECT EMP_Cuenta FROM GEN_Empresa_CuentasAcopladasConCCosto"));
+         !rs.eof(); rs.moveNext())
+        acopladas_.insert(rs.value(0).toString().trimmed());
+}
+
+QString Regeneracion::ccostoEscrito(const QString& cuentaFila, const QString& ccostoFila,
+                                    const QString& partidaFila) const
+{
+    if (Parametros.EMP_PttosValidarSoloCuenta) return QString();
+    const QString primero = cuentaFila.trimmed().section(u' ', 0, 0).trimmed();
+    if (acopladas_.contains(primero)) return ccostoFila.trimmed() + u' ' + partidaFila;
+    return ccostoFila;
+}
+
+// The item of each row within the filter, from its own account; without an item level the items
+// stay as they are.
+void Regeneracion::corrigePartidas(const SegmentoPartida& s)
+{
+    const int largo = int(s.segmento.trimmed().size());
+    if (s.posicion <= 0 || largo <= 0) return;
+    const Condicion dentro = condicion(QStringLiteral("CPC_Cuenta"), cuenta_, QStringLiteral("CPC_CCosto"), ccosto_);
+    QVariantList valores{s.posicion, largo, s.posicion, largo};
+    valores += dentro.valores;
+    cnn_.execute(QStringLiteral("UPDATE COM_CorviReporteSolicPago SET CPC_Partida = SUBSTR(CPC_Cuenta, ?, ?) "
+                                "WHERE CPC_Partida <> SUBSTR(CPC_Cuenta, ?, ?)") +
+                     (dentro.texto.isEmpty() ? QString() : QStringLiteral(" AND ") + dentro.texto.mid(7)),
+                 valores);
+}
+
+int Regeneracion::filasDelReporte() const
+{
+    const Condicion reporte = condicion(QStringLiteral("CPC_Cuenta"), cuenta_, QStringLiteral("CPC_CCosto"), ccosto_,
+                                        QStringLiteral("CPC_Partida"), partida_);
+    return cnn_
+        .execute(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteSolicPago") + reporte.texto, reporte.valores)
+        .value(0)
+        .toInt();
+}
+
+void Regeneracion::borraComprometido()
+{
+    cnn_.execute(QStringLiteral("DELETE FROM COM_PresupuestoComprometido") + comprometido_.texto,
+                 comprometido_.valores);
+    cnn_.execute(QStringLiteral("DELETE FROM COM_CorviPresupuestoComprometido") + comprometido_.texto,
+                 comprometido_.valores);
+}
+
+void Regeneracion::escribeMes(const Grupo& g)
+{
+    const QString clave = g.cuenta + u'\x1f' + g.ccosto + u'\x1f' + QString::number(g.anioMes);
+    if (meses_.contains(clave)) return;
+    meses_.insert(clave);
+    cnn_.execute(QStringLiteral("INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe, "
+                                "PRE_AAAAMM) VALUES (?, ?, ?, ?)"),
+                 {g.cuenta, g.ccosto, QVariant::fromValue(g.saldo), g.anioMes});
+}
+
+void Regeneracion::terminaGrupo(const Grupo& g)
+{
+    escribeMes(g);
+    const QString clave = g.cuenta + u'\x1f' + g.ccosto;
+    if (totales_.contains(clave)) return;
+    totales_.insert(clave);
+    cnn_.execute(QStringLiteral("INSERT INTO COM_CorviPresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe) "
+                                "VALUES (?, ?, ?)"),
+                 {g.cuenta, g.ccosto, QVariant::fromValue(g.saldo)});
+}
+
+// The row's group: the same one, the same one in a new month (the last one's balance written), or
+// a new one once the last is written (true).
+bool Regeneracion::siguienteGrupo(const QString& cuentaFila, const QString& ccostoFila, const QString& partidaFila,
+                                  const db::Recordset& rs)
+{
+    const QDate fecha = rs.value(QStringLiteral("CPC_FechaComprometido")).toDateTime().date();
+    const int anioMes = fecha.year() * 100 + fecha.month();
+    if (grupo_ &&
+        (grupo_->cuenta != cuentaFila || grupo_->ccostoFila != ccostoFila || grupo_->partida != partidaFila)) {
+        terminaGrupo(*grupo_);
+        grupo_.reset();
+    }
+    if (!grupo_) {
+        grupo_ = Grupo{cuentaFila, ccostoFila, partidaFila, ccostoEscrito(cuentaFila, ccostoFila, partidaFila)};
+        grupo_->anioMes = anioMes;
+        return true;
+    }
+    if (grupo_->anioMes != anioMes) {
+        // A new month (with its year): the balance at the end of the last one.
+        escribeMes(*grupo_);
+        grupo_->anioMes = anioMes;
+    }
+    return false;
+}
+
+// The row's commitment, payee and accumulated payment, the group's balances carried along.
+FilaReprocesada Regeneracion::importes(const db::Recordset& rs, const Decimal& pagado, bool filaEnCeros)
+{
+    FilaReprocesada f{decimal(rs, "CPC_Comprometido"), rs.value(QStringLiteral("CPC_Beneficiario")).toString(), {}};
+    const bool cancelacion = MenuModulo::NzLargo(rs.value(QStringLiteral("CPC_Cancelacion")), 0) != 0;
+    const QString poliza = rs.value(QStringLiteral("CPC_Poliza")).toString().trimmed();
+    const Decimal cero;
+    if (pagado < cero && f.comprometido < cero) f.comprometido = cero;
+    if (cancelacion && f.comprometido < cero) f.beneficiario = kCancelacion;
+    grupo_->saldoCorriente += f.comprometido;
+    if (cancelacion && pagado < cero) {
+        if (!poliza.isEmpty()) {
+            f.beneficiario = kCancelacion;
+            f.comprometido = pagado;
+            grupo_->saldoCorriente += f.comprometido;
+        } else {
+            f.beneficiario = kChequeCancelado;
+            f.comprometido = cero;
+        }
+    }
+    if (pagado == cero && !filaEnCeros) {
+        f.mostrado = cero;
+    } else {
+        grupo_->acumuladoPagado += pagado;
+        f.mostrado = grupo_->acumuladoPagado;
+    }
+    grupo_->saldo = grupo_->saldoCorriente - pagado;
+    return f;
+}
+
+void Regeneracion::reprocesa(const db::Recordset& rs)
+{
+    const QString cuentaFila = rs.value(QStringLiteral("CPC_Cuenta")).toString().trimmed();
+    const QString ccostoFila = rs.value(QStringLiteral("CPC_CCosto")).toString();
+    const QString partidaFila = rs.value(QStringLiteral("CPC_Partida")).toString().trimmed();
+    const bool nuevo = siguienteGrupo(cuentaFila, ccostoFila, partidaFila, rs);
+    const Decimal pagado = decimal(rs, "CPC_Liquidado");
+    const bool filaEnCeros =
+        decimal(rs, "CPC_Saldo") == Decimal() && decimal(rs, "CPC_Comprometido") == Decimal() && pagado == Decimal();
+    // A group that starts on a row in zeros starts from the payment accumulated before it.
+    if (nuevo && filaEnCeros) grupo_->acumuladoPagado = decimal(rs, "cpc_acumulado");
+    const FilaReprocesada f = importes(rs, pagado, filaEnCeros);
+    cnn_.execute(QStringLiteral("UPDATE COM_CorviReporteSolicPago SET CPC_Comprometido = ?, CPC_Liquidado = ?, "
+                                "CPC_Saldo = ?, CPC_Beneficiario = ?, cpc_acumulado = ?, "
+                                "cpc_disponible = cpc_asignado - ? WHERE CPC_Id = ?"),
+                 {QVariant::fromValue(f.comprometido), QVariant::fromValue(pagado), QVariant::fromValue(grupo_->saldo),
+                  f.beneficiario, QVariant::fromValue(f.mostrado), QVariant::fromValue(f.mostrado),
+                  rs.value(QStringLiteral("CPC_Id"))});
+    grupo_->saldoCorriente -= pagado;
+}
+
+// The last group written, and the negative commitments gone, within the filter.
+void Regeneracion::termina()
+{
+    if (grupo_) terminaGrupo(*grupo_);
+    const QString negativos = comprometido_.texto.isEmpty()
+                                  ? QStringLiteral(" WHERE PRE_Importe < 0")
+                                  : comprometido_.texto + QStringLiteral(" AND PRE_Importe < 0");
+    cnn_.execute(QStringLiteral("DELETE FROM COM_PresupuestoComprometido") + negativos, comprometido_.valores);
+    cnn_.execute(QStringLiteral("DELETE FROM COM_CorviPresupuestoComprometido") + negativos, comprometido_.valores);
+}
+
 } // namespace
 
 void registraProcedimiento()
@@ -77,151 +296,26 @@ Resultado Ejecuta(db::Connection& cnn, const QString& cuentaTecleada, const QStr
 {
     const QString cuenta = cuentaTecleada.trimmed();
     const QString ccosto = ccostoTecleado.trimmed();
-
-    // The item's segment, from the typed account or from the first report row.
-    QString segmento;
-    int posicion = 0;
-    const int nivel = ModContabilidad::NivelFamiliaEnCuenta(Parametros.EMP_PttosNivelPartidaenCuenta);
-    if (nivel >= 1) {
-        QString muestra = cuenta;
-        if (muestra.isEmpty()) {
-            db::Recordset rs =
-                cnn.execute(QStringLiteral("SELECT CPC_Cuenta FROM COM_CorviReporteSolicPago ORDER BY CPC_Id LIMIT 1"));
-            if (!rs.eof()) muestra = rs.value(0).toString();
-        }
-        segmento = ModContabilidad::ObtieneSegmento(muestra, nivel, ModContabilidad::tipoCuenta);
-        posicion = ModContabilidad::PosicionSegmento(muestra, nivel, ModContabilidad::tipoCuenta);
-    }
-    const int largo = int(segmento.trimmed().size());
-    const QString partida = cuenta.isEmpty() ? QString() : segmento.trimmed();
-
-    // Coupled accounts keep their budget per cost centre and item.
-    QSet<QString> acopladas;
-    for (db::Recordset rs = cnn.execute(QStringLiteral("SELECT EMP_Cuenta FROM GEN_Empresa_CuentasAcopladasConCCosto"));
-         !rs.eof(); rs.moveNext())
-        acopladas.insert(rs.value(0).toString().trimmed());
-    auto ccostoEscrito = [&](const QString& cuentaFila, const QString& ccostoFila, const QString& partidaFila) {
-        if (Parametros.EMP_PttosValidarSoloCuenta) return QString();
-        const QString primero = cuentaFila.trimmed().section(u' ', 0, 0).trimmed();
-        if (acopladas.contains(primero)) return ccostoFila.trimmed() + u' ' + partidaFila;
-        return ccostoFila;
-    };
+    const SegmentoPartida segmento = segmentoPartida(cnn, cuenta);
+    const QString partida = cuenta.isEmpty() ? QString() : segmento.segmento.trimmed();
+    Regeneracion regeneracion(cnn, cuenta, ccosto, partida);
 
     db::Transaccion transaccion(cnn);
-    // The item of each row within the filter, from its own account; without an item level
-    // the items stay as they are.
-    if (posicion > 0 && largo > 0) {
-        const Condicion dentro = condicion(QStringLiteral("CPC_Cuenta"), cuenta, QStringLiteral("CPC_CCosto"), ccosto);
-        QVariantList valores{posicion, largo, posicion, largo};
-        valores += dentro.valores;
-        cnn.execute(QStringLiteral("UPDATE COM_CorviReporteSolicPago SET CPC_Partida = SUBSTR(CPC_Cuenta, ?, ?) "
-                                   "WHERE CPC_Partida <> SUBSTR(CPC_Cuenta, ?, ?)") +
-                        (dentro.texto.isEmpty() ? QString() : QStringLiteral(" AND ") + dentro.texto.mid(7)),
-                    valores);
-    }
-    const Condicion reporte = condicion(QStringLiteral("CPC_Cuenta"), cuenta, QStringLiteral("CPC_CCosto"), ccosto,
-                                        QStringLiteral("CPC_Partida"), partida);
-    const int total =
-        cnn.execute(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteSolicPago") + reporte.texto, reporte.valores)
-            .value(0)
-            .toInt();
-    const Condicion comprometido =
-        condicion(QStringLiteral("PRE_Cuenta"), cuenta, QStringLiteral("PRE_CCosto"), ccosto);
-    cnn.execute(QStringLiteral("DELETE FROM COM_PresupuestoComprometido") + comprometido.texto, comprometido.valores);
-    cnn.execute(QStringLiteral("DELETE FROM COM_CorviPresupuestoComprometido") + comprometido.texto,
-                comprometido.valores);
-
-    QSet<QString> meses, totales; // each row once
-    auto escribeMes = [&](const Grupo& g) {
-        const QString clave = g.cuenta + u'\x1f' + g.ccosto + u'\x1f' + QString::number(g.anioMes);
-        if (meses.contains(clave)) return;
-        meses.insert(clave);
-        cnn.execute(QStringLiteral("INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe, "
-                                   "PRE_AAAAMM) VALUES (?, ?, ?, ?)"),
-                    {g.cuenta, g.ccosto, QVariant::fromValue(g.saldo), g.anioMes});
-    };
-    auto terminaGrupo = [&](const Grupo& g) {
-        escribeMes(g);
-        const QString clave = g.cuenta + u'\x1f' + g.ccosto;
-        if (totales.contains(clave)) return;
-        totales.insert(clave);
-        cnn.execute(QStringLiteral("INSERT INTO COM_CorviPresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe) "
-                                   "VALUES (?, ?, ?)"),
-                    {g.cuenta, g.ccosto, QVariant::fromValue(g.saldo)});
-    };
-
+    regeneracion.corrigePartidas(segmento);
+    const int total = regeneracion.filasDelReporte();
+    regeneracion.borraComprometido();
     db::Recordset rs = cnn.callProcedure(QStringLiteral("COM_CorviReprocesarSaldos"), {cuenta, ccosto, partida});
-    std::optional<Grupo> grupo;
     int hechos = 0;
     for (; !rs.eof(); rs.moveNext()) {
-        const QString cuentaFila = rs.value(QStringLiteral("CPC_Cuenta")).toString().trimmed();
-        const QString ccostoFila = rs.value(QStringLiteral("CPC_CCosto")).toString();
-        const QString partidaFila = rs.value(QStringLiteral("CPC_Partida")).toString().trimmed();
-        const QDate fecha = rs.value(QStringLiteral("CPC_FechaComprometido")).toDateTime().date();
-        const int anioMes = fecha.year() * 100 + fecha.month();
-        if (grupo &&
-            (grupo->cuenta != cuentaFila || grupo->ccostoFila != ccostoFila || grupo->partida != partidaFila)) {
-            terminaGrupo(*grupo);
-            grupo.reset();
-        }
-        Decimal comprometidoFila = decimal(rs, "CPC_Comprometido");
-        const Decimal pagado = decimal(rs, "CPC_Liquidado");
-        const bool filaEnCeros =
-            decimal(rs, "CPC_Saldo") == Decimal() && comprometidoFila == Decimal() && pagado == Decimal();
-        if (!grupo) {
-            grupo = Grupo{cuentaFila, ccostoFila, partidaFila, ccostoEscrito(cuentaFila, ccostoFila, partidaFila)};
-            grupo->anioMes = anioMes;
-            if (filaEnCeros) grupo->acumuladoPagado = decimal(rs, "cpc_acumulado");
-        } else if (grupo->anioMes != anioMes) {
-            // A new month (with its year): the balance at the end of the last one.
-            escribeMes(*grupo);
-            grupo->anioMes = anioMes;
-        }
-        const bool cancelacion = MenuModulo::NzLargo(rs.value(QStringLiteral("CPC_Cancelacion")), 0) != 0;
-        const QString poliza = rs.value(QStringLiteral("CPC_Poliza")).toString().trimmed();
-        QString beneficiario = rs.value(QStringLiteral("CPC_Beneficiario")).toString();
-        const Decimal cero;
-        if (pagado < cero && comprometidoFila < cero) comprometidoFila = cero;
-        if (cancelacion && comprometidoFila < cero) beneficiario = kCancelacion;
-        grupo->saldoCorriente += comprometidoFila;
-        if (cancelacion && pagado < cero) {
-            if (!poliza.isEmpty()) {
-                beneficiario = kCancelacion;
-                comprometidoFila = pagado;
-                grupo->saldoCorriente += comprometidoFila;
-            } else {
-                beneficiario = kChequeCancelado;
-                comprometidoFila = cero;
-            }
-        }
-        Decimal mostrado;
-        if (pagado == cero && !filaEnCeros) {
-            mostrado = cero;
-        } else {
-            grupo->acumuladoPagado += pagado;
-            mostrado = grupo->acumuladoPagado;
-        }
-        grupo->saldo = grupo->saldoCorriente - pagado;
-        cnn.execute(QStringLiteral("UPDATE COM_CorviReporteSolicPago SET CPC_Comprometido = ?, CPC_Liquidado = ?, "
-                                   "CPC_Saldo = ?, CPC_Beneficiario = ?, cpc_acumulado = ?, "
-                                   "cpc_disponible = cpc_asignado - ? WHERE CPC_Id = ?"),
-                    {QVariant::fromValue(comprometidoFila), QVariant::fromValue(pagado),
-                     QVariant::fromValue(grupo->saldo), beneficiario, QVariant::fromValue(mostrado),
-                     QVariant::fromValue(mostrado), rs.value(QStringLiteral("CPC_Id"))});
-        grupo->saldoCorriente -= pagado;
+        regeneracion.reprocesa(rs);
         ++hechos;
-        if (avance && !avance(hechos, total, grupo->cuenta, grupo->ccosto, grupo->partida)) {
+        const Grupo& g = regeneracion.grupo();
+        if (avance && !avance(hechos, total, g.cuenta, g.ccosto, g.partida)) {
             transaccion.rollback();
             return Resultado::Cancelado;
         }
     }
-    if (grupo) terminaGrupo(*grupo);
-    // Negative commitments go, within the filter.
-    const QString negativos = comprometido.texto.isEmpty()
-                                  ? QStringLiteral(" WHERE PRE_Importe < 0")
-                                  : comprometido.texto + QStringLiteral(" AND PRE_Importe < 0");
-    cnn.execute(QStringLiteral("DELETE FROM COM_PresupuestoComprometido") + negativos, comprometido.valores);
-    cnn.execute(QStringLiteral("DELETE FROM COM_CorviPresupuestoComprometido") + negativos, comprometido.valores);
+    regeneracion.termina();
     transaccion.commit();
     return Resultado::Hecho;
 }

@@ -85,7 +85,14 @@ void SQLServer::falla(int numero, const QString& texto)
 void SQLServer::reconecta()
 {
     reconectar_ = false;
-    if (!gCnn.isOpen() && db::databaseExists(servidor_)) gCnn.open(servidor_);
+    try {
+        if (!gCnn.isOpen() && db::databaseExists(servidor_)) gCnn.open(servidor_);
+    } catch (const db::DbError& e) {
+        Aviso += QStringLiteral("\r\nNo se pudo conectar de nuevo a la base de datos %1; salga del Talvero y entre "
+                                "de nuevo.\r\n")
+                     .arg(baseSesion_) +
+                 e.description();
+    }
 }
 
 QStringList SQLServer::ListaBasesDatos() const
@@ -271,40 +278,65 @@ void SQLServer::reemplaza(const QString& nombreBD, const QString& ruta)
         db::restoreFrom(nueva, ruta, avanceRespaldo());
     }
     if (!restauradaEsDeEmpresa(nueva, ruta)) return;
-    if (HayEquiposConectados(nombreBD)) {
-        db::dropDatabase(nueva);
-        return;
-    }
-    // What is replaced stays in a backup.
-    {
-        db::Connection anterior;
-        anterior.open(info);
-        Avance avance(QStringLiteral("Respaldando la base de datos %1...").arg(nombreBD));
-        db::backupTo(anterior, copia, avanceRespaldo());
-    }
     const QString apartadaNombre = nombreBD + QStringLiteral("_reemplazada");
     const db::ConnectionInfo apartada = base(apartadaNombre);
-    if (db::databaseExists(apartada)) db::dropDatabase(apartada);
-    db::renameDatabase(info, apartadaNombre);
+    // Until it takes the name, a failure drops the restored copy: nothing is left under the
+    // working names.
     try {
-        db::renameDatabase(nueva, nombreBD);
+        if (HayEquiposConectados(nombreBD)) {
+            db::dropDatabase(nueva);
+            return;
+        }
+        // What is replaced stays in a backup.
+        {
+            db::Connection anterior;
+            anterior.open(info);
+            Avance avance(QStringLiteral("Respaldando la base de datos %1...").arg(nombreBD));
+            db::backupTo(anterior, copia, avanceRespaldo());
+        }
+        if (db::databaseExists(apartada)) db::dropDatabase(apartada);
+        db::renameDatabase(info, apartadaNombre);
+        try {
+            db::renameDatabase(nueva, nombreBD);
+        } catch (const db::DbError&) {
+            db::renameDatabase(apartada, nombreBD);
+            throw;
+        }
     } catch (const db::DbError&) {
-        db::renameDatabase(apartada, nombreBD);
+        try {
+            if (db::databaseExists(nueva)) db::dropDatabase(nueva);
+        } catch (const db::DbError&) {
+        }
         throw;
     }
-    db::dropDatabase(apartada);
+    // The restore stands: the database it replaced, already in a backup, waits under its working
+    // name when it cannot go now, for the next restore, which drops it first.
+    try {
+        db::dropDatabase(apartada);
+    } catch (const db::DbError&) {
+        Aviso += QStringLiteral("\r\nLa base de datos anterior quedó aparte como %1; se eliminará en la siguiente "
+                                "restauración.")
+                     .arg(apartadaNombre);
+    }
     if (reconectar_) reconecta();
     falla(0, {});
 }
 
 // A restored database that is not a company database of the program (any other database file
-// of the engine restores as well) is dropped before it replaces anything, and the clerk told.
+// of the engine restores as well) is dropped before it replaces anything, and the clerk told. One
+// that cannot be read to tell is dropped as well, and the failure is the restore's: it is never
+// taken for a file of another program.
 bool SQLServer::restauradaEsDeEmpresa(const db::ConnectionInfo& restaurada, const QString& ruta)
 {
     bool deEmpresa = false;
     try {
         deEmpresa = esBaseDeEmpresa(restaurada);
     } catch (const db::DbError&) {
+        try {
+            db::dropDatabase(restaurada);
+        } catch (const db::DbError&) {
+        }
+        throw;
     }
     if (deEmpresa) return true;
     db::dropDatabase(restaurada);
@@ -314,23 +346,26 @@ bool SQLServer::restauradaEsDeEmpresa(const db::ConnectionInfo& restaurada, cons
     return false;
 }
 
-// Runs a restore or a deletion: a failure is its outcome, and a session that let go of its
-// database for it connects again.
-bool SQLServer::accion(const std::function<bool()>& trabajo)
+// Runs a restore or a deletion: a failure is its outcome, told as the work not done and then the
+// failure's own text (a damaged backup's refusal and a cancel already say it), and a session that
+// let go of its database for it connects again.
+bool SQLServer::accion(const QString& queNoSeHizo, const std::function<bool()>& trabajo)
 {
     falla(0, kSinError);
+    Aviso.clear();
     try {
         return trabajo();
     } catch (const db::DbError& e) {
         if (reconectar_) reconecta();
-        falla(e.nativeNumber(), e.description());
+        const bool dicho = e.nativeNumber() == db::kBadBackupFile || e.nativeNumber() == db::kCancelled;
+        falla(e.nativeNumber(), dicho ? e.description() : queNoSeHizo + QStringLiteral("\r\n") + e.description());
         return false;
     }
 }
 
 bool SQLServer::RestaurarBD(const QString& nombreBD, const QString& ruta, bool reemplazar)
 {
-    return accion([&] {
+    return accion(QStringLiteral("No se restauró la base de datos %1.").arg(nombreBD), [&] {
         const db::ConnectionInfo info = base(nombreBD);
         const bool existe = db::databaseExists(info);
         if (existe && !reemplazar) {
@@ -357,7 +392,7 @@ bool SQLServer::RestaurarBD(const QString& nombreBD, const QString& ruta, bool r
 
 bool SQLServer::BorrarBD(const QString& nombreBD)
 {
-    return accion([&] {
+    return accion(QStringLiteral("No se eliminó la base de datos %1.").arg(nombreBD), [&] {
         const db::ConnectionInfo info = base(nombreBD);
         if (!db::databaseExists(info)) {
             falla(kNoExiste, QStringLiteral("La base de datos %1 no existe.").arg(nombreBD));

@@ -29,6 +29,10 @@ public:
     // The outcome of the last backup, restore or deletion: 0 and empty for success.
     int ErrorNumber = 0;
     QString ErrorDescription;
+    // What the clerk is told besides, each part on lines of its own after the outcome: the
+    // database a restore replaced left aside under its working name, a session that could not
+    // connect again.
+    QString Aviso;
 
     // This workstation's name (at most 30 characters, trimmed).
     QString NombreComputadora;
@@ -94,7 +98,7 @@ private:
     bool esperaSesiones(const db::ConnectionInfo& info);
     void reemplaza(const QString& nombreBD, const QString& ruta);
     bool restauradaEsDeEmpresa(const db::ConnectionInfo& restaurada, const QString& ruta);
-    bool accion(const std::function<bool()>& trabajo);
+    bool accion(const QString& queNoSeHizo, const std::function<bool()>& trabajo);
 
     db::ConnectionInfo servidor_;
     QString baseSesion_;

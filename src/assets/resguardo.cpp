@@ -200,7 +200,8 @@ qint32 TomaNumero(db::Connection& cnn, const QString& estacion, qint32 desde)
 {
     qint32 numero = qMax<qint32>(desde, 1);
     for (;;) {
-        numero = qint32(GLOBALES::ReservaFolio(cnn, gEmpClave, estacion, true, numero, GLOBALES::folio::Resguardo));
+        numero = qint32(
+            GLOBALES::ReservaFolio(cnn, gEmpClave, estacion, gFichaSesion, true, numero, GLOBALES::folio::Resguardo));
         if (!resgNumeroUsado(cnn, numero)) return numero;
         ++numero;
     }
@@ -208,7 +209,7 @@ qint32 TomaNumero(db::Connection& cnn, const QString& estacion, qint32 desde)
 
 void LiberaNumeros(db::Connection& cnn, const QString& estacion)
 {
-    GLOBALES::ReservaFolio(cnn, gEmpClave, estacion, false, 0, GLOBALES::folio::Resguardo);
+    GLOBALES::ReservaFolio(cnn, gEmpClave, estacion, gFichaSesion, false, 0, GLOBALES::folio::Resguardo);
 }
 
 QString MensajeNumeroCambiado(qint32 anterior, qint32 nuevo)

@@ -178,118 +178,139 @@ QVariantList Producto::parametros(int accion) const
     };
 }
 
+// A changed code of a product that other rows name needs the user's word; the save then carries
+// it to them, in its own transaction. False when the user declines: the code goes back.
+bool Producto::confirmaCambioDeCodigo()
+{
+    const QString actual = formatea(pantalla.codigo.trimmed().toUpper());
+    const QString viejo = formatea(pantalla.codigoOld.trimmed().toUpper());
+    const bool existe =
+        !viejo.isEmpty() && actual != viejo &&
+        !gCnn.execute(QStringLiteral("SELECT PRD_Codigo FROM GEN_Producto WHERE PRD_Codigo = ?"), {viejo}).eof();
+    if (!existe) {
+        pantalla.codigoOld = pantalla.codigo.trimmed();
+        return true;
+    }
+    if (!db::TieneReferencias(gCnn, QStringLiteral("GEN_Producto"),
+                              {db::ValorColumna{QStringLiteral("PRD_Codigo"), viejo}}))
+        return true;
+    const QString pregunta = QStringLiteral("El código ") + rtrim(pantalla.codigoOld) +
+                             QStringLiteral(" sera cambiado por el ") + rtrim(pantalla.codigo) +
+                             QStringLiteral(" y todos los datos que se relacionen con dicho código (Facturas, Listas "
+                                            "de PRecios, Pedidos, Cotizaciones, etc). ¿DESEA REALIZAR EL CAMBIO? ");
+    if (MsgBox(pregunta, vbYesNo + vbDefaultButton2 + vbQuestion, QStringLiteral("CAMBIO DE CODIGO")) != vbNo)
+        return true;
+    pantalla.codigo = pantalla.codigoOld.trimmed();
+    marcaNoModificado();
+    fallo_ = true;
+    declinado_ = true;
+    habilitaNavegacion();
+    return false;
+}
+
+// Action 3: the product saved, and its save in the activity log.
+void Producto::guardaProducto(const QVariantList& valores)
+{
+    if (pantalla.codigo.trimmed().isEmpty()) return;
+    db::Transaccion transaccion(gCnn);
+    gCnn.callProcedure(QStringLiteral("GEN_SP_Producto"), valores);
+    transaccion.commit();
+    codigoMostrado_.Muestra(formatea(pantalla.codigo));
+    registraBitacora(pantalla.mensajeAlta ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio, false);
+    pantalla.mensajeAlta = false;
+}
+
+// Action 5: a new product, with the next code where codes are numbers.
+void Producto::nuevoProducto(const QVariantList& valores)
+{
+    pantalla.mensajeAlta = true;
+    if (codigoNumerico()) {
+        const db::Recordset rs = gCnn.callProcedure(QStringLiteral("GEN_SP_Producto"), valores);
+        const QVariant folio = rs.eof() ? QVariant() : rs.value(QStringLiteral("Folio"));
+        if (folio.isNull()) {
+            pantalla.clave = QStringLiteral("1");
+        } else {
+            QString digitos = QString::number(MenuModulo::NzLargo(folio));
+            // A code of several segments is laid into the mask's digits.
+            if (!gSegmentosProducto.value(1).isEmpty()) {
+                const int ancho = int(gSegmentosProducto.join(QString()).size());
+                digitos =
+                    GLOBALES::AplicaMascaraCodigo(Parametros.EMP_SegmentoProducto, digitos.rightJustified(ancho, u'0'));
+            }
+            pantalla.codigo = formatea(digitos);
+        }
+    }
+    limpiaParaAlta();
+}
+
+// Action 1: the product of the code typed; a code no product has starts a new product with it.
+void Producto::buscaCodigo(const QVariantList& valores)
+{
+    const db::Recordset rs = gCnn.callProcedure(QStringLiteral("GEN_SP_Producto"), valores);
+    if (!rs.eof()) {
+        pantalla.mensajeAlta = false;
+        habilitaNavegacion();
+        muestraRenglon(rs, true);
+        return;
+    }
+    BarraProducto& b = pantalla.barra;
+    b.alta = false;
+    b.defecto = 1;
+    modificado_ = true;
+    b.cancelar = true;
+    b.anterior = b.baja = b.buscar = b.cambio = b.fin = b.inicio = b.siguiente = false;
+    b.otro = true;
+    if (!pantalla.mensajeAlta) {
+        pantalla.mensajeAlta = true;
+        limpiaParaAlta();
+    }
+}
+
+// One run of the call; nothing once the user declined a change of code.
+void Producto::ejecutaAccion(int accion)
+{
+    if (accion == 3 && !confirmaCambioDeCodigo()) return;
+    GLOBALES::LiberaRecordset();
+    pantalla.tipoHabilitado = pantalla.usaTipo;
+    for (int n = 0; n < 4; ++n)
+        pantalla.nivelHabilitado[n] = pantalla.usaNivel[n];
+    const QVariantList valores = parametros(accion);
+    switch (accion) {
+    case 3:
+        guardaProducto(valores);
+        break;
+    case 5:
+        nuevoProducto(valores);
+        break;
+    case 6:
+    case 7:
+    case 8:
+    case 9: {
+        // The first, previous, next or last product.
+        const db::Recordset rs = gCnn.callProcedure(QStringLiteral("GEN_SP_Producto"), valores);
+        if (!rs.eof()) {
+            pantalla.mensajeAlta = false;
+            muestraRenglon(rs, false);
+        }
+        marcaNoModificado();
+        habilitaNavegacion();
+        break;
+    }
+    case 1:
+        buscaCodigo(valores);
+        break;
+    default:
+        break;
+    }
+    cuentaRegistros();
+}
+
 void Producto::EjecutaProducto(int accion)
 {
     // A lost connection that the user asks to retry runs the call again from its start.
     for (;;) {
         try {
-            if (accion == 3) {
-                // A changed code of a product that other rows name needs the user's word; the
-                // save then carries it to them, in its own transaction.
-                const QString actual = formatea(pantalla.codigo.trimmed().toUpper());
-                const QString viejo = formatea(pantalla.codigoOld.trimmed().toUpper());
-                const bool existe =
-                    !viejo.isEmpty() && actual != viejo &&
-                    !gCnn.execute(QStringLiteral("SELECT PRD_Codigo FROM GEN_Producto WHERE PRD_Codigo = ?"), {viejo})
-                         .eof();
-                if (existe && db::TieneReferencias(gCnn, QStringLiteral("GEN_Producto"),
-                                                   {db::ValorColumna{QStringLiteral("PRD_Codigo"), viejo}})) {
-                    const QString pregunta =
-                        QStringLiteral("El código ") + rtrim(pantalla.codigoOld) +
-                        QStringLiteral(" sera cambiado por el ") + rtrim(pantalla.codigo) +
-                        QStringLiteral(
-                            " y todos los datos que se relacionen con dicho código (Facturas, Listas de PRecios, Pedidos, "
-                            "Cotizaciones, etc). ¿DESEA REALIZAR EL CAMBIO? ");
-                    if (MsgBox(pregunta, vbYesNo + vbDefaultButton2 + vbQuestion, QStringLiteral("CAMBIO DE CODIGO")) ==
-                        vbNo) {
-                        pantalla.codigo = pantalla.codigoOld.trimmed();
-                        marcaNoModificado();
-                        fallo_ = true;
-                        declinado_ = true;
-                        habilitaNavegacion();
-                        return;
-                    }
-                } else if (!existe) {
-                    pantalla.codigoOld = pantalla.codigo.trimmed();
-                }
-            }
-            GLOBALES::LiberaRecordset();
-            pantalla.tipoHabilitado = pantalla.usaTipo;
-            for (int n = 0; n < 4; ++n)
-                pantalla.nivelHabilitado[n] = pantalla.usaNivel[n];
-            const QVariantList valores = parametros(accion);
-
-            switch (accion) {
-            case 3:
-                if (!pantalla.codigo.trimmed().isEmpty()) {
-                    db::Transaccion transaccion(gCnn);
-                    gCnn.callProcedure(QStringLiteral("GEN_SP_Producto"), valores);
-                    transaccion.commit();
-                    codigoMostrado_.Muestra(formatea(pantalla.codigo));
-                    registraBitacora(pantalla.mensajeAlta ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
-                                     false);
-                    pantalla.mensajeAlta = false;
-                }
-                break;
-            case 5:
-                pantalla.mensajeAlta = true;
-                if (codigoNumerico()) {
-                    const db::Recordset rs = gCnn.callProcedure(QStringLiteral("GEN_SP_Producto"), valores);
-                    const QVariant folio = rs.eof() ? QVariant() : rs.value(QStringLiteral("Folio"));
-                    if (folio.isNull()) {
-                        pantalla.clave = QStringLiteral("1");
-                    } else {
-                        QString digitos = QString::number(MenuModulo::NzLargo(folio));
-                        // A code of several segments is laid into the mask's digits.
-                        if (!gSegmentosProducto.value(1).isEmpty()) {
-                            const int ancho = int(gSegmentosProducto.join(QString()).size());
-                            digitos = GLOBALES::AplicaMascaraCodigo(Parametros.EMP_SegmentoProducto,
-                                                                    digitos.rightJustified(ancho, u'0'));
-                        }
-                        pantalla.codigo = formatea(digitos);
-                    }
-                }
-                limpiaParaAlta();
-                break;
-            case 6:
-            case 7:
-            case 8:
-            case 9: {
-                const db::Recordset rs = gCnn.callProcedure(QStringLiteral("GEN_SP_Producto"), valores);
-                if (!rs.eof()) {
-                    pantalla.mensajeAlta = false;
-                    muestraRenglon(rs, false);
-                }
-                marcaNoModificado();
-                habilitaNavegacion();
-                break;
-            }
-            case 1: {
-                const db::Recordset rs = gCnn.callProcedure(QStringLiteral("GEN_SP_Producto"), valores);
-                if (!rs.eof()) {
-                    pantalla.mensajeAlta = false;
-                    habilitaNavegacion();
-                    muestraRenglon(rs, true);
-                } else {
-                    // A code no product has starts a new product with it.
-                    BarraProducto& b = pantalla.barra;
-                    b.alta = false;
-                    b.defecto = 1;
-                    modificado_ = true;
-                    b.cancelar = true;
-                    b.anterior = b.baja = b.buscar = b.cambio = b.fin = b.inicio = b.siguiente = false;
-                    b.otro = true;
-                    if (!pantalla.mensajeAlta) {
-                        pantalla.mensajeAlta = true;
-                        limpiaParaAlta();
-                    }
-                }
-                break;
-            }
-            default:
-                break;
-            }
-            cuentaRegistros();
+            ejecutaAccion(accion);
             return;
         } catch (const std::exception& e) {
             fallo_ = true;

@@ -167,6 +167,11 @@ public:
 private:
     friend class ProductoPrueba;
     QVariantList parametros(int accion) const;
+    void ejecutaAccion(int accion);
+    bool confirmaCambioDeCodigo();
+    void guardaProducto(const QVariantList& valores);
+    void nuevoProducto(const QVariantList& valores);
+    void buscaCodigo(const QVariantList& valores);
     void muestraRenglon(const db::Recordset& rs, bool porCodigo);
     void preparaPrimerProducto(bool vaciaImpuesto2, bool conservaActivo);
     void limpiaParaAlta();

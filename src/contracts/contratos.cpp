@@ -612,9 +612,8 @@ bool Registro::Grabar()
             for (const FilaSolicitud& s : pantalla.solicitudes) {
                 if (!solicitudValida(s)) continue;
                 const qint32 solicitud = MenuModulo::ValLargo(s.numero.trimmed());
-                cnn_.execute(QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_Estatus = SMSC_Estatus WHERE "
-                                            "SMSC_Consecutivo = ?"),
-                             {solicitud});
+                db::Bloquea(cnn_, QStringLiteral("COM_SolicMaterialC"), QStringLiteral("SMSC_Consecutivo = ?"),
+                            {solicitud});
                 cubierta = contratoDeSolicitud(solicitud, numero);
                 if (!cubierta.isEmpty()) throw Administracion::Rehusado{};
             }

@@ -235,6 +235,12 @@ private:
     std::optional<Fallo> Vacia();
     // Whether the table now holds a row of the record's key, which this run had not found.
     bool EscritoPorOtro(const Preparado& p, const QVariantList& valores);
+    // The steps of Procesa.
+    bool FueraPorPadre(const Preparado& p, const TipoRegistro& tipo, const QVariantList& valores, int linea);
+    void Actualiza(const Preparado& p, const QVariantList& valores);
+    void ClaveLibre(const Preparado& p, QVariantList& valores, QString& propia, QString& deClave);
+    std::optional<Fallo> Encola(Preparado& p, const TipoRegistro& tipo, QVariantList& valores, const QString& propia,
+                                const QString& deClave, int linea);
 
     db::Connection& cnn_;
     Archivo archivo_;
@@ -468,39 +474,89 @@ const Destinos& Lector::DestinosDeColumnas()
     return *(destinos_ = std::move(d));
 }
 
+// A line needs its header, and an office document found present keeps its lines out: true for a
+// line left out; a line whose header is nowhere throws its refusal.
+bool Lector::FueraPorPadre(const Preparado& p, const TipoRegistro& tipo, const QVariantList& valores, int linea)
+{
+    if (!p.padre) return false;
+    const auto clave = [&] {
+        QVariantList c;
+        for (int k : p.llavePadre)
+            c << (k >= 0 ? valores.value(k) : QVariant());
+        return NombraLlave(p.columnasPadre, c);
+    };
+    if (archivo_ == Archivo::Oficina) {
+        const QString firma = Firma(p.padre->tipo, valores, p.llavePadre);
+        if (presentes_.contains(firma)) return true;
+        if (insertados_.contains(firma)) return false;
+        if (p.dePadre->firmas.contains(Firma(0, valores, p.llavePadre))) return true;
+        throw Fallo{linea, QStringLiteral("el registro de tipo %1 no tiene su encabezado (%2) en el archivo ni en "
+                                          "la base de datos.")
+                               .arg(tipo.tipo)
+                               .arg(clave())};
+    }
+    if (p.dePadre->firmas.contains(Firma(0, valores, p.llavePadre))) return false;
+    throw Fallo{linea, QStringLiteral("el registro de tipo %1 no tiene su registro padre (%2) en el archivo ni en "
+                                      "la base de datos.")
+                           .arg(tipo.tipo)
+                           .arg(clave())};
+}
+
+// A row the table holds already: its fields outside the key written over.
+void Lector::Actualiza(const Preparado& p, const QVariantList& valores)
+{
+    QVariantList params;
+    for (size_t n = 0; n < p.camposActualizados.size(); ++n) {
+        const QVariant& v = valores.value(p.camposActualizados[n]);
+        if (p.clasesActualizadas[n] == Clase::Bandera) {
+            params << v << v;
+        } else if (p.clasesActualizadas[n] == Clase::Fecha) {
+            const QDateTime dia = v.isNull() ? QDateTime() : v.toDateTime();
+            const QVariant nada{QMetaType(QMetaType::QDateTime)};
+            params << (dia.isValid() ? QVariant(dia) : nada) << (dia.isValid() ? QVariant(dia.addDays(1)) : nada) << v;
+        } else {
+            params << v;
+        }
+    }
+    for (int k : p.llave)
+        params << valores.value(k);
+    cnn_.execute(p.actualizacion, params);
+}
+
+// The site already uses the product's internal key for another product: the next free one, and
+// the row's signatures with it.
+void Lector::ClaveLibre(const Preparado& p, QVariantList& valores, QString& propia, QString& deClave)
+{
+    db::Recordset rs = cnn_.execute(QStringLiteral("SELECT COALESCE(MAX(PRD_Clave), 0) + 1 FROM GEN_Producto"));
+    valores[0] = rs.value(0).toLongLong();
+    if (std::find(p.llave.begin(), p.llave.end(), 0) != p.llave.end()) propia = Firma(0, valores, p.llave);
+    deClave = Firma(0, valores, {0});
+}
+
+// A new row among the run's inserts, written once a batch of them has gathered.
+std::optional<Fallo> Lector::Encola(Preparado& p, const TipoRegistro& tipo, QVariantList& valores,
+                                    const QString& propia, const QString& deClave, int linea)
+{
+    Anota(p, valores, propia, deClave);
+    if (archivo_ == Archivo::Oficina && !tipo.tipoPadre) insertados_.insert(Firma(tipo.tipo, valores, p.llave));
+    if (pendienteDe_ != &p) {
+        if (auto fallo = Vacia()) return fallo;
+        pendientes_.reserve(kFilasPorEscritura);
+    }
+    pendienteDe_ = &p;
+    pendientes_.append(std::move(valores));
+    lineasPendientes_.push_back(linea);
+    if (int(lineasPendientes_.size()) == kFilasPorEscritura) return Vacia();
+    return std::nullopt;
+}
+
 std::optional<Fallo> Lector::Procesa(Registro& registro, int linea, Resultado& r)
 {
     const TipoRegistro& tipo = *registro.tipo;
-    auto falla = [&](const QString& texto) { return std::optional<Fallo>(Fallo{linea, texto}); };
     try {
         Preparado& p = PreparadoDe(tipo);
         QVariantList& valores = registro.valores;
-
-        // A line needs its header, and an office document found present keeps its lines out.
-        if (p.padre) {
-            const QString firma = Firma(p.padre->tipo, valores, p.llavePadre);
-            QVariantList clave;
-            for (int k : p.llavePadre)
-                clave << (k >= 0 ? valores.value(k) : QVariant());
-            if (archivo_ == Archivo::Oficina) {
-                if (presentes_.contains(firma)) return std::nullopt;
-                if (!insertados_.contains(firma)) {
-                    if (p.dePadre->firmas.contains(Firma(0, valores, p.llavePadre))) return std::nullopt;
-                    return falla(
-                        QStringLiteral("el registro de tipo %1 no tiene su encabezado (%2) en el archivo ni en "
-                                       "la base de datos.")
-                            .arg(tipo.tipo)
-                            .arg(NombraLlave(p.columnasPadre, clave)));
-                }
-            } else if (!p.dePadre->firmas.contains(Firma(0, valores, p.llavePadre))) {
-                return falla(
-                    QStringLiteral("el registro de tipo %1 no tiene su registro padre (%2) en el archivo ni en "
-                                   "la base de datos.")
-                        .arg(tipo.tipo)
-                        .arg(NombraLlave(p.columnasPadre, clave)));
-            }
-        }
-
+        if (FueraPorPadre(p, tipo, valores, linea)) return std::nullopt;
         QString propia = Firma(0, valores, p.llave);
         if (p.propio->firmas.contains(propia)) {
             if (archivo_ == Archivo::Oficina && !tipo.tipoPadre) {
@@ -510,51 +566,21 @@ std::optional<Fallo> Lector::Procesa(Registro& registro, int linea, Resultado& r
             if (tipo.soloInserta) return std::nullopt;
             // The row may still be waiting among the run's inserts.
             if (auto fallo = Vacia()) return fallo;
-            QVariantList params;
-            for (size_t n = 0; n < p.camposActualizados.size(); ++n) {
-                const QVariant& v = valores.value(p.camposActualizados[n]);
-                if (p.clasesActualizadas[n] == Clase::Bandera) {
-                    params << v << v;
-                } else if (p.clasesActualizadas[n] == Clase::Fecha) {
-                    const QDateTime dia = v.isNull() ? QDateTime() : v.toDateTime();
-                    const QVariant nada{QMetaType(QMetaType::QDateTime)};
-                    params << (dia.isValid() ? QVariant(dia) : nada)
-                           << (dia.isValid() ? QVariant(dia.addDays(1)) : nada) << v;
-                } else {
-                    params << v;
-                }
-            }
-            for (int k : p.llave)
-                params << valores.value(k);
-            cnn_.execute(p.actualizacion, params);
+            Actualiza(p, valores);
             return std::nullopt;
         }
         QString deClave = p.porClave ? Firma(0, valores, {0}) : QString();
         if (p.porClave && p.porClave->firmas.contains(deClave)) {
-            // The site already uses this internal key for another product: the next free one.
             if (auto fallo = Vacia()) return fallo;
-            db::Recordset rs = cnn_.execute(QStringLiteral("SELECT COALESCE(MAX(PRD_Clave), 0) + 1 FROM GEN_Producto"));
-            valores[0] = rs.value(0).toLongLong();
-            if (std::find(p.llave.begin(), p.llave.end(), 0) != p.llave.end()) propia = Firma(0, valores, p.llave);
-            deClave = Firma(0, valores, {0});
+            ClaveLibre(p, valores, propia, deClave);
         }
-        Anota(p, valores, propia, deClave);
-        if (archivo_ == Archivo::Oficina && !tipo.tipoPadre) insertados_.insert(Firma(tipo.tipo, valores, p.llave));
-        if (pendienteDe_ != &p) {
-            if (auto fallo = Vacia()) return fallo;
-            pendientes_.reserve(kFilasPorEscritura);
-        }
-        pendienteDe_ = &p;
-        pendientes_.append(std::move(valores));
-        lineasPendientes_.push_back(linea);
-        if (int(lineasPendientes_.size()) == kFilasPorEscritura)
-            if (auto fallo = Vacia()) return fallo;
-        return std::nullopt;
+        return Encola(p, tipo, valores, propia, deClave, linea);
     } catch (const Fallo& f) {
         return f;
     } catch (const db::DbError& e) {
-        return falla(
-            QStringLiteral("la base de datos rechazó el registro de tipo %1: %2").arg(tipo.tipo).arg(e.description()));
+        return Fallo{
+            linea,
+            QStringLiteral("la base de datos rechazó el registro de tipo %1: %2").arg(tipo.tipo).arg(e.description())};
     }
 }
 
@@ -646,7 +672,13 @@ bool Procesa(Ventana ventana, const QString& ruta, Avance* avance, const std::fu
     } catch (const db::DbError& e) {
         if (avance) avance->Termina();
         r.ok = false;
-        r.error = QStringLiteral("Error número: %1, %2").arg(e.nativeNumber()).arg(e.description());
+        // What failed before the run's own handling (an import's transaction that cannot begin),
+        // and what became of the work, as the run itself words it.
+        r.error =
+            QStringLiteral("Error número: %1, %2\n%3")
+                .arg(e.nativeNumber())
+                .arg(e.description(), datos.escribe ? QStringLiteral("No se generó el archivo.")
+                                                    : QStringLiteral("No se importó ningún registro del archivo."));
     }
     if (antesDelMensaje) antesDelMensaje();
     if (!r.ok) {

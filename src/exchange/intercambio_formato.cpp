@@ -504,21 +504,77 @@ const TipoRegistro* TipoDeLinea(Archivo archivo, QByteArrayView linea)
     return esNumero ? BuscaTipo(archivo, numero) : nullptr;
 }
 
+namespace {
+
+// The fields of a line as slices of it: nothing is copied before a field's value is made.
+using Campos = QVarLengthArray<QByteArrayView, 64>;
+void cortaCampos(const QByteArray& linea, Campos& campos)
+{
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < linea.size(); ++i)
+        if (linea.at(i) == ',') {
+            campos.append(QByteArrayView(linea.constData() + inicio, i - inicio));
+            inicio = i + 1;
+        }
+    campos.append(QByteArrayView(linea.constData() + inicio, linea.size() - inicio));
+}
+
+// The kinds of the columns the type's fields go to, where they are known for every field.
+const std::vector<Destino>* destinosDe(const Destinos* porTipo, const TipoRegistro& tipo, int esperados)
+{
+    if (!porTipo) return nullptr;
+    const auto d = porTipo->constFind(tipo.tipo);
+    return d != porTipo->constEnd() && int(d->size()) == esperados ? &*d : nullptr;
+}
+
+// A field's value as its kind in the file and its column's kind make it; nothing, with what it
+// should have been in `esperado`, when it cannot be read.
+std::optional<QVariant> valorDeCampo(QByteArrayView bytes, Clase clase, std::optional<Destino> destino,
+                                     const char*& esperado)
+{
+    switch (clase) {
+    case Clase::Crudo: {
+        char16_t buffer[40];
+        QStringView vista;
+        if (destino && *destino != Destino::Texto && VistaAscii(bytes, buffer, vista))
+            return AlDestino(vista, *destino, esperado);
+        const QString texto = DecodificaCampo(bytes);
+        return destino ? AlDestino(texto, *destino, esperado) : std::optional<QVariant>(texto);
+    }
+    case Clase::CrudoDecodificado:
+    case Clase::Texto: {
+        const QString texto = DecodificaTextoCampo(bytes);
+        return destino ? AlDestino(texto, *destino, esperado) : std::optional<QVariant>(texto);
+    }
+    case Clase::Bandera: {
+        esperado = "una bandera válida (1 o 0)";
+        bool ok = false;
+        const qlonglong v = bytes.size() == 1 && bytes[0] >= '0' && bytes[0] <= '9'
+                                ? (ok = true, bytes[0] - '0')
+                                : DecodificaCampo(bytes).toLongLong(&ok);
+        if (!ok) return std::nullopt;
+        return qlonglong(v != 0 ? 1 : 0);
+    }
+    case Clase::Fecha:
+        esperado = "una fecha válida (AAAAMMDD)";
+        if (const auto f = LeeFecha(DecodificaCampo(bytes))) return *f;
+        return std::nullopt;
+    case Clase::FechaHora:
+        esperado = "una fecha y hora válida (AAAAMMDD HH:MM:SS)";
+        if (const auto f = LeeFechaHora(DecodificaCampo(bytes))) return *f;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 LecturaRegistro LeeRegistro(Archivo archivo, const QByteArray& linea, const Destinos* destinosPorTipo,
                             QVariantList reuso)
 {
     LecturaRegistro r;
-    // The fields as slices of the line: nothing is copied before a field's value is made.
-    QVarLengthArray<QByteArrayView, 64> campos;
-    {
-        qsizetype inicio = 0;
-        for (qsizetype i = 0; i < linea.size(); ++i)
-            if (linea.at(i) == ',') {
-                campos.append(QByteArrayView(linea.constData() + inicio, i - inicio));
-                inicio = i + 1;
-            }
-        campos.append(QByteArrayView(linea.constData() + inicio, linea.size() - inicio));
-    }
+    Campos campos;
+    cortaCampos(linea, campos);
     const TipoRegistro* tipo = TipoDeLinea(archivo, campos.at(0));
     if (!tipo) {
         r.registro = Registro{};
@@ -532,11 +588,7 @@ LecturaRegistro LeeRegistro(Archivo archivo, const QByteArray& linea, const Dest
                       .arg(esperados);
         return r;
     }
-    const std::vector<Destino>* destinos = nullptr;
-    if (destinosPorTipo) {
-        const auto d = destinosPorTipo->constFind(tipo->tipo);
-        if (d != destinosPorTipo->constEnd() && int(d->size()) == esperados) destinos = &*d;
-    }
+    const std::vector<Destino>* destinos = destinosDe(destinosPorTipo, *tipo, esperados);
     Registro registro;
     registro.tipo = tipo;
     registro.valores = std::move(reuso);
@@ -552,44 +604,8 @@ LecturaRegistro LeeRegistro(Archivo archivo, const QByteArray& linea, const Dest
             continue;
         }
         // The value read, or the field named with what it should have been.
-        std::optional<QVariant> valor;
         const char* esperado = "";
-        switch (clase) {
-        case Clase::Crudo: {
-            char16_t buffer[40];
-            QStringView vista;
-            if (destino && *destino != Destino::Texto && VistaAscii(bytes, buffer, vista)) {
-                valor = AlDestino(vista, *destino, esperado);
-                break;
-            }
-            const QString texto = DecodificaCampo(bytes);
-            valor = destino ? AlDestino(texto, *destino, esperado) : std::optional<QVariant>(texto);
-            break;
-        }
-        case Clase::CrudoDecodificado:
-        case Clase::Texto: {
-            const QString texto = DecodificaTextoCampo(bytes);
-            valor = destino ? AlDestino(texto, *destino, esperado) : std::optional<QVariant>(texto);
-            break;
-        }
-        case Clase::Bandera: {
-            bool ok = false;
-            const qlonglong v = bytes.size() == 1 && bytes[0] >= '0' && bytes[0] <= '9'
-                                    ? (ok = true, bytes[0] - '0')
-                                    : DecodificaCampo(bytes).toLongLong(&ok);
-            if (ok) valor = qlonglong(v != 0 ? 1 : 0);
-            esperado = "una bandera válida (1 o 0)";
-            break;
-        }
-        case Clase::Fecha:
-            if (const auto f = LeeFecha(DecodificaCampo(bytes))) valor = *f;
-            esperado = "una fecha válida (AAAAMMDD)";
-            break;
-        case Clase::FechaHora:
-            if (const auto f = LeeFechaHora(DecodificaCampo(bytes))) valor = *f;
-            esperado = "una fecha y hora válida (AAAAMMDD HH:MM:SS)";
-            break;
-        }
+        std::optional<QVariant> valor = valorDeCampo(bytes, clase, destino, esperado);
         if (!valor) {
             const QString texto = clase == Clase::Texto || clase == Clase::CrudoDecodificado
                                       ? DecodificaTextoCampo(bytes)

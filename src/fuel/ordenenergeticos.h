@@ -208,6 +208,11 @@ private:
     bool tabulando_ = false; // the edit being committed was ended by Tab
     // Steps of the save.
     bool revisaOrden();
+    // Steps of revisaOrden: each tells its refusal and answers false.
+    bool rehusa(const QString& texto, const QString& foco = {}, const QString& titulo = kTitulo);
+    bool revisaCentroCosto();
+    bool revisaCuentas();
+    bool revisaMetas();
     void llenaDocumento();
     // The line's tax as stored, while its code, quantity and price are as loaded.
     std::optional<Decimal> impuestoGuardado(int renglon) const;

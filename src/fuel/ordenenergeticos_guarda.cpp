@@ -49,72 +49,85 @@ bool OrdenEnergeticos::cmdGrabar_Click()
 bool OrdenEnergeticos::revisaOrden()
 {
     try {
-        auto falla = [this](const QString& texto, const QString& foco = {}, const QString& titulo = kTitulo) {
-            MsgBox(texto, vbInformation, titulo);
-            if (!foco.isEmpty()) c.Foco(foco);
-            return false;
-        };
         if (!Fecha().isValid())
-            return falla(QStringLiteral("Debe indicar la fecha de la orden (DD/MM/AAAA)."), txtFecha);
+            return rehusa(QStringLiteral("Debe indicar la fecha de la orden (DD/MM/AAAA)."), txtFecha);
         const qlonglong proveedor = GLOBALES::ValorMoneda(c.Texto(txtClavePROVEEDOR)).toLongLong();
         if (proveedor > 0 &&
             gCnn.execute(QStringLiteral("SELECT PRO_Clave FROM GEN_Proveedor WHERE PRO_Clave = ?"), {proveedor}).eof())
-            return falla(QStringLiteral("La clave del proveedor no es valida \r\n! Favor de corregir !"),
-                         txtClavePROVEEDOR);
-        if (Parametros.EMP_EnlaceContable) {
-            if (NumCajasCCosto > 0 && c.Visible(txtCentroCOSTO(0))) {
-                const QString centro = CentroCostoEncabezado();
-                if (!ModContabilidad::EsUltimoNivel(centro, ModContabilidad::tipoCCosto))
-                    return falla(QStringLiteral("Debe indicar el centro de costos completo"), txtCentroCOSTO(0));
-                // The cost centre must still be one of the user's, however it got into the boxes.
-                if (!RenglonesCaptura::CentroCostoDelUsuario(centro)) {
-                    c.Foco(txtCentroCOSTO(0));
-                    return false;
-                }
-            }
-            const QString incorrectos = QStringLiteral("Los datos contables del renglon %1 estan incorrectos!! ");
-            for (int r = 1; r <= RenglonesCapturados && r < FG.Rows(); ++r)
-                if (!EsRenglonVacio(r) && !VerificaCuentaExiste(r)) return falla(incorrectos.arg(r));
-            if (Parametros.EMP_PttosValidarMixto)
-                for (int r = 1; r <= RenglonesCapturados && r < FG.Rows(); ++r)
-                    if (!EsRenglonVacio(r) && !VerificaCuentaUsaCC(r)) return falla(incorrectos.arg(r));
-            if (Parametros.EMP_UsaMetas && col.meta >= 0) {
-                const QString centro = c.Texto(txtCentroCOSTO(0)).trimmed();
-                for (int r = 1; r <= RenglonesCapturados && r < FG.Rows(); ++r) {
-                    if (EsRenglonVacio(r)) continue;
-                    const qlonglong meta = GLOBALES::ValorMoneda(FG.TextMatrix(r, col.meta)).toLongLong();
-                    if (gCnn.execute(QStringLiteral(
-                                         "SELECT MET_Clave FROM PPT_Metas WHERE MET_CCostos = ? AND MET_Clave = ?"),
-                                     {centro, meta})
-                            .eof())
-                        return falla(
-                            QStringLiteral("La META del renglón %1 no existe para el Centro de costos %2, Verifique!! ")
-                                .arg(r)
-                                .arg(centro));
-                    if (gCnn.execute(
-                                QStringLiteral("SELECT ACT_Clave FROM PPT_Actividades WHERE ACT_CCostos = ? AND "
-                                               "ACT_Meta = ? AND ACT_Clave = ?"),
-                                {centro, meta, GLOBALES::ValorMoneda(FG.TextMatrix(r, col.actividad)).toLongLong()})
-                            .eof())
-                        return falla(
-                            QStringLiteral("La ACTIVIDAD del renglón %1 no existe para el Centro de costos %2 y "
-                                           "META %3, Verifique!! ")
-                                .arg(r)
-                                .arg(centro)
-                                .arg(meta));
-                }
-            }
-        }
+            return rehusa(QStringLiteral("La clave del proveedor no es valida \r\n! Favor de corregir !"),
+                          txtClavePROVEEDOR);
+        if (Parametros.EMP_EnlaceContable && !(revisaCentroCosto() && revisaCuentas() && revisaMetas())) return false;
         bool hayLinea = false;
         for (int r = 1; r < FG.Rows() && !hayLinea; ++r)
             hayLinea = !EsRenglonVacio(r) && !ValorCelda(r, col.cantidad).isZero();
         if (!hayLinea)
-            return falla(QStringLiteral("Debe capturar al menos un producto con su cantidad"), {}, QString());
+            return rehusa(QStringLiteral("Debe capturar al menos un producto con su cantidad"), {}, QString());
         return true;
     } catch (const std::exception& e) {
         ReportaError(e);
         return false;
     }
+}
+
+// Tells `texto` (under `titulo`), puts the focus on `foco` when one is named, and answers false.
+bool OrdenEnergeticos::rehusa(const QString& texto, const QString& foco, const QString& titulo)
+{
+    MsgBox(texto, vbInformation, titulo);
+    if (!foco.isEmpty()) c.Foco(foco);
+    return false;
+}
+
+// A whole cost centre, and one of the user's, however it got into the boxes.
+bool OrdenEnergeticos::revisaCentroCosto()
+{
+    if (NumCajasCCosto <= 0 || !c.Visible(txtCentroCOSTO(0))) return true;
+    const QString centro = CentroCostoEncabezado();
+    if (!ModContabilidad::EsUltimoNivel(centro, ModContabilidad::tipoCCosto))
+        return rehusa(QStringLiteral("Debe indicar el centro de costos completo"), txtCentroCOSTO(0));
+    if (!RenglonesCaptura::CentroCostoDelUsuario(centro)) {
+        c.Foco(txtCentroCOSTO(0));
+        return false;
+    }
+    return true;
+}
+
+// Each line's account exists and, with the mixed budget check, takes its cost centre.
+bool OrdenEnergeticos::revisaCuentas()
+{
+    const QString incorrectos = QStringLiteral("Los datos contables del renglon %1 estan incorrectos!! ");
+    for (int r = 1; r <= RenglonesCapturados && r < FG.Rows(); ++r)
+        if (!EsRenglonVacio(r) && !VerificaCuentaExiste(r)) return rehusa(incorrectos.arg(r));
+    if (Parametros.EMP_PttosValidarMixto)
+        for (int r = 1; r <= RenglonesCapturados && r < FG.Rows(); ++r)
+            if (!EsRenglonVacio(r) && !VerificaCuentaUsaCC(r)) return rehusa(incorrectos.arg(r));
+    return true;
+}
+
+// With goals: each line's goal and activity exist for the cost centre.
+bool OrdenEnergeticos::revisaMetas()
+{
+    if (!Parametros.EMP_UsaMetas || col.meta < 0) return true;
+    const QString centro = c.Texto(txtCentroCOSTO(0)).trimmed();
+    for (int r = 1; r <= RenglonesCapturados && r < FG.Rows(); ++r) {
+        if (EsRenglonVacio(r)) continue;
+        const qlonglong meta = GLOBALES::ValorMoneda(FG.TextMatrix(r, col.meta)).toLongLong();
+        if (gCnn.execute(QStringLiteral("SELECT MET_Clave FROM PPT_Metas WHERE MET_CCostos = ? AND MET_Clave = ?"),
+                         {centro, meta})
+                .eof())
+            return rehusa(QStringLiteral("La META del renglón %1 no existe para el Centro de costos %2, Verifique!! ")
+                              .arg(r)
+                              .arg(centro));
+        if (gCnn.execute(QStringLiteral("SELECT ACT_Clave FROM PPT_Actividades WHERE ACT_CCostos = ? AND "
+                                        "ACT_Meta = ? AND ACT_Clave = ?"),
+                         {centro, meta, GLOBALES::ValorMoneda(FG.TextMatrix(r, col.actividad)).toLongLong()})
+                .eof())
+            return rehusa(QStringLiteral("La ACTIVIDAD del renglón %1 no existe para el Centro de costos %2 y "
+                                         "META %3, Verifique!! ")
+                              .arg(r)
+                              .arg(centro)
+                              .arg(meta));
+    }
+    return true;
 }
 
 bool OrdenEnergeticos::VerificaCuentaExiste(int renglon)

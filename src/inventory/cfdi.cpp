@@ -43,6 +43,84 @@ QDate fechaDe(const QString& texto)
     return QDate(texto.mid(0, 4).toInt(), texto.mid(5, 2).toInt(), texto.mid(8, 2).toInt());
 }
 
+// The reading of one invoice: the path of the element being read, each level its namespace and
+// local name, and what its elements gave.
+class LectorCfdi {
+public:
+    explicit LectorCfdi(DatosCfdi& d) : d_(d) {}
+
+    void Entra(const QXmlStreamReader& xml)
+    {
+        camino_.append({xml.namespaceUri().toString(), xml.name().toString()});
+        const QXmlStreamAttributes a = xml.attributes();
+        if (en({"Comprobante"}))
+            comprobante(a);
+        else if (en({"Comprobante", "Emisor"}))
+            d_.rfc = atributo(a, moderna_ ? "Rfc" : "rfc");
+        else if (en({"Comprobante", "Impuestos", "Traslados", "Traslado"}))
+            traslado(a);
+        else if (en({"Comprobante", "Complemento", "TimbreFiscalDigital"})) {
+            timbre_ = true;
+            d_.uuid = atributo(a, "UUID");
+        }
+    }
+    void Sale()
+    {
+        if (!camino_.isEmpty()) camino_.removeLast();
+    }
+    // What the invoice read was: without its voucher, not stamped, or read.
+    LecturaCfdi Estado()
+    {
+        if (!comprobante_) return LecturaCfdi::SinComprobante;
+        if (!timbre_) return LecturaCfdi::NoTimbrado;
+        if (d_.folio.isEmpty()) d_.folio = d_.uuid.right(6);
+        return LecturaCfdi::Leido;
+    }
+
+private:
+    struct Nivel {
+        QString ns, nombre;
+    };
+
+    bool en(std::initializer_list<const char*> nombres) const
+    {
+        if (camino_.size() != qsizetype(nombres.size())) return false;
+        qsizetype i = 0;
+        for (const char* n : nombres) {
+            const Nivel& nivel = camino_.at(i++);
+            if (nivel.nombre != QLatin1String(n)) return false;
+            const bool deTimbre = qstrcmp(n, "TimbreFiscalDigital") == 0;
+            if (deTimbre ? nivel.ns != kTimbre : !esCfdi(nivel.ns)) return false;
+        }
+        return true;
+    }
+    void comprobante(const QXmlStreamAttributes& a)
+    {
+        comprobante_ = true;
+        moderna_ = !atributo(a, "Version").isEmpty();
+        d_.version = moderna_ ? atributo(a, "Version") : atributo(a, "version");
+        d_.fecha = fechaDe(atributo(a, moderna_ ? "Fecha" : "fecha"));
+        d_.total = numero(atributo(a, moderna_ ? "Total" : "total"));
+        d_.moneda = atributo(a, "Moneda");
+        d_.tipoCambio = numero(atributo(a, "TipoCambio"));
+        if (d_.tipoCambio <= Decimal()) d_.tipoCambio = Decimal();
+        d_.folio = atributo(a, moderna_ ? "Folio" : "folio");
+    }
+    // VAT only: 3.3 and 4.0 name it "002" and give the rate as a fraction; 3.2 "IVA", in per cent.
+    void traslado(const QXmlStreamAttributes& a)
+    {
+        const QString impuesto = atributo(a, moderna_ ? "Impuesto" : "impuesto");
+        if (impuesto != (moderna_ ? QLatin1String("002") : QLatin1String("IVA"))) return;
+        Decimal tasa = numero(atributo(a, moderna_ ? "TasaOCuota" : "tasa"));
+        if (moderna_) tasa = tasa * Decimal(100);
+        if (tasa == Decimal(8) || tasa == Decimal(16)) d_.porIva = tasa;
+    }
+
+    DatosCfdi& d_;
+    QList<Nivel> camino_;
+    bool comprobante_ = false, timbre_ = false, moderna_ = false;
+};
+
 } // namespace
 
 ResultadoCfdi LeeCfdiDeBytes(const QByteArray& bytes)
@@ -51,72 +129,18 @@ ResultadoCfdi LeeCfdiDeBytes(const QByteArray& bytes)
     if (bytes.size() > kTamanoMaximoCfdi) return r;
     QXmlStreamReader xml(bytes);
     xml.setNamespaceProcessing(true);
-
-    // The path of the element being read, each level its namespace and local name.
-    struct Nivel {
-        QString ns, nombre;
-    };
-    QList<Nivel> camino;
-    bool comprobante = false, timbre = false, moderna = false;
-    DatosCfdi& d = r.datos;
-    const auto en = [&camino](std::initializer_list<const char*> nombres) {
-        if (camino.size() != qsizetype(nombres.size())) return false;
-        qsizetype i = 0;
-        for (const char* n : nombres) {
-            const Nivel& nivel = camino.at(i++);
-            if (nivel.nombre != QLatin1String(n)) return false;
-            const bool deTimbre = qstrcmp(n, "TimbreFiscalDigital") == 0;
-            if (deTimbre ? nivel.ns != kTimbre : !esCfdi(nivel.ns)) return false;
-        }
-        return true;
-    };
-
+    LectorCfdi lector(r.datos);
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         // A document type declaration may bring entities of its own: no invoice carries one.
         if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference) return r;
-        if (token == QXmlStreamReader::EndElement) {
-            if (!camino.isEmpty()) camino.removeLast();
-            continue;
-        }
-        if (token != QXmlStreamReader::StartElement) continue;
-        camino.append({xml.namespaceUri().toString(), xml.name().toString()});
-        const QXmlStreamAttributes a = xml.attributes();
-        if (en({"Comprobante"})) {
-            comprobante = true;
-            moderna = !atributo(a, "Version").isEmpty();
-            d.version = moderna ? atributo(a, "Version") : atributo(a, "version");
-            d.fecha = fechaDe(atributo(a, moderna ? "Fecha" : "fecha"));
-            d.total = numero(atributo(a, moderna ? "Total" : "total"));
-            d.moneda = atributo(a, "Moneda");
-            d.tipoCambio = numero(atributo(a, "TipoCambio"));
-            if (d.tipoCambio <= Decimal()) d.tipoCambio = Decimal();
-            d.folio = atributo(a, moderna ? "Folio" : "folio");
-        } else if (en({"Comprobante", "Emisor"})) {
-            d.rfc = atributo(a, moderna ? "Rfc" : "rfc");
-        } else if (en({"Comprobante", "Impuestos", "Traslados", "Traslado"})) {
-            // VAT only: 3.3 and 4.0 name it "002" and give the rate as a fraction; 3.2 "IVA", in per cent.
-            const QString impuesto = atributo(a, moderna ? "Impuesto" : "impuesto");
-            if (impuesto != (moderna ? QLatin1String("002") : QLatin1String("IVA"))) continue;
-            Decimal tasa = numero(atributo(a, moderna ? "TasaOCuota" : "tasa"));
-            if (moderna) tasa = tasa * Decimal(100);
-            if (tasa == Decimal(8) || tasa == Decimal(16)) d.porIva = tasa;
-        } else if (en({"Comprobante", "Complemento", "TimbreFiscalDigital"})) {
-            timbre = true;
-            d.uuid = atributo(a, "UUID");
-        }
+        if (token == QXmlStreamReader::EndElement)
+            lector.Sale();
+        else if (token == QXmlStreamReader::StartElement)
+            lector.Entra(xml);
     }
     if (xml.hasError()) return r;
-    if (!comprobante) {
-        r.estado = LecturaCfdi::SinComprobante;
-        return r;
-    }
-    if (!timbre) {
-        r.estado = LecturaCfdi::NoTimbrado;
-        return r;
-    }
-    if (d.folio.isEmpty()) d.folio = d.uuid.right(6);
-    r.estado = LecturaCfdi::Leido;
+    r.estado = lector.Estado();
     return r;
 }
 

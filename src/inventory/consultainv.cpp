@@ -101,24 +101,36 @@ int ConsultaInventario::CuentaProductos()
                    .toLongLong());
 }
 
-ConsultaInventario::Datos ConsultaInventario::Lee(int anio) const
+namespace {
+
+using Datos = ConsultaInventario::Datos;
+using Proveedor = ConsultaInventario::Proveedor;
+
+// The product's own row: its code, name and limits; false for a code no product has.
+bool leeProducto(const QString& codigo, Datos& d)
 {
-    Datos d;
     db::Recordset rs =
         gCnn.execute(QStringLiteral("SELECT PRD_Codigo, PRD_Descripcion, PRD_Maximo, PRD_Minimo, PRD_Reorden "
                                     "FROM GEN_Producto WHERE PRD_Codigo = ?"),
                      {codigo});
-    if (rs.eof()) return d;
+    if (rs.eof()) return false;
     d.codigo = rs.value(0).toString().trimmed();
     d.descripcion = rs.value(1).toString();
     d.maximo = dec(rs, "PRD_Maximo");
     d.minimo = dec(rs, "PRD_Minimo");
     d.reorden = dec(rs, "PRD_Reorden");
+    return true;
+}
 
-    rs = gCnn.execute(QStringLiteral("SELECT * FROM INV_Existencias WHERE PRD_Codigo = ? AND EMP_Clave = ? AND "
-                                     "EXI_AAAAMMProceso = 999999 AND ALM_Clave = 0"),
-                      {codigo, gEmpClave});
-    if (rs.eof()) return d;
+// The product's position over every warehouse, with its last purchase and the purchases' first two
+// columns; false where it has none.
+bool leePosicion(const QString& codigo, Datos& d)
+{
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT * FROM INV_Existencias WHERE PRD_Codigo = ? AND EMP_Clave = ? AND "
+                                    "EXI_AAAAMMProceso = 999999 AND ALM_Clave = 0"),
+                     {codigo, gEmpClave});
+    if (rs.eof()) return false;
     d.conPosicion = true;
     d.existencia = dec(rs, "EXI_ExistenciaActual");
     d.costoPromedio = formato(dec(rs, "EXI_CostoActual"), "###,###,##0.00#");
@@ -131,9 +143,72 @@ ConsultaInventario::Datos ConsultaInventario::Lee(int anio) const
     columnaCompras(d.compras, 2, dec(rs, "EXI_CantidadRecibida"), dec(rs, "EXI_ImporteOriginal"),
                    dec(rs, "EXI_Descuentos"), dec(rs, "EXI_FletesyGastos"), dec(rs, "EXI_CantidadDevuelta"),
                    dec(rs, "EXI_ImporteDevuelto"), "###.00");
+    return true;
+}
 
-    // Purchases by supplier, each with the receipts behind them and the other products of each receipt.
-    rs = gCnn.execute(
+// A receipt line's row under its supplier, `primera` in its first column.
+Proveedor recibo(const db::Recordset& r, QString primera)
+{
+    Proveedor n;
+    n.nivel = 2;
+    const Decimal cantidad = dec(r, "DEC_Cantidad"), costo = dec(r, "DEC_CostoUnitario"),
+                  porDesc = dec(r, "DEC_PorDesc");
+    n.columnas = {std::move(primera),
+                  QString(),
+                  QString(),
+                  cantidad.toString(),
+                  formato(dec(r, "DEC_Subtotal"), "#,###,##0.00"),
+                  formato(costo, "#,###,##0.00"),
+                  formato(costo * cantidad, "#,###,##0.00"),
+                  formato(costo * cantidad * porDesc / Decimal(100), "#,###,##0.00"),
+                  formato(porDesc, "##0.00"),
+                  QStringLiteral("0.00"),
+                  QStringLiteral("0.00")};
+    return n;
+}
+
+// A supplier's row: what was bought from it altogether.
+Proveedor totalProveedor(const db::Recordset& rs)
+{
+    const Decimal q = dec(rs, "ACP_CantidadComprada"), o = dec(rs, "ACP_ImporteOriginal"),
+                  ds = dec(rs, "ACP_Descuentos"), g = dec(rs, "ACP_FletesyGastos"), dv = dec(rs, "ACP_ImporteDevuelto");
+    Proveedor n;
+    n.columnas = {rs.value(1).toString(),
+                  QString(),
+                  QString(),
+                  q.toString(),
+                  formato(o - ds + g - dv, "#,###,##0.00"),
+                  q.isZero() ? QString() : formato(o / q, "#,###,##0.00"),
+                  formato(o, "#,###,##0.00"),
+                  formato(ds, "#,###,##0.00"),
+                  o.isZero() ? QString() : formato(ds / o * Decimal(100), "##0.00"),
+                  formato(dv, "#,###,##0.00"),
+                  formato(g, "#,###,##0.00")};
+    return n;
+}
+
+// The other products of a receipt, below the product's own line, and a blank row after them.
+void otrosDelRecibo(const QString& codigo, const db::Recordset& rs, QList<Proveedor>& proveedores)
+{
+    db::Recordset otros = gCnn.execute(
+        QStringLiteral("SELECT D.DEC_Cantidad, D.DEC_Subtotal, D.DEC_CostoUnitario, D.DEC_PorDesc, P.PRD_Descripcion "
+                       "FROM INV_DetalleEntradaCompra D INNER JOIN GEN_Producto P ON P.PRD_Codigo = D.PRD_Codigo "
+                       "WHERE D.EMP_Clave = ? AND D.CEC_ForClave = ? AND D.CEC_Folio = ? AND D.PRD_Codigo <> ? "
+                       "ORDER BY D.DEC_Consecutivo"),
+        {gEmpClave, rs.value(QStringLiteral("CEC_ForClave")), rs.value(QStringLiteral("CEC_Folio")), codigo});
+    if (otros.eof()) return;
+    for (; !otros.eof(); otros.moveNext()) {
+        Proveedor o = recibo(otros, otros.value(QStringLiteral("PRD_Descripcion")).toString());
+        o.nivel = 3;
+        proveedores << o;
+    }
+    proveedores << Proveedor{3, {}};
+}
+
+// Purchases by supplier, each with the receipts behind them and the other products of each receipt.
+void leeProveedores(const QString& codigo, Datos& d)
+{
+    db::Recordset rs = gCnn.execute(
         QStringLiteral(
             "SELECT A.PRO_Clave, P.PRO_Nombre, A.ACP_CantidadComprada, A.ACP_ImporteOriginal, A.ACP_Descuentos, "
             "A.ACP_FletesyGastos, A.ACP_ImporteDevuelto, D.CEC_Folio, D.CEC_Fecha, D.DEC_Cantidad, D.DEC_Subtotal, "
@@ -148,91 +223,54 @@ ConsultaInventario::Datos ConsultaInventario::Lee(int anio) const
             .arg(gCnn.dialect().notForIndex(QStringLiteral("D.EMP_Clave"))),
         {codigo, gEmpClave});
     qlonglong proveedor = 0;
-    const auto recibo = [](const db::Recordset& r, QString primera) {
-        Proveedor n;
-        n.nivel = 2;
-        const Decimal cantidad = dec(r, "DEC_Cantidad"), costo = dec(r, "DEC_CostoUnitario"),
-                      porDesc = dec(r, "DEC_PorDesc");
-        n.columnas = {std::move(primera),
-                      QString(),
-                      QString(),
-                      cantidad.toString(),
-                      formato(dec(r, "DEC_Subtotal"), "#,###,##0.00"),
-                      formato(costo, "#,###,##0.00"),
-                      formato(costo * cantidad, "#,###,##0.00"),
-                      formato(costo * cantidad * porDesc / Decimal(100), "#,###,##0.00"),
-                      formato(porDesc, "##0.00"),
-                      QStringLiteral("0.00"),
-                      QStringLiteral("0.00")};
-        return n;
-    };
     for (; !rs.eof(); rs.moveNext()) {
         if (rs.value(0).toLongLong() != proveedor) {
             proveedor = rs.value(0).toLongLong();
-            const Decimal q = dec(rs, "ACP_CantidadComprada"), o = dec(rs, "ACP_ImporteOriginal"),
-                          ds = dec(rs, "ACP_Descuentos"), g = dec(rs, "ACP_FletesyGastos"),
-                          dv = dec(rs, "ACP_ImporteDevuelto");
-            Proveedor n;
-            n.columnas = {rs.value(1).toString(),
-                          QString(),
-                          QString(),
-                          q.toString(),
-                          formato(o - ds + g - dv, "#,###,##0.00"),
-                          q.isZero() ? QString() : formato(o / q, "#,###,##0.00"),
-                          formato(o, "#,###,##0.00"),
-                          formato(ds, "#,###,##0.00"),
-                          o.isZero() ? QString() : formato(ds / o * Decimal(100), "##0.00"),
-                          formato(dv, "#,###,##0.00"),
-                          formato(g, "#,###,##0.00")};
-            d.proveedores << n;
+            d.proveedores << totalProveedor(rs);
         }
         Proveedor n = recibo(rs, d.descripcion);
         n.columnas[1] = FechaReporte(MenuModulo::NzFecha(rs.value(QStringLiteral("CEC_Fecha"))).date());
         n.columnas[2] = rs.value(QStringLiteral("CEC_Folio")).toString();
         d.proveedores << n;
-        db::Recordset otros = gCnn.execute(
-            QStringLiteral(
-                "SELECT D.DEC_Cantidad, D.DEC_Subtotal, D.DEC_CostoUnitario, D.DEC_PorDesc, P.PRD_Descripcion "
-                "FROM INV_DetalleEntradaCompra D INNER JOIN GEN_Producto P ON P.PRD_Codigo = D.PRD_Codigo "
-                "WHERE D.EMP_Clave = ? AND D.CEC_ForClave = ? AND D.CEC_Folio = ? AND D.PRD_Codigo <> ? "
-                "ORDER BY D.DEC_Consecutivo"),
-            {gEmpClave, rs.value(QStringLiteral("CEC_ForClave")), rs.value(QStringLiteral("CEC_Folio")), codigo});
-        if (otros.eof()) continue;
-        for (; !otros.eof(); otros.moveNext()) {
-            Proveedor o = recibo(otros, otros.value(QStringLiteral("PRD_Descripcion")).toString());
-            o.nivel = 3;
-            d.proveedores << o;
-        }
-        d.proveedores << Proveedor{3, {}};
+        otrosDelRecibo(codigo, rs, d.proveedores);
     }
+}
 
-    // The year's months: purchases into the month columns of "Compras Generales", and the
-    // movements of "Inventario", every warehouse's month row of a month added together.
-    rs = gCnn.execute(QStringLiteral("SELECT * FROM INV_Existencias WHERE PRD_Codigo = ? AND EMP_Clave = ? AND "
-                                     "EXI_AAAAMMProceso > ? AND EXI_AAAAMMProceso <= ? AND ALM_Clave > 0"),
-                      {codigo, gEmpClave, anio * 100, anio * 100 + 12});
-    struct Mes {
-        bool hay = false;
-        Decimal recibida, original, descuentos, gastos, devuelta, devuelto, entrada, traspasoR, vendida, salida,
-            traspasoE, existencia;
-    };
-    std::array<Mes, 13> meses{};
-    for (; !rs.eof(); rs.moveNext()) {
-        Mes& m = meses[size_t(rs.value(QStringLiteral("EXI_AAAAMMProceso")).toLongLong() % 100)];
-        m.hay = true;
-        m.recibida += dec(rs, "EXI_CantidadRecibida");
-        m.original += dec(rs, "EXI_ImporteOriginal");
-        m.descuentos += dec(rs, "EXI_Descuentos");
-        m.gastos += dec(rs, "EXI_FletesyGastos");
-        m.devuelta += dec(rs, "EXI_CantidadDevuelta");
-        m.devuelto += dec(rs, "EXI_ImporteDevuelto");
-        m.entrada += dec(rs, "EXI_CantidadEntrada");
-        m.traspasoR += dec(rs, "EXI_CantidadTraspasoR");
-        m.vendida += dec(rs, "EXI_CantidadVendidaAcum");
-        m.salida += dec(rs, "EXI_CantidadSalida");
-        m.traspasoE += dec(rs, "EXI_CantidadTraspasoE");
-        m.existencia += dec(rs, "EXI_ExistenciaActual");
+// A month's figures, every warehouse's row of it added together.
+struct Mes {
+    bool hay = false;
+    Decimal recibida, original, descuentos, gastos, devuelta, devuelto, entrada, traspasoR, vendida, salida, traspasoE,
+        existencia;
+
+    void suma(const db::Recordset& rs)
+    {
+        hay = true;
+        recibida += dec(rs, "EXI_CantidadRecibida");
+        original += dec(rs, "EXI_ImporteOriginal");
+        descuentos += dec(rs, "EXI_Descuentos");
+        gastos += dec(rs, "EXI_FletesyGastos");
+        devuelta += dec(rs, "EXI_CantidadDevuelta");
+        devuelto += dec(rs, "EXI_ImporteDevuelto");
+        entrada += dec(rs, "EXI_CantidadEntrada");
+        traspasoR += dec(rs, "EXI_CantidadTraspasoR");
+        vendida += dec(rs, "EXI_CantidadVendidaAcum");
+        salida += dec(rs, "EXI_CantidadSalida");
+        traspasoE += dec(rs, "EXI_CantidadTraspasoE");
+        existencia += dec(rs, "EXI_ExistenciaActual");
     }
+};
+
+// The year's months: purchases into the month columns of "Compras Generales", and the movements
+// of "Inventario".
+void leeMeses(const QString& codigo, int anio, Datos& d)
+{
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT * FROM INV_Existencias WHERE PRD_Codigo = ? AND EMP_Clave = ? AND "
+                                    "EXI_AAAAMMProceso > ? AND EXI_AAAAMMProceso <= ? AND ALM_Clave > 0"),
+                     {codigo, gEmpClave, anio * 100, anio * 100 + 12});
+    std::array<Mes, 13> meses{};
+    for (; !rs.eof(); rs.moveNext())
+        meses[size_t(rs.value(QStringLiteral("EXI_AAAAMMProceso")).toLongLong() % 100)].suma(rs);
     for (int mes = 1; mes <= 12; ++mes) {
         const Mes& m = meses[size_t(mes)];
         if (!m.hay) continue;
@@ -250,6 +288,16 @@ ConsultaInventario::Datos ConsultaInventario::Lee(int anio) const
         for (int f = 1; f <= 7; ++f)
             d.inventario[size_t(f)][size_t(mes)] = filas[size_t(f)].toString();
     }
+}
+
+} // namespace
+
+ConsultaInventario::Datos ConsultaInventario::Lee(int anio) const
+{
+    Datos d;
+    if (!leeProducto(codigo, d) || !leePosicion(codigo, d)) return d;
+    leeProveedores(codigo, d);
+    leeMeses(codigo, anio, d);
     return d;
 }
 

@@ -4,6 +4,7 @@
 #include "inventory/documentoalmacen.h"
 
 #include "core/db/connection.h"
+#include "core/db/vigencia.h"
 #include "core/documento/cbuscaclave.h"
 #include "core/documento/localizar_busqueda.h"
 #include "core/platform/printer.h"
@@ -165,6 +166,54 @@ void DocumentoAlmacen::mensajeClave(int i, bool vacio, const QString& valor) con
                ? QStringLiteral("La clave del %1 es dato requerido. Favor de verificar su captura...").arg(k.nombre)
                : QStringLiteral("La clave %1 del %2 no existe. Favor de verificar su captura...").arg(valor, k.nombre),
            vbCritical, QStringLiteral("ERROR"));
+}
+
+bool DocumentoAlmacen::nombraClave(int i, const QString& valor)
+{
+    QString descripcion;
+    if (!buscaClave(i, valor, descripcion)) {
+        mensajeClave(i, false, valor);
+        c.FijaTexto(rqa::slblCES(i), QString());
+        return false;
+    }
+    c.FijaTexto(rqa::slblCES(i), descripcion.trimmed());
+    return true;
+}
+
+void DocumentoAlmacen::navega(void (cCuerpoDetalle::*mueve)(const QString&, const QVariantList&), int boton)
+{
+    if (TipoES() != 0) {
+        QVariantList valores;
+        const QString filtro = filtroNavegacion(valores);
+        (Documento.*mueve)(filtro, valores);
+    }
+    trasNavegar(boton);
+}
+
+void DocumentoAlmacen::btnINICIOClick()
+{
+    navega(&cCuerpoDetalle::Inicio, 4);
+}
+
+void DocumentoAlmacen::btnANTERIORClick()
+{
+    navega(&cCuerpoDetalle::Anterior, 5);
+}
+
+void DocumentoAlmacen::btnSIGUIENTEClick()
+{
+    navega(&cCuerpoDetalle::Siguiente, 6);
+}
+
+void DocumentoAlmacen::btnFINClick()
+{
+    liberaFolioAlFin();
+    navega(&cCuerpoDetalle::Fin, 7);
+}
+
+void DocumentoAlmacen::btnCERRARClick()
+{
+    ventana.Cierra();
 }
 
 void DocumentoAlmacen::faltaFolio()
@@ -355,16 +404,14 @@ QString DocumentoAlmacen::tituloSegmento(int nivel, int digitos)
 DocumentoAlmacen::EstadoGuardado DocumentoAlmacen::retieneEstado(const TablaCuerpo& t, const QVariantList& llave)
 {
     EstadoGuardado e;
-    const QString donde = QStringLiteral(" WHERE EMP_Clave = ? AND FOR_Clave = ? AND %1 = ?").arg(t.folio);
-    gCnn.execute(QStringLiteral("UPDATE %1 SET %2 = %2").arg(t.tabla, t.estatus) + donde, llave);
-    const db::Recordset rs =
-        gCnn.execute(QStringLiteral("SELECT %1, %2 FROM %3").arg(t.estatus, t.procesada, t.tabla) + donde, llave);
-    if (rs.eof()) return e;
-    const QString guardado = MenuModulo::NzTexto(rs.value(0)).trimmed();
+    const auto fila = db::RetieneFila(gCnn, t.tabla, {t.estatus, t.procesada},
+                                      QStringLiteral("EMP_Clave = ? AND FOR_Clave = ? AND %1 = ?").arg(t.folio), llave);
+    if (!fila) return e;
+    const QString guardado = MenuModulo::NzTexto(fila->at(0)).trimmed();
     if (guardado == QLatin1String("A") || guardado == QLatin1String("B"))
         throw Inventario::Rehusado(kNoSeModifica.toStdString());
     e.estatus = guardado;
-    if (!rs.value(1).isNull()) e.procesada = rs.value(1);
+    if (!fila->at(1).isNull()) e.procesada = fila->at(1);
     return e;
 }
 

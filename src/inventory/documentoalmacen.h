@@ -2,9 +2,10 @@
 // (inventory/requisicion.h: frmREQUISICIONES, frmRequisicionesNueva) and the other movements
 // and returns (inventory/movimientoalmacen.h: frmOtrasEntradasSalidas, frmDEVREQUISICIONES).
 // Both keep the same header of key boxes over the movement types, origins or destinations and
-// warehouses, the same lines grid of product, quantity, cost and amount, and the same save over a
-// header that the processing may have marked meanwhile; what is written once here is that
-// common part, and what differs between the two families is one table, DiferenciasAlmacen:
+// warehouses, the same lines grid of product, quantity, cost and amount, the same moves of the
+// toolbar through the stored documents, and the same save over a header that the processing may
+// have marked meanwhile; what is written once here is that common part, and what differs between
+// the two families is one table, DiferenciasAlmacen:
 //
 //   requisitions: the product lookup takes the company's code type; a row inserted with Ins never
 //     stands empty among the lines; the workshops hidden by TOD_Ubicacion <> 'TALLERES'; a folio
@@ -106,8 +107,24 @@ public:
     // cell refused it (its value stays as it was).
     bool TecleaCelda(int renglon, int columna, const QString& texto);
 
+    // ---- Toolbar: the four moves and Cerrar ----
+    // A move goes through the stored documents the family's filter lets through, once a
+    // movement type is known; Fin first gives back the folio a new document held.
+    void btnINICIOClick();
+    void btnANTERIORClick();
+    void btnSIGUIENTEClick();
+    void btnFINClick();
+    void btnCERRARClick();
+
 protected:
     VentanaRequisicion& vr() const;
+
+    // The moves' filter of the stored documents, and its values.
+    virtual QString filtroNavegacion(QVariantList& valores) const = 0;
+    // What follows a move (`boton` its button on the toolbar, 4 Inicio to 7 Fin).
+    virtual void trasNavegar(int boton) {}
+    // The folio a new document held, given back before Fin.
+    virtual void liberaFolioAlFin() = 0;
 
     // The window's load as every stock document takes it: the busy pointer while it runs, the
     // document engine over the two tables (the lines' products named from the catalogue, the
@@ -148,6 +165,9 @@ protected:
     void buscaEnCatalogo(int i);
     // "La clave del … es dato requerido" (an empty box) or "La clave … del … no existe".
     void mensajeClave(int i, bool vacio, const QString& valor) const;
+    // A key typed into box i: its catalogue's name beside the box, true; a key the catalogue
+    // lacks told, the name blanked, false.
+    bool nombraClave(int i, const QString& valor);
     // The folio and the date are required: their messages.
     static void faltaFolio();
     static void faltaFecha();
@@ -227,6 +247,9 @@ protected:
     std::function<void(qint32, qint32)> avisoDeFolio();
     void avisaFolioCambiado() const;
     qint32 folioAnterior_ = 0, folioNuevo_ = 0; // a new document moved to another folio at save
+
+private:
+    void navega(void (cCuerpoDetalle::*mueve)(const QString&, const QVariantList&), int boton);
 };
 
 } // namespace talvero

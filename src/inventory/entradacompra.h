@@ -300,6 +300,10 @@ protected:
     VentanaEntrada& ve() const;
 
 private:
+    void mueveEnRenglon(int fila, int columna);
+    void teclaEnAlmacen(int& tecla, int fila);
+    void teclaEnProducto(int& tecla, int fila);
+    void teclaEnCifra(int& tecla, int fila, int col);
     void navega(int modo);
     bool preguntaGuardar();
     bool revisaFacturas();

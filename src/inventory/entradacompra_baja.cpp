@@ -5,6 +5,7 @@
 #include "inventory/entradacompra_escritura.h"
 
 #include "core/db/connection.h"
+#include "core/db/vigencia.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/ui.h"
 #include "core/sesion/parametros.h"
@@ -71,8 +72,7 @@ bool PuedeCancelarse(qint32 folio)
     return Avisa(Impedimento(gCnn, gEmpClave, folio));
 }
 
-Cancelacion CancelaEntrada(db::Connection& cnn, int empresa, qint32 folio, QString* resumenBitacora,
-                           std::exception_ptr* fallo)
+Cancelacion CancelaEntrada(db::Connection& cnn, int empresa, qint32 folio, std::exception_ptr* fallo)
 {
     try {
         TransaccionConReintento(cnn, [&] {
@@ -81,19 +81,12 @@ Cancelacion CancelaEntrada(db::Connection& cnn, int empresa, qint32 folio, QStri
             const std::optional<QString> estatus = BloqueaEntrada(cnn, empresa, folio);
             if (!estatus || *estatus == u"B") throw Rehusada{Cancelacion::YaCancelada};
             // Its invoices too: a payment marking one of them paid finishes first and is seen.
-            cnn.execute(
-                QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Estatus = CXP_Estatus WHERE EMP_Clave = ? AND "
-                               "CXP_Tipo = 1 AND CXP_Folio = ?"),
-                {empresa, folio});
+            db::Bloquea(cnn, QStringLiteral("CXP_DetalleFacturas"),
+                        QStringLiteral("EMP_Clave = ? AND CXP_Tipo = 1 AND CXP_Folio = ?"), {empresa, folio});
             if (const Cancelacion c = Impedimento(cnn, empresa, folio); c != Cancelacion::Cancelada) throw Rehusada{c};
             // What is cancelled is the receipt as stored.
             const std::optional<DatosEntrada> e = CargaEntrada(cnn, empresa, folio);
             if (!e) throw Rehusada{Cancelacion::YaCancelada};
-            if (resumenBitacora) {
-                DatosEntrada resumen = *e;
-                const TotalesEntrada t = CalculaTotales(resumen, false);
-                *resumenBitacora = DatosBITdeEXC(*e, TextoImporte(t.impuestos));
-            }
             PuntoDeEscrituraEntrada(QStringLiteral("INV_CuerpoEntradaCompra"));
             const db::Recordset baja = cnn.execute(
                 QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_Estatus = 'B' WHERE CEC_Folio = ? AND "
@@ -111,6 +104,13 @@ Cancelacion CancelaEntrada(db::Connection& cnn, int empresa, qint32 folio, QStri
             if (!GLOBALES::RecalculaDocumento(cnn, empresa, kFormaEntradaCompra, folio,
                                               GLOBALES::documento_stock::EntradaCompra))
                 throw YaAvisado{};
+            // The log line goes with the cancellation: none is cancelled without it.
+            DatosEntrada resumen = *e;
+            const TotalesEntrada t = CalculaTotales(resumen, false);
+            const db::Connection::Sentencia linea =
+                entrada::LineaBitacora(GLOBALES::bitacora::Baja, QStringLiteral("Entrada - Baja - Folio: "), folio,
+                                       DatosBITdeEXC(*e, TextoImporte(t.impuestos)));
+            cnn.execute(linea.sql, linea.params);
         });
     } catch (const Rehusada& r) {
         return r.motivo;
@@ -125,9 +125,8 @@ Cancelacion CancelaEntrada(db::Connection& cnn, int empresa, qint32 folio, QStri
 
 bool CancelaEntrada(qint32 folio)
 {
-    QString resumen;
     std::exception_ptr fallo;
-    const Cancelacion c = CancelaEntrada(gCnn, gEmpClave, folio, &resumen, &fallo);
+    const Cancelacion c = CancelaEntrada(gCnn, gEmpClave, folio, &fallo);
     if (c == Cancelacion::Fallida) {
         if (fallo) {
             try {
@@ -138,9 +137,7 @@ bool CancelaEntrada(qint32 folio)
         }
         return false;
     }
-    if (!Avisa(c)) return false;
-    entrada::Bitacora(GLOBALES::bitacora::Baja, QStringLiteral("Entrada - Baja - Folio: "), folio, resumen);
-    return true;
+    return Avisa(c);
 }
 
 } // namespace talvero::Inventario

@@ -252,7 +252,7 @@ void EntradaCompra::btnALTAClick()
     c.Habilita(Command5, false);
     HabilitaCaptura(true);
     OperaEntrada(5);
-    ReservaFolio(rtxtbox1(kFolio), GLOBALES::folio::EntradaPorCompra);
+    ReservaFolio(rtxtbox1(kFolio), GLOBALES::folio::EntradaPorCompra, Inventario::EntradaGuardada);
     c.FijaTexto(rtxtbox1(kFecha), hoy());
     c.Foco(rtxtbox1(kFecha));
     OmiteRevision = Cerrando = false;
@@ -422,9 +422,12 @@ void EntradaCompra::btnGUARDARClick()
             OmiteRevision = false;
             return;
         }
+        // A stored receipt lets its folio go with the save's commit; a refused one keeps it held, so
+        // that no other workstation takes the folio the clerk still sees.
         OperaEntrada(3);
+    } else {
+        LiberaFolio(GLOBALES::folio::EntradaPorCompra);
     }
-    LiberaFolio(GLOBALES::folio::EntradaPorCompra);
     if (ErrorOperacion) {
         ErrorOperacion = false;
         // A receipt reloaded posted or cancelled has nothing left to save.

@@ -53,10 +53,14 @@ QVariant ValorFecha(const QDate& fecha)
 
 void ReportaFallo(const std::exception& e, Operacion operacion)
 {
+    const auto* error = dynamic_cast<const db::DbError*>(&e);
+    if (error && (error->nativeNumber() == db::native::Deadlock || error->nativeNumber() == db::native::LockTimeout)) {
+        MsgBox(error->description(), vbExclamation, QStringLiteral("ERROR"));
+        return;
+    }
     MsgBox(QStringLiteral("Ocurrió un error en la transacción de guardado de información\r\n"
                           "No se llevó a cabo la inserción, favor de verificar"),
            vbCritical, QStringLiteral("ERROR"));
-    const auto* error = dynamic_cast<const db::DbError*>(&e);
     if (!error) {
         const QString texto = QString::fromUtf8(e.what());
         MsgBox(QStringLiteral("Error número: %1, %2").arg(GLOBALES::errorDeEjecucion(e).numero).arg(texto), vbCritical,
@@ -492,6 +496,15 @@ qint32 SiguienteFolioEntrada()
 {
     const std::optional<qint32> ultimo = FolioVecino(Navegacion::Ultimo, 0);
     return ultimo ? *ultimo + 1 : 1;
+}
+
+bool EntradaGuardada(qlonglong folio)
+{
+    return !gCnn.execute(
+                    QStringLiteral("SELECT 1 FROM INV_CuerpoEntradaCompra WHERE EMP_Clave = ? AND CEC_ForClave = ? "
+                                   "AND CEC_Folio = ?"),
+                    {gEmpClave, kFormaEntradaCompra, folio})
+                .eof();
 }
 
 // ---- Checks and summaries ----------------------------------------------------------------------------

@@ -200,6 +200,8 @@ enum class Navegacion { Primero, Anterior, Siguiente, Ultimo };
 std::optional<qint32> FolioVecino(Navegacion donde, qint32 actual);
 // The highest folio of the company + 1, or 1.
 qint32 SiguienteFolioEntrada();
+// Whether a receipt of the company is stored under the folio.
+bool EntradaGuardada(qlonglong folio);
 
 // ---- Checks and summaries ------------------------------------------------------------------------
 
@@ -235,7 +237,7 @@ struct Guardado {
 // still captured (its row held to the commit); one posted or cancelled meanwhile is refused with
 // "La Entrada por Compra ya fue actualizada o dada de baja por otro usuario." and the status is
 // never written by a save. A failure rolls everything back and is reported; nothing stays.
-// Writes the activity log after the commit.
+// The activity log's line is written with the receipt, in its transaction.
 Guardado GuardaEntrada(DatosEntrada& entrada, bool nueva, qint32 ordenAnterior = 0);
 
 // ---- Cancellation (entradacompra_baja.cpp) ------------------------------------------------------------
@@ -246,14 +248,13 @@ bool PuedeCancelarse(qint32 folio);
 // Cancels the stored receipt of the folio in one transaction on `cnn`: its row is held and its
 // status, paid invoices and payment-request mark are checked again inside it (a receipt
 // cancelled meanwhile, or paid, or marked, is refused with the reason); then status 'B', the
-// order's remaining quantities, the invoices 'B' and the stock of its products recalculated. The
-// archived files stay. No message of its own but the recalculation's; `fallo` receives what
-// failed a Fallida one, `resumenBitacora` the activity log's summary.
-Cancelacion CancelaEntrada(db::Connection& cnn, int empresa, qint32 folio, QString* resumenBitacora = nullptr,
-                           std::exception_ptr* fallo = nullptr);
+// order's remaining quantities, the invoices 'B', the stock of its products recalculated and the
+// activity log's line. The archived files stay. No message of its own but the recalculation's;
+// `fallo` receives what failed a Fallida one.
+Cancelacion CancelaEntrada(db::Connection& cnn, int empresa, qint32 folio, std::exception_ptr* fallo = nullptr);
 // The same on gCnn with the messages of a refusal or failure ("La Entrada por Compra ya fue
-// actualizada o dada de baja por otro usuario." for one cancelled meanwhile) and the activity
-// log after the commit. False after the message.
+// actualizada o dada de baja por otro usuario." for one cancelled meanwhile). False after the
+// message.
 bool CancelaEntrada(qint32 folio);
 
 // ---- Posting (entradacompra_posteo.cpp) -----------------------------------------------------------------

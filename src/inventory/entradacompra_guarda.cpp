@@ -3,9 +3,11 @@
 #include "inventory/entradacompra_escritura.h"
 
 #include "core/db/connection.h"
+#include "core/db/dberror.h"
 #include "core/db/transaccion.h"
 #include "core/db/trozos.h"
 #include "core/db/vigencia.h"
+#include "core/documento/documentocaptura.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/documento/globales_folios.h"
 #include "core/platform/ui.h"
@@ -62,12 +64,11 @@ void ActualizaRestantesOrden(db::Connection& cnn, qint32 orden)
     // The order's row is held first: two workstations saving receipts of one order take turns,
     // and the later one counts the earlier one's committed lines (the figures below are
     // computed from what is read, then written whole).
-    cnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = ORDC_EstatusC WHERE SMSC_FolioORC = ?"),
-                {orden});
-    db::Recordset cab =
-        cnn.execute(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = ?"), {orden});
-    if (cab.eof()) return;
-    const QString estatusOrden = MenuModulo::NzTexto(cab.value(0));
+    const std::optional<QVariantList> cab =
+        db::RetieneFila(cnn, QStringLiteral("COM_OrdenCOMPRA"), {QStringLiteral("ORDC_EstatusC")},
+                        QStringLiteral("SMSC_FolioORC = ?"), {orden});
+    if (!cab) return;
+    const QString estatusOrden = MenuModulo::NzTexto(cab->at(0));
 
     // What the live receipts of the order delivered, per product, and the latest of them.
     struct Recibido {
@@ -147,7 +148,10 @@ void ActualizaRestantesOrden(db::Connection& cnn, qint32 orden)
 
 namespace {
 
-// The lowest folio from `desde` that no receipt of the company has and no other workstation holds.
+// Saves of a new receipt whose folio another session took meanwhile, the first one included.
+constexpr int kIntentosFolio = 30;
+
+// The lowest folio from `desde` that no receipt of the company has and no other session holds.
 qint32 FolioLibreEntrada(db::Connection& cnn, qint32 desde)
 {
     qint32 folio = desde;
@@ -157,9 +161,10 @@ qint32 FolioLibreEntrada(db::Connection& cnn, qint32 desde)
             QStringLiteral(
                 "SELECT CEC_Folio AS Folio FROM INV_CuerpoEntradaCompra WHERE EMP_Clave = ? AND CEC_ForClave "
                 "= ? AND CEC_Folio >= ? UNION SELECT FOU_Folio FROM GEN_FolioUtilizado WHERE EMP_Clave = ? "
-                "AND FOU_ForClave = ? AND FOU_Folio >= ? AND FOU_NombreComputadora <> ? ORDER BY 1"),
-            {gEmpClave, kFormaEntradaCompra, folio, gEmpClave, GLOBALES::folio::EntradaPorCompra, folio,
-             Texto(gNombreComputadora.trimmed())});
+                "AND FOU_ForClave = ? AND FOU_Folio >= ? AND ") +
+                GLOBALES::ReservadoPorOtraSesion() + QStringLiteral(" ORDER BY 1"),
+            QVariantList{gEmpClave, kFormaEntradaCompra, folio, gEmpClave, GLOBALES::folio::EntradaPorCompra, folio} +
+                GLOBALES::ValoresReservadoPorOtraSesion());
         for (; !rs.eof(); rs.moveNext()) {
             const qint32 ocupado = MenuModulo::NzLargo(rs.value(0));
             if (ocupado > folio) break;
@@ -478,9 +483,18 @@ Guardado GuardaEntrada(DatosEntrada& e, bool nueva, qint32 ordenAnterior)
     DatosEntrada trabajo;
     ArchivosPendientes archivos;
     const TotalesEntrada totales = CalculaTotales(e, nueva);
-    // A new receipt whose folio another workstation stored meanwhile moves to the next free
-    // folio and is written again, eight times at most.
+    // A new receipt whose folio another session stored meanwhile moves to the next free folio
+    // and is written again after a short pause, until one is taken; a clash that never ends is
+    // refused in the program's words.
     bool folioTomado = false;
+    QString carpeta; // of the archived invoices
+    const db::Reintento otroFolio{.intentos = kIntentosFolio,
+                                  .repite = [&](const db::DbError&) { return folioTomado; },
+                                  .antesDeRepetir =
+                                      [&](const db::DbError&, int intento) {
+                                          db::PausaEntreIntentos(intento);
+                                          e.folio = FolioLibreEntrada(gCnn, e.folio + 1);
+                                      }};
     try {
         db::ConReintento(
             gCnn,
@@ -495,36 +509,48 @@ Guardado GuardaEntrada(DatosEntrada& e, bool nueva, qint32 ordenAnterior)
                         throw;
                     }
                     EscribeRenglones(gCnn, trabajo);
-                    if (Parametros.PAR_CapturaFacturas)
-                        EscribeFacturas(gCnn, trabajo, archivos, 1, QStringLiteral("ENT_"));
+                    if (Parametros.PAR_CapturaFacturas) {
+                        carpeta = CarpetaFacturas(trabajo.fecha, trabajo.orden);
+                        EscribeFacturas(gCnn, gEmpClave, 1, trabajo.folio, carpeta, trabajo.facturas, archivos,
+                                        QStringLiteral("ENT_"));
+                    }
                     ActualizaRestantesOrden(gCnn, trabajo.orden);
                     if (ordenAnterior > 0 && ordenAnterior != trabajo.orden)
                         ActualizaRestantesOrden(gCnn, ordenAnterior);
+                    // The log line goes with the receipt: a receipt is never stored without it.
+                    DatosEntrada resumen = trabajo;
+                    const TotalesEntrada t = CalculaTotales(resumen, false);
+                    const db::Connection::Sentencia linea =
+                        entrada::LineaBitacora(nueva ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
+                                               nueva ? QStringLiteral("Entrada - Alta - Folio: ")
+                                                     : QStringLiteral("Entrada - Cambio - Folio: "),
+                                               trabajo.folio, DatosBITdeEXC(trabajo, TextoImporte(t.impuestos)));
+                    gCnn.execute(linea.sql, linea.params);
                 } catch (...) {
                     archivos.descarta();
                     throw;
                 }
             },
-            {.intentos = 9,
-             .repite = [&](const db::DbError&) { return folioTomado; },
-             .antesDeRepetir = [&](const db::DbError&, int) { e.folio = FolioLibreEntrada(gCnn, e.folio + 1); }});
+            otroFolio);
     } catch (const db::CambioDeOtraEstacion& cambio) {
         MsgBox(cambio.mensaje, vbInformation, QStringLiteral("GUARDAR"));
         g.yaNoCapturada = true;
         return g;
     } catch (const std::exception& error) {
         e.folio = folioInicial;
-        entrada::ReportaFallo(error, entrada::Operacion::Guardar);
+        if (folioTomado)
+            MsgBox(db::kBaseOcupada, vbExclamation, QStringLiteral("ERROR"));
+        else
+            entrada::ReportaFallo(error, entrada::Operacion::Guardar);
         return g;
     }
     archivos.confirma();
     // The stored figures go back to the window: the unit costs, the received-before figures and
     // the invoice files, now the archived ones.
     e = trabajo;
-    const QString carpeta = CarpetaFacturas(e.fecha, e.orden);
     int n = 1;
     for (FacturaEntrada& f : e.facturas) {
-        if (f.vacia()) continue;
+        if (f.vacia() || carpeta.isEmpty()) continue;
         const QString base = NombreFactura(e.folio, n++);
         if (f.xml) f.rutaXml = RutaEnDisco(Parametros.PAR_RutaXML, carpeta + base + QStringLiteral(".xml"));
         if (f.pdf) f.rutaPdf = RutaEnDisco(Parametros.PAR_RutaXML, carpeta + base + QStringLiteral(".pdf"));
@@ -532,13 +558,8 @@ Guardado GuardaEntrada(DatosEntrada& e, bool nueva, qint32 ordenAnterior)
     g.guardada = true;
     g.folio = e.folio;
     if (e.folio != folioInicial) g.folioAnterior = folioInicial;
-    QString libre;
-    GLOBALES::ReservaFolio(libre, false, 1, GLOBALES::folio::EntradaPorCompra);
-    DatosEntrada resumen = e;
-    const TotalesEntrada t = CalculaTotales(resumen, false);
-    entrada::Bitacora(nueva ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
-                      nueva ? QStringLiteral("Entrada - Alta - Folio: ") : QStringLiteral("Entrada - Cambio - Folio: "),
-                      e.folio, DatosBITdeEXC(e, TextoImporte(t.impuestos)));
+    // The reservation goes once the receipt is stored, not before: held until the commit.
+    DocumentoCaptura::LiberaFolioGuardado(GLOBALES::folio::EntradaPorCompra);
     if (g.folioAnterior)
         MsgBox(QStringLiteral("Este Documento se registro con el folio [ %1 ] debido a que el folio Anterior [ %2 ] ya "
                               "fue utilizado por otro usuario")

@@ -407,112 +407,119 @@ void EntradaCompra::TeclaEnEdicion(int& tecla)
 void EntradaCompra::TeclaEnRejilla(int& tecla)
 {
     const int fila = FG.Row();
-    const int r = fila - 1;
     const int col = FG.Col();
-    if (r < 0) return;
-    const auto mueve = [this, fila](int nuevaCol) {
-        const int anterior = FG.Col();
-        FG.Select(fila, nuevaCol);
-        CambioDeCelda(fila, anterior, fila, nuevaCol);
-    };
+    if (fila < 1) return;
     const bool tipeada =
         col == cAlm || col == cProd || col == cRecibido || col == cCosto || col == cPorDesc || col == cPrecioVenta;
     if (tecla == kEnter && tipeada) CalculaTotales();
-    switch (col) {
-    case cAlm:
-        if (tecla == kEnter) {
-            tecla = 0;
-            if (celdaVacia(r, cAlm)) {
-                if (r > 0) ventana.FocoABarra(); // the capture ends here
-                return;
-            }
-            if (r >= LimiteRenglones) {
-                MsgBox(QStringLiteral("No puede capturar MAS Productos, los renglones se agotaron. verifique los "
-                                      "parametros de la ENTRADA por COMPRA"),
-                       vbInformation, QStringLiteral("MENSAJE"));
-                return;
-            }
-            db::Recordset rs =
-                gCnn.execute(QStringLiteral("SELECT ALM_Clave FROM INV_Almacen WHERE ALM_Clave = ? AND EMP_Clave = ?"),
-                             {MenuModulo::ValLargo(Celda(r, cAlm)), gEmpClave});
-            if (rs.eof()) {
-                MsgBox(QStringLiteral("No existe ALMACEN, verifique..."), vbInformation, QStringLiteral("MENSAJE"));
-                PonCelda(r, cAlm, QStringLiteral(" "));
-                ventana.FocoARejilla();
-                return;
-            }
-            mueve(cProd);
-        } else if (tecla == kEsc) {
-            tecla = 0;
-            if (r == 0) {
-                c.Foco(rtxtbox1(c.Visible(rtxtbox1(kReferencia)) ? kReferencia : kObservaciones));
-            } else if (celdaVacia(r, cImporte)) {
-                FG.Select(fila - 1, cAlm);
-            }
-        } else if (tecla == kF2 || tecla == kF3) {
-            const bool conTexto = tecla == kF2;
-            tecla = 0;
-            BuscaAlmacen(conTexto);
+    if (col == cAlm)
+        teclaEnAlmacen(tecla, fila);
+    else if (col == cProd)
+        teclaEnProducto(tecla, fila);
+    else
+        teclaEnCifra(tecla, fila, col);
+}
+
+// The cursor to another column of the row, as the grid's own move would take it.
+void EntradaCompra::mueveEnRenglon(int fila, int columna)
+{
+    const int anterior = FG.Col();
+    FG.Select(fila, columna);
+    CambioDeCelda(fila, anterior, fila, columna);
+}
+
+// The warehouse cell: Enter checks the warehouse and goes on to the product (an empty cell below
+// the first row ends the capture); Esc goes back; F2 and F3 look it up.
+void EntradaCompra::teclaEnAlmacen(int& tecla, int fila)
+{
+    const int r = fila - 1;
+    if (tecla == kEnter) {
+        tecla = 0;
+        if (celdaVacia(r, cAlm)) {
+            if (r > 0) ventana.FocoABarra(); // the capture ends here
+            return;
         }
-        break;
-    case cProd:
-        if (tecla == kEnter) {
-            tecla = 0;
-            if (!ProductoResuelto && !productoDeCelda(r)) return;
-            mueve(cRecibido);
-        } else if (tecla == kEsc) {
-            tecla = 0;
-            FG.Select(fila, cAlm);
-        } else if (tecla == kF2 || tecla == kF3) {
-            const bool conTexto = tecla == kF2;
-            tecla = 0;
-            BuscaProducto(conTexto, Celda(r, cProd));
-        } else if (tecla == kDerecha && !celdaVacia(r, cProd)) {
-            tecla = 0;
-            mueve(cRecibido);
+        if (r >= LimiteRenglones) {
+            MsgBox(QStringLiteral("No puede capturar MAS Productos, los renglones se agotaron. verifique los "
+                                  "parametros de la ENTRADA por COMPRA"),
+                   vbInformation, QStringLiteral("MENSAJE"));
+            return;
         }
-        break;
-    case cRecibido:
-        if (tecla == kEnter) {
-            tecla = 0;
-            mueve(cCosto);
-        } else if (tecla == kEsc) {
-            tecla = 0;
-            mueve(cProd);
+        db::Recordset rs =
+            gCnn.execute(QStringLiteral("SELECT ALM_Clave FROM INV_Almacen WHERE ALM_Clave = ? AND EMP_Clave = ?"),
+                         {MenuModulo::ValLargo(Celda(r, cAlm)), gEmpClave});
+        if (rs.eof()) {
+            MsgBox(QStringLiteral("No existe ALMACEN, verifique..."), vbInformation, QStringLiteral("MENSAJE"));
+            PonCelda(r, cAlm, QStringLiteral(" "));
+            ventana.FocoARejilla();
+            return;
         }
-        break;
-    case cCosto:
-        if (tecla == kEnter) {
-            tecla = 0;
-            mueve(cPorDesc);
-        } else if (tecla == kEsc) {
-            tecla = 0;
-            mueve(cRecibido);
-        }
-        break;
-    case cPorDesc:
-        if (tecla == kEnter) {
+        mueveEnRenglon(fila, cProd);
+    } else if (tecla == kEsc) {
+        tecla = 0;
+        if (r == 0)
+            c.Foco(rtxtbox1(c.Visible(rtxtbox1(kReferencia)) ? kReferencia : kObservaciones));
+        else if (celdaVacia(r, cImporte))
+            FG.Select(fila - 1, cAlm);
+    } else if (tecla == kF2 || tecla == kF3) {
+        const bool conTexto = tecla == kF2;
+        tecla = 0;
+        BuscaAlmacen(conTexto);
+    }
+}
+
+// The product cell: Enter (or Right on a filled cell) goes on once the product is known; Esc goes
+// back; F2 and F3 look it up.
+void EntradaCompra::teclaEnProducto(int& tecla, int fila)
+{
+    const int r = fila - 1;
+    if (tecla == kEnter) {
+        tecla = 0;
+        if (!ProductoResuelto && !productoDeCelda(r)) return;
+        mueveEnRenglon(fila, cRecibido);
+    } else if (tecla == kEsc) {
+        tecla = 0;
+        FG.Select(fila, cAlm);
+    } else if (tecla == kF2 || tecla == kF3) {
+        const bool conTexto = tecla == kF2;
+        tecla = 0;
+        BuscaProducto(conTexto, Celda(r, cProd));
+    } else if (tecla == kDerecha && !celdaVacia(r, cProd)) {
+        tecla = 0;
+        mueveEnRenglon(fila, cRecibido);
+    }
+}
+
+// The figures' cells: Enter goes on (after the discount, to the next line's warehouse), Esc goes
+// back; Left in the other cells goes back.
+void EntradaCompra::teclaEnCifra(int& tecla, int fila, int col)
+{
+    struct Paso {
+        int columna, siguiente, anterior; // -1: the key does nothing there
+    };
+    static const Paso pasos[] = {{cRecibido, cCosto, cProd},
+                                 {cCosto, cPorDesc, cRecibido},
+                                 {cPorDesc, -1, cCosto},
+                                 {cPrecioVenta, -1, cPorDesc}};
+    for (const Paso& p : pasos) {
+        if (p.columna != col) continue;
+        if (tecla == kEnter && col == cPorDesc) {
             tecla = 0;
             // The capture goes on at the next line's warehouse.
-            AjustaRenglones(r + 2);
+            AjustaRenglones(fila + 1);
             FG.Select(fila + 1, cAlm);
+        } else if (tecla == kEnter && p.siguiente >= 0) {
+            tecla = 0;
+            mueveEnRenglon(fila, p.siguiente);
         } else if (tecla == kEsc) {
             tecla = 0;
-            mueve(cCosto);
+            mueveEnRenglon(fila, p.anterior);
         }
-        break;
-    case cPrecioVenta:
-        if (tecla == kEsc) {
-            tecla = 0;
-            mueve(cPorDesc);
-        }
-        break;
-    default:
-        if (tecla == kIzquierda && col > cAlm) {
-            tecla = 0;
-            mueve(col - 1);
-        }
-        break;
+        return;
+    }
+    if (tecla == kIzquierda && col > cAlm) {
+        tecla = 0;
+        mueveEnRenglon(fila, col - 1);
     }
 }
 

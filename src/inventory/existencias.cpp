@@ -164,22 +164,12 @@ QList<db::Connection::Sentencia> sentenciasBloqueo(db::Connection& cnn, QStringL
                                  QStringLiteral("PRD_Codigo"), productos);
 }
 
-// Posts the lines: reads every row they touch at once, values them in memory in line order,
-// then writes the rows, their mirror and the kardex lines in a few statements.
-QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& d,
-                               const QList<RenglonExistencias>& renglones, QList<db::Connection::Sentencia> bloqueo,
-                               const QList<db::Connection::Sentencia>& delLlamador = {},
-                               QList<db::Recordset>* leidasDelLlamador = nullptr)
+// The lines that move stock, with their place among the document's: normalised, each naming its
+// warehouse.
+QList<std::pair<qsizetype, LineaKardex>> lineasQueMueven(const DocumentoExistencias& d, const QDateTime& fecha,
+                                                         const QList<RenglonExistencias>& renglones)
 {
-    // The caller's reads go right behind the lock; their results are handed back as they come.
-    const qsizetype primeraDelLlamador = bloqueo.size();
-    bloqueo << delLlamador;
-    const auto entregaLasDelLlamador = [&](QList<db::Recordset>& leidas) {
-        if (leidasDelLlamador) *leidasDelLlamador = leidas.mid(primeraDelLlamador, delLlamador.size());
-    };
-    QList<ResultadoRenglon> resultados(renglones.size());
     QList<std::pair<qsizetype, LineaKardex>> lineas;
-    const QDateTime fecha(d.fecha, QTime(0, 0));
     for (qsizetype i = 0; i < renglones.size(); ++i) {
         const RenglonExistencias& r = renglones.at(i);
         LineaKardex l = lineaDe(d, fecha, r);
@@ -193,18 +183,17 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
                                   .arg(l.producto));
         lineas.append({i, l});
     }
-    if (lineas.isEmpty()) {
-        QList<db::Recordset> leidas = cnn.executeBatchAll(bloqueo);
-        entregaLasDelLlamador(leidas);
-        return resultados;
-    }
+    return lineas;
+}
 
+// The reads of the stock rows the lines touch: their products' rows of the document's year and
+// month in their warehouses, a statement for each group of products.
+void agregaLecturasDeFilas(const db::Connection& cnn, const DocumentoExistencias& d,
+                           const QList<std::pair<qsizetype, LineaKardex>>& lineas,
+                           QList<db::Connection::Sentencia>& lecturas)
+{
     const int anio = PeriodoAnio(d.fecha);
     const int mes = PeriodoMes(d.fecha);
-    const QList<int>& columnas = col::DeTipo(d.tipo);
-
-    // The rows the lines touch, as they stand, read in the lock's round trip.
-    std::map<LlaveFila, Fila> filas;
     QStringList productos;
     QList<int> almacenes;
     for (const auto& [i, l] : lineas) {
@@ -215,8 +204,6 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
     productos.erase(std::unique(productos.begin(), productos.end()), productos.end());
     std::sort(almacenes.begin(), almacenes.end());
     almacenes.erase(std::unique(almacenes.begin(), almacenes.end()), almacenes.end());
-    QList<db::Connection::Sentencia> lecturas = std::move(bloqueo);
-    const qsizetype primeraLectura = lecturas.size();
     const QVariantList todos = db::Valores(productos);
     qsizetype desde = 0;
     for (int n : db::TrozosEnLista(cnn, productos.size())) {
@@ -232,6 +219,63 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
         desde += n;
         lecturas.append({sqlLeeFilas(cnn, d.tipo, n, int(almacenes.size())), valores});
     }
+}
+
+// The document's own lines, all of its date, have that date as the least from them on; the
+// earlier lines whose least date lay after it now have it too (none but where the document is
+// back-dated, so a posting in date order rewrites no stored line).
+void agregaFechaMinima(const db::Connection& cnn, int empresa, const QDateTime& fecha,
+                       const QList<LineaKardex*>& kardex, QList<db::Connection::Sentencia>& escrituras)
+{
+    std::set<std::pair<int, QString>> llaves;
+    for (LineaKardex* l : kardex) {
+        l->fechaMinPosterior = l->fecha;
+        llaves.insert({l->almacen, l->producto});
+    }
+    for (auto it = llaves.cbegin(); it != llaves.cend();) {
+        const int almacen = it->first;
+        QStringList deAlmacen;
+        for (; it != llaves.cend() && it->first == almacen; ++it)
+            deAlmacen << it->second;
+        escrituras << db::SentenciasEnLista(
+            cnn,
+            QStringLiteral("UPDATE INV_Kardex SET KAR_FechaMinPosterior = ? WHERE EMP_Clave = ? AND ALM_Clave = ? "
+                           "AND %1 AND KAR_FechaMinPosterior > ?"),
+            QStringLiteral("PRD_Codigo"), deAlmacen, {fecha, empresa, almacen}, {fecha});
+    }
+}
+
+// Posts the lines: reads every row they touch at once, values them in memory in line order,
+// then writes the rows, their mirror and the kardex lines in a few statements.
+QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& d,
+                               const QList<RenglonExistencias>& renglones, QList<db::Connection::Sentencia> bloqueo,
+                               const QList<db::Connection::Sentencia>& delLlamador = {},
+                               QList<db::Recordset>* leidasDelLlamador = nullptr)
+{
+    // The caller's reads go right behind the lock; their results are handed back as they come.
+    const qsizetype primeraDelLlamador = bloqueo.size();
+    bloqueo << delLlamador;
+    const auto entregaLasDelLlamador = [&](QList<db::Recordset>& leidas) {
+        if (leidasDelLlamador) *leidasDelLlamador = leidas.mid(primeraDelLlamador, delLlamador.size());
+    };
+    QList<ResultadoRenglon> resultados(renglones.size());
+    const QDateTime fecha(d.fecha, QTime(0, 0));
+    QList<std::pair<qsizetype, LineaKardex>> lineas = lineasQueMueven(d, fecha, renglones);
+    if (lineas.isEmpty()) {
+        QList<db::Recordset> leidas = cnn.executeBatchAll(bloqueo);
+        entregaLasDelLlamador(leidas);
+        return resultados;
+    }
+
+    const int anio = PeriodoAnio(d.fecha);
+    const int mes = PeriodoMes(d.fecha);
+    const QList<int>& columnas = col::DeTipo(d.tipo);
+
+    // The rows the lines touch, as they stand, read in the lock's round trip.
+    std::map<LlaveFila, Fila> filas;
+    QList<db::Connection::Sentencia> lecturas = std::move(bloqueo);
+    const qsizetype primeraLectura = lecturas.size();
+    agregaLecturasDeFilas(cnn, d, lineas, lecturas);
     QList<db::Recordset> leidas = cnn.executeBatchAll(lecturas);
     entregaLasDelLlamador(leidas);
     for (qsizetype k = primeraLectura; k < leidas.size(); ++k)
@@ -291,25 +335,7 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
                                       valoresFilas(d.empresa, espejoNuevas, col::Espejo()),
                                       col::AlCoincidir(col::Espejo()));
 
-    // The document's own lines, all of its date, have that date as the least from them on; the
-    // earlier lines whose least date lay after it now have it too (none but where the document
-    // is back-dated, so a posting in date order rewrites no stored line).
-    std::set<std::pair<int, QString>> llaves;
-    for (LineaKardex* l : kardex) {
-        l->fechaMinPosterior = l->fecha;
-        llaves.insert({l->almacen, l->producto});
-    }
-    for (auto it = llaves.cbegin(); it != llaves.cend();) {
-        const int almacen = it->first;
-        QStringList deAlmacen;
-        for (; it != llaves.cend() && it->first == almacen; ++it)
-            deAlmacen << it->second;
-        escrituras << db::SentenciasEnLista(
-            cnn,
-            QStringLiteral("UPDATE INV_Kardex SET KAR_FechaMinPosterior = ? WHERE EMP_Clave = ? AND ALM_Clave = ? "
-                           "AND %1 AND KAR_FechaMinPosterior > ?"),
-            QStringLiteral("PRD_Codigo"), deAlmacen, {fecha, d.empresa, almacen}, {fecha});
-    }
+    agregaFechaMinima(cnn, d.empresa, fecha, kardex, escrituras);
     QList<QVariantList> lineasKardex;
     lineasKardex.reserve(kardex.size());
     for (const LineaKardex* l : std::as_const(kardex))

@@ -1,10 +1,13 @@
 // The kardex rebuild.
 #include "inventory/generacionkardex.h"
 
+#include "core/servicios/globales_errores.h"
+
 #include "core/db/connection.h"
 #include "core/db/cursor.h"
 #include "core/db/trozos.h"
 #include "core/db/transaccion.h"
+#include "core/db/vigencia.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
@@ -208,6 +211,158 @@ QDateTime medianoche(const QDateTime& f)
     return f.timeSpec() == Qt::LocalTime && f.time() == QTime(0, 0) ? f : QDateTime(f.date(), QTime(0, 0));
 }
 
+// The rebuild's range, [desde, hasta), and its product (normalised; empty: every product).
+struct Alcance {
+    QDateTime desde, hasta;
+    QString producto;
+
+    bool uno() const { return !producto.isEmpty(); }
+    bool fuera(const QString& codigo) const { return uno() && NormalizaCodigo(codigo) != producto; }
+};
+
+// Postings of the products wait for the rebuild to end.
+void retieneProductos(const Alcance& a)
+{
+    if (a.uno())
+        BloqueaProductos(gCnn, {a.producto});
+    else
+        db::Bloquea(gCnn, QStringLiteral("INV_Existencias"),
+                    QStringLiteral("EMP_Clave = ? AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 0"), {gEmpClave});
+}
+
+// The products to replay, in code order: those with kardex lines in the range and those with
+// document lines. Each part drops its repeats itself: a server then unites a thousand codes rather
+// than every line's. The kardex's products are stepped through its key, one code to the next, each
+// asked for a line in the range: a rebuild of the whole range stops at each product's first line,
+// where a pass over the kardex read every line.
+QStringList productosAReproducir(const Alcance& a)
+{
+    QStringList partes{QStringLiteral(
+        "WITH RECURSIVE P (c) AS (SELECT MIN(PRD_Codigo) FROM INV_Kardex WHERE EMP_Clave = ? UNION ALL "
+        "SELECT (SELECT MIN(K.PRD_Codigo) FROM INV_Kardex K WHERE K.EMP_Clave = ? AND K.PRD_Codigo > P.c) FROM P "
+        "WHERE P.c IS NOT NULL) SELECT c FROM P WHERE c IS NOT NULL AND EXISTS (SELECT 1 FROM INV_Kardex K WHERE "
+        "K.EMP_Clave = ? AND K.PRD_Codigo = P.c AND K.KAR_Tipo <> 99 AND K.KAR_Fecha >= ? AND K.KAR_Fecha < ?)")};
+    QVariantList valores{gEmpClave, gEmpClave, gEmpClave, a.desde, a.hasta};
+    for (const Pasada& p : kPasadas) {
+        partes << productosDe(p);
+        valores << gEmpClave << a.desde << a.hasta;
+    }
+    QStringList productos;
+    db::Recordset rs = gCnn.execute(partes.join(QStringLiteral(" UNION ")), valores);
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString c = rs.value(0).toString();
+        if (!a.fuera(c)) productos << c;
+    }
+    std::sort(productos.begin(), productos.end());
+    productos.erase(std::unique(productos.begin(), productos.end()), productos.end());
+    return productos;
+}
+
+// The lines of a pass for a block of products, as their table holds them, and their documents'
+// keys in the same order.
+QList<LineaKardex> lineasDePasada(const Pasada& p, const Alcance& a, const QStringList& bloque,
+                                  QList<LlaveDocumento>& llaves)
+{
+    QList<LineaKardex> leidas;
+    db::Cursor rs(gCnn, lineasDe(p), {gEmpClave, a.desde, a.hasta, bloque.first(), bloque.last()});
+    while (rs.next()) {
+        LineaKardex l;
+        l.empresa = gEmpClave;
+        l.forClave = int(rs.value(0).toLongLong());
+        l.folio = int(rs.value(1).toLongLong());
+        l.fecha = MenuModulo::NzFecha(rs.value(2));
+        l.renglon = int(rs.value(3).toLongLong());
+        l.producto = rs.value(4).toString();
+        if (a.fuera(l.producto)) continue;
+        // -1 until the header gives it, for the documents of one warehouse.
+        l.almacen = rs.value(5).isNull() ? -1 : int(rs.value(5).toLongLong());
+        l.cantidad = Almacenable(MenuModulo::NzDecimal(rs.value(6)));
+        l.costoUnitario = Almacenable(MenuModulo::NzDecimal(rs.value(7)));
+        l.importe = p.tipoDocumento == kDocEntradaCompra ? Almacenable(l.cantidad * l.costoUnitario)
+                                                         : Almacenable(MenuModulo::NzDecimal(rs.value(8)));
+        l.tipoDocumento = p.tipoDocumento;
+        llaves << LlaveDocumento{l.forClave, l.folio};
+        leidas << std::move(l);
+    }
+    return leidas;
+}
+
+// A line completed from its document's header: false for a line whose document does not count,
+// dated out of the range, or that moves nothing.
+bool completaLinea(LineaKardex& l, const Encabezado& e, const Alcance& a)
+{
+    if (!l.fecha.isValid()) l.fecha = e.fecha;
+    if (!l.fecha.isValid() || l.fecha < a.desde || l.fecha >= a.hasta) return false;
+    l.fecha = medianoche(l.fecha);
+    if (l.almacen < 0) l.almacen = e.almacen;
+    l.tipo = l.tipoDocumento == kDocEntradaCompra ? kCompra : (e.entrada ? kEntrada : kSalida);
+    l.tesClave = e.tesClave;
+    l.todClave = e.todClave;
+    l.actualizaCosto = e.actualizaCosto;
+    l.observacion = e.observacion;
+    l.vendidoA = e.vendidoA;
+    l.fechaProcesada = e.fechaProcesada;
+    return !LineaSinEfecto(l);
+}
+
+// The document lines of a block of products, by product, and how many each pass rebuilt of them.
+struct LineasDelBloque {
+    QHash<QString, QList<LineaKardex>> derivadas;
+    QHash<QString, std::array<int, GeneracionKardex::kPasos>> porPaso;
+};
+
+LineasDelBloque lineasDelBloque(const Alcance& a, const QStringList& bloque,
+                                std::array<Encabezados, std::size(kPasadas)>& encabezados)
+{
+    LineasDelBloque b;
+    for (size_t i = 0; i < std::size(kPasadas); ++i) {
+        const Pasada& p = kPasadas[i];
+        // The lines first, with their documents' keys; then the headers not read yet.
+        QList<LlaveDocumento> llaves;
+        QList<LineaKardex> leidas = lineasDePasada(p, a, bloque, llaves);
+        encabezados[i].Lee(llaves);
+        for (LineaKardex& l : leidas) {
+            const Encabezado* e = encabezados[i].Busca({l.forClave, l.folio});
+            if (!e || !completaLinea(l, *e, a)) continue;
+            ++b.porPaso[l.producto][size_t(pasoDe(p.tipoDocumento, e->entrada))];
+            b.derivadas[l.producto] << std::move(l);
+        }
+    }
+    return b;
+}
+
+// A product's kardex to be: its stored lines outside the range and its adjustments, then its
+// rebuilt lines. A rebuilt line that replaces a stored one keeps that one's texts and, for a
+// receipt, its net amount and cost. The rebuilt lines are moved along: they are copied only where
+// the replay needs its own.
+QList<LineaKardex> lineasDelProducto(const HistoriaProducto& h, QList<LineaKardex> propias, const Alcance& a)
+{
+    QList<LineaKardex> lineas;
+    lineas.reserve(h.kardex.size() + propias.size());
+    QHash<LlaveOrigen, const LineaKardex*> reemplazadas;
+    reemplazadas.reserve(h.kardex.size());
+    for (const LineaKardex& l : h.kardex) {
+        const bool enRango = l.tipo != kAjuste && l.fecha >= a.desde && l.fecha < a.hasta;
+        if (enRango)
+            reemplazadas[origenDe(l)] = &l;
+        else
+            lineas << l;
+    }
+    for (LineaKardex& l : propias) {
+        if (const auto it = reemplazadas.constFind(origenDe(l)); it != reemplazadas.cend()) {
+            const LineaKardex* vieja = *it;
+            l.observacion = vieja->observacion;
+            l.vendidoA = vieja->vendidoA;
+            if (l.tipo == kCompra) {
+                l.importe = vieja->importe;
+                l.costoUnitario = vieja->costoUnitario;
+            }
+        }
+        lineas << std::move(l);
+    }
+    return lineas;
+}
+
 } // namespace
 
 QString GeneracionKardex::NombrePaso(int paso)
@@ -305,7 +460,15 @@ GeneracionKardex::Resultado GeneracionKardex::Procesar()
                               "KARDEX dentro del Rango de Fechas..."),
                vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("REPROCESO")) != vbYes)
         return Resultado::NoConfirmado;
-    if (HayDocumentosSinProcesar()) {
+    bool pendientes = false;
+    try {
+        pendientes = HayDocumentosSinProcesar();
+    } catch (const std::exception& e) {
+        // Nothing is rebuilt on a check that could not be made.
+        GLOBALES::MuestraFallaConMotivo(e, QStringLiteral("No se pudo actualizar el kardex"), QStringLiteral("ERROR"));
+        return Resultado::Fallo;
+    }
+    if (pendientes) {
         MsgBox(QStringLiteral("Existen documentos sin procesar. el proceso de regeneracion de kardex no puede "
                               "continuar. Verifique..."),
                vbInformation, QStringLiteral("REGENERACION DE KARDEX"));
@@ -359,45 +522,9 @@ GeneracionKardex::Resultado GeneracionKardex::Procesar()
 
 GeneracionKardex::Resultado GeneracionKardex::proceso()
 {
-    const QDateTime desde(fechaInicial, QTime(0, 0));
-    const QDateTime hasta(fechaFinal.addDays(1), QTime(0, 0));
-    const bool uno = !producto.isEmpty();
-
-    // Postings of these products wait for the rebuild to end.
-    if (uno) {
-        BloqueaProductos(gCnn, {producto});
-    } else if (const QString bloqueo = gCnn.dialect().lockRows(
-                   QStringLiteral("INV_Existencias"),
-                   QStringLiteral("EMP_Clave = ? AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 0"));
-               !bloqueo.isEmpty()) {
-        gCnn.execute(bloqueo, {gEmpClave});
-    }
-
-    // The products to replay: those with kardex lines in the range and those with document lines.
-    // Each part drops its repeats itself: a server then unites a thousand codes rather than every
-    // line's. The kardex's products are stepped through its key, one code to the next, each asked
-    // for a line in the range: a rebuild of the whole range stops at each product's first line,
-    // where a pass over the kardex read every line.
-    QStringList productos;
-    {
-        QStringList partes{QStringLiteral(
-            "WITH RECURSIVE P (c) AS (SELECT MIN(PRD_Codigo) FROM INV_Kardex WHERE EMP_Clave = ? UNION ALL "
-            "SELECT (SELECT MIN(K.PRD_Codigo) FROM INV_Kardex K WHERE K.EMP_Clave = ? AND K.PRD_Codigo > P.c) FROM P "
-            "WHERE P.c IS NOT NULL) SELECT c FROM P WHERE c IS NOT NULL AND EXISTS (SELECT 1 FROM INV_Kardex K WHERE "
-            "K.EMP_Clave = ? AND K.PRD_Codigo = P.c AND K.KAR_Tipo <> 99 AND K.KAR_Fecha >= ? AND K.KAR_Fecha < ?)")};
-        QVariantList valores{gEmpClave, gEmpClave, gEmpClave, desde, hasta};
-        for (const Pasada& p : kPasadas) {
-            partes << productosDe(p);
-            valores << gEmpClave << desde << hasta;
-        }
-        db::Recordset rs = gCnn.execute(partes.join(QStringLiteral(" UNION ")), valores);
-        for (; !rs.eof(); rs.moveNext()) {
-            const QString c = rs.value(0).toString();
-            if (!uno || NormalizaCodigo(c) == producto) productos << c;
-        }
-        std::sort(productos.begin(), productos.end());
-        productos.erase(std::unique(productos.begin(), productos.end()), productos.end());
-    }
+    const Alcance a{QDateTime(fechaInicial, QTime(0, 0)), QDateTime(fechaFinal.addDays(1), QTime(0, 0)), producto};
+    retieneProductos(a);
+    const QStringList productos = productosAReproducir(a);
 
     ui().progressBegin(QStringLiteral("Generando el kárdex..."), int(productos.size()), true);
     std::array<Encabezados, std::size(kPasadas)> encabezados{Encabezados(kPasadas[0]), Encabezados(kPasadas[1]),
@@ -408,88 +535,13 @@ GeneracionKardex::Resultado GeneracionKardex::proceso()
     int hechos = 0;
     for (qsizetype b = 0; b < productos.size(); b += kPorBloque) {
         const QStringList bloque = productos.mid(b, kPorBloque);
-        // The document lines of the block's products, by product.
-        QHash<QString, QList<LineaKardex>> derivadas;
-        QHash<QString, std::array<int, kPasos>> porPaso;
-        for (size_t i = 0; i < std::size(kPasadas); ++i) {
-            const Pasada& p = kPasadas[i];
-            // The lines first, with their documents' keys; then the headers not read yet.
-            QList<LineaKardex> leidas;
-            QList<LlaveDocumento> llaves;
-            {
-                db::Cursor rs(gCnn, lineasDe(p), {gEmpClave, desde, hasta, bloque.first(), bloque.last()});
-                while (rs.next()) {
-                    LineaKardex l;
-                    l.empresa = gEmpClave;
-                    l.forClave = int(rs.value(0).toLongLong());
-                    l.folio = int(rs.value(1).toLongLong());
-                    l.fecha = MenuModulo::NzFecha(rs.value(2));
-                    l.renglon = int(rs.value(3).toLongLong());
-                    l.producto = rs.value(4).toString();
-                    if (uno && NormalizaCodigo(l.producto) != producto) continue;
-                    // -1 until the header gives it, for the documents of one warehouse.
-                    l.almacen = rs.value(5).isNull() ? -1 : int(rs.value(5).toLongLong());
-                    l.cantidad = Almacenable(MenuModulo::NzDecimal(rs.value(6)));
-                    l.costoUnitario = Almacenable(MenuModulo::NzDecimal(rs.value(7)));
-                    l.importe = p.tipoDocumento == kDocEntradaCompra ? Almacenable(l.cantidad * l.costoUnitario)
-                                                                     : Almacenable(MenuModulo::NzDecimal(rs.value(8)));
-                    l.tipoDocumento = p.tipoDocumento;
-                    llaves << LlaveDocumento{l.forClave, l.folio};
-                    leidas << std::move(l);
-                }
-            }
-            encabezados[i].Lee(llaves);
-            for (LineaKardex& l : leidas) {
-                const Encabezado* e = encabezados[i].Busca({l.forClave, l.folio});
-                if (!e) continue;
-                if (!l.fecha.isValid()) l.fecha = e->fecha;
-                if (!l.fecha.isValid() || l.fecha < desde || l.fecha >= hasta) continue;
-                l.fecha = medianoche(l.fecha);
-                if (l.almacen < 0) l.almacen = e->almacen;
-                l.tipo = p.tipoDocumento == kDocEntradaCompra ? kCompra : (e->entrada ? kEntrada : kSalida);
-                l.tesClave = e->tesClave;
-                l.todClave = e->todClave;
-                l.actualizaCosto = e->actualizaCosto;
-                l.observacion = e->observacion;
-                l.vendidoA = e->vendidoA;
-                l.fechaProcesada = e->fechaProcesada;
-                if (LineaSinEfecto(l)) continue;
-                ++porPaso[l.producto][size_t(pasoDe(p.tipoDocumento, e->entrada))];
-                derivadas[l.producto] << std::move(l);
-            }
-        }
+        LineasDelBloque delBloque = lineasDelBloque(a, bloque, encabezados);
         // Their stored lines and rows, read together too.
         QHash<QString, HistoriaProducto> historias = LeeHistorias(gCnn, gEmpClave, bloque);
         for (const QString& p : bloque) {
             const HistoriaProducto h = historias.take(p);
-            // Taken out of the block's lines, and moved along: a product's lines are copied
-            // only where the replay needs its own.
-            QList<LineaKardex> propias = derivadas.take(p);
-            QList<LineaKardex> lineas;
-            lineas.reserve(h.kardex.size() + propias.size());
-            QHash<LlaveOrigen, const LineaKardex*> reemplazadas;
-            reemplazadas.reserve(h.kardex.size());
-            for (const LineaKardex& l : h.kardex) {
-                const bool enRango = l.tipo != kAjuste && l.fecha >= desde && l.fecha < hasta;
-                if (enRango)
-                    reemplazadas[origenDe(l)] = &l;
-                else
-                    lineas << l;
-            }
-            for (LineaKardex& l : propias) {
-                if (const auto it = reemplazadas.constFind(origenDe(l)); it != reemplazadas.cend()) {
-                    const LineaKardex* vieja = *it;
-                    l.observacion = vieja->observacion;
-                    l.vendidoA = vieja->vendidoA;
-                    if (l.tipo == kCompra) {
-                        l.importe = vieja->importe;
-                        l.costoUnitario = vieja->costoUnitario;
-                    }
-                }
-                lineas << std::move(l);
-            }
-            EscribeReproceso(gCnn, gEmpClave, p, std::move(lineas), h, true);
-            const std::array<int, kPasos> cuenta = porPaso.value(p);
+            EscribeReproceso(gCnn, gEmpClave, p, lineasDelProducto(h, delBloque.derivadas.take(p), a), h, true);
+            const std::array<int, kPasos> cuenta = delBloque.porPaso.value(p);
             for (int i = 0; i < kPasos; ++i)
                 contadores[size_t(i)] += cuenta[size_t(i)];
             ++hechos;

@@ -4,6 +4,7 @@
 #include "core/db/connection.h"
 #include "core/db/procedures.h"
 #include "core/db/trozos.h"
+#include "core/db/vigencia.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
@@ -234,6 +235,180 @@ void ImprimeConteo(const Conteo& c)
 
 // ---- The differences --------------------------------------------------------------------------------
 
+namespace {
+
+// A product's counts of the warehouse: the theoretical stock, date and count of its first line,
+// and its physical counts added up.
+struct Contado {
+    QDateTime fecha;
+    int forClave = 0, folio = 0;
+    Decimal teorica, fisica;
+};
+
+struct Conteos {
+    QMap<QString, Contado> contados;
+    QMap<QPair<int, int>, bool> conteos; // the counts read, by format and folio
+};
+
+// The captured counts of the warehouse, the earliest first; `fechaProceso` becomes the last one's
+// date.
+Conteos leeConteos(int almacen, QDate& fechaProceso)
+{
+    db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT D.PRD_Codigo, D.DIF_ExiTeorica, D.DIF_ExiFisica, C.CIF_ForClave, C.CIF_Folio, "
+                       "C.CIF_Fecha FROM INV_DetalleInventarioFisico D INNER JOIN INV_CuerpoInventarioFisico C "
+                       "ON C.EMP_Clave = D.EMP_Clave AND C.CIF_ForClave = D.CIF_ForClave AND C.CIF_Folio = "
+                       "D.CIF_Folio WHERE C.EMP_Clave = ? AND C.CIF_Estatus = '' AND C.ALM_Clave = ? "
+                       "ORDER BY C.CIF_Fecha, C.CIF_Folio, D.DIF_Consecutivo"),
+        {gEmpClave, almacen});
+    Conteos c;
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString producto = rs.value(0).toString();
+        const QDateTime fecha = MenuModulo::NzFecha(rs.value(5));
+        const int forClave = int(rs.value(3).toLongLong()), folio = int(rs.value(4).toLongLong());
+        c.conteos.insert({forClave, folio}, true);
+        auto it = c.contados.find(producto);
+        if (it == c.contados.end())
+            c.contados.insert(producto, {fecha, forClave, folio, MenuModulo::NzDecimal(rs.value(1)),
+                                         MenuModulo::NzDecimal(rs.value(2))});
+        else
+            it->fisica += MenuModulo::NzDecimal(rs.value(2));
+        fechaProceso = fecha.date();
+    }
+    return c;
+}
+
+// The differences table of the warehouse written again: the counts read, each product counted,
+// and (but for the captured ones alone) everything nobody counted at a physical stock of 0. The
+// rows go in as multi-row writes (a round trip each, not one a product, on a server); `escritos`
+// holds the warehouse and product of every row written, which the table, emptied first, holds
+// and nothing else.
+void escribeDiferencias(int almacen, int opcion, QDate& fechaProceso)
+{
+    gCnn.execute(QStringLiteral("DELETE FROM INV_InventarioFisicoConteo WHERE EMP_Clave = ?"), {gEmpClave});
+    gCnn.execute(QStringLiteral("DELETE FROM INV_InventarioFisico WHERE EMP_Clave = ?"), {gEmpClave});
+    actualizaExiTeorica(gCnn, {gEmpClave});
+    const Conteos c = leeConteos(almacen, fechaProceso);
+    QList<QVariantList> filasConteo, filas;
+    for (auto it = c.conteos.cbegin(); it != c.conteos.cend(); ++it)
+        filasConteo.append({gEmpClave, it.key().first, it.key().second});
+    db::InsertaFilas(gCnn, QStringLiteral("INV_InventarioFisicoConteo"),
+                     {QStringLiteral("EMP_Clave"), QStringLiteral("CIF_ForClave"), QStringLiteral("CIF_Folio")},
+                     filasConteo);
+    const QStringList columnas{QStringLiteral("EMP_Clave"),      QStringLiteral("INF_Fecha"),
+                               QStringLiteral("ALM_Clave"),      QStringLiteral("PRD_Codigo"),
+                               QStringLiteral("CIF_ForClave"),   QStringLiteral("CIF_Folio"),
+                               QStringLiteral("INF_ExiTeorica"), QStringLiteral("INF_ExiFisica")};
+    QSet<QPair<int, QString>> escritos;
+    for (auto it = c.contados.cbegin(); it != c.contados.cend(); ++it) {
+        filas.append({gEmpClave, it->fecha, almacen, it.key(), it->forClave, it->folio,
+                      QVariant::fromValue(it->teorica), QVariant::fromValue(it->fisica)});
+        escritos.insert({almacen, it.key()});
+    }
+    if (opcion != DiferenciasInventario::SoloCapturados) {
+        const QVariant sinConteo(QMetaType::fromType<int>());
+        const QDateTime alProceso(fechaProceso, QTime(0, 0));
+        for (db::Recordset rs = existenciasAFecha(gCnn, gEmpClave, almacen, fechaProceso); !rs.eof(); rs.moveNext()) {
+            const QString producto = rs.value(0).toString().trimmed();
+            const int alm = int(rs.value(1).toLongLong());
+            if (escritos.contains({alm, producto})) continue;
+            filas.append({gEmpClave, alProceso, alm, producto, sinConteo, sinConteo,
+                          QVariant::fromValue(MenuModulo::NzDecimal(rs.value(2))), QVariant::fromValue(Decimal())});
+            escritos.insert({alm, producto});
+        }
+    }
+    db::InsertaFilas(gCnn, QStringLiteral("INV_InventarioFisico"), columnas, filas);
+}
+
+// The listing of the differences, by line and sub-line with their totals and the grand total.
+class ListadoDiferencias {
+public:
+    explicit ListadoDiferencias(PrinterControl& p) : p_(p) {}
+
+    void Inicia(const QDate& fechaProceso, int opcion)
+    {
+        static const char* const opciones[3] = {" (TODOS los productos)", " (SOLO lo capturado)", " (NO capturados)"};
+        p_.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
+        p_.EncabezadoEstandar();
+        p_.Titulo(QStringLiteral("Diferencias de Inventario Físico al ") +
+                  fechaProceso.toString(QStringLiteral("dd/MM/yyyy")) +
+                  QString::fromUtf8(opciones[std::clamp(opcion, 0, 2)]));
+        p_.AgregaEncabezado(texto(
+            "----------------------- P R O D U C T O ------------------------      --------------------- E X I S T E N C I A ---------------------- "));
+        p_.AgregaEncabezado(texto(
+            "Codigo   D e s c r i p c i ó n                                         Teórica        Física    Diferencia         Costo       Importe "));
+        p_.AgregaEncabezado(QString(134, u'-') + u' ');
+        p_.SaltaLineas(1);
+    }
+    void Renglon(const db::Recordset& rs)
+    {
+        grupo(rs.value(0).toLongLong(), rs.value(1).toLongLong());
+        const Decimal teorica = MenuModulo::NzDecimal(rs.value(4));
+        const Decimal fisica = MenuModulo::NzDecimal(rs.value(5));
+        const Decimal costo = MenuModulo::NzDecimal(rs.value(6));
+        const Decimal diferencia = fisica - teorica;
+        p_.ImprimeUsing(kMascaraRenglon, rs.value(2).toString().trimmed() + u' ' + rs.value(3).toString(), teorica,
+                        fisica, diferencia, costo, diferencia * costo);
+        for (Total* t : {&sublinea_, &linea_, &general_}) {
+            ++t->registros;
+            t->importe += diferencia * costo;
+        }
+    }
+    // The last totals, unless the print was cancelled, and the job's end.
+    void Termina()
+    {
+        if (!p_.Cancelado()) {
+            cierra(QStringLiteral("Total SubLINEA:"), sublinea_);
+            cierra(QStringLiteral("Total LINEA:"), linea_);
+            p_.SaltaLineas(1);
+            cierra(QStringLiteral("Total General:"), general_);
+        }
+        p_.FinReporte();
+    }
+
+private:
+    struct Total {
+        int registros = 0;
+        Decimal importe;
+    };
+    void cierra(const QString& etiqueta, Total& t)
+    {
+        static const QString mascaraTotal =
+            QString(90, u' ') + QStringLiteral("\\             \\  Regs. ##,### ##,###,###.##0 ");
+        if (t.registros > 0) p_.ImprimeUsing(mascaraTotal, etiqueta, t.registros, t.importe);
+        t = Total();
+    }
+    // Where a line or sub-line starts: the totals of the ones before it and its heading.
+    void grupo(qlonglong l, qlonglong s)
+    {
+        const bool cambiaLinea = primero_ || l != lin_;
+        if (!cambiaLinea && s == sli_) return;
+        if (!primero_) cierra(QStringLiteral("Total SubLINEA:"), sublinea_);
+        if (!primero_ && cambiaLinea) cierra(QStringLiteral("Total LINEA:"), linea_);
+        if (cambiaLinea) {
+            p_.SaltaLineas(1);
+            p_.ImprimeLinea(QStringLiteral("LINEA: %1 ").arg(l) +
+                            (l <= 0 ? QStringLiteral("* SIN LINEA *")
+                                    : cat_.Nivel(1, l, 0, 0, 0).value_or(QStringLiteral("* NO ESTA DADA DE ALTA *"))));
+        }
+        p_.ImprimeLinea(QStringLiteral("     SubLINEA: %1 ").arg(s) +
+                        (l > 0 && s > 0 ? cat_.Nivel(2, l, s, 0, 0).value_or(QStringLiteral("* NO ESTA DADA DE ALTA *"))
+                                        : QStringLiteral("* SIN SubLINEA *")));
+        p_.SaltaLineas(1);
+        lin_ = l;
+        sli_ = s;
+        primero_ = false;
+    }
+
+    PrinterControl& p_;
+    Total sublinea_, linea_, general_;
+    Catalogos cat_;
+    bool primero_ = true;
+    qlonglong lin_ = 0, sli_ = 0;
+};
+
+} // namespace
+
 DiferenciasInventario::Resultado DiferenciasInventario::Procesar()
 {
     if (MsgBox(QStringLiteral("¿Desea Realizar el Proceso de diferencias de INVENTARIO FÍSICO?"),
@@ -244,72 +419,7 @@ DiferenciasInventario::Resultado DiferenciasInventario::Procesar()
     try {
         TransaccionConReintento(gCnn, [&] {
             fechaProceso = QDate::currentDate();
-            gCnn.execute(QStringLiteral("DELETE FROM INV_InventarioFisicoConteo WHERE EMP_Clave = ?"), {gEmpClave});
-            gCnn.execute(QStringLiteral("DELETE FROM INV_InventarioFisico WHERE EMP_Clave = ?"), {gEmpClave});
-            actualizaExiTeorica(gCnn, {gEmpClave});
-            // The captured counts of the warehouse, the earliest first: a product's theoretical
-            // stock, date and count are those of the first line read; the physical counts add up.
-            db::Recordset rs = gCnn.execute(
-                QStringLiteral("SELECT D.PRD_Codigo, D.DIF_ExiTeorica, D.DIF_ExiFisica, C.CIF_ForClave, C.CIF_Folio, "
-                               "C.CIF_Fecha FROM INV_DetalleInventarioFisico D INNER JOIN INV_CuerpoInventarioFisico C "
-                               "ON C.EMP_Clave = D.EMP_Clave AND C.CIF_ForClave = D.CIF_ForClave AND C.CIF_Folio = "
-                               "D.CIF_Folio WHERE C.EMP_Clave = ? AND C.CIF_Estatus = '' AND C.ALM_Clave = ? "
-                               "ORDER BY C.CIF_Fecha, C.CIF_Folio, D.DIF_Consecutivo"),
-                {gEmpClave, almacen});
-            struct Diferencia {
-                QDateTime fecha;
-                int forClave = 0, folio = 0;
-                Decimal teorica, fisica;
-            };
-            QMap<QString, Diferencia> contados;
-            QMap<QPair<int, int>, bool> conteos;
-            for (; !rs.eof(); rs.moveNext()) {
-                const QString producto = rs.value(0).toString();
-                const QDateTime fecha = MenuModulo::NzFecha(rs.value(5));
-                const int forClave = int(rs.value(3).toLongLong()), folio = int(rs.value(4).toLongLong());
-                conteos.insert({forClave, folio}, true);
-                auto it = contados.find(producto);
-                if (it == contados.end())
-                    contados.insert(producto, {fecha, forClave, folio, MenuModulo::NzDecimal(rs.value(1)),
-                                               MenuModulo::NzDecimal(rs.value(2))});
-                else
-                    it->fisica += MenuModulo::NzDecimal(rs.value(2));
-                fechaProceso = fecha.date();
-            }
-            // The rows go in as multi-row writes (a round trip each, not one a product, on a
-            // server); `escritos` holds the warehouse and product of every row written, which
-            // the table, emptied above, holds and nothing else.
-            QList<QVariantList> filasConteo, filas;
-            for (auto it = conteos.cbegin(); it != conteos.cend(); ++it)
-                filasConteo.append({gEmpClave, it.key().first, it.key().second});
-            db::InsertaFilas(gCnn, QStringLiteral("INV_InventarioFisicoConteo"),
-                             {QStringLiteral("EMP_Clave"), QStringLiteral("CIF_ForClave"), QStringLiteral("CIF_Folio")},
-                             filasConteo);
-            const QStringList columnas{QStringLiteral("EMP_Clave"),      QStringLiteral("INF_Fecha"),
-                                       QStringLiteral("ALM_Clave"),      QStringLiteral("PRD_Codigo"),
-                                       QStringLiteral("CIF_ForClave"),   QStringLiteral("CIF_Folio"),
-                                       QStringLiteral("INF_ExiTeorica"), QStringLiteral("INF_ExiFisica")};
-            QSet<QPair<int, QString>> escritos;
-            for (auto it = contados.cbegin(); it != contados.cend(); ++it) {
-                filas.append({gEmpClave, it->fecha, almacen, it.key(), it->forClave, it->folio,
-                              QVariant::fromValue(it->teorica), QVariant::fromValue(it->fisica)});
-                escritos.insert({almacen, it.key()});
-            }
-            if (opcion != SoloCapturados) {
-                // Everything nobody counted enters at a physical stock of 0.
-                const QVariant sinConteo(QMetaType::fromType<int>());
-                const QDateTime alProceso(fechaProceso, QTime(0, 0));
-                for (rs = existenciasAFecha(gCnn, gEmpClave, almacen, fechaProceso); !rs.eof(); rs.moveNext()) {
-                    const QString producto = rs.value(0).toString().trimmed();
-                    const int alm = int(rs.value(1).toLongLong());
-                    if (escritos.contains({alm, producto})) continue;
-                    filas.append({gEmpClave, alProceso, alm, producto, sinConteo, sinConteo,
-                                  QVariant::fromValue(MenuModulo::NzDecimal(rs.value(2))),
-                                  QVariant::fromValue(Decimal())});
-                    escritos.insert({alm, producto});
-                }
-            }
-            db::InsertaFilas(gCnn, QStringLiteral("INV_InventarioFisico"), columnas, filas);
+            escribeDiferencias(almacen, opcion, fechaProceso);
         });
     } catch (const std::exception& e) {
         MsgBox(QStringLiteral("No se pudo obtener las diferencias, no se realizó ningún cambio.\n") + mensajeDeFallo(e),
@@ -323,73 +433,11 @@ DiferenciasInventario::Resultado DiferenciasInventario::Procesar()
                vbInformation, Titulo());
         return Resultado::SinRegistros;
     }
-    static const char* const opciones[3] = {" (TODOS los productos)", " (SOLO lo capturado)", " (NO capturados)"};
-    PrinterControl& p = sPrinter();
-    p.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
-    p.EncabezadoEstandar();
-    p.Titulo(QStringLiteral("Diferencias de Inventario Físico al ") +
-             fechaProceso.toString(QStringLiteral("dd/MM/yyyy")) +
-             QString::fromUtf8(opciones[std::clamp(opcion, 0, 2)]));
-    p.AgregaEncabezado(texto(
-        "----------------------- P R O D U C T O ------------------------      --------------------- E X I S T E N C I A ---------------------- "));
-    p.AgregaEncabezado(texto(
-        "Codigo   D e s c r i p c i ó n                                         Teórica        Física    Diferencia         Costo       Importe "));
-    p.AgregaEncabezado(QString(134, u'-') + u' ');
-    p.SaltaLineas(1);
-
-    struct Total {
-        int registros = 0;
-        Decimal importe;
-    };
-    Total sublinea, linea, general;
-    const QString mascaraTotal = QString(90, u' ') + QStringLiteral("\\             \\  Regs. ##,### ##,###,###.##0 ");
-    auto cierra = [&](const QString& etiqueta, Total& t) {
-        if (t.registros > 0) p.ImprimeUsing(mascaraTotal, etiqueta, t.registros, t.importe);
-        t = Total();
-    };
-    Catalogos cat;
-    bool primero = true;
-    qlonglong lin = 0, sli = 0;
-    for (; !rs.eof() && !ImpresionCancelada(); rs.moveNext()) {
-        const qlonglong l = rs.value(0).toLongLong(), s = rs.value(1).toLongLong();
-        const bool cambiaLinea = primero || l != lin;
-        if (cambiaLinea || s != sli) {
-            if (!primero) cierra(QStringLiteral("Total SubLINEA:"), sublinea);
-            if (!primero && cambiaLinea) cierra(QStringLiteral("Total LINEA:"), linea);
-            if (cambiaLinea) {
-                p.SaltaLineas(1);
-                p.ImprimeLinea(QStringLiteral("LINEA: %1 ").arg(l) +
-                               (l <= 0
-                                    ? QStringLiteral("* SIN LINEA *")
-                                    : cat.Nivel(1, l, 0, 0, 0).value_or(QStringLiteral("* NO ESTA DADA DE ALTA *"))));
-            }
-            p.ImprimeLinea(QStringLiteral("     SubLINEA: %1 ").arg(s) +
-                           (l > 0 && s > 0
-                                ? cat.Nivel(2, l, s, 0, 0).value_or(QStringLiteral("* NO ESTA DADA DE ALTA *"))
-                                : QStringLiteral("* SIN SubLINEA *")));
-            p.SaltaLineas(1);
-            lin = l;
-            sli = s;
-            primero = false;
-        }
-        const Decimal teorica = MenuModulo::NzDecimal(rs.value(4));
-        const Decimal fisica = MenuModulo::NzDecimal(rs.value(5));
-        const Decimal costo = MenuModulo::NzDecimal(rs.value(6));
-        const Decimal diferencia = fisica - teorica;
-        p.ImprimeUsing(kMascaraRenglon, rs.value(2).toString().trimmed() + u' ' + rs.value(3).toString(), teorica,
-                       fisica, diferencia, costo, diferencia * costo);
-        for (Total* t : {&sublinea, &linea, &general}) {
-            ++t->registros;
-            t->importe += diferencia * costo;
-        }
-    }
-    if (!p.Cancelado()) {
-        cierra(QStringLiteral("Total SubLINEA:"), sublinea);
-        cierra(QStringLiteral("Total LINEA:"), linea);
-        p.SaltaLineas(1);
-        cierra(QStringLiteral("Total General:"), general);
-    }
-    p.FinReporte();
+    ListadoDiferencias listado(sPrinter());
+    listado.Inicia(fechaProceso, opcion);
+    for (; !rs.eof() && !ImpresionCancelada(); rs.moveNext())
+        listado.Renglon(rs);
+    listado.Termina();
     static const char* const bitacora[3] = {"TODOS", "SOLO CAPTURADOS", "LISTADO NO CAPTURADOS"};
     GLOBALES::RecordTrace(GLOBALES::bitacora::InventarioFisico, GLOBALES::bitacora::Impresion,
                           QStringLiteral("Inv. Físico - Diferencias de ") +
@@ -410,9 +458,7 @@ AjusteInventario::Resultado AjusteInventario::Procesar()
         TransaccionConReintento(gCnn, [&] {
             procesados = 0;
             // Holding the rows first: a second adjustment waits here and then finds them gone.
-            gCnn.execute(
-                QStringLiteral("UPDATE INV_InventarioFisico SET INF_ExiFisica = INF_ExiFisica WHERE EMP_Clave = ?"),
-                {gEmpClave});
+            db::Bloquea(gCnn, QStringLiteral("INV_InventarioFisico"), QStringLiteral("EMP_Clave = ?"), {gEmpClave});
             db::Recordset rs = gCnn.execute(
                 QStringLiteral(
                     "SELECT I.PRD_Codigo, I.ALM_Clave, I.INF_Fecha, I.CIF_ForClave, I.CIF_Folio, I.INF_ExiTeorica, "

@@ -156,6 +156,12 @@ int MovimientoAlmacen::ClaveFolioReservado() const
     return EsEntrada() ? GLOBALES::folio::OtraEntrada : GLOBALES::folio::OtraSalida;
 }
 
+std::function<bool(qlonglong)> MovimientoAlmacen::FolioOcupado() const
+{
+    // Entries and exits number one sequence: a folio stored meanwhile as either is taken.
+    return [](qlonglong folio) { return Inventario::SiguienteFolioLibre(gCnn, gEmpClave, 1, qint32(folio)) != folio; };
+}
+
 void MovimientoAlmacen::aplicaTipo()
 {
     c.Marca(opcENTRADA, EsEntrada());
@@ -178,9 +184,11 @@ void MovimientoAlmacen::TipoMovimiento_Click(bool entradas)
     Documento.Campo(QStringLiteral("TES_Tipo")).ValorActual = Tipo;
     aplicaTipo();
     if (variante.reservaFolio && EsNuevo()) {
-        // The folio moves to the other kind's reservations.
-        ReservaFolio(stxtCES(kFolio), ClaveFolioReservado());
+        // The folio moves to the other kind's reservations, let go under the former kind first: a
+        // session that held it under the new kind then keeps it, and never do two sessions that
+        // change kinds at once both leave it, so that nobody would propose it again.
         LiberaFolio(EsEntrada() ? GLOBALES::folio::OtraSalida : GLOBALES::folio::OtraEntrada);
+        ReservaFolio(stxtCES(kFolio), ClaveFolioReservado(), FolioOcupado());
     }
     AsignaCuerpo();
 }
@@ -239,14 +247,10 @@ void MovimientoAlmacen::stxtCES_Validar(int i, bool& cancelar)
                 cancelar = true;
                 return;
             }
-            QString descripcion;
-            if (!buscaClave(i, valor, descripcion)) {
-                mensajeClave(i, false, valor);
-                c.FijaTexto(slblCES(i), QString());
+            if (!nombraClave(i, valor)) {
                 cancelar = true;
                 return;
             }
-            c.FijaTexto(slblCES(i), descripcion.trimmed());
             if (i == kTipo) {
                 FormaClave = 1;
                 folioEntero();

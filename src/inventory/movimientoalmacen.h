@@ -7,11 +7,12 @@
 // every rule runs and is tested without widgets. What the documents do in the database is
 // inventory/movimientos_datos.h.
 //
-// The header boxes, readers, grid order, lookup, totals and the save's hold on the stored header
-// it shares with the requisitions are the stock documents' engine, inventory/documentoalmacen.h.
+// The header boxes, readers, grid order, lookup, totals, the toolbar's moves and the save's hold
+// on the stored header it shares with the requisitions are the stock documents' engine,
+// inventory/documentoalmacen.h.
 //
 // Files by topic: movimientoalmacen.cpp (set-up, activation, header boxes, load, clearing),
-// _rejilla.cpp (the lines), _guarda.cpp (toolbar: new, save, cancel, browse, the
+// _rejilla.cpp (the lines), _guarda.cpp (toolbar: new, save, cancel, the
 // cancellation; the processing button), _impresion.cpp (the printed document).
 //
 // The lines grid has its heading in row 0; grid row r shows the document's line r - 1 (engine key
@@ -135,6 +136,8 @@ public:
     bool EsCancelado() const { return c.Visible(mva::MensajeBAJA); }
     bool EsEntrada() const override { return Tipo == QLatin1String("E"); }
     int ClaveFolioReservado() const; // 2 entries, 3 exits
+    // For ReservaFolio: whether an entry or an exit is stored under a folio.
+    std::function<bool(qlonglong)> FolioOcupado() const;
 
     // ---- Lines (movimientoalmacen_rejilla.cpp) ----
     void PreparaRejilla();
@@ -171,12 +174,7 @@ public:
     bool btnGUARDARClick();
     void btnCANCELARClick();
     void btnBAJAClick();
-    void btnINICIOClick();
-    void btnANTERIORClick();
-    void btnSIGUIENTEClick();
-    void btnFINClick();
     void btnOTROClick();
-    void btnCERRARClick();
     void btnPROCESAR_Click();
     qint32 BuscaUltimo();
     void BuscaFolio(qint32 folio);
@@ -193,11 +191,16 @@ public:
     int Origen() const;
 
 private:
+    // The processing of the document as stored (btnPROCESAR_Click, once it is saved); true when
+    // processed.
+    bool procesaGuardado();
     // The printouts of a return and of an other entry or exit (movimientoalmacen_impresion.cpp).
     Impresion impresionDevolucion();
     Impresion impresionOtroMovimiento();
     void folioEntero();
     ColumnasImporte columnasImporte() const override { return {col.ColCantidad, col.ColCosto, col.ColImporte}; }
+    QString filtroNavegacion(QVariantList& valores) const override;
+    void liberaFolioAlFin() override;
     // A return's destination comes from its requisition: no box restricts it.
     QString restriccionDestino() const override;
     void aplicaTipo();
@@ -214,6 +217,11 @@ private:
     void pistaDeCelda(int renglon, int columna);
     void preparaRejillaDevolucion();
     void mueveUnaCelda(int paso);
+    // The steps of CambioDeCelda.
+    bool dejaRenglonSinProducto(int a, int R, int C);
+    bool dejaCifra(int a, int b, int R, int C);
+    bool pasaCeldaFija(int a, int b, int R, int C);
+    bool cambiaDeRenglon(int a, int b, int R, bool sinProducto);
     // The family's steps of the grid's keys (DocumentoAlmacen::TeclaEnRejilla, TeclaEnEdicion).
     Enter enterEnRejilla(int renglon) override;
     void celdaSiguiente(int, int) override { mueveUnaCelda(1); }

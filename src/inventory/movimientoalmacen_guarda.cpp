@@ -64,7 +64,7 @@ void MovimientoAlmacen::btnALTAClick()
     enEdicion();
     if (variante.reservaFolio) {
         c.FijaTexto(stxtCES(kFolio), QString::number(BuscaUltimo() + 1));
-        ReservaFolio(stxtCES(kFolio), ClaveFolioReservado());
+        ReservaFolio(stxtCES(kFolio), ClaveFolioReservado(), FolioOcupado());
         c.Foco(stxtCES(kFecha));
     } else {
         c.Foco(stxtCES(kFolio));
@@ -138,13 +138,14 @@ bool MovimientoAlmacen::btnGUARDARClick()
 {
     if (FG.Editando()) FG.TerminaEdicion();
     const bool nuevo = EsNuevo();
-    if (!revisaGuardado()) return false;
-    ventana.Ocupado(true);
     bool guardado = false;
     folioAnterior_ = folioNuevo_ = 0;
     try {
+        // A save: a key whose catalogue cannot be read stops it, rather than not existing.
+        const GLOBALES::DuranteGuardado enGuardado;
+        if (!revisaGuardado()) return false;
+        ventana.Ocupado(true);
         if (variante.reservaFolio) {
-            LiberaFolio(ClaveFolioReservado());
             if (nuevo) {
                 // One sequence for entries and exits: the folio moves past any stored document of
                 // the company, whatever its kind (never 0).
@@ -190,16 +191,30 @@ bool MovimientoAlmacen::btnGUARDARClick()
             Documento.Campo(variante.estatus).ValorActual = estado.estatus;
             Documento.Campo(variante.procesada).ValorActual = estado.procesada;
             Documento.GuardaEnTransaccion();
+            // The log line goes with the document, under the folio it is stored with.
+            if (variante.bitacora)
+                GLOBALES::RecordTrace(gCnn, GLOBALES::bitacora::OtraEntradaSalida,
+                                      nuevo ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
+                                      (nuevo ? QStringLiteral("Otra Entrada/Salida - Grabar-  Folio.  ")
+                                             : QStringLiteral("Otra Entrada/Salida - Modificar -  Folio.  ")) +
+                                          QString::number(clave.folio) + DatosBITdeOES());
         };
         const auto aviso = avisoDeFolio();
         guardado = GuardaEnTransaccion(gCnn, Documento, nuevo, escribe, aviso);
-        if (guardado) c.FijaTexto(stxtCES(kFolio), QString::number(rqa::Numero(campoFolio.ValorActual.toString())));
+        if (guardado) {
+            // Held until the commit, as the requisition's: let go before it, another session
+            // could propose the same folio meanwhile.
+            if (variante.reservaFolio) LiberaFolioGuardado(ClaveFolioReservado());
+            c.FijaTexto(stxtCES(kFolio), QString::number(rqa::Numero(campoFolio.ValorActual.toString())));
+        }
     } catch (const Inventario::Rehusado& e) {
         // GuardaEnTransaccion has said its words already for database failures.
         Q_UNUSED(e);
         guardado = false;
     } catch (const std::exception& e) {
-        GLOBALES::ManejaErrorADO(e);
+        ventana.Ocupado(false);
+        GLOBALES::MuestraFallaConMotivo(
+            e, QStringLiteral("No se guardó el documento: quedó en la pantalla como se capturó."), variante.titulo);
         guardado = false;
     }
     ventana.Ocupado(false);
@@ -215,12 +230,6 @@ void MovimientoAlmacen::despuesDeGuardar(bool nuevo)
         c.Muestra(MensajeALTA, false);
         HabilitaTipoYFecha(false);
     }
-    if (variante.bitacora)
-        GLOBALES::RecordTrace(GLOBALES::bitacora::OtraEntradaSalida,
-                              nuevo ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
-                              (nuevo ? QStringLiteral("Otra Entrada/Salida - Grabar-  Folio.  ")
-                                     : QStringLiteral("Otra Entrada/Salida - Modificar -  Folio.  ")) +
-                                  c.Texto(stxtCES(kFolio)) + DatosBITdeOES());
     estadoCargado();
     c.Habilita(btnPROCESAR, true);
 }
@@ -253,34 +262,16 @@ void MovimientoAlmacen::btnCANCELARClick()
     Ocupado = false;
 }
 
-void MovimientoAlmacen::btnCERRARClick()
+QString MovimientoAlmacen::filtroNavegacion(QVariantList& valores) const
 {
-    ventana.Cierra();
+    valores = {gEmpClave, FormaClave};
+    return QStringLiteral("EMP_Clave = ? AND FOR_Clave = ?");
 }
 
-void MovimientoAlmacen::btnINICIOClick()
+// Without a movement type there is no move, and the folio stays held.
+void MovimientoAlmacen::liberaFolioAlFin()
 {
-    if (TipoES() == 0) return;
-    Documento.Inicio(QStringLiteral("EMP_Clave = ? AND FOR_Clave = ?"), {gEmpClave, FormaClave});
-}
-
-void MovimientoAlmacen::btnANTERIORClick()
-{
-    if (TipoES() == 0) return;
-    Documento.Anterior(QStringLiteral("EMP_Clave = ? AND FOR_Clave = ?"), {gEmpClave, FormaClave});
-}
-
-void MovimientoAlmacen::btnSIGUIENTEClick()
-{
-    if (TipoES() == 0) return;
-    Documento.Siguiente(QStringLiteral("EMP_Clave = ? AND FOR_Clave = ?"), {gEmpClave, FormaClave});
-}
-
-void MovimientoAlmacen::btnFINClick()
-{
-    if (TipoES() == 0) return;
-    if (variante.reservaFolio) LiberaFolio(ClaveFolioReservado());
-    Documento.Fin(QStringLiteral("EMP_Clave = ? AND FOR_Clave = ?"), {gEmpClave, FormaClave});
+    if (TipoES() != 0 && variante.reservaFolio) LiberaFolio(ClaveFolioReservado());
 }
 
 // ---- Cancellation -----------------------------------------------------------------------------------
@@ -330,56 +321,66 @@ void MovimientoAlmacen::btnPROCESAR_Click()
     if (EsProcesado() || EsCancelado()) return;
     // What is processed is what is stored: a new or changed document is saved first, and a
     // save that refuses ends the processing.
-    if (EsNuevo() || Modificado) {
+    const bool guardaAhora = EsNuevo() || Modificado;
+    if (guardaAhora) {
         if (!btnGUARDARClick()) {
             GuardadoRechazado = false;
             return;
         }
     }
+    // Saved by this click but not processed, whatever stopped it: told, the document stands.
+    if (!procesaGuardado() && guardaAhora)
+        MsgBox(QStringLiteral("El documento quedó guardado con el folio %1, pero no se procesó.").arg(Folio()),
+               vbInformation, variante.titulo);
+}
+
+bool MovimientoAlmacen::procesaGuardado()
+{
     const QDateTime ahora = QDateTime::currentDateTime();
     const QDateTime momento(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second()));
     Inventario::ResultadoMovimiento r;
     ventana.Ocupado(true);
     try {
-        r = Inventario::ProcesaMovimiento(gCnn, variante.clase, {gEmpClave, 1, Folio()}, momento);
+        // The log line goes with the processing, in its transaction.
+        r = Inventario::ProcesaMovimiento(
+            gCnn, variante.clase, {gEmpClave, 1, Folio()}, momento,
+            variante.bitacora
+                ? GLOBALES::LineaBitacora(GLOBALES::bitacora::OtraEntradaSalida, GLOBALES::bitacora::Proceso,
+                                          QStringLiteral("Otra Entrada/Salida - Procesar -  Folio.  ") +
+                                              c.Texto(stxtCES(kFolio)) + DatosBITdeOES())
+                : db::Connection::Sentencia{});
     } catch (const std::exception& e) {
         ventana.Ocupado(false);
-        MsgBox(variante.esDevolucion()
-                   ? QStringLiteral("Error en las transacciones de actualización e inserción, favor de verificar")
-                   : QStringLiteral("Ocurrió un error en la transacción de guardado de información\n"
-                                    "No se llevó a cabo la inserción, favor de verificar"),
-               vbInformation, variante.titulo);
-        GLOBALES::ManejaErrorADO(e);
-        return;
+        GLOBALES::MuestraFallaConMotivo(
+            e, QStringLiteral("No se procesó el documento: las existencias y el kardex quedaron como estaban."),
+            variante.titulo);
+        return false;
     }
     ventana.Ocupado(false);
     switch (r.estado) {
     case Inventario::ResultadoMovimiento::SinRenglones:
         MsgBox(variante.esDevolucion() ? kSinRenglonesDev : kSinRenglonesOES, vbCritical, QStringLiteral("ERROR"));
-        return;
+        return false;
     case Inventario::ResultadoMovimiento::ExcedeRequisicion:
         MsgBox(Inventario::MensajeExcedeRequisicion(r.disponible), vbCritical, QStringLiteral("ERROR"));
-        return;
+        return false;
     case Inventario::ResultadoMovimiento::RequisicionNoVigente:
         MsgBox(QStringLiteral("La REQUISICION NUMERO %1 no está PROCESADA, Verifique...").arg(FolioRequisicion()),
                vbCritical, QStringLiteral("ERROR"));
-        return;
+        return false;
     case Inventario::ResultadoMovimiento::NoPendiente:
-        return;
+        return true;
     case Inventario::ResultadoMovimiento::Procesado:
         break;
     }
     Documento.Campo(variante.estatus).ValorActual = QStringLiteral("A");
-    if (variante.bitacora)
-        GLOBALES::RecordTrace(GLOBALES::bitacora::OtraEntradaSalida, GLOBALES::bitacora::Proceso,
-                              QStringLiteral("Otra Entrada/Salida - Procesar -  Folio.  ") + c.Texto(stxtCES(kFolio)) +
-                                  DatosBITdeOES());
     c.Muestra(MensajeALTA, false);
     muestraEstado(QStringLiteral("A"));
     Barra().btnDEFAULT = 9;
     AplicaBarra();
     ventana.FocoABarra();
     c.Habilita(btnPROCESAR, false);
+    return true;
 }
 
 // ---- Activity log ---------------------------------------------------------------------------------

@@ -200,94 +200,112 @@ void MovimientoAlmacen::CambioDeCelda(int a, int b, int R, int C)
     }
     rechazada_.reset();
     const bool sinProducto = EsRenglonVacio(a);
+    if (b == 0 && sinProducto && dejaRenglonSinProducto(a, R, C)) return;
+    if (!sinProducto && !dejaCifra(a, b, R, C)) return;
+    if (pasaCeldaFija(a, b, R, C)) return;
+    if (!cambiaDeRenglon(a, b, R, sinProducto)) return;
+    pistaDeCelda(FG.Row(), FG.Col());
+}
 
-    // A row left without a product: an inserted one goes; from any other the cursor may only
-    // go up.
-    if (b == 0 && sinProducto) {
-        if (InsercionPendiente && a == renglonInsertado_) {
-            resuelveInsercion();
-            if (R > a)
-                FG.Select(R - 1, C);
-            else if (R == a)
-                FG.Select(a, 0);
-            pistaDeCelda(FG.Row(), FG.Col());
-            return;
-        }
-        if (R >= a) {
+// A row left without a product: an inserted one goes; from any other the cursor may only go up.
+// False where the cursor goes up, the move going on.
+bool MovimientoAlmacen::dejaRenglonSinProducto(int a, int R, int C)
+{
+    if (InsercionPendiente && a == renglonInsertado_) {
+        resuelveInsercion();
+        if (R > a)
+            FG.Select(R - 1, C);
+        else if (R == a)
             FG.Select(a, 0);
-            return;
-        }
+        pistaDeCelda(FG.Row(), FG.Col());
+        return true;
     }
+    if (R < a) return false;
+    FG.Select(a, 0);
+    return true;
+}
 
-    // A quantity of 0 left towards the right: only the cost counts; a return's cannot be left so.
-    if (b == col.ColCantidad && R == a && C > b && !sinProducto && ValorCelda(a, b).isZero()) {
+// A quantity or cost cell left: a quantity of 0 left towards the right changes only the cost (a
+// return's cannot be left so), a typed cost of 0 cannot be left towards the right; otherwise the
+// line's amount and the totals follow. False where the cursor stays.
+bool MovimientoAlmacen::dejaCifra(int a, int b, int R, int C)
+{
+    const bool haciaLaDerecha = R == a && C > b;
+    if (b == col.ColCantidad && haciaLaDerecha && ValorCelda(a, b).isZero()) {
         MsgBox(QStringLiteral("No se han capturado unidades, por lo tanto, solo será modificado el costo del producto"),
                vbInformation,
                variante.esDevolucion() ? QStringLiteral("UNIDADES") : QStringLiteral("Mensaje del sistema"));
         if (variante.esDevolucion()) {
             FG.Select(a, b);
-            return;
+            return false;
         }
     }
-    // A typed cost of 0 cannot be left towards the right.
-    if (b == col.ColCosto && R == a && C > b && !sinProducto && columnaEditable(b) && ValorCelda(a, b).isZero()) {
+    if (b == col.ColCosto && haciaLaDerecha && columnaEditable(b) && ValorCelda(a, b).isZero()) {
         FG.Select(a, b);
-        return;
+        return false;
     }
-    if ((b == col.ColCantidad || b == col.ColCosto) && !sinProducto) {
+    if (b == col.ColCantidad || b == col.ColCosto) {
         importeRenglon(a);
         ponValoresLinea(a);
         CalculaTotales();
     }
+    return true;
+}
 
-    // A read-only cell is passed over in the direction of travel (right wraps to the next row).
+// A read-only cell is passed over in the direction of travel (right wraps to the next row): true
+// where the cursor went on past it.
+bool MovimientoAlmacen::pasaCeldaFija(int a, int b, int R, int C)
+{
     const int paso = R == a ? (C > b ? 1 : C < b ? -1 : 0) : (R < a && C > b ? -1 : 0);
-    if (paso != 0 && (!columnaEditable(C) || FG.ColHidden(C))) {
-        int r = R, k = C + paso;
-        if (k >= FG.Cols()) {
-            r = R + 1;
-            k = 0;
-        } else if (k < 0) {
-            k = 0;
-        }
-        while (r >= FG.Rows())
-            FG.AddItem();
-        FG.Select(r, k);
-        CambioDeCelda(R, C, r, k);
-        return;
+    if (paso == 0 || (columnaEditable(C) && !FG.ColHidden(C))) return false;
+    int r = R, k = C + paso;
+    if (k >= FG.Cols()) {
+        r = R + 1;
+        k = 0;
+    } else if (k < 0) {
+        k = 0;
     }
+    while (r >= FG.Rows())
+        FG.AddItem();
+    FG.Select(r, k);
+    CambioDeCelda(R, C, r, k);
+    return true;
+}
 
+// A move to another row: up, an inserted row is settled and an empty row beyond the next line's
+// goes; down, rows are completed one after another (false: the cursor stays), and a move to the
+// empty row makes the lines of the rows typed above it.
+bool MovimientoAlmacen::cambiaDeRenglon(int a, int b, int R, bool sinProducto)
+{
     if (R < a) {
-        if (InsercionPendiente && a == renglonInsertado_) {
+        if (InsercionPendiente && a == renglonInsertado_)
             resuelveInsercion();
-        } else if (sinProducto && a - 1 > Documento.CountDetalle() && !InsercionPendiente) {
-            // An empty row beyond the one that waits for a new line.
+        else if (sinProducto && a - 1 > Documento.CountDetalle() && !InsercionPendiente)
             quitaRenglonDeRejilla(a);
-        }
-    } else if (R > a) {
-        if (sinProducto || FG.TextMatrix(a, 1).trimmed().isEmpty()) {
-            // Rows are completed one after another.
-            FG.Select(a, b);
-            return;
-        }
-        if (EsRenglonVacio(R)) {
-            if (InsercionPendiente) {
-                resuelveInsercion();
-            } else {
-                // The row left and any typed row above it that is not a line yet.
-                for (int r = 1; r <= a; ++r)
-                    if (!EsRenglonVacio(r) && !EsLinea(r)) AgregaRenglon(claveDe(r - 1), r);
-            }
-            muestraRenglones();
-            const int siguiente = Documento.CountDetalle() + 1;
-            while (siguiente >= FG.Rows())
-                FG.AddItem();
-            FG.Select(siguiente, 0);
-        } else if (InsercionPendiente && a == renglonInsertado_) {
-            resuelveInsercion();
-        }
+        return true;
     }
-    pistaDeCelda(FG.Row(), FG.Col());
+    if (R == a) return true;
+    if (sinProducto || FG.TextMatrix(a, 1).trimmed().isEmpty()) {
+        FG.Select(a, b);
+        return false;
+    }
+    if (EsRenglonVacio(R)) {
+        if (InsercionPendiente) {
+            resuelveInsercion();
+        } else {
+            // The row left and any typed row above it that is not a line yet.
+            for (int r = 1; r <= a; ++r)
+                if (!EsRenglonVacio(r) && !EsLinea(r)) AgregaRenglon(claveDe(r - 1), r);
+        }
+        muestraRenglones();
+        const int siguiente = Documento.CountDetalle() + 1;
+        while (siguiente >= FG.Rows())
+            FG.AddItem();
+        FG.Select(siguiente, 0);
+    } else if (InsercionPendiente && a == renglonInsertado_) {
+        resuelveInsercion();
+    }
+    return true;
 }
 
 } // namespace talvero

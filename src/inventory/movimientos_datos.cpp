@@ -1,6 +1,7 @@
 #include "inventory/movimientos_datos.h"
 
 #include "core/db/connection.h"
+#include "core/db/vigencia.h"
 #include "core/servicios/menumodulo.h"
 #include "inventory/existencias.h"
 #include "inventory/globales_recalculo.h"
@@ -115,7 +116,7 @@ qint32 SiguienteFolioLibre(db::Connection& cnn, int empresa, int forClave, qint3
 }
 
 ResultadoMovimiento ProcesaMovimiento(db::Connection& cnn, ClaseMovimiento clase, const ClaveMovimiento& clave,
-                                      const QDateTime& momento)
+                                      const QDateTime& momento, const db::Connection::Sentencia& bitacora)
 {
     const TablasMovimiento& t = Tablas(clase);
     const bool devolucion = clase == ClaseMovimiento::DevRequisicion;
@@ -162,6 +163,7 @@ ResultadoMovimiento ProcesaMovimiento(db::Connection& cnn, ClaseMovimiento clase
                 }
             }
             AfectaExistenciasRenglon(cnn, l.documento, renglones);
+            if (!bitacora.sql.isEmpty()) cnn.execute(bitacora.sql, bitacora.params);
             resultado.estado = ResultadoMovimiento::Procesado;
             resultado.momento = momento;
         });
@@ -179,10 +181,11 @@ ResultadoBajaMovimiento CancelaMovimiento(db::Connection& cnn, ClaseMovimiento c
         TransaccionConReintento(cnn, [&] {
             resultado = ResultadoBajaMovimiento::NoEncontrado;
             // Held first, so a processing of another workstation waits for this one.
-            cnn.execute(QStringLiteral("UPDATE %1 SET %2 = %2 WHERE EMP_Clave = ? AND FOR_Clave = ? AND %3 = ?")
-                            .arg(t.cuerpo, t.estatus, t.folio),
-                        llave(clave));
-            const auto estatus = EstatusMovimiento(cnn, clase, clave);
+            const auto fila = db::RetieneFila(cnn, t.cuerpo, {t.estatus},
+                                              QStringLiteral("EMP_Clave = ? AND FOR_Clave = ? AND %1 = ?").arg(t.folio),
+                                              llave(clave));
+            const auto estatus =
+                fila ? std::optional<QString>(MenuModulo::NzTexto(fila->at(0)).trimmed()) : std::nullopt;
             if (!estatus || *estatus == QLatin1String("B")) throw Rehusado("no encontrado");
             cnn.execute(QStringLiteral("UPDATE %1 SET %2 = 'B' WHERE EMP_Clave = ? AND FOR_Clave = ? AND %3 = ?")
                             .arg(t.cuerpo, t.estatus, t.folio),
@@ -256,9 +259,8 @@ std::optional<std::pair<QString, Decimal>> ExcedeRequisicion(db::Connection& cnn
                                                              qint32 requisicion, qint32 devolucion,
                                                              const QList<CantidadDevuelta>& lineas)
 {
-    cnn.execute(QStringLiteral("UPDATE INV_CuerpoRequisicion SET CRQ_Estatus = CRQ_Estatus WHERE EMP_Clave = ? AND "
-                               "FOR_Clave = ? AND CRQ_Folio = ?"),
-                {empresa, forClave, requisicion});
+    db::Bloquea(cnn, QStringLiteral("INV_CuerpoRequisicion"),
+                QStringLiteral("EMP_Clave = ? AND FOR_Clave = ? AND CRQ_Folio = ?"), {empresa, forClave, requisicion});
     QHash<QString, Decimal> pedido;
     QStringList orden;
     for (const CantidadDevuelta& l : lineas) {

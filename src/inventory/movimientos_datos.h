@@ -12,15 +12,12 @@
 #pragma once
 
 #include "core/base/decimal.h"
+#include "core/db/connection.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
-
-namespace talvero::db {
-class Connection;
-}
 
 namespace talvero::Inventario {
 
@@ -77,8 +74,9 @@ struct ResultadoMovimiento {
 // product against what the requisition leaves. Anything short of a posting rolls back and
 // leaves nothing; a database failure throws db::DbError after the rollback (collisions with
 // another workstation are retried first).
+// `bitacora`, when given, is the processing's activity-log line, written with it.
 ResultadoMovimiento ProcesaMovimiento(db::Connection& cnn, ClaseMovimiento clase, const ClaveMovimiento& clave,
-                                      const QDateTime& momento);
+                                      const QDateTime& momento, const db::Connection::Sentencia& bitacora = {});
 
 // ---- Cancellation -------------------------------------------------------------------------------
 

@@ -328,8 +328,8 @@ void Requisicion::Activa()
         ventana.Ocupado(false);
         // A new document keeps the folio it holds; a stored one on screen needs none.
         if (Folio() == 0) {
-            c.FijaTexto(stxtCES(kFolio), QString::number(BuscaUltimo() + 1));
-            ReservaFolio(stxtCES(kFolio), kClaseFolio);
+            c.FijaTexto(stxtCES(kFolio), QString::number(FolioPropuesto(BuscaUltimo(), kClaseFolio)));
+            ReservaFolio(stxtCES(kFolio), kClaseFolio, GuardadoEn(Documento));
         } else if (!EsNueva()) {
             LiberaFolio(kClaseFolio);
         }

@@ -230,7 +230,8 @@ public:
     void ColumnaDejada(int renglon, int columna, int nuevoRenglon, int nuevaColumna);
     void BuscaProducto() override;
     // Every row's quantity checked again against the stock: false at the first refused row
-    // (its message shown). The save and the processing run it.
+    // (its message shown). The save and the processing run it; a failed read reaches them, which
+    // tell it as what was not saved or processed.
     bool VerificaExistencias();
     // Every row with a product complete: false after "Los datos están incompletos".
     bool ValidaDatosCompletos();
@@ -259,12 +260,7 @@ public:
     bool btnGUARDARClick();
     void btnCANCELARClick();
     void btnBAJAClick();
-    void btnINICIOClick();
-    void btnANTERIORClick();
-    void btnSIGUIENTEClick();
-    void btnFINClick();
     void btnOTROClick();
-    void btnCERRARClick();
     void Documento_DatosNuevos(int msg);
     void CargarDocumento();
     qint32 BuscaUltimo();
@@ -290,6 +286,14 @@ public:
 
 private:
     ColumnasImporte columnasImporte() const override { return {col.ColCantidad, col.ColCosto, col.ColImporte}; }
+    // The processing of the requisition as stored (ProcesarRequisicion, once it is saved); true
+    // when processed.
+    bool procesaGuardada();
+    // The moves go through the user's warehouse's requisitions when the user has one; each
+    // leaves its button the toolbar's default.
+    QString filtroNavegacion(QVariantList& valores) const override;
+    void trasNavegar(int boton) override;
+    void liberaFolioAlFin() override { LiberaFolio(kClaseFolio); }
     // Set-up steps.
     bool preparaEnlace();
     // Header steps.

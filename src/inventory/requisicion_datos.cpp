@@ -2,6 +2,7 @@
 
 #include "core/db/connection.h"
 #include "core/db/trozos.h"
+#include "core/db/vigencia.h"
 #include "core/servicios/menumodulo.h"
 #include "inventory/existencias.h"
 #include "inventory/globales_recalculo.h"
@@ -127,7 +128,8 @@ DocumentoAlmacenLeido LeeDocumentoAlmacen(db::Connection& cnn, const TablasDocum
     return l;
 }
 
-ResultadoProceso ProcesaRequisicion(db::Connection& cnn, const ClaveRequisicion& clave, const QDateTime& momento)
+ResultadoProceso ProcesaRequisicion(db::Connection& cnn, const ClaveRequisicion& clave, const QDateTime& momento,
+                                    const db::Connection::Sentencia& bitacora)
 {
     ResultadoProceso resultado;
     try {
@@ -169,6 +171,7 @@ ResultadoProceso ProcesaRequisicion(db::Connection& cnn, const ClaveRequisicion&
                 }
             }
             AfectaExistenciasRenglon(cnn, l.documento, renglones);
+            if (!bitacora.sql.isEmpty()) cnn.execute(bitacora.sql, bitacora.params);
             resultado.estado = ResultadoProceso::Procesada;
             resultado.momento = momento;
         });
@@ -187,14 +190,11 @@ ResultadoBaja CancelaRequisicion(db::Connection& cnn, const ClaveRequisicion& cl
             resultado = ResultadoBaja();
             const QVariantList llave{clave.empresa, clave.forClave, clave.folio};
             // Held first, so a processing of another workstation waits for this one.
-            cnn.execute(QStringLiteral("UPDATE INV_CuerpoRequisicion SET CRQ_Estatus = CRQ_Estatus WHERE EMP_Clave = ? "
-                                       "AND FOR_Clave = ? AND CRQ_Folio = ?"),
-                        llave);
-            const db::Recordset rs = cnn.execute(QStringLiteral("SELECT CRQ_Estatus FROM INV_CuerpoRequisicion WHERE "
-                                                                "EMP_Clave = ? AND FOR_Clave = ? AND CRQ_Folio = ?"),
-                                                 llave);
-            if (rs.eof()) throw Rehusado("no encontrada");
-            const QString estatus = MenuModulo::NzTexto(rs.value(0)).trimmed();
+            const std::optional<QVariantList> fila =
+                db::RetieneFila(cnn, QStringLiteral("INV_CuerpoRequisicion"), {QStringLiteral("CRQ_Estatus")},
+                                QStringLiteral("EMP_Clave = ? AND FOR_Clave = ? AND CRQ_Folio = ?"), llave);
+            if (!fila) throw Rehusado("no encontrada");
+            const QString estatus = MenuModulo::NzTexto(fila->at(0)).trimmed();
             if (estatus == QLatin1String("B")) throw Rehusado("cancelada");
             resultado.estabaProcesada = estatus == QLatin1String("A");
             if (resultado.estabaProcesada &&

@@ -70,7 +70,9 @@ inline const QString kSalidaMayor = QStringLiteral(
 // stored TES_Tipo, the movement type's TES_ActualizaCosto and the observation of the kardex.
 // Anything short of a posting rolls back and leaves nothing. A database failure throws
 // db::DbError after the rollback (collisions with another workstation are retried first).
-ResultadoProceso ProcesaRequisicion(db::Connection& cnn, const ClaveRequisicion& clave, const QDateTime& momento);
+// `bitacora`, when given, is the processing's activity-log line, written with it.
+ResultadoProceso ProcesaRequisicion(db::Connection& cnn, const ClaveRequisicion& clave, const QDateTime& momento,
+                                    const db::Connection::Sentencia& bitacora = {});
 
 // ---- Cancellation ------------------------------------------------------------------------------
 

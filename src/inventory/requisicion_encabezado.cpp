@@ -87,19 +87,11 @@ void Requisicion::stxtCES_Validar(int i, bool& cancelar)
                 cancelar = true;
                 return;
             }
-            QString descripcion;
-            const bool hay = buscaClave(i, valor, descripcion);
-            if (i == kAlmacen && !MenuModulo::ValidaAlmacenUsuario(qint16(Numero(valor)))) {
+            // A warehouse the user may not work in is refused before its catalogue is read.
+            if ((i == kAlmacen && !MenuModulo::ValidaAlmacenUsuario(qint16(Numero(valor)))) || !nombraClave(i, valor)) {
                 cancelar = true;
                 return;
             }
-            if (!hay) {
-                mensajeClave(i, false, valor);
-                c.FijaTexto(slblCES(i), QString());
-                cancelar = true;
-                return;
-            }
-            c.FijaTexto(slblCES(i), descripcion.trimmed());
             if (i == kTipo) {
                 FormaClave = 1;
                 c.FijaTexto(stxtCES(kFolio), QString::number(Folio()));
@@ -130,8 +122,9 @@ void Requisicion::stxtCES_Cambio(int i)
         // A new type makes a new document under the folio on screen (or the next one).
         FormaClave = 1;
         if (Folio() < 1) {
-            c.FijaTexto(stxtCES(kFolio), QString::number(BuscaUltimo() + 1));
-            ReservaFolio(stxtCES(kFolio), kClaseFolio);
+            // The folio this session held since the window opened, if it still does.
+            c.FijaTexto(stxtCES(kFolio), QString::number(FolioPropuesto(BuscaUltimo(), kClaseFolio)));
+            ReservaFolio(stxtCES(kFolio), kClaseFolio, GuardadoEn(Documento));
         } else {
             c.FijaTexto(stxtCES(kFolio), QString::number(Folio()));
         }

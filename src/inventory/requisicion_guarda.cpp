@@ -145,7 +145,6 @@ bool Requisicion::revisaGuardado()
         GuardadoRechazado = true;
         return false;
     }
-    LiberaFolio(kClaseFolio);
     if (!ValidaDatosCompletos()) return false;
     if (!VerificaEncabezados()) return false;
     // A stored requisition that another workstation processed or cancelled is not saved over.
@@ -199,15 +198,25 @@ bool Requisicion::btnGUARDARClick()
             Documento.Campo(QStringLiteral("CRQ_Estatus")).ValorActual = estado.estatus;
             Documento.Campo(QStringLiteral("CRQ_FechaProcesada")).ValorActual = estado.procesada;
             Documento.GuardaEnTransaccion();
+            // The log line goes with the requisition, under the folio it is stored with.
+            GLOBALES::RecordTrace(gCnn, GLOBALES::bitacora::Requisicion,
+                                  nueva ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
+                                  (nueva ? QStringLiteral("Requisicion de Almacen - Grabar-  Folio.  ")
+                                         : QStringLiteral("Requisicion de Almacen - Modificar -  Folio.  ")) +
+                                      QString::number(Numero(campoFolio.ValorActual.toString())) + DatosBITdeRQA());
         };
         const auto aviso = avisoDeFolio();
         guardada = GuardaEnTransaccion(gCnn, Documento, nueva, escribe, aviso);
         if (guardada) {
+            // Held until the commit: released before it, another session could propose the same
+            // folio and one of the two saves would have to move.
+            LiberaFolioGuardado(kClaseFolio);
             c.FijaTexto(stxtCES(kFolio), QString::number(Numero(campoFolio.ValorActual.toString())));
             avisaFolioCambiado();
         }
     } catch (const std::exception& e) {
-        GLOBALES::ManejaErrorADO(e);
+        GLOBALES::MuestraFallaConMotivo(
+            e, QStringLiteral("No se guardó la requisición: quedó en la pantalla como se capturó."), kTitulo);
         guardada = false;
     }
     ventana.Ocupado(false);
@@ -252,11 +261,6 @@ void Requisicion::despuesDeGuardar(bool nueva)
         c.Muestra(MensajeALTA, false);
         HabilitaClaves(false);
     }
-    GLOBALES::RecordTrace(GLOBALES::bitacora::Requisicion,
-                          nueva ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
-                          (nueva ? QStringLiteral("Requisicion de Almacen - Grabar-  Folio.  ")
-                                 : QStringLiteral("Requisicion de Almacen - Modificar -  Folio.  ")) +
-                              c.Texto(stxtCES(kFolio)) + DatosBITdeRQA());
     EnEdicion = HuboCambios = false;
     BarraDeDocumentoGuardado(Barra());
     AplicaBarra();
@@ -437,9 +441,7 @@ void Requisicion::CargarDocumento()
 
 // ---- Browse, other, cancel, close ------------------------------------------------------------------------
 
-namespace {
-
-QString filtroNavegacion(QVariantList& valores, int forma)
+QString Requisicion::filtroNavegacion(QVariantList& valores) const
 {
     QString filtro = QStringLiteral("EMP_Clave = ?");
     valores = {gEmpClave};
@@ -448,46 +450,13 @@ QString filtroNavegacion(QVariantList& valores, int forma)
         valores << gAlmacenUsuario;
     }
     filtro += QStringLiteral(" AND FOR_Clave = ?");
-    valores << forma;
+    valores << FormaClave;
     return filtro;
 }
 
-} // namespace
-
-void Requisicion::btnINICIOClick()
+void Requisicion::trasNavegar(int boton)
 {
-    QVariantList valores;
-    const QString filtro = filtroNavegacion(valores, FormaClave);
-    if (TipoES() != 0) Documento.Inicio(filtro, valores);
-    Barra().btnDEFAULT = 4;
-    AplicaBarra();
-}
-
-void Requisicion::btnANTERIORClick()
-{
-    QVariantList valores;
-    const QString filtro = filtroNavegacion(valores, FormaClave);
-    if (TipoES() != 0) Documento.Anterior(filtro, valores);
-    Barra().btnDEFAULT = 5;
-    AplicaBarra();
-}
-
-void Requisicion::btnSIGUIENTEClick()
-{
-    QVariantList valores;
-    const QString filtro = filtroNavegacion(valores, FormaClave);
-    if (TipoES() != 0) Documento.Siguiente(filtro, valores);
-    Barra().btnDEFAULT = 6;
-    AplicaBarra();
-}
-
-void Requisicion::btnFINClick()
-{
-    LiberaFolio(kClaseFolio);
-    QVariantList valores;
-    const QString filtro = filtroNavegacion(valores, FormaClave);
-    if (TipoES() != 0) Documento.Fin(filtro, valores);
-    Barra().btnDEFAULT = 7;
+    Barra().btnDEFAULT = boton;
     AplicaBarra();
 }
 
@@ -522,11 +491,6 @@ void Requisicion::btnCANCELARClick()
     LimpiaVentana();
     BuscaFolio(folio);
     ventana.FocoABarra();
-}
-
-void Requisicion::btnCERRARClick()
-{
-    ventana.Cierra();
 }
 
 // ---- Cancel the document ---------------------------------------------------------------------------------

@@ -22,47 +22,66 @@ void Requisicion::ProcesarRequisicion()
     if (EsProcesada() || EsCancelada()) return;
     // What is processed is what is stored: a new or changed requisition is saved first, and a
     // save that refuses ends the processing.
-    if (EsNueva() || EnEdicion) {
+    const bool guardaAhora = EsNueva() || EnEdicion;
+    if (guardaAhora) {
         if (!btnGUARDARClick()) {
             GuardadoRechazado = false;
             return;
         }
     }
+    const qint32 folio = Folio();
+    // Saved by this click but not processed, whatever stopped it: told, the requisition stands.
+    if (!procesaGuardada() && guardaAhora)
+        MsgBox(QStringLiteral("La requisición quedó guardada con el folio %1, pero no se procesó.").arg(folio),
+               vbInformation, kTitulo);
+}
+
+bool Requisicion::procesaGuardada()
+{
     if (RenglonesCapturados() == 0) {
         MsgBox(
             QStringLiteral("El documento no puede ser actualizado ya que no se han capturado productos, verifique..."),
             vbCritical, QStringLiteral("ERROR"));
         c.Foco(stxtCES(kFolio));
-        return;
+        return false;
     }
     if (Parametros.EMP_EnlaceContable) {
         for (int r = 1; r < FG.Rows(); ++r) {
             if (EsRenglonVacio(r) || ValidarSiExisteCuenta(r)) continue;
             MsgBox(QStringLiteral("Los datos contables del renglon %1 estan incorrectos!!, favor de corregir").arg(r),
                    vbInformation, QStringLiteral("Validacion de Cuentas contables en Requisiones"));
-            return;
+            return false;
         }
     }
     ventana.Ocupado(true);
-    if (!VerificaExistencias()) {
-        ventana.Ocupado(false);
-        return;
-    }
-    if (Parametros.EMP_EnlaceContable && ValidaPresupuesto() == 0) {
-        ventana.Ocupado(false);
-        MsgBox(QStringLiteral("El documento no puede ser actualizado ya que no se cuenta con suficiente presupuesto, "
-                              "Modifique..."),
-               vbCritical, QStringLiteral(" Validación de Presupuesto "));
-        return;
-    }
     const QDateTime ahora = QDateTime::currentDateTime();
     const QDateTime momento(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second()));
+    const qint32 folio = Folio();
     Inventario::ResultadoProceso r;
     try {
-        r = Inventario::ProcesaRequisicion(gCnn, {gEmpClave, FormaClave, Folio(), Almacen()}, momento);
+        if (!VerificaExistencias()) {
+            ventana.Ocupado(false);
+            return false;
+        }
+        if (Parametros.EMP_EnlaceContable && ValidaPresupuesto() == 0) {
+            ventana.Ocupado(false);
+            MsgBox(QStringLiteral("El documento no puede ser actualizado ya que no se cuenta con suficiente "
+                                  "presupuesto, Modifique..."),
+                   vbCritical, QStringLiteral(" Validación de Presupuesto "));
+            return false;
+        }
+        // The log line goes with the processing, in its transaction.
+        r = Inventario::ProcesaRequisicion(
+            gCnn, {gEmpClave, FormaClave, folio, Almacen()}, momento,
+            GLOBALES::LineaBitacora(GLOBALES::bitacora::Requisicion, GLOBALES::bitacora::Proceso,
+                                    QStringLiteral("Requisicion de Almacen - Procesar -  Folio.  ") +
+                                        c.Texto(stxtCES(kFolio)) + DatosBITdeRQA()));
     } catch (const std::exception& e) {
-        FallaTransaccion(ventana, e);
-        return;
+        ventana.Ocupado(false);
+        GLOBALES::MuestraFallaConMotivo(
+            e, QStringLiteral("No se procesó la requisición: las existencias y el kardex quedaron como estaban."),
+            kTitulo);
+        return false;
     }
     ventana.Ocupado(false);
     switch (r.estado) {
@@ -71,18 +90,15 @@ void Requisicion::ProcesarRequisicion()
             QStringLiteral("El documento no puede ser actualizado ya que no se han capturado productos, verifique..."),
             vbCritical, QStringLiteral("ERROR"));
         c.Foco(stxtCES(kFolio));
-        return;
+        return false;
     case Inventario::ResultadoProceso::SinExistencia:
         MsgBox(r.mensaje, vbInformation);
-        return;
+        return false;
     case Inventario::ResultadoProceso::SolicitudRetirada:
         MsgBox(r.mensaje, vbExclamation);
-        return;
+        return false;
     case Inventario::ResultadoProceso::Procesada:
         Documento.Campo(QStringLiteral("CRQ_Estatus")).ValorActual = QStringLiteral("A");
-        GLOBALES::RecordTrace(GLOBALES::bitacora::Requisicion, GLOBALES::bitacora::Proceso,
-                              QStringLiteral("Requisicion de Almacen - Procesar -  Folio.  ") +
-                                  c.Texto(stxtCES(kFolio)) + DatosBITdeRQA());
         c.Muestra(MensajeALTA, false);
         MuestraMarca(MensajeACTUALIZADA);
         Barra().btnDEFAULT = 9;
@@ -93,12 +109,18 @@ void Requisicion::ProcesarRequisicion()
     case Inventario::ResultadoProceso::NoPendiente:
         break;
     }
-    // The stored requisition is shown again, as it now stands.
-    const qint32 folio = Folio();
+    // The stored requisition is shown again, as it now stands; should that fail, the clerk is told
+    // it was processed all the same.
     EnEdicion = HuboCambios = false;
     LimpiaVentana();
     BuscaFolio(folio);
     c.Habilita(btnPROCESAR, false);
+    if (!EsProcesada())
+        MsgBox(QStringLiteral("La requisición %1 se procesó, pero no se pudo mostrar de nuevo: escriba su folio para "
+                              "verla.")
+                   .arg(folio),
+               vbInformation, kTitulo);
+    return true;
 }
 
 } // namespace talvero

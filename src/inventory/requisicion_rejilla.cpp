@@ -730,33 +730,27 @@ bool Requisicion::tomaInsercion(int r) const
 
 bool Requisicion::VerificaExistencias()
 {
-    try {
-        // Every row's stock and pending exits are read together, a few statements for the whole
-        // grid, where a statement a row cost a server a round trip each.
-        LecturaRejilla leida;
-        if (!EsEntrada()) {
-            QStringList codigos;
-            for (int r = 1; r < FG.Rows(); ++r)
-                if (!EsRenglonVacio(r)) codigos << Inventario::NormalizaCodigo(FG.TextMatrix(r, 0));
-            codigos.removeDuplicates();
-            leida.existencias = Inventario::ExistenciasDeAlmacen(gCnn, gEmpClave, Almacen(), codigos);
-            if (c.Marcado(ChReqNoProcesadas))
-                leida.pendientes =
-                    Inventario::PendientesDeSalida(gCnn, gEmpClave, Almacen(), codigos, Folio(), FormaClave);
-        }
-        for (int r = 1; r < FG.Rows(); ++r) {
-            if (EsRenglonVacio(r)) continue;
-            FG.Select(r, col.ColCantidad);
-            if (!revisaCantidad(r, FG.TextMatrix(r, col.ColCantidad), &leida)) {
-                ExistenciaInsuficiente = false;
-                return false;
-            }
-        }
-        CalculaTotales();
-    } catch (const std::exception& e) {
-        GLOBALES::ManejaErrorADO(e);
-        return false;
+    // Every row's stock and pending exits are read together, a few statements for the whole grid,
+    // where a statement a row cost a server a round trip each.
+    LecturaRejilla leida;
+    if (!EsEntrada()) {
+        QStringList codigos;
+        for (int r = 1; r < FG.Rows(); ++r)
+            if (!EsRenglonVacio(r)) codigos << Inventario::NormalizaCodigo(FG.TextMatrix(r, 0));
+        codigos.removeDuplicates();
+        leida.existencias = Inventario::ExistenciasDeAlmacen(gCnn, gEmpClave, Almacen(), codigos);
+        if (c.Marcado(ChReqNoProcesadas))
+            leida.pendientes = Inventario::PendientesDeSalida(gCnn, gEmpClave, Almacen(), codigos, Folio(), FormaClave);
     }
+    for (int r = 1; r < FG.Rows(); ++r) {
+        if (EsRenglonVacio(r)) continue;
+        FG.Select(r, col.ColCantidad);
+        if (!revisaCantidad(r, FG.TextMatrix(r, col.ColCantidad), &leida)) {
+            ExistenciaInsuficiente = false;
+            return false;
+        }
+    }
+    CalculaTotales();
     return true;
 }
 

@@ -179,8 +179,7 @@ void Escribe(db::Connection& cnn, cCuerpoDetalle& documento, const Solicitud& s,
 {
     // Held until the commit: another workstation's request on the same order waits, so what is
     // still to ask is read once by each.
-    cnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = ORDC_EstatusC WHERE SMSC_FolioORC = ?"),
-                {s.ordenCompra});
+    db::Bloquea(cnn, QStringLiteral("COM_OrdenCOMPRA"), QStringLiteral("SMSC_FolioORC = ?"), {s.ordenCompra});
     const QString rehusa = Revisa(cnn, s);
     db::ExigeSinCambio(rehusa.isEmpty(), rehusa);
     const Orden orden = *LeeOrden(cnn, s.ordenCompra);

@@ -268,34 +268,12 @@ bool CatGruposUsuarios::GuardaGrupos()
 
 bool CatGruposUsuarios::GuardaEnTransaccion()
 {
-    // What the table held when this save began.
-    QHash<qint32, bool> eraAdministradores;
-    qint32 mayor = 0;
-    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT grupo_id, grupo_su FROM AU_GrupoUsuarios"));
-    for (; !rs.eof(); rs.moveNext()) {
-        const qint32 id = NzLargo(rs.value(0));
-        eraAdministradores.insert(id, MenuModulo::EsGrupoAdministradores(NzTexto(rs.value(1)), id));
-        mayor = qMax(mayor, id);
-    }
-    QHash<qint32, std::optional<qint32>> grupoGuardado;
-    rs = gCnn.execute(QStringLiteral("SELECT usuario_id, grupo_id FROM AU_Usuario"));
-    for (; !rs.eof(); rs.moveNext())
-        grupoGuardado.insert(NzLargo(rs.value(0)),
-                             rs.value(1).isNull() ? std::nullopt : std::optional<qint32>(NzLargo(rs.value(1))));
-
-    // A group created here whose number another workstation took meanwhile gets a free one.
-    for (const GrupoPantalla& g : grupos)
-        mayor = qMax(mayor, g.id);
-    for (GrupoPantalla& g : grupos)
-        if (!cargados_.contains(g.id) && eraAdministradores.contains(g.id)) {
-            if (seleccionado == g.clave()) seleccionado = QStringLiteral("G") + QString::number(mayor + 1);
-            g.id = ++mayor;
-        }
-
+    const GruposGuardados guardados = leeGuardados();
+    renumeraNuevos(guardados);
     for (const GrupoPantalla& g : grupos) {
         const QString nombre = Administracion::Texto(g.nombre.left(kLargoNombreGrupo));
         const QString tipo = MenuModulo::EncriptaClave(g.marca, QString::number(g.id));
-        if (eraAdministradores.contains(g.id))
+        if (guardados.eraAdministradores.contains(g.id))
             gCnn.execute(
                 QStringLiteral("UPDATE AU_GrupoUsuarios SET grupo_nombre = ?, grupo_su = ? WHERE grupo_id = ?"),
                 {nombre, tipo, g.id});
@@ -303,62 +281,105 @@ bool CatGruposUsuarios::GuardaEnTransaccion()
             gCnn.execute(QStringLiteral("INSERT INTO AU_GrupoUsuarios(grupo_id,grupo_nombre,grupo_su) VALUES(?,?,?)"),
                          {g.id, nombre, tipo});
     }
-
-    for (const GrupoPantalla& g : grupos) {
-        const bool administradores = g.esAdministradores();
-        const bool dejaDeSerlo = !administradores && eraAdministradores.value(g.id, false);
-        QList<qint32> quedan, llegan;
-        for (const MiembroGrupo& m : g.miembros) {
-            if (!grupoGuardado.contains(m.usuario)) continue; // deleted meanwhile
-            (grupoGuardado.value(m.usuario) == g.id ? quedan : llegan).append(m.usuario);
-        }
-        std::sort(quedan.begin(), quedan.end());
-        if (administradores)
-            for (const qint32 u : quedan)
-                Administracion::BorraDerechos(u);
-        std::optional<qint32> modelo;
-        for (const qint32 u : quedan)
-            if (!administradores && Administracion::TieneDerechos(u)) {
-                modelo = u;
-                break;
-            }
-        if (dejaDeSerlo) {
-            // Taking the mark off grants nothing: members keep the rows they have, and one
-            // without any gets the group's, as a joining member would. Only when nobody in
-            // the group has any (they were administrators) do they get the ordinary options.
-            for (const qint32 u : quedan) {
-                if (Administracion::TieneDerechos(u)) continue;
-                if (modelo)
-                    Administracion::CopiaDerechos(*modelo, u);
-                else
-                    Administracion::ConcedeOpcionesOrdinarias(u);
-            }
-            if (!modelo && !quedan.isEmpty()) modelo = quedan.first();
-        }
-        for (const qint32 u : llegan) {
-            if (administradores)
-                Administracion::BorraDerechos(u);
-            else if (modelo)
-                Administracion::CopiaDerechos(*modelo, u);
-            gCnn.execute(QStringLiteral("UPDATE AU_Usuario SET grupo_id = ? WHERE usuario_id = ?"), {g.id, u});
-        }
-    }
-
+    for (const GrupoPantalla& g : grupos)
+        guardaMiembros(g, guardados);
     for (const MiembroGrupo& m : libres)
-        if (grupoGuardado.value(m.usuario).has_value())
+        if (guardados.grupoGuardado.value(m.usuario).has_value())
             gCnn.execute(QStringLiteral("UPDATE AU_Usuario SET grupo_id = NULL WHERE usuario_id = ?"), {m.usuario});
+    borraEliminados(guardados);
+    return true;
+}
 
-    // Groups this window read and the user deleted; a group another workstation created since
-    // is not this window's to delete.
+// What the table held when this save began.
+CatGruposUsuarios::GruposGuardados CatGruposUsuarios::leeGuardados()
+{
+    GruposGuardados guardados;
+    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT grupo_id, grupo_su FROM AU_GrupoUsuarios"));
+    for (; !rs.eof(); rs.moveNext()) {
+        const qint32 id = NzLargo(rs.value(0));
+        guardados.eraAdministradores.insert(id, MenuModulo::EsGrupoAdministradores(NzTexto(rs.value(1)), id));
+        guardados.mayor = qMax(guardados.mayor, id);
+    }
+    rs = gCnn.execute(QStringLiteral("SELECT usuario_id, grupo_id FROM AU_Usuario"));
+    for (; !rs.eof(); rs.moveNext())
+        guardados.grupoGuardado.insert(
+            NzLargo(rs.value(0)), rs.value(1).isNull() ? std::nullopt : std::optional<qint32>(NzLargo(rs.value(1))));
+    return guardados;
+}
+
+// A group created here whose number another workstation took meanwhile gets a free one.
+void CatGruposUsuarios::renumeraNuevos(const GruposGuardados& guardados)
+{
+    qint32 mayor = guardados.mayor;
+    for (const GrupoPantalla& g : grupos)
+        mayor = qMax(mayor, g.id);
+    for (GrupoPantalla& g : grupos)
+        if (!cargados_.contains(g.id) && guardados.eraAdministradores.contains(g.id)) {
+            if (seleccionado == g.clave()) seleccionado = QStringLiteral("G") + QString::number(mayor + 1);
+            g.id = ++mayor;
+        }
+}
+
+// The group's members as stored: those who stay, and those who arrive with the rights the group
+// gives (none for administrators, a staying member's otherwise).
+void CatGruposUsuarios::guardaMiembros(const GrupoPantalla& g, const GruposGuardados& guardados)
+{
+    const bool administradores = g.esAdministradores();
+    const bool dejaDeSerlo = !administradores && guardados.eraAdministradores.value(g.id, false);
+    QList<qint32> quedan, llegan;
+    for (const MiembroGrupo& m : g.miembros) {
+        if (!guardados.grupoGuardado.contains(m.usuario)) continue; // deleted meanwhile
+        (guardados.grupoGuardado.value(m.usuario) == g.id ? quedan : llegan).append(m.usuario);
+    }
+    std::sort(quedan.begin(), quedan.end());
+    if (administradores)
+        for (const qint32 u : quedan)
+            Administracion::BorraDerechos(u);
+    std::optional<qint32> modelo;
+    for (const qint32 u : quedan)
+        if (!administradores && Administracion::TieneDerechos(u)) {
+            modelo = u;
+            break;
+        }
+    if (dejaDeSerlo) modelo = derechosDeQuienesQuedan(quedan, modelo);
+    for (const qint32 u : llegan) {
+        if (administradores)
+            Administracion::BorraDerechos(u);
+        else if (modelo)
+            Administracion::CopiaDerechos(*modelo, u);
+        gCnn.execute(QStringLiteral("UPDATE AU_Usuario SET grupo_id = ? WHERE usuario_id = ?"), {g.id, u});
+    }
+}
+
+// Taking the mark off grants nothing: members keep the rows they have, and one without any gets
+// the group's, as a joining member would. Only when nobody in the group has any (they were
+// administrators) do they get the ordinary options. Answers whose rights the arrivals copy.
+std::optional<qint32> CatGruposUsuarios::derechosDeQuienesQuedan(const QList<qint32>& quedan,
+                                                                 std::optional<qint32> modelo)
+{
+    for (const qint32 u : quedan) {
+        if (Administracion::TieneDerechos(u)) continue;
+        if (modelo)
+            Administracion::CopiaDerechos(*modelo, u);
+        else
+            Administracion::ConcedeOpcionesOrdinarias(u);
+    }
+    if (!modelo && !quedan.isEmpty()) modelo = quedan.first();
+    return modelo;
+}
+
+// Groups this window read and the user deleted; a group another workstation created since is not
+// this window's to delete.
+void CatGruposUsuarios::borraEliminados(const GruposGuardados& guardados)
+{
     QSet<qint32> enPantalla;
     for (const GrupoPantalla& g : grupos)
         enPantalla.insert(g.id);
-    for (auto it = eraAdministradores.cbegin(); it != eraAdministradores.cend(); ++it) {
+    for (auto it = guardados.eraAdministradores.cbegin(); it != guardados.eraAdministradores.cend(); ++it) {
         if (enPantalla.contains(it.key()) || !cargados_.contains(it.key()) || it.key() == 1) continue;
         gCnn.execute(QStringLiteral("UPDATE AU_Usuario SET grupo_id = NULL WHERE grupo_id = ?"), {it.key()});
         gCnn.execute(QStringLiteral("DELETE FROM AU_GrupoUsuarios WHERE grupo_id = ?"), {it.key()});
     }
-    return true;
 }
 
 } // namespace talvero

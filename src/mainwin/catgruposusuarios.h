@@ -16,9 +16,11 @@
 // the users, groups, rights or menu editor windows (Administracion::ConcedeOpcionesOrdinarias).
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <optional>
 
 namespace talvero {
 
@@ -93,7 +95,19 @@ public:
     static qint32 NumeroDeTexto(const QString& texto); // the number before the first two blanks
 
 private:
+    // What the tables held when a save began: each group's number with whether it was the
+    // administrators', the greatest number, and each user's group (none, or deleted meanwhile).
+    struct GruposGuardados {
+        QHash<qint32, bool> eraAdministradores;
+        qint32 mayor = 0;
+        QHash<qint32, std::optional<qint32>> grupoGuardado;
+    };
     bool GuardaEnTransaccion();
+    GruposGuardados leeGuardados();
+    void renumeraNuevos(const GruposGuardados& guardados);
+    void guardaMiembros(const GrupoPantalla& g, const GruposGuardados& guardados);
+    std::optional<qint32> derechosDeQuienesQuedan(const QList<qint32>& quedan, std::optional<qint32> modelo);
+    void borraEliminados(const GruposGuardados& guardados);
     QSet<qint32> cargados_; // the groups read from the table at the last Lee
 };
 

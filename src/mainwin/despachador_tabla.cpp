@@ -19,7 +19,7 @@ Opcion reporteReorden(const char* clave, int tipo)
 }
 
 // A table, one entry per menu option: its length is the menu's, not logic's.
-// NOLINTNEXTLINE(readability-function-size)
+// NOLINTNEXTLINE(readability-function-size,readability-function-cognitive-complexity)
 QList<Opcion> construyeTabla()
 {
     return {

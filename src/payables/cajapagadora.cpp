@@ -47,22 +47,26 @@ QString nombreDocumento(int tipo, int anio, const QString& referencia)
 }
 
 // One transaction under the payments' lock: the body's stop or failure rolls it all back and
-// shows its message. True when committed.
-template <typename F> bool enTransaccionCaja(const QString& titulo, QString& foco, F&& cuerpo)
+// shows its message (a failure's after `queNoSeGuardo`, what was not saved). True when committed.
+template <typename F>
+bool enTransaccionCaja(const QString& titulo, const QString& queNoSeGuardo, QString& foco, F&& cuerpo)
 {
-    db::Transaccion transaccion(gCnn);
+    // Left by a stop or a failure, the transaction rolls back before the message is shown; its
+    // beginning may fail too (a database busy with another workstation's write).
     try {
-        PagosGeneracion::BloqueaPagos();
-        cuerpo();
-        transaccion.commit();
-        return true;
-    } catch (const DetieneCaja& d) {
-        transaccion.rollback();
-        if (!d.mensaje.isEmpty()) MsgBox(d.mensaje, vbInformation, titulo);
-        foco = d.foco;
+        db::Transaccion transaccion(gCnn);
+        try {
+            PagosGeneracion::BloqueaPagos();
+            cuerpo();
+            transaccion.commit();
+            return true;
+        } catch (const DetieneCaja& d) {
+            transaccion.rollback();
+            if (!d.mensaje.isEmpty()) MsgBox(d.mensaje, vbInformation, titulo);
+            foco = d.foco;
+        }
     } catch (const std::exception& ex) {
-        transaccion.rollback();
-        Polizas::MuestraFalla(ex, titulo);
+        Polizas::MuestraFalla(ex, titulo, queNoSeGuardo);
     }
     return false;
 }
@@ -98,37 +102,37 @@ Documento documentoCaja(db::Recordset& rs, const QString& p)
 const DiferenciasLista& DiferenciasDe(ClaseLista clase)
 {
     static const DiferenciasLista caja{
-        PagosRevision::MiembroRevision::CajaEnviar,
-        QStringLiteral("Caja pagadora"),
-        QStringLiteral("CXP_CajaPagadora"),
-        QStringLiteral("CAJ_"),
-        QStringLiteral("CXP_CajaPagadoraDet"),
-        QStringLiteral("CJD_"),
-        GLOBALES::bitacora::CajaPagadoraEnvio,
-        QStringLiteral("Caja Pagadora No.: "),
-        QStringLiteral("Debe indicar la fecha del envio a la caja pagadora."),
-        QStringLiteral("El envio a la caja pagadora está cancelado."),
-        QStringLiteral("¿Está seguro que desea cancelar está este envio a la caja pagadora?"),
-        QStringLiteral("Sí cancela el envio ya no podrá recuperarlo, ¿Aun así desea cancelarlo?"),
-        QStringLiteral("No puede cancelar este envio por que ya se pago algún documento."),
-        QStringLiteral("El envio a la caja pagadora fue cancelado con éxito."),
-        QStringLiteral("por otro envio a la caja pagadora")};
+        .miembro = PagosRevision::MiembroRevision::CajaEnviar,
+        .titulo = QStringLiteral("Caja pagadora"),
+        .tabla = QStringLiteral("CXP_CajaPagadora"),
+        .prefijo = QStringLiteral("CAJ_"),
+        .detalle = QStringLiteral("CXP_CajaPagadoraDet"),
+        .prefijoDetalle = QStringLiteral("CJD_"),
+        .bitacora = GLOBALES::bitacora::CajaPagadoraEnvio,
+        .textoBitacora = QStringLiteral("Caja Pagadora No.: "),
+        .faltaFecha = QStringLiteral("Debe indicar la fecha del envio a la caja pagadora."),
+        .cancelada = QStringLiteral("El envio a la caja pagadora está cancelado."),
+        .pregunta1 = QStringLiteral("¿Está seguro que desea cancelar está este envio a la caja pagadora?"),
+        .pregunta2 = QStringLiteral("Sí cancela el envio ya no podrá recuperarlo, ¿Aun así desea cancelarlo?"),
+        .pagada = QStringLiteral("No puede cancelar este envio por que ya se pago algún documento."),
+        .exitoCancela = QStringLiteral("El envio a la caja pagadora fue cancelado con éxito."),
+        .folioUsado = QStringLiteral("por otro envio a la caja pagadora")};
     static const DiferenciasLista cadena{
-        PagosRevision::MiembroRevision::Cadenas,
-        QStringLiteral("Cadenas productivas"),
-        QStringLiteral("CXP_CadenaProductiva"),
-        QStringLiteral("CAP_"),
-        QStringLiteral("CXP_CadenaProductivaDet"),
-        QStringLiteral("CPD_"),
-        GLOBALES::bitacora::CadenaProductiva,
-        QStringLiteral("Cadena productiva No.: "),
-        QStringLiteral("Debe indicar la fecha que se subio a la cadena productiva."),
-        QStringLiteral("La cadena productiva está cancelada."),
-        QStringLiteral("¿Está seguro que desea cancelar está cadena?"),
-        QStringLiteral("Sí cancela cadena ya no podrá recuperarla, ¿Aun así desea cancelarla?"),
-        QStringLiteral("No puede cancelar la cadena productiva por que ya se pago algún documento."),
-        QStringLiteral("Cadena productiva cancelada con éxito."),
-        QStringLiteral("por otra cadena productiva")};
+        .miembro = PagosRevision::MiembroRevision::Cadenas,
+        .titulo = QStringLiteral("Cadenas productivas"),
+        .tabla = QStringLiteral("CXP_CadenaProductiva"),
+        .prefijo = QStringLiteral("CAP_"),
+        .detalle = QStringLiteral("CXP_CadenaProductivaDet"),
+        .prefijoDetalle = QStringLiteral("CPD_"),
+        .bitacora = GLOBALES::bitacora::CadenaProductiva,
+        .textoBitacora = QStringLiteral("Cadena productiva No.: "),
+        .faltaFecha = QStringLiteral("Debe indicar la fecha que se subio a la cadena productiva."),
+        .cancelada = QStringLiteral("La cadena productiva está cancelada."),
+        .pregunta1 = QStringLiteral("¿Está seguro que desea cancelar está cadena?"),
+        .pregunta2 = QStringLiteral("Sí cancela cadena ya no podrá recuperarla, ¿Aun así desea cancelarla?"),
+        .pagada = QStringLiteral("No puede cancelar la cadena productiva por que ya se pago algún documento."),
+        .exitoCancela = QStringLiteral("Cadena productiva cancelada con éxito."),
+        .folioUsado = QStringLiteral("por otra cadena productiva")};
     return clase == ClaseLista::Caja ? caja : cadena;
 }
 
@@ -192,7 +196,9 @@ ResultadoLista GuardaLista(const EntradaLista& e, const std::function<void(const
 
     qint32 folio = tecleado;
     QString aviso, foco;
-    const bool hecho = enTransaccionCaja(d.titulo, foco, [&] {
+    const QString queNo = e.clase == ClaseLista::Caja ? QStringLiteral("No se guardó el envío a la caja pagadora.")
+                                                      : QStringLiteral("No se guardó la cadena productiva.");
+    const bool hecho = enTransaccionCaja(d.titulo, queNo, foco, [&] {
         // The folio under its key, read after the lock: one taken meanwhile moves to the next.
         if (!gCnn.execute(QStringLiteral("SELECT 1 FROM %1 WHERE %2Folio = ?").arg(d.tabla, d.prefijo), {folio})
                  .eof()) {
@@ -255,7 +261,9 @@ bool CancelaLista(ClaseLista clase, qint32 folio)
     if (MsgBox(d.pregunta2, estilo, d.titulo) != vbYes) return false;
     bool cancelada = false;
     QString foco;
-    enTransaccionCaja(d.titulo, foco, [&] {
+    const QString queNo = clase == ClaseLista::Caja ? QStringLiteral("No se canceló el envío a la caja pagadora.")
+                                                    : QStringLiteral("No se canceló la cadena productiva.");
+    enTransaccionCaja(d.titulo, queNo, foco, [&] {
         db::Recordset rs =
             gCnn.execute(QStringLiteral("SELECT %1Estatus FROM %2 WHERE %1Folio = ?").arg(d.prefijo, d.tabla), {folio});
         if (rs.eof()) return;
@@ -368,7 +376,8 @@ ResultadoDia GuardaDia(const EntradaDia& e, const std::function<void(const QStri
     for (const Documento& doc : e.documentos)
         if (Lleno(doc)) pagados.append(doc);
     int cuenta = 0;
-    const bool hecho = enTransaccionCaja(titulo, r.foco, [&] {
+    const QString queNo = QStringLiteral("No se guardó el pago del día ") + diaTexto + u'.';
+    const bool hecho = enTransaccionCaja(titulo, queNo, r.foco, [&] {
         const QVariant d = InicioDelDia(dia);
         // A saved day is found by its header.
         db::Recordset h =

@@ -4,6 +4,7 @@
 
 #include "core/db/trozos.h"
 #include "core/db/transaccion.h"
+#include "core/db/vigencia.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/printer.h"
 #include "core/platform/printmask.h"
@@ -28,12 +29,11 @@ struct AltoEntrega {
     QList<qint32> quitados;
 };
 
-// The lock the cheque generation and cancel take too: the company's row written to itself holds
-// it until the transaction ends (and takes SQLite's writer lock), so a cheque's state read after
-// it stays as read until the commit.
+// The lock the cheque generation and cancel take too: the company's row, held until the
+// transaction ends, so a cheque's state read after it stays as read until the commit.
 void bloqueaEntregas(db::Connection& cnn)
 {
-    cnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_Clave = EMP_Clave WHERE EMP_Clave = ?"), {gEmpClave});
+    db::Bloquea(cnn, QStringLiteral("GEN_Empresa"), QStringLiteral("EMP_Clave = ?"), {gEmpClave});
 }
 
 QDateTime diaEntrega(const QDate& d)
@@ -223,21 +223,21 @@ template <typename F> void enTransaccionEntrega(db::Connection& cnn, Escritura& 
 
 const DiferenciasEntrega& DiferenciasDe(Entrega entrega)
 {
-    static const DiferenciasEntrega caja{QStringLiteral("frmChequesEntregaCaja"),
-                                         QStringLiteral("Cheques entregados a caja"),
-                                         QStringLiteral("Cheques genera&dos:"),
-                                         QStringLiteral("Listado de Cheques entregados a Caja el "),
-                                         QStringLiteral("Listado de cheques entregados a caja guardado con éxito."),
-                                         GLOBALES::bitacora::RelacionChequesCaja,
-                                         true};
+    static const DiferenciasEntrega caja{.ventana = QStringLiteral("frmChequesEntregaCaja"),
+                                         .titulo = QStringLiteral("Cheques entregados a caja"),
+                                         .atajoPendientes = QStringLiteral("Cheques genera&dos:"),
+                                         .tituloImpresion = QStringLiteral("Listado de Cheques entregados a Caja el "),
+                                         .exito =
+                                             QStringLiteral("Listado de cheques entregados a caja guardado con éxito."),
+                                         .bitacora = GLOBALES::bitacora::RelacionChequesCaja,
+                                         .numerada = true};
     static const DiferenciasEntrega proveedor{
-        QStringLiteral("frmChequesEntregaProv"),
-        QStringLiteral("Cheques entregados al proveedor"),
-        QStringLiteral("Cheques &caja:"),
-        QStringLiteral("Listado de Cheques entregados a Proveedores el "),
-        QStringLiteral("Listado de cheques entregados a Proveedores guardado con éxito."),
-        GLOBALES::bitacora::ChequesEntregadosProveedor,
-        false};
+        .ventana = QStringLiteral("frmChequesEntregaProv"),
+        .titulo = QStringLiteral("Cheques entregados al proveedor"),
+        .atajoPendientes = QStringLiteral("Cheques &caja:"),
+        .tituloImpresion = QStringLiteral("Listado de Cheques entregados a Proveedores el "),
+        .exito = QStringLiteral("Listado de cheques entregados a Proveedores guardado con éxito."),
+        .bitacora = GLOBALES::bitacora::ChequesEntregadosProveedor};
     return entrega == Entrega::Caja ? caja : proveedor;
 }
 

@@ -9,6 +9,7 @@
 #include "core/db/connection.h"
 #include "core/db/dberror.h"
 #include "core/db/transaccion.h"
+#include "core/db/vigencia.h"
 #include "core/platform/ui.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
@@ -107,8 +108,7 @@ std::optional<Orden> ordenPorPagar(qint32 folio)
 QString cambioDeOrden(const Orden& leida)
 {
     // Held first: a second run or a payment of another workstation waits here until this one ends.
-    gCnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = ORDC_EstatusC WHERE SMSC_FolioORC = ?"),
-                 {leida.folio});
+    db::Bloquea(gCnn, QStringLiteral("COM_OrdenCOMPRA"), QStringLiteral("SMSC_FolioORC = ?"), {leida.folio});
     const std::optional<Orden> ahora = ordenPorPagar(leida.folio);
     if (ahora && *ahora == leida) return {};
     db::Recordset rs =
@@ -141,15 +141,14 @@ std::optional<Recibo> reciboPorEjercer(qint32 referencia)
 // What the receipt became since it was read; '' when it is still to exercise as it was read.
 QString cambioDeRecibo(const Recibo& leido)
 {
-    gCnn.execute(QStringLiteral("UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = SPA_Estatus WHERE SPA_Folio = ?"),
-                 {leido.folio});
-    db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT SPA_Estatus, SPA_Poliza, SPA_TipoPol FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"),
-        {leido.folio});
-    if (rs.eof()) return QStringLiteral("el recibo oficial fue borrado por otro usuario");
-    const QString estatus = MenuModulo::NzTexto(rs.value(0));
+    const std::optional<QVariantList> fila =
+        db::RetieneFila(gCnn, QStringLiteral("COM_CorviReciboSolicPago"),
+                        {QStringLiteral("SPA_Estatus"), QStringLiteral("SPA_Poliza"), QStringLiteral("SPA_TipoPol")},
+                        QStringLiteral("SPA_Folio = ?"), {leido.folio});
+    if (!fila) return QStringLiteral("el recibo oficial fue borrado por otro usuario");
+    const QString estatus = MenuModulo::NzTexto(fila->at(0));
     if (estatus.trimmed() == u"B") return QStringLiteral("el recibo oficial fue cancelado por otro usuario");
-    if (!MenuModulo::NzTexto(rs.value(1)).isEmpty() || !MenuModulo::NzTexto(rs.value(2)).isEmpty())
+    if (!MenuModulo::NzTexto(fila->at(1)).isEmpty() || !MenuModulo::NzTexto(fila->at(2)).isEmpty())
         return QStringLiteral("el recibo oficial ya fue ejercido por otro usuario");
     if (estatus != leido.estatus) return QStringLiteral("el recibo oficial fue modificado por otro usuario");
     return {};

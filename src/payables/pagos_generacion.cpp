@@ -10,6 +10,7 @@
 #include "core/db/connection.h"
 #include "core/db/dberror.h"
 #include "core/db/trozos.h"
+#include "core/db/vigencia.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/printmask.h"
 #include "core/platform/ui.h"
@@ -140,8 +141,7 @@ struct GeneradorPago::Previas {
     }
 };
 
-// The company's row written to itself holds the lock until the transaction ends (and on SQLite
-// takes the writer's lock).
+// The company's row, held until the transaction ends.
 db::Recordset BloqueaPagos(const db::Connection::Sentencia& despues)
 {
     return BloqueaPagos(despues.sql.isEmpty() ? QList<db::Connection::Sentencia>()
@@ -151,58 +151,52 @@ db::Recordset BloqueaPagos(const db::Connection::Sentencia& despues)
 
 QList<db::Recordset> BloqueaPagos(const QList<db::Connection::Sentencia>& despues)
 {
-    QList<db::Recordset> respuestas = gCnn.executeBatchAll(
-        QList<db::Connection::Sentencia>{
-            {QStringLiteral("UPDATE GEN_Empresa SET EMP_Clave = EMP_Clave WHERE EMP_Clave = ?"), {gEmpClave}}} +
-        despues);
-    respuestas.removeFirst();
-    return respuestas;
+    const QList<db::Connection::Sentencia> bloqueo =
+        db::SentenciasDeBloqueo(gCnn, QStringLiteral("GEN_Empresa"), QStringLiteral("EMP_Clave = ?"), {gEmpClave});
+    return gCnn.executeBatchAll(bloqueo + despues).mid(bloqueo.size());
 }
 
 const DiferenciasPago& DiferenciasDe(ClasePago clase)
 {
-    static const DiferenciasPago cheque{QStringLiteral("frmGeneraCheques"),
-                                        QStringLiteral("CON_SP_PolizaCheques"),
-                                        QStringLiteral("CXP_Cheques"),
-                                        QStringLiteral("CHE_"),
-                                        Polizas::documento::Cheque,
-                                        GLOBALES::bitacora::Cheque,
-                                        QStringLiteral("Cheque No.: "),
-                                        true,
-                                        true,
-                                        true,
-                                        QStringLiteral("Póliza de cheques generada con éxito."),
-                                        QStringLiteral("El cheque está cancelado."),
-                                        QStringLiteral("Debe indicar la cuenta contable del proveedor."),
-                                        QStringLiteral("Debe indicar los documentos que va a pagar.")};
-    static const DiferenciasPago reposicion{QStringLiteral("frmCajaPagadoraReposicion"),
-                                            QStringLiteral("CON_SP_PolizaReposicion"),
-                                            QStringLiteral("CXP_CajaPagadoraReposicion"),
-                                            QStringLiteral("CPR_"),
-                                            Polizas::documento::ReposicionCaja,
-                                            GLOBALES::bitacora::CajaPagadoraReposicion,
-                                            QStringLiteral("Reposición No.: "),
-                                            true,
-                                            true,
-                                            false,
-                                            QStringLiteral("Póliza de cheques generada con éxito."),
-                                            QStringLiteral("El cheque está cancelado."),
-                                            QStringLiteral("Debe indicar la cuenta contable de la caja pagadora."),
-                                            QStringLiteral("Debe indicar los días que va a reponer.")};
-    static const DiferenciasPago cadena{QStringLiteral("frmCadenasProductivasPagar"),
-                                        QStringLiteral("CON_SP_PolizaCadena"),
-                                        QStringLiteral("CXP_CadenaProductivaPago"),
-                                        QStringLiteral("CPP_"),
-                                        Polizas::documento::PagoCadena,
-                                        GLOBALES::bitacora::PagoCadenaProductiva,
-                                        QStringLiteral("Pago Cadena Productiva No.: "),
-                                        false,
-                                        false,
-                                        true,
-                                        QStringLiteral("Póliza generada con éxito."),
-                                        QStringLiteral("El pago de la cadena productiva está cancelado."),
-                                        QString(),
-                                        QStringLiteral("Debe indicar los documentos que va a pagar.")};
+    // Each class names what it changes of the defaults (DiferenciasPago in pagos_generacion.h).
+    static const DiferenciasPago cheque{
+        .ventana = QStringLiteral("frmGeneraCheques"),
+        .procedimiento = QStringLiteral("CON_SP_PolizaCheques"),
+        .tabla = QStringLiteral("CXP_Cheques"),
+        .prefijo = QStringLiteral("CHE_"),
+        .documentoPoliza = Polizas::documento::Cheque,
+        .bitacora = GLOBALES::bitacora::Cheque,
+        .textoBitacora = QStringLiteral("Cheque No.: "),
+        .exito = QStringLiteral("Póliza de cheques generada con éxito."),
+        .cancelado = QStringLiteral("El cheque está cancelado."),
+        .faltaSegunda = QStringLiteral("Debe indicar la cuenta contable del proveedor."),
+        .faltanDocumentos = QStringLiteral("Debe indicar los documentos que va a pagar.")};
+    static const DiferenciasPago reposicion{
+        .ventana = QStringLiteral("frmCajaPagadoraReposicion"),
+        .procedimiento = QStringLiteral("CON_SP_PolizaReposicion"),
+        .tabla = QStringLiteral("CXP_CajaPagadoraReposicion"),
+        .prefijo = QStringLiteral("CPR_"),
+        .documentoPoliza = Polizas::documento::ReposicionCaja,
+        .bitacora = GLOBALES::bitacora::CajaPagadoraReposicion,
+        .textoBitacora = QStringLiteral("Reposición No.: "),
+        .marcaFacturas = false,
+        .exito = QStringLiteral("Póliza de cheques generada con éxito."),
+        .cancelado = QStringLiteral("El cheque está cancelado."),
+        .faltaSegunda = QStringLiteral("Debe indicar la cuenta contable de la caja pagadora."),
+        .faltanDocumentos = QStringLiteral("Debe indicar los días que va a reponer.")};
+    static const DiferenciasPago cadena{.ventana = QStringLiteral("frmCadenasProductivasPagar"),
+                                        .procedimiento = QStringLiteral("CON_SP_PolizaCadena"),
+                                        .tabla = QStringLiteral("CXP_CadenaProductivaPago"),
+                                        .prefijo = QStringLiteral("CPP_"),
+                                        .documentoPoliza = Polizas::documento::PagoCadena,
+                                        .bitacora = GLOBALES::bitacora::PagoCadenaProductiva,
+                                        .textoBitacora = QStringLiteral("Pago Cadena Productiva No.: "),
+                                        .numeroBanco = false,
+                                        .lineasBeneficiario = false,
+                                        .exito = QStringLiteral("Póliza generada con éxito."),
+                                        .cancelado = QStringLiteral("El pago de la cadena productiva está cancelado."),
+                                        .faltanDocumentos =
+                                            QStringLiteral("Debe indicar los documentos que va a pagar.")};
     switch (clase) {
     case ClasePago::Cheque:
         return cheque;
@@ -432,7 +426,6 @@ qint32 GeneradorPago::numeroBancoLibre(qint32 numero, const db::Recordset& conta
                                        QString& aviso, QString& rechazo, db::Connection::Sentencia& nuevoContador)
 {
     const QString cuenta = e_.cuentaBanco.trimmed();
-    const QString columna = e_.transferencia ? QStringLiteral("FOLIOT") : QStringLiteral("FOLIO");
     const bool conContador = !contador.eof();
     const qint32 actual = conContador ? MenuModulo::NzLargo(contador.value(0)) : 0;
     auto usado = [&](qint32 n) {
@@ -458,7 +451,7 @@ qint32 GeneradorPago::numeroBancoLibre(qint32 numero, const db::Recordset& conta
                 QStringLiteral(" ya ha sido utilizado. El número actual se cambiará a: ") + QString::number(n);
     // Counters never go back.
     if (conContador && n + 1 > actual)
-        nuevoContador = {QStringLiteral("UPDATE BANCOS SET %1 = ? WHERE CUENTA = ?").arg(columna), {n + 1, cuenta}};
+        nuevoContador = ModContabilidad::ActualizaFolioBanco(cuenta, n, e_.transferencia);
     return n;
 }
 
@@ -474,7 +467,8 @@ namespace {
 // whether it took the payment is settled by the next posting from what it stores.
 void muestraFallaPago(const std::exception& e, const QString& titulo, bool alConfirmar)
 {
-    Polizas::MuestraFallaGuardado(e, titulo, QStringLiteral("pago"), alConfirmar);
+    Polizas::MuestraFallaGuardado(e, titulo, QStringLiteral("pago"), alConfirmar,
+                                  QStringLiteral("No se guardó el pago ni su póliza."));
 }
 
 } // namespace
@@ -603,16 +597,15 @@ void GeneradorPago::reservaNumeros(Curso& c)
     QList<db::Connection::Sentencia> previasContables{
         ModContabilidad::NumeroPolizaOcupado(gCnnContable, c.tipo, numero_, usuario_)};
     if (conBanco)
-        previasContables.append(
-            {QStringLiteral("UPDATE BANCOS SET %1 = %1 WHERE CUENTA = ? RETURNING %1").arg(columnaBanco),
-             {e_.cuentaBanco.trimmed()}});
+        previasContables.append(db::SentenciasDeRetencion(QStringLiteral("BANCOS"), {columnaBanco},
+                                                          QStringLiteral("CUENTA = ?"), {e_.cuentaBanco.trimmed()}));
     c.contable = gCnnContable.executeBatchAll(previasContables);
     if (!c.contable.constFirst().eof())
         throw Detiene{QStringLiteral("Ya existe la póliza. No se genero. Verifique..."), QString()};
     if (!conBanco) return;
     QString rechazo;
-    c.banco = numeroBancoLibre(numeroDe(e_.cheque), c.contable.at(1), c.previas.numeroUsado(), c.avisoBanco, rechazo,
-                               c.contador);
+    c.banco = numeroBancoLibre(numeroDe(e_.cheque), c.contable.constLast(), c.previas.numeroUsado(), c.avisoBanco,
+                               rechazo, c.contador);
     if (!rechazo.isEmpty()) throw Detiene{rechazo, QStringLiteral("txtCheque")};
     DespuesDe(QStringLiteral("banco"));
 }
@@ -720,9 +713,12 @@ QList<Polizas::LineaDiario> GeneradorPago::lineasDelAsiento(const QString& tipo,
 void GeneradorPago::escribeAsiento(Curso& c, Polizas::ProtocoloDosBases& protocolo)
 {
     QList<db::Connection::Sentencia> asiento;
-    if (!c.contador.sql.isEmpty()) asiento.append(c.contador);
-    asiento << Polizas::LineasDiario(c.lineas)
-            << protocolo.RegistraPendiente({d_.ventana, c.tipo, numero_, usuario_, fecha_});
+    Polizas::AsientoPendiente pendiente{d_.ventana, c.tipo, numero_, usuario_, fecha_};
+    if (!c.contador.sql.isEmpty()) {
+        asiento.append(c.contador);
+        pendiente.banco = {e_.cuentaBanco.trimmed(), e_.transferencia, c.banco};
+    }
+    asiento << Polizas::LineasDiario(c.lineas) << protocolo.RegistraPendiente(pendiente);
     gCnnContable.executeBatch(asiento);
     DespuesDe(QStringLiteral("lineas"));
 }
@@ -937,7 +933,10 @@ bool CancelaPago(ClasePago clase, qint32 folio, const QString& titulo)
                                   PagosRevision::FormatoImporte(total));
         transaccion.commit();
     } catch (const std::exception& ex) {
-        Polizas::MuestraFalla(ex, titulo);
+        Polizas::MuestraFalla(ex, titulo,
+                              cadena
+                                  ? QStringLiteral("No se canceló el pago de la cadena productiva; quedó como estaba.")
+                                  : QStringLiteral("No se canceló el cheque; quedó como estaba."));
         return false;
     }
     const QString poliza = tipo + u'-' + QString::number(numero) + u' ' + fecha.toString(QStringLiteral("dd/MM/yyyy"));

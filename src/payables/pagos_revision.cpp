@@ -432,127 +432,53 @@ const ListaDiaria& ListaDe(Canal canal)
 
 const Diferencias& DiferenciasDe(MiembroRevision miembro)
 {
+    // Each member names what it changes of the defaults (Diferencias in pagos_revision.h).
     static const QString cajaMain = QStringLiteral(" Ya fue enviado a caja pagadora : ");
-    static const Diferencias cheques{{Canal::Cheques, Canal::Cadenas, Canal::CajaPagadora},
-                                     true,
-                                     false,
-                                     true,
-                                     true,
-                                     true,
-                                     true,
-                                     false,
-                                     false,
-                                     false,
-                                     false,
-                                     true,
-                                     cajaMain,
-                                     false,
-                                     std::nullopt};
-    static const Diferencias caja{{Canal::CajaPagadora, Canal::Cadenas, Canal::Cheques},
-                                  true,
-                                  true,
-                                  false,
-                                  true,
-                                  false,
-                                  false,
-                                  true,
-                                  false,
-                                  false,
-                                  true,
-                                  true,
-                                  QStringLiteral(" Ya fue enviado a caja pagadora: "),
-                                  false,
-                                  std::nullopt};
-    static const Diferencias cadenas{{Canal::Cadenas, Canal::Cheques, Canal::CajaPagadora},
-                                     true,
-                                     true,
-                                     false,
-                                     false,
-                                     false,
-                                     false,
-                                     false,
-                                     false,
-                                     false,
-                                     true,
-                                     true,
-                                     cajaMain,
-                                     false,
-                                     std::nullopt};
-    static const Diferencias cadenasPagar{{Canal::PagosCadena, Canal::Cheques, Canal::CajaPagadora},
-                                          true,
-                                          false,
-                                          false,
-                                          false,
-                                          false,
-                                          false,
-                                          false,
-                                          true,
-                                          false,
-                                          false,
-                                          true,
-                                          cajaMain,
-                                          false,
-                                          std::nullopt};
-    static const Diferencias marcar{{Canal::PagoDocumentos},
-                                    false,
-                                    false,
-                                    false,
-                                    false,
-                                    false,
-                                    false,
-                                    false,
-                                    false,
-                                    true,
-                                    false,
-                                    false,
-                                    cajaMain,
-                                    true,
-                                    std::nullopt};
-    static const Diferencias ejercido{{Canal::EjercidoDocumentos},
-                                      false,
-                                      false,
-                                      false,
-                                      false,
-                                      false,
-                                      false,
-                                      false,
-                                      false,
-                                      true,
-                                      false,
-                                      false,
-                                      cajaMain,
-                                      true,
-                                      std::nullopt};
-    static const Diferencias ejercidoCancela{{Canal::EjercidoCancela},
-                                             false,
-                                             false,
-                                             false,
-                                             false,
-                                             false,
-                                             false,
-                                             false,
-                                             false,
-                                             true,
-                                             false,
-                                             false,
-                                             cajaMain,
-                                             true,
-                                             Canal::EjercidoDocumentos};
-    static const Diferencias pagoCancela{{Canal::PagoCancela},
-                                         false,
-                                         false,
-                                         false,
-                                         false,
-                                         false,
-                                         false,
-                                         false,
-                                         false,
-                                         true,
-                                         false,
-                                         false,
-                                         cajaMain,
-                                         true,
-                                         Canal::PagoDocumentos};
+    static const Diferencias cheques{.exclusion = {Canal::Cheques, Canal::Cadenas, Canal::CajaPagadora},
+                                     .pruebaProveedor = true,
+                                     .parcialOrden = true,
+                                     .parcialOrdenAnt = true,
+                                     .ivaRecibos = true,
+                                     .palabrasCaja = cajaMain};
+    static const Diferencias caja{.exclusion = {Canal::CajaPagadora, Canal::Cadenas, Canal::Cheques},
+                                  .anioEnDuplicado = true,
+                                  .parcialOrden = true,
+                                  .limiteCaja = true,
+                                  .llenaCta = true,
+                                  .palabrasCaja = QStringLiteral(" Ya fue enviado a caja pagadora: ")};
+    static const Diferencias cadenas{.exclusion = {Canal::Cadenas, Canal::Cheques, Canal::CajaPagadora},
+                                     .anioEnDuplicado = true,
+                                     .llenaCta = true,
+                                     .palabrasCaja = cajaMain};
+    static const Diferencias cadenasPagar{.exclusion = {Canal::PagosCadena, Canal::Cheques, Canal::CajaPagadora},
+                                          .enCadenaViva = true,
+                                          .palabrasCaja = cajaMain};
+    static const Diferencias marcar{.exclusion = {Canal::PagoDocumentos},
+                                    .conAnio = false,
+                                    .referenciaNumerica = true,
+                                    .totaliza = false,
+                                    .palabrasCaja = cajaMain,
+                                    .listaDiaria = true};
+    static const Diferencias ejercido{.exclusion = {Canal::EjercidoDocumentos},
+                                      .conAnio = false,
+                                      .referenciaNumerica = true,
+                                      .totaliza = false,
+                                      .palabrasCaja = cajaMain,
+                                      .listaDiaria = true};
+    static const Diferencias ejercidoCancela{.exclusion = {Canal::EjercidoCancela},
+                                             .conAnio = false,
+                                             .referenciaNumerica = true,
+                                             .totaliza = false,
+                                             .palabrasCaja = cajaMain,
+                                             .listaDiaria = true,
+                                             .origen = Canal::EjercidoDocumentos};
+    static const Diferencias pagoCancela{.exclusion = {Canal::PagoCancela},
+                                         .conAnio = false,
+                                         .referenciaNumerica = true,
+                                         .totaliza = false,
+                                         .palabrasCaja = cajaMain,
+                                         .listaDiaria = true,
+                                         .origen = Canal::PagoDocumentos};
     switch (miembro) {
     case MiembroRevision::GeneraCheques:
         return cheques;
@@ -741,167 +667,259 @@ QString DocumentoOcupado(MiembroRevision miembro, const QList<DocumentoEnCanal>&
     return revision.Mensaje(gCnn.executeBatchAll(revision.Sentencias()));
 }
 
+namespace {
+
+// A refusal of the check: its message box and whether the cell keeps the typed text.
+struct Rechazo {
+    QString mensaje;
+    int estilo = vbInformation;
+    QString titulo;
+    bool conserva = false;
+};
+
+// The document a Folio names: its kind (the daily lists' 1 or 2), its year (kinds 3 and 4) and
+// the folio typed.
+struct DocumentoTecleado {
+    int tipo = 0;
+    int anio = 0;
+    QString folio;
+    QString parteAnio; // " - year" where the document has a year
+};
+
+// The check of one cell of a row: what was typed, the row, and the answer it builds.
+class RevisionCelda {
+public:
+    RevisionCelda(const ContextoRevision& c, const Diferencias& d, QList<FilaPago>& filas, int fila,
+                  const QString& texto)
+        : c_(c), d_(d), filas_(filas), fila_(fila), f_(filas[fila]), texto_(texto)
+    {
+    }
+    ResultadoRevision tipo();
+    ResultadoRevision anio();
+    ResultadoRevision folio();
+
+private:
+    void recalcula();
+    void suelta();
+    ResultadoRevision rehusa(const Rechazo& rechazo);
+    std::optional<Rechazo> duplicado(const DocumentoTecleado& doc) const;
+    std::optional<Rechazo> enOtroCanal(const DocumentoTecleado& doc) const;
+    Hallado busca(const DocumentoTecleado& doc) const;
+    std::optional<Rechazo> enCadenaViva(const DocumentoTecleado& doc, Hallado& h) const;
+    void llena(const Hallado& h, int tipo);
+    QString inicio() const { return QStringLiteral("Este Documento ") + f_.tipo.trimmed(); }
+
+    const ContextoRevision& c_;
+    const Diferencias& d_;
+    QList<FilaPago>& filas_;
+    const int fila_;
+    FilaPago& f_;
+    const QString& texto_;
+    ResultadoRevision r_;
+};
+
+const QString kError = QStringLiteral("ERROR");
+
+void RevisionCelda::recalcula()
+{
+    if (!d_.totaliza) return;
+    r_.total = TotalDe(filas_);
+    r_.totalCambiado = true;
+}
+
+// A row that loses its document.
+void RevisionCelda::suelta()
+{
+    if (!cargada(f_)) return;
+    vaciaCargados(f_);
+    recalcula();
+}
+
+ResultadoRevision RevisionCelda::rehusa(const Rechazo& rechazo)
+{
+    MsgBox(rechazo.mensaje, rechazo.estilo, rechazo.titulo);
+    r_.acepta = false;
+    r_.conservaTexto = rechazo.conserva;
+    if (rechazo.conserva) {
+        f_.folio = texto_;
+        suelta();
+    }
+    return r_;
+}
+
+ResultadoRevision RevisionCelda::tipo()
+{
+    const int tipo = TipoDocumento(texto_);
+    const bool valido = d_.listaDiaria ? (tipo == 1 || tipo == 2) : tipo != 0;
+    if (!valido)
+        return rehusa(
+            {QStringLiteral("Debe de especificar el tipo del Documento, Verifique..."), vbInformation, kError, false});
+    if (texto_ != f_.tipo) suelta();
+    f_.tipo = texto_;
+    return r_;
+}
+
+ResultadoRevision RevisionCelda::anio()
+{
+    const int tipo = TipoDocumento(f_.tipo);
+    if ((tipo == 3 || tipo == 4) && !anioValido(texto_))
+        return rehusa(
+            {QStringLiteral("Debe de especificar el año del Documento, Verifique..."), vbInformation, kError, false});
+    if (texto_.trimmed() != f_.anio.trimmed()) suelta();
+    f_.anio = texto_;
+    return r_;
+}
+
+ResultadoRevision RevisionCelda::folio()
+{
+    DocumentoTecleado doc;
+    doc.folio = texto_.trimmed();
+    if (rGenerales::Val(doc.folio) < 1) {
+        r_.focoRejilla = true;
+        return rehusa(
+            {QStringLiteral("Debe de especificar el Folio del Documento, Verifique..."), vbCritical, kError, false});
+    }
+    doc.tipo = TipoDocumento(f_.tipo);
+    if (d_.listaDiaria) doc.tipo = doc.tipo == 1 ? 1 : 2;
+    if ((doc.tipo == 3 || doc.tipo == 4) && !anioValido(f_.anio))
+        return rehusa(
+            {QStringLiteral("Debe de especificar el año del Documento, Verifique..."), vbInformation, kError, false});
+    doc.anio = anioDe(doc.tipo, f_.anio);
+    doc.parteAnio = doc.anio > 0 ? QStringLiteral(" - ") + QString::number(doc.anio) : QString();
+
+    if (const std::optional<Rechazo> x = duplicado(doc)) return rehusa(*x);
+    if (const std::optional<Rechazo> x = enOtroCanal(doc)) return rehusa(*x);
+    Hallado h = busca(doc);
+    if (!h.existe) return rehusa({QStringLiteral("El Folio capturado de no existe."), vbInformation, c_.titulo, false});
+    if (!h.rechazo.isEmpty()) return rehusa({h.rechazo, vbInformation, c_.titulo, true});
+    if (d_.limiteCaja && h.importe > Parametros.PAR_LimiteCajaPagadora)
+        return rehusa(
+            {doc.tipo == 1 || doc.tipo == 3
+                 ? QStringLiteral("La Orden de Compra excede el limite de lo que se puede pagar en caja, Verifique...")
+                 : QStringLiteral("El Recibo Oficial excede el limite de lo que se puede pagar en caja, Verifique..."),
+             vbInformation, c_.titulo, true});
+    if (const std::optional<Rechazo> x = enCadenaViva(doc, h)) return rehusa(*x);
+    llena(h, doc.tipo);
+    return r_;
+}
+
+// The same document on another row of the grid.
+std::optional<Rechazo> RevisionCelda::duplicado(const DocumentoTecleado& doc) const
+{
+    for (int i = 0; i < filas_.size(); ++i) {
+        const FilaPago& o = filas_[i];
+        if (i == fila_ || o.vacia()) continue;
+        int otroTipo = TipoDocumento(o.tipo);
+        if (d_.listaDiaria) otroTipo = otroTipo == 1 ? 1 : 2;
+        if (otroTipo != doc.tipo || anioDe(otroTipo, o.anio) != doc.anio || o.folio.trimmed() != doc.folio) continue;
+        return Rechazo{QStringLiteral("Este Documento ") + o.tipo.trimmed() +
+                           (d_.anioEnDuplicado ? doc.parteAnio : QString()) + QStringLiteral(" - ") + o.folio +
+                           QStringLiteral(" ya esta Registrado, Verifique..."),
+                       vbCritical, QStringLiteral("DUPLICADO"), true};
+    }
+    return std::nullopt;
+}
+
+// The document in a live payment channel of the member's exclusion list, in its order.
+std::optional<Rechazo> RevisionCelda::enOtroCanal(const DocumentoTecleado& doc) const
+{
+    for (Canal canal : d_.exclusion) {
+        if (esListaDiaria(canal)) {
+            const ListaDiaria& l = ListaDe(canal);
+            db::Recordset rs = enListaDiaria(l, doc.tipo, doc.folio);
+            if (rs.isOpen() && !rs.eof())
+                return Rechazo{inicio() + QStringLiteral(" - ") + doc.folio + l.palabras + fechaCorta(rs.value(0)) +
+                                   QStringLiteral(", Verifique..."),
+                               vbCritical, QStringLiteral("DUPLICADO"), true};
+            continue;
+        }
+        const QString palabras = ocupacion(d_, {canal}, false, {{doc.tipo, doc.anio, doc.folio}}).palabras;
+        if (!palabras.isEmpty())
+            return Rechazo{inicio() + doc.parteAnio + QStringLiteral(" - ") + doc.folio + palabras +
+                               QStringLiteral(", Verifique..."),
+                           vbInformation, c_.titulo, true};
+    }
+    return std::nullopt;
+}
+
+// The document itself: in the mark list it is withdrawn from, or by its kind.
+Hallado RevisionCelda::busca(const DocumentoTecleado& doc) const
+{
+    if (d_.origen) {
+        db::Recordset rs = enListaDiaria(ListaDe(*d_.origen), doc.tipo, doc.folio);
+        if (rs.isOpen() && !rs.eof())
+            return hallado(rs.value(1), {}, MenuModulo::NzDecimal(rs.value(2)),
+                           QString::number(MenuModulo::NzLargo(rs.value(3))));
+        return {};
+    }
+    switch (doc.tipo) {
+    case 1:
+        return buscaOrden(d_, c_, doc.folio, d_.parcialOrden);
+    case 2:
+        return buscaRecibo(d_, c_, doc.folio, d_.listaDiaria);
+    case 3:
+        return buscaOrdenAnterior(d_, c_, doc.folio, doc.anio);
+    default:
+        return buscaReciboAnterior(d_, c_, doc.folio, doc.anio);
+    }
+}
+
+// A chain payment pays a document that stands unpaid in a live chain, by the chain's figures.
+std::optional<Rechazo> RevisionCelda::enCadenaViva(const DocumentoTecleado& doc, Hallado& h) const
+{
+    if (!d_.enCadenaViva) return std::nullopt;
+    db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT CPD_Estatus, CPD_Beneficiario, CPD_Total, CPD_FolioDoc FROM CXP_CadenaProductiva "
+                       "INNER JOIN CXP_CadenaProductivaDet ON CAP_Folio = CPD_Folio WHERE CAP_Estatus <> 'B' AND "
+                       "CPD_TipoDoc = ? AND CPD_Anio = ? AND CPD_Referencia = ? ORDER BY CASE WHEN CPD_Estatus = "
+                       "'P' THEN 1 ELSE 0 END, CAP_Folio"),
+        {doc.tipo, doc.anio, doc.folio});
+    const QString principio = inicio() + doc.parteAnio + QStringLiteral(" - ") + doc.folio;
+    if (rs.eof())
+        return Rechazo{principio + QStringLiteral(" No está en Cadena productiva, Verifique..."), vbInformation,
+                       c_.titulo, true};
+    if (MenuModulo::NzTexto(rs.value(0)).trimmed() == u"P")
+        return Rechazo{principio + QStringLiteral(" Ya fue pagado, Verifique..."), vbInformation, c_.titulo, true};
+    h.nombre = MenuModulo::NzTexto(rs.value(1)).trimmed();
+    h.importe = MenuModulo::NzDecimal(rs.value(2));
+    h.referencia = QString::number(MenuModulo::NzLargo(rs.value(3)));
+    return std::nullopt;
+}
+
+// The row takes the document found and the window its total.
+void RevisionCelda::llena(const Hallado& h, int tipo)
+{
+    f_.folio = texto_;
+    if (tipo == 1 || tipo == 2) f_.anio.clear();
+    f_.nombre = h.nombre;
+    f_.importe = FormatoImporte(h.importe);
+    f_.cta = d_.llenaCta ? h.cta : QString();
+    f_.referencia = h.referencia;
+    if (d_.listaDiaria) f_.cancelado = QStringLiteral("0");
+    recalcula();
+}
+
+} // namespace
+
 ResultadoRevision RevisaCelda(const ContextoRevision& c, QList<FilaPago>& filas, int fila, ColumnaRevision columna,
                               const QString& texto)
 {
     const Diferencias& d = DiferenciasDe(c.miembro);
-    ResultadoRevision r;
-    if (fila < 0 || fila >= filas.size()) return r;
-    if (d.conAnio && c.llenando) return r;
-    FilaPago& f = filas[fila];
-    const QString error = QStringLiteral("ERROR");
-    auto recalcula = [&] {
-        if (!d.totaliza) return;
-        r.total = TotalDe(filas);
-        r.totalCambiado = true;
-    };
-    // A row that loses its document.
-    auto suelta = [&] {
-        if (!cargada(f)) return;
-        vaciaCargados(f);
-        recalcula();
-    };
-    auto rehusa = [&](const QString& mensaje, int estilo, const QString& titulo, bool conserva) {
-        MsgBox(mensaje, estilo, titulo);
-        r.acepta = false;
-        r.conservaTexto = conserva;
-        if (conserva) {
-            f.folio = texto;
-            suelta();
-        }
-        return r;
-    };
-
+    if (fila < 0 || fila >= filas.size()) return {};
+    if (d.conAnio && c.llenando) return {};
     if (!d.conAnio && columna == ColumnaRevision::Anio) columna = ColumnaRevision::Otra;
+    RevisionCelda revision(c, d, filas, fila, texto);
     switch (columna) {
-    case ColumnaRevision::Otra:
-        return r;
-    case ColumnaRevision::Tipo: {
-        const int tipo = TipoDocumento(texto);
-        const bool valido = d.listaDiaria ? (tipo == 1 || tipo == 2) : tipo != 0;
-        if (!valido)
-            return rehusa(QStringLiteral("Debe de especificar el tipo del Documento, Verifique..."), vbInformation,
-                          error, false);
-        if (texto != f.tipo) suelta();
-        f.tipo = texto;
-        return r;
-    }
-    case ColumnaRevision::Anio: {
-        const int tipo = TipoDocumento(f.tipo);
-        if ((tipo == 3 || tipo == 4) && !anioValido(texto))
-            return rehusa(QStringLiteral("Debe de especificar el año del Documento, Verifique..."), vbInformation,
-                          error, false);
-        if (texto.trimmed() != f.anio.trimmed()) suelta();
-        f.anio = texto;
-        return r;
-    }
+    case ColumnaRevision::Tipo:
+        return revision.tipo();
+    case ColumnaRevision::Anio:
+        return revision.anio();
     case ColumnaRevision::Folio:
+        return revision.folio();
+    case ColumnaRevision::Otra:
         break;
     }
-
-    const QString folio = texto.trimmed();
-    if (rGenerales::Val(folio) < 1) {
-        r.focoRejilla = true;
-        return rehusa(QStringLiteral("Debe de especificar el Folio del Documento, Verifique..."), vbCritical, error,
-                      false);
-    }
-    int tipo = TipoDocumento(f.tipo);
-    if (d.listaDiaria) tipo = tipo == 1 ? 1 : 2;
-    if ((tipo == 3 || tipo == 4) && !anioValido(f.anio))
-        return rehusa(QStringLiteral("Debe de especificar el año del Documento, Verifique..."), vbInformation, error,
-                      false);
-    const int anio = anioDe(tipo, f.anio);
-    const QString parteAnio = anio > 0 ? QStringLiteral(" - ") + QString::number(anio) : QString();
-
-    for (int i = 0; i < filas.size(); ++i) {
-        const FilaPago& o = filas[i];
-        if (i == fila || o.vacia()) continue;
-        int otroTipo = TipoDocumento(o.tipo);
-        if (d.listaDiaria) otroTipo = otroTipo == 1 ? 1 : 2;
-        if (otroTipo != tipo || anioDe(otroTipo, o.anio) != anio || o.folio.trimmed() != folio) continue;
-        return rehusa(QStringLiteral("Este Documento ") + o.tipo.trimmed() +
-                          (d.anioEnDuplicado ? parteAnio : QString()) + QStringLiteral(" - ") + o.folio +
-                          QStringLiteral(" ya esta Registrado, Verifique..."),
-                      vbCritical, QStringLiteral("DUPLICADO"), true);
-    }
-
-    const QString inicio = QStringLiteral("Este Documento ") + f.tipo.trimmed();
-    for (Canal canal : d.exclusion) {
-        if (esListaDiaria(canal)) {
-            const ListaDiaria& l = ListaDe(canal);
-            db::Recordset rs = enListaDiaria(l, tipo, folio);
-            if (rs.isOpen() && !rs.eof())
-                return rehusa(inicio + QStringLiteral(" - ") + folio + l.palabras + fechaCorta(rs.value(0)) +
-                                  QStringLiteral(", Verifique..."),
-                              vbCritical, QStringLiteral("DUPLICADO"), true);
-            continue;
-        }
-        const QString palabras = ocupacion(d, {canal}, false, {{tipo, anio, folio}}).palabras;
-        if (!palabras.isEmpty())
-            return rehusa(inicio + parteAnio + QStringLiteral(" - ") + folio + palabras +
-                              QStringLiteral(", Verifique..."),
-                          vbInformation, c.titulo, true);
-    }
-
-    Hallado h;
-    if (d.origen) {
-        db::Recordset rs = enListaDiaria(ListaDe(*d.origen), tipo, folio);
-        if (rs.isOpen() && !rs.eof())
-            h = hallado(rs.value(1), {}, MenuModulo::NzDecimal(rs.value(2)),
-                        QString::number(MenuModulo::NzLargo(rs.value(3))));
-    } else {
-        switch (tipo) {
-        case 1:
-            h = buscaOrden(d, c, folio, d.parcialOrden);
-            break;
-        case 2:
-            h = buscaRecibo(d, c, folio, d.listaDiaria);
-            break;
-        case 3:
-            h = buscaOrdenAnterior(d, c, folio, anio);
-            break;
-        default:
-            h = buscaReciboAnterior(d, c, folio, anio);
-            break;
-        }
-    }
-    if (!h.existe) return rehusa(QStringLiteral("El Folio capturado de no existe."), vbInformation, c.titulo, false);
-    if (!h.rechazo.isEmpty()) return rehusa(h.rechazo, vbInformation, c.titulo, true);
-
-    if (d.limiteCaja && h.importe > Parametros.PAR_LimiteCajaPagadora)
-        return rehusa(
-            tipo == 1 || tipo == 3
-                ? QStringLiteral("La Orden de Compra excede el limite de lo que se puede pagar en caja, Verifique...")
-                : QStringLiteral("El Recibo Oficial excede el limite de lo que se puede pagar en caja, Verifique..."),
-            vbInformation, c.titulo, true);
-
-    if (d.enCadenaViva) {
-        db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT CPD_Estatus, CPD_Beneficiario, CPD_Total, CPD_FolioDoc FROM CXP_CadenaProductiva "
-                           "INNER JOIN CXP_CadenaProductivaDet ON CAP_Folio = CPD_Folio WHERE CAP_Estatus <> 'B' AND "
-                           "CPD_TipoDoc = ? AND CPD_Anio = ? AND CPD_Referencia = ? ORDER BY CASE WHEN CPD_Estatus = "
-                           "'P' THEN 1 ELSE 0 END, CAP_Folio"),
-            {tipo, anio, folio});
-        const QString principio = inicio + parteAnio + QStringLiteral(" - ") + folio;
-        if (rs.eof())
-            return rehusa(principio + QStringLiteral(" No está en Cadena productiva, Verifique..."), vbInformation,
-                          c.titulo, true);
-        if (MenuModulo::NzTexto(rs.value(0)).trimmed() == u"P")
-            return rehusa(principio + QStringLiteral(" Ya fue pagado, Verifique..."), vbInformation, c.titulo, true);
-        h.nombre = MenuModulo::NzTexto(rs.value(1)).trimmed();
-        h.importe = MenuModulo::NzDecimal(rs.value(2));
-        h.referencia = QString::number(MenuModulo::NzLargo(rs.value(3)));
-    }
-
-    f.folio = texto;
-    if (tipo == 1 || tipo == 2) f.anio.clear();
-    f.nombre = h.nombre;
-    f.importe = FormatoImporte(h.importe);
-    f.cta = d.llenaCta ? h.cta : QString();
-    f.referencia = h.referencia;
-    if (d.listaDiaria) f.cancelado = QStringLiteral("0");
-    recalcula();
-    return r;
+    return {};
 }
 
 } // namespace talvero::PagosRevision

@@ -6,6 +6,7 @@
 #include "core/db/dberror.h"
 #include "core/db/procedures.h"
 #include "core/db/trozos.h"
+#include "core/db/vigencia.h"
 #include "core/documento/globales_folios.h"
 #include "core/base/decimal.h"
 #include "core/servicios/menumodulo.h"
@@ -127,7 +128,7 @@ db::Recordset busqueda(db::Connection& cnn, const QVariantList& a)
     }
 }
 
-// The lowest folio from `desde` that no receipt has and no other workstation holds for a new
+// The lowest folio from `desde` that no receipt has and no other session holds for a new
 // receipt.
 qint32 folioLibre(db::Connection& cnn, qint32 desde)
 {
@@ -138,8 +139,10 @@ qint32 folioLibre(db::Connection& cnn, qint32 desde)
             QStringLiteral(
                 "SELECT SPA_Folio AS Folio FROM COM_CorviReciboSolicPago WHERE SPA_Folio >= ? UNION SELECT "
                 "FOU_Folio FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave = ? AND FOU_Folio >= ? "
-                "AND FOU_NombreComputadora <> ? ORDER BY 1"),
-            {folio, gEmpClave, GLOBALES::folio::ReciboOficial, folio, gNombreComputadora.trimmed()});
+                "AND ") +
+                GLOBALES::ReservadoPorOtraSesion() + QStringLiteral(" ORDER BY 1"),
+            QVariantList{folio, gEmpClave, GLOBALES::folio::ReciboOficial, folio} +
+                GLOBALES::ValoresReservadoPorOtraSesion());
         for (; !rs.eof(); rs.moveNext()) {
             const qint32 ocupado = NzLargo(rs.value(0));
             if (ocupado > folio) break;
@@ -217,11 +220,10 @@ db::Recordset capturaRecibo(db::Connection& cnn, const QVariantList& valores)
             }
         }
     } else {
-        cnn.execute(QStringLiteral("UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = SPA_Estatus WHERE SPA_Folio = ?"),
-                    {folio});
-        db::Recordset rs = cnn.execute(
-            QStringLiteral("SELECT SPA_Estatus FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"), {folio});
-        if (rs.eof() || !NzTexto(rs.value(0)).trimmed().isEmpty())
+        const std::optional<QVariantList> fila =
+            db::RetieneFila(cnn, QStringLiteral("COM_CorviReciboSolicPago"), {QStringLiteral("SPA_Estatus")},
+                            QStringLiteral("SPA_Folio = ?"), {folio});
+        if (!fila || !NzTexto(fila->at(0)).trimmed().isEmpty())
             throw db::DbError(db::native::Other, QString::fromUtf8(Recibos::kYaNoComprometido));
         QStringList asignaciones = columnas.split(QStringLiteral(", "));
         for (QString& c : asignaciones)

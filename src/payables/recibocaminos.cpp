@@ -378,55 +378,74 @@ void CapturaReciboCaminos::RejillaRecibeFoco()
 void CapturaReciboCaminos::AntesDeCambiarCelda(int r, int col, int nr, int nc, bool& cancelar)
 {
     if (!FG.Editable() || !FG.Habilitada() || r < 1 || nr < 1) return;
-    const bool derechaOAbajo = nc > col || nr > r;
-    if (SoloCuenta()) {
-        if (FG.TextMatrix(r, cPartida).trimmed().isEmpty() && (col == cPartida || nr > r) && (nc != col || nr != r)) {
-            if (nr != r || nc != cPartida) {
-                cancelar = true;
-                FG.Select(r, cPartida);
-            }
-            return;
-        }
-    } else if (FG.Rows() >= 2 && col != cUR && derechaOAbajo && col <= cImporte &&
-               FG.TextMatrix(r, col).trimmed().isEmpty() && !FG.TextMatrix(r, cUR).trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Debe llenar todos los datos"), vbInformation, QStringLiteral("CONTROL PRESUPUESTAL"));
-        cancelar = true;
-        ventana.FocoARejilla();
-        return;
-    }
+    if (retieneCeldaVacia(r, col, nr, nc, cancelar)) return;
     // Key cells padded with zeros to their level.
     if (col <= cPartida && (!SoloCuenta() || col == cPartida)) {
         const QString t = FG.TextMatrix(r, col).trimmed();
         if (!t.isEmpty() && largoLlave(col) > 0) FG.setTextMatrix(r, col, GLOBALES::RellenaCeros(t, largoLlave(col)));
     }
-    // The same unit, program, department and budget item twice.
+    if (!FG.TextMatrix(r, cPartida).trimmed().isEmpty() && claveRepetida(r)) {
+        cancelar = true;
+        FG.Select(r, cPartida);
+        return;
+    }
+    nombraRenglon(r, col, nc, cancelar);
+}
+
+// A cell that must be filled before the cursor leaves it: a line's budget item alone, or every
+// figure of a line whose unit is typed (after its message). True where the cursor stays.
+bool CapturaReciboCaminos::retieneCeldaVacia(int r, int col, int nr, int nc, bool& cancelar)
+{
+    if (SoloCuenta()) {
+        if (!FG.TextMatrix(r, cPartida).trimmed().isEmpty() || !(col == cPartida || nr > r) || (nc == col && nr == r))
+            return false;
+        if (nr != r || nc != cPartida) {
+            cancelar = true;
+            FG.Select(r, cPartida);
+        }
+        return true;
+    }
+    const bool derechaOAbajo = nc > col || nr > r;
+    if (FG.Rows() < 2 || col == cUR || !derechaOAbajo || col > cImporte || !FG.TextMatrix(r, col).trimmed().isEmpty() ||
+        FG.TextMatrix(r, cUR).trimmed().isEmpty())
+        return false;
+    MsgBox(QStringLiteral("Debe llenar todos los datos"), vbInformation, QStringLiteral("CONTROL PRESUPUESTAL"));
+    cancelar = true;
+    ventana.FocoARejilla();
+    return true;
+}
+
+// The same unit, program, department and budget item twice: told, and the row's item and figures
+// emptied.
+bool CapturaReciboCaminos::claveRepetida(int r)
+{
     const auto clave = [this](int k) {
         return QStringList{FG.TextMatrix(k, cUR).trimmed(), FG.TextMatrix(k, cProg).trimmed(),
                            FG.TextMatrix(k, cDpto).trimmed(), FG.TextMatrix(k, cPartida).trimmed()};
     };
-    if (!FG.TextMatrix(r, cPartida).trimmed().isEmpty()) {
-        const QStringList propia = clave(r);
-        for (int k = 1; k < FG.Rows(); ++k) {
-            const QStringList otra = clave(k);
-            if (otra.at(3).isEmpty() || (!SoloCuenta() && otra.at(0).isEmpty())) break;
-            if (k != r && otra == propia) {
-                MsgBox(QStringLiteral("No puede incluir dos registros con el mismo centro de costo"),
-                       vbOKCancel + vbInformation, QStringLiteral("ERROR DE CAPTURA"));
-                for (int e = cPartida; e < kColumnas; ++e)
-                    FG.setTextMatrix(r, e, QString());
-                cancelar = true;
-                FG.Select(r, cPartida);
-                return;
-            }
-        }
+    const QStringList propia = clave(r);
+    for (int k = 1; k < FG.Rows(); ++k) {
+        const QStringList otra = clave(k);
+        if (otra.at(3).isEmpty() || (!SoloCuenta() && otra.at(0).isEmpty())) break;
+        if (k == r || otra != propia) continue;
+        MsgBox(QStringLiteral("No puede incluir dos registros con el mismo centro de costo"),
+               vbOKCancel + vbInformation, QStringLiteral("ERROR DE CAPTURA"));
+        for (int e = cPartida; e < kColumnas; ++e)
+            FG.setTextMatrix(r, e, QString());
+        return true;
     }
-    // The name of the line, then its figures once its keys are filled.
+    return false;
+}
+
+// The name of the line, then its figures once its keys are filled; keys that name nothing keep the
+// cursor and empty what follows them.
+void CapturaReciboCaminos::nombraRenglon(int r, int col, int nc, bool& cancelar)
+{
     QString nombre;
+    CuentaRenglon = CuentaDeRenglon(r);
     if (SoloCuenta()) {
-        CuentaRenglon = CuentaDeRenglon(r);
         if (!FG.TextMatrix(r, cPartida).trimmed().isEmpty()) nombre = ModContabilidad::NombreCuenta(CuentaRenglon);
     } else {
-        CuentaRenglon = CuentaDeRenglon(r);
         const QString cc = CCostoDeRenglon(r);
         if (!cc.isEmpty()) nombre = ModContabilidad::NombreCCosto(cc);
     }
@@ -577,7 +596,7 @@ Recibos::DatosRecibo CapturaReciboCaminos::DelaPantalla() const
     return d;
 }
 
-bool CapturaReciboCaminos::Guardar()
+bool CapturaReciboCaminos::guardaEnPantalla()
 {
     if (Fecha().isValid() ? Fecha().year() <= 1900 : true) {
         MsgBox(QStringLiteral("Es necesario capturar la fecha"), vbInformation, kTitulo);
@@ -597,8 +616,7 @@ bool CapturaReciboCaminos::Guardar()
     }
     // A refused or failed save keeps the receipt on screen; a new one follows only a commit.
     if (!(SoloCuenta() ? GuardaReciboSoloCuenta() : GuardaRecibo())) return false;
-    LiberaFolio(GLOBALES::folio::ReciboOficial);
-    Alta();
+    SiguienteTrasGuardar(QStringLiteral("El recibo se guardó con el folio %1").arg(Folio()));
     return true;
 }
 
@@ -692,7 +710,7 @@ bool CapturaReciboCaminos::DatosCompletos()
     return completo;
 }
 
-void CapturaReciboCaminos::EliminaRecibo()
+void CapturaReciboCaminos::eliminaEnPantalla()
 {
     if (c.Visible(lblBaja) || !Almacenado) return;
     const int respuesta =

@@ -98,14 +98,11 @@ public:
     // ---- Save, cancellation, change ----
     // The receipt as the screen holds it: its lines down to the first with an empty key.
     Recibos::DatosRecibo DelaPantalla() const;
-    // Guardar: true when stored (a new receipt then follows).
-    bool Guardar() override;
     // The save of each layout: the ordinary one (U.R., Prog, Dpto and Partida keys) and the
     // account-only one; Guardar runs the one the company's layout names.
     bool GuardaRecibo();
     bool GuardaReciboSoloCuenta();
     bool DatosCompletos();
-    void EliminaRecibo() override;
     // The undo of the exercise, in change mode; true when done.
     bool DesejerceRecibo();
 
@@ -114,6 +111,9 @@ public:
 protected:
     bool MuestraGuardado(qint32 folio) override { return MuestraRecibo(folio, 0); }
     int ColumnaImporte() const override { return rsp::cImporte; }
+    // Guardar: true when stored (a new receipt then follows).
+    bool guardaEnPantalla() override;
+    void eliminaEnPantalla() override;
 
 private:
     VentanaReciboCaminos& vc() const;
@@ -126,6 +126,10 @@ private:
     int ultimoRenglon() const;
     int largoLlave(int col) const;
     void mueve(int r, int col, int nr, int nc);
+    // The steps of AntesDeCambiarCelda.
+    bool retieneCeldaVacia(int r, int col, int nr, int nc, bool& cancelar);
+    bool claveRepetida(int r);
+    void nombraRenglon(int r, int col, int nc, bool& cancelar);
 };
 
 } // namespace talvero

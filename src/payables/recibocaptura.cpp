@@ -404,31 +404,9 @@ bool CapturaRecibo::txtDato_Sale(int i)
         }
         break;
     }
-    case dFecha: {
-        const QString texto = c.Texto(txtDato(dFecha)).trimmed();
-        QDate f = Fecha();
-        if (!texto.isEmpty() && !f.isValid()) {
-            MsgBox(QStringLiteral("Fecha incorrecta, capture la fecha como DD/MM/AAAA"), vbInformation, kTitulo);
-            c.Foco(txtDato(dFecha));
-            return false;
-        }
-        if (FechaAlEntrar && f != *FechaAlEntrar) {
-            if (MsgBox(QStringLiteral("Esta cambiando la fecha, se borraran todos los detalles. ¿Desea continuar?"),
-                       vbYesNo + vbQuestion + vbDefaultButton2, kTitulo) == vbYes) {
-                for (int r = 1; r < FG.Rows(); ++r) {
-                    for (int col = 0; col < A + C; ++col)
-                        FG.setTextMatrix(r, col, QString());
-                    for (int col = colAsignado; col <= colSaldo; ++col)
-                        FG.setTextMatrix(r, col, QString());
-                }
-                calculaTotal(true);
-            } else {
-                c.FijaTexto(txtDato(dFecha), FechaRecibo(*FechaAlEntrar));
-            }
-        }
-        FechaAlEntrar = Fecha().isValid() ? std::optional<QDate>(Fecha()) : std::nullopt;
+    case dFecha:
+        if (!saleDeFecha()) return false;
         break;
-    }
     case dTipoPol: {
         if (c.Texto(txtDato(dTipoPol)).trimmed().isEmpty()) c.FijaTexto(txtDato(dTipoPol), QStringLiteral("D"));
         muestraNombreTipo();
@@ -444,6 +422,35 @@ bool CapturaRecibo::txtDato_Sale(int i)
     default:
         break;
     }
+    return true;
+}
+
+// The date left: a wrong one is refused; a changed one empties the lines, when the clerk agrees,
+// or goes back to the one it was.
+bool CapturaRecibo::saleDeFecha()
+{
+    const QString texto = c.Texto(txtDato(dFecha)).trimmed();
+    QDate f = Fecha();
+    if (!texto.isEmpty() && !f.isValid()) {
+        MsgBox(QStringLiteral("Fecha incorrecta, capture la fecha como DD/MM/AAAA"), vbInformation, kTitulo);
+        c.Foco(txtDato(dFecha));
+        return false;
+    }
+    if (FechaAlEntrar && f != *FechaAlEntrar) {
+        if (MsgBox(QStringLiteral("Esta cambiando la fecha, se borraran todos los detalles. ¿Desea continuar?"),
+                   vbYesNo + vbQuestion + vbDefaultButton2, kTitulo) == vbYes) {
+            for (int r = 1; r < FG.Rows(); ++r) {
+                for (int col = 0; col < A + C; ++col)
+                    FG.setTextMatrix(r, col, QString());
+                for (int col = colAsignado; col <= colSaldo; ++col)
+                    FG.setTextMatrix(r, col, QString());
+            }
+            calculaTotal(true);
+        } else {
+            c.FijaTexto(txtDato(dFecha), FechaRecibo(*FechaAlEntrar));
+        }
+    }
+    FechaAlEntrar = Fecha().isValid() ? std::optional<QDate>(Fecha()) : std::nullopt;
     return true;
 }
 
@@ -606,7 +613,7 @@ void CapturaRecibo::aplicaRechazo(const Recibos::Rechazo& rechazo)
     }
 }
 
-bool CapturaRecibo::Guardar()
+bool CapturaRecibo::guardaEnPantalla()
 {
     if (EstatusRecibo == u"B") return false;
     if (FG.Editando()) FG.TerminaEdicion();
@@ -661,12 +668,11 @@ bool CapturaRecibo::Guardar()
     const bool hecho = Recibos::GuardaRecibo(gCnn, Documento, r, o);
     ventana.Ocupado(false);
     if (!hecho) return false; // the receipt stays on screen, as typed
-    LiberaFolio(GLOBALES::folio::ReciboOficial);
-    Alta();
+    SiguienteTrasGuardar(QStringLiteral("El recibo se guardó con el folio %1").arg(r.folio));
     return true;
 }
 
-void CapturaRecibo::EliminaRecibo()
+void CapturaRecibo::eliminaEnPantalla()
 {
     if (c.Visible(lblBaja) || EsAlta || !(c.Visible(lblComprometido) || c.Visible(lblActualizado))) return;
     if (MsgBox(QStringLiteral("Esta seguro de que desea eliminar el documento?"), vbYesNoCancel + vbQuestion,
@@ -677,8 +683,10 @@ void CapturaRecibo::EliminaRecibo()
         const Recibos::Resultado res = Recibos::CancelaRecibo(gCnn, r, &motivo);
         if (res == Recibos::Resultado::Rechazado && !motivo.isEmpty()) MsgBox(motivo, vbInformation, kTitulo);
         if (res != Recibos::Resultado::Hecho) return;
+        SiguienteTrasGuardar(QStringLiteral("El recibo %1 se canceló").arg(r.folio));
+    } else {
+        Alta();
     }
-    Alta();
     Barra().btnDEFAULT = 9; // Otro
     AplicaBarra();
 }

@@ -176,9 +176,6 @@ public:
     // ---- Save, cancellation, change ----
     // The receipt as the screen holds it (only rows holding something).
     Recibos::DatosRecibo DelaPantalla() const;
-    // Guardar: checks, save, then a new receipt. True when stored.
-    bool Guardar() override;
-    void EliminaRecibo() override;
 
     // ---- Print ----
     void btnIMPRIMIR_Click();
@@ -189,6 +186,9 @@ public:
 protected:
     bool MuestraGuardado(qint32 folio) override { return MuestraRecibo(folio, QString()); }
     int ColumnaImporte() const override { return colImporte; }
+    // Guardar: checks, save, then a new receipt. True when stored.
+    bool guardaEnPantalla() override;
+    void eliminaEnPantalla() override;
 
 private:
     VentanaRecibo& vr() const;
@@ -198,6 +198,12 @@ private:
     bool permanenteAntes_ = false;
     void preparaRejillas();
     void figurasRenglon(int r);
+    // Steps of AntesDeCambiarCelda.
+    void nombraClaveDejada(int r, int col);
+    bool renglonRepetido(int r, const QString& cuenta);
+    void rehusaClaves(int r, bool contables, bool meta);
+    // Steps of txtDato_Sale.
+    bool saleDeFecha();
     // The row's goal and activity descriptions ('' when the cost centre has no such one).
     QString descripcionMeta(int r) const;
     QString descripcionActividad(int r) const;

@@ -108,58 +108,16 @@ QString CapturaRecibo::descripcionActividad(int r) const
 void CapturaRecibo::AntesDeCambiarCelda(int r, int col, int nr, int nc, bool& cancelar)
 {
     if (Cargando || r < 1 || !FG.Editable()) return;
-    // A key cell left: padded to its segment and named, or emptied when it holds no number above 0.
-    if (nc != col && EsColumnaClave(col)) {
-        const QString texto = FG.TextMatrix(r, col).trimmed();
-        bool esNumero = false;
-        const qint64 valor = texto.toLongLong(&esNumero);
-        const QString centro = C > 0 ? FG.TextMatrix(r, A).trimmed() : QString();
-        if (!esNumero || valor <= 0) {
-            FG.setTextMatrix(r, col, QString());
-        } else if (col < A) {
-            FG.setTextMatrix(r, col, GLOBALES::RellenaCeros(texto, gNivelesCuenta.at(col)));
-            c.FijaTexto(lblCuentaCentroCosto, ModContabilidad::NombreCuenta(CuentaRenglon(r)));
-        } else if (col < A + C) {
-            FG.setTextMatrix(r, col, GLOBALES::RellenaCeros(texto, gNivelesCCosto.at(col - A)));
-            c.FijaTexto(lblCuentaCentroCosto, ModContabilidad::NombreCCosto(CCostoRenglon(r)));
-        } else if (col == colMeta) {
-            const QString d = descripcionMeta(r);
-            c.FijaTexto(lblCuentaCentroCosto, !d.isEmpty()
-                                                  ? d
-                                                  : QStringLiteral("No existe la Meta ") + QString::number(valor) +
-                                                        QStringLiteral(" para el Centro de costos ") + centro);
-        } else if (col == colActividad) {
-            const QString d = descripcionActividad(r);
-            c.FijaTexto(lblCuentaCentroCosto,
-                        !d.isEmpty() ? d
-                                     : QStringLiteral("No existe la Actividad ") + QString::number(valor) +
-                                           QStringLiteral(" para la Meta ") + FG.TextMatrix(r, colMeta).trimmed() +
-                                           QStringLiteral(" del Centro de costos ") + centro);
-        }
-    }
+    if (nc != col && EsColumnaClave(col)) nombraClaveDejada(r, col);
     const QString cuenta = CuentaRenglon(r);
     const bool conCC = NecesitaCCosto(cuenta, TipoActual());
     // The keys are looked at when the last one of the line is left.
     const bool mira = conCC ? EsColumnaClave(col) : col == A - 1;
     if (!mira) return;
-
     // Repeated lines (the goals tell lines of one account and cost centre apart).
-    if (nr != r && colMeta < 0 && !cuenta.isEmpty()) {
-        const QString cc = CCostoRenglon(r);
-        for (int f = 1; f < FG.Rows(); ++f) {
-            if (f == r) continue;
-            const QString otra = CuentaRenglon(f);
-            if (otra.isEmpty()) continue;
-            if (otra == cuenta && CCostoRenglon(f) == cc) {
-                MsgBox(QStringLiteral(
-                           "No puede incluir dos registros con la misma referencia de Cuenta y Centro de costo"),
-                       vbInformation + vbOKCancel, QStringLiteral("ERROR DE CAPTURA"));
-                for (int x = colAsignado; x <= colSaldo; ++x)
-                    FG.setTextMatrix(r, x, QString());
-                cancelar = true;
-                return;
-            }
-        }
+    if (nr != r && colMeta < 0 && !cuenta.isEmpty() && renglonRepetido(r, cuenta)) {
+        cancelar = true;
+        return;
     }
     // The row's goal and activity, where the line carries a cost centre.
     QString meta, actividad;
@@ -177,21 +135,76 @@ void CapturaRecibo::AntesDeCambiarCelda(int r, int col, int nr, int nc, bool& ca
         const bool metaMala = conMetas && nc > colMeta && meta.isEmpty();
         const bool actividadMala = conMetas && nc > colActividad && actividad.isEmpty();
         if (cuentaMala || ccMalo || metaMala || actividadMala) {
-            for (int x = colAsignado; x <= colSaldo; ++x)
-                FG.setTextMatrix(r, x, QString());
-            if (cuentaMala || ccMalo)
-                MsgBox(kDatosContables, vbInformation, kTituloCuentas);
-            else if (metaMala)
-                MsgBox(kDatosMeta, vbInformation, kTituloMetas);
-            else
-                MsgBox(kDatosActividad, vbInformation, kTituloActividades);
+            rehusaClaves(r, cuentaMala || ccMalo, metaMala);
             cancelar = true;
-            FG.Select(r, 0);
-            ventana.FocoARejilla();
             return;
         }
     }
     figurasRenglon(r);
+}
+
+// A key cell left: padded to its segment and named, or emptied when it holds no number above 0.
+void CapturaRecibo::nombraClaveDejada(int r, int col)
+{
+    const QString texto = FG.TextMatrix(r, col).trimmed();
+    bool esNumero = false;
+    const qint64 valor = texto.toLongLong(&esNumero);
+    const QString centro = C > 0 ? FG.TextMatrix(r, A).trimmed() : QString();
+    if (!esNumero || valor <= 0) {
+        FG.setTextMatrix(r, col, QString());
+    } else if (col < A) {
+        FG.setTextMatrix(r, col, GLOBALES::RellenaCeros(texto, gNivelesCuenta.at(col)));
+        c.FijaTexto(lblCuentaCentroCosto, ModContabilidad::NombreCuenta(CuentaRenglon(r)));
+    } else if (col < A + C) {
+        FG.setTextMatrix(r, col, GLOBALES::RellenaCeros(texto, gNivelesCCosto.at(col - A)));
+        c.FijaTexto(lblCuentaCentroCosto, ModContabilidad::NombreCCosto(CCostoRenglon(r)));
+    } else if (col == colMeta) {
+        const QString d = descripcionMeta(r);
+        c.FijaTexto(lblCuentaCentroCosto, !d.isEmpty() ? d
+                                                       : QStringLiteral("No existe la Meta ") + QString::number(valor) +
+                                                             QStringLiteral(" para el Centro de costos ") + centro);
+    } else if (col == colActividad) {
+        const QString d = descripcionActividad(r);
+        c.FijaTexto(lblCuentaCentroCosto, !d.isEmpty() ? d
+                                                       : QStringLiteral("No existe la Actividad ") +
+                                                             QString::number(valor) + QStringLiteral(" para la Meta ") +
+                                                             FG.TextMatrix(r, colMeta).trimmed() +
+                                                             QStringLiteral(" del Centro de costos ") + centro);
+    }
+}
+
+// Whether another line holds row `r`'s account and cost centre: told, and the row's figures
+// emptied.
+bool CapturaRecibo::renglonRepetido(int r, const QString& cuenta)
+{
+    const QString cc = CCostoRenglon(r);
+    for (int f = 1; f < FG.Rows(); ++f) {
+        if (f == r) continue;
+        const QString otra = CuentaRenglon(f);
+        if (otra.isEmpty() || otra != cuenta || CCostoRenglon(f) != cc) continue;
+        MsgBox(QStringLiteral("No puede incluir dos registros con la misma referencia de Cuenta y Centro de costo"),
+               vbInformation + vbOKCancel, QStringLiteral("ERROR DE CAPTURA"));
+        for (int x = colAsignado; x <= colSaldo; ++x)
+            FG.setTextMatrix(r, x, QString());
+        return true;
+    }
+    return false;
+}
+
+// Row `r`'s figures emptied and the first key that does not exist told (the account or cost
+// centre, else the goal, else the activity); the row's first cell is next.
+void CapturaRecibo::rehusaClaves(int r, bool contables, bool meta)
+{
+    for (int x = colAsignado; x <= colSaldo; ++x)
+        FG.setTextMatrix(r, x, QString());
+    if (contables)
+        MsgBox(kDatosContables, vbInformation, kTituloCuentas);
+    else if (meta)
+        MsgBox(kDatosMeta, vbInformation, kTituloMetas);
+    else
+        MsgBox(kDatosActividad, vbInformation, kTituloActividades);
+    FG.Select(r, 0);
+    ventana.FocoARejilla();
 }
 
 // The budget figures of a line whose keys are complete at the postable level.

@@ -3,9 +3,11 @@
 #include "payables/recibooficial_captura.h"
 
 #include "accounting/numerospoliza.h"
+#include "core/contabilidad/contabilidad_enlace.h"
 #include "core/documento/globales_folios.h"
 #include "core/platform/ui.h"
 #include "core/platform/vbkeys.h"
+#include "core/servicios/globales_errores.h"
 #include "core/servicios/globales_numeros.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
@@ -74,6 +76,16 @@ void CapturaReciboOficial::txtFolio_LostFocus()
     if (folio <= 0) return;
     // A new receipt being typed is not replaced by a pass over its folio.
     if (EsAlta && HuboCambios) return;
+    // Run as the box is left: a failure is told here, where nothing else would catch it.
+    try {
+        muestraFolio(folio);
+    } catch (const std::exception& e) {
+        GLOBALES::MuestraFallaConMotivo(e, QStringLiteral("No se pudo mostrar el recibo %1.").arg(folio), kTitulo);
+    }
+}
+
+void CapturaReciboOficial::muestraFolio(qint32 folio)
+{
     if (!MuestraGuardado(folio)) {
         const bool eraReservado = EsAlta;
         LimpiaRecibo();
@@ -293,6 +305,44 @@ void CapturaReciboOficial::chkEjercer_Click()
 }
 
 // ---- Change -------------------------------------------------------------------------------------
+
+bool CapturaReciboOficial::Guardar()
+{
+    try {
+        const GLOBALES::DuranteGuardado guardado;
+        return guardaEnPantalla();
+    } catch (const std::exception& e) {
+        GLOBALES::MuestraFallaConMotivo(
+            e, QStringLiteral("No se guardó el recibo: quedó en la pantalla como se capturó."), kTitulo);
+        return false;
+    }
+}
+
+void CapturaReciboOficial::SiguienteTrasGuardar(const QString& hecho)
+{
+    try {
+        LiberaFolio(GLOBALES::folio::ReciboOficial);
+        Alta();
+    } catch (const std::exception& e) {
+        LimpiaRecibo();
+        EsAlta = false;
+        GLOBALES::MuestraFallaConMotivo(
+            e,
+            hecho +
+                QStringLiteral(", pero no se pudo preparar uno nuevo en la pantalla. Escriba un folio para continuar."),
+            kTitulo);
+    }
+}
+
+void CapturaReciboOficial::EliminaRecibo()
+{
+    try {
+        const GLOBALES::DuranteGuardado guardado;
+        eliminaEnPantalla();
+    } catch (const std::exception& e) {
+        GLOBALES::MuestraFallaConMotivo(e, QStringLiteral("No se canceló el recibo: quedó como estaba."), kTitulo);
+    }
+}
 
 void CapturaReciboOficial::Cambio()
 {

@@ -102,8 +102,12 @@ public:
     virtual bool txtDato_Sale(int i) = 0;
     virtual void AntesDeCambiarCelda(int r, int c, int nr, int nc, bool& cancelar) = 0;
     virtual void Descarga() = 0;
-    virtual bool Guardar() = 0;
-    virtual void EliminaRecibo() = 0;
+    // Grabar and Baja: the save and the cancellation of the receipt on screen, each one run as a
+    // save (GLOBALES::DuranteGuardado), so that a lookup of the accounting database that
+    // fails stops it with nothing written and the clerk told so, never a name left empty or a
+    // budget read as 0. Each logic does them its own way (guardaEnPantalla, eliminaEnPantalla).
+    bool Guardar();
+    void EliminaRecibo();
     virtual void RejillaRecibeFoco() = 0;
     virtual void DespuesDeCambiarCelda(int r, int c, int nr, int nc) = 0;
     virtual void DespuesDeEditar(int r, int c) = 0;
@@ -120,6 +124,13 @@ protected:
     virtual bool MuestraGuardado(qint32 folio) = 0;
     // The budget grid's amount column.
     virtual int ColumnaImporte() const = 0;
+    // The save and the cancellation proper (Guardar and EliminaRecibo run them).
+    virtual bool guardaEnPantalla() = 0;
+    virtual void eliminaEnPantalla() = 0;
+    // Once a receipt is stored or cancelled (`hecho` says which, to the clerk): the folio's
+    // reservation let go and a new receipt on screen. Should that fail, the clerk is told what
+    // was done and the screen is left blank, never showing the receipt as one still to save.
+    void SiguienteTrasGuardar(const QString& hecho);
     // The state marks and the toolbar of a stored receipt ('' committed, 'A' exercised, 'B' cancelled).
     void muestraEstado(const QString& estatus);
 
@@ -147,6 +158,9 @@ protected:
     bool BorraRenglon(int r, int columna);
 
 private:
+    // The stored receipt of the folio typed, or a new one under it (txtFolio_LostFocus).
+    void muestraFolio(qint32 folio);
+
     const DiferenciasCaptura& d_;
 };
 

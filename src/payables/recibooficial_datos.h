@@ -228,7 +228,9 @@ struct OpcionesGuardado {
     const VarianteRecibo* variante = &VarianteRecibo::General();
 };
 // Looks up, before a save, undo or cancellation, what its report rows name: each line's
-// account name. Runs outside any transaction (on the accounting connection).
+// account name. Runs outside any transaction (on the accounting connection); run as a save
+// (GLOBALES::DuranteGuardado, as the window's Grabar and Baja run), a name that cannot be
+// read throws, and the receipt is not stored with its report rows naming no account.
 void NombresDeCuentas(DatosRecibo& recibo);
 // The save in one transaction of `cnn` (through the document window's save, with its messages
 // and retries): header (a new receipt whose folio another one took meanwhile moves to the next

@@ -46,40 +46,57 @@ bool ActividadExiste(const RenglonRecibo& l)
 // The first grid row of a list: the lines and the withholdings sit under two heading rows.
 constexpr int kPrimerRenglon = 2;
 
-} // namespace
-
-std::optional<Rechazo> RevisaRecibo(const DatosRecibo& r, Modo modo, const std::function<bool()>& pideClave)
+// The receipt's date and accounts.
+std::optional<Rechazo> revisaEncabezado(const DatosRecibo& r, const TipoRecibo& tipo)
 {
     if (!r.fecha.isValid() || r.fecha.year() <= 1900)
         return Rechazo{QStringLiteral("Es necesario capturar la fecha"), {}, Foco::Fecha};
     if (r.cuentaProv.trimmed().isEmpty())
         return Rechazo{QStringLiteral("Es necesario capturar la Cuenta del proveedor."), {}, Foco::CuentaProv};
-    const TipoRecibo& tipo = Tipo(r.tipo);
     if (tipo.porComprobar && r.cuentaXComprobar.trimmed().isEmpty())
         return Rechazo{
             QStringLiteral("Es necesario capturar la Cuenta de Gastos por Comprobar."), {}, Foco::CuentaXComprobar};
     if (Parametros.PAR_SepararIVA && r.cuentaIVA.trimmed().isEmpty())
         return Rechazo{QStringLiteral("Es necesario capturar la Cuenta de I.V.A."), {}, Foco::CuentaIVA};
+    return std::nullopt;
+}
 
-    if (tipo.retenciones) {
-        for (int i = 0; i < r.retenciones.size(); ++i) {
-            const RetencionRecibo& ret = r.retenciones.at(i);
-            const bool conCuenta = !ret.cuenta.trimmed().isEmpty();
-            if (!conCuenta && ret.importe.isZero()) continue;
-            if (!conCuenta)
-                return Rechazo{QStringLiteral("El renglon con importe de $ %1 Tiene los datos de Cuenta incompletos ó "
-                                              "incorrectos ")
-                                   .arg(TextoTotal(ret.importe)),
-                               kTituloRecibos, Foco::Retenciones, i};
-            if (!CuentaExiste(ret.cuenta))
-                return Rechazo{DatosIncorrectos(i + kPrimerRenglon), kTituloCuentas, Foco::Retenciones, i};
-            if (ret.importe.isZero())
-                return Rechazo{QStringLiteral("El renglon con cuenta %1 No tiene Importe ").arg(ret.cuenta.trimmed()),
-                               kTituloRecibos, Foco::Retenciones, i};
-        }
+// Each withholding with an account or an amount: both, and an account that exists.
+std::optional<Rechazo> revisaRetenciones(const DatosRecibo& r)
+{
+    for (int i = 0; i < r.retenciones.size(); ++i) {
+        const RetencionRecibo& ret = r.retenciones.at(i);
+        const bool conCuenta = !ret.cuenta.trimmed().isEmpty();
+        if (!conCuenta && ret.importe.isZero()) continue;
+        if (!conCuenta)
+            return Rechazo{QStringLiteral("El renglon con importe de $ %1 Tiene los datos de Cuenta incompletos ó "
+                                          "incorrectos ")
+                               .arg(TextoTotal(ret.importe)),
+                           kTituloRecibos, Foco::Retenciones, i};
+        if (!CuentaExiste(ret.cuenta))
+            return Rechazo{DatosIncorrectos(i + kPrimerRenglon), kTituloCuentas, Foco::Retenciones, i};
+        if (ret.importe.isZero())
+            return Rechazo{QStringLiteral("El renglon con cuenta %1 No tiene Importe ").arg(ret.cuenta.trimmed()),
+                           kTituloRecibos, Foco::Retenciones, i};
     }
+    return std::nullopt;
+}
 
-    bool negativo = false;
+// Whether a line's account, and where the budget asks for them its cost centre and activity, exist.
+bool claveDeRenglonExiste(const RenglonRecibo& l)
+{
+    if (!CuentaExiste(l.cuenta)) return false;
+    if (Parametros.EMP_PttosValidarSoloCuenta ||
+        !(Parametros.EMP_PttosValidarCuentayCCosto || ModContabilidad::CuentaUsaCCosto(l.cuenta.trimmed())))
+        return true;
+    if (!l.ccosto.trimmed().isEmpty() && !CCostoExiste(l.ccosto)) return false;
+    return !Parametros.EMP_UsaMetas || ActividadExiste(l);
+}
+
+// Each line with an account, a cost centre or an amount: its keys, which exist, and an amount;
+// `negativo` tells whether one of them is below 0.
+std::optional<Rechazo> revisaRenglones(const DatosRecibo& r, bool& negativo)
+{
     for (int i = 0; i < r.renglones.size(); ++i) {
         const RenglonRecibo& l = r.renglones.at(i);
         const bool conCuenta = !l.cuenta.trimmed().isEmpty();
@@ -89,19 +106,71 @@ std::optional<Rechazo> RevisaRecibo(const DatosRecibo& r, Modo modo, const std::
                                           "Incompletos ó incorrectos ")
                                .arg(TextoTotal(l.importe)),
                            kTituloRecibos, Foco::Renglones, i};
-        bool bien = CuentaExiste(l.cuenta);
-        if (bien && !Parametros.EMP_PttosValidarSoloCuenta &&
-            (Parametros.EMP_PttosValidarCuentayCCosto || ModContabilidad::CuentaUsaCCosto(l.cuenta.trimmed()))) {
-            if (!l.ccosto.trimmed().isEmpty()) bien = CCostoExiste(l.ccosto);
-            if (bien && Parametros.EMP_UsaMetas) bien = ActividadExiste(l);
-        }
-        if (!bien) return Rechazo{DatosIncorrectos(i + kPrimerRenglon), kTituloCuentas, Foco::Renglones, i};
+        if (!claveDeRenglonExiste(l))
+            return Rechazo{DatosIncorrectos(i + kPrimerRenglon), kTituloCuentas, Foco::Renglones, i};
         if (l.importe.isZero())
             return Rechazo{QStringLiteral("El renglon con cuenta %1 %2 No tiene Importe ")
                                .arg(l.cuenta.trimmed(), l.ccosto.trimmed()),
                            kTituloRecibos, Foco::Renglones, i};
         if (l.importe < Decimal()) negativo = true;
     }
+    return std::nullopt;
+}
+
+// Each invoice typed, complete; and, where the kind compares them, their total the receipt's.
+std::optional<Rechazo> revisaFacturas(const DatosRecibo& r, const TipoRecibo& tipo)
+{
+    for (int i = 0; i < r.facturas.size(); ++i) {
+        const Inventario::FacturaEntrada& f = r.facturas.at(i);
+        if (f.vacia()) continue;
+        if (!Inventario::FacturaCompleta(f, Parametros.PAR_XMLFactura))
+            return Rechazo{QStringLiteral("Los datos de la factura en el renglón %1 estan incorrectos!!, \n Si el "
+                                          "renglon es un error, favor de eliminarlo, de lo contrario corregir.")
+                               .arg(i + 1),
+                           {},
+                           Foco::Facturas,
+                           i};
+    }
+    if (tipo.comparaFacturas && Inventario::TotalFacturas(r.facturas).rounded(2) != TotalRecibo(r).rounded(2))
+        return Rechazo{
+            QStringLiteral("El total del recibo no es igual al total de las facturas indicadas. Verifique..."),
+            {},
+            Foco::Facturas,
+            0};
+    return std::nullopt;
+}
+
+// A receipt of a former year: the entry it was exercised with.
+std::optional<Rechazo> revisaEjercido(const DatosRecibo& r)
+{
+    if (r.poliza.trimmed().isEmpty() && r.tipoPol.trimmed().isEmpty() && !r.fechaEjercido.isValid())
+        return Rechazo{QStringLiteral("Debe indicar los datos  de la póliza con el que se ejercio el recibo oficial"),
+                       {},
+                       Foco::Ejercer};
+    if (r.numeroPoliza() == 0)
+        return Rechazo{
+            QStringLiteral("Debe indicar el no. de póliza con el que se ejercio el recibo oficial"), {}, Foco::Poliza};
+    if (r.tipoPol.trimmed().isEmpty())
+        return Rechazo{QStringLiteral("Debe indicar el tipo de póliza con el que se ejercio el recibo oficial"),
+                       {},
+                       Foco::TipoPoliza};
+    if (!r.fechaEjercido.isValid())
+        return Rechazo{QStringLiteral("Debe indicar la fecha ejercido con el que se ejercio el recibo oficial"),
+                       {},
+                       Foco::FechaEjercido};
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Rechazo> RevisaRecibo(const DatosRecibo& r, Modo modo, const std::function<bool()>& pideClave)
+{
+    const TipoRecibo& tipo = Tipo(r.tipo);
+    if (auto x = revisaEncabezado(r, tipo)) return x;
+    if (tipo.retenciones)
+        if (auto x = revisaRetenciones(r)) return x;
+    bool negativo = false;
+    if (auto x = revisaRenglones(r, negativo)) return x;
     bool autorizado = true;
     if (negativo) {
         autorizado =
@@ -110,48 +179,10 @@ std::optional<Rechazo> RevisaRecibo(const DatosRecibo& r, Modo modo, const std::
                    vbYesNo + vbQuestion) == vbYes &&
             pideClave && pideClave();
     }
-
-    if (Parametros.PAR_CapturaFacturas) {
-        for (int i = 0; i < r.facturas.size(); ++i) {
-            const Inventario::FacturaEntrada& f = r.facturas.at(i);
-            if (f.vacia()) continue;
-            if (!Inventario::FacturaCompleta(f, Parametros.PAR_XMLFactura))
-                return Rechazo{
-                    QStringLiteral("Los datos de la factura en el renglón %1 estan incorrectos!!, \n Si el renglon "
-                                   "es un error, favor de eliminarlo, de lo contrario corregir.")
-                        .arg(i + 1),
-                    {},
-                    Foco::Facturas,
-                    i};
-        }
-        if (tipo.comparaFacturas && Inventario::TotalFacturas(r.facturas).rounded(2) != TotalRecibo(r).rounded(2))
-            return Rechazo{
-                QStringLiteral("El total del recibo no es igual al total de las facturas indicadas. Verifique..."),
-                {},
-                Foco::Facturas,
-                0};
-    }
+    if (Parametros.PAR_CapturaFacturas)
+        if (auto x = revisaFacturas(r, tipo)) return x;
     if (!autorizado) return Rechazo{QString(), {}, Foco::Renglones};
-
-    if (modo == Modo::Anterior) {
-        if (r.poliza.trimmed().isEmpty() && r.tipoPol.trimmed().isEmpty() && !r.fechaEjercido.isValid())
-            return Rechazo{
-                QStringLiteral("Debe indicar los datos  de la póliza con el que se ejercio el recibo oficial"),
-                {},
-                Foco::Ejercer};
-        if (r.numeroPoliza() == 0)
-            return Rechazo{QStringLiteral("Debe indicar el no. de póliza con el que se ejercio el recibo oficial"),
-                           {},
-                           Foco::Poliza};
-        if (r.tipoPol.trimmed().isEmpty())
-            return Rechazo{QStringLiteral("Debe indicar el tipo de póliza con el que se ejercio el recibo oficial"),
-                           {},
-                           Foco::TipoPoliza};
-        if (!r.fechaEjercido.isValid())
-            return Rechazo{QStringLiteral("Debe indicar la fecha ejercido con el que se ejercio el recibo oficial"),
-                           {},
-                           Foco::FechaEjercido};
-    }
+    if (modo == Modo::Anterior) return revisaEjercido(r);
     return std::nullopt;
 }
 

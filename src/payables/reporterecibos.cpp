@@ -47,6 +47,207 @@ QString TextoFechaRO(const QVariant& v)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral(" ");
 }
 
+// The receipts' conditions, each value bound: the states, the dates, the segments' and folios'
+// lists, the type and the payee.
+QString Condicion(const Filtro& f, QVariantList& valores)
+{
+    QString condicion;
+    const auto agrega = [&](const QString& termino, const QVariantList& v = {}) {
+        condicion += QStringLiteral(" AND ") + termino;
+        valores += v;
+    };
+    QStringList estados;
+    if (f.comprometidos) estados << QStringLiteral("''");
+    if (f.ejercidos) estados << QStringLiteral("'A'");
+    if (f.cancelados) estados << QStringLiteral("'B'");
+    agrega(QStringLiteral("TRIM(C.SPA_Estatus) IN (%1)").arg(estados.join(QStringLiteral(", "))));
+    agrega(QStringLiteral("C.SPA_FechaComprometido BETWEEN ? AND ?"),
+           {QDateTime(f.desde, QTime(0, 0)), QDateTime(f.hasta, QTime(23, 59, 59))});
+    const auto rangos = [&](const QString& columna, const QString& lista, bool comillas) {
+        if (lista.trimmed().isEmpty()) return;
+        QString c;
+        SQL::CondicionRangos(c, valores, columna, lista, comillas);
+        if (!c.isEmpty()) condicion += QStringLiteral(" AND (") + c + u')';
+    };
+    for (int i = 0; i < f.cuentas.size() && i < gNivelesCuenta.size(); ++i)
+        rangos(ColumnaSegmento(QStringLiteral("D.SPD_Cuenta"), gNivelesCuenta, i), f.cuentas.at(i), true);
+    if (!Parametros.EMP_PttosValidarSoloCuenta)
+        for (int i = 0; i < f.ccostos.size() && i < gNivelesCCosto.size(); ++i)
+            rangos(ColumnaSegmento(QStringLiteral("D.SPD_CCosto"), gNivelesCCosto, i), f.ccostos.at(i), true);
+    rangos(QStringLiteral("C.SPA_Folio"), f.folios, false);
+    if (f.tipo != kTodos) agrega(QStringLiteral("C.SPA_Tipo = ?"), {f.tipo});
+    if (!f.beneficiario.trimmed().isEmpty())
+        agrega(QStringLiteral("UPPER(C.SPA_Beneficiario) LIKE ? ESCAPE '\\'"),
+               {PatronContiene(f.beneficiario.trimmed())});
+    return condicion;
+}
+
+// The report's rows in print order, a receipt a row or, with its lines, a line a row. An
+// exercised receipt is listed only with its journal entry's number.
+QList<QVariantList> LeeRecibos(db::Connection& cnn, const Filtro& f)
+{
+    QVariantList valores;
+    const QString condicion = Condicion(f, valores);
+    const bool conLineas = f.detalle || f.soporte;
+    const QString columnas = QStringLiteral(
+        "C.SPA_Estatus, C.SPA_Folio, C.SPA_Referencia, C.SPA_FechaComprometido, C.SPA_UnidadResp, C.SPA_Concepto, "
+        "C.SPA_FechaEjercido, C.SPA_TipoPol, C.SPA_Poliza, C.SPA_Nombre, C.SPA_Beneficiario");
+    const QString desde = QStringLiteral(" FROM COM_CorviReciboSolicPagoD D INNER JOIN COM_CorviReciboSolicPago C ON "
+                                         "C.SPA_Folio = D.SPA_Folio WHERE C.SPA_Folio > 0") +
+                          condicion;
+    const QString sql =
+        conLineas
+            ? QStringLiteral("SELECT ") + columnas +
+                  QStringLiteral(
+                      ", D.SPD_Cuenta, D.SPD_CCosto, D.SPD_AsignadoAnual, D.SPD_Ejercido, D.SPD_Comprometido, "
+                      "D.SPD_ImporteActual, D.SPD_Saldo") +
+                  desde + QStringLiteral(" ORDER BY C.SPA_Estatus, C.SPA_Folio, C.SPA_FechaComprometido, D.SPD_Id")
+            : QStringLiteral("SELECT ") + columnas + desde + QStringLiteral(" GROUP BY ") + columnas +
+                  QStringLiteral(" ORDER BY C.SPA_Estatus, C.SPA_Folio, C.SPA_FechaComprometido");
+    db::Recordset rs = cnn.execute(sql, valores);
+    QList<QVariantList> filas;
+    const int cols = rs.fieldCount();
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString estado = NzTexto(rs.value(0)).trimmed();
+        if (estado == u"A" && MenuModulo::ValLargo(NzTexto(rs.value(8)).trimmed()) <= 0) continue;
+        QVariantList v;
+        for (int c = 0; c < cols; ++c)
+            v << rs.value(c);
+        filas << v;
+    }
+    return filas;
+}
+
+const QString kMargen(3, u' ');
+
+// The job's start and the page heading of the layout chosen.
+void IniciaImpresion(PrinterControl& p, const Filtro& f)
+{
+    const QString& m = kMargen;
+    p.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
+    p.EncabezadoEstandar();
+    p.Titulo(Titulo(f), 2);
+    const QDate hoy = f.ahora.date();
+    p.AgregaEncabezado(rGenerales::DiaSemana(hoy).toUpper() + QStringLiteral("-%1/%2/%3")
+                                                                  .arg(hoy.day(), 2, 10, QChar(u'0'))
+                                                                  .arg(rGenerales::Mes2Letra(hoy.month(), 1))
+                                                                  .arg(hoy.year()),
+                       1);
+    p.AgregaEncabezado(f.ahora.time().toString(QStringLiteral("hh:mm:ss")), 1);
+    p.AgregaEncabezado(QStringLiteral(" "));
+    if (f.soporte) {
+        p.AgregaEncabezado(
+            m +
+            QStringLiteral("Folio /Referencia Fecha/Comp.    Unidad/Dep                             Concepto          "
+                           "                                           "));
+        p.AgregaEncabezado(
+            m +
+            QStringLiteral("                                 Nombre                                 Beneficiario      "
+                           "                                           "));
+        p.AgregaEncabezado(
+            m +
+            QStringLiteral("                 Cuenta                    C. Costo                                      "
+                           "                  Importe                   "));
+        p.AgregaEncabezado(m + QString(133, u'='));
+        return;
+    }
+    p.AgregaEncabezado(
+        m + QStringLiteral("Folio /Referencia Fecha/Comp.    Unidad/Dep                             Concepto          "
+                           "             Fecha/Ejer.       T - Poliza  "));
+    p.AgregaEncabezado(
+        m + QStringLiteral("                                 Nombre                                 Beneficiario      "
+                           "                                            "));
+    if (f.detalle)
+        p.AgregaEncabezado(
+            m + QStringLiteral("                Cuenta                   C. Costo            Asignado       Ejercido "
+                               "  Comprometido        Importe          Saldo     "));
+    p.AgregaEncabezado(m + QString(134, u'='));
+}
+
+// The masks of the layout chosen.
+struct Mascaras {
+    QString recibo, nombre, linea, regla, total;
+};
+
+Mascaras MascarasDe(const Filtro& f)
+{
+    const QString& m = kMargen;
+    Mascaras k;
+    k.recibo =
+        m + (f.soporte ? QStringLiteral("###### \\         \\\\           \\  \\                       \\ \\           "
+                                        "                              \\ \\            \\                ")
+                       : QStringLiteral("###### \\         \\\\           \\  \\                       \\ \\           "
+                                        "                              \\ \\            \\   \\ \\-######## "));
+    k.nombre =
+        m + QStringLiteral("                                 \\                                     \\\\          "
+                           "                                                \\  ");
+    k.linea =
+        m + (f.soporte
+                 ? QStringLiteral(
+                       "                \\                         \\\\              \\                             "
+                       "               ###,###,##0.00                ")
+                 : QStringLiteral(
+                       "               \\                       \\ \\              \\ ###,###,##0.00 ###,###,##0.00 "
+                       "###,###,##0.00 ###,###,##0.00 ###,###,##0.00  "));
+    k.regla = m + QString(f.soporte ? 103 : 105, u' ') + QString(14, u'-');
+    k.total =
+        m + QStringLiteral("                                                         \\                           "
+                           "                \\ ###,###,##0.00");
+    return k;
+}
+
+// The heading of a state's receipts.
+void ImprimeEstado(PrinterControl& p, const QString& estado)
+{
+    p.SaltaLineas(1);
+    p.Atributo(11);
+    p.ImprimeLinea(kMargen + (estado == u"A"   ? QStringLiteral("EJERCIDOS")
+                              : estado == u"B" ? QStringLiteral("CANCELADOS")
+                                               : QStringLiteral("COMPROMETIDOS")));
+    p.Atributo(12);
+    p.SaltaLineas(1);
+}
+
+// A receipt's two lines: its folio, reference, dates, unit and concept (with its entry out of the
+// support list), then its name and payee.
+void ImprimeRecibo(PrinterControl& p, const Mascaras& k, const Filtro& f, const QVariantList& r)
+{
+    const qint64 folio = MenuModulo::NzLargo(r.at(1));
+    const QString fecha = TextoFechaRO(r.at(3));
+    if (f.soporte)
+        p.ImprimeUsing(k.recibo, folio, NzTexto(r.at(2)).trimmed(), fecha, NzTexto(r.at(4)).trimmed(),
+                       NzTexto(r.at(5)).trimmed(), TextoFechaRO(r.at(6)));
+    else
+        p.ImprimeUsing(k.recibo, folio, NzTexto(r.at(2)).trimmed(), fecha, NzTexto(r.at(4)).trimmed(),
+                       NzTexto(r.at(5)).trimmed(), TextoFechaRO(r.at(6)), NzTexto(r.at(7)).trimmed(),
+                       MenuModulo::ValLargo(NzTexto(r.at(8)).trimmed()));
+    p.ImprimeUsing(k.nombre, NzTexto(r.at(9)).trimmed(), NzTexto(r.at(10)).trimmed());
+}
+
+// The budget lines of the receipt whose first row is `i`, with their total under two or more;
+// `i` moves past them. Answers the receipt's total.
+Decimal ImprimeLineas(PrinterControl& p, const Mascaras& k, const Filtro& f, const QList<QVariantList>& filas, int& i)
+{
+    const qint64 folio = MenuModulo::NzLargo(filas.at(i).at(1));
+    Decimal total;
+    int lineas = 0;
+    for (; i < filas.size() && MenuModulo::NzLargo(filas.at(i).at(1)) == folio; ++i, ++lineas) {
+        const QVariantList& l = filas.at(i);
+        const Decimal importe = NzDecimal(l.at(16));
+        total += importe;
+        if (f.soporte)
+            p.ImprimeUsing(k.linea, NzTexto(l.at(11)).trimmed(), NzTexto(l.at(12)).trimmed(), importe);
+        else
+            p.ImprimeUsing(k.linea, NzTexto(l.at(11)).trimmed(), NzTexto(l.at(12)).trimmed(), NzDecimal(l.at(13)),
+                           NzDecimal(l.at(14)), NzDecimal(l.at(15)), importe, NzDecimal(l.at(17)));
+    }
+    if (lineas > 1) {
+        p.ImprimeLinea(k.regla);
+        p.ImprimeUsing(k.total, QStringLiteral(" Total Recibo "), total);
+    }
+    return total;
+}
+
 } // namespace
 
 std::optional<Rechazo> RevisaFiltro(Filtro& f)
@@ -92,184 +293,36 @@ QString Titulo(const Filtro& f)
 
 bool Imprime(db::Connection& cnn, const Filtro& f)
 {
-    QString condicion;
-    QVariantList valores;
-    const auto agrega = [&](const QString& termino, const QVariantList& v = {}) {
-        condicion += QStringLiteral(" AND ") + termino;
-        valores += v;
-    };
-    QStringList estados;
-    if (f.comprometidos) estados << QStringLiteral("''");
-    if (f.ejercidos) estados << QStringLiteral("'A'");
-    if (f.cancelados) estados << QStringLiteral("'B'");
-    agrega(QStringLiteral("TRIM(C.SPA_Estatus) IN (%1)").arg(estados.join(QStringLiteral(", "))));
-    agrega(QStringLiteral("C.SPA_FechaComprometido BETWEEN ? AND ?"),
-           {QDateTime(f.desde, QTime(0, 0)), QDateTime(f.hasta, QTime(23, 59, 59))});
-    const auto rangos = [&](const QString& columna, const QString& lista, bool comillas) {
-        if (lista.trimmed().isEmpty()) return;
-        QString c;
-        SQL::CondicionRangos(c, valores, columna, lista, comillas);
-        if (!c.isEmpty()) condicion += QStringLiteral(" AND (") + c + u')';
-    };
-    for (int i = 0; i < f.cuentas.size() && i < gNivelesCuenta.size(); ++i)
-        rangos(ColumnaSegmento(QStringLiteral("D.SPD_Cuenta"), gNivelesCuenta, i), f.cuentas.at(i), true);
-    if (!Parametros.EMP_PttosValidarSoloCuenta)
-        for (int i = 0; i < f.ccostos.size() && i < gNivelesCCosto.size(); ++i)
-            rangos(ColumnaSegmento(QStringLiteral("D.SPD_CCosto"), gNivelesCCosto, i), f.ccostos.at(i), true);
-    rangos(QStringLiteral("C.SPA_Folio"), f.folios, false);
-    if (f.tipo != kTodos) agrega(QStringLiteral("C.SPA_Tipo = ?"), {f.tipo});
-    if (!f.beneficiario.trimmed().isEmpty())
-        agrega(QStringLiteral("UPPER(C.SPA_Beneficiario) LIKE ? ESCAPE '\\'"),
-               {PatronContiene(f.beneficiario.trimmed())});
-
-    const bool conLineas = f.detalle || f.soporte;
-    const QString columnas = QStringLiteral(
-        "C.SPA_Estatus, C.SPA_Folio, C.SPA_Referencia, C.SPA_FechaComprometido, C.SPA_UnidadResp, C.SPA_Concepto, "
-        "C.SPA_FechaEjercido, C.SPA_TipoPol, C.SPA_Poliza, C.SPA_Nombre, C.SPA_Beneficiario");
-    const QString desde = QStringLiteral(" FROM COM_CorviReciboSolicPagoD D INNER JOIN COM_CorviReciboSolicPago C ON "
-                                         "C.SPA_Folio = D.SPA_Folio WHERE C.SPA_Folio > 0") +
-                          condicion;
-    const QString sql =
-        conLineas
-            ? QStringLiteral("SELECT ") + columnas +
-                  QStringLiteral(
-                      ", D.SPD_Cuenta, D.SPD_CCosto, D.SPD_AsignadoAnual, D.SPD_Ejercido, D.SPD_Comprometido, "
-                      "D.SPD_ImporteActual, D.SPD_Saldo") +
-                  desde + QStringLiteral(" ORDER BY C.SPA_Estatus, C.SPA_Folio, C.SPA_FechaComprometido, D.SPD_Id")
-            : QStringLiteral("SELECT ") + columnas + desde + QStringLiteral(" GROUP BY ") + columnas +
-                  QStringLiteral(" ORDER BY C.SPA_Estatus, C.SPA_Folio, C.SPA_FechaComprometido");
-    db::Recordset rs = cnn.execute(sql, valores);
-    // An exercised receipt is listed only with its journal entry's number.
-    QList<QVariantList> filas;
-    const int cols = rs.fieldCount();
-    for (; !rs.eof(); rs.moveNext()) {
-        const QString estado = NzTexto(rs.value(0)).trimmed();
-        if (estado == u"A" && MenuModulo::ValLargo(NzTexto(rs.value(8)).trimmed()) <= 0) continue;
-        QVariantList v;
-        for (int c = 0; c < cols; ++c)
-            v << rs.value(c);
-        filas << v;
-    }
+    const QList<QVariantList> filas = LeeRecibos(cnn, f);
     if (filas.isEmpty()) {
         MsgBox(QStringLiteral("No se encontraron RECIBOS OFICIALES con esos criterios, Verifique..."), vbCritical,
                QStringLiteral(" No hay Registros "));
         return false;
     }
-
-    const QString m(3, u' ');
     PrinterControl& p = sPrinter();
-    p.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
-    p.EncabezadoEstandar();
-    p.Titulo(Titulo(f), 2);
-    const QDate hoy = f.ahora.date();
-    p.AgregaEncabezado(rGenerales::DiaSemana(hoy).toUpper() + QStringLiteral("-%1/%2/%3")
-                                                                  .arg(hoy.day(), 2, 10, QChar(u'0'))
-                                                                  .arg(rGenerales::Mes2Letra(hoy.month(), 1))
-                                                                  .arg(hoy.year()),
-                       1);
-    p.AgregaEncabezado(f.ahora.time().toString(QStringLiteral("hh:mm:ss")), 1);
-    p.AgregaEncabezado(QStringLiteral(" "));
-    if (f.soporte) {
-        p.AgregaEncabezado(
-            m +
-            QStringLiteral("Folio /Referencia Fecha/Comp.    Unidad/Dep                             Concepto          "
-                           "                                           "));
-        p.AgregaEncabezado(
-            m +
-            QStringLiteral("                                 Nombre                                 Beneficiario      "
-                           "                                           "));
-        p.AgregaEncabezado(
-            m +
-            QStringLiteral("                 Cuenta                    C. Costo                                      "
-                           "                  Importe                   "));
-        p.AgregaEncabezado(m + QString(133, u'='));
-    } else {
-        p.AgregaEncabezado(
-            m +
-            QStringLiteral("Folio /Referencia Fecha/Comp.    Unidad/Dep                             Concepto          "
-                           "             Fecha/Ejer.       T - Poliza  "));
-        p.AgregaEncabezado(
-            m +
-            QStringLiteral("                                 Nombre                                 Beneficiario      "
-                           "                                            "));
-        if (f.detalle)
-            p.AgregaEncabezado(
-                m +
-                QStringLiteral("                Cuenta                   C. Costo            Asignado       Ejercido "
-                               "  Comprometido        Importe          Saldo     "));
-        p.AgregaEncabezado(m + QString(134, u'='));
-    }
-    const QString mRecibo =
-        m + (f.soporte ? QStringLiteral("###### \\         \\\\           \\  \\                       \\ \\           "
-                                        "                              \\ \\            \\                ")
-                       : QStringLiteral("###### \\         \\\\           \\  \\                       \\ \\           "
-                                        "                              \\ \\            \\   \\ \\-######## "));
-    const QString mNombre =
-        m + QStringLiteral("                                 \\                                     \\\\          "
-                           "                                                \\  ");
-    const QString mLinea =
-        m + (f.soporte
-                 ? QStringLiteral(
-                       "                \\                         \\\\              \\                             "
-                       "               ###,###,##0.00                ")
-                 : QStringLiteral(
-                       "               \\                       \\ \\              \\ ###,###,##0.00 ###,###,##0.00 "
-                       "###,###,##0.00 ###,###,##0.00 ###,###,##0.00  "));
-    const QString regla = m + QString(f.soporte ? 103 : 105, u' ') + QString(14, u'-');
-    const QString mTotal =
-        m + QStringLiteral("                                                         \\                           "
-                           "                \\ ###,###,##0.00");
+    IniciaImpresion(p, f);
+    const Mascaras k = MascarasDe(f);
+    const bool conLineas = f.detalle || f.soporte;
     Decimal general;
     QString estadoAnterior;
     for (int i = 0; i < filas.size();) {
         const QVariantList& r = filas.at(i);
         const QString estado = NzTexto(r.at(0)).trimmed();
         if (i == 0 || estado != estadoAnterior) {
-            p.SaltaLineas(1);
-            p.Atributo(11);
-            p.ImprimeLinea(m + (estado == u"A"   ? QStringLiteral("EJERCIDOS")
-                                : estado == u"B" ? QStringLiteral("CANCELADOS")
-                                                 : QStringLiteral("COMPROMETIDOS")));
-            p.Atributo(12);
-            p.SaltaLineas(1);
+            ImprimeEstado(p, estado);
             estadoAnterior = estado;
         }
-        const qint64 folio = MenuModulo::NzLargo(r.at(1));
-        const QString fecha = TextoFechaRO(r.at(3));
-        if (f.soporte)
-            p.ImprimeUsing(mRecibo, folio, NzTexto(r.at(2)).trimmed(), fecha, NzTexto(r.at(4)).trimmed(),
-                           NzTexto(r.at(5)).trimmed(), TextoFechaRO(r.at(6)));
-        else
-            p.ImprimeUsing(mRecibo, folio, NzTexto(r.at(2)).trimmed(), fecha, NzTexto(r.at(4)).trimmed(),
-                           NzTexto(r.at(5)).trimmed(), TextoFechaRO(r.at(6)), NzTexto(r.at(7)).trimmed(),
-                           MenuModulo::ValLargo(NzTexto(r.at(8)).trimmed()));
-        p.ImprimeUsing(mNombre, NzTexto(r.at(9)).trimmed(), NzTexto(r.at(10)).trimmed());
+        ImprimeRecibo(p, k, f, r);
         if (!conLineas) {
             ++i;
             continue;
         }
-        Decimal total;
-        int lineas = 0;
-        for (; i < filas.size() && MenuModulo::NzLargo(filas.at(i).at(1)) == folio; ++i, ++lineas) {
-            const QVariantList& l = filas.at(i);
-            const Decimal importe = NzDecimal(l.at(16));
-            total += importe;
-            if (f.soporte)
-                p.ImprimeUsing(mLinea, NzTexto(l.at(11)).trimmed(), NzTexto(l.at(12)).trimmed(), importe);
-            else
-                p.ImprimeUsing(mLinea, NzTexto(l.at(11)).trimmed(), NzTexto(l.at(12)).trimmed(), NzDecimal(l.at(13)),
-                               NzDecimal(l.at(14)), NzDecimal(l.at(15)), importe, NzDecimal(l.at(17)));
-        }
-        general += total;
-        if (lineas > 1) {
-            p.ImprimeLinea(regla);
-            p.ImprimeUsing(mTotal, QStringLiteral(" Total Recibo "), total);
-        }
+        general += ImprimeLineas(p, k, f, filas, i);
         p.SaltaLineas(1);
     }
     if (conLineas) {
-        p.ImprimeLinea(regla);
-        p.ImprimeUsing(mTotal, QStringLiteral(" Total General "), general);
+        p.ImprimeLinea(k.regla);
+        p.ImprimeUsing(k.total, QStringLiteral(" Total General "), general);
         p.SaltaLineas(1);
     }
     p.FinReporte();

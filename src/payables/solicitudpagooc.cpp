@@ -5,6 +5,7 @@
 #include "core/db/connection.h"
 #include "core/db/dberror.h"
 #include "core/db/transaccion.h"
+#include "core/db/vigencia.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_comandos.h"
@@ -299,9 +300,7 @@ Resultado Desmarca(db::Connection& cnn, const Peticion& p)
         [&] {
             // The request row is held first: a payment or a second unmark of the order waits.
             PuntoDeEscrituraEntrada(QStringLiteral("COM_OrdenCompraSolPago"));
-            cnn.execute(QStringLiteral("UPDATE COM_OrdenCompraSolPago SET SPA_Factura = SPA_Factura WHERE "
-                                       "SPA_FolioOC = ?"),
-                        {p.folio});
+            db::Bloquea(cnn, QStringLiteral("COM_OrdenCompraSolPago"), QStringLiteral("SPA_FolioOC = ?"), {p.folio});
             marca = MarcaDeOrden(cnn, p.folio);
             if (!marca) throw Rehusada{Resultado::NoMarcada};
             db::Recordset pagadas = cnn.execute(

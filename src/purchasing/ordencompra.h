@@ -7,10 +7,12 @@
 // The issue of a new order runs in this order: the window's checks (warehouse, stock-purchase
 // budget, contract, quantities, prices), the additional-data dialog, the layout chooser and the
 // layout file; only then one transaction writes header, additional data, lines, the folio on
-// the request and the quotation, the payment schedule, the commitment and its report, the
-// folio taken inside it under the order table's unique key (a folio taken meanwhile by another
-// workstation moves the order to the next one). After the commit the order prints and the
-// signature file changes; a failure writes and prints nothing.
+// the request and the quotation, the payment schedule, the commitment and its report and the
+// activity log's line, the folio taken inside it under the order table's unique key (a folio
+// taken meanwhile by another workstation moves the order to the next one). After the commit the
+// order prints and the signature file changes; a failure writes and prints nothing. A lookup the
+// checks or the save need that fails stops the issue, told, and is never read as a refusal, a
+// zero or an empty name.
 #pragma once
 
 #include "core/db/connection.h"
@@ -284,7 +286,8 @@ Emision Emite(Orden& orden, const Interaccion& interaccion);
 Emision Reimprime(Orden& orden, const Interaccion& interaccion);
 
 // The checks of a new order, in the window's order; each tells the user why it refuses. A check
-// that cannot run (the database failed) refuses too.
+// that cannot run (the database failed) refuses too; during an issue its failure goes to the
+// issue, which tells it.
 bool ValidaCantidadSolicitud(const Orden& orden); // no line exceeds the request
 // The direct order's name for the same check (SOrdenCOMPRAD.VerificarCantidadPedida): its
 // message ends without the period the order from a quotation puts.

@@ -1,6 +1,6 @@
 // The issue of a purchase order: the checks of a new order, the additional data, the layout,
-// then the one transaction that writes the order with its commitment, then the print, the
-// signature file and the activity log. A reprint changes the additional data and the delivery
+// then the one transaction that writes the order with its commitment and its activity log, then
+// the print and the signature file. A reprint changes the additional data and the delivery
 // place in one transaction before it prints.
 #include "purchasing/ordencompra.h"
 #include "purchasing/ordencompra_p.h"
@@ -122,10 +122,14 @@ Formato::Resultado imprime(const Orden& orden, const Formato::TablaImpresion& ta
     return Formato::Resultado::Impreso;
 }
 
+QString textoBitacora(const Orden& orden)
+{
+    return QStringLiteral("OC No. ") + QString::number(orden.folio) + DatosBITdeOC(orden.renglones);
+}
+
 void bitacora(const Orden& orden, int accion)
 {
-    GLOBALES::RecordTrace(GLOBALES::bitacora::OrdenCompra, accion,
-                          QStringLiteral("OC No. ") + QString::number(orden.folio) + DatosBITdeOC(orden.renglones));
+    GLOBALES::RecordTrace(GLOBALES::bitacora::OrdenCompra, accion, textoBitacora(orden));
 }
 
 Dialogo dialogoDe(const Orden& orden, qint32 folio)
@@ -372,6 +376,10 @@ Grabacion GrabaOrden(db::Connection& cnn, Orden& orden, qint32 folioElegido)
     }
     if (Parametros.EMP_EnlaceContable) reporteCompromiso(cnn, orden);
     actualizaEntrega(cnn, orden);
+    // The log line goes with the order: none is issued without it.
+    const db::Connection::Sentencia linea =
+        GLOBALES::LineaBitacora(GLOBALES::bitacora::OrdenCompra, GLOBALES::bitacora::Alta, textoBitacora(orden));
+    cnn.execute(linea.sql, linea.params);
     transaccion.commit();
     g.folio = orden.folio;
     return g;
@@ -502,15 +510,36 @@ Emision Emite(Orden& orden, const Interaccion& interaccion)
         return resultado;
     }
     const bool directa = orden.tipo == Tipo::Directa;
+    // A new order's checks and its save stop at a lookup that fails: nothing is issued, and the
+    // clerk is told so rather than shown a refusal the failure made up.
+    const auto noEmitida = [&](const std::exception* e) {
+        orden.folio = 0;
+        if (e)
+            GLOBALES::MuestraFallaConMotivo(*e, QStringLiteral("No se llevó a cabo la inserción, favor de verificar"),
+                                            orden.titulo());
+        else
+            MsgBox(QStringLiteral("No se llevó a cabo la inserción, favor de verificar\nOcurrió un error en la "
+                                  "transacción de guardado de información"),
+                   vbInformation, orden.titulo());
+        resultado.estado = Emision::Fallida;
+        return resultado;
+    };
+    qint32 folioPropuesto = orden.folio;
     if (orden.nueva) {
-        if (!ValidaPresupuestoCompra(orden) || (!directa && !ValidaContrato(orden))) {
-            resultado.estado = Emision::Limpiar;
-            return resultado;
+        try {
+            const GLOBALES::DuranteGuardado guardado;
+            if (!ValidaPresupuestoCompra(orden) || (!directa && !ValidaContrato(orden))) {
+                resultado.estado = Emision::Limpiar;
+                return resultado;
+            }
+            const bool pasa =
+                directa ? VerificarCantidadPedida(orden) && ValidaImportesCero(orden) && ValidaHayProductos(orden)
+                        : ValidaCantidadSolicitud(orden) && ValidaImportesCero(orden);
+            if (!pasa) return resultado;
+            folioPropuesto = FolioPropuesto(gCnn);
+        } catch (const std::exception& e) {
+            return noEmitida(&e);
         }
-        const bool pasa = directa
-                              ? VerificarCantidadPedida(orden) && ValidaImportesCero(orden) && ValidaHayProductos(orden)
-                              : ValidaCantidadSolicitud(orden) && ValidaImportesCero(orden);
-        if (!pasa) return resultado;
     }
 
     // Folio and additional data; the dialog's answer, or nullopt when it was cancelled.
@@ -525,7 +554,7 @@ Emision Emite(Orden& orden, const Interaccion& interaccion)
     if (orden.nueva) {
         orden.formulo = formuloArchivo;
         orden.controlPresupuestal = controlArchivo;
-        const std::optional<Dialogo> d = pideDatos(FolioPropuesto(gCnn));
+        const std::optional<Dialogo> d = pideDatos(folioPropuesto);
         if (!d) {
             resultado.estado = Emision::Cancelada;
             return resultado;
@@ -560,19 +589,17 @@ Emision Emite(Orden& orden, const Interaccion& interaccion)
         resultado.estado = Emision::Cancelada;
         return resultado;
     }
-    textosDeImpresion(orden);
 
     if (orden.nueva) {
         Grabacion g;
         try {
+            // The payment text is stored with the order, and the accounts' names with its
+            // commitment: one that cannot be read stops it.
+            const GLOBALES::DuranteGuardado guardado;
+            textosDeImpresion(orden);
             g = GrabaOrden(gCnn, orden, folioElegido);
         } catch (const std::exception&) {
-            orden.folio = 0;
-            MsgBox(QStringLiteral("No se llevó a cabo la inserción, favor de verificar\nOcurrió un error en la "
-                                  "transacción de guardado de información"),
-                   vbInformation, orden.titulo());
-            resultado.estado = Emision::Fallida;
-            return resultado;
+            return noEmitida(nullptr);
         }
         orden.nueva = false;
         if (g.folioCambiado) MsgBox(QString::fromUtf8(kFolioUtilizado) + QString::number(g.folio), vbInformation);
@@ -581,9 +608,9 @@ Emision Emite(Orden& orden, const Interaccion& interaccion)
                    orden.titulo());
         imprime(orden, *tabla);
         EscribeFirmas(orden.folio, orden.formulo, orden.controlPresupuestal);
-        bitacora(orden, GLOBALES::bitacora::Alta);
         resultado.estado = Emision::Emitida;
     } else {
+        textosDeImpresion(orden);
         try {
             db::Transaccion transaccion(gCnn);
             if (cambiaDatos) {

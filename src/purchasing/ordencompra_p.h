@@ -36,12 +36,13 @@ std::optional<db::Recordset> consulta(const QString& sql, const QVariantList& va
 // A registered procedure the same way.
 std::optional<db::Recordset> procedimiento(const QString& nombre, const QVariantList& valores);
 // Runs a load or a check: what it throws goes to the error handler and gives `siFalla` (a check
-// that cannot run refuses).
+// that cannot run refuses). During a save it goes to the save, which stops and says why.
 template <class T, class F> T protegido(F&& paso, T siFalla)
 {
     try {
         return paso();
     } catch (const std::exception& e) {
+        if (GLOBALES::EnGuardado()) throw;
         bool reintentar = false;
         int codigo = 0;
         GLOBALES::ManejaErrorADO(e, reintentar, codigo);

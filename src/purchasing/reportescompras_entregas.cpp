@@ -12,6 +12,7 @@
 #include "core/sesion/session.h"
 
 #include <QMultiHash>
+#include <optional>
 
 namespace talvero::ReportesCompras::detalle {
 
@@ -29,43 +30,59 @@ struct Salida {
     Decimal cantidad, costo, importe;
 };
 
-} // namespace
+// What the window asks for.
+struct PeticionSolicitados {
+    QDate desde, hasta;
+    qint32 almacen = 0;
+    bool comprados = false; // the orders' quantities, not the requests'
+    int orden = 0;          // 0 by account, 1 by cost centre, else by product
+    bool detalle = false;
+    bool importes = false;   // the detail with the issues' costs and amounts
+    bool soloCuenta = false; // the issues matched by account alone, not by cost centre too
+};
 
-Resultado SolicitadosEntregados(Contexto& c)
+// The window's boxes, checked; nothing after a refusal's message.
+std::optional<PeticionSolicitados> peticionSolicitados(Contexto& c)
 {
     const QString almacen = c.f.texto(QStringLiteral("stxtCES_2")).trimmed();
-    QDate desde, hasta;
-    Rango(RangoFechas::Abierto, c.f.fechaIni, c.f.fechaFin, c.f.hoy(), desde, hasta);
-    if (!VerificaAlmacenYFechas(c, true, desde, hasta, vbInformation)) return Resultado::Rechazado;
+    PeticionSolicitados p;
+    Rango(RangoFechas::Abierto, c.f.fechaIni, c.f.fechaFin, c.f.hoy(), p.desde, p.hasta);
+    if (!VerificaAlmacenYFechas(c, true, p.desde, p.hasta, vbInformation)) return std::nullopt;
     // While budgets are validated by account and cost centre, a user without cost centres sees nothing.
     if (Parametros.EMP_PttosValidarCuentayCCosto && gCCostosUsuario.isEmpty()) {
         MsgBox(QStringLiteral("El Usuario no tiene registrado ningun Centro de Costo Autorizado\nFavor de comunicarse "
                               "con su Adminsitrador del Sistema"),
                vbCritical, QStringLiteral("VALIDAR PRESUPUESTO"));
-        return Resultado::Rechazado;
+        return std::nullopt;
     }
-    const qint32 claveAlmacen = MenuModulo::ValLargo(almacen);
-    const bool comprados = c.f.opcion(QStringLiteral("opSolicitados")) == 1;
-    const int orden = c.f.opcion(QStringLiteral("OpOrdenadoPor"));
-    const bool detalle = c.f.casilla(QStringLiteral("ChkDetalle"));
-    const bool importes = detalle && c.f.casilla(QStringLiteral("chkImportesSalidas"));
-    const bool soloCuenta = Parametros.EMP_PttosValidarSoloCuenta;
+    p.almacen = MenuModulo::ValLargo(almacen);
+    p.comprados = c.f.opcion(QStringLiteral("opSolicitados")) == 1;
+    p.orden = c.f.opcion(QStringLiteral("OpOrdenadoPor"));
+    p.detalle = c.f.casilla(QStringLiteral("ChkDetalle"));
+    p.importes = p.detalle && c.f.casilla(QStringLiteral("chkImportesSalidas"));
+    p.soloCuenta = Parametros.EMP_PttosValidarSoloCuenta;
+    return p;
+}
 
+// The quantities asked for (by the requests, or by the orders) for the warehouse in the period, by
+// account, cost centre, budget item and product, in the order chosen.
+db::Recordset leeSolicitados(Contexto& c, const PeticionSolicitados& p)
+{
     QString condicion;
     QVariantList valores;
-    if (comprados) {
+    if (p.comprados) {
         condicion = QStringLiteral("SC.ORDC_EstatusC <> 'C' AND SC.ORDC_EntregarEN = ?");
-        valores << claveAlmacen;
-        CondicionFechas(condicion, valores, QStringLiteral("SC.ORDC_FechaELAB"), desde, hasta);
+        valores << p.almacen;
+        CondicionFechas(condicion, valores, QStringLiteral("SC.ORDC_FechaELAB"), p.desde, p.hasta);
     } else {
         condicion = QStringLiteral("SC.SMSC_Situacion <> 3 AND SC.SMSC_Situacion <> 4 AND SC.SMSC_ParaUsoEn = ?");
-        valores << claveAlmacen;
-        CondicionFechas(condicion, valores, QStringLiteral("SC.SMSC_FechaSolMA"), desde, hasta);
+        valores << p.almacen;
+        CondicionFechas(condicion, valores, QStringLiteral("SC.SMSC_FechaSolMA"), p.desde, p.hasta);
     }
     CondicionLista(c, QStringLiteral("txtProductos"), QStringLiteral("SD.PRD_Codigo"), condicion, valores);
     const QString cuentas = CondicionSegmentos(valores, QStringLiteral("SD.SMSD_Cuenta"), c.f.cuentas, gNivelesCuenta);
     if (!cuentas.isEmpty()) condicion += QStringLiteral(" AND ") + cuentas;
-    if (!soloCuenta) {
+    if (!p.soloCuenta) {
         const QString ccostos =
             CondicionSegmentos(valores, QStringLiteral("SD.SMSD_CCostos"), c.f.ccostos, gNivelesCCosto);
         if (!ccostos.isEmpty()) condicion += QStringLiteral(" AND ") + ccostos;
@@ -78,7 +95,7 @@ Resultado SolicitadosEntregados(Contexto& c)
         " GROUP BY SD.PRD_Codigo, SD.SMSD_CCostos, SD.SMSD_Cuenta, SD.SMSD_Partida, PR.PRD_Descripcion ORDER BY "
         "SD.PRD_Codigo, SD.SMSD_CCostos, SD.SMSD_Cuenta"};
     const QString sql =
-        (comprados
+        (p.comprados
              ? QStringLiteral("SELECT SD.SMSD_Cuenta, SD.SMSD_CCostos, SD.SMSD_Partida, SD.PRD_Codigo, "
                               "PR.PRD_Descripcion, SUM(SD.ORDC_Cantidad) AS SMSD_Cantidad FROM COM_OrdenCOMPRAD SD "
                               "INNER JOIN COM_OrdenCOMPRA SC ON SC.SMSC_FolioORC = SD.SMSC_FolioORC")
@@ -86,22 +103,23 @@ Resultado SolicitadosEntregados(Contexto& c)
                               "PR.PRD_Descripcion, SUM(SD.SMSD_Cantidad) AS SMSD_Cantidad FROM COM_SolicMaterialD "
                               "SD INNER JOIN COM_SolicMaterialC SC ON SC.SMSC_Consecutivo = SD.SMSC_Consecutivo")) +
         QStringLiteral(" INNER JOIN GEN_Producto PR ON PR.PRD_Codigo = SD.PRD_Codigo WHERE ") + condicion +
-        T(agrupaciones[orden >= 0 && orden <= 2 ? orden : 0]);
-    db::Recordset rs = c.cnn.execute(sql, valores);
-    if (rs.eof()) return SinDatos(QStringLiteral("No hay Registros que procesar."), vbInformation, QString());
+        T(agrupaciones[p.orden >= 0 && p.orden <= 2 ? p.orden : 0]);
+    return c.cnn.execute(sql, valores);
+}
 
-    // The warehouse's requisition lines of the period, by product, account and (as a rule) cost
-    // centre: read once, not once per row.
-    QVariantList valoresSalidas{gEmpClave, claveAlmacen};
+// The warehouse's requisition lines of the period, by product: read once, not once per row.
+QHash<QString, QList<Salida>> leeSalidas(Contexto& c, const PeticionSolicitados& p)
+{
+    QVariantList valores{gEmpClave, p.almacen};
     QString periodo;
-    CondicionFechas(periodo, valoresSalidas, QStringLiteral("RC.CRQ_Fecha"), desde, hasta);
+    CondicionFechas(periodo, valores, QStringLiteral("RC.CRQ_Fecha"), p.desde, p.hasta);
     db::Recordset salidas = c.cnn.execute(
         QStringLiteral("SELECT RD.DRQ_Cuenta, RD.DRQ_CCosto, RC.CRQ_Folio, RC.CRQ_Fecha, RD.PRD_Codigo, "
                        "RD.DRQ_Cantidad, RD.DRQ_Costo, RD.DRQ_Importe FROM INV_DetalleRequisicion RD INNER JOIN "
                        "INV_CuerpoRequisicion RC ON RC.EMP_Clave = RD.EMP_Clave AND RC.FOR_Clave = RD.FOR_Clave AND "
                        "RC.CRQ_Folio = RD.CRQ_Folio WHERE RC.EMP_Clave = ? AND RC.ALM_Clave = ? AND ") +
             periodo + QStringLiteral(" ORDER BY RD.PRD_Codigo, RC.CRQ_Folio, RC.CRQ_Fecha, RD.DRQ_Consecutivo"),
-        valoresSalidas);
+        valores);
     QHash<QString, QList<Salida>> porProducto;
     for (; !salidas.eof(); salidas.moveNext()) {
         Salida s;
@@ -114,25 +132,24 @@ Resultado SolicitadosEntregados(Contexto& c)
         s.importe = Num(salidas.value(QStringLiteral("DRQ_Importe")));
         porProducto[NzTexto(salidas.value(QStringLiteral("PRD_Codigo")))].append(s);
     }
-    const auto salidasDe = [&](const QString& producto, const QString& cuenta, const QString& ccosto) {
-        QList<Salida> lista;
-        for (const Salida& s : porProducto.value(producto.trimmed()))
-            if (s.cuenta == cuenta && (soloCuenta || s.ccosto == ccosto)) lista << s;
-        return lista;
-    };
+    return porProducto;
+}
 
-    // The heading: the job starts once rows are found.
-    const QString margen = importes ? QString() : Blancos(5);
+// Starts the job with the report's heading and the column titles of its layout; answers the
+// mask of its rows.
+QString iniciaSolicitados(Contexto& c, const PeticionSolicitados& p)
+{
+    const QString margen = p.importes ? QString() : Blancos(5);
     Encabezado e;
-    e.titulo = detalle
-                   ? (comprados ? T("PRODUCTOS COMPRADOS / ENTREGAD0S  ") : T("PRODUCTOS SOLICITADOS / ENTREGAD0S  "))
+    e.titulo = p.detalle
+                   ? (p.comprados ? T("PRODUCTOS COMPRADOS / ENTREGAD0S  ") : T("PRODUCTOS SOLICITADOS / ENTREGAD0S  "))
                    : T("PRODUCTOS SOLICITADOS / ENTREGAD0S DEL  ");
-    e.desde = desde;
-    e.hasta = hasta;
+    e.desde = p.desde;
+    e.hasta = p.hasta;
     e.pagina = {12, 8, 2, 0};
     e.diaHora = false;
     IniciaTrabajo(c.imp, e);
-    c.imp.AgregaEncabezado(detalle ? T("Reporte Tipo: DETALLE") : T("Reporte Tipo: RESUMEN"), 0);
+    c.imp.AgregaEncabezado(p.detalle ? T("Reporte Tipo: DETALLE") : T("Reporte Tipo: RESUMEN"), 0);
     c.imp.AgregaEncabezado(
         T("Impreso el:") + rGenerales::DiaSemana(c.f.hoy()).toUpper() + QStringLiteral(" - ") + FechaRep(c.f.hoy()), 0);
     c.imp.AgregaEncabezado(
@@ -140,143 +157,230 @@ Resultado SolicitadosEntregados(Contexto& c)
     c.imp.AgregaEncabezado(T("Filtro Cuenta : ") + ModContabilidad::CodigoDeSegmentos(c.f.cuentas, 1));
     c.imp.AgregaEncabezado(T("Filtro Centro de Costo:") + ModContabilidad::CodigoDeSegmentos(c.f.ccostos, 2));
     c.imp.AgregaEncabezado(QString());
-    QString mascara;
-    if (!detalle) {
+    if (!p.detalle) {
         c.imp.AgregaEncabezado(margen + Blancos(10) + T("P R O D U C T O") + Blancos(37) + T("C A N T I D A D") +
                                Blancos(13) + T("S A L D O   "));
         c.imp.AgregaEncabezado(margen + T(" CODIGO") + Blancos(18) + T("DESCRIPCION") + Blancos(20) + T("SOLICITADA") +
                                Blancos(7) + T("ENTREGADA") + Blancos(6) + T("SOLIC.-ENTREG."));
         c.imp.AgregaEncabezado(margen + QString(102, u'-'));
-        mascara = margen + Campo(17) + T("  ") + Campo(32) + Blancos(5) + T("###,###,###") + Blancos(5) +
-                  T("###,###,###") + Blancos(8) + T("###,###,###");
-    } else if (!importes) {
+        return margen + Campo(17) + T("  ") + Campo(32) + Blancos(5) + T("###,###,###") + Blancos(5) +
+               T("###,###,###") + Blancos(8) + T("###,###,###");
+    }
+    if (!p.importes) {
         c.imp.AgregaEncabezado(margen + Blancos(10) + T("P R O D U C T O") + Blancos(27) + T("CANTIDAD") + Blancos(7) +
                                T("CANTIDAD   "));
         c.imp.AgregaEncabezado(margen + T(" CODIGO") + Blancos(17) + T("DESCRIPCION") + Blancos(17) +
-                               (comprados ? T("COMPRADA") + Blancos(7) : T("SOLICITADA") + Blancos(5)) +
+                               (p.comprados ? T("COMPRADA") + Blancos(7) : T("SOLICITADA") + Blancos(5)) +
                                T("ENTREGADA   FOLIO") + Blancos(7) + T("FECHA") + Blancos(5));
         c.imp.AgregaEncabezado(margen + QString(101, u'-'));
-        mascara =
-            margen + Campo(17) + T("  ") + Campo(32) + T(" ###,###,###  ###,###,###  #######") + Blancos(4) + Campo(12);
-    } else {
-        c.imp.AgregaEncabezado(Blancos(10) + T("P R O D U C T O") + Blancos(19) + T("CANTIDAD") + Blancos(4) +
-                               T("CANTIDAD   "));
-        c.imp.AgregaEncabezado(T(" CODIGO") + Blancos(17) + T("DESCRIPCION") + Blancos(9) +
-                               (comprados ? T("COMPRADA   ENTREGADA") : T("SOLICITADA ENTREGADA")) + Blancos(6) +
-                               T("COSTO") + Blancos(8) + T("IMPORTE  FOLIO") + Blancos(7) + T("FECHA   "));
-        c.imp.AgregaEncabezado(QString(112, u'-'));
-        mascara =
-            Campo(17) + T("  ") + Campo(26) + T(" #,###,### #,###,### ###,###.#0 ###,###,###.#0 ####### ") + Campo(12);
+        return margen + Campo(17) + T("  ") + Campo(32) + T(" ###,###,###  ###,###,###  #######") + Blancos(4) +
+               Campo(12);
     }
+    c.imp.AgregaEncabezado(Blancos(10) + T("P R O D U C T O") + Blancos(19) + T("CANTIDAD") + Blancos(4) +
+                           T("CANTIDAD   "));
+    c.imp.AgregaEncabezado(T(" CODIGO") + Blancos(17) + T("DESCRIPCION") + Blancos(9) +
+                           (p.comprados ? T("COMPRADA   ENTREGADA") : T("SOLICITADA ENTREGADA")) + Blancos(6) +
+                           T("COSTO") + Blancos(8) + T("IMPORTE  FOLIO") + Blancos(7) + T("FECHA   "));
+    c.imp.AgregaEncabezado(QString(112, u'-'));
+    return Campo(17) + T("  ") + Campo(26) + T(" #,###,### #,###,### ###,###.#0 ###,###,###.#0 ####### ") + Campo(12);
+}
 
-    NombresContables contables;
-    const auto llave = [&](const db::Recordset& fila) {
-        return NzTexto(fila.value(orden == 0   ? QStringLiteral("SMSD_Cuenta")
-                                  : orden == 1 ? QStringLiteral("SMSD_CCostos")
-                                               : QStringLiteral("PRD_Codigo")));
+// The report's rows, one after another: a heading for each group of the order chosen, each row
+// with what the warehouse issued for it, the totals.
+class ImpresionSolicitados {
+public:
+    ImpresionSolicitados(Contexto& c, const PeticionSolicitados& p, QHash<QString, QList<Salida>> salidas,
+                         QString mascara)
+        : c_(c), p_(p), porProducto_(std::move(salidas)), mascara_(std::move(mascara))
+    {
+    }
+    void imprimeFila(const db::Recordset& fila);
+    void cierra();
+
+private:
+    // A row's first columns and what its total names.
+    struct Renglon {
+        QString primero, segundo;
+        qint64 pedido = 0;
+        QString producto, ccosto;
     };
-    const auto encabezado = [&](const db::Recordset& fila) {
-        const QString clave = llave(fila);
-        const QString texto = orden == 0   ? clave + u' ' + contables.Cuenta(clave)
-                              : orden == 1 ? clave + u' ' + contables.CCosto(clave)
-                                           : clave + u' ' + NzTexto(fila.value(QStringLiteral("PRD_Descripcion")));
-        c.imp.ImprimeLinea(QStringLiteral(" "));
-        c.imp.Atributo(11);
-        c.imp.ImprimeLinea(texto);
-        c.imp.Atributo(12);
-    };
-    qint64 pedidoProducto = 0;
-    int lineasProducto = 0;
-    QString productoActual;
-    const auto cierraProducto = [&] {
-        if (!detalle && orden == 2 && lineasProducto >= 2) {
-            c.imp.ImprimeUsing(Blancos(5) + Campo(57) + T(" ") + Campo(12), QString(), T("---------"));
-            c.imp.ImprimeUsing(mascara, QString(), Blancos(12) + T("Total Código ") + productoActual + T(" : "),
-                               pedidoProducto);
-            c.imp.ImprimeLinea(QStringLiteral(" "));
-        }
-        pedidoProducto = 0;
-        lineasProducto = 0;
-    };
-    QString anterior;
-    bool primera = true;
-    Decimal totalImportes;
+    QString llave(const db::Recordset& fila) const;
+    void cambiaGrupo(const db::Recordset& fila);
+    void encabezado(const db::Recordset& fila);
+    void cierraProducto();
+    QList<Salida> salidasDe(const QString& producto, const QString& cuenta, const QString& ccosto) const;
+    void imprimeResumen(const Renglon& r, const QList<Salida>& lineas);
+    void imprimeDetalle(const Renglon& r, const QList<Salida>& lineas);
+    void imprimeTotalRenglon(const Renglon& r, qint64 entregado, const Decimal& costo, const Decimal& monto);
+
+    Contexto& c_;
+    const PeticionSolicitados p_;
+    const QHash<QString, QList<Salida>> porProducto_;
+    const QString mascara_;
+    NombresContables contables_;
+    // The product's figure of the summary by product, and how many rows it added up.
+    qint64 pedidoProducto_ = 0;
+    int lineasProducto_ = 0;
+    QString productoActual_;
+    QString anterior_;
+    bool primera_ = true;
+    Decimal totalImportes_;
+};
+
+QString ImpresionSolicitados::llave(const db::Recordset& fila) const
+{
+    return NzTexto(fila.value(p_.orden == 0   ? QStringLiteral("SMSD_Cuenta")
+                              : p_.orden == 1 ? QStringLiteral("SMSD_CCostos")
+                                              : QStringLiteral("PRD_Codigo")));
+}
+
+void ImpresionSolicitados::encabezado(const db::Recordset& fila)
+{
+    const QString clave = llave(fila);
+    const QString texto = p_.orden == 0   ? clave + u' ' + contables_.Cuenta(clave)
+                          : p_.orden == 1 ? clave + u' ' + contables_.CCosto(clave)
+                                          : clave + u' ' + NzTexto(fila.value(QStringLiteral("PRD_Descripcion")));
+    c_.imp.ImprimeLinea(QStringLiteral(" "));
+    c_.imp.Atributo(11);
+    c_.imp.ImprimeLinea(texto);
+    c_.imp.Atributo(12);
+}
+
+// The summary by product closes each product with its total once it added up two rows or more.
+void ImpresionSolicitados::cierraProducto()
+{
+    if (!p_.detalle && p_.orden == 2 && lineasProducto_ >= 2) {
+        c_.imp.ImprimeUsing(Blancos(5) + Campo(57) + T(" ") + Campo(12), QString(), T("---------"));
+        c_.imp.ImprimeUsing(mascara_, QString(), Blancos(12) + T("Total Código ") + productoActual_ + T(" : "),
+                            pedidoProducto_);
+        c_.imp.ImprimeLinea(QStringLiteral(" "));
+    }
+    pedidoProducto_ = 0;
+    lineasProducto_ = 0;
+}
+
+// The group's heading where a group starts: the product's total before it in the order by product,
+// a blank line after it in the others.
+void ImpresionSolicitados::cambiaGrupo(const db::Recordset& fila)
+{
+    const QString clave = llave(fila);
+    if (primera_) {
+        encabezado(fila);
+        primera_ = false;
+    } else if (clave != anterior_ && !anterior_.isEmpty()) {
+        if (p_.orden == 2) cierraProducto();
+        encabezado(fila);
+        if (p_.orden != 2) c_.imp.ImprimeLinea(QStringLiteral(" "));
+    }
+    anterior_ = clave;
+}
+
+QList<Salida> ImpresionSolicitados::salidasDe(const QString& producto, const QString& cuenta,
+                                              const QString& ccosto) const
+{
+    QList<Salida> lista;
+    for (const Salida& s : porProducto_.value(producto.trimmed()))
+        if (s.cuenta == cuenta && (p_.soloCuenta || s.ccosto == ccosto)) lista << s;
+    return lista;
+}
+
+void ImpresionSolicitados::imprimeFila(const db::Recordset& fila)
+{
+    cambiaGrupo(fila);
+    Renglon r;
+    r.producto = NzTexto(fila.value(QStringLiteral("PRD_Codigo")));
+    const QString cuenta = NzTexto(fila.value(QStringLiteral("SMSD_Cuenta")));
+    r.ccosto = NzTexto(fila.value(QStringLiteral("SMSD_CCostos")));
+    if (!CCostoVisible(r.ccosto)) return;
+    productoActual_ = r.producto;
+    r.pedido = Entero(Num(fila.value(QStringLiteral("SMSD_Cantidad"))));
+    pedidoProducto_ = Entero(Decimal(pedidoProducto_) + Decimal(r.pedido));
+    r.primero = p_.orden == 2 ? r.ccosto : r.producto;
+    r.segundo = p_.orden == 2 ? contables_.CCosto(r.ccosto) : NzTexto(fila.value(QStringLiteral("PRD_Descripcion")));
+    const QList<Salida> lineas = salidasDe(r.producto, cuenta, r.ccosto);
+    if (p_.detalle)
+        imprimeDetalle(r, lineas);
+    else
+        imprimeResumen(r, lineas);
+}
+
+// The summary's row: asked for, issued and the difference.
+void ImpresionSolicitados::imprimeResumen(const Renglon& r, const QList<Salida>& lineas)
+{
+    qint64 entregado = 0;
+    for (const Salida& s : lineas)
+        entregado = Entero(Decimal(entregado) + s.cantidad);
+    c_.imp.ImprimeUsing(mascara_, r.primero, r.segundo, r.pedido, entregado, r.pedido - entregado);
+    ++lineasProducto_;
+}
+
+// The detail's row: each issue a line, the row's columns on the first, their total under two or more.
+void ImpresionSolicitados::imprimeDetalle(const Renglon& r, const QList<Salida>& lineas)
+{
+    if (lineas.isEmpty()) {
+        c_.imp.ImprimeUsing(mascara_, r.primero, r.segundo, r.pedido);
+        return;
+    }
+    qint64 entregado = 0;
+    Decimal costos, montos;
+    for (int i = 0; i < lineas.size(); ++i) {
+        const Salida& s = lineas.at(i);
+        PrintValues valores = i == 0 ? PrintValues{r.primero, r.segundo, PrintValue(r.pedido)}
+                                     : PrintValues{QString(), QString(), PrintValue()};
+        valores << PrintValue(s.cantidad);
+        if (p_.importes) valores << PrintValue(s.costo) << PrintValue(s.importe);
+        valores << PrintValue(s.folio) << PrintValue(FechaRep(s.fecha));
+        c_.imp.ImprimeUsingValores(mascara_, valores);
+        entregado = Entero(Decimal(entregado) + s.cantidad);
+        costos += s.costo;
+        montos += s.importe;
+        totalImportes_ += s.importe;
+    }
+    if (lineas.size() < 2) return;
+    imprimeTotalRenglon(r, entregado, costos / Decimal(int(lineas.size())), montos);
+}
+
+void ImpresionSolicitados::imprimeTotalRenglon(const Renglon& r, qint64 entregado, const Decimal& costo,
+                                               const Decimal& monto)
+{
+    const QString etiqueta =
+        (p_.orden == 2 ? T("Total CCosto ") + r.ccosto : T("Total Código ") + r.producto) + T(" : ");
+    if (p_.importes) {
+        c_.imp.ImprimeUsing(Campo(54) + T("   ") + Campo(8) + T("  ") + Campo(10) + T(" ") + Campo(13), QString(),
+                            T("-------------"), T("----------"), T("--------------"));
+        c_.imp.ImprimeUsingValores(mascara_, {QString(), etiqueta, PrintValue(), entregado, costo, monto});
+    } else {
+        c_.imp.ImprimeUsing(Blancos(5) + Campo(66) + T(" ") + Campo(12), QString(), T("---------"));
+        c_.imp.ImprimeUsingValores(mascara_, {QString(), Blancos(12) + etiqueta, PrintValue(), entregado});
+    }
+    c_.imp.ImprimeLinea(QStringLiteral(" "));
+}
+
+// The last product's total and, with the amounts, the issues' grand total.
+void ImpresionSolicitados::cierra()
+{
+    if (p_.orden == 2) cierraProducto();
+    if (p_.importes) {
+        c_.imp.ImprimeUsing(Blancos(76) + Campo(20), T("---------------"));
+        c_.imp.ImprimeUsing(Blancos(39) + Campo(33) + T(" ###,###,###,###.#0"), T("Total General Importe : "),
+                            totalImportes_);
+        c_.imp.ImprimeLinea(QStringLiteral(" "));
+    }
+}
+
+} // namespace
+
+Resultado SolicitadosEntregados(Contexto& c)
+{
+    const std::optional<PeticionSolicitados> p = peticionSolicitados(c);
+    if (!p) return Resultado::Rechazado;
+    db::Recordset rs = leeSolicitados(c, *p);
+    if (rs.eof()) return SinDatos(QStringLiteral("No hay Registros que procesar."), vbInformation, QString());
+    // The issues are read before the job starts, its heading once rows are found.
+    QHash<QString, QList<Salida>> salidas = leeSalidas(c, *p);
+    ImpresionSolicitados impresion(c, *p, std::move(salidas), iniciaSolicitados(c, *p));
     return Recorre(
-        c.imp, rs,
-        [&](const db::Recordset& fila) {
-            const QString clave = llave(fila);
-            if (primera) {
-                encabezado(fila);
-                primera = false;
-            } else if (clave != anterior && !anterior.isEmpty()) {
-                if (orden == 2) cierraProducto();
-                encabezado(fila);
-                if (orden != 2) c.imp.ImprimeLinea(QStringLiteral(" "));
-            }
-            anterior = clave;
-            const QString producto = NzTexto(fila.value(QStringLiteral("PRD_Codigo")));
-            const QString cuenta = NzTexto(fila.value(QStringLiteral("SMSD_Cuenta")));
-            const QString ccosto = NzTexto(fila.value(QStringLiteral("SMSD_CCostos")));
-            if (!CCostoVisible(ccosto)) return;
-            productoActual = producto;
-            const qint64 pedido = Entero(Num(fila.value(QStringLiteral("SMSD_Cantidad"))));
-            pedidoProducto = Entero(Decimal(pedidoProducto) + Decimal(pedido));
-            const QString primero = orden == 2 ? ccosto : producto;
-            const QString segundo =
-                orden == 2 ? contables.CCosto(ccosto) : NzTexto(fila.value(QStringLiteral("PRD_Descripcion")));
-            const QList<Salida> lineas = salidasDe(producto, cuenta, ccosto);
-            qint64 entregado = 0;
-            if (!detalle) {
-                for (const Salida& s : lineas)
-                    entregado = Entero(Decimal(entregado) + s.cantidad);
-                c.imp.ImprimeUsing(mascara, primero, segundo, pedido, entregado, pedido - entregado);
-                ++lineasProducto;
-                return;
-            }
-            if (lineas.isEmpty()) {
-                c.imp.ImprimeUsing(mascara, primero, segundo, pedido);
-                return;
-            }
-            Decimal costos, montos;
-            for (int i = 0; i < lineas.size(); ++i) {
-                const Salida& s = lineas.at(i);
-                const QString fecha = FechaRep(s.fecha);
-                if (importes)
-                    c.imp.ImprimeUsingValores(mascara, {i == 0 ? primero : QString(), i == 0 ? segundo : QString(),
-                                                        i == 0 ? PrintValue(pedido) : PrintValue(), s.cantidad, s.costo,
-                                                        s.importe, s.folio, fecha});
-                else
-                    c.imp.ImprimeUsingValores(mascara,
-                                              {i == 0 ? primero : QString(), i == 0 ? segundo : QString(),
-                                               i == 0 ? PrintValue(pedido) : PrintValue(), s.cantidad, s.folio, fecha});
-                entregado = Entero(Decimal(entregado) + s.cantidad);
-                costos += s.costo;
-                montos += s.importe;
-                totalImportes += s.importe;
-            }
-            if (lineas.size() < 2) return;
-            const QString etiqueta =
-                (orden == 2 ? T("Total CCosto ") + ccosto : T("Total Código ") + producto) + T(" : ");
-            if (importes) {
-                c.imp.ImprimeUsing(Campo(54) + T("   ") + Campo(8) + T("  ") + Campo(10) + T(" ") + Campo(13),
-                                   QString(), T("-------------"), T("----------"), T("--------------"));
-                c.imp.ImprimeUsingValores(mascara, {QString(), etiqueta, PrintValue(), entregado,
-                                                    costos / Decimal(int(lineas.size())), montos});
-            } else {
-                c.imp.ImprimeUsing(Blancos(5) + Campo(66) + T(" ") + Campo(12), QString(), T("---------"));
-                c.imp.ImprimeUsingValores(mascara, {QString(), Blancos(12) + etiqueta, PrintValue(), entregado});
-            }
-            c.imp.ImprimeLinea(QStringLiteral(" "));
-        },
-        [&] {
-            if (orden == 2) cierraProducto();
-            if (importes) {
-                c.imp.ImprimeUsing(Blancos(76) + Campo(20), T("---------------"));
-                c.imp.ImprimeUsing(Blancos(39) + Campo(33) + T(" ###,###,###,###.#0"), T("Total General Importe : "),
-                                   totalImportes);
-                c.imp.ImprimeLinea(QStringLiteral(" "));
-            }
-        });
+        c.imp, rs, [&](const db::Recordset& fila) { impresion.imprimeFila(fila); }, [&] { impresion.cierra(); });
 }
 
 // ---- Order lines against what was delivered ---------------------------------------------------------
@@ -507,11 +611,7 @@ Resultado ProductosCancelados(Contexto& c)
     if (rs.eof()) return SinDatos(T(kSinInformacion), vbCritical, QStringLiteral("Reporte de Productos Cancelados"));
 
     const QString margen = Blancos(3);
-    Encabezado e;
-    e.titulo = T("PRODUCTOS CANCELADOS ");
-    e.desde = desde;
-    e.hasta = hasta;
-    e.ahora = c.f.ahora;
+    Encabezado e = EncabezadoPeriodo(c, T("PRODUCTOS CANCELADOS "), desde, hasta);
     e.lineas << T(" ")
              << margen + T("Folio OC   Fecha Elab.") + Blancos(13) + T("Proveedor") + Blancos(68) + T("Cancelo") +
                     Blancos(15)

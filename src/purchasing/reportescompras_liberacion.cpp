@@ -70,11 +70,7 @@ Resultado NoLiberadas(Contexto& c)
     if (rs.eof()) return SinDatos(T(kSinInformacion), vbCritical, QStringLiteral("Ordenes Compra NO Liberadas"));
 
     const QString margen = Blancos(3);
-    Encabezado e;
-    e.titulo = T("ORDENES DE COMPRA NO LIBERADAS ");
-    e.desde = desde;
-    e.hasta = hasta;
-    e.ahora = c.f.ahora;
+    Encabezado e = EncabezadoPeriodo(c, T("ORDENES DE COMPRA NO LIBERADAS "), desde, hasta);
     e.lineas << T(" ")
              << margen + T("Folio") + Blancos(6) + T("Fecha Elab.") + Blancos(13) + T("Proveedor") + Blancos(75) +
                     T("Importe") + Blancos(8)
@@ -149,11 +145,7 @@ Resultado FechaLiberacion(Contexto& c)
     if (rs.eof())
         return SinDatos(T("No se encontraron coincidencias para mostrar"), vbInformation, QStringLiteral("REPORTE"));
 
-    Encabezado e;
-    e.titulo = T("RELACION DE O.C. POR FECHA  del ");
-    e.desde = desde;
-    e.hasta = hasta;
-    e.ahora = c.f.ahora;
+    Encabezado e = EncabezadoPeriodo(c, T("RELACION DE O.C. POR FECHA  del "), desde, hasta);
     static const char* const porFecha[] = {" POR FECHA DE ELABORACION ", " POR FECHA DE LIBERACION ",
                                            " POR FECHA DE PAGO "};
     static const char* const estados[] = {" Selecciono NO LIBERADAS", " Selecciono LIBERADAS", " Selecciono NO PAGADAS",

@@ -36,6 +36,46 @@ void encabezaOrden(Contexto& c, const db::Recordset& fila, qint32 folio, bool po
                            NzTexto(fila.value(QStringLiteral("PRO_Nombre"))));
 }
 
+// Both listings' walk over order lines that break by order. At each new order, the one before
+// closes with its total (`totales`, "Total Documento : ") when it had more than one line, then
+// the new one's heading (encabezaOrden, and what `bajoEncabezado` adds under it) in bold; each
+// line prints and counts itself into the order's and the general sums (`linea`); the end closes
+// the last order and gives the general total when `hayTotalGeneral` says there is one.
+template <class Sumas>
+Resultado recorrePorOrden(Contexto& c, db::Recordset& rs, bool porProveedor,
+                          const std::function<void(const db::Recordset&)>& bajoEncabezado,
+                          const std::function<void(const db::Recordset&, Sumas& orden, Sumas& general)>& linea,
+                          const std::function<void(const QString&, const Sumas&)>& totales,
+                          const std::function<bool(const Sumas&)>& hayTotalGeneral)
+{
+    Sumas orden, general;
+    qint32 folioActual = 0;
+    int lineas = 0;
+    const auto cierraOrden = [&] {
+        if (folioActual != 0 && lineas > 1) totales(T("Total Documento : "), orden);
+    };
+    return Recorre(
+        c.imp, rs,
+        [&](const db::Recordset& fila) {
+            const qint32 folio = NzLargo(fila.value(QStringLiteral("SMSC_FolioORC")));
+            if (folio != folioActual) {
+                cierraOrden();
+                encabezaOrden(c, fila, folio, porProveedor);
+                if (bajoEncabezado) bajoEncabezado(fila);
+                c.imp.Atributo(12);
+                orden = {};
+                lineas = 0;
+                folioActual = folio;
+            }
+            linea(fila, orden, general);
+            ++lineas;
+        },
+        [&] {
+            cierraOrden();
+            if (hayTotalGeneral(general)) totales(T("Total General : "), general);
+        });
+}
+
 } // namespace
 
 // ---- Supply of the orders ---------------------------------------------------------------------------------
@@ -122,29 +162,9 @@ Resultado SurtidoOrdenes(Contexto& c)
     struct Sumas {
         Decimal pedida, devuelta, surtida, pendiente, valor;
     };
-    Sumas orden, general;
-    qint32 folioActual = 0;
-    int lineas = 0;
-    const auto totales = [&](const QString& etiqueta, const Sumas& s) {
-        c.imp.ImprimeLinea(regla);
-        c.imp.ImprimeUsing(esEntera(s.pedida) ? totalEntero : totalDecimal, etiqueta, s.pedida, s.devuelta, s.surtida,
-                           s.pendiente, s.valor);
-    };
-    const auto cierraOrden = [&] {
-        if (folioActual != 0 && lineas > 1) totales(T("Total Documento : "), orden);
-    };
-    return Recorre(
-        c.imp, rs,
-        [&](const db::Recordset& fila) {
-            const qint32 folio = NzLargo(fila.value(QStringLiteral("SMSC_FolioORC")));
-            if (folio != folioActual) {
-                cierraOrden();
-                encabezaOrden(c, fila, folio, false);
-                c.imp.Atributo(12);
-                orden = {};
-                lineas = 0;
-                folioActual = folio;
-            }
+    return recorrePorOrden<Sumas>(
+        c, rs, false, {},
+        [&](const db::Recordset& fila, Sumas& orden, Sumas& general) {
             const Decimal pedida = Num(fila.value(QStringLiteral("ORDC_Cantidad")));
             const Decimal devuelta = Num(fila.value(QStringLiteral("DOC_CantDevuelta")));
             const Decimal cancelada = Num(fila.value(QStringLiteral("DOC_CantCancelada")));
@@ -156,7 +176,6 @@ Resultado SurtidoOrdenes(Contexto& c)
                                   (descripcion.isNull() ? T("** NO EXISTE **") : NzTexto(descripcion));
             c.imp.ImprimeUsing(esEntera(pedida) ? entera : decimal, texto, pedida, devuelta + cancelada, entrada, saldo,
                                precio, precio * saldo);
-            ++lineas;
             for (Sumas* s : {&orden, &general}) {
                 s->pedida += pedida;
                 s->devuelta += devuelta + cancelada;
@@ -173,10 +192,12 @@ Resultado SurtidoOrdenes(Contexto& c)
             if (surtida > pedida) surtida = pedida;
             general.surtida += surtida;
         },
-        [&] {
-            cierraOrden();
-            if (!general.pedida.isZero()) totales(T("Total General : "), general);
-        });
+        [&](const QString& etiqueta, const Sumas& s) {
+            c.imp.ImprimeLinea(regla);
+            c.imp.ImprimeUsing(esEntera(s.pedida) ? totalEntero : totalDecimal, etiqueta, s.pedida, s.devuelta,
+                               s.surtida, s.pendiente, s.valor);
+        },
+        [](const Sumas& general) { return !general.pedida.isZero(); });
 }
 
 // ---- Orders by supplier ----------------------------------------------------------------------------------
@@ -215,35 +236,17 @@ Resultado OrdenesPorProveedor(Contexto& c)
     struct Sumas {
         Decimal cantidad, importe;
     };
-    Sumas orden, general;
-    qint32 folioActual = 0;
-    int lineas = 0;
-    const auto totales = [&](const QString& etiqueta, const Sumas& s) {
-        c.imp.ImprimeLinea(Blancos(63) + T("=========   ============  ==============") + Blancos(4) +
-                           T("===================== "));
-        c.imp.ImprimeUsing(esEntera(s.cantidad) ? totalEntero : totalDecimal, etiqueta, s.cantidad, s.importe);
-    };
-    const auto cierraOrden = [&] {
-        if (folioActual != 0 && lineas > 1) totales(T("Total Documento : "), orden);
-    };
-    return Recorre(
-        c.imp, rs,
+    return recorrePorOrden<Sumas>(
+        c, rs, true,
         [&](const db::Recordset& fila) {
-            const qint32 folio = NzLargo(fila.value(QStringLiteral("SMSC_FolioORC")));
-            if (folio != folioActual) {
-                cierraOrden();
-                encabezaOrden(c, fila, folio, true);
-                if (dependencia)
-                    c.imp.ImprimeUsing(T("Dependencia: ") + Campo(37) + T(" Unidad responsable: ") + Campo(50),
-                                       NzTexto(fila.value(QStringLiteral("DYD_ClaveDire"))) + u' ' +
-                                           NzTexto(fila.value(QStringLiteral("NombreDireccion"))),
-                                       NzTexto(fila.value(QStringLiteral("DYD_ClaveDepa"))) + u' ' +
-                                           NzTexto(fila.value(QStringLiteral("NombreDepartamento"))));
-                c.imp.Atributo(12);
-                orden = {};
-                lineas = 0;
-                folioActual = folio;
-            }
+            if (dependencia)
+                c.imp.ImprimeUsing(T("Dependencia: ") + Campo(37) + T(" Unidad responsable: ") + Campo(50),
+                                   NzTexto(fila.value(QStringLiteral("DYD_ClaveDire"))) + u' ' +
+                                       NzTexto(fila.value(QStringLiteral("NombreDireccion"))),
+                                   NzTexto(fila.value(QStringLiteral("DYD_ClaveDepa"))) + u' ' +
+                                       NzTexto(fila.value(QStringLiteral("NombreDepartamento"))));
+        },
+        [&](const db::Recordset& fila, Sumas& orden, Sumas& general) {
             const Decimal cantidad = Num(fila.value(QStringLiteral("ORDC_Cantidad")));
             const Decimal precio = Num(fila.value(QStringLiteral("ORDC_PrecioUNITARIO")));
             c.imp.ImprimeUsing(esEntera(cantidad) ? entera : decimal,
@@ -251,16 +254,17 @@ Resultado OrdenesPorProveedor(Contexto& c)
                                    NzTexto(fila.value(QStringLiteral("SMSD_Descripcion"))),
                                cantidad, precio, precio * cantidad,
                                NzTexto(fila.value(QStringLiteral("SMSC_Observaciones"))).left(20));
-            ++lineas;
             for (Sumas* s : {&orden, &general}) {
                 s->cantidad += cantidad;
                 s->importe += precio * cantidad;
             }
         },
-        [&] {
-            cierraOrden();
-            if (!general.cantidad.isZero()) totales(T("Total General : "), general);
-        });
+        [&](const QString& etiqueta, const Sumas& s) {
+            c.imp.ImprimeLinea(Blancos(63) + T("=========   ============  ==============") + Blancos(4) +
+                               T("===================== "));
+            c.imp.ImprimeUsing(esEntera(s.cantidad) ? totalEntero : totalDecimal, etiqueta, s.cantidad, s.importe);
+        },
+        [](const Sumas& general) { return !general.cantidad.isZero(); });
 }
 
 // ---- Cancelled orders ---------------------------------------------------------------------------------------

@@ -1,8 +1,7 @@
 // SCancOrdenCOMPRA's cancellation of a whole purchase order: what refuses it (a payment request, a
 // paid mark, receipts, cancelled lines, an order already cancelled), the process date and the two
 // questions, then one transaction that marks the order cancelled, releases and reports its
-// commitment and hands its request and quotation back to purchasing; the activity log follows
-// the commit.
+// commitment and hands its request and quotation back to purchasing, its activity log with it.
 #include "purchasing/seguimiento_p.h"
 
 #include "core/documento/globales_bitacora.h"
@@ -82,6 +81,12 @@ std::optional<Rechazo> GrabaCancelacion(db::Connection& cnn, const Vista& vista,
                                         const Polizas::NombresCuentas& nombres)
 {
     const OrdenCompra::Orden& o = vista.orden;
+    // The log line goes with the cancellation: none is cancelled without it.
+    const auto bitacora = [&] {
+        const db::Connection::Sentencia linea = GLOBALES::LineaBitacora(
+            GLOBALES::bitacora::OrdenCompra, GLOBALES::bitacora::Baja, TextoBitacoraCancelacion(vista));
+        cnn.execute(linea.sql, linea.params);
+    };
     return enTransaccion(cnn, [&]() -> std::optional<Rechazo> {
         retieneOrden(cnn, o.folio);
         if (std::optional<Rechazo> r = rechazoDeCancelacion(cnn, vista)) return r;
@@ -98,7 +103,10 @@ std::optional<Rechazo> GrabaCancelacion(db::Connection& cnn, const Vista& vista,
         m.partida = Polizas::PartidaAlternaDeSolicitud(cnn, o.solicitud);
         escribe("COM_Corvi_ActualizaReporteCompromisoOC");
         Polizas::ReportaCuentasOC(cnn, o.folio, Polizas::CuentasDeOC(cnn, o.folio), m, nombres);
-        if (o.solicitud <= 0) return std::nullopt;
+        if (o.solicitud <= 0) {
+            bitacora();
+            return std::nullopt;
+        }
         escribe("COM_SolicMaterialC");
         cnn.execute(QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_FolioORC = 0, SMSC_Estatus = 'D' "
                                    "WHERE SMSC_Consecutivo = ?"),
@@ -121,6 +129,7 @@ std::optional<Rechazo> GrabaCancelacion(db::Connection& cnn, const Vista& vista,
                                        "SMSC_Consecutivo = ?"),
                         {NzLargo(otra.value(0)), o.solicitud});
         }
+        bitacora();
         return std::nullopt;
     });
 }
@@ -129,14 +138,19 @@ Resultado CancelaOrden(const Vista& vista, const QString& motivo, const Interacc
 {
     if (!vista.mostrada()) return Resultado::Abandonado;
     const qint32 folio = vista.orden.folio;
+    // A failure tells that the order stands as it was: never an engine's text alone.
+    const auto noCancelada = [&](const std::exception& e) {
+        GLOBALES::MuestraFallaConMotivo(e, QStringLiteral("No se canceló la orden de compra %1.").arg(folio),
+                                        titulo(vista));
+        return Resultado::Fallido;
+    };
     try {
         if (const std::optional<Rechazo> r = rechazoDeCancelacion(gCnn, vista)) {
             r->Muestra();
             return Resultado::Rechazado;
         }
     } catch (const std::exception& e) {
-        MuestraError(e, titulo(vista));
-        return Resultado::Fallido;
+        return noCancelada(e);
     }
     if (!fechaProcesoPermite(OrdenCompra::detalle::leeFecha(vista.orden.fechaElaboracion), interaccion))
         return Resultado::Abandonado;
@@ -151,6 +165,8 @@ Resultado CancelaOrden(const Vista& vista, const QString& motivo, const Interacc
             vbQuestion + vbYesNo + vbDefaultButton2, QStringLiteral("CANCELAR")) != vbYes)
         return Resultado::SinMotivo;
     try {
+        // The accounts' names go into the commitment report: names that cannot be read stop it.
+        const GLOBALES::DuranteGuardado guardado;
         const Polizas::NombresCuentas nombres = Polizas::NombresCuentas::Lee(
             Polizas::NombresCuentas::De(Polizas::CuentasDeOC(gCnn, folio)), Parametros.EMP_EnlaceContable);
         if (const std::optional<Rechazo> r = GrabaCancelacion(gCnn, vista, motivo, nombres)) {
@@ -158,10 +174,8 @@ Resultado CancelaOrden(const Vista& vista, const QString& motivo, const Interacc
             return Resultado::Rechazado;
         }
     } catch (const std::exception& e) {
-        MuestraError(e, titulo(vista));
-        return Resultado::Fallido;
+        return noCancelada(e);
     }
-    GLOBALES::RecordTrace(GLOBALES::bitacora::OrdenCompra, GLOBALES::bitacora::Baja, TextoBitacoraCancelacion(vista));
     return Resultado::Hecho;
 }
 

@@ -5,6 +5,7 @@
 #include "purchasing/seguimiento_p.h"
 
 #include "core/db/transaccion.h"
+#include "core/db/vigencia.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_errores.h"
 #include "core/servicios/menumodulo.h"
@@ -92,8 +93,7 @@ std::optional<Rechazo> enTransaccion(db::Connection& cnn, const std::function<st
 
 void retieneOrden(db::Connection& cnn, qint32 folio)
 {
-    cnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = ORDC_EstatusC WHERE SMSC_FolioORC = ?"),
-                {folio});
+    db::Bloquea(cnn, QStringLiteral("COM_OrdenCOMPRA"), QStringLiteral("SMSC_FolioORC = ?"), {folio});
 }
 
 std::pair<int, QString> ErrorDe(const std::exception& e)

@@ -94,13 +94,14 @@ enum class Resultado {
     Fallido,    // the save failed (told), nothing written
 };
 
-// btnCANCELAR: refusals, process date, the two questions, then the save and the activity log.
+// btnCANCELAR: refusals, process date, the two questions, then the save; a failure is told as the
+// order not cancelled.
 Resultado CancelaOrden(const Vista& vista, const QString& motivo, const Interaccion& interaccion);
 // The save itself, on the connection: the refusals read again with the order held, then the
 // order marked 'C' with the day and the reason, its commitment released and reported with
-// negative amounts, its request freed or passed to its other live order, and for an ordinary or
-// urgent request its quotation freed. A refusal rolls back and comes back; a failure rolls back
-// and reaches the caller (db::DbError).
+// negative amounts, its request freed or passed to its other live order, for an ordinary or
+// urgent request its quotation freed, and the activity log's line. A refusal rolls back and comes back; a failure rolls
+// back and reaches the caller (db::DbError).
 std::optional<Rechazo> GrabaCancelacion(db::Connection& cnn, const Vista& vista, const QString& motivo,
                                         const Polizas::NombresCuentas& nombres);
 

@@ -407,6 +407,22 @@ private:
     bool preguntaImpresion(int situacion);
     void fechasDeHoy();
     void cargaRenglones();
+    // The steps of CargaSolicitud.
+    QVariant campoCargado(const char* nombre);
+    bool delUsuario();
+    int muestraTipos();
+    void muestraUnidades();
+    void muestraDestino();
+    int muestraSituacion();
+    void habilitaPorModo(int situacion);
+    // Steps of RevisaSolicitud: each tells its refusal and answers false.
+    bool rehusa(const QString& texto, const QString& foco, const QString& titulo = kTitulo);
+    bool revisaSubdireccion(qlonglong direccion);
+    bool revisaUnidades(qlonglong direccion);
+    bool revisaDestino(qlonglong direccion);
+    bool revisaContable();
+    bool revisaMetas();
+    bool revisaPrecios();
     // Steps of the row check.
     bool entradaDeProducto(int renglon, int columna, const QString& texto);
     void importeEImpuesto(int renglon);

@@ -67,26 +67,36 @@ TEST_F(NumerosPolizaTest, AnEntryExistsOnlyOnItsOwnDay)
     EXPECT_TRUE(ui.messages().isEmpty());
 }
 
-TEST_F(NumerosPolizaTest, BankFoliosMoveOnlyWhenTheAccountIsThere)
+TEST_F(NumerosPolizaTest, BankFoliosMoveOnlyWhenTheAccountIsThereAndGoBackOnlyFromWhereTheyWereLeft)
 {
     conta->ejecuta(QStringLiteral("INSERT INTO BANCOS (CUENTA, FOLIO, FOLIOT) VALUES ('1112 001 001', 120, 35)"));
     EXPECT_EQ(FolioBanco(QStringLiteral("1112 001 001"), false), 120);
     EXPECT_EQ(FolioBanco(QStringLiteral("1112 001 001"), true), 35);
     EXPECT_EQ(FolioBanco(QStringLiteral("1112 009 001"), false), 1);
 
-    qint32 cheque = 120;
-    ActualizaFolioBanco(QStringLiteral("1112 001 001"), cheque, false);
-    EXPECT_EQ(cheque, 121);
-    qint32 transferencia = 35;
-    ActualizaFolioBanco(QStringLiteral("1112 001 001"), transferencia, true);
-    EXPECT_EQ(transferencia, 36);
+    // The number taken moves the counter past it; an account not in BANCOS changes nothing.
+    const auto actualiza = [&](const char* cuenta, qint32 folio, bool transferencia) {
+        const db::Connection::Sentencia s = ActualizaFolioBanco(QString::fromLatin1(cuenta), folio, transferencia);
+        return conta->ejecuta(s.sql, s.params).recordsAffected();
+    };
+    EXPECT_EQ(actualiza("1112 001 001", 120, false), 1);
+    EXPECT_EQ(actualiza("1112 001 001", 35, true), 1);
     EXPECT_EQ(FolioBanco(QStringLiteral("1112 001 001"), false), 121);
     EXPECT_EQ(FolioBanco(QStringLiteral("1112 001 001"), true), 36);
 
-    qint32 sinCuenta = 7;
-    ActualizaFolioBanco(QStringLiteral("1112 009 001"), sinCuenta, false);
-    EXPECT_EQ(sinCuenta, 7);
+    EXPECT_EQ(actualiza("1112 009 001", 7, false), 0);
     EXPECT_TRUE(conta->ejecuta(QStringLiteral("SELECT 1 FROM BANCOS WHERE CUENTA = '1112 009 001'")).eof());
+
+    // Undone, it goes back only from where that number left it.
+    const auto regresa = [&](qint32 folio, bool transferencia) {
+        const db::Connection::Sentencia s = RegresaFolioBanco(QStringLiteral("1112 001 001"), folio, transferencia);
+        return conta->ejecuta(s.sql, s.params).recordsAffected();
+    };
+    EXPECT_EQ(regresa(119, false), 0); // moved on since by 121
+    EXPECT_EQ(regresa(120, false), 1);
+    EXPECT_EQ(regresa(35, true), 1);
+    EXPECT_EQ(FolioBanco(QStringLiteral("1112 001 001"), false), 120);
+    EXPECT_EQ(FolioBanco(QStringLiteral("1112 001 001"), true), 35);
     EXPECT_TRUE(ui.messages().isEmpty());
 }
 

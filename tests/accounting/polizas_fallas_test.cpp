@@ -113,7 +113,9 @@ TEST_F(PolizasFallasTest, AFallaInTheAfterEntryStepUndoesThatDayOnBothSides)
     const ResultadoPoliza r = postea(lunes, martes);
     EXPECT_FALSE(r.terminada);
     EXPECT_EQ(r.numeros, QList<qint32>{1});
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("falla del servidor - 50000")});
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("No se generó la póliza del día 05/03/2024; no se guardó "
+                                                        "nada de ese día. Las pólizas de los días anteriores quedaron "
+                                                        "generadas: 1.\nfalla del servidor - 50000")});
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("Póliza para Brelith"));
     EXPECT_EQ(polizas(), QList<int>{1});
     EXPECT_TRUE(posteada(10));
@@ -312,7 +314,9 @@ TEST_F(PolizasFallasTest, ACommitWhoseAnswerIsLostIsSettledByWhatIsStored)
     SinRespuesta g(entradas, e);
     const ResultadoPoliza r = g.Ejecuta();
     EXPECT_FALSE(r.terminada);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("se perdió la conexión - 0")});
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Se perdió la conexión con la base de datos mientras se "
+                                                        "guardaba la póliza del día 04/03/2024: la siguiente "
+                                                        "generación de pólizas la deja completa o la deshace.")});
     EXPECT_EQ(lineasDe(1), 3);
     EXPECT_TRUE(posteada(10));
     EXPECT_EQ(pendientes(), 1);

@@ -54,7 +54,7 @@ QList<Genero> hasta(int n)
 }
 
 // A table of cases, one entry per case: its length is the cases', not logic's.
-// NOLINTNEXTLINE(readability-function-size)
+// NOLINTNEXTLINE(readability-function-size,readability-function-cognitive-complexity)
 const QList<Caso>& casos()
 {
     static const QList<Caso> lista = {

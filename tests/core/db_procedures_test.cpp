@@ -1,5 +1,6 @@
 // Procedures by name: a statement that only names a registered procedure runs the C++
 // function, with its literal arguments read safely.
+#include "core/db/dberror.h"
 #include "core/db/maintenance.h"
 #include "core/db/procedures.h"
 #include "core/base/decimal.h"
@@ -306,7 +307,9 @@ TEST_F(DbServer, AKeptSessionServesTheNextOpeningResetAndNeverHoldsItsDatabase)
         cnn.open(info);
         EXPECT_EQ(pid(cnn), primera) << "a new server session was started";
         EXPECT_TRUE(cnn.execute(QStringLiteral("SELECT to_regclass('pg_temp.tv_temporal') IS NULL")).value(0).toBool());
-        EXPECT_EQ(cnn.execute(QStringLiteral("SHOW lock_timeout")).value(0).toString(), QStringLiteral("0"));
+        // The user's setting is gone; the bound every connection of the program opens with stays.
+        EXPECT_EQ(cnn.execute(QStringLiteral("SHOW lock_timeout")).value(0).toString(),
+                  QStringLiteral("%1s").arg(db::kEsperaBloqueoSegundos));
         EXPECT_EQ(cnn.execute(dato, {6}).value(0).toInt(), 6);
         // The connection itself counts no kept session as another user of its database.
         EXPECT_EQ(db::otherSessions(cnn), 0);

@@ -1,8 +1,13 @@
 // The scoped transaction and the retry every save goes through, the same on both engines.
+#include "core/db/dberror.h"
 #include "core/db/transaccion.h"
 #include "core/sesion/session.h"
+#include "support/estaciones.h"
 #include "support/testdb.h"
 #include "support/ventanas.h"
+
+#include <atomic>
+#include <thread>
 
 #include <QUrl>
 #include <sqlite3.h>
@@ -286,6 +291,78 @@ TEST_F(DbTransaccion, TheRetryInsideATransactionRunsOnceAndSpoilsIt)
     EXPECT_EQ(stored(), QList<int>{5});
 }
 
+// A lock another workstation holds is waited for only up to its bound: past it the statement
+// fails, told in the program's words, and nothing of the waiting work stays. (The bound is
+// shortened here on the waiting connection, as the engines let a session do.)
+TEST_F(DbTransaccion, ALockWaitedPastItsBoundSaysTheDatabaseIsBusy)
+{
+    addWarehouse(1, 1);
+    db::ConnectionInfo info = gCnn.info();
+    info.reuseSession = false;
+    db::Connection otra;
+    otra.open(info);
+    otra.execute(test::usingPostgres() ? QStringLiteral("SET lock_timeout = 300")
+                                       : QStringLiteral("PRAGMA busy_timeout = 300"));
+    gCnn.BeginTrans();
+    gCnn.execute(QStringLiteral("UPDATE INV_Almacen SET ALM_Nombre = 'TOMADO' WHERE ALM_Clave = 1"));
+    int corridas = 0;
+    try {
+        db::ConReintento(otra, [&] {
+            ++corridas;
+            addWarehouse(otra, 1, 2);
+            otra.execute(QStringLiteral("UPDATE INV_Almacen SET ALM_Nombre = 'OTRO' WHERE ALM_Clave = 1"));
+        });
+        ADD_FAILURE() << "the wait did not end";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.nativeNumber(), db::native::LockTimeout);
+        EXPECT_EQ(e.description(), db::kBaseOcupada);
+    }
+    // Waited for once, not once per retry (SQLite waits at the transaction's start, before the work).
+    EXPECT_LE(corridas, 1);
+    gCnn.CommitTrans();
+    EXPECT_EQ(stored(), QList<int>{1});
+    otra.close();
+}
+
+// Two workstations locking two rows in opposite orders: the server undoes one of them, and the
+// retry runs that one's whole work again once the other has finished; both stand, and neither is
+// shown a failure.
+TEST_F(DbTransaccion, ADeadlocksVictimIsRunAgainAndBothWorksStand)
+{
+    if (!test::usingPostgres()) GTEST_SKIP() << "SQLite's one writer never deadlocks";
+    addWarehouse(1, 1);
+    addWarehouse(1, 2);
+    std::atomic<int> tomadas{0};
+    std::atomic<int> corridas[2] = {0, 0};
+    test::DosEstacionesALaVez([&](int n, db::Connection& cnn) {
+        const int primera = n == 0 ? 1 : 2, segunda = n == 0 ? 2 : 1;
+        db::ConReintento(cnn, [&] {
+            const bool inicial = ++corridas[n] == 1;
+            cnn.execute(QStringLiteral("UPDATE INV_Almacen SET ALM_Nombre = ALM_Nombre || '+' WHERE ALM_Clave = ?"),
+                        {primera});
+            if (inicial) {
+                // Both hold their first row before either asks for its second.
+                ++tomadas;
+                while (tomadas.load() < 2)
+                    std::this_thread::yield();
+            }
+            cnn.execute(QStringLiteral("UPDATE INV_Almacen SET ALM_Nombre = ALM_Nombre || '-' WHERE ALM_Clave = ?"),
+                        {segunda});
+        });
+    });
+    EXPECT_EQ(corridas[0] + corridas[1], 3);
+    for (int almacen : {1, 2})
+        EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen WHERE ALM_Clave = ?"), {almacen})
+                          .value(0)
+                          .toString()
+                          .count(u'+') +
+                      gCnn.execute(QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen WHERE ALM_Clave = ?"), {almacen})
+                          .value(0)
+                          .toString()
+                          .count(u'-'),
+                  2);
+}
+
 // What counts as another workstation's work met.
 TEST(DbColision, DuplicatesDeadlocksAndBusyDatabasesCollide)
 {
@@ -300,6 +377,8 @@ TEST(DbColision, DuplicatesDeadlocksAndBusyDatabasesCollide)
         {{db::native::Other, QStringLiteral("deadlock detected"), QStringLiteral("40P01")}, false, true},
         {{db::native::Other, QStringLiteral("database is locked"), QStringLiteral("5")}, false, true},
         {{db::native::ReferenceViolated, QStringLiteral("foreign key"), QStringLiteral("23503")}, false, false},
+        {{db::native::Deadlock, db::kBaseOcupada, QStringLiteral("40P01")}, false, true},
+        {{db::native::LockTimeout, db::kBaseOcupada, QStringLiteral("55P03")}, false, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.error.description.toStdString());

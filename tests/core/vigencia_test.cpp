@@ -1,9 +1,12 @@
 // What a write that follows what a clerk saw relies on, on both engines: the held row's values as
-// stored (none once it is gone) and a fingerprint of rows that changes with any of their values
-// and with nothing else.
+// stored (none once it is gone), rows held without a read making another writer wait, and a
+// fingerprint of rows that changes with any of their values and with nothing else.
 #include "core/db/vigencia.h"
 #include "core/sesion/session.h"
+#include "support/estaciones.h"
 #include "support/testdb.h"
+
+#include <functional>
 
 using namespace talvero;
 using talvero::test::CompanyDbTest;
@@ -51,6 +54,50 @@ TEST_F(DbVigencia, RetieneFilaAnswersTheStoredColumnsUntilTheRowIsGone)
     gCnn.BeginTrans();
     EXPECT_FALSE(db::RetieneFila(gCnn, tabla, columnas, donde, {1, 2}));
     gCnn.RollbackTrans();
+}
+
+TEST_F(DbVigencia, BloqueaHoldsEveryRowItSelectsUntilTheCommit)
+{
+    // Both forms hold the rows of a condition that selects two; the batch's answers behind the
+    // hold are its own statements', wherever the hold runs nothing.
+    const QString tabla = QStringLiteral("INV_Almacen");
+    const QString donde = QStringLiteral("EMP_Clave = ? AND ALM_Clave >= ?");
+    struct Forma {
+        const char* nombre;
+        std::function<void(db::Connection&)> bloquea;
+    };
+    const Forma formas[] = {
+        {"Bloquea",
+         [&](db::Connection& cnn) {
+             db::Bloquea(cnn, tabla, donde, {1, 1});
+         }},
+        {"SentenciasDeBloqueo",
+         [&](db::Connection& cnn) {
+             const QList<db::Connection::Sentencia> bloqueo = db::SentenciasDeBloqueo(cnn, tabla, donde, {1, 1});
+             const QList<db::Recordset> respuestas = cnn.executeBatchAll(
+                 bloqueo + QList<db::Connection::Sentencia>{
+                               {QStringLiteral("SELECT COUNT(*) FROM INV_Almacen WHERE EMP_Clave = ?"), {1}}});
+             ASSERT_EQ(respuestas.size(), bloqueo.size() + 1);
+             EXPECT_EQ(respuestas.constLast().value(0).toLongLong(), 2);
+         }},
+    };
+    for (const Forma& f : formas) {
+        SCOPED_TRACE(f.nombre);
+        for (int almacen : {1, 2}) {
+            gCnn.BeginTrans();
+            f.bloquea(gCnn);
+            // On a server the other workstation's write of either row waits for this commit.
+            test::OtraEstacionMientras(gCnn, [&](db::Connection& otra) {
+                otra.execute(QStringLiteral("UPDATE INV_Almacen SET ALM_Nombre = ? WHERE EMP_Clave = 1 AND "
+                                            "ALM_Clave = ?"),
+                             {QString::fromLatin1(f.nombre), almacen});
+            });
+            EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen WHERE ALM_Clave = ?"), {almacen})
+                          .value(0)
+                          .toString(),
+                      QString::fromLatin1(f.nombre));
+        }
+    }
 }
 
 TEST_F(DbVigencia, TheFingerprintChangesWithAnyValueAndOnlyThen)

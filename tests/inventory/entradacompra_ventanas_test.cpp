@@ -48,16 +48,6 @@ protected:
         asienta();
         return qobject_cast<T*>(Despachador::VentanaAbierta(QString::fromLatin1(nombre)));
     }
-    // What the user types into a box, then leaving it for `siguiente`.
-    static void teclea(QWidget* caja, const QString& texto, QWidget* siguiente)
-    {
-        caja->setFocus(Qt::TabFocusReason);
-        asienta();
-        QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(caja, texto);
-        siguiente->setFocus(Qt::TabFocusReason);
-        asienta();
-    }
     static void pulsa(chameleonButton* boton)
     {
         ASSERT_TRUE(boton->isEnabled()) << boton->objectName().toStdString();
@@ -87,7 +77,7 @@ TEST_F(VentanasEntrada, UnaEntradaProcesadaEnOtraEstacionNoSeGuardaYSeMuestraCom
     ASSERT_EQ(Inventario::PosteaEntrada(otra, 1, 1), Inventario::Posteo::Posteada);
     otra.close();
 
-    teclea(w->rtxtbox1[kReferencia], QStringLiteral("FAC 2"), w->rtxtbox1[kObservaciones]);
+    tecleaEn(w->rtxtbox1[kReferencia], QStringLiteral("FAC 2"), w->rtxtbox1[kObservaciones]);
     ui.clear();
     pulsa(w->BtnBarra1->boton(barra::Guardar));
     EXPECT_EQ(ui.messages(), QStringList{QString::fromUtf8(Inventario::kEntradaYaNoCapturada)});
@@ -243,16 +233,16 @@ TEST_F(VentanasEntrada, DelFolioDeLaOrdenALaEntradaProcesadaImpresaYDadaDeBaja)
     EXPECT_TRUE(w->MensajeALTA->isVisible());
     EXPECT_FALSE(w->Command5->isEnabled());
 
-    teclea(w->rtxtbox1[kFecha], QStringLiteral("05/03/2024"), w->rtxtbox1[kOrden]);
-    teclea(w->rtxtbox1[kOrden], QStringLiteral("30"), w->rtxtbox1[kReferencia]);
+    tecleaEn(w->rtxtbox1[kFecha], QStringLiteral("05/03/2024"), w->rtxtbox1[kOrden]);
+    tecleaEn(w->rtxtbox1[kOrden], QStringLiteral("30"), w->rtxtbox1[kReferencia]);
     EXPECT_EQ(w->lblProveedor->text(), QStringLiteral("FERRETERÍA DEL CENTRO"));
     EXPECT_EQ(w->FG->TextMatrix(1, cProd), QStringLiteral("A001"));
     EXPECT_EQ(w->FG->TextMatrix(1, cRecibido), QStringLiteral("10"));
     EXPECT_EQ(w->FG->TextMatrix(2, cProd), QStringLiteral("A004"));
     EXPECT_EQ(w->TOTAL->text(), QStringLiteral("177.48"));
-    teclea(w->rtxtbox1[kReferencia], QStringLiteral("FAC 9911"), w->rtxtbox1[kObservaciones]);
-    teclea(w->rtxtbox1[kManiobras], QStringLiteral("25"), w->rtxtbox1[kIvaManiobras]);
-    teclea(w->rtxtbox1[kIvaManiobras], QStringLiteral("4"), w->rtxtbox1[kObservaciones]);
+    tecleaEn(w->rtxtbox1[kReferencia], QStringLiteral("FAC 9911"), w->rtxtbox1[kObservaciones]);
+    tecleaEn(w->rtxtbox1[kManiobras], QStringLiteral("25"), w->rtxtbox1[kIvaManiobras]);
+    tecleaEn(w->rtxtbox1[kIvaManiobras], QStringLiteral("4"), w->rtxtbox1[kObservaciones]);
 
     pulsa(w->BtnBarra1->boton(barra::Guardar));
     EXPECT_FALSE(w->MensajeALTA->isVisible());
@@ -301,8 +291,8 @@ TEST_F(VentanasEntrada, OtraOrdenSeCambiaAlGuardarYUnaFechaFuturaEsHoy)
     orden(34, 1, 1, {{"A002", "2", "50"}});
     EntradaXCompra* w = abre<EntradaXCompra>("Inventario4", "EntradaXCompra");
     ASSERT_NE(w, nullptr);
-    teclea(w->rtxtbox1[kFecha], QStringLiteral("05/03/2024"), w->rtxtbox1[kOrden]);
-    teclea(w->rtxtbox1[kOrden], QStringLiteral("33"), w->rtxtbox1[kObservaciones]);
+    tecleaEn(w->rtxtbox1[kFecha], QStringLiteral("05/03/2024"), w->rtxtbox1[kOrden]);
+    tecleaEn(w->rtxtbox1[kOrden], QStringLiteral("33"), w->rtxtbox1[kObservaciones]);
     pulsa(w->BtnBarra1->boton(barra::Guardar));
     ASSERT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 33")),
               QStringLiteral("T"));
@@ -323,7 +313,7 @@ TEST_F(VentanasEntrada, OtraOrdenSeCambiaAlGuardarYUnaFechaFuturaEsHoy)
     // what it received until the save.
     ui.clear();
     ui.answer(vbYes);
-    teclea(w->rtxtbox1[kOrden], QStringLiteral("34"), w->rtxtbox1[kObservaciones]);
+    tecleaEn(w->rtxtbox1[kOrden], QStringLiteral("34"), w->rtxtbox1[kObservaciones]);
     EXPECT_EQ(ui.messages().value(0),
               QStringLiteral("Se cambió la ORDEN DE COMPRA y la ENTRADA ya tiene información. Los datos "
                              "de los productos se CAMBIARAN por la nueva Orden de Compra, desea "
@@ -339,7 +329,7 @@ TEST_F(VentanasEntrada, OtraOrdenSeCambiaAlGuardarYUnaFechaFuturaEsHoy)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_DetalleEntradaCompra WHERE PRD_Codigo = 'A001'")), 0);
 
     // A date after today becomes today.
-    teclea(w->rtxtbox1[kFecha], QStringLiteral("01/01/2099"), w->rtxtbox1[kObservaciones]);
+    tecleaEn(w->rtxtbox1[kFecha], QStringLiteral("01/01/2099"), w->rtxtbox1[kObservaciones]);
     EXPECT_EQ(w->rtxtbox1[kFecha]->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
@@ -363,7 +353,7 @@ TEST_F(VentanasEntrada, UnaEntradaGuardadaConservaSuFechaAnteriorALaDeProceso)
     EXPECT_EQ(w->rtxtbox1[kFecha]->text(), QStringLiteral("05/03/2024"));
 
     ui.answer(vbNo);
-    teclea(w->rtxtbox1[kFecha], QStringLiteral("04/03/2024"), w->rtxtbox1[kObservaciones]);
+    tecleaEn(w->rtxtbox1[kFecha], QStringLiteral("04/03/2024"), w->rtxtbox1[kObservaciones]);
     EXPECT_EQ(ui.messages().value(0).left(45), QStringLiteral("La fecha mínima de proceso es mayor a la indi"));
     EXPECT_EQ(w->rtxtbox1[kFecha]->text(), QStringLiteral("05/03/2024"));
     gFechaProceso = noDate();
@@ -374,8 +364,8 @@ TEST_F(VentanasEntrada, LasCeldasDeLaRejilla)
     orden(35, 1, 1, {{"A001", "3", "10"}, {"A002", "4", "20"}});
     EntradaXCompra* w = abre<EntradaXCompra>("Inventario4", "EntradaXCompra");
     ASSERT_NE(w, nullptr);
-    teclea(w->rtxtbox1[kFecha], QStringLiteral("05/03/2024"), w->rtxtbox1[kOrden]);
-    teclea(w->rtxtbox1[kOrden], QStringLiteral("35"), w->rtxtbox1[kObservaciones]);
+    tecleaEn(w->rtxtbox1[kFecha], QStringLiteral("05/03/2024"), w->rtxtbox1[kOrden]);
+    tecleaEn(w->rtxtbox1[kOrden], QStringLiteral("35"), w->rtxtbox1[kObservaciones]);
     ASSERT_EQ(w->FG->TextMatrix(1, cRecibido), QStringLiteral("3"));
     // What the user types into a cell of the lines, committed with Enter.
     const auto celda = [w](int fila, int col, const QString& texto) {
@@ -428,8 +418,8 @@ TEST_F(VentanasEntrada, LaFacturaDeCincuentaCentavosCuadraConLaEntrada)
     orden(31, 1, 1, {{"A001", "1", "0.43"}});
     EntradaXCompra* w = abre<EntradaXCompra>("Inventario4", "EntradaXCompra");
     ASSERT_NE(w, nullptr);
-    teclea(w->rtxtbox1[kFecha], QStringLiteral("05/03/2024"), w->rtxtbox1[kOrden]);
-    teclea(w->rtxtbox1[kOrden], QStringLiteral("31"), w->rtxtbox1[kObservaciones]);
+    tecleaEn(w->rtxtbox1[kFecha], QStringLiteral("05/03/2024"), w->rtxtbox1[kOrden]);
+    tecleaEn(w->rtxtbox1[kOrden], QStringLiteral("31"), w->rtxtbox1[kObservaciones]);
     EXPECT_EQ(w->TOTAL->text(), QStringLiteral(".50"));
     pulsa(w->cmdFacturas);
     ASSERT_TRUE(w->fraFacturas->isVisible());
@@ -457,8 +447,8 @@ TEST_F(VentanasEntrada, LaFacturaSeLeeDeSuCfdiYSuPdfSoloSeAbreSiLoEs)
     orden(32, 1, 1, {{"A001", "1", "10"}});
     EntradaXCompra* w = abre<EntradaXCompra>("Inventario4", "EntradaXCompra");
     ASSERT_NE(w, nullptr);
-    teclea(w->rtxtbox1[kFecha], QStringLiteral("05/03/2024"), w->rtxtbox1[kOrden]);
-    teclea(w->rtxtbox1[kOrden], QStringLiteral("32"), w->rtxtbox1[kObservaciones]);
+    tecleaEn(w->rtxtbox1[kFecha], QStringLiteral("05/03/2024"), w->rtxtbox1[kOrden]);
+    tecleaEn(w->rtxtbox1[kOrden], QStringLiteral("32"), w->rtxtbox1[kObservaciones]);
     pulsa(w->cmdFacturas);
     w->fgFacturas->setRow(1);
 
@@ -519,14 +509,14 @@ TEST_F(VentanasEntrada, MarcaYDesmarcaUnaParcialidad)
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->btnSALIR->isEnabled());
     EXPECT_FALSE(w->btnGRABAR->isEnabled());
-    teclea(w->rtxtbox1[kFolio], QStringLiteral("1"), w->rtxtbox1[kObservaciones]);
+    tecleaEn(w->rtxtbox1[kFolio], QStringLiteral("1"), w->rtxtbox1[kObservaciones]);
     EXPECT_EQ(w->FG->TextMatrix(1, cProd), QStringLiteral("A001"));
     EXPECT_EQ(w->TOTAL->text(), QStringLiteral("69.60"));
     EXPECT_FALSE(w->chkOrdenPagada->isChecked());
     w->chkOrdenPagada->click();
     asienta();
     ASSERT_TRUE(w->btnGRABAR->isEnabled());
-    teclea(w->rtxtbox1[kReferencia], QStringLiteral("FAC 77"), w->txtFecha);
+    tecleaEn(w->rtxtbox1[kReferencia], QStringLiteral("FAC 77"), w->txtFecha);
     w->txtFecha->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     pulsa(w->btnGRABAR);
     EXPECT_EQ(texto(QStringLiteral("SELECT SPE_Factura FROM COM_EntradaSolPago WHERE SPE_FolioEnt = 1")),
@@ -536,7 +526,7 @@ TEST_F(VentanasEntrada, MarcaYDesmarcaUnaParcialidad)
               D("69.6"));
 
     // Shown again: marked, and only Cancelar changes it.
-    teclea(w->rtxtbox1[kFolio], QStringLiteral("1"), w->rtxtbox1[kObservaciones]);
+    tecleaEn(w->rtxtbox1[kFolio], QStringLiteral("1"), w->rtxtbox1[kObservaciones]);
     EXPECT_TRUE(w->chkOrdenPagada->isChecked());
     EXPECT_FALSE(w->chkOrdenPagada->isEnabled());
     ui.answer(vbYes);
@@ -549,7 +539,7 @@ TEST_F(VentanasEntrada, MarcaYDesmarcaUnaParcialidad)
     Inventario::DatosEntrada completa = deOrden(61, 2, QDate(2024, 3, 6));
     ASSERT_TRUE(guarda(completa, true));
     ui.clear();
-    teclea(w->rtxtbox1[kFolio], QStringLiteral("2"), w->rtxtbox1[kObservaciones]);
+    tecleaEn(w->rtxtbox1[kFolio], QStringLiteral("2"), w->rtxtbox1[kObservaciones]);
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("La Entrada por Compra no es de parcialidades.")});
 }
 
@@ -574,7 +564,7 @@ TEST_F(VentanasEntrada, ReportePorProveedor)
     w->sText1[1]->setText(QStringLiteral("01/03/2024"));
     w->sText1[2]->setText(QStringLiteral("31/03/2024"));
     w->Option1[0]->click();
-    teclea(w->sText1[0], QStringLiteral("3-1"), w->sText1[5]);
+    tecleaEn(w->sText1[0], QStringLiteral("3-1"), w->sText1[5]);
     pulsa(w->IMPRIMIR);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(w->sText1[0]->text(), QStringLiteral("1-3"));
@@ -604,8 +594,8 @@ TEST_F(VentanasEntrada, LasFacturasTecleadasTrasAltDLleganASuRejilla)
     orden(31, 1, 1, {{"A001", "20", "12.5"}});
     EntradaXCompra* w = abre<EntradaXCompra>("Inventario4", "EntradaXCompra");
     ASSERT_NE(w, nullptr);
-    teclea(w->rtxtbox1[kFecha], QStringLiteral("05/03/2024"), w->rtxtbox1[kOrden]);
-    teclea(w->rtxtbox1[kOrden], QStringLiteral("31"), w->rtxtbox1[kObservaciones]);
+    tecleaEn(w->rtxtbox1[kFecha], QStringLiteral("05/03/2024"), w->rtxtbox1[kOrden]);
+    tecleaEn(w->rtxtbox1[kOrden], QStringLiteral("31"), w->rtxtbox1[kObservaciones]);
     ASSERT_EQ(w->FG->TextMatrix(1, cRecibido), QStringLiteral("20"));
     ASSERT_EQ(w->cmdFacturas->AccessKey().toLower(), QChar(u'd'));
     // The expenses left at 0: Tab passes their taxes by, and from the last one the supplier may

@@ -5,6 +5,7 @@
 
 #include "core/platform/printer.h"
 #include "inventory/generacionkardex.h"
+#include "support/barrido.h"
 
 namespace talvero::test {
 namespace {
@@ -243,6 +244,27 @@ TEST_F(Reconstruccion, UnaEscrituraRechazadaNoDejaNada)
     EXPECT_EQ(ui.messages().last(), QStringLiteral("No se pudo actualizar el kardex"));
     EXPECT_EQ(gCnn.transactionLevel(), 0);
     EXPECT_EQ(figuras(), antes);
+}
+
+// A rebuild of a damaged kardex failed at each of its statements in turn, in each way the engine
+// fails (tests/support/barrido.h): the kardex and stock are rebuilt whole or left as they were,
+// and the clerk is told which.
+TEST_F(Reconstruccion, CadaSentenciaQueFallaDejaElKardexComoEstabaORehecho)
+{
+    gCnn.execute(QStringLiteral("DELETE FROM INV_Kardex WHERE KAR_Folio = 1"));
+    gCnn.execute(QStringLiteral("DELETE FROM INV_ExiGlobal"));
+    using Resultado = GeneracionKardex::Resultado;
+    Resultado hecho = Resultado::NoConfirmado;
+    Guardado g;
+    g.prepara = [&] { hecho = Resultado::NoConfirmado; };
+    g.guarda = [&] { hecho = reconstruye(QDate(2024, 1, 1), QDate(2024, 12, 31)); };
+    g.dijoGuardado = [&] { return hecho == Resultado::Hecho; };
+    g.exito = {QStringLiteral("Proceso Concluido satisfactoriamente")};
+    g.fracaso = {QStringLiteral("No se pudo actualizar el kardex")};
+    // Its log records every attempt, its start and its end or failure, by design.
+    g.noComparadas = {QStringLiteral("GEN_Bitacora")};
+    const Barrido b = BarreFallas(ui, g);
+    EXPECT_GT(b.sentencias, 10);
 }
 
 TEST_F(Reconstruccion, DocumentosSinProcesarLaRechazanConSuListado)

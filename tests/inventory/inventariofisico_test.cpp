@@ -129,6 +129,26 @@ TEST_F(InventarioFisico, CicloCompleto)
     EXPECT_EQ(figuras(), antes);
 }
 
+TEST_F(InventarioFisico, ElListadoDeDiferenciasVaPorLineaYSublineaConSusTotales)
+{
+    // A001 and A002 in two sub-lines of line 1; A003 in line 2, without a sub-line.
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_Linea (LIN_Clave, LIN_Descripcion) VALUES (1, 'CABLES')"));
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_Linea (LIN_Clave, LIN_Descripcion) VALUES (2, 'HERRAMIENTA')"));
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_SubLinea (LIN_Clave, SLI_Clave, SLI_Descripcion) VALUES (1, 1, "
+                                "'COBRE')"));
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_SubLinea (LIN_Clave, SLI_Clave, SLI_Descripcion) VALUES (1, 2, "
+                                "'ALUMINIO')"));
+    const QVariantList lineas[] = {{1, 1, codigo(1)}, {1, 2, codigo(2)}, {2, QVariant(), codigo(3)}};
+    for (const QVariantList& l : lineas)
+        gCnn.execute(QStringLiteral("UPDATE GEN_Producto SET LIN_Clave = ?, SLI_Clave = ? WHERE PRD_Codigo = ?"), l);
+    DiferenciasInventario dif;
+    dif.almacen = 1;
+    dif.opcion = DiferenciasInventario::Todos;
+    ui.answer(vbYes);
+    ASSERT_EQ(dif.Procesar(), DiferenciasInventario::Resultado::Hecho);
+    ComparaConGolden(QStringLiteral("inventario_fisico_diferencias"));
+}
+
 TEST_F(InventarioFisico, SoloLoCapturadoYUnFalloNoDejaNada)
 {
     DiferenciasInventario dif;

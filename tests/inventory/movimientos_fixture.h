@@ -7,6 +7,7 @@
 #include "requisicion_fixture.h"
 
 #include "core/servicios/menumodulo.h"
+#include "inventory/movimientoalmacen.h"
 #include "inventory/movimientos_datos.h"
 
 namespace talvero::test {
@@ -20,6 +21,22 @@ struct Dorada : ReportesTest {
 class MovimientosTest : public RequisicionTest {
 protected:
     using Clase = Inventario::ClaseMovimiento;
+    using RequisicionTest::abre;
+    using RequisicionTest::teclea;
+
+    // A movement window, loaded and activated as a person opens it.
+    std::unique_ptr<VentanaMovimiento> abre(const VarianteMovimiento& v)
+    {
+        auto w = std::make_unique<VentanaMovimiento>(v);
+        EXPECT_TRUE((*w)->Carga()) << ui.messages().join(u'|').toStdString();
+        (*w)->Activa();
+        return w;
+    }
+    // A header box typed, validated and its change handled.
+    static void teclea(MovimientoAlmacen& m, ControlesDocumento& c, int caja, const QString& texto)
+    {
+        TecleaMovimiento(m, c, caja, texto);
+    }
 
     // An other entry ('E') or exit ('S') as the window stores it.
     void guardaOtro(qint32 folio, const QString& tipo, int tes, int almacen, const QList<Linea>& lineas,

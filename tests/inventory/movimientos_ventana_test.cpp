@@ -15,37 +15,11 @@ namespace {
 
 using namespace Inventario;
 
-using VentanaMovimiento = LogicaEnMemoria<MovimientoAlmacen, VarianteMovimiento>;
-
 class VentanaMovimientos : public MovimientosTest {
 protected:
-    std::unique_ptr<VentanaMovimiento> abre(const VarianteMovimiento& v)
-    {
-        auto w = std::make_unique<VentanaMovimiento>(v);
-        EXPECT_TRUE((*w)->Carga()) << ui.messages().join(u'|').toStdString();
-        (*w)->Activa();
-        return w;
-    }
-    static void teclea(MovimientoAlmacen& m, ControlesDocumento& c, int caja, const QString& texto)
-    {
-        c.FijaTexto(mva::stxtCES(caja), texto);
-        bool cancelar = false;
-        m.stxtCES_Validar(caja, cancelar);
-        if (!cancelar) m.stxtCES_Cambio(caja);
-    }
-    // A new other movement: kind, type, origin, warehouse, observations.
     void otro(VentanaMovimiento& v, bool entrada, int tipo, int almacen = 1)
     {
-        MovimientoAlmacen& m = *v;
-        m.btnALTAClick();
-        if (!entrada) {
-            v.controles.Marca(mva::opcSALIDA, true);
-            m.TipoMovimiento_Click(false);
-        }
-        teclea(m, v.controles, mva::kTipo, QString::number(tipo));
-        teclea(m, v.controles, mva::kOrigen, QStringLiteral("1"));
-        teclea(m, v.controles, mva::kAlmacen, QString::number(almacen));
-        teclea(m, v.controles, mva::kObservaciones, QStringLiteral("VALE 17"));
+        CapturaOtroMovimiento(v, entrada, tipo, almacen);
     }
     // A new return of requisition `req` under folio `folio`.
     void devolucion(VentanaMovimiento& v, qint32 folio, qint32 req)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "inventario_fixture.h"
+#include "support/almacen_en_memoria.h"
 
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/documento/documentocaptura.h"
@@ -17,71 +18,6 @@
 #include <memory>
 
 namespace talvero::test {
-
-// What the requisition asks of its window, recorded; the lookups answer as the test says.
-class VentanaRequisicionPrueba : public VentanaRequisicion {
-public:
-    EstadoBarra barra;
-    int focoBarra = 0, focoRejilla = 0;
-    bool cerrada = false;
-    QString pista;
-    QList<QStringList> existencias; // the stock per warehouse last shown
-    int vecesExistencias = 0;
-    QString elegidoEnBusqueda;
-    LocalizarCampos ultimaBusqueda;
-    QHash<QString, QVariantList> filtros;
-    int fechasDeProceso = 0;
-
-    void AplicaBarra(const EstadoBarra& b) override { barra = b; }
-    void FocoABarra() override { ++focoBarra; }
-    void FocoARejilla() override { ++focoRejilla; }
-    void Pista(const QString& texto) override { pista = texto; }
-    void Cierra() override { cerrada = true; }
-    void Ocupado(bool) override {}
-    int CreaCajasCentroCosto(const QString& mascara) override
-    {
-        return int(ModContabilidad::NivelesDeMascara(mascara).size());
-    }
-    QString Localiza(const LocalizarCampos& campos) override
-    {
-        ultimaBusqueda = campos;
-        return elegidoEnBusqueda;
-    }
-    void MuestraExistencias(const QList<QStringList>& renglones) override
-    {
-        existencias = renglones;
-        if (!renglones.isEmpty()) ++vecesExistencias;
-    }
-    void CambiaFechaProceso() override { ++fechasDeProceso; }
-    void FiltraCatalogo(const QString& control, const QString& filtro, const QVariantList& valores) override
-    {
-        filtros.insert(control, QVariantList{filtro} + valores);
-    }
-};
-
-// One window of a stock document: its controls, grid and recorder, and the logic over them.
-template <class L, class Variante> struct LogicaEnMemoria {
-    ControlesEnMemoria controles;
-    RejillaEnMemoria rejilla;
-    VentanaRequisicionPrueba ventana;
-    std::unique_ptr<L> logica;
-
-    explicit LogicaEnMemoria(const Variante& variante)
-    {
-        logica = std::make_unique<L>(variante, controles, rejilla, ventana);
-    }
-    L& operator*() { return *logica; }
-    L* operator->() { return logica.get(); }
-};
-
-// A requisition window.
-struct VentanaEnMemoria : LogicaEnMemoria<Requisicion, VarianteRequisicion> {
-    explicit VentanaEnMemoria(const VarianteRequisicion& variante) : LogicaEnMemoria(variante)
-    {
-        // The classic window's options: Salidas selected.
-        if (variante.entradasYSalidas) controles.Marca(rqa::OptSalidas, true);
-    }
-};
 
 class RequisicionTest : public InventarioTest {
 protected:
@@ -179,22 +115,7 @@ protected:
     // A header typed box by box, each box validated and its change handled.
     static void teclea(Requisicion& r, ControlesDocumento& c, const QString& control, const QString& texto)
     {
-        c.FijaTexto(control, texto);
-        bool cancelar = false;
-        for (int i : {0, 1, 2, 3, 6, 7})
-            if (control == rqa::stxtCES(i)) {
-                r.stxtCES_Validar(i, cancelar);
-                if (!cancelar) r.stxtCES_Cambio(i);
-                return;
-            }
-        if (control == rqa::txtClaveDire) {
-            r.txtClaveDire_Validar(cancelar);
-            if (!cancelar) r.txtClaveDire_LostFocus();
-        } else if (control == rqa::txtClaveDepa) {
-            r.txtClaveDepa_GotFocus();
-            r.txtClaveDepa_Validar(cancelar);
-            r.txtClaveDepa_LostFocus();
-        }
+        TecleaEncabezado(r, c, control, texto);
     }
 
     // A new requisition of warehouse `almacen` for directorate 10, department 101, destination 1.

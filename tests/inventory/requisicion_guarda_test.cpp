@@ -165,6 +165,38 @@ TEST_F(Guardado, UnFolioTomadoEntretantoPasaAlSiguiente)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoRequisicion")), 3);
 }
 
+// The folio the window held since it opened is the one its first document proposes, though
+// another workstation stored a later one meanwhile; and it stays held through a refused save,
+// until the save that stores it has committed.
+TEST_F(Guardado, ElFolioReservadoAlAbrirSePoneYSeGuardaHastaElCommit)
+{
+    existencia(1, 1, "10", "2");
+    const auto reservas = [&] {
+        return cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_FolioUtilizado WHERE FOU_ForClave = 4 AND FOU_Folio = "
+                                     "1 AND FOU_Sesion = ?"),
+                      {gFichaSesion});
+    };
+    auto v = abre(VarianteRequisicion::Nueva());
+    Requisicion& r = **v;
+    ASSERT_EQ(reservas(), 1);
+    guarda(2, 1, {{1, "1", "2"}}); // stored by another workstation, which held 2
+    captura(*v, {{1, "1"}});
+    EXPECT_EQ(r.Folio(), 1);
+    v->controles.FijaTexto(rqa::txtClaveDepa, QString());
+    ui.clear();
+    EXPECT_FALSE(r.btnGUARDARClick());
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("Falto capturar los siguientes datos\n\n Clave de Depto/CCosto")});
+    EXPECT_EQ(reservas(), 1);
+    v->controles.FijaTexto(rqa::txtClaveDepa, QStringLiteral("101"));
+    ui.clear();
+    ASSERT_TRUE(r.btnGUARDARClick()) << ui.messages().join(u'|').toStdString();
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_EQ(r.Folio(), 1);
+    EXPECT_EQ(lineas(1).size(), 1);
+    EXPECT_EQ(reservas(), 0);
+}
+
 // With every fault at once the save names the first; each one mended, the next one speaks, until
 // it saves.
 TEST_F(Guardado, LasNegativasDelGuardadoEnSuOrden)

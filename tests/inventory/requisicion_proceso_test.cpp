@@ -11,13 +11,13 @@ namespace {
 
 using namespace Inventario;
 
-const QDateTime kMomento(QDate(2024, 3, 15), QTime(10, 20, 30));
+const QDateTime kProcesada(QDate(2024, 3, 15), QTime(10, 20, 30));
 
 class Proceso : public RequisicionTest {
 protected:
     ResultadoProceso procesa(qint32 folio, int almacen, db::Connection& cnn = gCnn)
     {
-        return ProcesaRequisicion(cnn, {1, 1, folio, almacen}, kMomento);
+        return ProcesaRequisicion(cnn, {1, 1, folio, almacen}, kProcesada);
     }
     qlonglong kardex(const QString& condicion = QStringLiteral("1 = 1"))
     {
@@ -95,7 +95,7 @@ TEST_F(Proceso, SalidaYEntradaComoLasDejaLaRegla)
         EXPECT_EQ(dec(k.value(3)), c.karCosto);
         EXPECT_EQ(dec(k.value(4)), c.karExistencia);
         EXPECT_EQ(k.value(5).toString(), c.observacion);
-        EXPECT_EQ(k.value(6).toDateTime(), kMomento);
+        EXPECT_EQ(k.value(6).toDateTime(), kProcesada);
         EXPECT_EQ(k.value(7).toInt(), 40);
         EXPECT_EQ(k.value(8).toString(), QStringLiteral("JUAN LÓPEZ"));
         const db::Recordset e = gCnn.execute(QStringLiteral(
@@ -109,7 +109,7 @@ TEST_F(Proceso, SalidaYEntradaComoLasDejaLaRegla)
             gCnn.execute(QStringLiteral("SELECT CRQ_FechaProcesada FROM INV_CuerpoRequisicion WHERE CRQ_Folio = 40"))
                 .value(0)
                 .toDateTime(),
-            kMomento);
+            kProcesada);
     }
 }
 

@@ -60,13 +60,15 @@ public:
     }
 
     // The company database from the schema script, with companies 1 and 2 (each with its own
-    // backup folder), a current user ANA and a user LUIS who is not current.
-    void crea(bool conUsuarios = true)
+    // backup folder), a current user ANA and a user LUIS who is not current. `instalacion`, when
+    // given, is the schema script instead of the shipped one, in the program folder too.
+    void crea(bool conUsuarios = true, const QString& instalacion = {})
     {
+        if (!instalacion.isEmpty()) escribeScript(QStringLiteral("Instalacion.SQL"), instalacion);
         db::createDatabase(info_);
         db::Connection cnn;
         cnn.open(info_);
-        cnn.executeScript(leeFuente(QStringLiteral("sql/Instalacion.SQL")));
+        cnn.executeScript(instalacion.isEmpty() ? leeFuente(QStringLiteral("sql/Instalacion.SQL")) : instalacion);
         const char* insertaEmpresa = "INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC, "
                                      "EMP_RutaFisicaRespaldo) VALUES (?, ?, ?, ?)";
         cnn.execute(QString::fromLatin1(insertaEmpresa),

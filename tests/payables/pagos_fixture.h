@@ -5,6 +5,7 @@
 #pragma once
 
 #include "accounting/polizas_fixture.h"
+#include "payables/pagos_generacion.h"
 #include "payables/pagos_revision.h"
 #include "payables/procedures.h"
 
@@ -24,6 +25,69 @@ protected:
         conta->cuenta(QStringLiteral("2112 001 001"), QStringLiteral("PAPELERÍA DEL CENTRO"));
         conta->ejecuta(QStringLiteral("INSERT INTO BANCOS (CUENTA, FOLIO, FOLIOT) VALUES ('1112 001 001', 51, 7)"));
         Parametros.PAR_LimiteCajaPagadora = dec("1000");
+    }
+
+    // The payments' day, and a cheque of it.
+    const QDate dia{2024, 9, 16};
+
+    static PagosGeneracion::RenglonPago renglon(int tipo, const char* anio, const char* referencia,
+                                                const char* folioDoc, const char* nombre, const char* importe)
+    {
+        return {tipo,
+                QString::fromLatin1(anio),
+                QString::fromLatin1(referencia),
+                QString::fromLatin1(folioDoc),
+                QString::fromUtf8(nombre),
+                QString::fromLatin1(importe),
+                {}};
+    }
+    PagosGeneracion::EntradaPago cheque(const QList<PagosGeneracion::RenglonPago>& renglones, const char* total)
+    {
+        PagosGeneracion::EntradaPago e;
+        e.clase = PagosGeneracion::ClasePago::Cheque;
+        e.titulo = QStringLiteral("Generación de cheques");
+        e.folio = QStringLiteral("1");
+        e.fecha = dia.toString(QStringLiteral("dd/MM/yyyy"));
+        e.tipo = QStringLiteral("E");
+        e.nombreTipo = QStringLiteral("EGRESOS");
+        e.numero = QStringLiteral("15");
+        e.usuario = QStringLiteral("1");
+        e.cuentaBanco = QStringLiteral("1112 001 001");
+        e.nombreBanco = QStringLiteral("CUENTA DE CHEQUES");
+        e.cheque = QStringLiteral("51");
+        e.chequePropuesto = 51;
+        e.cuentaSegunda = QStringLiteral("2112 001 001");
+        e.nombreSegunda = QStringLiteral("PAPELERÍA DEL CENTRO");
+        e.concepto = QStringLiteral("PAGO DE FACTURAS DE PAPELERÍA DEL MES DE SEPTIEMBRE");
+        e.beneficiario = QStringLiteral("PAPELERÍA DEL CENTRO");
+        e.paraAbono = true;
+        e.total = QString::fromLatin1(total);
+        e.renglones = renglones;
+        return e;
+    }
+    // The productive-chain payment of receipt R-40 (folio 40) for 900.00, on entry D-3.
+    PagosGeneracion::EntradaPago pagoDeCadenaR40()
+    {
+        PagosGeneracion::EntradaPago e = cheque({renglon(2, "", "R-40", "40", "MARTHA RÍOS", "900.00")}, "900.00");
+        e.clase = PagosGeneracion::ClasePago::Cadena;
+        e.titulo = QStringLiteral("Pago de Cadenas Productivas");
+        e.folio = QStringLiteral("8");
+        e.tipo = QStringLiteral("D");
+        e.nombreTipo = QStringLiteral("DIARIO");
+        e.numero = QStringLiteral("3");
+        e.cheque.clear();
+        return e;
+    }
+    // A small cheque paying order 121 (one invoice).
+    PagosGeneracion::EntradaPago chequeSencillo()
+    {
+        return cheque({renglon(1, "", "121", "121", "PAPELERÍA DEL CENTRO", "116.00")}, "116.00");
+    }
+    void prepara121()
+    {
+        ordenDe(121, "116");
+        entrada(23, QDate(2024, 9, 5), 121, {{"P1", 1, "100", "116"}});
+        factura(1, 23, "F-23");
     }
 
     // A purchase order of supplier 1 ("2112 001 001") with one line of that total.

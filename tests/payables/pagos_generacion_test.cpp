@@ -29,54 +29,6 @@ using PagosGeneracion::ResultadoPago;
 
 class PagosGeneracionTest : public PagosTest {
 protected:
-    const QDate dia{2024, 9, 16};
-
-    static RenglonPago renglon(int tipo, const char* anio, const char* referencia, const char* folioDoc,
-                               const char* nombre, const char* importe)
-    {
-        return {tipo,
-                QString::fromLatin1(anio),
-                QString::fromLatin1(referencia),
-                QString::fromLatin1(folioDoc),
-                QString::fromUtf8(nombre),
-                QString::fromLatin1(importe),
-                {}};
-    }
-    EntradaPago cheque(const QList<RenglonPago>& renglones, const char* total)
-    {
-        EntradaPago e;
-        e.clase = ClasePago::Cheque;
-        e.titulo = QStringLiteral("Generación de cheques");
-        e.folio = QStringLiteral("1");
-        e.fecha = dia.toString(QStringLiteral("dd/MM/yyyy"));
-        e.tipo = QStringLiteral("E");
-        e.nombreTipo = QStringLiteral("EGRESOS");
-        e.numero = QStringLiteral("15");
-        e.usuario = QStringLiteral("1");
-        e.cuentaBanco = QStringLiteral("1112 001 001");
-        e.nombreBanco = QStringLiteral("CUENTA DE CHEQUES");
-        e.cheque = QStringLiteral("51");
-        e.chequePropuesto = 51;
-        e.cuentaSegunda = QStringLiteral("2112 001 001");
-        e.nombreSegunda = QStringLiteral("PAPELERÍA DEL CENTRO");
-        e.concepto = QStringLiteral("PAGO DE FACTURAS DE PAPELERÍA DEL MES DE SEPTIEMBRE");
-        e.beneficiario = QStringLiteral("PAPELERÍA DEL CENTRO");
-        e.paraAbono = true;
-        e.total = QString::fromLatin1(total);
-        e.renglones = renglones;
-        return e;
-    }
-    // A small cheque paying order 121 (one invoice).
-    EntradaPago chequeSencillo()
-    {
-        return cheque({renglon(1, "", "121", "121", "PAPELERÍA DEL CENTRO", "116.00")}, "116.00");
-    }
-    void prepara121()
-    {
-        ordenDe(121, "116");
-        entrada(23, QDate(2024, 9, 5), 121, {{"P1", 1, "100", "116"}});
-        factura(1, 23, "F-23");
-    }
     // Journal lines as "cnc1,cnc2 PDH|account|amount|text|PCONCILIA".
     QStringList lineas()
     {
@@ -453,19 +405,22 @@ TEST_F(PagosGeneracionTest, FallaAtEachWriteLeavesNoPaymentWithoutEntryNorEntryW
         GeneradorQueFalla generador(e, QString::fromLatin1(paso));
         EXPECT_FALSE(generador.Ejecuta().generado);
         EXPECT_EQ(ui.messages().size(), 1);
-        nadaEscrito(paso == std::string("banco") ? 51 : 52 - (paso != std::string("confirma") ? 1 : 0));
+        // The cheque number 51 was never issued: the counter stays there, or goes back to it with
+        // the entry when the company's commit fails after the accounting side's.
+        nadaEscrito(51);
     }
     // A stop between the commits with the link's answer lost: the entry waits as pending, and the
-    // next posting deletes it, the company having nothing of it.
+    // next posting deletes it, the company having nothing of it, and gives the number back.
     ui.clear();
     const EntradaPago e = chequeSencillo();
     GeneradorQueFalla generador(e, QStringLiteral("confirma"), true);
     EXPECT_FALSE(generador.Ejecuta().generado);
     EXPECT_EQ(cuentaConta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas En Proceso\"")), 1);
+    EXPECT_EQ(folioBanco(), 52);
     ModContabilidad::AbreConexionContable();
     Polizas::SaldaPolizasEnProceso();
     ModContabilidad::CierraConexionContable();
-    nadaEscrito(53);
+    nadaEscrito(51);
     // Then the same cheque goes through whole.
     ui.clear();
     EXPECT_TRUE(GeneraPago(chequeSencillo()).generado) << ui.messages().join(u'|').toStdString();
@@ -847,15 +802,8 @@ TEST_F(PagosGeneracionTest, AChainPaymentMarksWithItsFolioAndItsCancelReleases)
                     .value(0));
         return m;
     };
-    EntradaPago e = cheque({renglon(2, "", "R-40", "40", "MARTHA RÍOS", "900.00")}, "900.00");
-    e.clase = ClasePago::Cadena;
-    e.titulo = QStringLiteral("Pago de Cadenas Productivas");
-    e.folio = QStringLiteral("8");
-    e.tipo = QStringLiteral("D");
-    e.nombreTipo = QStringLiteral("DIARIO");
-    e.numero = QStringLiteral("3");
+    EntradaPago e = pagoDeCadenaR40();
     e.transferencia = true; // no such box here: never PCONCILIA '1'
-    e.cheque.clear();
     ASSERT_TRUE(GeneraPago(e).generado) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Póliza generada con éxito.")});
     EXPECT_EQ(marcaActual(2, 40), QStringLiteral("1 D3 20240916 8 P"));

@@ -3,8 +3,7 @@
 // account and a budget line are typed (the grid pads the keys, fetches the budget figures and
 // keeps the total); Enter in the empty first cell and Enter on the toolbar save it; the receipt
 // typed back by its folio shows read-only and prints to the preview through the sample layout.
-#include "recibos_fixture.h"
-#include "ventanas_fixture.h"
+#include "recibo_ventana_fixture.h"
 
 #include "controls/statushint.h"
 #include "controls/ui/btnbarra.h"
@@ -41,75 +40,6 @@ void RegistraArea_payables();
 
 namespace talvero::test {
 namespace {
-
-void escribeRO(const QString& texto)
-{
-    for (QChar ch : texto)
-        QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
-}
-void teclaRO(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier)
-{
-    pulsaYAsienta(tecla, mod);
-}
-// A box filled from the keyboard and left with Tab.
-void llenaRO(const QString& texto)
-{
-    if (auto* l = qobject_cast<QLineEdit*>(QApplication::focusWidget())) l->selectAll();
-    escribeRO(texto);
-    teclaRO(Qt::Key_Tab);
-}
-QString focoRO()
-{
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-}
-
-class VentanaRecibo : public ConVentanasPayables<RecibosTest> {
-protected:
-    void SetUp() override
-    {
-        // RecibosTest's own SetUp is skipped on purpose: it adds a test company of its own, which would
-        // clash with the demo company loaded below.
-        EnlaceContableTest::SetUp(); // NOLINT(bugprone-parent-virtual-call)
-        registraProcedimientos();
-        cargaDemo(QStringLiteral("CAJA-01"));
-        Parametros.PAR_CapturaFacturas = true;
-        Parametros.PAR_XMLFactura = false;
-        Parametros.PAR_SepararIVA = false;
-        Parametros.PAR_RutaXML = archivo.path();
-        Parametros.PAR_CapturaCtasSinRegEnPptos = false;
-        Parametros.EMP_PttosValidarSoloCuenta = false;
-        Parametros.EMP_PttosValidarCuentayCCosto = true;
-        Parametros.EMP_UsaMetas = false;
-        Parametros.EMP_ComparaPresupuestoAcumulado = 0;
-        ModContabilidad::CargaEstructuraCuenta();
-        ModContabilidad::CargaEstructuraCCosto();
-        gBaseContableDisponible = true;
-        ASSERT_TRUE(carpeta.isValid());
-        gDirectorioPrograma = carpeta.path() + u'/';
-        QFile::copy(sourcePath(QStringLiteral("dist/Recibos Oficiales.ROF")),
-                    carpeta.filePath(QStringLiteral("Recibos Oficiales.ROF")));
-        abrePrincipal();
-        instalaSalidasDeImpresion(principal.get());
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<FrmVistaPrevia*>(w)) w->deleteLater();
-        sPrinter().setSalida({});
-        cierraPrincipal();
-        RecibosTest::TearDown();
-    }
-    CorvifrmReciboSolPagoAlt* abre()
-    {
-        Despachador::EjecutaOpcion(QStringLiteral("mnuCapturaSolicPago"));
-        QApplication::processEvents();
-        return qobject_cast<CorvifrmReciboSolPagoAlt*>(
-            Despachador::VentanaAbierta(QStringLiteral("CorvifrmReciboSolPagoAlt")));
-    }
-    QLabel* etiqueta(QWidget* w, const QString& nombre) { return w->findChild<QLabel*>(nombre); }
-
-    QTemporaryDir carpeta;
-};
 
 // The chooser answered as a clerk does: the print preview and the sample layout.
 class EligeVistaPreviaRO {

@@ -214,7 +214,9 @@ TEST_F(SeguimientoTest, AFallaAtEachWriteOfAWholeCancellationLeavesEverythingAsI
         ui.clear();
         EXPECT_EQ(cancela(), Resultado::Fallido);
         ASSERT_EQ(ui.messages().size(), 2);
-        EXPECT_TRUE(ui.messages().last().startsWith(QStringLiteral("Error número: ")))
+        // What was not done, then the failure on a line of its own.
+        EXPECT_TRUE(
+            ui.messages().last().startsWith(QStringLiteral("No se canceló la orden de compra 1.\nError número: ")))
             << ui.messages().last().toStdString();
         EXPECT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 1")), u"");
         EXPECT_EQ(comprometido(), dec("1740.12"));

@@ -3,6 +3,8 @@
 // another workstation stored it first.
 #include "solicitudes_fixture.h"
 
+#include "core/db/sessionlock.h"
+
 namespace talvero::test {
 namespace {
 
@@ -61,7 +63,10 @@ TEST_F(FoliosTest, TwoWorkstationsGetConsecutiveFolios)
     nueva();
     EXPECT_EQ(s->Folio(), 501);
 
+    // Another workstation: another session, which holds folios apart.
+    const QString primera = gFichaSesion;
     gNombreComputadora = QStringLiteral("ESTACION2");
+    gFichaSesion = db::newSessionToken();
     ControlesEnMemoria c2;
     RejillaEnMemoria g2;
     VentanaPrueba v2;
@@ -75,6 +80,7 @@ TEST_F(FoliosTest, TwoWorkstationsGetConsecutiveFolios)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_FolioUtilizado")), 2);
 
     gNombreComputadora = QStringLiteral("ESTACION1");
+    gFichaSesion = primera;
     s->Activa();
     EXPECT_EQ(cuenta(QStringLiteral("SELECT FOU_Folio FROM GEN_FolioUtilizado")), 502);
 }

@@ -102,6 +102,16 @@ inline void pulsaTecla(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier)
 {
     pulsaYAsienta(k, mod);
 }
+// A box given the focus, filled from the keyboard over what it held, and left for `siguiente`.
+inline void tecleaEn(QWidget* caja, const QString& texto, QWidget* siguiente)
+{
+    caja->setFocus(Qt::TabFocusReason);
+    asienta();
+    QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(caja, texto);
+    siguiente->setFocus(Qt::TabFocusReason);
+    asienta();
+}
 // A box filled from the keyboard over what it held, and left with Tab.
 inline void llenaConTab(const QString& texto)
 {

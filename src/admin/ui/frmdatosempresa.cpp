@@ -675,6 +675,29 @@ QWidget* frmDatosEMPRESA::construyePersonalizables()
     auto* pagina = new QWidget;
     auto* g = new QGridLayout(pagina);
 
+    construyeEtiquetasActivos(g);
+    construyeNombresSolicitud(g);
+    construyeConcentrado(g);
+
+    auto* pie = new QGroupBox(QStringLiteral("Pie de página para Cuadros de Cotización"));
+    auto* gp = new QVBoxLayout(pie);
+    auto* txtPie = new QPlainTextEdit;
+    txtPie->setObjectName(QStringLiteral("txtPiedePaginaCuadroCotizacion"));
+    txtPie->setTabChangesFocus(true);
+    txtPie->setMaximumHeight(60);
+    vinculos_->append({txtPie, 'P', QStringLiteral("PAR_TextoPiePaginaCuadroCot")});
+    gp->addWidget(txtPie);
+    g->addWidget(pie, 2, 0);
+
+    construyeOtros(g);
+    g->setColumnStretch(0, 1);
+    g->setColumnStretch(1, 1);
+    return pagina;
+}
+
+// The fixed assets' labels: their two lines and the spaces before the print.
+void frmDatosEMPRESA::construyeEtiquetasActivos(QGridLayout* g)
+{
     auto* etiquetas = new QGroupBox(QStringLiteral("Etiquetas de Activos fijos"));
     auto* ge = new QGridLayout(etiquetas);
     sText* l1 = caja(QStringLiteral("txtEtiquetasActivosLinea1"), 40);
@@ -689,7 +712,11 @@ QWidget* frmDatosEMPRESA::construyePersonalizables()
     fila(ge, 1, QStringLiteral("Linea 2"), l2);
     fila(ge, 2, QStringLiteral("Espacios para iniciar la impresión"), espacios);
     g->addWidget(etiquetas, 0, 0);
+}
 
+// The material request's captions the company names its own way.
+void frmDatosEMPRESA::construyeNombresSolicitud(QGridLayout* g)
+{
     auto* nombres = new QGroupBox(QStringLiteral("Nombres de Etiquetas personalizables de SMS"));
     auto* gn = new QGridLayout(nombres);
     gn->addWidget(new QLabel(QStringLiteral("Nombre Predefinido")), 0, 0);
@@ -715,7 +742,11 @@ QWidget* frmDatosEMPRESA::construyePersonalizables()
         fila(gn, f++, QString::fromUtf8(l.etiqueta), t);
     }
     g->addWidget(nombres, 0, 1, 2, 1);
+}
 
+// The consolidated request's unit and destination, each key with the name it finds.
+void frmDatosEMPRESA::construyeConcentrado(QGridLayout* g)
+{
     auto* concentrado = new QGroupBox(QStringLiteral("Datos SMS Concentrado"));
     auto* gc = new QGridLayout(concentrado);
     txtClaveDire =
@@ -766,7 +797,7 @@ QWidget* frmDatosEMPRESA::construyePersonalizables()
                   {"Departamento", txtClaveDepa, lblNomTitDepa, "PAR_CONClaveDepa"},
                   {"Entregar en", txtEntregarEn, lblEntregarEn, "PAR_CONEntregarEn"},
                   {"Para usar en", txtParaUsarEn, lblParaUsarEn, "PAR_CONUsarEn"}};
-    f = 0;
+    int f = 0;
     for (const auto& c : claves) {
         c.caja->setMaximumWidth(80);
         vinculos_->append({c.caja, 'P', QString::fromLatin1(c.columna)});
@@ -775,17 +806,11 @@ QWidget* frmDatosEMPRESA::construyePersonalizables()
     }
     gc->setColumnStretch(2, 1);
     g->addWidget(concentrado, 1, 0);
+}
 
-    auto* pie = new QGroupBox(QStringLiteral("Pie de página para Cuadros de Cotización"));
-    auto* gp = new QVBoxLayout(pie);
-    auto* txtPie = new QPlainTextEdit;
-    txtPie->setObjectName(QStringLiteral("txtPiedePaginaCuadroCotizacion"));
-    txtPie->setTabChangesFocus(true);
-    txtPie->setMaximumHeight(60);
-    vinculos_->append({txtPie, 'P', QStringLiteral("PAR_TextoPiePaginaCuadroCot")});
-    gp->addWidget(txtPie);
-    g->addWidget(pie, 2, 0);
-
+// The grouping mark, the rounding, the vehicles' group and the cash office's limit.
+void frmDatosEMPRESA::construyeOtros(QGridLayout* g)
+{
     auto* otros = new QGroupBox(QStringLiteral("Otros"));
     auto* go = new QGridLayout(otros);
     QCheckBox* agrupador = marca(QStringLiteral("chkAgrupadorEnSMS"), QStringLiteral("Si"));
@@ -820,9 +845,6 @@ QWidget* frmDatosEMPRESA::construyePersonalizables()
     go->setObjectName(QStringLiteral("filaCaja"));
     go->setColumnStretch(2, 1);
     g->addWidget(otros, 2, 1);
-    g->setColumnStretch(0, 1);
-    g->setColumnStretch(1, 1);
-    return pagina;
 }
 
 // The single account fields, each beside its caption, in the frames of their tabs.

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -101,6 +102,10 @@ private:
     QWidget* construyeComportamiento();
     QWidget* construyePolizas();
     QWidget* construyePersonalizables();
+    void construyeEtiquetasActivos(QGridLayout* g);
+    void construyeNombresSolicitud(QGridLayout* g);
+    void construyeConcentrado(QGridLayout* g);
+    void construyeOtros(QGridLayout* g);
     void construyeCuentas();
     void construyeEstructura();
     void conectaCambios();

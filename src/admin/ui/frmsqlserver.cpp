@@ -58,6 +58,31 @@ frmSQLServer::frmSQLServer(QWidget* parent) : VentanaAdministracion(parent)
         opciones->addWidget(o);
     opciones->addStretch();
 
+    auto* campos = construyeCampos();
+    auto* botones = construyeBotones();
+
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addLayout(opciones);
+    raiz->addLayout(campos);
+    raiz->addStretch();
+    raiz->addLayout(botones);
+    FijaTamano(620, 260);
+
+    ponAyudasYOrden();
+    conecta();
+
+    // The first activation's work, done at once so the window opens ready: backup mode on the
+    // session's database.
+    optRespaldar->setChecked(true);
+    Modo(SQLServer::Respaldar);
+    const int propia = stBaseDeDatos->findText(servidor.BaseDeSesion(), Qt::MatchExactly);
+    stBaseDeDatos->setCurrentIndex(propia);
+    eligeBase();
+}
+
+// The database, the file's boxes, the replace mark, the warning and the progress, in their grid.
+QGridLayout* frmSQLServer::construyeCampos()
+{
     lblBaseDeDatos = new QLabel(QStringLiteral("&Base de datos:"), this);
     stBaseDeDatos = new QComboBox(this);
     stBaseDeDatos->setObjectName(QStringLiteral("stBaseDeDatos"));
@@ -106,7 +131,12 @@ frmSQLServer::frmSQLServer(QWidget* parent) : VentanaAdministracion(parent)
     campos->addWidget(chkReemplazar, 4, 1, 1, 2);
     campos->addWidget(lblPrecaucion, 5, 0, 1, 3);
     campos->setColumnStretch(1, 1);
+    return campos;
+}
 
+// The help, the progress and the action buttons.
+QHBoxLayout* frmSQLServer::construyeBotones()
+{
     sbRespaldar = Administracion::Boton(QStringLiteral("&Respaldar"), "sbRespaldar",
                                         QStringLiteral("Presione este botón para respaldar una base de datos"), this);
     sbRestaurar = Administracion::Boton(QStringLiteral("Res&taurar"), "sbRestaurar",
@@ -125,14 +155,12 @@ frmSQLServer::frmSQLServer(QWidget* parent) : VentanaAdministracion(parent)
         b->setMinimumWidth(96);
         botones->addWidget(b);
     }
+    return botones;
+}
 
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addLayout(opciones);
-    raiz->addLayout(campos);
-    raiz->addStretch();
-    raiz->addLayout(botones);
-    FijaTamano(620, 260);
-
+// The help texts, the tab order and the boxes' keys.
+void frmSQLServer::ponAyudasYOrden()
+{
     Administracion::PonAyuda(optRespaldar, QStringLiteral("Seleccione esta opción para respaldar bases de datos"));
     Administracion::PonAyuda(optRestaurar,
                              QStringLiteral("Seleccione esta opción para restaurar bases de datos desde un respaldo"));
@@ -159,7 +187,11 @@ frmSQLServer::frmSQLServer(QWidget* parent) : VentanaAdministracion(parent)
     stBaseDeDatos->installEventFilter(this);
     stBaseDeDatosNueva->installEventFilter(this);
     stDestino->installEventFilter(this);
+}
 
+// The wait's progress, the options, boxes and buttons, F1 and Esc.
+void frmSQLServer::conecta()
+{
     servidor.AvanceEspera = [this](int segundos) {
         pgbProgreso->setVisible(true);
         pgbProgreso->setValue(qMin(segundos, 60));
@@ -191,14 +223,6 @@ frmSQLServer::frmSQLServer(QWidget* parent) : VentanaAdministracion(parent)
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
     connect(esc, &QShortcut::activated, this, [this] { Administracion::CierraVentana(this); });
-
-    // The first activation's work, done at once so the window opens ready: backup mode on the
-    // session's database.
-    optRespaldar->setChecked(true);
-    Modo(SQLServer::Respaldar);
-    const int propia = stBaseDeDatos->findText(servidor.BaseDeSesion(), Qt::MatchExactly);
-    stBaseDeDatos->setCurrentIndex(propia);
-    eligeBase();
 }
 
 void frmSQLServer::imgHelp_Click()
@@ -382,16 +406,19 @@ void frmSQLServer::sbRestaurar_Click()
     pgbProgreso->setValue(0);
     pgbProgreso->setVisible(false);
     if (hecho) {
-        MsgBox(QStringLiteral("La base de datos ") + nueva + QStringLiteral(" fue restaurada satisfactoriamente."),
+        MsgBox(QStringLiteral("La base de datos ") + nueva + QStringLiteral(" fue restaurada satisfactoriamente.") +
+                   servidor.Aviso,
                vbInformation, kCaption);
         if (listaCargada_ && stBaseDeDatos->findText(nueva, Qt::MatchExactly) < 0) stBaseDeDatos->addItem(nueva);
         return;
     }
     // Already told: the existence message, a Cancel of the workstations' question, a cancel.
     if (servidor.ErrorNumber == SQLServer::kYaExiste || servidor.ErrorNumber == db::kCancelled ||
-        servidor.ErrorDescription.isEmpty())
+        servidor.ErrorDescription.isEmpty()) {
+        if (!servidor.Aviso.isEmpty()) MsgBox(servidor.Aviso.mid(2), vbInformation, kCaption);
         return;
-    MsgBox(servidor.ErrorDescription, vbInformation, kCaption);
+    }
+    MsgBox(servidor.ErrorDescription + servidor.Aviso, vbInformation, kCaption);
 }
 
 void frmSQLServer::sbEliminar_Click()
@@ -434,7 +461,8 @@ void frmSQLServer::sbEliminar_Click()
         return;
     }
     if (!servidor.ErrorDescription.isEmpty())
-        MsgBox(servidor.ErrorDescription, propia ? vbInformation : vbOKOnly, propia ? kCaption : QString());
+        MsgBox(servidor.ErrorDescription + servidor.Aviso, propia ? vbInformation : vbOKOnly,
+               propia ? kCaption : QString());
 }
 
 bool frmSQLServer::eventFilter(QObject* watched, QEvent* event)

@@ -8,6 +8,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -60,6 +62,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QGridLayout* construyeCampos();
+    QHBoxLayout* construyeBotones();
+    void ponAyudasYOrden();
+    void conecta();
     void cargaLista();
     void eligeBase();
     void destinoCambiado();

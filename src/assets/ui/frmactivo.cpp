@@ -141,11 +141,61 @@ void frmActivo::construye()
     ponCatalogos();
 }
 
+// A key box, of the kind that shows the name it finds beside it (parClave places the pair).
+sText* frmActivo::claveConNombre(const QString& nombre, int largo, const QString& pista, QLabel*& etiqueta,
+                                 const QString& objetoEtiqueta)
+{
+    sText* c = caja(nombre, largo, pista, 1);
+    c->setMaximumWidth(70);
+    etiqueta = EtiquetaNombre(this, objetoEtiqueta);
+    return c;
+}
+
+// The pair's place in the grid: its caption, then the box with its name, in half `mitad` of row `fila`.
+void frmActivo::parClave(QGridLayout* g, int fila, int mitad, const QString& texto, sText* c, QLabel* nombre)
+{
+    auto* h = new QHBoxLayout;
+    h->addWidget(c);
+    h->addWidget(nombre, 1);
+    g->addWidget(etiquetaActivo(this, texto, c), fila, mitad * 3);
+    g->addLayout(h, fila, mitad * 3 + 1, 1, 2);
+}
+
 void frmActivo::construyeDatos(QWidget* Frame1)
 {
     auto* g = new QGridLayout(Frame1);
     g->setHorizontalSpacing(6);
     g->setVerticalSpacing(4);
+    int r = 0;
+    construyeIdentidad(g, r);
+    construyeClasificacion(g, r);
+    construyeResguardo(g, r);
+    construyeCompra(g, r);
+
+    txtObs = new QPlainTextEdit(this);
+    txtObs->setObjectName(QStringLiteral("txtObs"));
+    txtObs->setTabChangesFocus(true);
+    txtObs->setFixedHeight(54);
+    auto* lo = etiquetaActivo(this, QStringLiteral("Observaciones"), txtObs);
+    lo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    g->addWidget(lo, r, 0);
+    g->addWidget(txtObs, r++, 1, 1, 5);
+
+    auto* pie = new QHBoxLayout;
+    auto* requeridos = new QLabel(QStringLiteral("< * Requeridos  >"), this);
+    lblF3 = new QLabel(QStringLiteral("< F3 Buscar >"), this);
+    lblF3->setObjectName(QStringLiteral("lblF3"));
+    pie->addWidget(requeridos);
+    pie->addStretch();
+    pie->addWidget(lblF3);
+    g->addLayout(pie, r++, 0, 1, 6);
+    g->setColumnStretch(2, 1);
+    g->setColumnStretch(5, 1);
+}
+
+// The key, inventory number and date; the description; brand, model, serial and type.
+void frmActivo::construyeIdentidad(QGridLayout* g, int& r)
+{
     txtClave = caja(QStringLiteral("txtClave"), 8, {}, 1);
     txtClave->setAlignment(Qt::AlignRight);
     txtClave->setMaximumWidth(90);
@@ -178,7 +228,6 @@ void frmActivo::construyeDatos(QWidget* Frame1)
     fila0->addSpacing(12);
     fila0->addWidget(lblNuevo);
     fila0->addStretch();
-    int r = 0;
     g->addWidget(etiquetaActivo(this, QStringLiteral("C&lave*"), txtClave), r, 0);
     g->addLayout(fila0, r++, 1, 1, 5);
 
@@ -198,36 +247,29 @@ void frmActivo::construyeDatos(QWidget* Frame1)
     g->addWidget(txtSerie, r, 1, 1, 2);
     g->addWidget(etiquetaActivo(this, QStringLiteral("Tipo"), txtTipo), r, 3);
     g->addWidget(txtTipo, r++, 4, 1, 2);
+}
 
-    // Key boxes with the name they find beside them, two to a row.
-    auto clave = [&](const QString& nombre, int largo, const QString& pista, QLabel*& etiqueta,
-                     const QString& objetoEtiqueta) {
-        sText* c = caja(nombre, largo, pista, 1);
-        c->setMaximumWidth(70);
-        etiqueta = EtiquetaNombre(this, objetoEtiqueta);
-        return c;
-    };
-    auto parClave = [&](int fila, int mitad, const QString& texto, sText* c, QLabel* nombre) {
-        auto* h = new QHBoxLayout;
-        h->addWidget(c);
-        h->addWidget(nombre, 1);
-        g->addWidget(etiquetaActivo(this, texto, c), fila, mitad * 3);
-        g->addLayout(h, fila, mitad * 3 + 1, 1, 2);
-    };
-    txtGpo = clave(QStringLiteral("txtGpo"), 4,
-                   QStringLiteral("Clasificación de Primer nivel; Grupo, Ej. 1 = EQUIPO DE COMPUTO  "), lblgrupo,
-                   QStringLiteral("lblgrupo"));
-    txtSGpo =
-        clave(QStringLiteral("txtSGpo"), 4, QStringLiteral("Clasificación de Segundo nivel; Subgrupo, Ej. 1 = CPU"),
-              lblsubgrupo, QStringLiteral("lblsubgrupo"));
-    parClave(r, 0, QStringLiteral("Gr&upo*"), txtGpo, lblgrupo);
-    parClave(r++, 1, QStringLiteral("Sub Grupo*"), txtSGpo, lblsubgrupo);
+// The group and sub-group, the classification and the location.
+void frmActivo::construyeClasificacion(QGridLayout* g, int& r)
+{
+    txtGpo = claveConNombre(QStringLiteral("txtGpo"), 4,
+                            QStringLiteral("Clasificación de Primer nivel; Grupo, Ej. 1 = EQUIPO DE COMPUTO  "),
+                            lblgrupo, QStringLiteral("lblgrupo"));
+    txtSGpo = claveConNombre(QStringLiteral("txtSGpo"), 4,
+                             QStringLiteral("Clasificación de Segundo nivel; Subgrupo, Ej. 1 = CPU"), lblsubgrupo,
+                             QStringLiteral("lblsubgrupo"));
+    parClave(g, r, 0, QStringLiteral("Gr&upo*"), txtGpo, lblgrupo);
+    parClave(g, r++, 1, QStringLiteral("Sub Grupo*"), txtSGpo, lblsubgrupo);
     txtClasificacion =
-        clave(QStringLiteral("txtClasificacion"), 4, {}, lblClasificacion, QStringLiteral("lblClasificacion"));
-    txtUbicacion = clave(QStringLiteral("txtUbicacion"), 6, {}, lblUbicacion, QStringLiteral("lblUbicacion"));
-    parClave(r, 0, QStringLiteral("Clasificacion*"), txtClasificacion, lblClasificacion);
-    parClave(r++, 1, QStringLiteral("Ubicacion"), txtUbicacion, lblUbicacion);
+        claveConNombre(QStringLiteral("txtClasificacion"), 4, {}, lblClasificacion, QStringLiteral("lblClasificacion"));
+    txtUbicacion = claveConNombre(QStringLiteral("txtUbicacion"), 6, {}, lblUbicacion, QStringLiteral("lblUbicacion"));
+    parClave(g, r, 0, QStringLiteral("Clasificacion*"), txtClasificacion, lblClasificacion);
+    parClave(g, r++, 1, QStringLiteral("Ubicacion"), txtUbicacion, lblUbicacion);
+}
 
+// Set, pieces, custody and amount; the accounting account.
+void frmActivo::construyeResguardo(QGridLayout* g, int& r)
+{
     sCheck1 = new QCheckBox(QStringLiteral("&Conjunto"), this);
     sCheck1->setObjectName(QStringLiteral("sCheck1"));
     txtPzas = caja(QStringLiteral("txtPzas"), 4, {}, 1);
@@ -265,12 +307,16 @@ void frmActivo::construyeDatos(QWidget* Frame1)
     filaCuenta->addWidget(lblCuenta, 1);
     g->addWidget(etiquetaActivo(this, QStringLiteral("Cuenta Contable"), cuenta0), r, 0);
     g->addLayout(filaCuenta, r++, 1, 1, 5);
+}
 
-    txtProveedor = clave(QStringLiteral("txtProveedor"), 5, {}, lblProveedor, QStringLiteral("lblProveedor"));
+// The supplier and the unit; the invoice, order and colour; plates, insurance and policy; the guarantee.
+void frmActivo::construyeCompra(QGridLayout* g, int& r)
+{
+    txtProveedor = claveConNombre(QStringLiteral("txtProveedor"), 5, {}, lblProveedor, QStringLiteral("lblProveedor"));
     txtUnidadMedida =
-        clave(QStringLiteral("txtUnidadMedida"), 3, {}, lblUnidadMedida, QStringLiteral("lblUnidadMedida"));
-    parClave(r, 0, QStringLiteral("Proveedor*"), txtProveedor, lblProveedor);
-    parClave(r++, 1, QStringLiteral("Unidad medida"), txtUnidadMedida, lblUnidadMedida);
+        claveConNombre(QStringLiteral("txtUnidadMedida"), 3, {}, lblUnidadMedida, QStringLiteral("lblUnidadMedida"));
+    parClave(g, r, 0, QStringLiteral("Proveedor*"), txtProveedor, lblProveedor);
+    parClave(g, r++, 1, QStringLiteral("Unidad medida"), txtUnidadMedida, lblUnidadMedida);
 
     txtFactura = caja(QStringLiteral("txtFactura"), 20);
     txtOrdenCompra = caja(QStringLiteral("txtOrdenCompra"), 20);
@@ -315,26 +361,6 @@ void frmActivo::construyeDatos(QWidget* Frame1)
     fila12->addWidget(txtVigencia);
     fila12->addStretch();
     g->addLayout(fila12, r++, 0, 1, 6);
-
-    txtObs = new QPlainTextEdit(this);
-    txtObs->setObjectName(QStringLiteral("txtObs"));
-    txtObs->setTabChangesFocus(true);
-    txtObs->setFixedHeight(54);
-    auto* lo = etiquetaActivo(this, QStringLiteral("Observaciones"), txtObs);
-    lo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    g->addWidget(lo, r, 0);
-    g->addWidget(txtObs, r++, 1, 1, 5);
-
-    auto* pie = new QHBoxLayout;
-    auto* requeridos = new QLabel(QStringLiteral("< * Requeridos  >"), this);
-    lblF3 = new QLabel(QStringLiteral("< F3 Buscar >"), this);
-    lblF3->setObjectName(QStringLiteral("lblF3"));
-    pie->addWidget(requeridos);
-    pie->addStretch();
-    pie->addWidget(lblF3);
-    g->addLayout(pie, r++, 0, 1, 6);
-    g->setColumnStretch(2, 1);
-    g->setColumnStretch(5, 1);
 }
 
 void frmActivo::construyeImagen(QWidget* Frame2)

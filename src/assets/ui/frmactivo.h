@@ -17,6 +17,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -102,6 +103,13 @@ protected:
 private:
     void construye();
     void construyeDatos(QWidget* marco);
+    void construyeIdentidad(QGridLayout* g, int& r);
+    void construyeClasificacion(QGridLayout* g, int& r);
+    void construyeResguardo(QGridLayout* g, int& r);
+    void construyeCompra(QGridLayout* g, int& r);
+    sText* claveConNombre(const QString& nombre, int largo, const QString& pista, QLabel*& etiqueta,
+                          const QString& objetoEtiqueta);
+    void parClave(QGridLayout* g, int fila, int mitad, const QString& texto, sText* c, QLabel* nombre);
     void construyeImagen(QWidget* marco);
     void construyeResponsables(QVBoxLayout* raiz);
     void construyeBotones(QVBoxLayout* raiz);

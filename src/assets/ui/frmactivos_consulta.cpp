@@ -85,111 +85,27 @@ frmActivos_Consulta::frmActivos_Consulta(QWidget* parent) : QWidget(parent)
     conecta();
 }
 
+// The mark Check1(i), captioned `texto`, in `padre`.
+QCheckBox* frmActivos_Consulta::casilla(int i, const QString& texto, QWidget* padre)
+{
+    auto* c = new QCheckBox(texto, padre);
+    c->setObjectName(QStringLiteral("Check1_%1").arg(i));
+    Check1[i] = c;
+    return c;
+}
+
 void frmActivos_Consulta::construye()
 {
-    const auto check = [this](int i, const QString& texto, QWidget* padre) {
-        auto* c = new QCheckBox(texto, padre);
-        c->setObjectName(QStringLiteral("Check1_%1").arg(i));
-        Check1[i] = c;
-        return c;
-    };
-
-    // Asset filters.
-    auto* activo = new QGroupBox(QStringLiteral("Activo"), this);
-    lblgrupo = EtiquetaNombreActivos(activo, "lblgrupo", 200);
-    lblsubgrupo = EtiquetaNombreActivos(activo, "lblsubgrupo", 200);
-    txtDato[1] = cajaConsulta(activo, QStringLiteral("txtDato_1"), 4, 1,
-                              QStringLiteral("Clave de clasificación de Primer nivel"));
-    txtDato[1]->setCatalogo(
-        {QStringLiteral("GEN_Grupo"), QStringLiteral("LIN_Clave"), QStringLiteral("LIN_Descripcion"), true, 4},
-        lblgrupo, QStringLiteral("GRUPOS"));
-    txtDato[1]->setFiltro(QStringLiteral("LIN_Clave <> 0"));
-    txtDato[2] = cajaConsulta(activo, QStringLiteral("txtDato_2"), 4, 1,
-                              QStringLiteral("Clave de clasificación de Segundo nivel"));
-    txtDato[2]->setCatalogo(
-        {QStringLiteral("GEN_SubGrupo"), QStringLiteral("SLI_Clave"), QStringLiteral("SLI_Descripcion"), true, 4},
-        lblsubgrupo, QStringLiteral("SUBGRUPOS"));
-    txtDato[3] =
-        cajaConsulta(activo, QStringLiteral("txtDato_3"), 80, 0, QStringLiteral("Descripción del activo a consultar"));
-    sText::EnMayusculas(txtDato[3]);
-    lblF3 = new QLabel(QStringLiteral("< F3 Buscar >"), activo);
-    lblF3->hide();
-    txtCuentaContable << cajaConsulta(activo, QStringLiteral("txtCuentaContable_0"), 30, 0,
-                                      QStringLiteral("Cuenta contable"));
-    lblCuenta = EtiquetaNombreActivos(activo, "lblCuenta", 150);
-    auto* filaCuenta = new QHBoxLayout;
-    filaCuenta->setSpacing(0);
-    filaCuenta->addWidget(txtCuentaContable.first());
-    for (int i : {5, 6, 7, 8})
-        txtFecha[i] = fechaConsulta(activo, QStringLiteral("txtDato_%1").arg(i));
-
-    auto* g = new QGridLayout(activo);
-    int f = 0;
-    const auto fila = [&](int indice, const QString& texto, QWidget* a, QWidget* b = nullptr) {
-        g->addWidget(check(indice, texto, activo), f, 0);
-        g->addWidget(a, f, 1);
-        if (b) g->addWidget(b, f, 2);
-        ++f;
-    };
-    fila(5, QStringLiteral("Grupo"), txtDato[1], lblgrupo);
-    fila(6, QStringLiteral("Subgrupo"), txtDato[2], lblsubgrupo);
-    fila(2, QStringLiteral("Descripción"), txtDato[3], lblF3);
-    g->addWidget(check(10, QStringLiteral("CuentaContable"), activo), f, 0);
-    g->addLayout(filaCuenta, f, 1);
-    g->addWidget(lblCuenta, f, 2);
-    ++f;
-    fila(11, QStringLiteral("Fecha"), txtFecha[5], txtFecha[6]);
-    fila(13, QStringLiteral("Fecha captura"), txtFecha[7], txtFecha[8]);
-    g->addWidget(check(14, QStringLiteral("Garantía"), activo), f++, 0);
-    g->setColumnStretch(2, 1);
-
-    // Holders.
-    auto* resp = new QGroupBox(QStringLiteral("Responsables"), this);
-    lblUsuario = EtiquetaNombreActivos(resp, "lblUsuario", 200);
-    lblNomTitDire = EtiquetaNombreActivos(resp, "lblNomTitDire", 200);
-    lblNomTitDepa = EtiquetaNombreActivos(resp, "lblNomTitDepa", 200);
-    lblUbicacion = EtiquetaNombreActivos(resp, "lblUbicacion", 200);
-    txtDato[0] =
-        cajaConsulta(resp, QStringLiteral("txtDato_0"), 6, 1, QStringLiteral("Clave de la persona asignada al activo"));
-    txtDato[0]->setCatalogo(
-        {QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"), QStringLiteral("CAT_Nombre"), true, 6},
-        lblUsuario, QStringLiteral("PERSONAL"));
-    txtClaveDire =
-        cajaConsulta(resp, QStringLiteral("txtClaveDire"), 4, 1, QStringLiteral("Clave de la dirección de área"));
-    txtClaveDire->setCatalogo(
-        {QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"), true, 4},
-        lblNomTitDire, QStringLiteral("Catálogo de DIRECCIONES"));
-    txtClaveDire->setFiltro(QStringLiteral("DYD_ClaveDepa = 0"));
-    txtClaveDepa = cajaConsulta(resp, QStringLiteral("txtClaveDepa"), 6, 1, QStringLiteral("Clave del departamento"));
-    txtClaveDepa->setCatalogo(
-        {QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDepa"), QStringLiteral("DYD_NombreDD"), true, 6},
-        lblNomTitDepa, QStringLiteral("Catálogo de DEPARTAMENTOS"));
-    txtClaveDepa->setFiltro(QStringLiteral("DYD_ClaveDepa < 0"));
-    txtDato[4] = cajaConsulta(resp, QStringLiteral("txtDato_4"), 6, 1, QStringLiteral("Clave de la ubicación"));
-    txtDato[4]->setCatalogo(
-        {QStringLiteral("INV_Ubicaciones"), QStringLiteral("UBI_Clave"), QStringLiteral("UBI_Descripcion"), true, 6},
-        lblUbicacion, QStringLiteral("UBICACIONES"));
-    auto* r = new QGridLayout(resp);
-    f = 0;
-    const auto filaR = [&](int indice, const QString& texto, QWidget* a, QWidget* b) {
-        r->addWidget(check(indice, texto, resp), f, 0);
-        r->addWidget(a, f, 1);
-        r->addWidget(b, f, 2);
-        ++f;
-    };
-    filaR(4, QStringLiteral("Usuario"), txtDato[0], lblUsuario);
-    filaR(3, QStringLiteral("Dirección"), txtClaveDire, lblNomTitDire);
-    filaR(7, QStringLiteral("Departamento"), txtClaveDepa, lblNomTitDepa);
-    filaR(12, QStringLiteral("Ubicación"), txtDato[4], lblUbicacion);
-    r->setColumnStretch(2, 1);
+    auto* activo = construyeActivo();
+    auto* resp = construyeResponsables();
 
     // Scope, classification, brand / model / serial.
     auto* total = new QGroupBox(QStringLiteral("Selección Total"), this);
     txtFechaEliminado = fechaConsulta(total, QStringLiteral("txtFechaEliminado"));
     auto* t = new QGridLayout(total);
-    t->addWidget(check(1, QStringLiteral("Asignados"), total), 0, 0);
-    t->addWidget(check(0, QStringLiteral("Sin Asignar"), total), 0, 1);
-    t->addWidget(check(9, QStringLiteral("Eliminados a:"), total), 1, 0);
+    t->addWidget(casilla(1, QStringLiteral("Asignados"), total), 0, 0);
+    t->addWidget(casilla(0, QStringLiteral("Sin Asignar"), total), 0, 1);
+    t->addWidget(casilla(9, QStringLiteral("Eliminados a:"), total), 1, 0);
     t->addWidget(txtFechaEliminado, 1, 1);
 
     auto* clas = new QGroupBox(QStringLiteral("Clasificacion"), this);
@@ -200,7 +116,7 @@ void frmActivos_Consulta::construye()
         {QStringLiteral("INV_Clasificacion"), QStringLiteral("CLS_Clave"), QStringLiteral("CLS_Descripcion"), true, 4},
         lblClasificacion, QStringLiteral("CLASIFICACIONES"));
     auto* c = new QHBoxLayout(clas);
-    c->addWidget(check(8, QString(), clas));
+    c->addWidget(casilla(8, QString(), clas));
     c->addWidget(txtClasificacion);
     c->addWidget(lblClasificacion, 1);
 
@@ -208,31 +124,12 @@ void frmActivos_Consulta::construye()
     txtDato[11] = cajaConsulta(marca, QStringLiteral("txtDato_11"), 30, 0);
     sText::EnMayusculas(txtDato[11]);
     auto* m = new QHBoxLayout(marca);
-    m->addWidget(check(18, QStringLiteral("Marca"), marca));
-    m->addWidget(check(19, QStringLiteral("Modelo"), marca));
-    m->addWidget(check(17, QStringLiteral("No. de serie"), marca));
+    m->addWidget(casilla(18, QStringLiteral("Marca"), marca));
+    m->addWidget(casilla(19, QStringLiteral("Modelo"), marca));
+    m->addWidget(casilla(17, QStringLiteral("No. de serie"), marca));
     m->addWidget(txtDato[11], 1);
 
-    FG = new FlexGrid(this);
-    FG->setObjectName(QStringLiteral("FG"));
-    FG->setEditable(false);
-    FG->setFixedRows(1);
-    FG->setCols(17);
-    FG->setRows(1);
-    static const char* const titulos[] = {"Clave",        "No. Inventario", "Descripción",  "Eliminado",   "Marca",
-                                          "Modelo",       "Serie",          "No. Empleado", "Responsable", "Dirección",
-                                          "Departamento", "No. Resguardo",  "Cuenta",       "Ubicación",   "Importe",
-                                          "Garantía",     "Vigencia"};
-    static const int anchos[] = {700,  1200, 3500, 1100, 1300, 1300, 1300, 1100, 2800,
-                                 2500, 2500, 1200, 1500, 2000, 1300, 800,  1100};
-    for (int i = 0; i < 17; ++i) {
-        FG->setTextMatrix(0, i, QString::fromUtf8(titulos[i]));
-        FG->setColWidth(i, anchos[i]);
-    }
-    FG->setColAlignment(12, flexAlignCenterCenter);
-    FG->setColAlignment(14, flexAlignRightCenter);
-    FG->setColumnHidden(3, true);
-    FG->setFlexSelectionMode(flexSelectionByRow);
+    construyeRejilla();
 
     lblTotal = new QLabel(this);
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
@@ -271,7 +168,141 @@ void frmActivos_Consulta::construye()
     setMinimumSize(1000, 680);
     resize(minimumSize());
 
-    // Tab follows the screen: each check box, then its boxes; the left column, then the right.
+    ordenaTab();
+
+    btnImprimir->setEnabled(false);
+    btnExcel->setEnabled(false);
+    Check1[7]->setEnabled(false);
+    Check1[6]->setEnabled(false);
+}
+
+// The asset's filters: its groups, description, account, dates and guarantee.
+QGroupBox* frmActivos_Consulta::construyeActivo()
+{
+    // Asset filters.
+    auto* activo = new QGroupBox(QStringLiteral("Activo"), this);
+    lblgrupo = EtiquetaNombreActivos(activo, "lblgrupo", 200);
+    lblsubgrupo = EtiquetaNombreActivos(activo, "lblsubgrupo", 200);
+    txtDato[1] = cajaConsulta(activo, QStringLiteral("txtDato_1"), 4, 1,
+                              QStringLiteral("Clave de clasificación de Primer nivel"));
+    txtDato[1]->setCatalogo(
+        {QStringLiteral("GEN_Grupo"), QStringLiteral("LIN_Clave"), QStringLiteral("LIN_Descripcion"), true, 4},
+        lblgrupo, QStringLiteral("GRUPOS"));
+    txtDato[1]->setFiltro(QStringLiteral("LIN_Clave <> 0"));
+    txtDato[2] = cajaConsulta(activo, QStringLiteral("txtDato_2"), 4, 1,
+                              QStringLiteral("Clave de clasificación de Segundo nivel"));
+    txtDato[2]->setCatalogo(
+        {QStringLiteral("GEN_SubGrupo"), QStringLiteral("SLI_Clave"), QStringLiteral("SLI_Descripcion"), true, 4},
+        lblsubgrupo, QStringLiteral("SUBGRUPOS"));
+    txtDato[3] =
+        cajaConsulta(activo, QStringLiteral("txtDato_3"), 80, 0, QStringLiteral("Descripción del activo a consultar"));
+    sText::EnMayusculas(txtDato[3]);
+    lblF3 = new QLabel(QStringLiteral("< F3 Buscar >"), activo);
+    lblF3->hide();
+    txtCuentaContable << cajaConsulta(activo, QStringLiteral("txtCuentaContable_0"), 30, 0,
+                                      QStringLiteral("Cuenta contable"));
+    lblCuenta = EtiquetaNombreActivos(activo, "lblCuenta", 150);
+    auto* filaCuenta = new QHBoxLayout;
+    filaCuenta->setSpacing(0);
+    filaCuenta->addWidget(txtCuentaContable.first());
+    for (int i : {5, 6, 7, 8})
+        txtFecha[i] = fechaConsulta(activo, QStringLiteral("txtDato_%1").arg(i));
+
+    auto* g = new QGridLayout(activo);
+    int f = 0;
+    const auto fila = [&](int indice, const QString& texto, QWidget* a, QWidget* b = nullptr) {
+        g->addWidget(casilla(indice, texto, activo), f, 0);
+        g->addWidget(a, f, 1);
+        if (b) g->addWidget(b, f, 2);
+        ++f;
+    };
+    fila(5, QStringLiteral("Grupo"), txtDato[1], lblgrupo);
+    fila(6, QStringLiteral("Subgrupo"), txtDato[2], lblsubgrupo);
+    fila(2, QStringLiteral("Descripción"), txtDato[3], lblF3);
+    g->addWidget(casilla(10, QStringLiteral("CuentaContable"), activo), f, 0);
+    g->addLayout(filaCuenta, f, 1);
+    g->addWidget(lblCuenta, f, 2);
+    ++f;
+    fila(11, QStringLiteral("Fecha"), txtFecha[5], txtFecha[6]);
+    fila(13, QStringLiteral("Fecha captura"), txtFecha[7], txtFecha[8]);
+    g->addWidget(casilla(14, QStringLiteral("Garantía"), activo), f++, 0);
+    g->setColumnStretch(2, 1);
+    return activo;
+}
+
+// The holders: the user, the directorate, the department and the location.
+QGroupBox* frmActivos_Consulta::construyeResponsables()
+{
+    // Holders.
+    auto* resp = new QGroupBox(QStringLiteral("Responsables"), this);
+    lblUsuario = EtiquetaNombreActivos(resp, "lblUsuario", 200);
+    lblNomTitDire = EtiquetaNombreActivos(resp, "lblNomTitDire", 200);
+    lblNomTitDepa = EtiquetaNombreActivos(resp, "lblNomTitDepa", 200);
+    lblUbicacion = EtiquetaNombreActivos(resp, "lblUbicacion", 200);
+    txtDato[0] =
+        cajaConsulta(resp, QStringLiteral("txtDato_0"), 6, 1, QStringLiteral("Clave de la persona asignada al activo"));
+    txtDato[0]->setCatalogo(
+        {QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"), QStringLiteral("CAT_Nombre"), true, 6},
+        lblUsuario, QStringLiteral("PERSONAL"));
+    txtClaveDire =
+        cajaConsulta(resp, QStringLiteral("txtClaveDire"), 4, 1, QStringLiteral("Clave de la dirección de área"));
+    txtClaveDire->setCatalogo(
+        {QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"), true, 4},
+        lblNomTitDire, QStringLiteral("Catálogo de DIRECCIONES"));
+    txtClaveDire->setFiltro(QStringLiteral("DYD_ClaveDepa = 0"));
+    txtClaveDepa = cajaConsulta(resp, QStringLiteral("txtClaveDepa"), 6, 1, QStringLiteral("Clave del departamento"));
+    txtClaveDepa->setCatalogo(
+        {QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDepa"), QStringLiteral("DYD_NombreDD"), true, 6},
+        lblNomTitDepa, QStringLiteral("Catálogo de DEPARTAMENTOS"));
+    txtClaveDepa->setFiltro(QStringLiteral("DYD_ClaveDepa < 0"));
+    txtDato[4] = cajaConsulta(resp, QStringLiteral("txtDato_4"), 6, 1, QStringLiteral("Clave de la ubicación"));
+    txtDato[4]->setCatalogo(
+        {QStringLiteral("INV_Ubicaciones"), QStringLiteral("UBI_Clave"), QStringLiteral("UBI_Descripcion"), true, 6},
+        lblUbicacion, QStringLiteral("UBICACIONES"));
+    auto* r = new QGridLayout(resp);
+    int f = 0;
+    const auto filaR = [&](int indice, const QString& texto, QWidget* a, QWidget* b) {
+        r->addWidget(casilla(indice, texto, resp), f, 0);
+        r->addWidget(a, f, 1);
+        r->addWidget(b, f, 2);
+        ++f;
+    };
+    filaR(4, QStringLiteral("Usuario"), txtDato[0], lblUsuario);
+    filaR(3, QStringLiteral("Dirección"), txtClaveDire, lblNomTitDire);
+    filaR(7, QStringLiteral("Departamento"), txtClaveDepa, lblNomTitDepa);
+    filaR(12, QStringLiteral("Ubicación"), txtDato[4], lblUbicacion);
+    r->setColumnStretch(2, 1);
+    return resp;
+}
+
+// The result's grid, a row an asset.
+void frmActivos_Consulta::construyeRejilla()
+{
+    FG = new FlexGrid(this);
+    FG->setObjectName(QStringLiteral("FG"));
+    FG->setEditable(false);
+    FG->setFixedRows(1);
+    FG->setCols(17);
+    FG->setRows(1);
+    static const char* const titulos[] = {"Clave",        "No. Inventario", "Descripción",  "Eliminado",   "Marca",
+                                          "Modelo",       "Serie",          "No. Empleado", "Responsable", "Dirección",
+                                          "Departamento", "No. Resguardo",  "Cuenta",       "Ubicación",   "Importe",
+                                          "Garantía",     "Vigencia"};
+    static const int anchos[] = {700,  1200, 3500, 1100, 1300, 1300, 1300, 1100, 2800,
+                                 2500, 2500, 1200, 1500, 2000, 1300, 800,  1100};
+    for (int i = 0; i < 17; ++i) {
+        FG->setTextMatrix(0, i, QString::fromUtf8(titulos[i]));
+        FG->setColWidth(i, anchos[i]);
+    }
+    FG->setColAlignment(12, flexAlignCenterCenter);
+    FG->setColAlignment(14, flexAlignRightCenter);
+    FG->setColumnHidden(3, true);
+    FG->setFlexSelectionMode(flexSelectionByRow);
+}
+
+// Tab follows the screen: each check box, then its boxes; the left column, then the right.
+void frmActivos_Consulta::ordenaTab()
+{
     const QList<QWidget*> orden = {Check1[5],        txtDato[1],  Check1[6],         txtDato[2],
                                    Check1[2],        txtDato[3],  Check1[10],        txtCuentaContable.first(),
                                    Check1[11],       txtFecha[5], txtFecha[6],       Check1[13],
@@ -284,11 +315,6 @@ void frmActivos_Consulta::construye()
                                    btnExcel,         btnSalir};
     for (int i = 1; i < orden.size(); ++i)
         setTabOrder(orden.at(i - 1), orden.at(i));
-
-    btnImprimir->setEnabled(false);
-    btnExcel->setEnabled(false);
-    Check1[7]->setEnabled(false);
-    Check1[6]->setEnabled(false);
 }
 
 void frmActivos_Consulta::conecta()

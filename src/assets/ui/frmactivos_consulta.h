@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QDateEdit;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 
@@ -66,6 +67,11 @@ protected:
 
 private:
     void construye();
+    QGroupBox* construyeActivo();
+    QGroupBox* construyeResponsables();
+    void construyeRejilla();
+    void ordenaTab();
+    QCheckBox* casilla(int i, const QString& texto, QWidget* padre);
     void conecta();
     void alMarcar(int indice, bool marcado);
     void invalidaResultado();

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace talvero {
 
@@ -59,13 +60,24 @@ QHBoxLayout* filaBotones(const QList<QWidget*>& botones)
     return fila;
 }
 
-// The message of a failed database step, in the window's title.
-void muestraFalla(const std::exception& e, const QString& titulo)
+// The message of a failed database step, in the window's title: what was not done, when the
+// step was a transfer, then the failure's text.
+void muestraFalla(const std::exception& e, const QString& titulo, const QString& queNoSeHizo = {})
 {
-    if (const auto* error = dynamic_cast<const db::DbError*>(&e))
-        MsgBox(error->description(), vbExclamation, titulo);
-    else
-        MsgBox(QString::fromUtf8(e.what()), vbExclamation, titulo);
+    const auto* error = dynamic_cast<const db::DbError*>(&e);
+    const QString texto = error ? error->description() : QString::fromUtf8(e.what());
+    MsgBox(queNoSeHizo.isEmpty() ? texto : queNoSeHizo + u'\n' + texto, vbExclamation, titulo);
+}
+
+// What a transfer that failed did: nothing, or, with the link lost on its way, what the listing
+// shows once the next one settles it.
+QString queNoSeTraspaso(const std::exception& e)
+{
+    const auto* error = dynamic_cast<const db::DbError*>(&e);
+    if (error && error->nativeNumber() == db::native::ConnectionLost)
+        return QStringLiteral("Se perdió la conexión durante el traspaso; consulte la lista para ver qué documentos "
+                              "quedan por traspasar.");
+    return QStringLiteral("No se traspasó ningún documento a ADEFAS.");
 }
 
 void preparaVentana(QWidget* w, bool& cargada, QWidget* primero)
@@ -348,19 +360,19 @@ frmADEFAS_Documentos::frmADEFAS_Documentos(QWidget* parent) : QWidget(parent)
     setMinimumSize(980, 460);
 }
 
-bool frmADEFAS_Documentos::abreOrigen(db::Connection& origen)
+bool frmADEFAS_Documentos::abreOrigen(db::Connection& origen, bool traspaso)
 {
     const QString titulo = QString::fromUtf8(ADEFAS::kTituloDocumentos);
-    const auto c = ADEFAS::LeeConfiguracion(gCnn);
-    if (!c) {
-        MsgBox(QStringLiteral("No se ha configurado la base de datos de ADEFAS, favor de configurarla."), vbInformation,
-               titulo);
-        return false;
-    }
     try {
+        const auto c = ADEFAS::LeeConfiguracion(gCnn);
+        if (!c) {
+            MsgBox(QStringLiteral("No se ha configurado la base de datos de ADEFAS, favor de configurarla."),
+                   vbInformation, titulo);
+            return false;
+        }
         ADEFAS::AbreOrigen(origen, *c);
     } catch (const std::exception& e) {
-        muestraFalla(e, titulo);
+        muestraFalla(e, titulo, traspaso ? queNoSeTraspaso(e) : QString());
         return false;
     }
     return true;
@@ -439,7 +451,7 @@ int frmADEFAS_Documentos::btnTraspasar_Click()
             vbYesNo + vbQuestion, titulo) != vbYes)
         return 0;
     db::Connection origen;
-    if (!abreOrigen(origen)) return 0;
+    if (!abreOrigen(origen, true)) return 0;
     ADEFAS::Resultado r;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
@@ -449,8 +461,19 @@ int frmADEFAS_Documentos::btnTraspasar_Click()
         // A link lost on the way in the program's words; at this company's side whether the copies
         // were kept is told by the next listing.
         Polizas::MuestraFallaGuardado(e, titulo, QStringLiteral("traspaso"),
-                                      dynamic_cast<const ADEFAS::EnlacePerdidoEnEmpresa*>(&e) != nullptr);
-        btnConsultar_Click();
+                                      dynamic_cast<const ADEFAS::EnlacePerdidoEnEmpresa*>(&e) != nullptr,
+                                      queNoSeTraspaso(e));
+        // Listed again as the documents stand now, those the clerk ticked still ticked.
+        if (btnConsultar_Click()) {
+            for (int i = 0; i < listados_.size(); ++i) {
+                const ADEFAS::Documento& d = listados_.at(i);
+                const bool elegido = std::any_of(elegidos.cbegin(), elegidos.cend(), [&d](const ADEFAS::Documento& x) {
+                    return x.tipo == d.tipo && x.folio == d.folio;
+                });
+                fg->setTextMatrix(i + 1, 0, elegido ? QStringLiteral("1") : QStringLiteral("0"));
+            }
+            muestraTotal();
+        }
         return 0;
     }
     QApplication::restoreOverrideCursor();

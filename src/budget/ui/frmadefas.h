@@ -91,7 +91,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    bool abreOrigen(db::Connection& origen);
+    // The configured database opened; a failure is told, for a transfer as one that did not happen.
+    bool abreOrigen(db::Connection& origen, bool traspaso = false);
     void muestraTotal();
     bool cargada_ = false;
     int anioListado_ = 0;

@@ -74,6 +74,22 @@ CatProveedor::CatProveedor(QWidget* parent) : QWidget(parent)
     ayuda->setObjectName(QStringLiteral("Label2"));
     ayuda->setWordWrap(true);
 
+    QGridLayout* filtros = construyeFiltros();
+    QHBoxLayout* opciones = construyeOpciones();
+    QHBoxLayout* botones = construyeBotones();
+
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(ayuda);
+    todo->addLayout(filtros);
+    todo->addLayout(opciones);
+    todo->addLayout(botones);
+    setMinimumWidth(600);
+    resize(640, 560);
+}
+
+// The boxes of the filters: one for each field, the range of dates and how to write a list.
+QGridLayout* CatProveedor::construyeFiltros()
+{
     auto* filtros = new QGridLayout;
     const QStringList titulos{QStringLiteral("Clave"),           QStringLiteral("Nombre"),
                               QStringLiteral("Ciudad"),          QStringLiteral("Municipio"),
@@ -125,7 +141,12 @@ CatProveedor::CatProveedor(QWidget* parent) : QWidget(parent)
     label5->setWordWrap(true);
     filtros->addWidget(label5, 11, 1, 1, 2);
     filtros->setColumnStretch(1, 1);
+    return filtros;
+}
 
+// The kinds of supplier, the order and the format.
+QHBoxLayout* CatProveedor::construyeOpciones()
+{
     const auto pista = [](QWidget* w, const QString& texto) { w->setProperty("pista", texto); };
     auto* clases = new QGroupBox(QStringLiteral("Proveedores"), this);
     auto* c = new QVBoxLayout(clases);
@@ -170,6 +191,16 @@ CatProveedor::CatProveedor(QWidget* parent) : QWidget(parent)
           static_cast<QWidget*>(Option2[1])})
         w->installEventFilter(this);
 
+    auto* opciones = new QHBoxLayout;
+    opciones->addWidget(clases);
+    opciones->addWidget(orden);
+    opciones->addWidget(formato);
+    return opciones;
+}
+
+// Imprimir and Salir.
+QHBoxLayout* CatProveedor::construyeBotones()
+{
     std::tie(Imprimir, SALIR) = BotonesImpresion(this, QStringLiteral("Imprimir"), QStringLiteral("SALIR"));
     connect(Imprimir, &chameleonButton::Click, this, [this] { ImprimeListado(); });
     connect(Imprimir, &chameleonButton::GotFocus, this, [] { StatusHint::instance().clear(); });
@@ -181,18 +212,7 @@ CatProveedor::CatProveedor(QWidget* parent) : QWidget(parent)
         if (tecla == vbKeyEscape) Imprimir->setFocus();
     });
 
-    auto* opciones = new QHBoxLayout;
-    opciones->addWidget(clases);
-    opciones->addWidget(orden);
-    opciones->addWidget(formato);
-    auto* botones = FilaBotones({Imprimir, SALIR});
-    auto* todo = new QVBoxLayout(this);
-    todo->addWidget(ayuda);
-    todo->addLayout(filtros);
-    todo->addLayout(opciones);
-    todo->addLayout(botones);
-    setMinimumWidth(600);
-    resize(640, 560);
+    return FilaBotones({Imprimir, SALIR});
 }
 
 FiltrosProveedores CatProveedor::Filtros() const

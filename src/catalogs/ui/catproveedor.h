@@ -11,6 +11,8 @@
 #include <QWidget>
 
 class QCheckBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QRadioButton;
 
@@ -50,6 +52,11 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QGridLayout* construyeFiltros();
+    QHBoxLayout* construyeOpciones();
+    QHBoxLayout* construyeBotones();
 };
 
 } // namespace talvero

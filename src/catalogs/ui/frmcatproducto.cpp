@@ -78,6 +78,19 @@ frmcatproducto::frmcatproducto(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Catálogo de Productos"));
     setProperty("HelpContextID", 3750);
 
+    QVBoxLayout* izquierda = construyeFiltros();
+    QVBoxLayout* derecha = construyeOpciones();
+    derecha->addLayout(construyeBotones());
+    auto* todo = new QHBoxLayout(this);
+    todo->addLayout(izquierda, 3);
+    todo->addLayout(derecha, 2);
+    muestraNiveles();
+    resize(820, 420);
+}
+
+// The products' box and a check box, box and lookup button for each filter, with how to write a list.
+QVBoxLayout* frmcatproducto::construyeFiltros()
+{
     auto* filtros = new QGridLayout;
     auto* Label1 = new QLabel(QStringLiteral("Productos"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -127,8 +140,32 @@ frmcatproducto::frmcatproducto(QWidget* parent) : QWidget(parent)
             Busca(-1);
         }
     });
-    // The products' and the genres' boxes take digits, "-", ",", blanks and the editing keys;
-    // "-", "," and Enter fit each code typed in the products' box to the code mask.
+    filtraTeclas();
+
+    auto* Label2 = new QLabel(
+        QStringLiteral(
+            "Nota: El 0 (cero) indica selección de Productos que no tienen registrado el criterio seleccionado"),
+        this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setWordWrap(true);
+    auto* Label5 = new QLabel(
+        QStringLiteral("Escriba los rangos separados por guión       o los  intervalos separados por coma.     "
+                       "Ejemplo 1,3,5-12,14,20-23"),
+        this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setWordWrap(true);
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addLayout(filtros);
+    izquierda->addWidget(Label2);
+    izquierda->addWidget(Label5);
+    izquierda->addStretch();
+    return izquierda;
+}
+
+// The products' and the genres' boxes take digits, "-", ",", blanks and the editing keys; "-", ","
+// and Enter fit each code typed in the products' box to the code mask.
+void frmcatproducto::filtraTeclas()
+{
     for (sText* caja : {sTxtCLI, cajas.at(ImpresionProductos::Genero)}) {
         connect(caja, &sText::KeyPress, this, [this, caja](int& c) {
             const bool admitido = (c >= '0' && c <= '9') || c == '-' || c == ',' || c == vbKeyBack ||
@@ -143,20 +180,11 @@ frmcatproducto::frmcatproducto(QWidget* parent) : QWidget(parent)
             if (c != vbKeyReturn) c = 0;
         });
     }
+}
 
-    auto* Label2 = new QLabel(
-        QStringLiteral(
-            "Nota: El 0 (cero) indica selección de Productos que no tienen registrado el criterio seleccionado"),
-        this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setWordWrap(true);
-    auto* Label5 = new QLabel(
-        QStringLiteral("Escriba los rangos separados por guión       o los  intervalos separados por coma.     "
-                       "Ejemplo 1,3,5-12,14,20-23"),
-        this);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setWordWrap(true);
-
+// The order, the data and the grouping.
+QVBoxLayout* frmcatproducto::construyeOpciones()
+{
     auto* orden = new QGroupBox(QStringLiteral("Orden "), this);
     OptionNumerico = new QRadioButton(QStringLiteral("Numérico"), orden);
     OptionNumerico->setObjectName(QStringLiteral("Option1_1"));
@@ -188,27 +216,25 @@ frmcatproducto::frmcatproducto(QWidget* parent) : QWidget(parent)
         agrupaciones << opcion;
         columnaAgrupar->addWidget(opcion, (f + 1) % 5, (f + 1) / 5);
     }
-
-    std::tie(Imprimir, SALIR) = BotonesImpresion(this, QStringLiteral("Imprimir"), QStringLiteral("SALIR"));
-    connect(Imprimir, &chameleonButton::Click, this, [this] { ImprimeCatalogo(); });
-    connect(SALIR, &chameleonButton::Click, this, [this] { close(); });
-
-    auto* izquierda = new QVBoxLayout;
-    izquierda->addLayout(filtros);
-    izquierda->addWidget(Label2);
-    izquierda->addWidget(Label5);
-    izquierda->addStretch();
     auto* derecha = new QVBoxLayout;
     derecha->addWidget(orden);
     derecha->addWidget(datos);
     derecha->addWidget(agrupar);
     derecha->addStretch();
-    auto* botonesFila = FilaBotones({Imprimir, SALIR});
-    derecha->addLayout(botonesFila);
-    auto* todo = new QHBoxLayout(this);
-    todo->addLayout(izquierda, 3);
-    todo->addLayout(derecha, 2);
+    return derecha;
+}
 
+// Imprimir and Salir.
+QHBoxLayout* frmcatproducto::construyeBotones()
+{
+    std::tie(Imprimir, SALIR) = BotonesImpresion(this, QStringLiteral("Imprimir"), QStringLiteral("SALIR"));
+    connect(Imprimir, &chameleonButton::Click, this, [this] { ImprimeCatalogo(); });
+    connect(SALIR, &chameleonButton::Click, this, [this] { close(); });
+    return FilaBotones({Imprimir, SALIR});
+}
+
+void frmcatproducto::muestraNiveles()
+{
     // The level captions; the first level the company does not use and the ones below it go.
     const bool usa[] = {Parametros.EMP_Linea, Parametros.EMP_Slinea, Parametros.EMP_SSlinea, Parametros.EMP_SSSlinea};
     bool usado = true;
@@ -233,7 +259,6 @@ frmcatproducto::frmcatproducto(QWidget* parent) : QWidget(parent)
         cajas.at(f)->setEnabled(false);
         botones.at(f)->setEnabled(false);
     }
-    resize(820, 420);
 }
 
 void frmcatproducto::showEvent(QShowEvent* event)

@@ -12,9 +12,11 @@
 #include <QWidget>
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace talvero {
 
@@ -56,6 +58,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QVBoxLayout* construyeFiltros();
+    void filtraTeclas();
+    QVBoxLayout* construyeOpciones();
+    QHBoxLayout* construyeBotones();
+    void muestraNiveles();
     void casillaCambiada(int filtro, bool marcada);
     bool nivelesSuperioresCapturados(int filtro);
     void agregaClave(sText* caja, const QString& clave);

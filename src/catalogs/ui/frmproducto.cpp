@@ -97,6 +97,27 @@ void frmPRODUCTO::construye()
     g->setHorizontalSpacing(6);
     g->setVerticalSpacing(2);
     int r = 0;
+    construyeEncabezado(g, r);
+    construyeClasificacion(g, r);
+    construyeUnidades(g, r);
+    construyeImpuestos(g, r);
+    construyeDatos(g, r);
+
+    BtnBarra1 = new BtnBarra(this);
+    BtnBarra1->setObjectName(QStringLiteral("BtnBarra1"));
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(g);
+    todo->addStretch();
+    todo->addWidget(BtnBarra1);
+    todo->setContentsMargins(10, 8, 10, 0);
+
+    preparaCajas();
+    resize(920, 720);
+}
+
+// The code, product or service, and description rows.
+void frmPRODUCTO::construyeEncabezado(QGridLayout* g, int& r)
+{
     MensajeALTA = etiqueta(this, QStringLiteral("MensajeALTA"), Producto::kMensajeAlta);
     MensajeALTA->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-weight: bold;"));
     MensajeALTA->hide();
@@ -117,7 +138,11 @@ void frmPRODUCTO::construye()
     RtxtPRD_Descripcion = caja(this, QStringLiteral("RtxtPRD_Descripcion"), 100);
     g->addWidget(etiqueta(this, QStringLiteral("lblGEN_Empresa(2)"), QStringLiteral("Descripción")), r, 0);
     g->addWidget(RtxtPRD_Descripcion, r++, 1, 1, 5);
+}
 
+// The genre and the four levels of lines, each with its check box, key and name.
+void frmPRODUCTO::construyeClasificacion(QGridLayout* g, int& r)
+{
     g->addWidget(etiqueta(this, QStringLiteral("sLabel1"), QStringLiteral("Clasificación")), r++, 0);
     chkPRD_UsaTipo = new QCheckBox(this);
     chkPRD_UsaTipo->setObjectName(QStringLiteral("chkPRD_UsaTipo"));
@@ -144,7 +169,11 @@ void frmPRODUCTO::construye()
         RtxtNivel << c;
         lblNivelDescripcion << d;
     }
+}
 
+// The units of entries and exits, the units per purchase and the conversion factor with its options.
+void frmPRODUCTO::construyeUnidades(QGridLayout* g, int& r)
+{
     RtxtPRD_UnidadCompra = caja(this, QStringLiteral("RtxtPRD_UnidadCompra"), 3, 60);
     lblUNI_DescripcionCompra = descripcion(this, QStringLiteral("lblUNI_DescripcionCompra"));
     RtxtPRD_UnidadVenta = caja(this, QStringLiteral("RtxtPRD_UnidadVenta"), 3, 60);
@@ -180,7 +209,11 @@ void frmPRODUCTO::construye()
         o->setParent(grupoFactor);
     letrero1->setParent(grupoFactor);
     g->addWidget(grupoFactor, r++, 0, 1, 6);
+}
 
+// The two taxes, the currency, the costing, the grouping and the supplier.
+void frmPRODUCTO::construyeImpuestos(QGridLayout* g, int& r)
+{
     for (int i = 0; i < 2; ++i) {
         RtxtTII_Clave << caja(this, QStringLiteral("RtxtTII_Clave(%1)").arg(i), 2, 60);
         lblTII_Descripcion << descripcion(this, QStringLiteral("lblTII_Descripcion(%1)").arg(i));
@@ -212,6 +245,11 @@ void frmPRODUCTO::construye()
     g->addWidget(etiqueta(this, QStringLiteral("Label2"), QStringLiteral("Proveedor")), r, 0);
     g->addWidget(RtxtPRO_Clave, r, 2);
     g->addWidget(lblPRO_Nombre, r++, 3, 1, 3);
+}
+
+// The supplier's and alternate codes, location, dates, limits, remarks, account and the rows' count.
+void frmPRODUCTO::construyeDatos(QGridLayout* g, int& r)
+{
     RtxtPRD_CodigoProveedor = caja(this, QStringLiteral("RtxtPRD_CodigoProveedor"), 30);
     RtxtPRD_CodigoAlterno = caja(this, QStringLiteral("RtxtPRD_CodigoAlterno"), 50);
     g->addWidget(etiqueta(this, QStringLiteral("lblGEN_Empresa(0)"), QStringLiteral("Código producto del  proveedor")),
@@ -267,15 +305,11 @@ void frmPRODUCTO::construye()
     cuentaFila2->addWidget(TotalREG);
     g->addLayout(cuentaFila2, r++, 0, 1, 6);
     g->setColumnStretch(5, 1);
+}
 
-    BtnBarra1 = new BtnBarra(this);
-    BtnBarra1->setObjectName(QStringLiteral("BtnBarra1"));
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(g);
-    todo->addStretch();
-    todo->addWidget(BtnBarra1);
-    todo->setContentsMargins(10, 8, 10, 0);
-
+// The levels the company uses, with its names (the others stay hidden), and each key box's catalog.
+void frmPRODUCTO::preparaCajas()
+{
     // The levels the company uses, with its names; the others stay hidden.
     const bool usa[] = {Parametros.EMP_Linea, Parametros.EMP_Slinea, Parametros.EMP_SSlinea, Parametros.EMP_SSSlinea};
     for (int n = 0; n < 4; ++n) {
@@ -315,7 +349,6 @@ void frmPRODUCTO::construye()
     RtxtPRO_Clave->setCatalogo(
         {QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 5}, nullptr,
         QStringLiteral("Catálogo de Proveedores"));
-    resize(920, 720);
 }
 
 // With the accounting link, one box per segment of the account mask; without it, box 0 alone.
@@ -499,8 +532,16 @@ bool frmPRODUCTO::valida(bool (Producto::*paso)())
 
 void frmPRODUCTO::conecta()
 {
-    Producto& p = producto_;
-    // The code box.
+    conectaCodigo();
+    conectaNiveles();
+    conectaClaves();
+    conectaCambios();
+    conectaBarra();
+}
+
+// The code and description boxes.
+void frmPRODUCTO::conectaCodigo()
+{
     RtxtPRD_Codigo->installEventFilter(this);
     connect(RtxtPRD_Codigo, &sText::GotFocus, this, [this] {
         evento([this] { producto_.CodigoEnfocado(); });
@@ -530,8 +571,11 @@ void frmPRODUCTO::conecta()
     connect(RtxtPRD_Descripcion, &sText::Validar, this,
             [this](int, bool& cancelar) { cancelar = !valida(&Producto::ValidaDescripcion); });
     connect(RtxtPRD_Descripcion, &sText::LostFocus, this, [this] { producto_.SaleDeDescripcion(); });
+}
 
-    // Genre and levels.
+// The genre and the levels' boxes.
+void frmPRODUCTO::conectaNiveles()
+{
     connect(chkPRD_UsaTipo, &QCheckBox::clicked, this, [this] { evento([this] { producto_.ClickTipo(); }); });
     connect(RtxtTIP_Clave, &sText::Validar, this,
             [this](int, bool& cancelar) { cancelar = !valida(&Producto::ValidaTipo); });
@@ -559,8 +603,11 @@ void frmPRODUCTO::conecta()
             });
         }
     }
+}
 
-    // Other catalog keys.
+// The other catalog keys, the limits and the remarks.
+void frmPRODUCTO::conectaClaves()
+{
     for (int i = 0; i < 2; ++i)
         connect(RtxtTII_Clave[i], &sText::Validar, this, [this, i](int, bool& cancelar) {
             bool bien = true;
@@ -589,8 +636,11 @@ void frmPRODUCTO::conecta()
     }
     connect(TxtPRD_Observaciones, &QLineEdit::textEdited, this,
             [this](const QString& t) { lblObservaciones->setText(t.size() >= 76 ? t : QString()); });
+}
 
-    // Every change the user makes marks the record modified.
+// What marks the record modified, the options' look and the hints.
+void frmPRODUCTO::conectaCambios()
+{
     for (sText* c : {RtxtFechaAlta,
                      RtxtAGP_Clave,
                      RtxtTII_Clave[0],
@@ -624,9 +674,12 @@ void frmPRODUCTO::conecta()
     }
     // Hints.
     for (sText* c : findChildren<sText*>())
-        if (c != RtxtPRD_Codigo) c->setPista(p.Pista(c->objectName()));
+        if (c != RtxtPRD_Codigo) c->setPista(producto_.Pista(c->objectName()));
+}
 
-    // The toolbar.
+// The toolbar.
+void frmPRODUCTO::conectaBarra()
+{
     connect(BtnBarra1, &BtnBarra::EntradaConMouse, this, [this] { producto_.BarraConRaton(); });
     connect(BtnBarra1, &BtnBarra::btnALTAClick, this, [this] { evento([this] { producto_.Alta(); }); });
     connect(BtnBarra1, &BtnBarra::btnANTERIORClick, this, [this] { evento([this] { producto_.Anterior(); }); });

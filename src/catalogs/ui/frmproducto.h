@@ -69,7 +69,18 @@ protected:
 
 private:
     void construye();
+    void construyeEncabezado(QGridLayout* g, int& r);
+    void construyeClasificacion(QGridLayout* g, int& r);
+    void construyeUnidades(QGridLayout* g, int& r);
+    void construyeImpuestos(QGridLayout* g, int& r);
+    void construyeDatos(QGridLayout* g, int& r);
+    void preparaCajas();
     void conecta();
+    void conectaCodigo();
+    void conectaNiveles();
+    void conectaClaves();
+    void conectaCambios();
+    void conectaBarra();
     void construyeCuentas();
     void leePantalla();
     void muestraPantalla();

@@ -1,7 +1,6 @@
 // MantDirecDepa: the window "DirecDepa" (menu DIRECCDEPA).
 #include "catalogs/ui/mantdirecdepa.h"
 
-#include "controls/statushint.h"
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
@@ -9,7 +8,6 @@
 #include "core/platform/vbkeys.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -27,21 +25,12 @@ const int kColumnas = 4;
 
 } // namespace
 
-MantDirecDepa::MantDirecDepa(QWidget* parent) : QWidget(parent)
+MantDirecDepa::MantDirecDepa(QWidget* parent) : VentanaUnidadDe(parent)
 {
     setObjectName(QStringLiteral("MantDirecDepa"));
     setWindowTitle(QStringLiteral("Mantenimiento a DIRECCIONES y DEPARTAMENTOS")); // what its skin shows
     setProperty("HelpContextID", 1400);
 
-    ClaveDire = new sText(this);
-    ClaveDire->setObjectName(QStringLiteral("ClaveDire"));
-    ClaveDire->setEdit(1);
-    ClaveDire->setMaxLength(4);
-    ClaveDire->setPista(QStringLiteral("Clave de la Dirección de Area, de 1 a 9999."));
-    ClaveDire->setCatalogo(
-        {QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"), true, 4},
-        nullptr, QStringLiteral("Catálogo de DIRECCIONES"));
-    ClaveDire->setFiltro(QStringLiteral("DYD_ClaveDepa = ?"), {0});
     NombreDire = new sText(this);
     NombreDire->setObjectName(QStringLiteral("NombreDire"));
     NombreDire->setMaxLength(40);
@@ -65,11 +54,6 @@ MantDirecDepa::MantDirecDepa(QWidget* parent) : QWidget(parent)
     sCheck1 = new QCheckBox(QStringLiteral("NO validar en Contabilidad"), this);
     sCheck1->setObjectName(QStringLiteral("sCheck1"));
     sCheck1->setStyleSheet(QStringLiteral("QCheckBox { color: red; }"));
-    MensajeALTA = new QLabel(QStringLiteral("* ALTA *"), this);
-    MensajeALTA->setObjectName(QStringLiteral("MensajeALTA"));
-    MensajeALTA->setStyleSheet(
-        QStringLiteral("QLabel { background: yellow; color: red; font-weight: bold; padding: 2px; }"));
-    MensajeALTA->hide();
 
     FG = new FlexGrid(this);
     FG->setObjectName(QStringLiteral("FG"));
@@ -117,7 +101,6 @@ MantDirecDepa::MantDirecDepa(QWidget* parent) : QWidget(parent)
     cuenta->addWidget(lblNOMCTAS, 1);
     encabezado->addWidget(zonaCuenta_, 3, 1, 1, 2);
     encabezado->setColumnStretch(2, 1);
-    ClaveDire->setFixedWidth(70);
     txtCuentaMayor->setFixedWidth(60);
     auto* pie = new QHBoxLayout;
     pie->addWidget(new QLabel(QStringLiteral("Departamentos:"), this));
@@ -255,33 +238,12 @@ void MantDirecDepa::SiguienteCelda()
     FG->setFocus();
 }
 
-void MantDirecDepa::paso(void (DireccionesDepartamentos::*accion)())
+bool MantDirecDepa::puedeCerrar()
 {
     lee();
-    (logica_.*accion)();
+    if (logica_.PuedeCerrar()) return true;
     muestra();
-}
-
-void MantDirecDepa::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (cargada_) return;
-    cargada_ = true;
-    GLOBALES::CentraForma(this);
-    logica_.Abre();
-    muestra();
-}
-
-void MantDirecDepa::closeEvent(QCloseEvent* event)
-{
-    lee();
-    if (!logica_.PuedeCerrar()) {
-        muestra();
-        event->ignore();
-        return;
-    }
-    StatusHint::instance().clear();
-    QWidget::closeEvent(event);
+    return false;
 }
 
 void MantDirecDepa::lee()
@@ -306,9 +268,6 @@ void MantDirecDepa::muestra()
 {
     sincronizando_ = true;
     PantallaDireccion& p = logica_.pantalla;
-    const auto pon = [](QLineEdit* caja, const QString& texto) {
-        if (caja->text() != texto) caja->setText(texto);
-    };
     pon(ClaveDire, p.clave);
     pon(NombreDire, p.nombre);
     pon(TitularDire, p.titular);

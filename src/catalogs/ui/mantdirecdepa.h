@@ -6,8 +6,7 @@
 #pragma once
 
 #include "catalogs/direcciones.h"
-
-#include <QWidget>
+#include "catalogs/ui/ventanaunidad.h"
 
 class QCheckBox;
 class QLabel;
@@ -16,22 +15,17 @@ namespace talvero {
 
 class BtnBarra;
 class FlexGrid;
-class sText;
 
-class MantDirecDepa : public QWidget {
+class MantDirecDepa : public VentanaUnidadDe<DireccionesDepartamentos> {
     Q_OBJECT
 public:
     explicit MantDirecDepa(QWidget* parent = nullptr);
 
-    DireccionesDepartamentos& logica() { return logica_; }
-
-    sText* ClaveDire = nullptr;
     sText* NombreDire = nullptr;
     sText* TitularDire = nullptr;
     sText* txtCuentaMayor = nullptr;
     QLabel* lblNOMCTAS = nullptr;
     QCheckBox* sCheck1 = nullptr;
-    QLabel* MensajeALTA = nullptr;
     FlexGrid* FG = nullptr;
     QLabel* Tregistros = nullptr;
     BtnBarra* BtnBarra1 = nullptr;
@@ -39,23 +33,16 @@ public:
     // The next cell of the grid (Enter): the next column, or column 0 of the next row.
     void SiguienteCelda();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void conecta();
-    void lee();
-    void muestra();
-    void paso(void (DireccionesDepartamentos::*accion)());
+    void lee() override;
+    void muestra() override;
+    bool puedeCerrar() override;
     void cargaClave();
 
-    DireccionesDepartamentos logica_;
     QWidget* zonaCuenta_ = nullptr;
     QLabel* etiquetaCuenta_ = nullptr;
     QString claveCargada_;
-    bool sincronizando_ = false;
-    bool cargada_ = false;
 };
 
 } // namespace talvero

@@ -6,7 +6,6 @@
 #include "controls/ui/stext.h"
 #include "core/ui/ventanas.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +14,7 @@
 
 namespace talvero {
 
-MantSubDirecDepa::MantSubDirecDepa(QWidget* parent) : QWidget(parent)
+MantSubDirecDepa::MantSubDirecDepa(QWidget* parent) : VentanaUnidadDe(parent)
 {
     setObjectName(QStringLiteral("MantSubDirecDepa"));
     setWindowTitle(QStringLiteral("Mantenimiento a SUBDIRECCIONES")); // what its skin shows
@@ -27,13 +26,6 @@ MantSubDirecDepa::MantSubDirecDepa(QWidget* parent) : QWidget(parent)
         t->setMaxLength(largo);
         return t;
     };
-    ClaveDire = caja("ClaveDire", 4);
-    ClaveDire->setEdit(1);
-    ClaveDire->setPista(QStringLiteral("Clave de la Dirección de Area, de 1 a 9999."));
-    ClaveDire->setCatalogo(
-        {QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"), true, 4},
-        nullptr, QStringLiteral("Catálogo de DIRECCIONES"));
-    ClaveDire->setFiltro(QStringLiteral("DYD_ClaveDepa = ?"), {0});
     NombreDire = caja("NombreDire", 40);
     NombreDire->setEnabled(false);
     ClaveSubDire = caja("ClaveSubDire", 4);
@@ -45,13 +37,7 @@ MantSubDirecDepa::MantSubDirecDepa(QWidget* parent) : QWidget(parent)
     NombreSubDire = caja("NombreSubDire", 40);
     TitularDire = caja("TitularDire", 60);
     TitularDire->setPista(QStringLiteral("Nombre del Director de Area, hasta 60 caracteres."));
-    for (sText* t : {ClaveDire, ClaveSubDire})
-        t->setFixedWidth(70);
-    MensajeALTA = new QLabel(QStringLiteral("* ALTA *"), this);
-    MensajeALTA->setObjectName(QStringLiteral("MensajeALTA"));
-    MensajeALTA->setStyleSheet(
-        QStringLiteral("QLabel { background: yellow; color: red; font-weight: bold; padding: 2px; }"));
-    MensajeALTA->hide();
+    ClaveSubDire->setFixedWidth(70);
 
     const auto boton = [this](const char* nombre, const QString& titulo, const QString& ayuda = {}) {
         auto* b = new chameleonButton(this);
@@ -134,13 +120,6 @@ void MantSubDirecDepa::BorrarCajas(bool conDireccion)
     muestra();
 }
 
-void MantSubDirecDepa::paso(void (Subdirecciones::*accion)())
-{
-    lee();
-    (logica_.*accion)();
-    muestra();
-}
-
 void MantSubDirecDepa::lee()
 {
     PantallaSubdireccion& p = logica_.pantalla;
@@ -155,9 +134,6 @@ void MantSubDirecDepa::muestra()
 {
     sincronizando_ = true;
     const PantallaSubdireccion& p = logica_.pantalla;
-    const auto pon = [](QLineEdit* caja, const QString& texto) {
-        if (caja->text() != texto) caja->setText(texto);
-    };
     pon(ClaveDire, p.claveDire);
     pon(NombreDire, p.nombreDire);
     pon(ClaveSubDire, p.claveSubDire);
@@ -177,22 +153,6 @@ void MantSubDirecDepa::muestra()
         if (foco == PantallaSubdireccion::kClaveSubDire) ClaveSubDire->setFocus();
         if (foco == PantallaSubdireccion::kTitular) TitularDire->setFocus();
     });
-}
-
-void MantSubDirecDepa::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (cargada_) return;
-    cargada_ = true;
-    GLOBALES::CentraForma(this);
-    logica_.Abre();
-    muestra();
-}
-
-void MantSubDirecDepa::closeEvent(QCloseEvent* event)
-{
-    StatusHint::instance().clear();
-    QWidget::closeEvent(event);
 }
 
 } // namespace talvero

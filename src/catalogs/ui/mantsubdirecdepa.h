@@ -4,49 +4,33 @@
 #pragma once
 
 #include "catalogs/subdirecciones.h"
-
-#include <QWidget>
-
-class QLabel;
+#include "catalogs/ui/ventanaunidad.h"
 
 namespace talvero {
 
 class chameleonButton;
-class sText;
 
-class MantSubDirecDepa : public QWidget {
+class MantSubDirecDepa : public VentanaUnidadDe<Subdirecciones> {
     Q_OBJECT
 public:
     explicit MantSubDirecDepa(QWidget* parent = nullptr);
 
-    Subdirecciones& logica() { return logica_; }
     void HabilBoton(int modo);
     void BorrarCajas(bool conDireccion);
 
-    sText* ClaveDire = nullptr;
     sText* NombreDire = nullptr;
     sText* ClaveSubDire = nullptr;
     sText* NombreSubDire = nullptr;
     sText* TitularDire = nullptr;
-    QLabel* MensajeALTA = nullptr;
     chameleonButton* btnGuardar = nullptr;
     chameleonButton* btnCambio = nullptr;
     chameleonButton* btnBaja = nullptr;
     chameleonButton* sButton5 = nullptr;
     chameleonButton* btnCerrar = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
-    void lee();
-    void muestra();
-    void paso(void (Subdirecciones::*accion)());
-
-    Subdirecciones logica_;
-    bool sincronizando_ = false;
-    bool cargada_ = false;
+    void lee() override;
+    void muestra() override;
 };
 
 } // namespace talvero

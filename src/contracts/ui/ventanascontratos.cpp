@@ -211,6 +211,32 @@ frmContratos::frmContratos(QWidget* parent) : QWidget(parent), logica_(gCnn)
 {
     setObjectName(QStringLiteral("frmContratos"));
     setWindowTitle(Contratos::kTitulo);
+    creaCajas();
+    creaRejillas();
+    // Layout: the contract's boxes, the kind, the tabs, the buttons.
+    QGridLayout* datos = disponeDatos();
+    disponePestanas();
+    auto* botones = FilaBotones({btnGrabar, btnCancelar, btnNuevo, btnSalir});
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(datos);
+    todo->addWidget(TabStrip1, 1);
+    todo->addLayout(botones);
+
+    conectaCajas();
+    conectaSolicitudes();
+    conectaDetalle(fgProductos, true);
+    conectaDetalle(fgCentrosCostos, false);
+
+    connect(btnGenerarDetalle, &chameleonButton::Click, this, [this] { paso([this] { logica_.GenerarDetalle(); }); });
+    connect(btnGrabar, &chameleonButton::Click, this, [this] { paso([this] { logica_.Grabar(); }); });
+    connect(btnCancelar, &chameleonButton::Click, this, [this] { paso([this] { logica_.Cancelar(); }); });
+    connect(btnNuevo, &chameleonButton::Click, this, [this] { paso([this] { logica_.Nuevo(); }); });
+    connect(btnSalir, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
+}
+
+// The contract's boxes and its kind.
+void frmContratos::creaCajas()
+{
     txtFolio = cajaContrato(this, QStringLiteral("txtFolio"), 8, QStringLiteral("No. de Contrato"));
     txtFolio->setEdit(1);
     txtFolio->setFixedWidth(100);
@@ -238,7 +264,11 @@ frmContratos::frmContratos(QWidget* parent) : QWidget(parent), logica_(gCnn)
     chkProducto->setObjectName(QStringLiteral("chkProducto"));
     chkMonto = new QCheckBox(QStringLiteral("M&onto"), this);
     chkMonto->setObjectName(QStringLiteral("chkMonto"));
+}
 
+// The requests', products' and cost centres' grids, the total and the buttons.
+void frmContratos::creaRejillas()
+{
     fgSMS = rejilla(this, QStringLiteral("fgSMS"),
                     {QStringLiteral("Solicitud"), QStringLiteral("Fecha"), QStringLiteral("Observaciones SMS")},
                     {1200, 1200, 7000});
@@ -279,8 +309,11 @@ frmContratos::frmContratos(QWidget* parent) : QWidget(parent), logica_(gCnn)
     btnSalir = botonContrato(this, QStringLiteral("btnSalir"), QStringLiteral("&Salir"));
     for (QWidget* w : {static_cast<QWidget*>(btnSalir), static_cast<QWidget*>(btnNuevo)})
         sText::NoCausaValidacion(w);
+}
 
-    // Layout: the contract's boxes, the kind, the tabs, the buttons.
+// The contract's boxes laid out, with the kind.
+QGridLayout* frmContratos::disponeDatos()
+{
     auto* datos = new QGridLayout;
     auto* fila0 = new QHBoxLayout;
     fila0->addWidget(txtFolio);
@@ -310,7 +343,12 @@ frmContratos::frmContratos(QWidget* parent) : QWidget(parent), logica_(gCnn)
     fila3->addStretch();
     datos->addWidget(new QLabel(QStringLiteral("Fecha Lib."), this), 3, 0);
     datos->addLayout(fila3, 3, 1);
+    return datos;
+}
 
+// The requests' tab and the detail's tab.
+void frmContratos::disponePestanas()
+{
     TabStrip1 = new QTabWidget(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     auto* sms = new QWidget(TabStrip1);
@@ -332,14 +370,11 @@ frmContratos::frmContratos(QWidget* parent) : QWidget(parent), logica_(gCnn)
     // Each tab answers its own access key, as the window's buttons do.
     TabStrip1->addTab(sms, QStringLiteral("S&MS"));
     TabStrip1->addTab(detalle, QStringLiteral("De&talle"));
+}
 
-    auto* botones = FilaBotones({btnGrabar, btnCancelar, btnNuevo, btnSalir});
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(datos);
-    todo->addWidget(TabStrip1, 1);
-    todo->addLayout(botones);
-
-    // Boxes.
+// The contract's boxes and kind.
+void frmContratos::conectaCajas()
+{
     for (sText* c : {txtFolio, txtFecha, txtProveedor, txtObservaciones, txtFechaLib})
         enterComoTab(this, c);
     connect(txtFolio, &sText::Validar, this, [this](int, bool& cancelar) {
@@ -370,8 +405,11 @@ frmContratos::frmContratos(QWidget* parent) : QWidget(parent), logica_(gCnn)
         logica_.pantalla.porProducto = !marcada;
         muestra();
     });
+}
 
-    // The requests' grid: a number typed is checked; Delete removes a filled row.
+// The requests' grid: a number typed is checked; Delete removes a filled row.
+void frmContratos::conectaSolicitudes()
+{
     connect(fgSMS, &FlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancelar) {
         if (cargando_) return;
         if (col != 0) {
@@ -412,71 +450,19 @@ frmContratos::frmContratos(QWidget* parent) : QWidget(parent), logica_(gCnn)
         paso([this] { logica_.EliminaSolicitud(fgSMS->Row() - 1); });
     });
     connect(fgSMS, &FlexGrid::LostFocus, this, [] { StatusHint::instance().clear(); });
-    conectaDetalle(fgProductos, true);
-    conectaDetalle(fgCentrosCostos, false);
-
-    connect(btnGenerarDetalle, &chameleonButton::Click, this, [this] { paso([this] { logica_.GenerarDetalle(); }); });
-    connect(btnGrabar, &chameleonButton::Click, this, [this] { paso([this] { logica_.Grabar(); }); });
-    connect(btnCancelar, &chameleonButton::Click, this, [this] { paso([this] { logica_.Cancelar(); }); });
-    connect(btnNuevo, &chameleonButton::Click, this, [this] { paso([this] { logica_.Nuevo(); }); });
-    connect(btnSalir, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
 }
 
 // The detail grids: only their editable columns take the cursor; a price or an amount edited
 // totals again; Enter walks the editable cells row by row and ends on Grabar.
 void frmContratos::conectaDetalle(FlexGrid* grid, bool productos)
 {
-    const QList<int> editables =
-        productos ? QList<int>{Contratos::ColUnidad, Contratos::ColMarca, Contratos::ColDias, Contratos::ColPrecio}
-                  : QList<int>{2};
-    const auto siguiente = [this, grid, editables, productos](int row, int col) {
-        const int i = int(editables.indexOf(col));
-        if (i >= 0 && i + 1 < editables.size()) return grid->Select(row, editables.at(i + 1));
-        if (row + 1 < grid->Rows()) return grid->Select(row + 1, productos ? int(Contratos::ColMarca) : 2);
-        btnGrabar->setFocus();
-    };
-    connect(grid, &FlexGrid::AfterEdit, this, [this, grid, productos](int row, int col) {
-        if (cargando_) return;
-        grid->setCellFontBold(row, col, true);
-        grid->setCellForeColor(row, col, QColor(0x00, 0x00, 0xC0));
-        lee();
-        if (productos) {
-            if (col == Contratos::ColPrecio) {
-                grid->setCellFontBold(row, Contratos::ColImporte, true);
-                grid->setCellForeColor(row, Contratos::ColImporte, QColor(0x00, 0x00, 0xC0));
-            }
-            logica_.TotalizaProductos();
-        } else {
-            logica_.TotalizaCentrosCostos();
-        }
-        QTimer::singleShot(0, this, [this] { muestra(); });
+    connect(grid, &FlexGrid::AfterEdit, this,
+            [this, grid, productos](int row, int col) { detalleEditado(grid, productos, row, col); });
+    connect(grid, &FlexGrid::KeyPressEdit, this, [this, grid, productos](int row, int col, int& tecla) {
+        teclaEnEdicionDeDetalle(grid, productos, row, col, tecla);
     });
-    connect(grid, &FlexGrid::KeyPressEdit, this, [this, grid, productos, siguiente](int row, int col, int& tecla) {
-        const bool numerica = productos ? (col == Contratos::ColPrecio || col == Contratos::ColDias) : col == 2;
-        if (tecla == vbKeyReturn) {
-            tecla = 0;
-            importeRehusado_ = false;
-            grid->TerminaEdicion();
-            // A refused amount has been told already: the cursor stays in its cell.
-            if (importeRehusado_) return;
-            QTimer::singleShot(0, grid, [siguiente, row, col] { siguiente(row, col); });
-            return;
-        }
-        if (numerica && tecla >= 32 && !(tecla >= '0' && tecla <= '9') && !(tecla == '.' && col != Contratos::ColDias))
-            tecla = 0;
-    });
-    connect(grid, &FlexGrid::KeyDown, this, [grid, productos, siguiente](int& tecla, int) {
-        if ((tecla != vbKeyReturn && tecla != vbKeyRight) || grid->Row() < 1) return;
-        // A cost centre's amount is checked on Enter or Right too, not only when it is edited.
-        if (!productos && grid->Col() == 2 &&
-            !Contratos::Registro::ImporteCentroValido(grid->TextMatrix(grid->Row(), 2))) {
-            tecla = 0;
-            return;
-        }
-        if (tecla != vbKeyReturn) return;
-        tecla = 0;
-        siguiente(grid->Row(), grid->Col());
-    });
+    connect(grid, &FlexGrid::KeyDown, this,
+            [this, grid, productos](int& tecla, int) { teclaEnDetalle(grid, productos, tecla); });
     connect(grid, &FlexGrid::GotFocus, this, [grid, productos] {
         if (grid->Col() < (productos ? int(Contratos::ColUnidad) : 2) && grid->Rows() > 1)
             grid->Select(std::max(1, grid->Row()), productos ? Contratos::ColMarca : 2);
@@ -488,20 +474,90 @@ void frmContratos::conectaDetalle(FlexGrid* grid, bool productos)
             importeRehusado_ = cancelar;
         }
     });
-    connect(grid, &FlexGrid::BeforeEdit, this, [grid, productos](int row, int col, bool&) {
-        // The delivery days of the row above are offered for a row that has none yet.
-        if (productos && col == Contratos::ColDias && row > 1 &&
-            MenuModulo::ValLargo(grid->TextMatrix(row, col).trimmed()) < 1)
-            grid->setTextMatrix(row, col, grid->TextMatrix(row - 1, col));
-        static const QStringList pistas{
-            QStringLiteral("Unidad de medida del producto, ejemplo: PIEZA, METROS, SACOS, ETC."),
-            QStringLiteral("Nombre de la MARCA del producto"), QStringLiteral("DIAS en que se surtirá el producto"),
-            QStringLiteral("PRECIO UNITARIO del producto")};
-        if (productos && col >= Contratos::ColUnidad && col <= Contratos::ColPrecio)
-            StatusHint::instance().setText(pistas.at(col - Contratos::ColUnidad));
-        else if (!productos)
-            StatusHint::instance().setText(QStringLiteral("Importe para el Centro de Costos"));
-    });
+    connect(grid, &FlexGrid::BeforeEdit, this,
+            [grid, productos](int row, int col, bool&) { entraADetalle(grid, productos, row, col); });
+}
+
+// The cell after an editable one: the next editable of its row, the first of the next row, or
+// Grabar after the last.
+void frmContratos::siguienteEnDetalle(FlexGrid* grid, bool productos, int row, int col)
+{
+    const QList<int> editables =
+        productos ? QList<int>{Contratos::ColUnidad, Contratos::ColMarca, Contratos::ColDias, Contratos::ColPrecio}
+                  : QList<int>{2};
+    const int i = int(editables.indexOf(col));
+    if (i >= 0 && i + 1 < editables.size()) return grid->Select(row, editables.at(i + 1));
+    if (row + 1 < grid->Rows()) return grid->Select(row + 1, productos ? int(Contratos::ColMarca) : 2);
+    btnGrabar->setFocus();
+}
+
+// A cell edited shows in blue and bold (with its amount, for a price) and the grid totals again.
+void frmContratos::detalleEditado(FlexGrid* grid, bool productos, int row, int col)
+{
+    if (cargando_) return;
+    grid->setCellFontBold(row, col, true);
+    grid->setCellForeColor(row, col, QColor(0x00, 0x00, 0xC0));
+    lee();
+    if (productos) {
+        if (col == Contratos::ColPrecio) {
+            grid->setCellFontBold(row, Contratos::ColImporte, true);
+            grid->setCellForeColor(row, Contratos::ColImporte, QColor(0x00, 0x00, 0xC0));
+        }
+        logica_.TotalizaProductos();
+    } else {
+        logica_.TotalizaCentrosCostos();
+    }
+    QTimer::singleShot(0, this, [this] { muestra(); });
+}
+
+// While a cell is edited: Enter ends the edit and moves on; a numeric column takes digits (and a
+// point, but for the days).
+void frmContratos::teclaEnEdicionDeDetalle(FlexGrid* grid, bool productos, int row, int col, int& tecla)
+{
+    const bool numerica = productos ? (col == Contratos::ColPrecio || col == Contratos::ColDias) : col == 2;
+    if (tecla == vbKeyReturn) {
+        tecla = 0;
+        importeRehusado_ = false;
+        grid->TerminaEdicion();
+        // A refused amount has been told already: the cursor stays in its cell.
+        if (importeRehusado_) return;
+        QTimer::singleShot(0, grid,
+                           [this, grid, productos, row, col] { siguienteEnDetalle(grid, productos, row, col); });
+        return;
+    }
+    if (numerica && tecla >= 32 && !(tecla >= '0' && tecla <= '9') && !(tecla == '.' && col != Contratos::ColDias))
+        tecla = 0;
+}
+
+// Enter on a cell moves on; a cost centre's amount is checked on Enter or Right too, not only
+// when it is edited.
+void frmContratos::teclaEnDetalle(FlexGrid* grid, bool productos, int& tecla)
+{
+    if ((tecla != vbKeyReturn && tecla != vbKeyRight) || grid->Row() < 1) return;
+    if (!productos && grid->Col() == 2 && !Contratos::Registro::ImporteCentroValido(grid->TextMatrix(grid->Row(), 2))) {
+        tecla = 0;
+        return;
+    }
+    if (tecla != vbKeyReturn) return;
+    tecla = 0;
+    siguienteEnDetalle(grid, productos, grid->Row(), grid->Col());
+}
+
+// A cell about to be edited: the delivery days of the row above are offered for a row that has
+// none yet, and the status bar tells what the column takes.
+void frmContratos::entraADetalle(FlexGrid* grid, bool productos, int row, int col)
+{
+    if (productos && col == Contratos::ColDias && row > 1 &&
+        MenuModulo::ValLargo(grid->TextMatrix(row, col).trimmed()) < 1)
+        grid->setTextMatrix(row, col, grid->TextMatrix(row - 1, col));
+    static const QStringList pistas{
+        QStringLiteral("Unidad de medida del producto, ejemplo: PIEZA, METROS, SACOS, ETC."),
+        QStringLiteral("Nombre de la MARCA del producto"), QStringLiteral("DIAS en que se surtirá el producto"),
+        QStringLiteral("PRECIO UNITARIO del producto")};
+    if (productos && col >= Contratos::ColUnidad && col <= Contratos::ColPrecio)
+        StatusHint::instance().setText(pistas.at(col - Contratos::ColUnidad));
+    else if (!productos)
+        StatusHint::instance().setText(QStringLiteral("Importe para el Centro de Costos"));
 }
 
 void frmContratos::lee()

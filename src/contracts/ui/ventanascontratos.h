@@ -17,6 +17,7 @@
 #include <functional>
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QTabWidget;
 
@@ -79,6 +80,17 @@ private:
     void paso(const std::function<void()>& accion);
     void enfoca();
     void conectaDetalle(FlexGrid* grid, bool productos);
+    void creaCajas();
+    void creaRejillas();
+    QGridLayout* disponeDatos();
+    void disponePestanas();
+    void conectaCajas();
+    void conectaSolicitudes();
+    void siguienteEnDetalle(FlexGrid* grid, bool productos, int row, int col);
+    void detalleEditado(FlexGrid* grid, bool productos, int row, int col);
+    void teclaEnEdicionDeDetalle(FlexGrid* grid, bool productos, int row, int col, int& tecla);
+    void teclaEnDetalle(FlexGrid* grid, bool productos, int& tecla);
+    static void entraADetalle(FlexGrid* grid, bool productos, int row, int col);
     Contratos::Registro logica_;
     bool cargando_ = false;        // the window fills its grids: no edit handling
     bool importeRehusado_ = false; // the end of an edit refused a cost centre's amount just now

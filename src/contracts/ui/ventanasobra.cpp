@@ -105,6 +105,28 @@ sText* VentanaObraUi::cajaMovimiento(int i, const QString& texto, int largo, QGr
 void VentanaObraUi::construye(QWidget* movimiento)
 {
     setWindowTitle(logica_.Titulo());
+    creaCajas();
+    QGroupBox* contrato = construyeContrato();
+    construyePanel();
+    QGroupBox* informacion = construyeInformacion();
+    auto* medio = new QHBoxLayout;
+    medio->addWidget(marcoPanel_, 3);
+    medio->addWidget(informacion, 1);
+    auto* todo = new QVBoxLayout(this);
+    todo->setContentsMargins(8, 4, 8, 4);
+    todo->setSpacing(4);
+    todo->addWidget(contrato);
+    todo->addLayout(medio);
+    if (movimiento) todo->addWidget(movimiento);
+    todo->addStretch();
+    todo->addWidget(Barra);
+    if (movimiento) ajusta(static_cast<QGridLayout*>(movimiento->layout()));
+    conectaCajas();
+}
+
+// The boxes and labels of the three frames, and the toolbar.
+void VentanaObraUi::creaCajas()
+{
     txtFolio = nuevaCaja(QStringLiteral("txtFolio"), 10);
     txtFolio->setEdit(1);
     txtFolio->setFixedWidth(90);
@@ -148,8 +170,11 @@ void VentanaObraUi::construye(QWidget* movimiento)
     lblUltimaEstimacion = etiquetaValor(this, QStringLiteral("lblUltimaEstimacion"));
     Barra = new BtnBarra(this);
     Barra->setObjectName(QStringLiteral("Barra"));
+}
 
-    // The contract frame.
+// The contract frame.
+QGroupBox* VentanaObraUi::construyeContrato()
+{
     auto* contrato = new QGroupBox(this);
     auto* g = new QGridLayout(contrato);
     auto* fila0 = new QHBoxLayout;
@@ -190,8 +215,13 @@ void VentanaObraUi::construye(QWidget* movimiento)
     g->addWidget(txtDato[9], 7, 3);
     g->setColumnStretch(1, 3);
     g->setColumnStretch(3, 2);
+    ajusta(g);
+    return contrato;
+}
 
-    // The budget panel with the account, cost centre and amount.
+// The budget panel with the account, cost centre and amount.
+void VentanaObraUi::construyePanel()
+{
     marcoPanel_ = new QGroupBox(QStringLiteral("Control Presupuestal"), this);
     auto* p = new QGridLayout(marcoPanel_);
     // Each code is one segment control: its first box and its name in a row, the control adding
@@ -237,7 +267,12 @@ void VentanaObraUi::construye(QWidget* movimiento)
     }
     cifras->setVerticalSpacing(2);
     p->addLayout(cifras, 5, 0, 1, 2);
+    ajusta(p);
+}
 
+// The dates of the contract's last changes.
+QGroupBox* VentanaObraUi::construyeInformacion()
+{
     auto* informacion = new QGroupBox(QStringLiteral("Información:"), this);
     auto* inf = new QGridLayout(informacion);
     const std::pair<const char*, QLabel*> fechas[] = {{"Ultima Reprogramación:", lblUltimaReprogramacion},
@@ -249,29 +284,12 @@ void VentanaObraUi::construye(QWidget* movimiento)
         inf->addWidget(fechas[i].second, i, 1);
     }
     inf->setRowStretch(4, 1);
+    ajusta(inf);
+    return informacion;
+}
 
-    auto* medio = new QHBoxLayout;
-    medio->addWidget(marcoPanel_, 3);
-    medio->addWidget(informacion, 1);
-    auto* todo = new QVBoxLayout(this);
-    todo->setContentsMargins(8, 4, 8, 4);
-    todo->setSpacing(4);
-    todo->addWidget(contrato);
-    todo->addLayout(medio);
-    if (movimiento) todo->addWidget(movimiento);
-    todo->addStretch();
-    todo->addWidget(Barra);
-    // The three frames kept tight, so the window with its movement frame and toolbar fits a
-    // 768-line screen under the main window's menu and toolbar.
-    for (QGridLayout* rejilla : {g, p, inf}) {
-        rejilla->setVerticalSpacing(2);
-        rejilla->setContentsMargins(8, 4, 8, 4);
-    }
-    if (movimiento) {
-        static_cast<QGridLayout*>(movimiento->layout())->setVerticalSpacing(2);
-        movimiento->layout()->setContentsMargins(8, 4, 8, 4);
-    }
-
+void VentanaObraUi::conectaCajas()
+{
     // Events every box answers alike: Enter confirms it and moves on; its hint while it has the
     // focus; leaving a box is its check.
     const auto conectaCaja = [this](sText* caja, const std::function<void(bool&)>& deja) {
@@ -296,6 +314,14 @@ void VentanaObraUi::construye(QWidget* movimiento)
     for (int i = 0; i < 8; ++i)
         conectaCaja(txtCCosto[i], [this, i](bool& cancelar) { aceptaCCosto(i, cancelar); });
     connect(Barra, &BtnBarra::btnCERRARClick, this, [this] { GLOBALES::Descarga(this); });
+}
+
+// The frames kept tight, so the window with its movement frame and toolbar fits a 768-line screen
+// under the main window's menu and toolbar.
+void VentanaObraUi::ajusta(QGridLayout* rejilla)
+{
+    rejilla->setVerticalSpacing(2);
+    rejilla->setContentsMargins(8, 4, 8, 4);
 }
 
 template <class Logica> void VentanaObraUi::conectaBarra(Logica& logica)

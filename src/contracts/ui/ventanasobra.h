@@ -73,6 +73,12 @@ protected:
     bool sincronizando_ = false;
 
 private:
+    void creaCajas();
+    QGroupBox* construyeContrato();
+    void construyePanel();
+    QGroupBox* construyeInformacion();
+    void conectaCajas();
+    static void ajusta(QGridLayout* rejilla);
     sText* nuevaCaja(const QString& nombre, int largo);
     // Boxes 12, 13, 18 and 19: the later segments of the two accounts.
     static bool esSegmentoSiguiente(int i);

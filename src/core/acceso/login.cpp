@@ -6,6 +6,7 @@
 #include "core/db/procedures.h"
 #include "core/db/sessionlock.h"
 #include "core/db/transaccion.h"
+#include "core/documento/globales_folios.h"
 #include "core/sesion/fechaproceso.h"
 #include "core/servicios/globales_comandos.h"
 #include "core/servicios/globales_errores.h"
@@ -73,6 +74,8 @@ Login::Resultado Login::intento(const QString& usuario, const QString& clave)
         vista_->cursorEspera(false);
         MsgBox(QStringLiteral("El usuario y/o la clave son incorrectos. Verifique"), vbInformation);
         return termina(Decision::TerminaAbierta);
+    case MenuModulo::ResultadoUsuario::Fallida:
+        return termina(Decision::TerminaAbierta);
     case MenuModulo::ResultadoUsuario::Aceptado:
         break;
     }
@@ -93,6 +96,13 @@ Login::Resultado Login::intento(const QString& usuario, const QString& clave)
         // database under it: a lock that cannot be taken stops the login with its reason.
         gFichaSesion = db::newSessionToken();
         AseguraCandadoSesion();
+        // What sessions that stopped without ending held is free again; should that fail, the
+        // next session's start lets it go.
+        try {
+            GLOBALES::SueltaFoliosDeSesionesTerminadas(gCnn, gFichaSesion);
+        } catch (const db::DbError& e) {
+            anota({}, e.nativeNumber(), e.description());
+        }
         if (gUsuarioID != 0) {
             GLOBALES::LiberaRecordset();
             gCnn.callProcedure(QStringLiteral("AU_IniciaSesion"), {gUsuarioID});
@@ -163,20 +173,22 @@ bool Login::pruebaConexion(Decision& decision)
     const db::ConnectionInfo info = gEmpresa->conexion();
     QString detalle;
     int numero = 0;
-    switch (db::probe(info, &detalle)) {
-    case db::Reach::Ok:
-        break;
-    case db::Reach::ServerUnreachable:
-        numero = db::native::ServerUnreachable;
-        break;
-    case db::Reach::DatabaseMissing:
-        numero = kBaseNoExiste;
-        break;
-    case db::Reach::LoginRefused:
-        numero = kCredencialesServidor;
-        break;
-    }
     try {
+        // The server's own answer on whether the database is there may fail too: told as any
+        // failure of the test.
+        switch (db::probe(info, &detalle)) {
+        case db::Reach::Ok:
+            break;
+        case db::Reach::ServerUnreachable:
+            numero = db::native::ServerUnreachable;
+            break;
+        case db::Reach::DatabaseMissing:
+            numero = kBaseNoExiste;
+            break;
+        case db::Reach::LoginRefused:
+            numero = kCredencialesServidor;
+            break;
+        }
         if (numero != 0) throw db::DbError(numero, detalle);
         gCnn.open(info);
         gCnn.close();
@@ -287,8 +299,10 @@ Login::Decision Login::politica(const std::exception& e, const QString& lote)
         case 50999:
             return Decision::Continua;
         default:
-            MsgBox(QStringLiteral("Error número: ") + QString::number(dbError->nativeNumber()) + QStringLiteral(", ") +
-                       dbError->description(),
+            // What became of the login, then the failure: never the engine's text alone.
+            MsgBox(QStringLiteral("No se abrió la sesión en la empresa ") + corto() +
+                       QStringLiteral(".\r\nError número: ") + QString::number(dbError->nativeNumber()) +
+                       QStringLiteral(", ") + dbError->description(),
                    vbInformation, QStringLiteral("ERROR DE ACCESO A LA BASE DE DATOS 1"));
             return Decision::TerminaAbierta;
         }

@@ -122,24 +122,24 @@ std::optional<Decimal> Decimal::parse(QStringView text)
 
 namespace {
 
-std::optional<Raw> leeLargo(QStringView text)
+bool esDigito(QChar c)
 {
-    // All the digits are gathered into one integer mantissa and the decimal point and exponent
-    // applied together at the end, so "1.23456789012E2" keeps its last decimals.
-    constexpr Raw limit = Raw(1) << 120;
-    constexpr int kMaxSignificant = 36;
-    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
-    int i = 0;
-    const int n = int(text.size());
-    bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+    return c >= u'0' && c <= u'9';
+}
+
+// The long reading's digits gathered into one integer mantissa: the power of ten it stands below
+// the value, and whether the first digit past the significant ones rounds it up.
+struct MantisaLarga {
+    static constexpr int kMaxSignificant = 36;
     Raw mantissa = 0;
     int significant = 0;
     int scaleShift = 0; // power of ten the mantissa stands below the value
     bool anyDigit = false;
     bool dropped = false; // a digit past the significant ones was 5 or more (first one only)
     bool droppedSeen = false;
-    auto take = [&](int digit, bool fraction) {
+
+    void take(int digit, bool fraction)
+    {
         anyDigit = true;
         if (significant < kMaxSignificant) {
             mantissa = mantissa * 10 + digit;
@@ -150,35 +150,48 @@ std::optional<Raw> leeLargo(QStringView text)
             droppedSeen = true;
             if (!fraction) ++scaleShift;
         }
-    };
+    }
+};
+
+// The digits from `i` on, with those after a decimal point; `i` ends past them.
+MantisaLarga leeMantisa(QStringView text, int& i)
+{
+    MantisaLarga m;
+    const int n = int(text.size());
     // A digit's value straight from its code: only '0' to '9' get here.
-    while (i < n && isDigit(text[i]))
-        take(text[i++].unicode() - u'0', false);
+    while (i < n && esDigito(text[i]))
+        m.take(text[i++].unicode() - u'0', false);
     if (i < n && text[i] == u'.') {
         ++i;
-        while (i < n && isDigit(text[i]))
-            take(text[i++].unicode() - u'0', true);
+        while (i < n && esDigito(text[i]))
+            m.take(text[i++].unicode() - u'0', true);
     }
-    if (!anyDigit) return std::nullopt;
-    int exponent = 0;
-    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
-        ++i;
-        bool expNegative = false;
-        if (i < n && (text[i] == u'+' || text[i] == u'-')) expNegative = text[i++] == u'-';
-        if (i >= n || !isDigit(text[i])) return std::nullopt;
-        // A long exponent is read in full; a value it pushes beyond the range is refused
-        // below, one it pushes under the last decimal rounds to 0.
-        while (i < n && isDigit(text[i])) {
-            exponent = exponent * 10 + text[i++].digitValue();
-            if (exponent > 1000) exponent = 1000;
-        }
-        if (expNegative) exponent = -exponent;
-    }
-    if (i != n) return std::nullopt;
-    if (dropped) ++mantissa;
+    return m;
+}
 
-    Raw raw = mantissa;
-    const int shift = scaleShift + exponent + Decimal::kScale;
+// The exponent from `i` on ("e" or "E", a sign, digits); 0 where there is none, nothing for an
+// "e" without digits. A long exponent is read in full; a value it pushes beyond the range is
+// refused later, one it pushes under the last decimal rounds to 0.
+std::optional<int> leeExponente(QStringView text, int& i)
+{
+    const int n = int(text.size());
+    if (i >= n || (text[i] != u'e' && text[i] != u'E')) return 0;
+    ++i;
+    bool negativo = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) negativo = text[i++] == u'-';
+    if (i >= n || !esDigito(text[i])) return std::nullopt;
+    int exponente = 0;
+    while (i < n && esDigito(text[i])) {
+        exponente = exponente * 10 + text[i++].digitValue();
+        if (exponente > 1000) exponente = 1000;
+    }
+    return negativo ? -exponente : exponente;
+}
+
+// The mantissa moved `shift` powers of ten, to the decimal's own units; nothing past the range.
+std::optional<Raw> escalaMantisa(Raw raw, int shift)
+{
+    constexpr Raw limit = Raw(1) << 120;
     if (shift > 0 && raw != 0) {
         for (int k = 0; k < shift; ++k) {
             if (raw > limit / 10) return std::nullopt;
@@ -188,7 +201,24 @@ std::optional<Raw> leeLargo(QStringView text)
         raw = -shift > 38 ? 0 : divRoundHalfAway(raw, Decimal::pow10(-shift));
     }
     if (raw > limit) return std::nullopt;
-    return negative ? -raw : raw;
+    return raw;
+}
+
+std::optional<Raw> leeLargo(QStringView text)
+{
+    // All the digits are gathered into one integer mantissa and the decimal point and exponent
+    // applied together at the end, so "1.23456789012E2" keeps its last decimals.
+    int i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+    MantisaLarga m = leeMantisa(text, i);
+    if (!m.anyDigit) return std::nullopt;
+    const std::optional<int> exponent = leeExponente(text, i);
+    if (!exponent || i != text.size()) return std::nullopt;
+    if (m.dropped) ++m.mantissa;
+    const std::optional<Raw> raw = escalaMantisa(m.mantissa, m.scaleShift + *exponent + Decimal::kScale);
+    if (!raw) return std::nullopt;
+    return negative ? -*raw : *raw;
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 // Costo"): the statements quote them in double quotes. Values always travel as parameters.
 #pragma once
 
+#include "core/servicios/globales_errores.h"
+
 #include "core/db/connection.h"
 #include "core/sesion/session.h"
 
@@ -70,8 +72,8 @@ void ReportaErrorContable(const std::exception& e);
 // open), runs `consulta`, closes it again (a no-op while a batch keeps it open). When the
 // connection does not open, or the lookup throws (reported by ReportaErrorContable), the answer
 // is `defecto`; so it is, unreported, when the lines of an entry open on it failed unanswered.
-// Lookups whose name ends in EnConexion run `consulta` alone on a connection the caller holds
-// open.
+// While a save runs (GLOBALES::DuranteGuardado), a lookup that throws throws to it. Lookups whose
+// name ends in EnConexion run `consulta` alone on a connection the caller holds open.
 template <typename T, typename F> T EnConexionContable(F&& consulta, T defecto)
 {
     AbreConexionContable();
@@ -88,6 +90,10 @@ template <typename T, typename F> T EnConexionContable(F&& consulta, T defecto)
     try {
         resultado = consulta();
     } catch (const std::exception& e) {
+        if (GLOBALES::EnGuardado()) {
+            CierraConexionContable();
+            throw;
+        }
         ReportaErrorContable(e);
         resultado = defecto;
     }

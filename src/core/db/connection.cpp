@@ -20,6 +20,12 @@ QString nextConnectionName()
     return QStringLiteral("talvero_db_%1").arg(++counter);
 }
 
+detail::LinkWrapper& linkWrapper()
+{
+    static detail::LinkWrapper wrapper = nullptr;
+    return wrapper;
+}
+
 // Unique among the links of every connection of the process.
 quint64 nextLinkId()
 {
@@ -82,6 +88,14 @@ void Connection::Impl::failFrom(const DbError& e, const QString& sql)
     // Nothing of the failure was undone alone: the transaction may not commit past it.
     if (whole()) doomed = true;
     noteLost(e.errors());
+    // The engine rolled the whole transaction back after the failure: as after a lost link, the
+    // rest of it is refused until the caller rolls back, so none of it is written on its own.
+    if (level > 0 && !broken && link && link->transactionEnded()) {
+        broken = true;
+        endedByEngine = true;
+        doomed = false;
+        keysBack.clear();
+    }
     fail(e.errors(), e.sql().isEmpty() ? sql : e.sql());
 }
 
@@ -91,13 +105,19 @@ void Connection::Impl::noteLost(const QList<ErrorInfo>& list)
     // The server rolled back whatever was open. Outside a transaction the next statement
     // reconnects; inside one the level stays until the caller rolls back.
     lost = true;
-    if (level > 0) broken = true;
+    if (level > 0) {
+        broken = true;
+        endedByEngine = false;
+    }
     doomed = false;
     keysBack.clear();
 }
 
-void Connection::Impl::failBroken()
+void Connection::Impl::failBroken(bool byEngine)
 {
+    if (byEngine)
+        fail(native::Other, QStringLiteral("La base de datos deshizo la transacción tras un error y no se guardó nada "
+                                           "de ella; la transacción debe deshacerse antes de continuar"));
     fail(native::ConnectionLost,
          QStringLiteral("Se perdió la conexión con la base de datos durante una transacción y no se guardó "
                         "nada de ella; la transacción debe deshacerse antes de continuar"));
@@ -106,7 +126,7 @@ void Connection::Impl::failBroken()
 void Connection::Impl::requireOpen()
 {
     if (!open) fail(native::ConnectionLost, QStringLiteral("La conexión con la base de datos no está abierta"));
-    if (broken) failBroken();
+    if (broken) failBroken(endedByEngine);
     if (!lost) return;
     try {
         link->open(info);
@@ -134,6 +154,11 @@ qsizetype detail::writeRows(Connection& cnn, const RowsWrite& w)
     return cnn.d_->runRows(w);
 }
 
+void detail::setLinkWrapper(LinkWrapper wrapper)
+{
+    linkWrapper() = wrapper;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Connection
 
@@ -155,6 +180,7 @@ void Connection::open(const ConnectionInfo& info)
     d_->dialect = Dialect(info.engine);
     d_->errors.clear();
     d_->link = info.engine == Engine::SQLite ? detail::makeSqliteLink() : detail::makePostgresLink();
+    if (const detail::LinkWrapper wrap = linkWrapper()) d_->link = wrap(std::move(d_->link), info);
     const QString where = info.engine == Engine::SQLite
                               ? info.path
                               : QStringLiteral("%1:%2/%3").arg(info.host).arg(info.port).arg(info.database);
@@ -177,6 +203,7 @@ void Connection::close()
     d_->open = false;
     d_->lost = false;
     d_->broken = false;
+    d_->endedByEngine = false;
     d_->level = 0;
     d_->wholeFrom = 0;
     d_->doomed = false;
@@ -370,7 +397,9 @@ void Connection::CommitTrans()
             d_->wholeFrom = 0;
             d_->broken = false;
         }
-        d_->failBroken();
+        const bool byEngine = d_->endedByEngine;
+        if (!d_->broken) d_->endedByEngine = false;
+        d_->failBroken(byEngine);
     }
     if (d_->leaveLevel() > 0) return;
     if (d_->doomed) {
@@ -411,6 +440,7 @@ void Connection::RollbackTrans()
     d_->keysBack.clear();
     // After a loss the server has already undone it; the next statement reconnects.
     d_->broken = false;
+    d_->endedByEngine = false;
     if (d_->open && !d_->lost) d_->link->rollback();
 }
 

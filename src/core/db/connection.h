@@ -162,7 +162,10 @@ public:
     // connection is refused with native 0 until the caller has rolled back to level 0 (an
     // outermost CommitTrans ends it too, as a refused commit does). Only then does the next
     // statement reconnect, so no later statement of the lost transaction is ever written on
-    // its own.
+    // its own. A failed statement after which the engine itself rolled the whole transaction
+    // back (SQLite may, for a full disk, an I/O error, a busy database or no memory) is handled
+    // alike: the level stays and every later statement and commit is refused until the caller
+    // has rolled back, where the engine would have run each of them on its own.
     // Guard::WholeTransaction, for a transaction that stands or falls whole (a posting retried or
     // rolled back whole on any failure): from that level on, a statement that fails dooms the
     // transaction (its commit is refused, everything rolls back) instead of undoing only itself,

@@ -186,6 +186,10 @@ public:
     virtual qsizetype writeRows(const RowsWrite& w, bool guarded) = 0;
     // How many times the link has waited for the server's answer since it opened (0 without a server).
     virtual quint64 roundTrips() const { return 0; }
+    // After a failure inside a transaction: whether the engine ended the transaction by itself
+    // (SQLite may roll it back whole after SQLITE_FULL, SQLITE_IOERR, SQLITE_BUSY or SQLITE_NOMEM),
+    // so that the statements after it would each run, and commit, on their own.
+    virtual bool transactionEnded() const { return false; }
 
     // The outermost transaction: begin (foreign keys checked at commit), commit, rollback.
     virtual void begin() = 0;
@@ -207,6 +211,11 @@ protected:
 std::unique_ptr<Link> makeSqliteLink();
 std::unique_ptr<Link> makePostgresLink();
 
+// What wraps each engine's link as a connection opens it: nothing in the program. The tests'
+// failure switch (core/db/pruebas) sets it, to make a chosen statement fail as the engine fails.
+using LinkWrapper = std::unique_ptr<Link> (*)(std::unique_ptr<Link> link, const ConnectionInfo& info);
+void setLinkWrapper(LinkWrapper wrapper);
+
 } // namespace detail
 
 struct Connection::Impl {
@@ -220,6 +229,7 @@ struct Connection::Impl {
     // until the caller rolls back its levels (a reconnect would go on in autocommit and keep
     // the rest of the "transaction" written).
     bool broken = false;
+    bool endedByEngine = false; // broken because the engine itself rolled the transaction back
     int level = 0;
     bool doomed = false;  // an inner RollbackTrans: the outermost commit must roll back
     int wholeFrom = 0;    // the level begun as Guard::WholeTransaction (0: none)
@@ -229,7 +239,7 @@ struct Connection::Impl {
 
     [[noreturn]] void fail(QList<ErrorInfo> list, const QString& sql);
     [[noreturn]] void fail(int nativeNumber, const QString& text, const QString& sql = {});
-    [[noreturn]] void failBroken();
+    [[noreturn]] void failBroken(bool byEngine);
     [[noreturn]] void failFrom(const DbError& e, const QString& sql);
     void requireOpen();
     // Runs `work` on the link, reopened first after a loss: a failure is kept in errors and

@@ -768,7 +768,10 @@ public:
     {
         close();
         // The session's settings travel with the connection request itself.
-        QByteArray options = "-c client_min_messages=warning -c standard_conforming_strings=on -c datestyle=ISO,YMD";
+        // A lock wait is bounded as SQLite's busy timeout bounds it (native::LockTimeout).
+        QByteArray options = "-c client_min_messages=warning -c standard_conforming_strings=on -c datestyle=ISO,YMD "
+                             "-c lock_timeout=" +
+                             QByteArray::number(kEsperaBloqueoSegundos * 1000);
         if (!info.schema.isEmpty()) {
             QString quoted = info.schema;
             quoted.replace(u'"', QStringLiteral("\"\""));

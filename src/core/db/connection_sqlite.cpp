@@ -281,7 +281,7 @@ public:
             throw DbError(native::ServerUnreachable, text, info.path);
         }
         sqlite3_extended_result_codes(db_, 1);
-        sqlite3_busy_timeout(db_, 5000);
+        sqlite3_busy_timeout(db_, kEsperaBloqueoSegundos * 1000);
         try {
             run("PRAGMA foreign_keys = ON");
             // A page cache large enough for a posting's or a rebuild's working set (64 MB):
@@ -327,9 +327,13 @@ public:
         cache_.clear();
         if (db_) sqlite3_close_v2(db_);
         db_ = nullptr;
+        enTransaccion_ = false;
     }
 
     bool isUp() const override { return db_ != nullptr; }
+
+    // The engine left the transaction this link began: it rolled it back by itself.
+    bool transactionEnded() const override { return enTransaccion_ && db_ && sqlite3_get_autocommit(db_); }
 
     Recordset execute(const QString& sql, const QVariantList& params, bool) override
     {
@@ -426,10 +430,12 @@ public:
             tryRun("ROLLBACK");
             throw;
         }
+        enTransaccion_ = true;
     }
 
     void commit() override
     {
+        enTransaccion_ = false;
         try {
             run("COMMIT");
         } catch (...) {
@@ -443,6 +449,7 @@ public:
 
     void rollback() noexcept override
     {
+        enTransaccion_ = false;
         // Nothing to undo when the engine has already ended the transaction itself.
         if (db_ && !sqlite3_get_autocommit(db_)) tryRun("ROLLBACK");
     }
@@ -594,6 +601,7 @@ private:
     }
 
     sqlite3* db_ = nullptr;
+    bool enTransaccion_ = false; // a transaction begun by begin(), not yet committed or rolled back
     bool difiereAlCompilar_ = false;
     bool enLog_ = false;                // the connection writes a write-ahead log
     bool checkpointPendiente_ = false;  // a checkpoint waits for the event loop

@@ -55,6 +55,8 @@ int postgresNumber(const QString& state, const QString& text, bool linkDown)
 {
     if (state == u"23505") return native::DuplicateKey;
     if (state == u"23503" || state == u"23514") return native::ReferenceViolated;
+    if (state == u"40P01" || state == u"40001") return native::Deadlock;
+    if (state == u"55P03") return native::LockTimeout;
     if (state.startsWith(u"08") || state == u"57P01" || state == u"57P02" || state == u"57P03")
         return native::ConnectionLost;
     // A procedure written in the server's language ends the session with this code or mark.
@@ -68,6 +70,8 @@ int sqliteNumber(int code, const QString& text)
     // Extended result codes: 1555 primary key, 2067 unique, 787 foreign key, 275 check.
     if (code == 1555 || code == 2067) return native::DuplicateKey;
     if (code == 787 || code == 275) return native::ReferenceViolated;
+    // SQLITE_BUSY and SQLITE_LOCKED with their extended codes: the busy timeout has passed.
+    if ((code & 0xff) == 5 || (code & 0xff) == 6) return native::LockTimeout;
     if (text.contains(QLatin1String("UNIQUE constraint failed")) ||
         text.contains(QLatin1String("PRIMARY KEY must be unique")))
         return native::DuplicateKey;
@@ -79,7 +83,10 @@ int sqliteNumber(int code, const QString& text)
 
 QList<ErrorInfo> withTermination(int number, const QString& text, const QString& code)
 {
-    QList<ErrorInfo> list{ErrorInfo{number, text.trimmed(), code}};
+    // A wait or a deadlock is told in the program's words: the engine's text means nothing to a
+    // clerk, and its code stays for the log.
+    const bool ocupada = number == native::Deadlock || number == native::LockTimeout;
+    QList<ErrorInfo> list{ErrorInfo{number, ocupada ? kBaseOcupada : text.trimmed(), code}};
     if (number == native::DuplicateKey || number == native::ReferenceViolated)
         list.append(ErrorInfo{native::StatementTerminated, kStatementTerminated, code});
     return list;
@@ -323,6 +330,48 @@ QVariant resultValue(const QVariant& v, const ColumnKind& kind)
     return v;
 }
 
+namespace {
+
+// Past the quoted text or name that opens at `i`; a doubled quote stays inside. E'..' texts allow
+// \' too (an E that ends a word, as in LIKE'..', is no such prefix).
+int trasComillas(const QString& sql, int i)
+{
+    const int n = int(sql.size());
+    const QChar c = sql[i];
+    const bool backslash = c == u'\'' && i > 0 && (sql[i - 1] == u'E' || sql[i - 1] == u'e') &&
+                           (i < 2 || !(sql[i - 2].isLetterOrNumber() || sql[i - 2] == u'_'));
+    int j = i + 1;
+    while (j < n) {
+        if (backslash && sql[j] == u'\\') {
+            j += 2;
+            continue;
+        }
+        if (sql[j] == c) {
+            if (j + 1 < n && sql[j + 1] == c) {
+                j += 2;
+                continue;
+            }
+            break;
+        }
+        ++j;
+    }
+    return qMin(n, j + 1);
+}
+
+// Past the dollar-quoted text that opens at `i` ($tag$ ... $tag$); the next character where no
+// tag opens.
+int trasDolares(const QString& sql, int i)
+{
+    static const QRegularExpression tagRe(QStringLiteral("^\\$[A-Za-z_]*\\$"));
+    const auto m = tagRe.match(QStringView(sql).mid(i));
+    if (!m.hasMatch()) return i + 1;
+    const QString tag = m.captured(0);
+    const int j = int(sql.indexOf(tag, i + int(tag.size())));
+    return j < 0 ? int(sql.size()) : j + int(tag.size());
+}
+
+} // namespace
+
 SqlShape sqlShape(const QString& sql)
 {
     SqlShape shape;
@@ -330,46 +379,15 @@ SqlShape sqlShape(const QString& sql)
     bool ended = false; // a ";" met: anything but blanks and comments after it is one more statement
     for (int i = 0; i < n;) {
         const QChar c = sql[i];
-        if (c == u'\'' || c == u'"') {
-            // A quoted text or name; a doubled quote stays inside. E'..' texts allow \' too (an
-            // E that ends a word, as in LIKE'..', is no such prefix).
-            const bool backslash = c == u'\'' && i > 0 && (sql[i - 1] == u'E' || sql[i - 1] == u'e') &&
-                                   (i < 2 || !(sql[i - 2].isLetterOrNumber() || sql[i - 2] == u'_'));
-            int j = i + 1;
-            while (j < n) {
-                if (backslash && sql[j] == u'\\') {
-                    j += 2;
-                    continue;
-                }
-                if (sql[j] == c) {
-                    if (j + 1 < n && sql[j + 1] == c) {
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++j;
-            }
+        if (c == u'\'' || c == u'"' || c == u'$') {
+            i = c == u'$' ? trasDolares(sql, i) : trasComillas(sql, i);
             if (ended) shape.severalStatements = true;
-            i = qMin(n, j + 1);
         } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
             const int j = int(sql.indexOf(u'\n', i));
             i = j < 0 ? n : j;
         } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
             const int j = int(sql.indexOf(QStringLiteral("*/"), i + 2));
             i = j < 0 ? n : j + 2;
-        } else if (c == u'$') {
-            // Dollar quoting: $tag$ ... $tag$.
-            static const QRegularExpression tagRe(QStringLiteral("^\\$[A-Za-z_]*\\$"));
-            const auto m = tagRe.match(QStringView(sql).mid(i));
-            if (m.hasMatch()) {
-                const QString tag = m.captured(0);
-                const int j = int(sql.indexOf(tag, i + int(tag.size())));
-                i = j < 0 ? n : j + int(tag.size());
-            } else {
-                ++i;
-            }
-            if (ended) shape.severalStatements = true;
         } else {
             if (c == u'?') shape.marks.append(i);
             if (c == u';')

@@ -18,7 +18,17 @@ inline constexpr int DuplicateKey = 2627;
 inline constexpr int SessionEnded = 50998;     // raised by procedures to end the session
 inline constexpr int Other = 50000;            // any other failure of a statement
 inline constexpr int ProcedureNotFound = 2812; // EXEC or CALL of a procedure nobody registered
+inline constexpr int Deadlock = 1205;          // chosen as a deadlock's victim, or a serialization failure
+inline constexpr int LockTimeout = 1222;       // a lock waited for past kEsperaBloqueoSegundos
 } // namespace native
+
+// How long a statement waits for a lock another session holds (a row another workstation is
+// saving, SQLite's one writer) before it fails with native::LockTimeout.
+inline constexpr int kEsperaBloqueoSegundos = 10;
+// What a lock waited for past that bound, and a collision with other workstations that the
+// retries did not get past, say to the clerk.
+inline const QString kBaseOcupada =
+    QStringLiteral("La base de datos está ocupada por otra estación; intente de nuevo.");
 
 // One entry of a connection's error collection. As on the original server, a duplicate key
 // (2627) or a violated reference (547) is followed by a second entry 3621, "Se terminó la

@@ -40,10 +40,19 @@ bool EsLlaveTomada(const DbError& error)
     return error.nativeNumber() == native::DuplicateKey;
 }
 
+bool EsInterbloqueo(const DbError& error)
+{
+    for (const ErrorInfo& e : error.errors())
+        if (e.nativeNumber == native::Deadlock) return true;
+    return false;
+}
+
 bool EsColision(const DbError& error)
 {
     for (const ErrorInfo& e : error.errors()) {
-        if (e.nativeNumber == native::DuplicateKey) return true;
+        if (e.nativeNumber == native::DuplicateKey || e.nativeNumber == native::Deadlock ||
+            e.nativeNumber == native::LockTimeout)
+            return true;
         // SQLSTATE class 40, transaction rollback: a serialization failure or a deadlock.
         if (e.sqlState.startsWith(QLatin1String("40"))) return true;
         const QString texto = e.description.toLower();
@@ -73,9 +82,13 @@ void ConReintento(Connection& cnn, const std::function<void()>& trabajo, const R
             t.commit();
             return;
         } catch (const DbError& e) {
-            const bool repite = como.repite ? como.repite(e) : EsLlaveTomada(e);
-            if (!repite || intento >= como.intentos) throw;
-            if (como.antesDeRepetir) como.antesDeRepetir(e, intento);
+            const bool delLlamador = como.repite ? como.repite(e) : EsLlaveTomada(e);
+            const bool interbloqueo = !delLlamador && EsInterbloqueo(e);
+            if ((!delLlamador && !interbloqueo) || intento >= como.intentos) throw;
+            if (interbloqueo)
+                PausaEntreIntentos(intento);
+            else if (como.antesDeRepetir)
+                como.antesDeRepetir(e, intento);
         }
     }
 }

@@ -50,8 +50,11 @@ template <class Trabajo> auto EnTransaccion(Connection& cnn, Trabajo&& trabajo)
 
 // Whether a failure is a key another workstation just took: a duplicate key.
 bool EsLlaveTomada(const DbError& error);
+// Whether a failure is the engine undoing our transaction so that another workstation's can go
+// on: a deadlock's victim or a serialization failure (native::Deadlock).
+bool EsInterbloqueo(const DbError& error);
 // Whether a failure is another workstation's work colliding with ours: a duplicate key, a
-// deadlock or a serialization failure, a database busy.
+// deadlock or a serialization failure, a database busy past its wait.
 bool EsColision(const DbError& error);
 // A short random pause, longer at each attempt, so that two workstations that met do not meet
 // again: the other one finishes first.
@@ -71,6 +74,9 @@ struct Reintento {
 // Runs `trabajo` in a Transaccion of its own and commits it. A failure that `como.repite`
 // accepts rolls everything back and runs the whole work again, at most `como.intentos` runs;
 // the last one's failure, and any other failure, is thrown as it came, after the rollback.
+// A deadlock's victim (EsInterbloqueo) is run again too, after a short pause, whatever
+// `como.repite` says, within the same count: the engine undid it only so that the other could
+// finish. The last one's failure then says kBaseOcupada.
 // Inside a transaction the caller already holds, the work runs once, in a nested Transaccion:
 // the owner of the outer transaction retries it, and a failure refuses the outer commit.
 void ConReintento(Connection& cnn, const std::function<void()>& trabajo, const Reintento& como = {});

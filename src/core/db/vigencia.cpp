@@ -28,6 +28,20 @@ std::optional<QVariantList> RetieneFila(Connection& cnn, const QString& tabla, c
     return fila;
 }
 
+QList<Connection::Sentencia> SentenciasDeBloqueo(const Connection& cnn, const QString& tabla, const QString& condicion,
+                                                 const QVariantList& valores)
+{
+    const QString sql = cnn.dialect().lockRows(tabla, condicion);
+    if (sql.isEmpty()) return {};
+    return {{sql, valores}};
+}
+
+void Bloquea(Connection& cnn, const QString& tabla, const QString& condicion, const QVariantList& valores)
+{
+    for (const Connection::Sentencia& s : SentenciasDeBloqueo(cnn, tabla, condicion, valores))
+        cnn.execute(s.sql, s.params);
+}
+
 QString Huella(Connection& cnn, const QString& consulta, const QVariantList& valores)
 {
     QString huella;

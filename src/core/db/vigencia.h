@@ -44,6 +44,20 @@ std::optional<QVariantList> RetieneFila(Connection& cnn, const QString& tabla, c
 QList<Connection::Sentencia> SentenciasDeRetencion(const QString& tabla, const QStringList& columnas,
                                                    const QString& condicion, const QVariantList& valores);
 
+// Holds the rows of `tabla` that `condicion` (its values bound from `valores`) selects until the
+// caller's transaction ends, reading nothing back: for a write that reads what it decides on by
+// statements of its own (a join, another table's rows) or that holds a row only to take turns
+// with other writers of it (the company's row for the payments). Another writer of a held row
+// waits for the commit, as it would for RetieneFila's; nothing is written, and on SQLite, whose
+// transaction holds the whole database from its start, nothing runs (Dialect::lockRows). Runs
+// inside the caller's transaction.
+void Bloquea(Connection& cnn, const QString& tabla, const QString& condicion, const QVariantList& valores);
+// The same hold as a statement, to go ahead of a write's reads in one batch (one round trip on a
+// server); none where nothing needs to run, so a caller that reads its batch's answers by their
+// places counts this list's size.
+QList<Connection::Sentencia> SentenciasDeBloqueo(const Connection& cnn, const QString& tabla, const QString& condicion,
+                                                 const QVariantList& valores);
+
 // A fingerprint of every value of every row `consulta` answers, in its order: equal texts for
 // equal rows, a different one when any value, the number of rows or a Null changed. Taken when
 // a window loads a document and again inside the write, it tells whether the document is still

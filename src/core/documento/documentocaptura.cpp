@@ -4,6 +4,7 @@
 #include "core/db/transaccion.h"
 #include "core/documento/ccuerpodetalle_valores.h"
 #include "core/documento/globales_folios.h"
+#include "core/estado/estado.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_comandos.h"
 #include "core/servicios/globales_errores.h"
@@ -229,10 +230,10 @@ void DocumentoCaptura::BarraEnEdicion(bool bandera)
     AplicaBarra();
 }
 
-void DocumentoCaptura::ReservaFolio(const QString& cajaFolio, int clase)
+void DocumentoCaptura::ReservaFolio(const QString& cajaFolio, int clase, const std::function<bool(qlonglong)>& guardado)
 {
     QString texto = c.Texto(cajaFolio);
-    GLOBALES::ReservaFolio(texto, true, texto.trimmed().toLongLong(), clase);
+    GLOBALES::ReservaFolio(texto, true, texto.trimmed().toLongLong(), clase, guardado);
     c.FijaTexto(cajaFolio, texto);
 }
 
@@ -240,6 +241,26 @@ void DocumentoCaptura::LiberaFolio(int clase)
 {
     QString nada;
     GLOBALES::ReservaFolio(nada, false, 1, clase);
+}
+
+void DocumentoCaptura::LiberaFolioGuardado(int clase)
+{
+    try {
+        QString nada;
+        GLOBALES::ReservaFolio(nada, false, 1, clase);
+    } catch (const std::exception&) {
+    }
+}
+
+std::function<bool(qlonglong)> DocumentoCaptura::GuardadoEn(const cCuerpoDetalle& documento)
+{
+    return [&documento](qlonglong folio) { return FolioLibre(gCnn, documento, qint32(folio)) != folio; };
+}
+
+qint32 DocumentoCaptura::FolioPropuesto(qint32 ultimo, int clase)
+{
+    const qint32 propio = qint32(GLOBALES::FolioDeEstaSesion(clase));
+    return propio > 0 ? propio : ultimo + 1;
 }
 
 qint32 DocumentoCaptura::FolioLibre(db::Connection& cnn, const cCuerpoDetalle& documento, qint32 desde)
@@ -306,6 +327,10 @@ bool DocumentoCaptura::Transaccion(db::Connection& cnn, cCuerpoDetalle* document
     for (int intento = 1;;) {
         try {
             intenta(cnn, documento, nuevo, escribe, avisoFolio, carreras);
+            // Saved on the try the clerk asked for after the link was lost: told, since the
+            // message before it said it was not.
+            if (intento > 1)
+                MsgBox(QStringLiteral("Se restableció la conexión y se guardó la información."), vbInformation);
             return true;
         } catch (const db::DbError& e) {
             if (e.nativeNumber() == db::native::DuplicateKey) ++carreras;

@@ -274,11 +274,22 @@ public:
     // Cancelar hidden, Baja, Localizar and the four moves off.
     void BarraEnEdicion(bool bandera);
 
-    // ---- Folio held by this workstation (GEN_FolioUtilizado) ----
-    // Reserves the folio written in the box for this workstation under the window's kind: the box
-    // gets the folio held (moved past the folios other workstations hold).
-    void ReservaFolio(const QString& cajaFolio, int clase);
+    // ---- Folio held by this session (GEN_FolioUtilizado) ----
+    // Reserves the folio written in the box for this session under the window's kind: the box
+    // gets the folio held (moved past the folios other sessions hold, and with `guardado` past
+    // the ones stored meanwhile: GLOBALES::ReservaFolio).
+    void ReservaFolio(const QString& cajaFolio, int clase, const std::function<bool(qlonglong)>& guardado = {});
     void LiberaFolio(int clase);
+    // The release once the document is stored: should it fail, the document stands all the same
+    // (a save is never told lost for its folio's release), and the folio stays this session's
+    // until its next release or its end.
+    static void LiberaFolioGuardado(int clase);
+    // The folio a new document proposes: the lowest one this session already holds for the kind
+    // (held when the window opened, or by a new document left unsaved), which no other session
+    // proposes any more once documents are stored past it; else the one after `ultimo`.
+    static qint32 FolioPropuesto(qint32 ultimo, int clase);
+    // Whether a document of `documento`'s header table is stored under a folio (for ReservaFolio).
+    static std::function<bool(qlonglong)> GuardadoEn(const cCuerpoDetalle& documento);
     // The lowest folio at or above `desde` that no stored document of the window's header table
     // has (the engine's folio column), on `cnn`.
     static qint32 FolioLibre(db::Connection& cnn, const cCuerpoDetalle& documento, qint32 desde);

@@ -2,23 +2,41 @@
 
 #include "core/db/connection.h"
 #include "core/db/dberror.h"
+#include "core/db/sessionlock.h"
 #include "core/servicios/globales_comandos.h"
 #include "core/sesion/session.h"
 
 namespace talvero::GLOBALES {
 namespace {
 
-// Races lost in a row before giving up: each one means another workstation took the folio
-// between the look and the insert, and the next try looks again.
+// Races lost in a row before giving up: each one means another session took the folio between
+// the look and the insert, and the next try looks again.
 constexpr int kCarrerasPerdidas = 50;
 
-// The lowest folio at or above `desde` that no other workstation holds.
-qlonglong primerFolioLibre(db::Connection& cnn, int empresa, const QString& computadora, qlonglong desde, int clase)
+// The rows this session holds: its token's, and those of its workstation name written without a
+// token. An empty token matches no row of its own.
+const QString kPropia =
+    QStringLiteral("((FOU_Sesion = ? AND FOU_Sesion <> '') OR (FOU_Sesion = '' AND FOU_NombreComputadora = ?))");
+
+// The kind whose documents number one sequence with those of `clase` (other entries and exits),
+// or `clase` itself.
+int hermana(int clase)
+{
+    if (clase == folio::OtraEntrada) return folio::OtraSalida;
+    if (clase == folio::OtraSalida) return folio::OtraEntrada;
+    return clase;
+}
+
+// The lowest folio at or above `desde` that no other session holds, under the kind or under the
+// kind that numbers one sequence with it.
+qlonglong primerFolioLibre(db::Connection& cnn, int empresa, const QString& computadora, const QString& ficha,
+                           qlonglong desde, int clase)
 {
     const db::Recordset ocupados =
-        cnn.execute(QStringLiteral("SELECT FOU_Folio FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave = ? "
-                                   "AND FOU_NombreComputadora <> ? AND FOU_Folio >= ? ORDER BY FOU_Folio"),
-                    {empresa, clase, computadora, desde});
+        cnn.execute(QStringLiteral("SELECT FOU_Folio FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave "
+                                   "IN (?, ?) AND FOU_Folio >= ? AND NOT ") +
+                        kPropia + QStringLiteral(" ORDER BY FOU_Folio"),
+                    {empresa, clase, hermana(clase), desde, ficha, computadora});
     qlonglong folio = desde;
     for (const QVariantList& fila : ocupados.rows()) {
         const qlonglong ocupado = fila.at(0).toLongLong();
@@ -30,46 +48,62 @@ qlonglong primerFolioLibre(db::Connection& cnn, int empresa, const QString& comp
 
 } // namespace
 
-qlonglong ReservaFolio(db::Connection& cnn, int empresa, const QString& computadora, bool reservar, qlonglong folio,
-                       int clase)
+qlonglong ReservaFolio(db::Connection& cnn, int empresa, const QString& computadora, const QString& ficha,
+                       bool reservar, qlonglong folio, int clase)
 {
     const QString estacion = computadora.trimmed();
     if (!reservar) {
-        cnn.execute(QStringLiteral("DELETE FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave = ? "
-                                   "AND FOU_NombreComputadora = ?"),
-                    {empresa, clase, estacion});
+        cnn.execute(QStringLiteral("DELETE FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave = ? AND ") +
+                        kPropia,
+                    {empresa, clase, ficha, estacion});
         return 0;
     }
     for (int carrera = 0;; ++carrera) {
-        const qlonglong libre = primerFolioLibre(cnn, empresa, estacion, folio, clase);
+        const qlonglong libre = primerFolioLibre(cnn, empresa, estacion, ficha, folio, clase);
         const db::Recordset propio = cnn.execute(
-            QStringLiteral("SELECT FOU_Folio FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave = ? "
-                           "AND FOU_NombreComputadora = ? AND FOU_Folio = ?"),
-            {empresa, clase, estacion, libre});
+            QStringLiteral("SELECT FOU_Folio FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave = ? AND "
+                           "FOU_Folio = ? AND ") +
+                kPropia,
+            {empresa, clase, libre, ficha, estacion});
         if (!propio.eof()) return libre;
         try {
             cnn.execute(
                 QStringLiteral("INSERT INTO GEN_FolioUtilizado (EMP_Clave, FOU_NombreComputadora, FOU_ForClave, "
-                               "FOU_Folio) VALUES (?, ?, ?, ?)"),
-                {empresa, estacion, clase, libre});
+                               "FOU_Folio, FOU_Sesion) VALUES (?, ?, ?, ?, ?)"),
+                {empresa, estacion, clase, libre, ficha});
             return libre;
         } catch (const db::DbError& e) {
-            // Another workstation inserted the same folio first: look again from there.
+            // Another session inserted the same folio first: look again from there.
             if (e.nativeNumber() != db::native::DuplicateKey || carrera >= kCarrerasPerdidas) throw;
             folio = libre;
         }
     }
 }
 
-void ReservaFolio(QString& cajaFolio, bool reservar, qlonglong folio, int clase)
+void ReservaFolio(QString& cajaFolio, bool reservar, qlonglong folio, int clase,
+                  const std::function<bool(qlonglong)>& guardado)
 {
     LiberaRecordset();
     if (!reservar) {
-        ReservaFolio(gCnn, gEmpClave, gNombreComputadora, false, folio, clase);
+        ReservaFolio(gCnn, gEmpClave, gNombreComputadora, gFichaSesion, false, folio, clase);
         return;
     }
+    // A folio is held under this session's token while its lock stands: another session takes
+    // back only what a session that is gone held.
+    AseguraCandadoSesion();
     cajaFolio = QString::number(folio);
-    cajaFolio = QString::number(ReservaFolio(gCnn, gEmpClave, gNombreComputadora, true, folio, clase));
+    qlonglong tomado = ReservaFolio(gCnn, gEmpClave, gNombreComputadora, gFichaSesion, true, folio, clase);
+    // A folio proposed from the stored ones read a moment before may have been stored since by a
+    // session that held it and let it go after its commit: once held here, a folio stored
+    // meanwhile shows, and the next one is held instead.
+    while (guardado && guardado(tomado)) {
+        gCnn.execute(QStringLiteral("DELETE FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave = ? AND "
+                                    "FOU_Folio = ? AND ") +
+                         kPropia,
+                     {gEmpClave, clase, tomado, gFichaSesion, gNombreComputadora.trimmed()});
+        tomado = ReservaFolio(gCnn, gEmpClave, gNombreComputadora, gFichaSesion, true, tomado + 1, clase);
+    }
+    cajaFolio = QString::number(tomado);
     LiberaRecordset();
 }
 
@@ -78,6 +112,37 @@ void ReservaFolio(bool& resultado, QString& cajaFolio, bool reservar, qlonglong 
     resultado = false;
     ReservaFolio(cajaFolio, reservar, folio, clase);
     resultado = true;
+}
+
+qlonglong FolioDeEstaSesion(int clase)
+{
+    const db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT MIN(FOU_Folio) FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave = ? AND ") +
+            kPropia,
+        {gEmpClave, clase, gFichaSesion, gNombreComputadora.trimmed()});
+    return rs.eof() ? 0 : rs.value(0).toLongLong();
+}
+
+void SueltaFoliosDeSesionesTerminadas(db::Connection& cnn, const QString& ficha)
+{
+    const db::Recordset duenas = cnn.execute(
+        QStringLiteral("SELECT DISTINCT FOU_Sesion FROM GEN_FolioUtilizado WHERE FOU_Sesion <> '' AND FOU_Sesion <> ?"),
+        {ficha});
+    for (const QVariantList& fila : duenas.rows()) {
+        const QString duena = fila.at(0).toString().trimmed();
+        if (!db::sessionAlive(cnn, duena))
+            cnn.execute(QStringLiteral("DELETE FROM GEN_FolioUtilizado WHERE FOU_Sesion = ?"), {duena});
+    }
+}
+
+QString ReservadoPorOtraSesion()
+{
+    return QStringLiteral("NOT ") + kPropia;
+}
+
+QVariantList ValoresReservadoPorOtraSesion()
+{
+    return {gFichaSesion, gNombreComputadora.trimmed()};
 }
 
 } // namespace talvero::GLOBALES

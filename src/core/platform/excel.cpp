@@ -851,24 +851,21 @@ QString ExcelApp::formulaArchivo(const QString& formulaLocal)
 
 // ---- Saving ---------------------------------------------------------------------------------------
 
-bool ExcelApp::escribe(const QString& archivo, QString& error) const
-{
-    lxw_workbook* libro = workbook_new(QFile::encodeName(archivo).constData());
-    if (!libro) {
-        error = QStringLiteral("No se pudo crear el archivo.");
-        return false;
-    }
-    QHash<QString, lxw_format*> formatos;
-    auto formato = [&](const ExcelStyle& s) -> lxw_format* {
+namespace {
+
+// The workbook's formats, one for each style the cells use, made the first time a style is met.
+class FormatosLibro {
+public:
+    explicit FormatosLibro(lxw_workbook* libro) : libro_(libro) {}
+
+    // None for the default style.
+    lxw_format* De(const ExcelStyle& s)
+    {
         if (s == ExcelStyle()) return nullptr;
         const QString clave = s.key();
-        if (lxw_format* f = formatos.value(clave)) return f;
-        lxw_format* f = workbook_add_format(libro);
-        if (!s.fontName.isEmpty()) format_set_font_name(f, s.fontName.toUtf8().constData());
-        if (s.fontSize > 0) format_set_font_size(f, s.fontSize);
-        if (s.bold) format_set_bold(f);
-        if (s.italic) format_set_italic(f);
-        if (const uint8_t u = subrayadoArchivo(s.underline)) format_set_underline(f, u);
+        if (lxw_format* f = formatos_.value(clave)) return f;
+        lxw_format* f = workbook_add_format(libro_);
+        letra(f, s);
         if (!s.numberFormat.isEmpty()) format_set_num_format(f, s.numberFormat.toUtf8().constData());
         if (s.filled) {
             format_set_pattern(f, LXW_PATTERN_SOLID);
@@ -877,17 +874,101 @@ bool ExcelApp::escribe(const QString& archivo, QString& error) const
         if (const uint8_t h = alineacionHorizontal(s.horizontal)) format_set_align(f, h);
         if (const uint8_t v = alineacionVertical(s.vertical)) format_set_align(f, v);
         if (s.wrap) format_set_text_wrap(f);
+        bordes(f, s);
+        formatos_.insert(clave, f);
+        return f;
+    }
+
+private:
+    static void letra(lxw_format* f, const ExcelStyle& s)
+    {
+        if (!s.fontName.isEmpty()) format_set_font_name(f, s.fontName.toUtf8().constData());
+        if (s.fontSize > 0) format_set_font_size(f, s.fontSize);
+        if (s.bold) format_set_bold(f);
+        if (s.italic) format_set_italic(f);
+        if (const uint8_t u = subrayadoArchivo(s.underline)) format_set_underline(f, u);
+    }
+    static void bordes(lxw_format* f, const ExcelStyle& s)
+    {
         if (const uint8_t b = bordeArchivo(s.left)) format_set_left(f, b);
         if (const uint8_t b = bordeArchivo(s.top)) format_set_top(f, b);
         if (const uint8_t b = bordeArchivo(s.bottom)) format_set_bottom(f, b);
         if (const uint8_t b = bordeArchivo(s.right)) format_set_right(f, b);
-        formatos.insert(clave, f);
-        return f;
-    };
+    }
 
+    lxw_workbook* libro_;
+    QHash<QString, lxw_format*> formatos_;
+};
+
+// The merged ranges, then every cell: a formula with the result it computes to where it computes.
+void escribeCeldas(lxw_worksheet* ws, const Evaluador::Celdas& celdas, const QList<ExcelRange>& uniones,
+                   FormatosLibro& formatos)
+{
+    Evaluador resultados(celdas);
+    for (const ExcelRange& m : uniones) {
+        const auto it = celdas.find({m.firstRow, m.firstCol});
+        worksheet_merge_range(ws, lxw_row_t(m.firstRow), lxw_col_t(m.firstCol), lxw_row_t(m.lastRow),
+                              lxw_col_t(m.lastCol), "", it == celdas.end() ? nullptr : formatos.De(it->second.style));
+    }
+    for (const auto& [pos, c] : celdas) {
+        const auto row = lxw_row_t(pos.first);
+        const auto col = lxw_col_t(pos.second);
+        lxw_format* f = formatos.De(c.style);
+        switch (c.kind) {
+        case ExcelApp::CellKind::Text:
+            worksheet_write_string(ws, row, col, c.text.toUtf8().constData(), f);
+            break;
+        case ExcelApp::CellKind::Number:
+        case ExcelApp::CellKind::Date:
+            worksheet_write_number(ws, row, col, c.number, f);
+            break;
+        case ExcelApp::CellKind::Formula:
+            if (const auto valor = resultados.celda(pos.first, pos.second))
+                worksheet_write_formula_num(ws, row, col, c.text.toUtf8().constData(), f, *valor);
+            else
+                worksheet_write_formula(ws, row, col, c.text.toUtf8().constData(), f);
+            break;
+        case ExcelApp::CellKind::Empty:
+            if (f) worksheet_write_blank(ws, row, col, f);
+            break;
+        }
+    }
+}
+
+// The sheet's page set-up, where one was made.
+void configuraPagina(lxw_worksheet* ws, const ExcelPageSetup& p)
+{
+    if (!p.set) return;
+    if (p.orientation == xl::Landscape)
+        worksheet_set_landscape(ws);
+    else
+        worksheet_set_portrait(ws);
+    worksheet_set_paper(ws, uint8_t(p.paperSize));
+    worksheet_set_margins(ws, p.leftMargin, p.rightMargin, p.topMargin, p.bottomMargin);
+    // The library's setter refuses a zero header margin; the file takes it.
+    ws->margin_header = p.headerMargin;
+    ws->margin_footer = p.footerMargin;
+    if (p.centerHorizontally) worksheet_center_horizontally(ws);
+    if (p.centerVertically) worksheet_center_vertically(ws);
+    if (p.fitWide > 0 || p.fitTall > 0) worksheet_fit_to_pages(ws, uint16_t(p.fitWide), uint16_t(p.fitTall));
+    if (!p.titleRows.isEmpty()) {
+        const ExcelRange filas = ExcelRange::parse(p.titleRows);
+        worksheet_repeat_rows(ws, lxw_row_t(filas.firstRow), lxw_row_t(filas.lastRow));
+    }
+}
+
+} // namespace
+
+bool ExcelApp::escribe(const QString& archivo, QString& error) const
+{
+    lxw_workbook* libro = workbook_new(QFile::encodeName(archivo).constData());
+    if (!libro) {
+        error = QStringLiteral("No se pudo crear el archivo.");
+        return false;
+    }
+    FormatosLibro formatos(libro);
     for (size_t indice = 0; indice < hojas_.size(); ++indice) {
         const Sheet& h = *hojas_[indice];
-        Evaluador resultados(h.cells);
         lxw_worksheet* ws = workbook_add_worksheet(libro, h.name.toUtf8().constData());
         if (!ws) {
             error = QStringLiteral("El nombre de la hoja \"%1\" no es válido.").arg(h.name);
@@ -899,53 +980,8 @@ bool ExcelApp::escribe(const QString& archivo, QString& error) const
             worksheet_set_column(ws, lxw_col_t(col), lxw_col_t(col), ancho, nullptr);
         for (const auto& [row, alto] : h.heights)
             worksheet_set_row(ws, lxw_row_t(row), alto, nullptr);
-        for (const ExcelRange& m : h.merges) {
-            const auto it = h.cells.find({m.firstRow, m.firstCol});
-            worksheet_merge_range(ws, lxw_row_t(m.firstRow), lxw_col_t(m.firstCol), lxw_row_t(m.lastRow),
-                                  lxw_col_t(m.lastCol), "", it == h.cells.end() ? nullptr : formato(it->second.style));
-        }
-        for (const auto& [pos, c] : h.cells) {
-            const auto row = lxw_row_t(pos.first);
-            const auto col = lxw_col_t(pos.second);
-            lxw_format* f = formato(c.style);
-            switch (c.kind) {
-            case CellKind::Text:
-                worksheet_write_string(ws, row, col, c.text.toUtf8().constData(), f);
-                break;
-            case CellKind::Number:
-            case CellKind::Date:
-                worksheet_write_number(ws, row, col, c.number, f);
-                break;
-            case CellKind::Formula:
-                if (const auto valor = resultados.celda(pos.first, pos.second))
-                    worksheet_write_formula_num(ws, row, col, c.text.toUtf8().constData(), f, *valor);
-                else
-                    worksheet_write_formula(ws, row, col, c.text.toUtf8().constData(), f);
-                break;
-            case CellKind::Empty:
-                if (f) worksheet_write_blank(ws, row, col, f);
-                break;
-            }
-        }
-        if (h.page.set) {
-            const ExcelPageSetup& p = h.page;
-            if (p.orientation == xl::Landscape)
-                worksheet_set_landscape(ws);
-            else
-                worksheet_set_portrait(ws);
-            worksheet_set_paper(ws, uint8_t(p.paperSize));
-            worksheet_set_margins(ws, p.leftMargin, p.rightMargin, p.topMargin, p.bottomMargin);
-            // The library's setter refuses a zero header margin; the file takes it.
-            ws->margin_header = p.headerMargin;
-            ws->margin_footer = p.footerMargin;
-            if (p.centerHorizontally) worksheet_center_horizontally(ws);
-            if (p.centerVertically) worksheet_center_vertically(ws);
-            if (p.fitWide > 0 || p.fitTall > 0) worksheet_fit_to_pages(ws, uint16_t(p.fitWide), uint16_t(p.fitTall));
-            if (!p.titleRows.isEmpty()) {
-                const ExcelRange filas = ExcelRange::parse(p.titleRows);
-                worksheet_repeat_rows(ws, lxw_row_t(filas.firstRow), lxw_row_t(filas.lastRow));
-            }
-        }
+        escribeCeldas(ws, h.cells, h.merges, formatos);
+        configuraPagina(ws, h.page);
         for (const Picture& img : h.pictures)
             worksheet_insert_image(ws, lxw_row_t(img.row), lxw_col_t(img.col), QFile::encodeName(img.file).constData());
         const ExcelRange& s = h.selection;

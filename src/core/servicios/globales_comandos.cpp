@@ -75,6 +75,8 @@ std::optional<db::Recordset> EjecutaComando(db::Connection& conexion, bool esPro
         try {
             return ejecuta(conexion, esProcedimiento, comando, valores);
         } catch (const std::exception& e) {
+            // A save stops at a failed lookup, and says so itself.
+            if (EnGuardado()) throw;
             error = errorDeEjecucion(e);
         }
         bool reintentar = false;

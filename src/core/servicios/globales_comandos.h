@@ -22,7 +22,7 @@ inline constexpr int kIntentosComando = 3;
 // one per "?" of the statement or per argument of the procedure. On failure the error handler
 // reports it and nullopt comes back; the errors stay in the connection for the caller to
 // inspect. When the user asks to reconnect the command is tried again, kIntentosComando times
-// at most.
+// at most. While a save runs (DuranteGuardado) a failure is thrown to it instead.
 std::optional<db::Recordset> EjecutaComando(db::Connection& conexion, bool esProcedimiento, const QString& comando,
                                             const QVariantList& valores = {});
 

@@ -63,6 +63,12 @@ void reportaErrorDeDatos(const db::ErrorInfo& error, bool& reintentar, int& codi
     case db::native::SessionEnded:
         terminaSesion(error.description);
         break;
+    // Another workstation's lock waited for past its bound, or a deadlock the retries did not
+    // get past: the layer's own words, without a number.
+    case db::native::Deadlock:
+    case db::native::LockTimeout:
+        MsgBox(error.description, vbExclamation, kTituloAcceso);
+        break;
     default:
         MsgBox(numeroYDescripcion(error.nativeNumber, error.description), vbCritical, kTituloAcceso);
         break;
@@ -146,6 +152,37 @@ void ManejaErrorADO(const std::exception& fallo, bool& reintentar, int& codigoEr
         return;
     }
     ManejaErrorADO(reintentar, codigoError, errorDeEjecucion(fallo));
+}
+
+namespace {
+int& guardadosEnCurso()
+{
+    static int n = 0;
+    return n;
+}
+} // namespace
+
+DuranteGuardado::DuranteGuardado()
+{
+    ++guardadosEnCurso();
+}
+DuranteGuardado::~DuranteGuardado()
+{
+    --guardadosEnCurso();
+}
+bool EnGuardado()
+{
+    return guardadosEnCurso() > 0;
+}
+
+void MuestraFallaConMotivo(const std::exception& fallo, const QString& queNoSeHizo, const QString& titulo)
+{
+    const ErrorEjecucion error = errorDeEjecucion(fallo);
+    const auto* dbError = dynamic_cast<const db::DbError*>(&fallo);
+    MsgBox(queNoSeHizo + u'\n' +
+               numeroYDescripcion(dbError ? dbError->nativeNumber() : error.numero,
+                                  dbError ? dbError->description() : error.descripcion),
+           vbCritical, titulo);
 }
 
 void ManejaErrorADO(const std::exception& fallo)

@@ -71,6 +71,25 @@ void ManejaErrorADO(const db::Connection& conexion, bool& reintentar, int& codig
 void ManejaErrorADO(const std::exception& fallo, bool& reintentar, int& codigoError);
 // The same, for a caller that neither reconnects nor words a reference message of its own.
 void ManejaErrorADO(const std::exception& fallo);
+// While a save runs (the object's life), a lookup that fails throws its failure to the save
+// instead of reporting it and answering its default (EjecutaComando's, a key's, the accounting
+// link's): a name, a budget or a key that could not be read is no empty text, no 0 and no "does
+// not exist", and the save that needs it must stop, write nothing and say why. A window's lookups
+// while the clerk types are not a save: they report and answer their default as ever. Saves may
+// nest.
+class DuranteGuardado {
+public:
+    DuranteGuardado();
+    ~DuranteGuardado();
+    DuranteGuardado(const DuranteGuardado&) = delete;
+    DuranteGuardado& operator=(const DuranteGuardado&) = delete;
+};
+bool EnGuardado();
+
+// What a save (or a load) stopped by a failure tells: what was not done, in the program's words,
+// and then on a line of its own the failure as the error handler words it ("Error número: ...").
+// An engine's text alone tells the clerk nothing of what became of the work.
+void MuestraFallaConMotivo(const std::exception& fallo, const QString& queNoSeHizo, const QString& titulo);
 
 // What unloads the main window when the server ends the session (native 50998). The main
 // window sets it while it is loaded; with none set only the connection is closed.

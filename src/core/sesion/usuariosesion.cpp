@@ -1,6 +1,7 @@
 // The user check of the login, the users' password hashes and the at-sign cipher form.
 #include "core/sesion/usuariosesion.h"
 
+#include "core/servicios/globales_errores.h"
 #include "core/servicios/mcrypt.h"
 #include "core/servicios/menumodulo.h"
 #include "core/platform/settings.h"
@@ -187,9 +188,10 @@ ResultadoUsuario VerificaUsuario(db::Connection& cnn, const QString& usuario, co
         gUsuarioConta = conta.isNull() ? 1 : NzByte(conta);
         return ResultadoUsuario::Aceptado;
     } catch (const std::exception& e) {
-        const auto* db = dynamic_cast<const db::DbError*>(&e);
-        MsgBox(db ? db->description() : QString::fromUtf8(e.what()), vbCritical, QStringLiteral("MenuModulo"));
-        return ResultadoUsuario::Rechazado;
+        GLOBALES::MuestraFallaConMotivo(e,
+                                        QStringLiteral("No se pudo verificar el usuario y su clave; intente de nuevo."),
+                                        QStringLiteral("MenuModulo"));
+        return ResultadoUsuario::Fallida;
     }
 }
 

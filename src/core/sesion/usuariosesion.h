@@ -29,8 +29,9 @@ QString EncriptaClave(const QString& texto, const QString& llave);
 QString DesencriptaClave(const QString& guardado, const QString& llave);
 
 // How the check ended. SinConexion: the company database could not be opened (its message has
-// been shown); the login goes back to the company list.
-enum class ResultadoUsuario { Aceptado, Rechazado, SinConexion };
+// been shown); the login goes back to the company list. Fallida: a lookup of the check failed
+// (told as a user that could not be checked, never as a wrong password); the login stays open.
+enum class ResultadoUsuario { Aceptado, Rechazado, SinConexion, Fallida };
 
 // The login's user check on a connection of its own to gEmpresa's database: the master
 // passcode (a system-wide setting; none unless an administrator configured it), an empty user

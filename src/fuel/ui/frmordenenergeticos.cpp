@@ -37,6 +37,25 @@ QLineEdit* textoOE(QWidget* padre, const QString& objeto, int largo)
     return t;
 }
 
+// A field of the header's grid, two to a row: its caption, its control and, when it has one, the
+// name the control finds beside it.
+void campo(QGridLayout* encabezado, QWidget* padre, int fila, int mitad, const QString& texto, QWidget* control,
+           QWidget* descripcion = nullptr)
+{
+    const int columna = mitad * 3;
+    auto* l = CapturaVentana::Etiqueta(texto, padre);
+    l->setBuddy(control);
+    encabezado->addWidget(l, fila, columna);
+    if (descripcion) {
+        auto* fila2 = new QHBoxLayout;
+        fila2->addWidget(control);
+        fila2->addWidget(descripcion, 1);
+        encabezado->addLayout(fila2, fila, columna + 1, 1, 2);
+    } else {
+        encabezado->addWidget(control, fila, columna + 1, 1, 2);
+    }
+}
+
 } // namespace
 
 frmOrdenEnergeticos::frmOrdenEnergeticos(QWidget* parent)
@@ -84,7 +103,33 @@ void frmOrdenEnergeticos::construye()
     raiz->setContentsMargins(8, 8, 8, 8);
     raiz->setSpacing(6);
 
-    // ---- Folio, banners and date ----
+    construyeFolio(raiz);
+
+    // ---- Who asks, who serves, what vehicle and driver, what fuel, who pays ----
+    auto* encabezado = new QGridLayout;
+    encabezado->setHorizontalSpacing(6);
+    encabezado->setVerticalSpacing(4);
+    construyeSolicitante(encabezado);
+    construyeTipoYNotas(encabezado);
+    construyeCentro(encabezado);
+    encabezado->setColumnStretch(2, 1);
+    encabezado->setColumnStretch(5, 1);
+    raiz->addLayout(encabezado);
+
+    // ---- The grid ----
+    FG->setMinimumHeight(9 * FG->verticalHeader()->defaultSectionSize() + FG->horizontalHeader()->sizeHint().height() +
+                         4);
+    raiz->addWidget(FG, 1);
+
+    construyeTotales(raiz);
+    construyeBotones(raiz);
+    ordenaTab();
+}
+
+// The folio, the banners and the date.
+void frmOrdenEnergeticos::construyeFolio(QVBoxLayout* raiz)
+{
+    using namespace oen;
     auto* arriba = new QHBoxLayout;
     auto* lf = CapturaVentana::Etiqueta(QStringLiteral("&Folio:"), this);
     arriba->addWidget(lf);
@@ -105,37 +150,24 @@ void frmOrdenEnergeticos::construye()
     txtFecha->setMaximumWidth(100);
     arriba->addWidget(txtFecha);
     raiz->addLayout(arriba);
+}
 
-    // ---- Who asks, who serves, what vehicle and driver, what fuel, who pays ----
-    auto* encabezado = new QGridLayout;
-    encabezado->setHorizontalSpacing(6);
-    encabezado->setVerticalSpacing(4);
-    auto campo = [&](int fila, int mitad, const QString& texto, QWidget* control, QWidget* descripcion = nullptr) {
-        const int columna = mitad * 3;
-        auto* l = CapturaVentana::Etiqueta(texto, this);
-        l->setBuddy(control);
-        encabezado->addWidget(l, fila, columna);
-        if (descripcion) {
-            auto* fila2 = new QHBoxLayout;
-            fila2->addWidget(control);
-            fila2->addWidget(descripcion, 1);
-            encabezado->addLayout(fila2, fila, columna + 1, 1, 2);
-        } else {
-            encabezado->addWidget(control, fila, columna + 1, 1, 2);
-        }
-    };
+// Who asks and who serves; whose vehicle, which one, and its driver.
+void frmOrdenEnergeticos::construyeSolicitante(QGridLayout* encabezado)
+{
+    using namespace oen;
     cboDepartamento = new QComboBox(this);
     cboDepartamento->setObjectName(oen::cboDepartamento);
     cboDepartamento->setEditable(true);
     cboDepartamento->setInsertPolicy(QComboBox::NoInsert);
     cboDepartamento->lineEdit()->setMaxLength(100);
-    campo(0, 0, QStringLiteral("&Departamento:"), cboDepartamento);
+    campo(encabezado, this, 0, 0, QStringLiteral("&Departamento:"), cboDepartamento);
     txtClavePROVEEDOR = cajaClave(oen::txtClavePROVEEDOR, 5, QStringLiteral("Indique la clave del Proveedor 1-99999."));
     auto* proveedor = CapturaVentana::Nombre(this, lblNombrePROVEEDOR);
     txtClavePROVEEDOR->setCatalogo(
         {QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 5},
         proveedor, QStringLiteral("Catálogo de PROVEEDORES"));
-    campo(0, 1, QStringLiteral("&Proveedor:"), txtClavePROVEEDOR, proveedor);
+    campo(encabezado, this, 0, 1, QStringLiteral("&Proveedor:"), txtClavePROVEEDOR, proveedor);
 
     chkParticular = new QCheckBox(QStringLiteral("P&articular"), this);
     chkParticular->setObjectName(oen::chkParticular);
@@ -168,13 +200,18 @@ void frmOrdenEnergeticos::construye()
     conductor->addWidget(nombreConductor, 1);
     conductor->addWidget(txtConductorNom, 1);
     encabezado->addLayout(conductor, 1, 3, 1, 3);
+}
 
+// The fuel's type, the resource that pays, and the three lines of observations.
+void frmOrdenEnergeticos::construyeTipoYNotas(QGridLayout* encabezado)
+{
+    using namespace oen;
     txtTipo = new QComboBox(this);
     txtTipo->setObjectName(oen::txtTipo);
     txtCuenta = new QComboBox(this);
     txtCuenta->setObjectName(oen::txtCuenta);
-    campo(2, 0, QStringLiteral("&Tipo:"), txtTipo);
-    campo(2, 1, QStringLiteral("&Recurso:"), txtCuenta);
+    campo(encabezado, this, 2, 0, QStringLiteral("&Tipo:"), txtTipo);
+    campo(encabezado, this, 2, 1, QStringLiteral("&Recurso:"), txtCuenta);
     txtObservaciones = textoOE(this, oen::txtObservaciones, 100);
     txtObservaciones2 = textoOE(this, oen::txtObservaciones2, 100);
     txtObservaciones3 = textoOE(this, oen::txtObservaciones3, 100);
@@ -187,8 +224,12 @@ void frmOrdenEnergeticos::construye()
     lo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     encabezado->addWidget(lo, 3, 0);
     encabezado->addLayout(observaciones, 3, 1, 1, 5);
+}
 
-    // The order's cost centre: its first box here, the others made from the mask at load.
+// The order's cost centre: its first box here, the others made from the mask at load.
+void frmOrdenEnergeticos::construyeCentro(QGridLayout* encabezado)
+{
+    using namespace oen;
     auto* contable = new QHBoxLayout;
     auto* lc = CapturaVentana::Etiqueta(QStringLiteral("Centro de Cost&o:"), this, lblCCosto);
     contable->addWidget(lc);
@@ -200,24 +241,24 @@ void frmOrdenEnergeticos::construye()
     txtCentroCOSTO = {centro};
     contable->addWidget(CapturaVentana::Nombre(this, lblNOMCTAS), 1);
     encabezado->addLayout(contable, 4, 0, 1, 6);
-    encabezado->setColumnStretch(2, 1);
-    encabezado->setColumnStretch(5, 1);
-    raiz->addLayout(encabezado);
+}
 
-    // ---- The grid ----
-    FG->setMinimumHeight(9 * FG->verticalHeader()->defaultSectionSize() + FG->horizontalHeader()->sizeHint().height() +
-                         4);
-    raiz->addWidget(FG, 1);
-
-    // ---- Totals ----
+// The totals.
+void frmOrdenEnergeticos::construyeTotales(QVBoxLayout* raiz)
+{
+    using namespace oen;
     auto* pie = new QHBoxLayout;
     pie->addStretch();
     std::tie(lblSUBTOTAL, lblIMPUESTO, lblTOTAL) = std::tuple_cat(CapturaVentana::Totales(
         this, pie, {QStringLiteral("SubTotal :"), QStringLiteral("Impuesto :"), QStringLiteral("Total :")},
         {oen::lblSUBTOTAL, oen::lblIMPUESTO, oen::lblTOTAL}));
     raiz->addLayout(pie);
+}
 
-    // ---- Buttons ----
+// The buttons.
+void frmOrdenEnergeticos::construyeBotones(QVBoxLayout* raiz)
+{
+    using namespace oen;
     auto* botones = new QHBoxLayout;
     auto boton = [this, botones](const QString& texto, const QString& objeto) {
         auto* b = new QPushButton(texto, this);
@@ -234,14 +275,32 @@ void frmOrdenEnergeticos::construye()
     botones->addStretch();
     cmdSalir = boton(QStringLiteral("&Salir"), oen::cmdSalir);
     raiz->addLayout(botones);
+}
 
-    // Tab order as the boxes stand on screen: header, cost centre, grid, buttons.
+// Tab order as the boxes stand on screen: header, cost centre, grid, buttons.
+void frmOrdenEnergeticos::ordenaTab()
+{
     QWidget* anterior = txtFolio;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             txtFecha,         cboDepartamento,   txtClavePROVEEDOR, chkParticular, txtVehiculo,
-             txtVehiculoDesc,  txtConductor,      txtConductorNom,   txtTipo,       txtCuenta,
-             txtObservaciones, txtObservaciones2, txtObservaciones3, centro,        FG,
-             cmdNuevo,         cmdGrabar,         cmdEliminar,       cmdImprimir,   cmdSalir}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{txtFecha,
+                                                      cboDepartamento,
+                                                      txtClavePROVEEDOR,
+                                                      chkParticular,
+                                                      txtVehiculo,
+                                                      txtVehiculoDesc,
+                                                      txtConductor,
+                                                      txtConductorNom,
+                                                      txtTipo,
+                                                      txtCuenta,
+                                                      txtObservaciones,
+                                                      txtObservaciones2,
+                                                      txtObservaciones3,
+                                                      txtCentroCOSTO.first(),
+                                                      FG,
+                                                      cmdNuevo,
+                                                      cmdGrabar,
+                                                      cmdEliminar,
+                                                      cmdImprimir,
+                                                      cmdSalir}) {
         setTabOrder(anterior, w);
         anterior = w;
     }

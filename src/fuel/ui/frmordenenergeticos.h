@@ -13,9 +13,11 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace talvero {
 
@@ -75,6 +77,13 @@ protected:
 
 private:
     void construye();
+    void construyeFolio(QVBoxLayout* raiz);
+    void construyeSolicitante(QGridLayout* encabezado);
+    void construyeTipoYNotas(QGridLayout* encabezado);
+    void construyeCentro(QGridLayout* encabezado);
+    void construyeTotales(QVBoxLayout* raiz);
+    void construyeBotones(QVBoxLayout* raiz);
+    void ordenaTab();
     void conecta();
     void conectaCentroCosto(QLineEdit* caja, int indice);
     // The grid stands in the Tab chain only once it can be entered (a click on it still hears why

@@ -56,6 +56,19 @@ CapInvFisico::CapInvFisico(QWidget* parent) : VentanaInventario(parent), Documen
     setObjectName(QStringLiteral("CapInvFisico"));
     setWindowTitle(QString::fromUtf8(kTituloConteo));
 
+    QGridLayout* encabezado = construyeEncabezado();
+    construyeRejilla();
+    dispone(encabezado);
+    preparaDocumento();
+    conectaEncabezado();
+    conectaRejilla();
+    conectaBarra();
+    estadoBarra(false);
+}
+
+// The document's boxes and state bands.
+QGridLayout* CapInvFisico::construyeEncabezado()
+{
     txtFolio = new QLineEdit(this);
     txtFolio->setObjectName(QStringLiteral("txtFolio"));
     txtFolio->setFixedWidth(90);
@@ -97,7 +110,12 @@ CapInvFisico::CapInvFisico(QWidget* parent) : VentanaInventario(parent), Documen
     encabezado->addWidget(new QLabel(QStringLiteral("Observaciones"), this), 2, 0);
     encabezado->addWidget(txtObservaciones, 2, 1, 1, 4);
     encabezado->setColumnStretch(4, 1);
+    return encabezado;
+}
 
+// The products' grid, the lines' count, Imprimir and the toolbar.
+void CapInvFisico::construyeRejilla()
+{
     FG = new FlexGrid(this);
     FG->setObjectName(QStringLiteral("FG"));
     FG->setCols(5);
@@ -118,7 +136,11 @@ CapInvFisico::CapInvFisico(QWidget* parent) : VentanaInventario(parent), Documen
     BtnBarra1 = new BtnBarra(this);
     BtnBarra1->setObjectName(QStringLiteral("BtnBarra1"));
     BtnBarra1->setMinimumHeight(34);
+}
 
+// The frames laid out.
+void CapInvFisico::dispone(QGridLayout* encabezado)
+{
     auto* pie = new QHBoxLayout;
     pie->addWidget(lblRenglones);
     pie->addStretch();
@@ -136,8 +158,11 @@ CapInvFisico::CapInvFisico(QWidget* parent) : VentanaInventario(parent), Documen
     raiz->addWidget(BandaTitulo(QString::fromUtf8(kTituloConteo), this));
     raiz->addLayout(cuerpo, 1);
     FijaTamano(880, 600);
+}
 
-    // The document: header and lines of the count.
+// The document: header and lines of the count.
+void CapInvFisico::preparaDocumento()
+{
     Documento->TablaCuerpo = QStringLiteral("INV_CuerpoInventarioFisico");
     Documento->TablaDetalle = QStringLiteral("INV_DetalleInventarioFisico");
     Documento->RelacionaFKDetalle(QStringLiteral("PRD_Codigo"), QStringLiteral("PRD_Descripcion"),
@@ -156,8 +181,11 @@ CapInvFisico::CapInvFisico(QWidget* parent) : VentanaInventario(parent), Documen
     connect(Documento.get(), &cCuerpoDetalle::DatosNuevos, this, &CapInvFisico::datosNuevos);
     connect(Documento.get(), &cCuerpoDetalle::FolioCambiado, this,
             [this](qlonglong, qlonglong nuevo) { txtFolio->setText(QString::number(nuevo)); });
+}
 
-    // Header entry.
+// Header entry.
+void CapInvFisico::conectaEncabezado()
+{
     for (QLineEdit* e : {txtFolio, static_cast<QLineEdit*>(txtFecha), txtAlmacen, txtObservaciones})
         connect(e, &QLineEdit::textEdited, this, &CapInvFisico::cambiaEncabezado);
     connect(txtFolio, &QLineEdit::editingFinished, this, &CapInvFisico::SaleFolio);
@@ -166,9 +194,12 @@ CapInvFisico::CapInvFisico(QWidget* parent) : VentanaInventario(parent), Documen
     for (QLineEdit* e : {txtFolio, static_cast<QLineEdit*>(txtFecha), txtAlmacen})
         connect(e, &QLineEdit::textChanged, this, &CapInvFisico::rejillaEnTab);
     rejillaEnTab();
+}
 
-    // Grid cells; the grid is entered with its header complete (a click on it before then hears
-    // why not).
+// Grid cells; the grid is entered with its header complete (a click on it before then hears why
+// not).
+void CapInvFisico::conectaRejilla()
+{
     connect(FG, &FlexGrid::GotFocus, this, &CapInvFisico::ValidaCampos);
     connect(FG, &FlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
         if (soloLectura_ || col == Descripcion || col == Teorica || row > n_ + 1 ||
@@ -199,8 +230,11 @@ CapInvFisico::CapInvFisico(QWidget* parent) : VentanaInventario(parent), Documen
             tecla = 0;
         }
     });
+}
 
-    // Toolbar.
+// Toolbar.
+void CapInvFisico::conectaBarra()
+{
     connect(BtnBarra1, &BtnBarra::btnGUARDARClick, this, &CapInvFisico::Guardar);
     connect(BtnBarra1, &BtnBarra::btnBAJAClick, this, &CapInvFisico::Baja);
     connect(BtnBarra1, &BtnBarra::btnCANCELARClick, this, &CapInvFisico::Cancelar);
@@ -212,7 +246,6 @@ CapInvFisico::CapInvFisico(QWidget* parent) : VentanaInventario(parent), Documen
     connect(BtnBarra1, &BtnBarra::btnFINClick, this, [this] { Navega(barra::Fin); });
     connect(BtnBarra1, &BtnBarra::btnCERRARClick, this, [this] { Administracion::CierraVentana(this); });
     connect(btnIMPRIMIR, &chameleonButton::Click, this, &CapInvFisico::Imprimir);
-    estadoBarra(false);
 }
 
 CapInvFisico::~CapInvFisico()

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 
@@ -74,6 +75,13 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    QGridLayout* construyeEncabezado();
+    void construyeRejilla();
+    void dispone(QGridLayout* encabezado);
+    void preparaDocumento();
+    void conectaEncabezado();
+    void conectaRejilla();
+    void conectaBarra();
     void datosNuevos(int msg);
     void documentoAPantalla();
     void limpiaPantalla();

@@ -48,6 +48,27 @@ QComboBox* anios(QWidget* padre, const QString& nombre)
     return c;
 }
 
+// The columns of "Compras Generales": the last purchase, the year and its months.
+const QStringList& columnasCompras()
+{
+    static const QStringList columnas{QString(),
+                                      QStringLiteral("Ult.Compra"),
+                                      QStringLiteral("Acum.Anual"),
+                                      QStringLiteral("ENE"),
+                                      QStringLiteral("FEB"),
+                                      QStringLiteral("MZO"),
+                                      QStringLiteral("ABR"),
+                                      QStringLiteral("MYO"),
+                                      QStringLiteral("JUN"),
+                                      QStringLiteral("JUL"),
+                                      QStringLiteral("AGO"),
+                                      QStringLiteral("SEP"),
+                                      QStringLiteral("OCT"),
+                                      QStringLiteral("NOV"),
+                                      QStringLiteral("DIC")};
+    return columnas;
+}
+
 } // namespace
 
 ConsultaINV::ConsultaINV(QWidget* parent) : VentanaInventario(parent)
@@ -55,6 +76,21 @@ ConsultaINV::ConsultaINV(QWidget* parent) : VentanaInventario(parent)
     setObjectName(QStringLiteral("ConsultaINV"));
     setWindowTitle(QStringLiteral("Consulta de Inventarios"));
 
+    QGridLayout* producto = construyeProducto();
+    QGridLayout* costos = construyeCostos();
+    QVBoxLayout* compras = construyeCompras();
+    construyeProveedores();
+    QVBoxLayout* inventario = construyeInventario();
+    construyePestanas(compras, inventario);
+    construyeBarra();
+    dispone(producto, costos);
+    conecta();
+    LimpiaPantalla();
+}
+
+// The product's code, name and figures.
+QGridLayout* ConsultaINV::construyeProducto()
+{
     rtxtbox1 = new QLineEdit(this);
     rtxtbox1->setObjectName(QStringLiteral("rtxtbox1"));
     rtxtbox1->setFixedWidth(180);
@@ -74,6 +110,12 @@ ConsultaINV::ConsultaINV(QWidget* parent) : VentanaInventario(parent)
         producto->addWidget(new QLabel(QString::fromUtf8(rotulos[i]), this), 1, i * 2);
         producto->addWidget(sLabel1[size_t(i) + 1], 1, i * 2 + 1);
     }
+    return producto;
+}
+
+// The costs, the date of the last purchase and VER KARDEX.
+QGridLayout* ConsultaINV::construyeCostos()
+{
     auto* costos = new QGridLayout;
     const std::array<std::pair<int, const char*>, 6> cifras{
         {{0, "Promedio"}, {1, "Ult. Compra"}, {2, "Reposición"}, {3, "Estandar"}, {4, "Nuestro Costo"}, {7, "Precio"}}};
@@ -86,28 +128,18 @@ ConsultaINV::ConsultaINV(QWidget* parent) : VentanaInventario(parent)
     sText3[5] = cifra(this, QStringLiteral("sText3_5"));
     SBOTON1 = Administracion::Boton(QStringLiteral("VER KARDEX"), "SBOTON1", QString(), this);
     SBOTON1->setMinimumWidth(120);
+    return costos;
+}
 
-    // "Compras Generales".
+// "Compras Generales": the purchases' grid and its year.
+QVBoxLayout* ConsultaINV::construyeCompras()
+{
     FG0 = new FlexGrid(this);
     FG0->setObjectName(QStringLiteral("FG0"));
     FG0->setCols(15);
     FG0->setRows(11);
     FG0->setFixedCols(1);
-    const QStringList columnas{QString(),
-                               QStringLiteral("Ult.Compra"),
-                               QStringLiteral("Acum.Anual"),
-                               QStringLiteral("ENE"),
-                               QStringLiteral("FEB"),
-                               QStringLiteral("MZO"),
-                               QStringLiteral("ABR"),
-                               QStringLiteral("MYO"),
-                               QStringLiteral("JUN"),
-                               QStringLiteral("JUL"),
-                               QStringLiteral("AGO"),
-                               QStringLiteral("SEP"),
-                               QStringLiteral("OCT"),
-                               QStringLiteral("NOV"),
-                               QStringLiteral("DIC")};
+    const QStringList& columnas = columnasCompras();
     const QStringList filas{QString(),
                             QStringLiteral("Cantidad"),
                             QStringLiteral("Precio Unitario"),
@@ -140,8 +172,12 @@ ConsultaINV::ConsultaINV(QWidget* parent) : VentanaInventario(parent)
     pieCompras->addStretch();
     compras->addWidget(FG0);
     compras->addLayout(pieCompras);
+    return compras;
+}
 
-    // "Compras por Proveedor".
+// "Compras por Proveedor".
+void ConsultaINV::construyeProveedores()
+{
     Fg2 = new QTreeWidget(this);
     Fg2->setObjectName(QStringLiteral("Fg2"));
     Fg2->setColumnCount(11);
@@ -150,8 +186,11 @@ ConsultaINV::ConsultaINV(QWidget* parent) : VentanaInventario(parent)
                           QStringLiteral("Importe"), QStringLiteral("Descuento"), QStringLiteral("% Desc."),
                           QStringLiteral("Devolucion"), QStringLiteral("Gastos")});
     Fg2->setColumnWidth(0, 4005 / 15);
+}
 
-    // "Inventario".
+// "Inventario": the movements' grid and its year.
+QVBoxLayout* ConsultaINV::construyeInventario()
+{
     Fg = new FlexGrid(this);
     Fg->setObjectName(QStringLiteral("Fg"));
     Fg->setCols(13);
@@ -166,7 +205,7 @@ ConsultaINV::ConsultaINV(QWidget* parent) : VentanaInventario(parent)
                                QStringLiteral("Otras Salidas"),
                                QStringLiteral("Inventario Final")};
     for (int c = 0; c < 13; ++c) {
-        Fg->setTextMatrix(0, c, c == 0 ? QString() : columnas.at(c + 2));
+        Fg->setTextMatrix(0, c, c == 0 ? QString() : columnasCompras().at(c + 2));
         Fg->setColWidth(c, c == 0 ? 1900 : 900);
         if (c > 0) Fg->setColAlignment(c, flexAlignRightCenter);
     }
@@ -180,7 +219,12 @@ ConsultaINV::ConsultaINV(QWidget* parent) : VentanaInventario(parent)
     pieInventario->addStretch();
     inventario->addWidget(Fg);
     inventario->addLayout(pieInventario);
+    return inventario;
+}
 
+// The three tabs.
+void ConsultaINV::construyePestanas(QVBoxLayout* compras, QVBoxLayout* inventario)
+{
     sTab1 = new QTabWidget(this);
     sTab1->setObjectName(QStringLiteral("sTab1"));
     const auto pestana = [this](QLayout* contenido, const QString& titulo) {
@@ -193,7 +237,11 @@ ConsultaINV::ConsultaINV(QWidget* parent) : VentanaInventario(parent)
     proveedores->addWidget(Fg2);
     pestana(proveedores, QStringLiteral("Compras por Proveedor"));
     pestana(inventario, QStringLiteral("Inventario"));
+}
 
+// The toolbar: browsing and the lookup only.
+void ConsultaINV::construyeBarra()
+{
     BtnBarra1 = new BtnBarra(this);
     BtnBarra1->setObjectName(QStringLiteral("BtnBarra1"));
     BtnBarra1->setMinimumHeight(34);
@@ -203,7 +251,11 @@ ConsultaINV::ConsultaINV(QWidget* parent) : VentanaInventario(parent)
     for (barra::Boton b : {barra::Alta, barra::Inicio, barra::Anterior, barra::Siguiente, barra::Fin, barra::Localizar,
                            barra::Otro, barra::Cerrar})
         BtnBarra1->boton(b)->setEnabled(b != barra::Alta);
+}
 
+// The frames laid out.
+void ConsultaINV::dispone(QGridLayout* producto, QGridLayout* costos)
+{
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(Administracion::Marco(QStringLiteral("Datos del Producto"), producto, this), 3);
     auto* derecha = new QVBoxLayout;
@@ -225,7 +277,11 @@ ConsultaINV::ConsultaINV(QWidget* parent) : VentanaInventario(parent)
     raiz->addWidget(BandaTitulo(QStringLiteral("Consulta de Inventarios"), this));
     raiz->addLayout(cuerpo, 1);
     FijaTamano(1040, 640);
+}
 
+// The code box, the toolbar, VER KARDEX and the years.
+void ConsultaINV::conecta()
+{
     connect(rtxtbox1, &QLineEdit::editingFinished, this, [this] {
         StatusHint::instance().clear();
         if (saltaSalida_) {

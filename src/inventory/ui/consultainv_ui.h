@@ -9,10 +9,12 @@
 #include <array>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QTreeWidget;
+class QVBoxLayout;
 
 namespace talvero {
 class BtnBarra;
@@ -48,6 +50,15 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    QGridLayout* construyeProducto();
+    QGridLayout* construyeCostos();
+    QVBoxLayout* construyeCompras();
+    void construyeProveedores();
+    QVBoxLayout* construyeInventario();
+    void construyePestanas(QVBoxLayout* compras, QVBoxLayout* inventario);
+    void construyeBarra();
+    void dispone(QGridLayout* producto, QGridLayout* costos);
+    void conecta();
     void muestra();
     void busca();
     bool saltaSalida_ = false;

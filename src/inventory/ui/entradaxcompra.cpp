@@ -125,6 +125,34 @@ void VentanaEntradaBase::construye(const QString& tituloBanda)
     raiz_->setSpacing(5);
     raiz_->addWidget(Inventario::BandaTitulo(tituloBanda, this));
 
+    creaCajas();
+
+    // The header (folio, date, order, supplier, discounts, expenses, reference) waits disabled
+    // while the invoice frame shows.
+    auto* encabezado = new QWidget(this);
+    encabezado->setObjectName(QStringLiteral("fraEncabezado"));
+    auto* enc = new QVBoxLayout(encabezado);
+    enc->setContentsMargins(0, 0, 0, 0);
+    enc->setSpacing(5);
+    raiz_->addWidget(encabezado);
+
+    construyeGenerales(enc);
+    construyeDescuentosYGastos(enc);
+    construyeRenglones();
+    construyeFacturas(encabezado);
+    construyeTotales();
+
+    botones_ = new QHBoxLayout;
+    raiz_->addLayout(botones_);
+    auto* direccion = etiqueta(QString(), this, exc::lblDireccion);
+    direccion->hide();
+
+    ordenaTab();
+}
+
+// The header's boxes, in their array's order, with their lengths, kinds and widths.
+void VentanaEntradaBase::creaCajas()
+{
     for (int i = 0; i < kCajas; ++i) {
         auto* c = new sText(this);
         c->setObjectName(exc::rtxtbox1(i));
@@ -147,16 +175,11 @@ void VentanaEntradaBase::construye(const QString& tituloBanda)
     for (int i : {kFolio, kOrden, kProveedor})
         rtxtbox1[i]->setFixedWidth(90);
     rtxtbox1[kFecha]->setFixedWidth(95);
+}
 
-    // The header (folio, date, order, supplier, discounts, expenses, reference) waits disabled
-    // while the invoice frame shows.
-    auto* encabezado = new QWidget(this);
-    encabezado->setObjectName(QStringLiteral("fraEncabezado"));
-    auto* enc = new QVBoxLayout(encabezado);
-    enc->setContentsMargins(0, 0, 0, 0);
-    enc->setSpacing(5);
-    raiz_->addWidget(encabezado);
-
+// Folio, date and the marks of the receipt's state; the order and its supplier.
+void VentanaEntradaBase::construyeGenerales(QVBoxLayout* enc)
+{
     // Folio, date and the marks of the receipt's state.
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(etiqueta(QStringLiteral("Folio"), this));
@@ -182,7 +205,11 @@ void VentanaEntradaBase::construye(const QString& tituloBanda)
     lblProveedor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     g->addWidget(lblProveedor, 1);
     enc->addWidget(generales);
+}
 
+// The supplier's discounts, the delivery's expenses, the reference and the observations.
+void VentanaEntradaBase::construyeDescuentosYGastos(QVBoxLayout* enc)
+{
     // The supplier's discounts and the delivery's expenses.
     auto* medio = new QHBoxLayout;
     auto* descuentos = new QGroupBox(QStringLiteral("Descuentos del proveedor"), this);
@@ -238,8 +265,11 @@ void VentanaEntradaBase::construye(const QString& tituloBanda)
     otros->setRowStretch(4, 1);
     medio->addLayout(otros, 1);
     enc->addLayout(medio);
+}
 
-    // The lines.
+// The lines.
+void VentanaEntradaBase::construyeRenglones()
+{
     FG->setFixedRows(1);
     FG->setCols(kColumnas);
     for (int c = 0; c < kColumnas; ++c) {
@@ -252,8 +282,11 @@ void VentanaEntradaBase::construye(const QString& tituloBanda)
     FG->setRows(Inventario::kRenglonesEntrada + 1);
     FG->setMinimumHeight(140);
     raiz_->addWidget(FG, 1);
+}
 
-    // The invoices, shown in the place of the lines when asked for, the header waiting.
+// The invoices, shown in the place of the lines when asked for, the header waiting.
+void VentanaEntradaBase::construyeFacturas(QWidget* encabezado)
+{
     fraFacturas = new QGroupBox(QStringLiteral("Facturas:"), this);
     fraFacturas->setObjectName(exc::fraFacturas);
     auto* f = new QVBoxLayout(fraFacturas);
@@ -281,8 +314,11 @@ void VentanaEntradaBase::construye(const QString& tituloBanda)
     fraFacturas->hide();
     raiz_->addWidget(fraFacturas, 1);
     PanelSobre(fraFacturas, FG, encabezado);
+}
 
-    // The totals.
+// The totals.
+void VentanaEntradaBase::construyeTotales()
+{
     auto* totales = new QHBoxLayout;
     lblTCant[0] = cifra(this, exc::lblTCant(0), 80);
     lblTCant[1] = cifra(this, exc::lblTCant(1), 80);
@@ -306,14 +342,12 @@ void VentanaEntradaBase::construye(const QString& tituloBanda)
     totales->addWidget(etiqueta(QStringLiteral("TOTAL ENTRADA $"), this, exc::lblTotalEntrada));
     totales->addWidget(Label3[5]);
     raiz_->addLayout(totales);
+}
 
-    botones_ = new QHBoxLayout;
-    raiz_->addLayout(botones_);
-    auto* direccion = etiqueta(QString(), this, exc::lblDireccion);
-    direccion->hide();
-
-    // Tab in the order on screen: the boxes were made in their array's order and then placed in
-    // their frames, which leaves the focus chain in neither.
+// Tab in the order on screen: the boxes were made in their array's order and then placed in
+// their frames, which leaves the focus chain in neither.
+void VentanaEntradaBase::ordenaTab()
+{
     QList<QWidget*> orden{rtxtbox1[kFolio], rtxtbox1[kFecha], rtxtbox1[kOrden], rtxtbox1[kProveedor]};
     for (int i = kDescuento1; i <= kDescuento6; ++i)
         orden << rtxtbox1[i];

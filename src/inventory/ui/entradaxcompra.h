@@ -68,6 +68,13 @@ protected:
 
     // Builds the shared controls; the window adds its own rows above (arriba) and below (abajo).
     void construye(const QString& tituloBanda);
+    void creaCajas();
+    void construyeGenerales(QVBoxLayout* enc);
+    void construyeDescuentosYGastos(QVBoxLayout* enc);
+    void construyeRenglones();
+    void construyeFacturas(QWidget* encabezado);
+    void construyeTotales();
+    void ordenaTab();
     // Forwards the shared controls' events to `logica`; without `conCajas` the header boxes only
     // show (their keys still reach the logic).
     void conecta(EntradaCompra& logica, bool conCajas = true);

@@ -74,11 +74,9 @@ bool usable(const QWidget* w)
     return w && w->isEnabled() && w->isVisible();
 }
 
-// What Alt and a letter do inside the window that has the focus: its own shortcut (the maker's
-// buttons and the record toolbar register theirs on the window), a button's access letter, or a
-// caption's access letter that leads to its field, or a tab's access letter that shows its page
-// with the focus on its first field. Empty when the window has none.
-std::function<void()> altDeForma(QWidget* forma, const QKeySequence& tecla)
+// The window's own shortcut for `tecla` (the maker's buttons and the record toolbar register
+// theirs on the window), unless its owner is hidden.
+std::function<void()> atajoDe(QWidget* forma, const QKeySequence& tecla)
 {
     for (QShortcut* atajo : forma->findChildren<QShortcut*>()) {
         if (!atajo->isEnabled() || atajo->key() != tecla) continue;
@@ -88,6 +86,12 @@ std::function<void()> altDeForma(QWidget* forma, const QKeySequence& tecla)
             if (a) emit a->activated();
         };
     }
+    return {};
+}
+
+// The usable button whose access letter is `tecla`: focused and clicked.
+std::function<void()> botonDe(QWidget* forma, const QKeySequence& tecla)
+{
     for (QAbstractButton* boton : forma->findChildren<QAbstractButton*>()) {
         if (!usable(boton) || QKeySequence::mnemonic(boton->text()) != tecla) continue;
         return [b = QPointer<QAbstractButton>(boton)] {
@@ -96,6 +100,24 @@ std::function<void()> altDeForma(QWidget* forma, const QKeySequence& tecla)
             b->click();
         };
     }
+    return {};
+}
+
+// The first field of page `i` that Tab reaches, focused.
+void enfocaPrimerCampo(QTabWidget* pestanas, int i)
+{
+    QWidget* hoja = pestanas->widget(i);
+    if (!hoja) return;
+    for (QWidget* campo : hoja->findChildren<QWidget*>())
+        if (usable(campo) && (campo->focusPolicy() & Qt::TabFocus)) {
+            campo->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+}
+
+// The enabled tab whose access letter is `tecla`: its page shown, the focus on its first field.
+std::function<void()> pestanaDe(QWidget* forma, const QKeySequence& tecla)
+{
     for (QTabWidget* pestanas : forma->findChildren<QTabWidget*>()) {
         if (!usable(pestanas)) continue;
         for (int i = 0; i < pestanas->count(); ++i) {
@@ -103,15 +125,16 @@ std::function<void()> altDeForma(QWidget* forma, const QKeySequence& tecla)
             return [p = QPointer<QTabWidget>(pestanas), i] {
                 if (!p) return;
                 p->setCurrentIndex(i);
-                if (QWidget* hoja = p->widget(i))
-                    for (QWidget* campo : hoja->findChildren<QWidget*>())
-                        if (usable(campo) && (campo->focusPolicy() & Qt::TabFocus)) {
-                            campo->setFocus(Qt::ShortcutFocusReason);
-                            break;
-                        }
+                enfocaPrimerCampo(p, i);
             };
         }
     }
+    return {};
+}
+
+// The caption whose access letter is `tecla`, leading to its usable field.
+std::function<void()> etiquetaDe(QWidget* forma, const QKeySequence& tecla)
+{
     for (QLabel* etiqueta : forma->findChildren<QLabel*>()) {
         if (!usable(etiqueta) || !usable(etiqueta->buddy()) || QKeySequence::mnemonic(etiqueta->text()) != tecla)
             continue;
@@ -119,14 +142,30 @@ std::function<void()> altDeForma(QWidget* forma, const QKeySequence& tecla)
             if (c) c->setFocus(Qt::ShortcutFocusReason);
         };
     }
-    // The key of a button shown but disabled for now (Alta while a document is being typed) is
-    // still the window's: it does nothing, rather than open the menu bar's menu of that letter.
+    return {};
+}
+
+// The key of a button shown but disabled for now (Alta while a document is being typed) is
+// still the window's: it does nothing, rather than open the menu bar's menu of that letter.
+std::function<void()> botonEnEspera(QWidget* forma, const QKeySequence& tecla)
+{
     for (chameleonButton* boton : forma->findChildren<chameleonButton*>())
         if (boton->isVisible() && !boton->AccessKey().isNull() &&
             QKeySequence(QStringLiteral("Alt+") + boton->AccessKey().toUpper()) == tecla)
             return [] {};
     for (QAbstractButton* boton : forma->findChildren<QAbstractButton*>())
         if (boton->isVisible() && QKeySequence::mnemonic(boton->text()) == tecla) return [] {};
+    return {};
+}
+
+// What Alt and a letter do inside the window that has the focus: its own shortcut, a button's
+// access letter, a tab's access letter that shows its page with the focus on its first field,
+// or a caption's access letter that leads to its field; failing those, a button waiting to be
+// enabled keeps its letter. Empty when the window has none.
+std::function<void()> altDeForma(QWidget* forma, const QKeySequence& tecla)
+{
+    for (const auto busca : {atajoDe, botonDe, pestanaDe, etiquetaDe, botonEnEspera})
+        if (std::function<void()> accion = busca(forma, tecla)) return accion;
     return {};
 }
 

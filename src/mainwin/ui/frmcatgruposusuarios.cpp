@@ -26,6 +26,16 @@ frmCatGruposUsuarios::frmCatGruposUsuarios(QWidget* parent) : VentanaAdministrac
     setObjectName(QStringLiteral("frmCatGruposUsuarios"));
     setWindowTitle(QStringLiteral("Catálogo de grupos de usuarios"));
 
+    creaControles();
+    dispone();
+    conecta();
+
+    Lee();
+}
+
+// The groups' tree, the users' list, the buttons and the tree's context menu.
+void frmCatGruposUsuarios::creaControles()
+{
     TreeGrupos = new QTreeWidget(this);
     TreeGrupos->setObjectName(QStringLiteral("TreeGrupos"));
     TreeGrupos->setHeaderHidden(true);
@@ -72,8 +82,11 @@ frmCatGruposUsuarios::frmCatGruposUsuarios(QWidget* parent) : VentanaAdministrac
     Mnu->addSeparator();
     EstablecerGrupoSU = Mnu->addAction(QStringLiteral("&Establecer privilegios de grupo de administradores"));
     EliminarGrupoSU = Mnu->addAction(QStringLiteral("&Quitar privilegios de grupo de administradores"));
+}
 
-    // Layout: groups and users side by side with the move buttons between them.
+// Groups and users side by side with the move buttons between them; the frames below, then the foot.
+void frmCatGruposUsuarios::dispone()
+{
     auto* columnaGrupos = new QVBoxLayout;
     columnaGrupos->addWidget(new QLabel(QStringLiteral("Grupos"), this));
     columnaGrupos->addWidget(TreeGrupos, 1);
@@ -109,7 +122,10 @@ frmCatGruposUsuarios::frmCatGruposUsuarios(QWidget* parent) : VentanaAdministrac
     raiz->addLayout(marcos);
     raiz->addLayout(pie);
     FijaTamano(680, 460);
+}
 
+void frmCatGruposUsuarios::conecta()
+{
     connect(TreeGrupos, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* actual) {
         if (dibujando_) return;
         logica.seleccionado = actual ? actual->data(0, kRolClave).toString() : QString();
@@ -162,8 +178,6 @@ frmCatGruposUsuarios::frmCatGruposUsuarios(QWidget* parent) : VentanaAdministrac
     });
     connect(Btn_Grabar, &chameleonButton::Click, this, &frmCatGruposUsuarios::Guarda);
     connect(Btn_Salir, &chameleonButton::Click, this, [this] { Administracion::CierraVentana(this); });
-
-    Lee();
 }
 
 QTreeWidgetItem* frmCatGruposUsuarios::Nodo(const QString& clave) const

@@ -50,6 +50,9 @@ protected:
     void Activada() override;
 
 private:
+    void creaControles();
+    void dispone();
+    void conecta();
     void DibujaArbol();
     void ActualizaBotones();
     void Accion(const std::function<void()>& accion);

@@ -344,6 +344,32 @@ QWidget* frmCatMenu::CreaCatalogo()
 QWidget* frmCatMenu::CreaConfiguracion()
 {
     auto* hoja = new QWidget(this);
+    auto* apariencia = construyeApariencia(hoja);
+    auto* tamano = construyeTamano(hoja);
+    auto* reestablece = construyeReestablece(hoja);
+    Btn_ExportarXML = Administracion::Boton(QStringLiteral("&Exportar archivo de menú"), "Btn_ExportarXML",
+                                            QStringLiteral("Generar archivo de configuración del menú"), hoja);
+
+    auto* vista = construyeVistaPrevia(hoja);
+
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addLayout(apariencia);
+    izquierda->addWidget(Administracion::Marco(QStringLiteral("Vista previa"), vista, hoja), 1);
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(Administracion::Marco(QStringLiteral("Ajustar tamaño de la(s) barra(s)"), tamano, hoja));
+    derecha->addWidget(Administracion::Marco(QStringLiteral("Reestablecer configuración"), reestablece, hoja));
+    derecha->addWidget(Btn_ExportarXML);
+    derecha->addStretch();
+    auto* cuerpo = new QHBoxLayout(hoja);
+    cuerpo->addLayout(izquierda, 3);
+    cuerpo->addLayout(derecha, 2);
+    return hoja;
+}
+
+// The menu's look: its fonts, the colour combinations, each colour with its sample and button, and the menu file's
+// mark.
+QGridLayout* frmCatMenu::construyeApariencia(QWidget* hoja)
+{
     cmbFuentesEstilo = lista("cmbFuentesEstilo", {QStringLiteral("Sistema"), QStringLiteral("Personalizado")}, hoja);
     Administracion::PonAyuda(cmbFuentesEstilo,
                              QStringLiteral("Indicar si el tipo de letra será el definido por el sistema, o "
@@ -403,7 +429,12 @@ QWidget* frmCatMenu::CreaConfiguracion()
     }
     apariencia->addWidget(chXMLAutomatico, fila, 0, 1, 3);
     apariencia->setColumnStretch(2, 1);
+    return apariencia;
+}
 
+// The quick-launch buttons' default size and how the bars adjust to it.
+QGridLayout* frmCatMenu::construyeTamano(QWidget* hoja)
+{
     txtAncho = new QLineEdit(hoja);
     txtAncho->setObjectName(QStringLiteral("txtAncho"));
     Administracion::PonAyuda(txtAncho,
@@ -440,7 +471,12 @@ QWidget* frmCatMenu::CreaConfiguracion()
     tamano->addWidget(OpcAltoBarra, 1, 0, 1, 4);
     tamano->addWidget(OpcAnchoyAltoBarra, 2, 0, 1, 4);
     tamano->addWidget(btnActualizarBarrasInicio, 3, 3);
+    return tamano;
+}
 
+// What restoring the default configuration restores.
+QVBoxLayout* frmCatMenu::construyeReestablece(QWidget* hoja)
+{
     opcColoresyTiposLetra =
         opcion(QStringLiteral("Solo los colores y el tipo de letra"), "opcColoresyTiposLetra", hoja);
     opcAgregarOpciones =
@@ -456,10 +492,12 @@ QWidget* frmCatMenu::CreaConfiguracion()
     reestablece->addWidget(opcAgregarOpciones);
     reestablece->addWidget(opcMenuPredeterminado);
     reestablece->addWidget(btnReestablecer, 0, Qt::AlignRight);
-    Btn_ExportarXML = Administracion::Boton(QStringLiteral("&Exportar archivo de menú"), "Btn_ExportarXML",
-                                            QStringLiteral("Generar archivo de configuración del menú"), hoja);
+    return reestablece;
+}
 
-    // The preview: a sample menu bar with a submenu and a sample quick-launch bar.
+// The preview: a sample menu bar with a submenu and a sample quick-launch bar.
+QVBoxLayout* frmCatMenu::construyeVistaPrevia(QWidget* hoja)
+{
     abVistaPrevia = new ActiveBar(hoja);
     abVistaPrevia->setObjectName(QStringLiteral("abVistaPrevia"));
     BarraMenu& muestraBarra = abVistaPrevia->modelo();
@@ -487,19 +525,7 @@ QWidget* frmCatMenu::CreaConfiguracion()
     auto* vista = new QVBoxLayout;
     vista->addWidget(abVistaPrevia);
     vista->addStretch();
-
-    auto* izquierda = new QVBoxLayout;
-    izquierda->addLayout(apariencia);
-    izquierda->addWidget(Administracion::Marco(QStringLiteral("Vista previa"), vista, hoja), 1);
-    auto* derecha = new QVBoxLayout;
-    derecha->addWidget(Administracion::Marco(QStringLiteral("Ajustar tamaño de la(s) barra(s)"), tamano, hoja));
-    derecha->addWidget(Administracion::Marco(QStringLiteral("Reestablecer configuración"), reestablece, hoja));
-    derecha->addWidget(Btn_ExportarXML);
-    derecha->addStretch();
-    auto* cuerpo = new QHBoxLayout(hoja);
-    cuerpo->addLayout(izquierda, 3);
-    cuerpo->addLayout(derecha, 2);
-    return hoja;
+    return vista;
 }
 
 void frmCatMenu::CreaMenuContextual()

@@ -11,6 +11,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -19,6 +20,7 @@ class QRadioButton;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
 
 namespace talvero {
 
@@ -131,6 +133,10 @@ protected:
 private:
     QWidget* CreaCatalogo();
     QWidget* CreaConfiguracion();
+    QGridLayout* construyeApariencia(QWidget* hoja);
+    QGridLayout* construyeTamano(QWidget* hoja);
+    QVBoxLayout* construyeReestablece(QWidget* hoja);
+    QVBoxLayout* construyeVistaPrevia(QWidget* hoja);
     void CreaMenuContextual();
     void Conecta();
     void DibujaArbol();

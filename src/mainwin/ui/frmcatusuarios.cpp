@@ -87,6 +87,35 @@ frmCatUsuarios::frmCatUsuarios(QWidget* parent) : VentanaAdministracion(parent)
     setObjectName(QStringLiteral("frmCatUsuarios"));
     setWindowTitle(QStringLiteral("Catálogo de usuarios"));
 
+    construyeBarra();
+    creaControles();
+    dispone();
+    ordenaTab();
+    conecta();
+
+    Accion([this] {
+        logica.Abre();
+        const bool llenandoAntes = llenando_;
+        llenando_ = true;
+        Cmb_Almacen->clear();
+        Cmb_Almacen->addItems(logica.almacenes);
+        ListaCCostos->clear();
+        for (const QString& c : logica.centros) {
+            auto* item = new QListWidgetItem(c, ListaCCostos);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+        llenando_ = llenandoAntes;
+        lblCCostos->setVisible(logica.conEnlace);
+        ListaCCostos->setVisible(logica.conEnlace);
+        cmdSeleccionaTodos->setVisible(logica.conEnlace);
+        chkRememberLastCaptured->setVisible(logica.conEnlace);
+    });
+}
+
+// The tool bar, a tool for each action with its key.
+void frmCatUsuarios::construyeBarra()
+{
     Barra = new QToolBar(QStringLiteral("Botones"), this);
     Barra->setObjectName(QStringLiteral("Barra"));
     Barra->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -100,7 +129,11 @@ frmCatUsuarios::frmCatUsuarios(QWidget* parent) : VentanaAdministracion(parent)
             nombre == QLatin1String("Buscar"))
             Barra->addSeparator();
     }
+}
 
+// The user's boxes, marks, warehouse list and cost centres, and the status bar.
+void frmCatUsuarios::creaControles()
+{
     txtUsuarioID = caja("txtUsuarioID", QStringLiteral("Número del usuario, <F3> para buscar"), this);
     txtUsuarioID->setValidator(new ValidaNumeroUsuario(txtUsuarioID));
     txtUsuarioID->setMaxLength(5);
@@ -143,7 +176,11 @@ frmCatUsuarios::frmCatUsuarios(QWidget* parent) : VentanaAdministracion(parent)
     BarraStatus = new QStatusBar(this);
     BarraStatus->setObjectName(QStringLiteral("BarraStatus"));
     BarraStatus->setSizeGripEnabled(false);
+}
 
+// The fields at the left, the cost centres at the right, between the tool bar and the status bar.
+void frmCatUsuarios::dispone()
+{
     lblUsuarioID = etiqueta(QStringLiteral("Número de Usuario:"), this);
     lblUsuarioNombre = etiqueta(QStringLiteral("Nombre de Usuario:"), this);
     auto* campos = new QGridLayout;
@@ -190,9 +227,12 @@ frmCatUsuarios::frmCatUsuarios(QWidget* parent) : VentanaAdministracion(parent)
     raiz->addWidget(BarraStatus);
     // Wide enough for the whole tool bar: no tool hides behind the bar's overflow button.
     FijaTamano(qMax(900, Barra->sizeHint().width() + 8), 330);
+}
 
-    // Tab goes down the window as it reads: number, name, passcodes, status, warehouse,
-    // accounting number, then the cost centres.
+// Tab goes down the window as it reads: number, name, passcodes, status, warehouse,
+// accounting number, then the cost centres.
+void frmCatUsuarios::ordenaTab()
+{
     const QList<QWidget*> orden = {txtUsuarioID,
                                    btnUsuario,
                                    txtUsuarioNombre,
@@ -208,8 +248,11 @@ frmCatUsuarios::frmCatUsuarios(QWidget* parent) : VentanaAdministracion(parent)
                                    cmdSeleccionaTodos};
     for (qsizetype i = 1; i < orden.size(); ++i)
         setTabOrder(orden.at(i - 1), orden.at(i));
+}
 
-    // Events of the boxes.
+// Events of the boxes.
+void frmCatUsuarios::conecta()
+{
     txtUsuarioID->installEventFilter(this);
     connect(txtUsuarioID, &QLineEdit::textEdited, this, [this] {
         LeeCampos();
@@ -265,25 +308,6 @@ frmCatUsuarios::frmCatUsuarios(QWidget* parent) : VentanaAdministracion(parent)
             ListaCCostos->item(i)->setCheckState(Qt::Checked);
     });
     connect(btnUsuario, &chameleonButton::Click, this, &frmCatUsuarios::BuscaUsuario);
-
-    Accion([this] {
-        logica.Abre();
-        const bool llenandoAntes = llenando_;
-        llenando_ = true;
-        Cmb_Almacen->clear();
-        Cmb_Almacen->addItems(logica.almacenes);
-        ListaCCostos->clear();
-        for (const QString& c : logica.centros) {
-            auto* item = new QListWidgetItem(c, ListaCCostos);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-        }
-        llenando_ = llenandoAntes;
-        lblCCostos->setVisible(logica.conEnlace);
-        ListaCCostos->setVisible(logica.conEnlace);
-        cmdSeleccionaTodos->setVisible(logica.conEnlace);
-        chkRememberLastCaptured->setVisible(logica.conEnlace);
-    });
 }
 
 QAction* frmCatUsuarios::Herramienta(const QString& nombre) const

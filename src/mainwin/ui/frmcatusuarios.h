@@ -55,6 +55,11 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void construyeBarra();
+    void creaControles();
+    void dispone();
+    void ordenaTab();
+    void conecta();
     void Barra_ToolClick(const QString& nombre);
     void BuscaUsuario();
     void LeeCampos();

@@ -45,6 +45,18 @@ frmPermisosMenu::frmPermisosMenu(QWidget* parent) : VentanaAdministracion(parent
     setObjectName(QStringLiteral("frmPermisosMenu"));
     setWindowTitle(QStringLiteral("Permisos por usuario o por grupo"));
 
+    creaSeleccion();
+    creaArbolYBotones();
+    dispone();
+    conecta();
+
+    opcUsuarios->setChecked(true);
+    CambiaModo();
+}
+
+// Whom the rights are for: a user or a group, each with its box, search button and name.
+void frmPermisosMenu::creaSeleccion()
+{
     opcUsuarios = new QRadioButton(QStringLiteral("Otorgar permisos por usuario"), this);
     opcUsuarios->setObjectName(QStringLiteral("opcUsuarios"));
     opcGrupos = new QRadioButton(QStringLiteral("Otorgar permisos por grupo"), this);
@@ -73,7 +85,11 @@ frmPermisosMenu::frmPermisosMenu(QWidget* parent) : VentanaAdministracion(parent
     lblSu->setObjectName(QStringLiteral("lblSu"));
     lblSu->setStyleSheet(QStringLiteral("color: #8a5a00; font-weight: bold;"));
     lblSu->hide();
+}
 
+// The menu's tree, the level row's controls, the buttons and the tree's context menu.
+void frmPermisosMenu::creaArbolYBotones()
+{
     Tree_MenuArbol = new QTreeWidget(this);
     Tree_MenuArbol->setObjectName(QStringLiteral("Tree_MenuArbol"));
     Tree_MenuArbol->setHeaderHidden(true);
@@ -111,7 +127,11 @@ frmPermisosMenu::frmPermisosMenu(QWidget* parent) : VentanaAdministracion(parent
     Mnu = new QMenu(this);
     OcultarBarraInicioRapido = Mnu->addAction(QStringLiteral("Ocultar barra de inicio rápido"));
     MostrarBarraInicioRapido = Mnu->addAction(QStringLiteral("&Mostrar barra de inicio rápido"));
+}
 
+// The selection above, the tree, the level row and the foot.
+void frmPermisosMenu::dispone()
+{
     auto* seleccion = new QGridLayout;
     seleccion->addWidget(opcUsuarios, 0, 0, 1, 4);
     seleccion->addWidget(new QLabel(QStringLiteral("Usuario:"), this), 1, 0);
@@ -152,7 +172,10 @@ frmPermisosMenu::frmPermisosMenu(QWidget* parent) : VentanaAdministracion(parent
     raiz->addLayout(pie);
     // Fits the main window of a 1024 x 768 screen; the tree takes what a larger window gives.
     FijaTamano(720, 540);
+}
 
+void frmPermisosMenu::conecta()
+{
     connect(opcUsuarios, &QRadioButton::clicked, this, &frmPermisosMenu::CambiaModo);
     connect(opcGrupos, &QRadioButton::clicked, this, &frmPermisosMenu::CambiaModo);
     for (QLineEdit* c : {Txt_Usuario, txtGrupos})
@@ -196,9 +219,6 @@ frmPermisosMenu::frmPermisosMenu(QWidget* parent) : VentanaAdministracion(parent
     });
     connect(Btn_Grabar, &chameleonButton::Click, this, &frmPermisosMenu::Guarda);
     connect(Btn_Salir, &chameleonButton::Click, this, [this] { Administracion::CierraVentana(this); });
-
-    opcUsuarios->setChecked(true);
-    CambiaModo();
 }
 
 QTreeWidgetItem* frmPermisosMenu::Nodo(qint64 id) const

@@ -64,6 +64,10 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void creaSeleccion();
+    void creaArbolYBotones();
+    void dispone();
+    void conecta();
     void CambiaModo();
     void Busca();
     void DibujaArbol();

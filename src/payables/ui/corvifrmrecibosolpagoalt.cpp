@@ -66,16 +66,25 @@ void CorvifrmReciboSolPagoAlt::construye()
     raiz->setContentsMargins(8, 8, 8, 8);
     raiz->setSpacing(5);
 
-    // ---- Folio and the marks of state and mode ----
-    // The folio and the header wait disabled while a panel of withholdings or invoices shows.
+    // Folio and the marks of state and mode, then the header: they wait disabled while a panel of
+    // withholdings or invoices shows.
     fraPrincipal = new QWidget(this);
     fraPrincipal->setObjectName(QStringLiteral("fraPrincipal"));
     auto* principal = new QVBoxLayout(fraPrincipal);
     principal->setContentsMargins(0, 0, 0, 0);
     principal->setSpacing(5);
     principal->addLayout(ControlesRecibo::FilaFolio(this, txtFolio, true));
+    construyeEncabezado(principal);
+    raiz->addWidget(fraPrincipal);
+    construyeRenglones(raiz);
+    construyeRetenciones(raiz);
+    construyeFacturas(raiz);
+    raiz->addWidget(BtnBarra1);
+}
 
-    // ---- Header ----
+// The header: the receipt's boxes, its type, the three accounts, the exercise frame and the modes' code.
+void CorvifrmReciboSolPagoAlt::construyeEncabezado(QVBoxLayout* raiz)
+{
     txtDato = ControlesRecibo::CajasEncabezado(this, 10);
     for (int i : {6, 7, 8})
         txtDato[i]->hide();
@@ -132,10 +141,12 @@ void CorvifrmReciboSolPagoAlt::construye()
     enc->addWidget(ejercicio, 0, 6, 6, 1);
     fraContrasena = ControlesRecibo::MarcoContrasena(this, txtContrasena, btnAceptarContra);
     enc->addWidget(fraContrasena, 6, 6);
-    principal->addLayout(enc);
-    raiz->addWidget(fraPrincipal);
+    raiz->addLayout(enc);
+}
 
-    // ---- Budget lines ----
+// The budget lines with their panels, buttons and total.
+void CorvifrmReciboSolPagoAlt::construyeRenglones(QVBoxLayout* raiz)
+{
     fraControl = new QGroupBox(QStringLiteral("Control Presupuestal"), this);
     QGroupBox* control = fraControl;
     auto* cp = new QVBoxLayout(control);
@@ -166,9 +177,12 @@ void CorvifrmReciboSolPagoAlt::construye()
     pie->addWidget(lblTotal);
     cp->addLayout(pie);
     raiz->addWidget(control, 1);
+}
 
-    // ---- Withholdings, shown for the types that carry them, and invoices: each panel comes to the
-    // front in the place of the budget lines, and takes the window until its Aceptar ----
+// The withholdings, shown for the types that carry them, and the invoices: each panel comes to the
+// front in the place of the budget lines, and takes the window until its Aceptar.
+void CorvifrmReciboSolPagoAlt::construyeRetenciones(QVBoxLayout* raiz)
+{
     fraRetenciones = new QGroupBox(QStringLiteral("Retenciones"), this);
     fraRetenciones->setObjectName(rof::fraRetenciones);
     auto* fr = new QVBoxLayout(fraRetenciones);
@@ -191,7 +205,11 @@ void CorvifrmReciboSolPagoAlt::construye()
     raiz->addWidget(fraRetenciones, 1);
     PanelSobre(fraRetenciones, fraControl, fraPrincipal);
     retenciones_ = AdaptaRejilla(fgRetenciones);
+}
 
+// The invoices.
+void CorvifrmReciboSolPagoAlt::construyeFacturas(QVBoxLayout* raiz)
+{
     fraFacturas = new QGroupBox(QStringLiteral("Facturas:"), this);
     fraFacturas->setObjectName(rof::fraFacturas);
     auto* ff = new QVBoxLayout(fraFacturas);
@@ -219,8 +237,6 @@ void CorvifrmReciboSolPagoAlt::construye()
     raiz->addWidget(fraFacturas, 1);
     PanelSobre(fraFacturas, fraControl, fraPrincipal);
     facturas_ = AdaptaRejilla(fgFacturas);
-
-    raiz->addWidget(BtnBarra1);
 }
 
 void CorvifrmReciboSolPagoAlt::conecta()

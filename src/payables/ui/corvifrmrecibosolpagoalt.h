@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QLabel;
+class QVBoxLayout;
 
 namespace talvero {
 
@@ -68,6 +69,10 @@ protected:
 
 private:
     void construye();
+    void construyeEncabezado(QVBoxLayout* raiz);
+    void construyeRenglones(QVBoxLayout* raiz);
+    void construyeRetenciones(QVBoxLayout* raiz);
+    void construyeFacturas(QVBoxLayout* raiz);
     void conecta();
     // The header boxes and the budget lines that cannot be entered yet stand out of Tab (a click
     // still reaches them).

@@ -1,6 +1,8 @@
 // frmBitacoraFacturasReporte: the window "Reporte de Facturas" (menu REPBITFAC).
 #include "payables/ui/frmbitacorafacturasreporte.h"
 
+#include "controls/ui/cajafecha.h"
+#include "controls/ui/etiquetanombre.h"
 #include "controls/ui/filabotones.h"
 #include "core/db/connection.h"
 #include "core/platform/ui.h"
@@ -27,30 +29,16 @@ namespace {
 
 const QString kTituloReporte = QStringLiteral("Reporte de Facturas");
 
-QLineEdit* CajaFecha()
-{
-    auto* c = new QLineEdit;
-    c->setInputMask(QStringLiteral("99/99/9999;_"));
-    c->setMaximumWidth(110);
-    return c;
-}
-
-// A typed date ("dd/MM/yyyy"), invalid when the box is empty or holds no date.
-QDate Fecha(const QLineEdit* caja)
-{
-    return QDate::fromString(caja->text(), QStringLiteral("dd/MM/yyyy"));
-}
-
 } // namespace
 
 frmBitacoraFacturasReporte::frmBitacoraFacturasReporte(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmBitacoraFacturasReporte"));
     setWindowTitle(kTituloReporte);
-    txtFechaIni = CajaFecha();
-    txtFechaFin = CajaFecha();
-    txtFechaFacIni = CajaFecha();
-    txtFechaFacFin = CajaFecha();
+    txtFechaIni = CajaFechaMascara();
+    txtFechaFin = CajaFechaMascara();
+    txtFechaFacIni = CajaFechaMascara();
+    txtFechaFacFin = CajaFechaMascara();
     txtProveedores = new QLineEdit;
     txtProveedores->setToolTip(QStringLiteral("Proveedores, por ejemplo 3,7-9"));
     txtFacturas = new QLineEdit;
@@ -66,20 +54,16 @@ frmBitacoraFacturasReporte::frmBitacoraFacturasReporte(QWidget* parent) : QWidge
     btnSALIR = new QPushButton(QStringLiteral("&Salir"));
 
     auto* rejilla = new QGridLayout;
-    const auto rango = [rejilla](int fila, const QString& etiqueta, QLineEdit* desde, QLineEdit* hasta) {
-        auto* l = new QLabel(etiqueta);
-        l->setBuddy(desde);
-        rejilla->addWidget(l, fila, 0);
+    const auto rango = [this, rejilla](int fila, const QString& etiqueta, QLineEdit* desde, QLineEdit* hasta) {
+        rejilla->addWidget(EtiquetaDe(etiqueta, desde, this), fila, 0);
         rejilla->addWidget(desde, fila, 1);
         rejilla->addWidget(new QLabel(QStringLiteral("al")), fila, 2);
         rejilla->addWidget(hasta, fila, 3);
     };
     rango(0, QStringLiteral("Fecha recibida del"), txtFechaIni, txtFechaFin);
     rango(1, QStringLiteral("Fecha factura del"), txtFechaFacIni, txtFechaFacFin);
-    const auto renglon = [rejilla](int fila, const QString& etiqueta, QWidget* campo) {
-        auto* l = new QLabel(etiqueta);
-        l->setBuddy(campo);
-        rejilla->addWidget(l, fila, 0);
+    const auto renglon = [this, rejilla](int fila, const QString& etiqueta, QWidget* campo) {
+        rejilla->addWidget(EtiquetaDe(etiqueta, campo, this), fila, 0);
         rejilla->addWidget(campo, fila, 1, 1, 3);
     };
     renglon(2, QStringLiteral("Proveedores"), txtProveedores);
@@ -131,10 +115,10 @@ bool frmBitacoraFacturasReporte::eventFilter(QObject* watched, QEvent* event)
 void frmBitacoraFacturasReporte::Imprimir()
 {
     BitacoraFacturas::FiltroReporte f;
-    f.desde = Fecha(txtFechaIni);
-    f.hasta = Fecha(txtFechaFin);
-    f.facturaDesde = Fecha(txtFechaFacIni);
-    f.facturaHasta = Fecha(txtFechaFacFin);
+    f.desde = FechaDeCaja(txtFechaIni);
+    f.hasta = FechaDeCaja(txtFechaFin);
+    f.facturaDesde = FechaDeCaja(txtFechaFacIni);
+    f.facturaHasta = FechaDeCaja(txtFechaFacFin);
     f.proveedores = txtProveedores->text();
     f.facturas = txtFacturas->text();
     f.estado = cboEstado->currentData().toString();

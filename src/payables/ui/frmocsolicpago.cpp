@@ -130,6 +130,19 @@ void frmOCSolicPago::construye()
     auto* cabeza = new QGridLayout;
     raiz->addLayout(cabeza);
 
+    int fila = 0;
+    construyeOrden(cabeza, fila);
+    construyeTipos(cabeza, fila);
+    construyeSolicitud(cabeza, fila);
+    construyeRenglones(raiz);
+    construyeMarca(raiz);
+    construyeFacturas(raiz);
+    construyeBotones(raiz);
+}
+
+// The order's folio, its quotation and date.
+void frmOCSolicPago::construyeOrden(QGridLayout* cabeza, int& fila)
+{
     txtOrdenCompra = new sText(this);
     txtOrdenCompra->setObjectName(QStringLiteral("txtOrdenCompra"));
     txtOrdenCompra->setEdit(1);
@@ -142,7 +155,6 @@ void frmOCSolicPago::construye()
         l->hide(); // lblCotizacion shows them
     lblCotizacion = datoOCSP(this, "lblCotizacion");
     lblFechaOrdenCompra = datoOCSP(this, "lblFechaOrdenCompra");
-    int fila = 0;
     auto* etiquetaFolio = new QLabel(QStringLiteral("O&rden de Compra"), this);
     etiquetaFolio->setBuddy(txtOrdenCompra);
     cabeza->addWidget(etiquetaFolio, fila, 0);
@@ -151,7 +163,11 @@ void frmOCSolicPago::construye()
     cabeza->addWidget(lblCotizacion, fila, 3);
     cabeza->addWidget(new QLabel(QStringLiteral("Fecha"), this), fila, 4);
     cabeza->addWidget(lblFechaOrdenCompra, fila++, 5);
+}
 
+// The order's and the request's kinds, shown only.
+void frmOCSolicPago::construyeTipos(QGridLayout* cabeza, int& fila)
+{
     auto* tipos = new QHBoxLayout;
     auto* grupoOrden = new QGroupBox(QStringLiteral("Tipo de Orden"), this);
     auto* lo = new QHBoxLayout(grupoOrden);
@@ -176,7 +192,11 @@ void frmOCSolicPago::construye()
     tipos->addWidget(grupoOrden);
     tipos->addWidget(grupoSol, 1);
     cabeza->addLayout(tipos, fila++, 0, 1, 6);
+}
 
+// The warehouse and the request the order came from.
+void frmOCSolicPago::construyeSolicitud(QGridLayout* cabeza, int& fila)
+{
     txtAlmacen = datoOCSP(this, "txtAlmacen");
     lblAlmacen = datoOCSP(this, "lblAlmacen");
     chkCargoDirecto = new QCheckBox(QStringLiteral("Cargo Directo"), this);
@@ -206,7 +226,11 @@ void frmOCSolicPago::construye()
     cabeza->addWidget(lblProveedor, fila++, 0, 1, 6);
     cabeza->setColumnStretch(3, 1);
     cabeza->setColumnStretch(5, 1);
+}
 
+// The order's lines and totals.
+void frmOCSolicPago::construyeRenglones(QVBoxLayout* raiz)
+{
     FG = new FlexGrid(this);
     FG->setObjectName(QStringLiteral("FG"));
     FG->setFixedRows(1);
@@ -235,7 +259,11 @@ void frmOCSolicPago::construye()
         totales->addWidget(l);
     }
     raiz->addLayout(totales);
+}
 
+// The payment request's mark, invoice and date.
+void frmOCSolicPago::construyeMarca(QVBoxLayout* raiz)
+{
     auto* marca = new QHBoxLayout;
     chkOrdenPagada = new QCheckBox(QStringLiteral("Orden con Solicitud de &Pago"), this);
     chkOrdenPagada->setObjectName(QStringLiteral("chkOrdenPagada"));
@@ -259,7 +287,11 @@ void frmOCSolicPago::construye()
     marca->addWidget(cmdFacturas);
     marca->addStretch();
     raiz->addLayout(marca);
+}
 
+// The invoices' frame, shown when asked for.
+void frmOCSolicPago::construyeFacturas(QVBoxLayout* raiz)
+{
     fraFacturas = new QGroupBox(QStringLiteral("Facturas:"), this);
     fraFacturas->setObjectName(QStringLiteral("fraFacturas"));
     auto* ff = new QVBoxLayout(fraFacturas);
@@ -303,7 +335,11 @@ void frmOCSolicPago::construye()
     ff->addLayout(pie);
     fraFacturas->hide();
     raiz->addWidget(fraFacturas);
+}
 
+// Otro, Grabar, Cancelar and Salir.
+void frmOCSolicPago::construyeBotones(QVBoxLayout* raiz)
+{
     btnOTRO = BotonCompras(this, QStringLiteral("btnOTRO"), QStringLiteral("&Otro"));
     btnGRABAR = BotonCompras(this, QStringLiteral("btnGRABAR"), QStringLiteral("&Grabar"));
     btnCancelar = BotonCompras(this, QStringLiteral("btnCancelar"), QStringLiteral("&Cancelar"));

@@ -15,9 +15,11 @@
 #include <memory>
 
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace talvero {
 
@@ -103,6 +105,13 @@ protected:
 
 private:
     void construye();
+    void construyeOrden(QGridLayout* cabeza, int& fila);
+    void construyeTipos(QGridLayout* cabeza, int& fila);
+    void construyeSolicitud(QGridLayout* cabeza, int& fila);
+    void construyeRenglones(QVBoxLayout* raiz);
+    void construyeMarca(QVBoxLayout* raiz);
+    void construyeFacturas(QVBoxLayout* raiz);
+    void construyeBotones(QVBoxLayout* raiz);
     void conecta();
     void MuestraOrden();
     void LimpiaPantalla();

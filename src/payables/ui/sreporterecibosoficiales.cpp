@@ -1,6 +1,8 @@
 // SReporteRecibosOficiales: the window "Recibos Oficiales" (menu MNUREPORTERECIBOSOFICIALES).
 #include "payables/ui/sreporterecibosoficiales.h"
 
+#include "controls/ui/cajafecha.h"
+#include "controls/ui/etiquetanombre.h"
 #include "controls/ui/filabotones.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
@@ -34,20 +36,6 @@ namespace {
 
 const QString kTituloRO = QStringLiteral("Recibos Oficiales");
 
-QLineEdit* CajaFechaRO()
-{
-    auto* c = new QLineEdit;
-    c->setInputMask(QStringLiteral("99/99/9999;_"));
-    c->setMaximumWidth(110);
-    c->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    return c;
-}
-
-QDate FechaRO(const QLineEdit* caja)
-{
-    return QDate::fromString(caja->text(), QStringLiteral("dd/MM/yyyy"));
-}
-
 } // namespace
 
 SReporteRecibosOficiales::SReporteRecibosOficiales(QWidget* parent) : QWidget(parent)
@@ -69,11 +57,9 @@ SReporteRecibosOficiales::SReporteRecibosOficiales(QWidget* parent) : QWidget(pa
 
     auto* g = new QGridLayout;
     int fila = 0;
-    txtFechaINI = CajaFechaRO();
-    txtFechaFIN = CajaFechaRO();
-    auto* lf = new QLabel(QStringLiteral("FECHA  &Del"));
-    lf->setBuddy(txtFechaINI);
-    g->addWidget(lf, fila, 0);
+    txtFechaINI = CajaFechaMascara(nullptr, QDate::currentDate());
+    txtFechaFIN = CajaFechaMascara(nullptr, QDate::currentDate());
+    g->addWidget(EtiquetaDe(QStringLiteral("FECHA  &Del"), txtFechaINI, this), fila, 0);
     auto* fechas = new QHBoxLayout;
     fechas->addWidget(txtFechaINI);
     fechas->addWidget(new QLabel(QStringLiteral("al")));
@@ -114,24 +100,18 @@ SReporteRecibosOficiales::SReporteRecibosOficiales(QWidget* parent) : QWidget(pa
     txtFolio = new QLineEdit;
     txtFolio->setObjectName(QStringLiteral("txtFolio"));
     txtFolio->setToolTip(QStringLiteral("Folios, por ejemplo 1,3,5-9"));
-    auto* lfo = new QLabel(QStringLiteral("&FOLIOS"));
-    lfo->setBuddy(txtFolio);
-    g->addWidget(lfo, fila, 0);
+    g->addWidget(EtiquetaDe(QStringLiteral("&FOLIOS"), txtFolio, this), fila, 0);
     g->addWidget(txtFolio, fila++, 1);
     txtBeneficiario = new QLineEdit;
     txtBeneficiario->setObjectName(QStringLiteral("txtBeneficiario"));
-    auto* lb = new QLabel(QStringLiteral("BENEFICIA&RIO"));
-    lb->setBuddy(txtBeneficiario);
-    g->addWidget(lb, fila, 0);
+    g->addWidget(EtiquetaDe(QStringLiteral("BENEFICIA&RIO"), txtBeneficiario, this), fila, 0);
     g->addWidget(txtBeneficiario, fila++, 1);
     cboTipo = new QComboBox;
     cboTipo->setObjectName(QStringLiteral("cboTipo"));
     cboTipo->addItem(QStringLiteral("Todos"), ReporteRecibos::kTodos);
     for (const Recibos::TipoRecibo& t : Recibos::TiposRecibo())
         cboTipo->addItem(QString::fromUtf8(t.nombre), t.clave);
-    auto* lt = new QLabel(QStringLiteral("&TIPO"));
-    lt->setBuddy(cboTipo);
-    g->addWidget(lt, fila, 0);
+    g->addWidget(EtiquetaDe(QStringLiteral("&TIPO"), cboTipo, this), fila, 0);
     g->addWidget(cboTipo, fila++, 1);
     CheckDetalle = new QCheckBox(QStringLiteral("Detalle de &movimientos"));
     CheckDetalle->setObjectName(QStringLiteral("CheckDetalle"));
@@ -210,8 +190,8 @@ void SReporteRecibosOficiales::Imprimir()
     f.comprometidos = Check1[1]->isChecked();
     f.ejercidos = Check1[2]->isChecked();
     f.cancelados = Check1[3]->isChecked();
-    f.desde = FechaRO(txtFechaINI);
-    f.hasta = FechaRO(txtFechaFIN);
+    f.desde = FechaDeCaja(txtFechaINI);
+    f.hasta = FechaDeCaja(txtFechaFIN);
     for (QLineEdit* c : sTxtCuenta)
         f.cuentas << c->text();
     for (QLineEdit* c : sTxtCentroCosto)

@@ -48,6 +48,16 @@ SOrdenCOMPRA1::SOrdenCOMPRA1(QWidget* parent) : QDialog(parent)
     setModal(true);
 
     auto* todo = new QVBoxLayout(this);
+    construyeFolio(todo);
+    construyeDatos(todo);
+    construyeBotones(todo);
+    conecta();
+    rGenerales::InstalaTeclaComoTab(this);
+}
+
+// The folio to print and the order's date.
+void SOrdenCOMPRA1::construyeFolio(QVBoxLayout* todo)
+{
     auto* cabeza = new QGridLayout;
     txtFolioORDEN = caja(this, "txtFolioORDEN", 7, 110, "Folio de la orden de compra que se imprimirá");
     txtFolioORDEN->setEdit(1);
@@ -59,7 +69,11 @@ SOrdenCOMPRA1::SOrdenCOMPRA1(QWidget* parent) : QDialog(parent)
     cabeza->addWidget(new QLabel(QStringLiteral("Fecha"), this), 0, 2, Qt::AlignRight);
     cabeza->addWidget(txtFecha, 0, 3);
     todo->addLayout(cabeza);
+}
 
+// The additional data, a row each: names, program, sub-program and work, requisitions, dates and marks.
+void SOrdenCOMPRA1::construyeDatos(QVBoxLayout* todo)
+{
     auto* marco = new QGroupBox(this);
     auto* g = new QGridLayout(marco);
     int fila = 0;
@@ -132,7 +146,11 @@ SOrdenCOMPRA1::SOrdenCOMPRA1(QWidget* parent) : QDialog(parent)
     marcas(QStringLiteral("Cheque urgente"), optCheque, "optCheque");
     g->setColumnStretch(2, 1);
     todo->addWidget(marco);
+}
 
+// Aceptar, Corregir and Cancelar.
+void SOrdenCOMPRA1::construyeBotones(QVBoxLayout* todo)
+{
     btnACEPTAR = new chameleonButton(QStringLiteral("&Aceptar"), this);
     btnACEPTAR->setObjectName(QStringLiteral("btnACEPTAR"));
     btnCORREGIR = new chameleonButton(QStringLiteral("C&orregir"), this);
@@ -147,7 +165,11 @@ SOrdenCOMPRA1::SOrdenCOMPRA1(QWidget* parent) : QDialog(parent)
         botones->addWidget(b);
     }
     todo->addLayout(botones);
+}
 
+// The buttons, the folio's check, and the program, sub-program and work boxes.
+void SOrdenCOMPRA1::conecta()
+{
     connect(btnACEPTAR, &chameleonButton::Click, this, [this] { btnACEPTAR_Click(); });
     connect(btnCORREGIR, &chameleonButton::Click, this, [this] { MenuModulo::PonFoco(txtFolioORDEN, true); });
     connect(btnCancelar, &chameleonButton::Click, this, [this] { btnCancelar_Click(); });
@@ -185,7 +207,6 @@ SOrdenCOMPRA1::SOrdenCOMPRA1(QWidget* parent) : QDialog(parent)
     f3(txtClavePrograma, &SOrdenCOMPRA1::BuscaPrograma);
     f3(txtClaveSubPrograma, &SOrdenCOMPRA1::BuscaSubPrograma);
     f3(txtClaveObra, &SOrdenCOMPRA1::BuscaObra);
-    rGenerales::InstalaTeclaComoTab(this);
 }
 
 void SOrdenCOMPRA1::Prepara(const OrdenCompra::Dialogo& datos)

@@ -14,6 +14,7 @@
 
 class QLabel;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace talvero {
 
@@ -71,6 +72,10 @@ protected:
     void reject() override;
 
 private:
+    void construyeFolio(QVBoxLayout* todo);
+    void construyeDatos(QVBoxLayout* todo);
+    void construyeBotones(QVBoxLayout* todo);
+    void conecta();
     void llena();
     void folioValidado();
     void nombrePrograma();

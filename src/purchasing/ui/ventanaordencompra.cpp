@@ -82,8 +82,17 @@ VentanaOrdenCompra::VentanaOrdenCompra(OrdenCompra::Tipo tipo, const QStringList
          tiposSolicitud,
          true},
         {lblFolioSol, lblFechaSol, lblUsoEn, lblPersonaSol, lblDireccion, lblProveedor, Option1}));
+    construyeOrden(todo);
+    construyeRenglones(todo);
+    construyePie(todo);
+    construyeBotones(todo);
+    conecta();
+    resize(1000, 680);
+}
 
-    // The order: date, type, delivery place.
+// The order: date, type, delivery place.
+void VentanaOrdenCompra::construyeOrden(QVBoxLayout* todo)
+{
     auto* orden = new QGroupBox(QStringLiteral("Datos de la orden"), this);
     datosOrden_ = new QGridLayout(orden);
     lblFolioORDEN = etiquetaDato(orden, "lblFolioORDEN", 110);
@@ -124,8 +133,11 @@ VentanaOrdenCompra::VentanaOrdenCompra(OrdenCompra::Tipo tipo, const QStringList
     datosOrden_->addWidget(chkCargoDirecto, 1, 4);
     datosOrden_->setColumnStretch(5, 1);
     todo->addWidget(orden);
+}
 
-    // The lines.
+// The lines.
+void VentanaOrdenCompra::construyeRenglones(QVBoxLayout* todo)
+{
     FG = new FlexGrid(this);
     FG->setObjectName(QStringLiteral("FG"));
     PiezasOrden::PreparaRejilla(FG, kColumnas, kRenglonesDiseno, PiezasOrden::TitulosRenglones(),
@@ -135,8 +147,11 @@ VentanaOrdenCompra::VentanaOrdenCompra(OrdenCompra::Tipo tipo, const QStringList
     FG->setEnabled(false);
     FG->setMinimumHeight(150);
     todo->addWidget(FG, 1);
+}
 
-    // The signatures and the totals.
+// The signatures and the totals.
+void VentanaOrdenCompra::construyePie(QVBoxLayout* todo)
+{
     auto* pie = new QHBoxLayout;
     auto* firmas = new QGridLayout;
     lblAutorizo = etiquetaDato(this, "lblAutorizo", 200);
@@ -153,6 +168,58 @@ VentanaOrdenCompra::VentanaOrdenCompra(OrdenCompra::Tipo tipo, const QStringList
     firmas->addWidget(new QLabel(QStringLiteral("Control presupuestal"), this), 1, 2);
     firmas->addWidget(lblFirma2, 1, 3);
     pie->addLayout(firmas, 1);
+    pie->addLayout(construyeTotales());
+    todo->addLayout(pie);
+}
+
+// Imprimir and Salir.
+void VentanaOrdenCompra::construyeBotones(QVBoxLayout* todo)
+{
+    botones_ = new QHBoxLayout;
+    botones_->addStretch();
+    btnIMPRIMIR = new chameleonButton(QStringLiteral("&Imprimir"), this);
+    btnIMPRIMIR->setObjectName(QStringLiteral("btnIMPRIMIR"));
+    btnSALIR = new chameleonButton(QStringLiteral("&Salir"), this);
+    btnSALIR->setObjectName(QStringLiteral("btnSALIR"));
+    for (chameleonButton* b : {btnIMPRIMIR, btnSALIR}) {
+        b->setButtonType(3);
+        b->setFixedSize(120, 32);
+    }
+    btnIMPRIMIR->setEnabled(false);
+    botones_->addWidget(btnIMPRIMIR);
+    botones_->addWidget(btnSALIR);
+    todo->addLayout(botones_);
+}
+
+// The buttons, the warehouse and its direct charge, the order's type.
+void VentanaOrdenCompra::conecta()
+{
+    connect(btnIMPRIMIR, &chameleonButton::Click, this, [this] { btnIMPRIMIR_Click(); });
+    connect(btnSALIR, &chameleonButton::Click, this, [this] { close(); });
+    // A warehouse unticks the direct charge; ticking it empties the warehouse.
+    connect(txtAlmacen, &QLineEdit::textChanged, this, [this](const QString& texto) {
+        if (MenuModulo::ValLargo(texto) > 0) chkCargoDirecto->setChecked(false);
+    });
+    connect(chkCargoDirecto, &QCheckBox::clicked, this, [this](bool marcado) {
+        if (!marcado) return;
+        txtAlmacen->clear();
+        lblAlmacen->clear();
+    });
+    connect(txtAlmacen, &sText::LostFocus, this, [this] {
+        txtAlmacen->BuscaClave();
+        lblAlmacen->setText(txtAlmacen->Descripcion());
+    });
+    for (int i = 1; i <= 2; ++i)
+        connect(Option2[i], &QRadioButton::toggled, this, [this] {
+            for (int k = 1; k <= 2; ++k)
+                Option2[k]->setStyleSheet(Option2[k]->isChecked() ? QStringLiteral("background: #00ff00;")
+                                                                  : QStringLiteral("background: #f5f5f5;"));
+        });
+}
+
+// The subtotal and the tax, each with the arrows that move it a cent, and the total.
+QGridLayout* VentanaOrdenCompra::construyeTotales()
+{
     const auto flechas = [this](QToolButton*& arriba, QToolButton*& abajo, const char* nombre, bool subtotal) {
         auto* par = new QVBoxLayout;
         par->setSpacing(0);
@@ -176,46 +243,7 @@ VentanaOrdenCompra::VentanaOrdenCompra(OrdenCompra::Tipo tipo, const QStringList
     // The sub-total and the tax move by a cent with their arrows.
     totales->addLayout(flechas(udSubTotalArriba, udSubTotalAbajo, "udSubTotal", true), 0, 2);
     totales->addLayout(flechas(udIVAArriba, udIVAAbajo, "udIVA", false), 1, 2);
-    pie->addLayout(totales);
-    todo->addLayout(pie);
-
-    botones_ = new QHBoxLayout;
-    botones_->addStretch();
-    btnIMPRIMIR = new chameleonButton(QStringLiteral("&Imprimir"), this);
-    btnIMPRIMIR->setObjectName(QStringLiteral("btnIMPRIMIR"));
-    btnSALIR = new chameleonButton(QStringLiteral("&Salir"), this);
-    btnSALIR->setObjectName(QStringLiteral("btnSALIR"));
-    for (chameleonButton* b : {btnIMPRIMIR, btnSALIR}) {
-        b->setButtonType(3);
-        b->setFixedSize(120, 32);
-    }
-    btnIMPRIMIR->setEnabled(false);
-    botones_->addWidget(btnIMPRIMIR);
-    botones_->addWidget(btnSALIR);
-    todo->addLayout(botones_);
-
-    connect(btnIMPRIMIR, &chameleonButton::Click, this, [this] { btnIMPRIMIR_Click(); });
-    connect(btnSALIR, &chameleonButton::Click, this, [this] { close(); });
-    // A warehouse unticks the direct charge; ticking it empties the warehouse.
-    connect(txtAlmacen, &QLineEdit::textChanged, this, [this](const QString& texto) {
-        if (MenuModulo::ValLargo(texto) > 0) chkCargoDirecto->setChecked(false);
-    });
-    connect(chkCargoDirecto, &QCheckBox::clicked, this, [this](bool marcado) {
-        if (!marcado) return;
-        txtAlmacen->clear();
-        lblAlmacen->clear();
-    });
-    connect(txtAlmacen, &sText::LostFocus, this, [this] {
-        txtAlmacen->BuscaClave();
-        lblAlmacen->setText(txtAlmacen->Descripcion());
-    });
-    for (int i = 1; i <= 2; ++i)
-        connect(Option2[i], &QRadioButton::toggled, this, [this] {
-            for (int k = 1; k <= 2; ++k)
-                Option2[k]->setStyleSheet(Option2[k]->isChecked() ? QStringLiteral("background: #00ff00;")
-                                                                  : QStringLiteral("background: #f5f5f5;"));
-        });
-    resize(1000, 680);
+    return totales;
 }
 
 void VentanaOrdenCompra::showEvent(QShowEvent* event)

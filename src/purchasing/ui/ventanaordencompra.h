@@ -105,6 +105,12 @@ protected:
     bool cargando_ = false;
 
 private:
+    void construyeOrden(QVBoxLayout* todo);
+    void construyeRenglones(QVBoxLayout* todo);
+    void construyePie(QVBoxLayout* todo);
+    void construyeBotones(QVBoxLayout* todo);
+    void conecta();
+    QGridLayout* construyeTotales();
     void ajustaTotal(bool subtotal, int sentido);
     bool cargada_ = false;
     QVBoxLayout* arriba_ = nullptr;

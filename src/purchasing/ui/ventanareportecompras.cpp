@@ -75,7 +75,7 @@ D::Casilla saltoTipo()
 } // namespace
 
 // A table, one definition per report: its length is the reports', not logic's.
-// NOLINTNEXTLINE(readability-function-size)
+// NOLINTNEXTLINE(readability-function-size,readability-function-cognitive-complexity)
 const QList<DefinicionReporte>& DefinicionesReportesCompras()
 {
     static const QList<DefinicionReporte> definiciones = [] {

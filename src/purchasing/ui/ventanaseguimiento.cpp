@@ -79,7 +79,29 @@ VentanaSeguimiento::VentanaSeguimiento(Ventana ventana, QWidget* parent)
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(Encabezado);
 
-    // The order asked for, its date and its quotation.
+    construyeOrden(todo, productos);
+    construyeSolicitud(todo);
+    construyeDatos(todo);
+    propios_ = new QVBoxLayout;
+    todo->addLayout(propios_);
+
+    FG = new FlexGrid(this);
+    FG->setObjectName(QStringLiteral("FG"));
+    preparaRejilla();
+    todo->addWidget(FG, 1);
+    bajoRejilla_ = new QVBoxLayout;
+    todo->addLayout(bajoRejilla_);
+
+    construyePie(todo);
+    conectaFolio();
+
+    LimpiaForma();
+    resize(1000, 640);
+}
+
+// The order asked for, its date and its quotation.
+void VentanaSeguimiento::construyeOrden(QVBoxLayout* todo, bool productos)
+{
     auto* orden = new QGroupBox(this);
     auto* o = new QGridLayout(orden);
     txtOrdenCompra = new sText(orden);
@@ -107,8 +129,11 @@ VentanaSeguimiento::VentanaSeguimiento(Ventana ventana, QWidget* parent)
     o->addWidget(lblCotizacion, 0, 8);
     o->setColumnStretch(9, 1);
     todo->addWidget(orden);
+}
 
-    // The request.
+// The request, its kind shown, not chosen.
+void VentanaSeguimiento::construyeSolicitud(QVBoxLayout* todo)
+{
     QStringList tiposSolicitud;
     for (const char* t : kTiposSolicitudSeg)
         tiposSolicitud << QString::fromUtf8(t);
@@ -122,8 +147,11 @@ VentanaSeguimiento::VentanaSeguimiento(Ventana ventana, QWidget* parent)
          tiposSolicitud,
          false},
         {lblFolioSol, lblFechaSol, lblUsoEn, lblPersonaSol, lblDIRECCION, lblProveedor, Option1}));
+}
 
-    // The order's kind, delivery place and supplier.
+// The order's kind, delivery place and supplier.
+void VentanaSeguimiento::construyeDatos(QVBoxLayout* todo)
+{
     auto* datos = new QHBoxLayout;
     auto* Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -146,17 +174,11 @@ VentanaSeguimiento::VentanaSeguimiento(Ventana ventana, QWidget* parent)
     lblProveedor = datoSeg(this, "lblProveedor", 320);
     datos->addWidget(lblProveedor, 1);
     todo->addLayout(datos);
+}
 
-    propios_ = new QVBoxLayout;
-    todo->addLayout(propios_);
-
-    FG = new FlexGrid(this);
-    FG->setObjectName(QStringLiteral("FG"));
-    preparaRejilla();
-    todo->addWidget(FG, 1);
-    bajoRejilla_ = new QVBoxLayout;
-    todo->addLayout(bajoRejilla_);
-
+// The buttons' row, the totals and Salir.
+void VentanaSeguimiento::construyePie(QVBoxLayout* todo)
+{
     auto* pie = new QHBoxLayout;
     botones_ = new QHBoxLayout;
     pie->addLayout(botones_, 1);
@@ -169,7 +191,11 @@ VentanaSeguimiento::VentanaSeguimiento(Ventana ventana, QWidget* parent)
     botones_->addStretch();
     botones_->addWidget(btnSALIR);
     connect(btnSALIR, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
+}
 
+// The order's folio box: entered, left, Esc and its check.
+void VentanaSeguimiento::conectaFolio()
+{
     connect(txtOrdenCompra, &sText::GotFocus, this, [this] {
         habilitaAcciones(false);
         // The first entry finds the window empty; the line cancellation and the paid mark clear
@@ -184,9 +210,6 @@ VentanaSeguimiento::VentanaSeguimiento(Ventana ventana, QWidget* parent)
         GLOBALES::Descarga(this);
     });
     connect(txtOrdenCompra, &sText::Validar, this, [this](int, bool& cancelar) { validaFolio(cancelar); });
-
-    LimpiaForma();
-    resize(1000, 640);
 }
 
 void VentanaSeguimiento::preparaRejilla()

@@ -96,6 +96,11 @@ private:
     void muestraOrden();
     void muestraRenglones();
     void preparaRejilla();
+    void construyeOrden(QVBoxLayout* todo, bool productos);
+    void construyeSolicitud(QVBoxLayout* todo);
+    void construyeDatos(QVBoxLayout* todo);
+    void construyePie(QVBoxLayout* todo);
+    void conectaFolio();
 
     const SeguimientoOrden::Perfil& perfil_;
     bool primeraEntrada_ = true;

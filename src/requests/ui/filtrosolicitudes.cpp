@@ -66,6 +66,19 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent) : QWidget(p
     raiz->addWidget(marco);
     auto* todo = new QVBoxLayout(marco);
 
+    construyeUnidad(marco, todo);
+
+    auto* casillas = new QHBoxLayout;
+    construyeCasillas(marco, casillas);
+    construyeDerecha(marco, casillas);
+    todo->addLayout(casillas);
+
+    conecta();
+}
+
+// The request's number, the unit that asks (directorate, sub-directorate, department) and the grouping.
+void FiltroSolicitudes::construyeUnidad(QGroupBox* marco, QVBoxLayout* todo)
+{
     auto* unidad = new QGridLayout;
     int fila = 0;
     if (config_.solicitud) {
@@ -133,8 +146,11 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent) : QWidget(p
     }
     unidad->setColumnStretch(2, 1);
     todo->addLayout(unidad);
+}
 
-    auto* casillas = new QHBoxLayout;
+// The request types' and situations' marks.
+void FiltroSolicitudes::construyeCasillas(QGroupBox* marco, QHBoxLayout* casillas)
+{
     if (config_.tipos) {
         auto* tipos = new QGroupBox(QStringLiteral("TIPO DE SOLICITUD"), marco);
         auto* columna = new QVBoxLayout(tipos);
@@ -165,7 +181,11 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent) : QWidget(p
         grupos_ << grupo;
         casillas->addWidget(situaciones);
     }
+}
 
+// Right of the marks: the dates, the hours, the acceptance marks, the purchasing person and the follow-up's options.
+void FiltroSolicitudes::construyeDerecha(QGroupBox* marco, QHBoxLayout* casillas)
+{
     auto* derecha = new QGridLayout;
     int renglon = 0;
     if (config_.fechas) {
@@ -230,10 +250,12 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent) : QWidget(p
     derecha->setRowStretch(renglon, 1);
     derecha->setColumnStretch(5, 1);
     casillas->addLayout(derecha, 1);
-    todo->addLayout(casillas);
+}
 
-    // Enter and Esc move like Tab and Shift+Tab, except that Esc in the directorate and
-    // sub-directorate boxes closes the window.
+// Enter and Esc move like Tab and Shift+Tab, except that Esc in the directorate and
+// sub-directorate boxes closes the window.
+void FiltroSolicitudes::conecta()
+{
     auto* teclas = rGenerales::InstalaTeclaComoTab(this);
     for (sText* unidadCaja : {txtClaveDire, txtClaveSubDire}) {
         if (!unidadCaja) continue;

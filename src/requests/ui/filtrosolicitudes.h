@@ -17,8 +17,10 @@
 
 class QCheckBox;
 class QGridLayout;
+class QHBoxLayout;
 class QGroupBox;
 class QLabel;
+class QVBoxLayout;
 
 namespace talvero {
 
@@ -137,6 +139,10 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void construyeUnidad(QGroupBox* marco, QVBoxLayout* todo);
+    void construyeCasillas(QGroupBox* marco, QHBoxLayout* casillas);
+    void construyeDerecha(QGroupBox* marco, QHBoxLayout* casillas);
+    void conecta();
     void dejaDireccion();
     void dejaSubDireccion();
     void entraDepartamento();

@@ -44,6 +44,16 @@ QPushButton* boton(const QString& texto, const QString& objeto, QWidget* padre)
     return b;
 }
 
+// A field of the header's grid: its caption, its box and its description, two fields to a row.
+void campo(QGridLayout* encabezado, QWidget* padre, int fila, int mitad, const QString& objetoEtiqueta,
+           const QString& texto, QWidget* caja, QWidget* descripcion)
+{
+    const int columna = mitad * 3;
+    encabezado->addWidget(CapturaVentana::Etiqueta(texto, padre, objetoEtiqueta), fila, columna);
+    encabezado->addWidget(caja, fila, columna + 1);
+    if (descripcion) encabezado->addWidget(descripcion, fila, columna + 2);
+}
+
 } // namespace
 
 Solmaterial::Solmaterial(QWidget* parent) : VentanaRenglonesDe<VentanaDocumento, SolicitudMaterial>(parent)
@@ -77,6 +87,29 @@ void Solmaterial::construye()
     raiz->setContentsMargins(8, 8, 8, 8);
     raiz->setSpacing(6);
 
+    construyeSituacion(raiz);
+
+    // ---- Who asks, where it falls, where it goes: two fields to a row ----
+    auto* encabezado = new QGridLayout;
+    encabezado->setHorizontalSpacing(6);
+    encabezado->setVerticalSpacing(4);
+    construyeUnidades(encabezado);
+    construyeContable(encabezado);
+    construyeDestino(encabezado);
+    encabezado->setColumnStretch(2, 1);
+    encabezado->setColumnStretch(5, 1);
+    raiz->addLayout(encabezado);
+
+    construyeCompras(raiz);
+    construyeRejilla(raiz);
+    construyePie(raiz);
+    raiz->addWidget(BtnBarra1);
+}
+
+// The folio, its dates and situation, and the request's type, purchase kind and situation.
+void Solmaterial::construyeSituacion(QVBoxLayout* raiz)
+{
+    using namespace sms;
     // ---- Folio, dates and situation ----
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(CapturaVentana::Etiqueta(QStringLiteral("Folio:"), this));
@@ -120,18 +153,12 @@ void Solmaterial::construye()
     opciones->addWidget(
         grupo(QStringLiteral("Situación"), QStringLiteral("Frame3"), QStringLiteral("Option3"), 5, Option3));
     raiz->addLayout(opciones);
+}
 
-    // ---- Who asks, where it falls, where it goes: two fields to a row ----
-    auto* encabezado = new QGridLayout;
-    encabezado->setHorizontalSpacing(6);
-    encabezado->setVerticalSpacing(4);
-    auto campo = [&](int fila, int mitad, const QString& objetoEtiqueta, const QString& texto, QWidget* caja,
-                     QWidget* descripcion) {
-        const int columna = mitad * 3;
-        encabezado->addWidget(CapturaVentana::Etiqueta(texto, this, objetoEtiqueta), fila, columna);
-        encabezado->addWidget(caja, fila, columna + 1);
-        if (descripcion) encabezado->addWidget(descripcion, fila, columna + 2);
-    };
+// Who asks: the directorate, sub-directorate and department, and the contract's supplier.
+void Solmaterial::construyeUnidades(QGridLayout* encabezado)
+{
+    using namespace sms;
     txtClaveDire =
         caja(sms::txtClaveDire, 4, QStringLiteral("Clave de la Dirección del área solicitante, <F3>=Ver catálogo."), 1);
     txtClaveSubDire =
@@ -140,10 +167,11 @@ void Solmaterial::construye()
         caja(sms::txtClaveDepa, 10, QStringLiteral("Clave del Departamento o Centro de Costo solicitante."), 1);
     for (sText* c : {txtClaveDire, txtClaveSubDire, txtClaveDepa})
         c->setMaximumWidth(90);
-    campo(0, 0, lblDireccion, QStringLiteral("Dirección"), txtClaveDire, CapturaVentana::Nombre(this, lblNomTitDire));
-    campo(0, 1, lblSubDireccion, QStringLiteral("Subdirección"), txtClaveSubDire,
+    campo(encabezado, this, 0, 0, lblDireccion, QStringLiteral("Dirección"), txtClaveDire,
+          CapturaVentana::Nombre(this, lblNomTitDire));
+    campo(encabezado, this, 0, 1, lblSubDireccion, QStringLiteral("Subdirección"), txtClaveSubDire,
           CapturaVentana::Nombre(this, lblNomTitSubDire));
-    campo(1, 0, lblDepartamento, QStringLiteral("Departamento"), txtClaveDepa,
+    campo(encabezado, this, 1, 0, lblDepartamento, QStringLiteral("Departamento"), txtClaveDepa,
           CapturaVentana::Nombre(this, lblNomTitDepa));
     txtClavePROVEEDOR =
         caja(sms::txtClavePROVEEDOR, 5, QStringLiteral("Clave del proveedor del contrato, <F3>=Ver catálogo."), 1);
@@ -152,9 +180,14 @@ void Solmaterial::construye()
     txtClavePROVEEDOR->setCatalogo(
         {QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 5},
         proveedor, QStringLiteral("Catálogo de PROVEEDORES"));
-    campo(1, 1, QStringLiteral("lblProveedor"), QStringLiteral("Proveedor"), txtClavePROVEEDOR, proveedor);
+    campo(encabezado, this, 1, 1, QStringLiteral("lblProveedor"), QStringLiteral("Proveedor"), txtClavePROVEEDOR,
+          proveedor);
+}
 
-    // Accounting application: major account and cost centre.
+// Accounting application: major account and cost centre.
+void Solmaterial::construyeContable(QGridLayout* encabezado)
+{
+    using namespace sms;
     auto* contable = new QHBoxLayout;
     contable->addWidget(CapturaVentana::Etiqueta(QStringLiteral("Aplicación Contable:"), this, lblAplicacion));
     contable->addSpacing(6);
@@ -174,7 +207,12 @@ void Solmaterial::construye()
     chkValidaPresupuesto->setObjectName(sms::chkValidaPresupuesto);
     contable->addWidget(chkValidaPresupuesto);
     encabezado->addLayout(contable, 2, 0, 1, 6);
+}
 
+// Where it goes: the warehouse, the destination, the grouping, and the dates and observations.
+void Solmaterial::construyeDestino(QGridLayout* encabezado)
+{
+    using namespace sms;
     TxtSolicitud.clear();
     const QStringList pistas{QStringLiteral("Fecha de elaboración (DD/MM/AAAA)."),
                              QStringLiteral("Clave del almacén en que se entregará, <F3>=Ver catálogo."),
@@ -187,7 +225,7 @@ void Solmaterial::construye()
         TxtSolicitud << caja(sms::TxtSolicitud(i), largos.at(i), pistas.at(i), i == 1 ? 1 : 0);
     TxtSolicitud.at(0)->setMaximumWidth(90);
     TxtSolicitud.at(1)->setMaximumWidth(90);
-    campo(3, 0, lblEntregarEn, QStringLiteral("Entregar en"), TxtSolicitud.at(1),
+    campo(encabezado, this, 3, 0, lblEntregarEn, QStringLiteral("Entregar en"), TxtSolicitud.at(1),
           CapturaVentana::Nombre(this, lblNombreAlmacen));
     stxtCES1 = caja(sms::stxtCES1, 4, QStringLiteral("Destino en que se usará lo solicitado, <F3>=Ver catálogo."), 1);
     stxtCES1->setMaximumWidth(90);
@@ -195,14 +233,14 @@ void Solmaterial::construye()
     stxtCES1->setCatalogo({QStringLiteral("INV_TipoOrigenDestino"), QStringLiteral("TOD_Clave"),
                            QStringLiteral("TOD_Descripcion"), true, 4},
                           destino, QStringLiteral("Catálogo de DESTINOS"));
-    campo(3, 1, sLabel1, QStringLiteral("Para Usar en"), stxtCES1, destino);
+    campo(encabezado, this, 3, 1, sLabel1, QStringLiteral("Para Usar en"), stxtCES1, destino);
     txtAgrupador = caja(sms::txtAgrupador, 4, QStringLiteral("Clave del Agrupador de Productos, de 1 a 999."), 1);
     txtAgrupador->setMaximumWidth(90);
     auto* agrupador = CapturaVentana::Nombre(this, lblNomAgrupador);
     txtAgrupador->setCatalogo({QStringLiteral("GEN_AgrupadorProducto"), QStringLiteral("AGP_Clave"),
                                QStringLiteral("AGP_Descripcion"), true, 4},
                               agrupador, QStringLiteral("Catálogo de AGRUPADORES"));
-    campo(4, 0, lblAgrupador, QStringLiteral("Agrupador"), txtAgrupador, agrupador);
+    campo(encabezado, this, 4, 0, lblAgrupador, QStringLiteral("Agrupador"), txtAgrupador, agrupador);
     TxtSolicitud.at(1)->setCatalogo(
         {QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"), true, 6}, nullptr,
         QStringLiteral("Catálogo de ALMACENES"));
@@ -224,11 +262,12 @@ void Solmaterial::construye()
     fechas->addWidget(TxtSolicitud.at(2), 1);
     encabezado->addWidget(CapturaVentana::Etiqueta(QStringLiteral("Elaboración"), this), 5, 0);
     encabezado->addLayout(fechas, 5, 1, 1, 5);
-    encabezado->setColumnStretch(2, 1);
-    encabezado->setColumnStretch(5, 1);
-    raiz->addLayout(encabezado);
+}
 
-    // ---- Purchasing's own data ----
+// Purchasing's own data: its number, the reception and who received.
+void Solmaterial::construyeCompras(QVBoxLayout* raiz)
+{
+    using namespace sms;
     auto* compras = new QGroupBox(QStringLiteral("Datos a llenar Exclusivo de COMPRAS"), this);
     compras->setObjectName(Frame6);
     auto* lc = new QHBoxLayout(compras);
@@ -245,8 +284,12 @@ void Solmaterial::construye()
     lc->addWidget(CapturaVentana::Etiqueta(QStringLiteral("Recibió"), compras));
     lc->addWidget(TxtSolicitud.at(5), 1);
     raiz->addWidget(compras);
+}
 
-    // ---- The grid ----
+// The grid, and the frame of the line's description below it.
+void Solmaterial::construyeRejilla(QVBoxLayout* raiz)
+{
+    using namespace sms;
     FG->setMinimumHeight(9 * FG->verticalHeader()->defaultSectionSize() + FG->horizontalHeader()->sizeHint().height() +
                          4);
     raiz->addWidget(FG, 1);
@@ -259,7 +302,12 @@ void Solmaterial::construye()
     descripcion->setWordWrap(true);
     ld->addWidget(descripcion);
     raiz->addWidget(marcoDescripcion);
+}
 
+// The totals and the director's observations, the action buttons.
+void Solmaterial::construyePie(QVBoxLayout* raiz)
+{
+    using namespace sms;
     // ---- Totals and the director's observations ----
     auto* pie = new QHBoxLayout;
     BtnObservacionesDirector = boton(QStringLiteral("Obs. del Director"), sms::BtnObservacionesDirector, this);
@@ -295,7 +343,6 @@ void Solmaterial::construye()
     lblPASSWORD->hide();
     acciones->addWidget(lblPASSWORD);
     raiz->addLayout(acciones);
-    raiz->addWidget(BtnBarra1);
 }
 
 void Solmaterial::conecta()

@@ -19,11 +19,13 @@
 
 class QCheckBox;
 class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace talvero {
 
@@ -122,6 +124,13 @@ protected:
 
 private:
     void construye();
+    void construyeSituacion(QVBoxLayout* raiz);
+    void construyeUnidades(QGridLayout* encabezado);
+    void construyeContable(QGridLayout* encabezado);
+    void construyeDestino(QGridLayout* encabezado);
+    void construyeCompras(QVBoxLayout* raiz);
+    void construyeRejilla(QVBoxLayout* raiz);
+    void construyePie(QVBoxLayout* raiz);
     void conecta();
     void conectaCentroCosto(QLineEdit* caja, int indice);
 

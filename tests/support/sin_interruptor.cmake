@@ -1,0 +1,16 @@
+# The program holds no code of the database layer's failure switch (core/db/pruebas), which a
+# test program does: the symbols of each binary, demangled, looked up for its namespace.
+foreach(binario PROGRAMA PRUEBAS)
+  execute_process(COMMAND nm -C ${${binario}} OUTPUT_VARIABLE simbolos RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "nm no pudo leer ${${binario}}")
+  endif()
+  string(FIND "${simbolos}" "talvero::db::pruebas::" lugar)
+  if(binario STREQUAL "PROGRAMA" AND NOT lugar EQUAL -1)
+    message(FATAL_ERROR "El programa ${PROGRAMA} lleva el interruptor de fallas de las pruebas")
+  endif()
+  if(binario STREQUAL "PRUEBAS" AND lugar EQUAL -1)
+    message(FATAL_ERROR "La búsqueda no encuentra el interruptor de fallas en ${PRUEBAS}, que lo lleva")
+  endif()
+endforeach()
+message(STATUS "El programa no lleva el interruptor de fallas; ${PRUEBAS} sí")
