@@ -8,50 +8,26 @@
 #include "core/documento/documentocaptura.h"
 #include "inventory/movimientoalmacen.h"
 #include "inventory/requisicion.h"
+#include "support/ventana_captura_prueba.h"
 
 #include <memory>
 
 namespace talvero::test {
 
-// What the requisition asks of its window, recorded; the lookups answer as the test says.
-class VentanaRequisicionPrueba : public VentanaRequisicion {
+// What the requisition asks of its window, recorded, beyond what every line-capturing window
+// is asked; the lookups answer as the test says.
+class VentanaRequisicionPrueba : public VentanaCapturaPrueba<VentanaRequisicion> {
 public:
-    EstadoBarra barra;
-    int focoBarra = 0, focoRejilla = 0;
-    bool cerrada = false;
-    QString pista;
     QList<QStringList> existencias; // the stock per warehouse last shown
     int vecesExistencias = 0;
-    QString elegidoEnBusqueda;
-    LocalizarCampos ultimaBusqueda;
-    QHash<QString, QVariantList> filtros;
     int fechasDeProceso = 0;
 
-    void AplicaBarra(const EstadoBarra& b) override { barra = b; }
-    void FocoABarra() override { ++focoBarra; }
-    void FocoARejilla() override { ++focoRejilla; }
-    void Pista(const QString& texto) override { pista = texto; }
-    void Cierra() override { cerrada = true; }
-    void Ocupado(bool) override {}
-    int CreaCajasCentroCosto(const QString& mascara) override
-    {
-        return int(ModContabilidad::NivelesDeMascara(mascara).size());
-    }
-    QString Localiza(const LocalizarCampos& campos) override
-    {
-        ultimaBusqueda = campos;
-        return elegidoEnBusqueda;
-    }
     void MuestraExistencias(const QList<QStringList>& renglones) override
     {
         existencias = renglones;
         if (!renglones.isEmpty()) ++vecesExistencias;
     }
     void CambiaFechaProceso() override { ++fechasDeProceso; }
-    void FiltraCatalogo(const QString& control, const QString& filtro, const QVariantList& valores) override
-    {
-        filtros.insert(control, QVariantList{filtro} + valores);
-    }
 };
 
 // One window of a stock document: its controls, grid and recorder, and the logic over them.

@@ -15,43 +15,12 @@
 #include "core/sesion/session.h"
 #include "support/contabilidad.h"
 #include "support/decimales.h"
+#include "support/ventana_captura_prueba.h"
 
 #include <QHash>
 #include <QVariantList>
 
 namespace talvero::test {
-
-// The window calls every line-capturing logic makes, recorded; a lookup answers as the test says.
-template <class Interfaz> class VentanaCapturaPrueba : public Interfaz {
-public:
-    EstadoBarra barra;
-    int focoBarra = 0, focoRejilla = 0;
-    bool cerrada = false;
-    QString pista;
-    QHash<QString, QVariantList> filtros;
-    QString elegidoEnBusqueda;
-    LocalizarCampos ultimaBusqueda;
-
-    void AplicaBarra(const EstadoBarra& b) override { barra = b; }
-    void FocoABarra() override { ++focoBarra; }
-    void FocoARejilla() override { ++focoRejilla; }
-    void Pista(const QString& texto) override { pista = texto; }
-    void Cierra() override { cerrada = true; }
-    void Ocupado(bool) override {}
-    int CreaCajasCentroCosto(const QString& mascara) override
-    {
-        return int(ModContabilidad::NivelesDeMascara(mascara).size());
-    }
-    QString Localiza(const LocalizarCampos& campos) override
-    {
-        ultimaBusqueda = campos;
-        return elegidoEnBusqueda;
-    }
-    void FiltraCatalogo(const QString& control, const QString& filtro, const QVariantList& valores) override
-    {
-        filtros.insert(control, QVariantList{filtro} + valores);
-    }
-};
 
 // A company of user 0 at workstation ESTACION1 with no process date, linked to an accounting
 // database with the masks XXXX XXX XXX and XX XX XXX, the cost centres 01, 01 01, 01 01 001 and
