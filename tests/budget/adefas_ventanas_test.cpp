@@ -8,6 +8,7 @@
 #include "../payables/ventanas_fixture.h"
 
 #include "budget/adefas.h"
+#include "adefas_origen.h"
 #include "budget/ui/frmadefas.h"
 #include "controls/ui/stext.h"
 #include "core/contabilidad/contabilidad_enlace.h"
@@ -17,7 +18,6 @@
 #include "payables/ui/frmgeneracheques.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 
@@ -46,18 +46,7 @@ protected:
         RegistraArea_budget();
         // The earlier year's database is this company's own.
         const db::ConnectionInfo& info = gCnn.info();
-        ADEFAS::Configuracion c;
-        c.anio = 2023;
-        if (info.engine == db::Engine::SQLite) {
-            c.servidor = QFileInfo(info.path).absolutePath();
-            c.baseDatos = QFileInfo(info.path).completeBaseName();
-        } else {
-            c.servidor = info.host + u':' + QString::number(info.port);
-            c.baseDatos = info.database;
-            c.usuario = info.user;
-            c.clave = info.password;
-        }
-        ADEFAS::GuardaConfiguracion(gCnn, c);
+        ADEFAS::GuardaConfiguracion(gCnn, ConfiguracionHacia(info, 2023));
     }
     void TearDown() override
     {
