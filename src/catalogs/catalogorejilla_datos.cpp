@@ -216,8 +216,11 @@ void CatalogoRejilla::GuardaCatalogo(int renglon, int accion, int orden)
         if (escritura) {
             db::Transaccion transaccion(gCnn);
             // The save of a key the row did not have writes a row of its own: it never takes
-            // over another row of that key (the procedure would overwrite it).
-            if (accion == 3 && ClaveDe(renglon) != ClaveGuardadaDe(renglon) && claveOcupada(ClaveDe(renglon))) {
+            // over another row of that key (the procedure would overwrite it). Without a
+            // stored-key column only a new row brings a key of its own; a written row is
+            // rewritten under the key it holds.
+            const bool claveNueva = colGuardada_ >= 0 ? ClaveDe(renglon) != ClaveGuardadaDe(renglon) : EsNuevo(renglon);
+            if (accion == 3 && claveNueva && claveOcupada(ClaveDe(renglon))) {
                 transaccion.rollback();
                 errorGuardar_ = true;
                 tecleo_ = false;

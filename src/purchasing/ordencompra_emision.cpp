@@ -377,9 +377,7 @@ Grabacion GrabaOrden(db::Connection& cnn, Orden& orden, qint32 folioElegido)
     if (Parametros.EMP_EnlaceContable) reporteCompromiso(cnn, orden);
     actualizaEntrega(cnn, orden);
     // The log line goes with the order: none is issued without it.
-    const db::Connection::Sentencia linea =
-        GLOBALES::LineaBitacora(GLOBALES::bitacora::OrdenCompra, GLOBALES::bitacora::Alta, textoBitacora(orden));
-    cnn.execute(linea.sql, linea.params);
+    GLOBALES::RecordTrace(cnn, GLOBALES::bitacora::OrdenCompra, GLOBALES::bitacora::Alta, textoBitacora(orden));
     transaccion.commit();
     g.folio = orden.folio;
     return g;

@@ -83,9 +83,8 @@ std::optional<Rechazo> GrabaCancelacion(db::Connection& cnn, const Vista& vista,
     const OrdenCompra::Orden& o = vista.orden;
     // The log line goes with the cancellation: none is cancelled without it.
     const auto bitacora = [&] {
-        const db::Connection::Sentencia linea = GLOBALES::LineaBitacora(
-            GLOBALES::bitacora::OrdenCompra, GLOBALES::bitacora::Baja, TextoBitacoraCancelacion(vista));
-        cnn.execute(linea.sql, linea.params);
+        GLOBALES::RecordTrace(cnn, GLOBALES::bitacora::OrdenCompra, GLOBALES::bitacora::Baja,
+                              TextoBitacoraCancelacion(vista));
     };
     return enTransaccion(cnn, [&]() -> std::optional<Rechazo> {
         retieneOrden(cnn, o.folio);

@@ -351,5 +351,24 @@ TEST_F(CatalogosGenerales, DestinationIsWrittenWithItsItemAndTheFixedValues)
     EXPECT_TRUE(ui.messages().isEmpty());
 }
 
+// A catalog with no stored-key column (the destinations') rewrites a written row under its own
+// key: renaming it is no duplicate of itself.
+TEST_F(CatalogosGenerales, WrittenDestinationIsRenamedUnderItsOwnKey)
+{
+    EscenaRejilla e(Catalogos::PartidasAlternas());
+    e.cat.Alta();
+    e.escribe(0, 1, QStringLiteral("PLANTA NORTE"));
+    e.rejilla.Coloca(0, 2);
+    e.ventana.cuenta = QStringLiteral("5121 002");
+    e.cat.BuscaEnColumna();
+    e.deja();
+    ASSERT_EQ(e.escrituras().size(), 1);
+    e.escribe(0, 1, QStringLiteral("PLANTA SUR"));
+    EXPECT_EQ(e.escrituras().size(), 2);
+    EXPECT_EQ(filas(QStringLiteral("SELECT INV_DestinoClave, INV_DestinoNombre FROM INV_DestinosPartidas")),
+              QStringList{QStringLiteral("1|PLANTA SUR")});
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+}
+
 } // namespace
 } // namespace talvero::test
