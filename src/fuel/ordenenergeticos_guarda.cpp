@@ -110,22 +110,10 @@ bool OrdenEnergeticos::revisaMetas()
     const QString centro = c.Texto(txtCentroCOSTO(0)).trimmed();
     for (int r = 1; r <= RenglonesCapturados && r < FG.Rows(); ++r) {
         if (EsRenglonVacio(r)) continue;
-        const qlonglong meta = GLOBALES::ValorMoneda(FG.TextMatrix(r, col.meta)).toLongLong();
-        if (gCnn.execute(QStringLiteral("SELECT MET_Clave FROM PPT_Metas WHERE MET_CCostos = ? AND MET_Clave = ?"),
-                         {centro, meta})
-                .eof())
-            return rehusa(QStringLiteral("La META del renglón %1 no existe para el Centro de costos %2, Verifique!! ")
-                              .arg(r)
-                              .arg(centro));
-        if (gCnn.execute(QStringLiteral("SELECT ACT_Clave FROM PPT_Actividades WHERE ACT_CCostos = ? AND "
-                                        "ACT_Meta = ? AND ACT_Clave = ?"),
-                         {centro, meta, GLOBALES::ValorMoneda(FG.TextMatrix(r, col.actividad)).toLongLong()})
-                .eof())
-            return rehusa(QStringLiteral("La ACTIVIDAD del renglón %1 no existe para el Centro de costos %2 y "
-                                         "META %3, Verifique!! ")
-                              .arg(r)
-                              .arg(centro)
-                              .arg(meta));
+        const QString falta = RenglonesCaptura::FaltaMetaActividad(
+            centro, r, GLOBALES::ValorMoneda(FG.TextMatrix(r, col.meta)).toLongLong(),
+            GLOBALES::ValorMoneda(FG.TextMatrix(r, col.actividad)).toLongLong());
+        if (!falta.isEmpty()) return rehusa(falta);
     }
     return true;
 }

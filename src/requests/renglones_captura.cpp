@@ -349,6 +349,26 @@ bool CentroCostoDelUsuario(const QString& codigo)
     return false;
 }
 
+QString FaltaMetaActividad(const QString& centro, int renglon, qlonglong meta, qlonglong actividad)
+{
+    if (gCnn.execute(QStringLiteral("SELECT MET_Clave FROM PPT_Metas WHERE MET_CCostos = ? AND MET_Clave = ?"),
+                     {centro, meta})
+            .eof())
+        return QStringLiteral("La META del renglón %1 no existe para el Centro de costos %2, Verifique!! ")
+            .arg(renglon)
+            .arg(centro);
+    if (gCnn.execute(QStringLiteral("SELECT ACT_Clave FROM PPT_Actividades WHERE ACT_CCostos = ? AND ACT_Meta = ? "
+                                    "AND ACT_Clave = ?"),
+                     {centro, meta, actividad})
+            .eof())
+        return QStringLiteral(
+                   "La ACTIVIDAD del renglón %1 no existe para el Centro de costos %2 y META %3, Verifique!! ")
+            .arg(renglon)
+            .arg(centro)
+            .arg(meta);
+    return {};
+}
+
 // ---- The account a product proposes ----------------------------------------------------------------
 
 QMap<int, QString> CuentaPropuesta(const db::Recordset& producto, const std::optional<QString>& departamento)

@@ -136,6 +136,10 @@ void SaleDeCentroCosto(ControlesDocumento& c, int i, int cajas, const QString& v
 // the session of user id 0, opened with the built-in master passcode). False after its message.
 bool CentroCostoDelUsuario(const QString& codigo);
 
+// Line `renglon`'s goal and activity must be the cost centre `centro`'s: the refusal's text when
+// either is missing, empty when both stand.
+QString FaltaMetaActividad(const QString& centro, int renglon, qlonglong meta, qlonglong actividad);
+
 // The account a product proposes, by level from 1 (a level missing stays as it is): the
 // product's classification keys placed in the levels the company's settings name, then level 1
 // from the budget item ("5", "2" for an item of chapter 4 and "1" otherwise, the item's first

@@ -138,22 +138,9 @@ bool SolicitudMaterial::revisaMetas()
     const QString centro = c.Texto(txtCentroCOSTO(0)).trimmed();
     for (int r = 1; r <= UltimoRenglonCapturado && r < FG.Rows(); ++r) {
         if (EsRenglonVacio(r)) continue;
-        const qlonglong meta = Numero(FG.TextMatrix(r, col.meta));
-        if (!existe(QStringLiteral("SELECT MET_Clave FROM PPT_Metas WHERE MET_CCostos = ? AND MET_Clave = ?"),
-                    {centro, meta}))
-            return rehusa(QStringLiteral("La META del renglón %1 no existe para el Centro de costos %2, Verifique!! ")
-                              .arg(r)
-                              .arg(centro),
-                          QString());
-        if (!existe(QStringLiteral("SELECT ACT_Clave FROM PPT_Actividades WHERE ACT_CCostos = ? AND ACT_Meta = ? "
-                                   "AND ACT_Clave = ?"),
-                    {centro, meta, Numero(FG.TextMatrix(r, col.actividad))}))
-            return rehusa(QStringLiteral("La ACTIVIDAD del renglón %1 no existe para el Centro de costos %2 y META "
-                                         "%3, Verifique!! ")
-                              .arg(r)
-                              .arg(centro)
-                              .arg(meta),
-                          QString());
+        const QString falta = RenglonesCaptura::FaltaMetaActividad(centro, r, Numero(FG.TextMatrix(r, col.meta)),
+                                                                   Numero(FG.TextMatrix(r, col.actividad)));
+        if (!falta.isEmpty()) return rehusa(falta, QString());
     }
     return true;
 }
