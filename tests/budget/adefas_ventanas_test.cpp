@@ -6,6 +6,7 @@
 // then pays as "OC Ant." 2023/folio-delivery, marking that delivery's receipt invoice.
 #include "../payables/recibos_fixture.h"
 #include "../payables/ventanas_fixture.h"
+#include "adefas_configuracion.h"
 
 #include "budget/adefas.h"
 #include "budget/ui/frmadefas.h"
@@ -17,7 +18,6 @@
 #include "payables/ui/frmgeneracheques.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 
@@ -45,19 +45,7 @@ protected:
         abrePrincipal();
         RegistraArea_budget();
         // The earlier year's database is this company's own.
-        const db::ConnectionInfo& info = gCnn.info();
-        ADEFAS::Configuracion c;
-        c.anio = 2023;
-        if (info.engine == db::Engine::SQLite) {
-            c.servidor = QFileInfo(info.path).absolutePath();
-            c.baseDatos = QFileInfo(info.path).completeBaseName();
-        } else {
-            c.servidor = info.host + u':' + QString::number(info.port);
-            c.baseDatos = info.database;
-            c.usuario = info.user;
-            c.clave = info.password;
-        }
-        ADEFAS::GuardaConfiguracion(gCnn, c);
+        ADEFAS::GuardaConfiguracion(gCnn, ConfiguracionAdefasDe(gCnn.info(), 2023));
     }
     void TearDown() override
     {

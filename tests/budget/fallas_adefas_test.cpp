@@ -2,6 +2,7 @@
 // the engine fails (tests/support/barrido.h), from its window: the earlier year's database and
 // this company's hold the transfer whole or not at all, or, stopped between their commits, the
 // marks the window's next listing settles; the clerk is told which, and keeps the documents ticked.
+#include "adefas_configuracion.h"
 #include "adefas_fixture.h"
 
 #include "budget/ui/frmadefas.h"
@@ -9,7 +10,6 @@
 #include "core/platform/ui/grid.h"
 #include "support/barrido.h"
 
-#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -21,18 +21,7 @@ protected:
     void SetUp() override
     {
         AdefasTest::SetUp();
-        ADEFAS::Configuracion c;
-        c.anio = 2023;
-        if (infoOrigen.engine == db::Engine::SQLite) {
-            c.servidor = QFileInfo(infoOrigen.path).absolutePath();
-            c.baseDatos = QFileInfo(infoOrigen.path).completeBaseName();
-        } else {
-            c.servidor = infoOrigen.host + u':' + QString::number(infoOrigen.port);
-            c.baseDatos = infoOrigen.database;
-            c.usuario = infoOrigen.user;
-            c.clave = infoOrigen.password;
-        }
-        ADEFAS::GuardaConfiguracion(gCnn, c);
+        ADEFAS::GuardaConfiguracion(gCnn, ConfiguracionAdefasDe(infoOrigen, 2023));
         ASSERT_FALSE(ADEFAS::GuardaCuentas(gCnn, {{"2112 001 002", "2119 001 001"}}));
     }
     void TearDown() override
