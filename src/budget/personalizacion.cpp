@@ -103,35 +103,35 @@ std::optional<QVariantList> lee(db::Connection& cnn, const QString& tabla, const
 }
 
 // Inside one transaction: the company's row held and read again; when it is no longer what
-// `sinCambio` expects nothing is written and the refusal `cambiado` is answered. Otherwise the
-// row is written (inserted when the company has none: another workstation inserting it at the
-// same moment makes the whole work run again, and then it finds that row).
+// `sinCambio` expects the transaction is refused, nothing is written and the refusal `cambiado`
+// is answered. Otherwise the row is written (inserted when the company has none: another
+// workstation inserting it at the same moment makes the whole work run again, and then it finds
+// that row).
 template <class Valores>
 QString guarda(db::Connection& cnn, const QString& tabla, const QStringList& columnas, int empresa,
                const std::function<bool(const std::optional<QVariantList>&)>& sinCambio, const Valores& nuevos,
                const QString& cambiado)
 {
-    QString rechazo;
-    db::ConReintento(cnn, [&] {
-        rechazo.clear();
-        const std::optional<QVariantList> guardada = db::RetieneFila(cnn, tabla, columnas, kPorEmpresa, {empresa});
-        if (!sinCambio(guardada)) {
-            rechazo = cambiado;
-            return;
-        }
-        QVariantList valores = valoresDe(nuevos);
-        if (!guardada) {
-            cnn.execute(QStringLiteral("INSERT INTO %1 (EMP_Clave) VALUES (?)").arg(tabla), {empresa});
-        }
-        QStringList asignaciones;
-        for (const QString& c : columnas)
-            asignaciones << c + QStringLiteral(" = ?");
-        valores << empresa;
-        cnn.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                        .arg(tabla, asignaciones.join(QStringLiteral(", ")), kPorEmpresa),
-                    valores);
-    });
-    return rechazo;
+    try {
+        db::ConReintento(cnn, [&] {
+            const std::optional<QVariantList> guardada = db::RetieneFila(cnn, tabla, columnas, kPorEmpresa, {empresa});
+            db::ExigeSinCambio(sinCambio(guardada), cambiado);
+            QVariantList valores = valoresDe(nuevos);
+            if (!guardada) {
+                cnn.execute(QStringLiteral("INSERT INTO %1 (EMP_Clave) VALUES (?)").arg(tabla), {empresa});
+            }
+            QStringList asignaciones;
+            for (const QString& c : columnas)
+                asignaciones << c + QStringLiteral(" = ?");
+            valores << empresa;
+            cnn.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                            .arg(tabla, asignaciones.join(QStringLiteral(", ")), kPorEmpresa),
+                        valores);
+        });
+    } catch (const db::CambioDeOtraEstacion& cambio) {
+        return cambio.mensaje;
+    }
+    return {};
 }
 
 } // namespace

@@ -139,9 +139,13 @@ frmDatosEMPRESA::frmDatosEMPRESA(QWidget* parent) : QWidget(parent), vinculos_(n
         QWidget* campo = sTabStrip1->currentIndex() == 0   ? RtxtDatosEMPRESA[2]
                          : sTabStrip1->currentIndex() == 1 ? RtxtDatosEMPRESA[16]
                                                            : nullptr;
-        for (QWidget* w : rGenerales::OrdenEnPantalla(sTabStrip1->currentWidget())) {
-            if (campo) break;
-            if (w->isEnabled() && !qobject_cast<QPushButton*>(w)) campo = w;
+        if (!campo) {
+            for (QWidget* w : rGenerales::OrdenEnPantalla(sTabStrip1->currentWidget())) {
+                if (w->isEnabled() && !qobject_cast<QPushButton*>(w)) {
+                    campo = w;
+                    break;
+                }
+            }
         }
         if (campo) campo->setFocus(Qt::OtherFocusReason);
     });
