@@ -1,8 +1,6 @@
 // frmOCSolicPago: the window "Marcar Orden de Compra con solicitud de pago" (menu mnuSolicitarPagoOC).
 #include "payables/ui/frmocsolicpago.h"
 
-#include "inventory/ui/rejillafacturas.h"
-
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
