@@ -178,7 +178,7 @@ void sText::abreBusqueda()
     busca.FldFiltro = filtro_;
     busca.FldFiltroValores = valoresFiltro_;
     const QString codigo = talvero::Localizar::Elige(this, busca);
-    if (codigo.isEmpty() || codigo == QStringLiteral("0")) return;
+    if (codigo.isEmpty()) return; // nothing chosen (Elige answers none for the dialog's 0)
     setText(codigo);
     emit Modificado();
     BuscaClave();

@@ -6,6 +6,8 @@
 #include "core/servicios/globales_comandos.h"
 #include "core/sesion/session.h"
 
+#include <optional>
+
 namespace talvero::GLOBALES {
 namespace {
 
@@ -46,6 +48,18 @@ qlonglong primerFolioLibre(db::Connection& cnn, int empresa, const QString& comp
     return folio;
 }
 
+// Lets go what this session holds of the kind: the folio `uno` alone, or every one without it.
+void sueltaPropios(db::Connection& cnn, int empresa, int clase, const QString& ficha, const QString& estacion,
+                   std::optional<qlonglong> uno = std::nullopt)
+{
+    QVariantList valores{empresa, clase};
+    if (uno) valores << *uno;
+    valores << ficha << estacion;
+    cnn.execute(QStringLiteral("DELETE FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave = ? AND ") +
+                    (uno ? QStringLiteral("FOU_Folio = ? AND ") : QString()) + kPropia,
+                valores);
+}
+
 } // namespace
 
 qlonglong ReservaFolio(db::Connection& cnn, int empresa, const QString& computadora, const QString& ficha,
@@ -53,9 +67,7 @@ qlonglong ReservaFolio(db::Connection& cnn, int empresa, const QString& computad
 {
     const QString estacion = computadora.trimmed();
     if (!reservar) {
-        cnn.execute(QStringLiteral("DELETE FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave = ? AND ") +
-                        kPropia,
-                    {empresa, clase, ficha, estacion});
+        sueltaPropios(cnn, empresa, clase, ficha, estacion);
         return 0;
     }
     for (int carrera = 0;; ++carrera) {
@@ -97,10 +109,7 @@ void ReservaFolio(QString& cajaFolio, bool reservar, qlonglong folio, int clase,
     // session that held it and let it go after its commit: once held here, a folio stored
     // meanwhile shows, and the next one is held instead.
     while (guardado && guardado(tomado)) {
-        gCnn.execute(QStringLiteral("DELETE FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave = ? AND "
-                                    "FOU_Folio = ? AND ") +
-                         kPropia,
-                     {gEmpClave, clase, tomado, gFichaSesion, gNombreComputadora.trimmed()});
+        sueltaPropios(gCnn, gEmpClave, clase, gFichaSesion, gNombreComputadora.trimmed(), tomado);
         tomado = ReservaFolio(gCnn, gEmpClave, gNombreComputadora, gFichaSesion, true, tomado + 1, clase);
     }
     cajaFolio = QString::number(tomado);
