@@ -223,6 +223,10 @@ TEST_F(VentanasSolicitudAlmacen, DeLaCapturaALaRequisicionProcesada)
     EXPECT_EQ(SolicitudesAlmacen::Lee(gCnn, 1)->fechaSituacion.date(), hoy);
     EXPECT_EQ(SolicitudesAlmacen::Lee(gCnn, 1)->recibe, QStringLiteral("ROSA DIAZ"));
     EXPECT_TRUE(sol->lblSituacion->text().startsWith(QStringLiteral("CAPTURADA")));
+    // Alt+N is Nueva's alone (no caption shares its key): a new request, the next folio proposed.
+    pulsaTecla(Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(sol->txtFolio->text(), QStringLiteral("2"));
+    EXPECT_EQ(sol->lblSituacion->text(), QStringLiteral("NUEVA"));
     sal();
 
     // The sub-directorate: directorate 10, sub-directorate 1, Procesar, Enter, its passcode.

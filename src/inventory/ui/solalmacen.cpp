@@ -113,7 +113,7 @@ void SolAlmacen::construye()
     datos->addWidget(lblDestino, 1, 2, 1, 2);
     datos->addWidget(etiqueta("&Recibe:", txtRecibe), 1, 4);
     datos->addWidget(txtRecibe, 1, 5, 1, 2);
-    datos->addWidget(etiqueta("Situació&n:", cboSituacion), 2, 0);
+    datos->addWidget(etiqueta("Si&tuación:", cboSituacion), 2, 0);
     datos->addWidget(cboSituacion, 2, 1);
     datos->addWidget(lblSituacion, 2, 2, 1, 3);
     datos->addWidget(lblModo, 2, 5, 1, 2);
