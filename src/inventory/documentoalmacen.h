@@ -7,13 +7,12 @@
 // have marked meanwhile; what is written once here is that common part, and what differs between
 // the two families is one table, DiferenciasAlmacen:
 //
-//   requisitions: the product lookup takes the company's code type; a row inserted with Ins never
-//     stands empty among the lines; the workshops hidden by TOD_Ubicacion <> 'TALLERES'; a folio
-//     moved at save told as the "folio Anterior", with the information icon and the title; Esc on
-//     the first cell without a movement type box to go to left to the grid;
-//   movements: the product lookup takes the opposite code type; an inserted row may wait empty; the
-//     workshops hidden by COALESCE(TOD_Ubicacion, ''); a folio moved told as the "folio original";
-//     Esc on the first cell always taken.
+//   requisitions: a row inserted with Ins never stands empty among the lines; the workshops
+//     hidden by TOD_Ubicacion <> 'TALLERES'; a folio moved at save told as the "folio Anterior",
+//     with the information icon and the title; Esc on the first cell without a movement type box
+//     to go to left to the grid;
+//   movements: an inserted row may wait empty; the workshops hidden by COALESCE(TOD_Ubicacion,
+//     ''); a folio moved told as the "folio original"; Esc on the first cell always taken.
 //
 // Each family keeps its own rules (the requisition's accounts and budget, the return's
 // requisition, the processing) in its own class, which derives from this one.
