@@ -260,16 +260,6 @@ std::optional<QString> retieneSituacion(db::Connection& cnn, qint32 folio)
     return NzTexto(fila->value(0)).trimmed();
 }
 
-// The first requisition made from the request that is not cancelled, 0 when none.
-qint32 requisicionDe(db::Connection& cnn, qint32 folio)
-{
-    const db::Recordset rs =
-        cnn.execute(QStringLiteral("SELECT MIN(CRQ_Folio) FROM INV_CuerpoRequisicion WHERE CRQ_SolAlmacen = ? AND "
-                                   "CRQ_Estatus <> 'B'"),
-                    {folio});
-    return rs.eof() ? 0 : MenuModulo::NzLargo(rs.value(0));
-}
-
 // What a request a requisition was made from can no longer do, in the clerk's words.
 QString verboDe(const QString& nuevo)
 {
@@ -291,7 +281,7 @@ QString CambiaSituacion(db::Connection& cnn, qint32 folio, const QString& visto,
             .arg(folio);
     }
     // A request being served keeps its step: its requisition carries what it asked.
-    if (const qint32 requisicion = requisicionDe(cnn, folio)) {
+    if (const qint32 requisicion = RequisicionDe(cnn, folio)) {
         transaccion.rollback();
         return QStringLiteral("La Solicitud de Almacén %1 ya fue surtida en la requisición %2, no puede %3...")
             .arg(folio)
@@ -303,6 +293,15 @@ QString CambiaSituacion(db::Connection& cnn, qint32 folio, const QString& visto,
                 {nuevo, QDateTime(ahora.date(), QTime(0, 0)), ahora, folio});
     transaccion.commit();
     return {};
+}
+
+qint32 RequisicionDe(db::Connection& cnn, qint32 folio)
+{
+    const db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT MIN(CRQ_Folio) FROM INV_CuerpoRequisicion WHERE CRQ_SolAlmacen = ? AND "
+                                   "CRQ_Estatus <> 'B'"),
+                    {folio});
+    return rs.eof() ? 0 : MenuModulo::NzLargo(rs.value(0));
 }
 
 QList<Fila> Lista(db::Connection& cnn, const Filtro& f)

@@ -124,6 +124,9 @@ Guardado Guarda(db::Connection& cnn, const Solicitud& s, const QDateTime& ahora)
 QString CambiaSituacion(db::Connection& cnn, qint32 folio, const QString& visto, const QString& nuevo,
                         const QDateTime& ahora);
 
+// The first requisition made from request `folio` that is not cancelled, 0 when none.
+qint32 RequisicionDe(db::Connection& cnn, qint32 folio);
+
 // The steps an authorising list may give: the sub-directorate "", 'S', 'R'; the directorate "",
 // 'D', 'R'.
 enum class Modo { Captura, SubDireccion, Direccion };

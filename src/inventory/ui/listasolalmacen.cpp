@@ -9,6 +9,7 @@
 #include "core/platform/ui/grid.h"
 #include "core/sesion/session.h"
 #include "inventory/reporte_solalmacen.h"
+#include "inventory/solicitudalmacen.h"
 #include "inventory/ui/solalmacen.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
@@ -49,14 +50,6 @@ QLineEdit* clave(QWidget* padre, const char* nombre, int largo, const QString& p
 QDate fecha(const QLineEdit* caja)
 {
     return QDate::fromString(caja->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
-}
-
-bool hayRequisicion(qint32 folio)
-{
-    return !gCnn.execute(QStringLiteral("SELECT 1 FROM INV_CuerpoRequisicion WHERE CRQ_SolAlmacen = ? AND "
-                                        "CRQ_Estatus <> 'B'"),
-                         {folio})
-                .eof();
 }
 
 } // namespace
@@ -371,7 +364,8 @@ void SolicAutDIRECCIONAlm::AbreSolicitud()
                        QStringLiteral("CANCELADA"));
                 return false;
             }
-            if (fila.estatus == QLatin1String(kAutDireccion) && hayRequisicion(fila.folio)) {
+            if (fila.estatus == QLatin1String(kAutDireccion) &&
+                SolicitudesAlmacen::RequisicionDe(gCnn, fila.folio) != 0) {
                 MsgBox(
                     QStringLiteral("Esa solicitud YA está marcada como AUTORIZADA y se surtió en una requisición..."),
                     vbCritical, QStringLiteral("AUTORIZADA"));
