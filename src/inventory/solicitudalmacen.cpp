@@ -214,15 +214,14 @@ void Escribe(db::Connection& cnn, cCuerpoDetalle& documento, const Solicitud& s,
     documento.GuardaEnTransaccion();
 }
 
-Guardado Guarda(db::Connection& cnn, const Solicitud& s, const QDateTime& ahora)
+Guardado GuardaEn(db::Connection& cnn, cCuerpoDetalle& documento, const Solicitud& s, const QDateTime& ahora,
+                  const EnTransaccion& enTransaccion)
 {
     Guardado g;
-    cCuerpoDetalle documento;
-    PreparaDocumento(documento, cnn);
     cCampo& folio = documento.Campo(QStringLiteral("SOL_Folio"));
     folio.ValorActual = std::max(s.folio, 1);
     try {
-        DocumentoCaptura::GuardaOLanza(cnn, documento, true, [&] { Escribe(cnn, documento, s, ahora); }, {});
+        if (!enTransaccion([&] { Escribe(cnn, documento, s, ahora); })) return g;
     } catch (const db::CambioDeOtraEstacion& rehusada) {
         g.error = rehusada.mensaje;
         return g;
@@ -231,6 +230,16 @@ Guardado Guarda(db::Connection& cnn, const Solicitud& s, const QDateTime& ahora)
     g.folio = qint32(MenuModulo::NzLargo(folio.ValorActual));
     g.folioMovido = g.folio != s.folio;
     return g;
+}
+
+Guardado Guarda(db::Connection& cnn, const Solicitud& s, const QDateTime& ahora)
+{
+    cCuerpoDetalle documento;
+    PreparaDocumento(documento, cnn);
+    return GuardaEn(cnn, documento, s, ahora, [&](const std::function<void()>& escribe) {
+        DocumentoCaptura::GuardaOLanza(cnn, documento, true, escribe, {});
+        return true;
+    });
 }
 
 QStringList SituacionesDeModo(Modo modo)

@@ -25,6 +25,7 @@
 #include <QList>
 #include <QString>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace talvero {
@@ -106,16 +107,22 @@ void PreparaDocumento(cCuerpoDetalle& documento, db::Connection& cnn);
 // numbered from 1, and the document written.
 void Escribe(db::Connection& cnn, cCuerpoDetalle& documento, const Solicitud& s, const QDateTime& ahora);
 
-// The save of a new request without a window, one transaction through Escribe: under the
-// proposed folio, or the next free one when another workstation took it (folio then says which).
-// A refusal or a failure writes nothing.
+// The save of a new request, one transaction through Escribe: under the proposed folio, or the
+// next free one when another workstation took it (folio then says which). A refusal or a failure
+// writes nothing.
 struct Guardado {
     bool ok = false;
     qint32 folio = 0;
     bool folioMovido = false;
-    QString error; // the refusal's words; empty for a database failure (thrown)
+    QString error; // the refusal's words; empty for a database failure (thrown, or told by the window)
 };
+// Without a window: a failure is thrown.
 Guardado Guarda(db::Connection& cnn, const Solicitud& s, const QDateTime& ahora);
+// Into `documento` (prepared by PreparaDocumento), the write run by `enTransaccion`, the capture's
+// transaction with or without a window (true when committed), as each caller takes its failures.
+using EnTransaccion = std::function<bool(const std::function<void()>& escribe)>;
+Guardado GuardaEn(db::Connection& cnn, cCuerpoDetalle& documento, const Solicitud& s, const QDateTime& ahora,
+                  const EnTransaccion& enTransaccion);
 
 // A change of step, one transaction, only from the step the clerk saw (`visto`), read with the
 // request's row held: a request changed meanwhile is not touched and the words say so. A request

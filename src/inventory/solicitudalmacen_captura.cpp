@@ -2,7 +2,6 @@
 // products, the save, the change of step, the cancellation and the print.
 #include "inventory/solicitudalmacen_captura.h"
 
-#include "core/db/vigencia.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_errores.h"
 #include "core/servicios/menumodulo.h"
@@ -330,23 +329,21 @@ bool SolicitudAlmacen::guardaNueva()
         MsgBox(rehusa, vbInformation, kTituloSolicitud);
         return false;
     }
-    const QDateTime ahora = QDateTime::currentDateTime();
-    cCampo& folio = Documento.Campo(QStringLiteral("SOL_Folio"));
-    folio.ValorActual = std::max(s.folio, 1);
-    try {
-        if (!GuardaEnTransaccion(gCnn, Documento, true, [&] { Escribe(gCnn, Documento, s, ahora); }, {})) return false;
-    } catch (const db::CambioDeOtraEstacion& rehusada) {
-        MsgBox(rehusada.mensaje, vbInformation, kTituloSolicitud);
+    const Guardado g =
+        GuardaEn(gCnn, Documento, s, QDateTime::currentDateTime(), [this](const std::function<void()>& escribe) {
+            return GuardaEnTransaccion(gCnn, Documento, true, escribe, {});
+        });
+    if (!g.ok) {
+        if (!g.error.isEmpty()) MsgBox(g.error, vbInformation, kTituloSolicitud);
         return false;
     }
-    const qint32 guardado = qint32(MenuModulo::NzLargo(folio.ValorActual));
-    if (guardado != s.folio)
+    if (g.folioMovido)
         MsgBox(QStringLiteral("Este Documento se registro con el folio [ %1 ] debido a que el folio Anterior [ %2 ] "
                               "ya fue utilizado por otro usuario")
-                   .arg(guardado)
+                   .arg(g.folio)
                    .arg(s.folio),
                vbInformation, kTituloSolicitud);
-    Muestra(guardado);
+    Muestra(g.folio);
     return true;
 }
 

@@ -1,11 +1,12 @@
 // SolicitudAlmacen: the logic of the warehouse request window SolAlmacen ("Solicitud de
 // Almacén", menu SOLALMACEN). A new request proposes the next folio; the order typed brings its
 // products with what is still to ask, and the clerk sets the quantities, the destination and who
-// receives; Guardar stores it in one transaction (DocumentoCaptura::GuardaEnTransaccion over
-// SolicitudesAlmacen::Escribe). A folio typed shows a stored request. Opened from an
-// authorisation list on a request, it offers the steps that list may give (the situation box)
-// and Guardar records the step with its date and time. "Cancelar solicitud" cancels a request
-// no requisition was made from; Imprimir prints it through a ".SAL" layout.
+// receives; Guardar stores it in one transaction (SolicitudesAlmacen::GuardaEn, the save of the
+// logic without a window, run by DocumentoCaptura::GuardaEnTransaccion). A folio typed shows a
+// stored request. Opened from an authorisation list on a request, it offers the steps that list
+// may give (the situation box) and Guardar records the step with its date and time. "Cancelar
+// solicitud" cancels a request no requisition was made from; Imprimir prints it through a ".SAL"
+// layout.
 //
 // It reads and writes its window only through the document-window interfaces
 // (core/documento/documentocaptura.h) and VentanaSolicitudAlmacen below, so every rule runs
