@@ -112,6 +112,19 @@ const ColumnaFacturaRejilla kFacturas[kColumnasFactura] = {
     {"Tipo de cambio", 900}, {"RFC", 1500},   {"Total CFDI", 1200},
 };
 
+// A mark over the header: a frame holding its text in its colour.
+QFrame* marcaEnMarco(const QString& texto, const QString& nombre, const char* color, QWidget* padre)
+{
+    auto* marco = new QFrame(padre);
+    marco->setObjectName(nombre);
+    auto* fila = new QHBoxLayout(marco);
+    fila->setContentsMargins(6, 0, 6, 0);
+    QLabel* l = etiqueta(texto, marco);
+    l->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(QLatin1String(color)));
+    fila->addWidget(l);
+    return marco;
+}
+
 } // namespace
 
 VentanaEntradaBase::VentanaEntradaBase(QWidget* parent) : VentanaDocumentoCon<VentanaEntrada>(parent) {}
@@ -472,20 +485,8 @@ EntradaXCompra::EntradaXCompra(QWidget* parent) : VentanaEntradaBase(parent)
     setProperty("HelpContextID", 8100);
     construye(QStringLiteral("Entradas por COMPRA"));
 
-    MensajeALTA = new QFrame(this);
-    MensajeALTA->setObjectName(exc::MensajeALTA);
-    auto* alta = new QHBoxLayout(MensajeALTA);
-    alta->setContentsMargins(6, 0, 6, 0);
-    auto* textoAlta = new QLabel(QStringLiteral("<b>ALTA</b>  Entrada Nueva"), MensajeALTA);
-    textoAlta->setStyleSheet(QStringLiteral("QLabel { color: #B00000; }"));
-    alta->addWidget(textoAlta);
-    Frame5 = new QFrame(this);
-    Frame5->setObjectName(exc::Frame5);
-    auto* actualizada = new QHBoxLayout(Frame5);
-    actualizada->setContentsMargins(6, 0, 6, 0);
-    auto* textoActualizada = new QLabel(QStringLiteral("<b>A C T U A L I Z A D A</b>"), Frame5);
-    textoActualizada->setStyleSheet(QStringLiteral("QLabel { color: #006000; }"));
-    actualizada->addWidget(textoActualizada);
+    MensajeALTA = marcaEnMarco(QStringLiteral("<b>ALTA</b>  Entrada Nueva"), exc::MensajeALTA, "#B00000", this);
+    Frame5 = marcaEnMarco(QStringLiteral("<b>A C T U A L I Z A D A</b>"), exc::Frame5, "#006000", this);
     MensajeBAJA = new QLabel(QStringLiteral("<b>DADO DE BAJA</b>"), this);
     MensajeBAJA->setObjectName(exc::MensajeBAJA);
     MensajeBAJA->setStyleSheet(QStringLiteral("QLabel { color: #B00000; }"));
