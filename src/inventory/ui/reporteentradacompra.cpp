@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 namespace talvero {
 
 namespace {
@@ -26,6 +28,23 @@ namespace {
 QDate fechaDe(const sText* caja)
 {
     return QDate::fromString(caja->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
+
+// An option button for each text, the array `arreglo`'s items in their order, into `fila` with a
+// stretch after them; the `marcado`-th checked.
+QList<QRadioButton*> botonesDeOpcion(QBoxLayout* fila, QWidget* padre, const char* arreglo,
+                                     std::initializer_list<const char*> textos, int marcado)
+{
+    QList<QRadioButton*> botones;
+    for (const char* texto : textos) {
+        auto* b = new QRadioButton(QString::fromUtf8(texto), padre);
+        b->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(arreglo)).arg(botones.size()));
+        botones << b;
+        fila->addWidget(b);
+    }
+    botones[marcado]->setChecked(true);
+    fila->addStretch();
+    return botones;
 }
 
 } // namespace
@@ -75,27 +94,13 @@ ReporteEntradaCompra::ReporteEntradaCompra(QWidget* parent) : Inventario::Ventan
 
     auto* filtro = new QHBoxLayout;
     filtro->addWidget(new QLabel(QStringLiteral("Filtro:"), opciones));
-    for (const char* texto : {"Procesados", "Eliminados", "Sin Procesar"}) {
-        auto* o = new QRadioButton(QString::fromUtf8(texto), opciones);
-        o->setObjectName(QStringLiteral("optEstatus(%1)").arg(optEstatus.size()));
-        optEstatus << o;
-        filtro->addWidget(o);
-    }
-    optEstatus[0]->setChecked(true);
-    filtro->addStretch();
+    optEstatus = botonesDeOpcion(filtro, opciones, "optEstatus", {"Procesados", "Eliminados", "Sin Procesar"}, 0);
     g->addLayout(filtro, 7, 0, 1, 4);
 
     auto* orden = new QGroupBox(QStringLiteral("Orden"), this);
     orden->setObjectName(QStringLiteral("frmre"));
-    auto* o = new QVBoxLayout(orden);
-    for (const char* texto : {"Proveedor", "Folio", "Fecha", "Código Producto", "Nombre Producto"}) {
-        auto* r = new QRadioButton(QString::fromUtf8(texto), orden);
-        r->setObjectName(QStringLiteral("Option1(%1)").arg(Option1.size()));
-        Option1 << r;
-        o->addWidget(r);
-    }
-    Option1[1]->setChecked(true);
-    o->addStretch();
+    Option1 = botonesDeOpcion(new QVBoxLayout(orden), orden, "Option1",
+                              {"Proveedor", "Folio", "Fecha", "Código Producto", "Nombre Producto"}, 1);
 
     Inventario::BotonesReporte(this, IMPRIMIR, SALIR);
     auto* cuerpo = new QHBoxLayout;
