@@ -47,6 +47,16 @@ QHBoxLayout* botones(QWidget* a, QWidget* b)
     return l;
 }
 
+// The window's action button (`texto`, named `nombre`) and SALIR, each at least 110 wide.
+void creaBotones(QWidget* ventana, const QString& texto, const char* nombre, chameleonButton*& accion,
+                 chameleonButton*& salir)
+{
+    accion = Administracion::Boton(texto, nombre, QString(), ventana);
+    salir = Administracion::Boton(QStringLiteral("Salir"), "SALIR", QString(), ventana);
+    for (chameleonButton* b : {accion, salir})
+        b->setMinimumWidth(110);
+}
+
 QLabel* nota(const QString& texto, QWidget* padre)
 {
     auto* l = new QLabel(texto, padre);
@@ -97,10 +107,7 @@ GeneracionKARDEX::GeneracionKARDEX(QWidget* parent) : VentanaInventario(parent)
     lblProducto = new QLabel(this);
     lblProducto->setObjectName(QStringLiteral("lblProducto"));
     lblProducto->hide();
-    Procesar = Administracion::Boton(QStringLiteral("Procesar"), "Procesar", QString(), this);
-    SALIR = Administracion::Boton(QStringLiteral("Salir"), "SALIR", QString(), this);
-    for (chameleonButton* b : {Procesar, SALIR})
-        b->setMinimumWidth(110);
+    creaBotones(this, QStringLiteral("Procesar"), "Procesar", Procesar, SALIR);
     QVBoxLayout* cuerpo = cuerpoDe(this, GeneracionKardex::Titulo());
     cuerpo->addWidget(Administracion::Marco(QStringLiteral("RANGO"), rango, this));
     cuerpo->addWidget(Administracion::Marco(QStringLiteral("Renglones regenerados"), pasos, this));
@@ -214,10 +221,7 @@ DiferenciasInvFisico::DiferenciasInvFisico(QWidget* parent) : VentanaInventario(
     }
     l1->addStretch();
     Option1[0]->setChecked(true);
-    IMPRIMIR = Administracion::Boton(QStringLiteral("Imprimir"), "IMPRIMIR", QString(), this);
-    SALIR = Administracion::Boton(QStringLiteral("Salir"), "SALIR", QString(), this);
-    for (chameleonButton* b : {IMPRIMIR, SALIR})
-        b->setMinimumWidth(110);
+    creaBotones(this, QStringLiteral("Imprimir"), "IMPRIMIR", IMPRIMIR, SALIR);
     QVBoxLayout* cuerpo = cuerpoDe(this, DiferenciasInventario::Titulo());
     cuerpo->addLayout(almacen);
     cuerpo->addWidget(Administracion::Marco(QStringLiteral("Seleccione opciones de impresión"), opciones, this));
@@ -301,10 +305,7 @@ AjustesInvFisico::AjustesInvFisico(QWidget* parent) : VentanaInventario(parent)
     contador->addWidget(lblRegistros);
     contador->addStretch();
     marco->addLayout(contador);
-    Actualizar = Administracion::Boton(QStringLiteral("Procesar"), "Actualizar", QString(), this);
-    SALIR = Administracion::Boton(QStringLiteral("Salir"), "SALIR", QString(), this);
-    for (chameleonButton* b : {Actualizar, SALIR})
-        b->setMinimumWidth(110);
+    creaBotones(this, QStringLiteral("Procesar"), "Actualizar", Actualizar, SALIR);
     QVBoxLayout* cuerpo = cuerpoDe(this, AjusteInventario::Titulo());
     cuerpo->addWidget(Administracion::Marco(QStringLiteral("Ajustes al Inventario Físico"), marco, this));
     cuerpo->addStretch();
