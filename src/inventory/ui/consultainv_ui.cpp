@@ -69,6 +69,26 @@ const QStringList& columnasCompras()
     return columnas;
 }
 
+// A grid of figures: `encabezados` over its columns (the first, of the rows' names, 1900 twips
+// wide; the others `ancho`, right-aligned) and `filas` down its first column, under the heading.
+FlexGrid* rejillaDeCifras(QWidget* padre, const QString& nombre, const QStringList& encabezados,
+                          const QStringList& filas, int ancho)
+{
+    auto* g = new FlexGrid(padre);
+    g->setObjectName(nombre);
+    g->setCols(int(encabezados.size()));
+    g->setRows(int(filas.size()) + 1);
+    g->setFixedCols(1);
+    for (int c = 0; c < encabezados.size(); ++c) {
+        g->setTextMatrix(0, c, encabezados.at(c));
+        g->setColWidth(c, c == 0 ? 1900 : ancho);
+        if (c > 0) g->setColAlignment(c, flexAlignRightCenter);
+    }
+    for (int r = 0; r < filas.size(); ++r)
+        g->setTextMatrix(r + 1, 0, filas.at(r));
+    return g;
+}
+
 } // namespace
 
 ConsultaINV::ConsultaINV(QWidget* parent) : VentanaInventario(parent)
@@ -134,30 +154,12 @@ QGridLayout* ConsultaINV::construyeCostos()
 // "Compras Generales": the purchases' grid and its year.
 QVBoxLayout* ConsultaINV::construyeCompras()
 {
-    FG0 = new FlexGrid(this);
-    FG0->setObjectName(QStringLiteral("FG0"));
-    FG0->setCols(15);
-    FG0->setRows(11);
-    FG0->setFixedCols(1);
-    const QStringList& columnas = columnasCompras();
-    const QStringList filas{QString(),
-                            QStringLiteral("Cantidad"),
-                            QStringLiteral("Precio Unitario"),
-                            QStringLiteral("Importe"),
-                            QStringLiteral("Descuento"),
-                            QStringLiteral("% Descuento"),
-                            QStringLiteral("Subtotal"),
-                            QStringLiteral("Gastos"),
-                            QStringLiteral("Cant. Devuelta"),
-                            QStringLiteral("Importe Devuelto"),
-                            QStringLiteral("TOTAL")};
-    for (int c = 0; c < 15; ++c) {
-        FG0->setTextMatrix(0, c, columnas.at(c));
-        FG0->setColWidth(c, c == 0 ? 1900 : 1080);
-        if (c > 0) FG0->setColAlignment(c, flexAlignRightCenter);
-    }
-    for (int r = 1; r <= 10; ++r)
-        FG0->setTextMatrix(r, 0, filas.at(r));
+    FG0 = rejillaDeCifras(this, QStringLiteral("FG0"), columnasCompras(),
+                          {QStringLiteral("Cantidad"), QStringLiteral("Precio Unitario"), QStringLiteral("Importe"),
+                           QStringLiteral("Descuento"), QStringLiteral("% Descuento"), QStringLiteral("Subtotal"),
+                           QStringLiteral("Gastos"), QStringLiteral("Cant. Devuelta"),
+                           QStringLiteral("Importe Devuelto"), QStringLiteral("TOTAL")},
+                          1080);
     for (int c = 0; c < 15; ++c)
         for (int r : {8, 9})
             if (QTableWidgetItem* i = FG0->item(r - 1, c)) i->setForeground(Qt::red);
@@ -191,26 +193,11 @@ void ConsultaINV::construyeProveedores()
 // "Inventario": the movements' grid and its year.
 QVBoxLayout* ConsultaINV::construyeInventario()
 {
-    Fg = new FlexGrid(this);
-    Fg->setObjectName(QStringLiteral("Fg"));
-    Fg->setCols(13);
-    Fg->setRows(8);
-    Fg->setFixedCols(1);
-    const QStringList filasInv{QString(),
-                               QStringLiteral("Inventario Inicial"),
-                               QStringLiteral("Compras"),
-                               QStringLiteral("Otras Entradas"),
-                               QStringLiteral("Ventas"),
-                               QStringLiteral("Devoluciones"),
-                               QStringLiteral("Otras Salidas"),
-                               QStringLiteral("Inventario Final")};
-    for (int c = 0; c < 13; ++c) {
-        Fg->setTextMatrix(0, c, c == 0 ? QString() : columnasCompras().at(c + 2));
-        Fg->setColWidth(c, c == 0 ? 1900 : 900);
-        if (c > 0) Fg->setColAlignment(c, flexAlignRightCenter);
-    }
-    for (int r = 1; r <= 7; ++r)
-        Fg->setTextMatrix(r, 0, filasInv.at(r));
+    Fg = rejillaDeCifras(this, QStringLiteral("Fg"), QStringList{QString()} + columnasCompras().mid(3),
+                         {QStringLiteral("Inventario Inicial"), QStringLiteral("Compras"),
+                          QStringLiteral("Otras Entradas"), QStringLiteral("Ventas"), QStringLiteral("Devoluciones"),
+                          QStringLiteral("Otras Salidas"), QStringLiteral("Inventario Final")},
+                         900);
     Combo1 = anios(this, QStringLiteral("Combo1"));
     auto* inventario = new QVBoxLayout;
     auto* pieInventario = new QHBoxLayout;
