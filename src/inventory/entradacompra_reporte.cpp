@@ -14,6 +14,7 @@
 #include "inventory/impresion.h"
 #include "inventory/reportes.h"
 
+#include <functional>
 #include <map>
 
 namespace talvero::Inventario {
@@ -109,6 +110,17 @@ private:
     void cierre();
     void resumenLineas();
     void resumenProveedores();
+    // A summary: its title, its columns' heading over a rule `regla` wide (both padded with
+    // `relleno` blanks), a line for each key whose subtotal passes 0.001 (named by `nombre`; a key
+    // from `claveAncha` up takes the blank before its field) and the totals.
+    struct FormaResumen {
+        QString titulo, columnas;
+        int regla, relleno;
+        QString mascara, total;
+        qlonglong claveAncha;
+    };
+    void resumen(const FormaResumen& forma, const std::map<qlonglong, Resumen>& filas,
+                 const std::function<QString(qlonglong, const Resumen&)>& nombre);
     QString referencia(const db::Recordset& rs) const;
 
     FiltrosEntradas& f_;
@@ -217,57 +229,51 @@ void Reporte::renglon(const db::Recordset& rs)
 
 void Reporte::resumenLineas()
 {
-    p_.SaltaLineas(2);
-    p_.Atributo(11);
-    p_.ImprimeLinea((agrupador_ ? QStringLiteral("R E S U M E N   P O R   A G R U P A D O R")
-                                : QStringLiteral("R E S U M E N   P O R   L I N E A")) +
-                    QString(48, u' '));
-    p_.Atributo(12);
-    p_.SaltaLineas(1);
-    p_.ImprimeLinea(QStringLiteral("        N o m b r e                       SubTOTAL      Impuesto     T O T A L") +
-                    QString(30, u' '));
-    p_.ImprimeLinea(QString(78, u'-') + QString(30, u' '));
-    Decimal subtotal, impuesto;
-    for (const auto& [clave, r] : lineas_) {
-        if (r.subtotal <= *Decimal::parse(u"0.001")) continue;
-        db::Recordset rs =
-            agrupador_
-                ? gCnn.execute(QStringLiteral("SELECT AGP_Descripcion FROM GEN_AgrupadorProducto "
-                                              "WHERE AGP_CLAVE = ?"),
-                               {clave})
-                : gCnn.execute(QStringLiteral("SELECT LIN_Descripcion FROM GEN_LINEA WHERE LIN_CLAVE = ?"), {clave});
-        const QString nombre = rs.eof() ? QString::fromLatin1(kNoExiste) : MenuModulo::NzTexto(rs.value(0));
-        p_.ImprimeUsing(MascaraClaveAncha(kResumenLinea, clave, 1000), clave, nombre, r.subtotal, r.impuesto,
-                        r.subtotal + r.impuesto);
-        subtotal += r.subtotal;
-        impuesto += r.impuesto;
-    }
-    p_.SaltaLineas(1);
-    p_.ImprimeUsing(kResumenLineaTotal, subtotal, impuesto, subtotal + impuesto);
+    resumen({agrupador_ ? QStringLiteral("R E S U M E N   P O R   A G R U P A D O R")
+                        : QStringLiteral("R E S U M E N   P O R   L I N E A"),
+             QStringLiteral("        N o m b r e                       SubTOTAL      Impuesto     T O T A L"), 78, 30,
+             kResumenLinea, kResumenLineaTotal, 1000},
+            lineas_, [this](qlonglong clave, const Resumen&) {
+                db::Recordset rs = agrupador_
+                                       ? gCnn.execute(QStringLiteral("SELECT AGP_Descripcion FROM "
+                                                                     "GEN_AgrupadorProducto WHERE AGP_CLAVE = ?"),
+                                                      {clave})
+                                       : gCnn.execute(QStringLiteral("SELECT LIN_Descripcion FROM GEN_LINEA "
+                                                                     "WHERE LIN_CLAVE = ?"),
+                                                      {clave});
+                return rs.eof() ? QString::fromLatin1(kNoExiste) : MenuModulo::NzTexto(rs.value(0));
+            });
 }
 
 void Reporte::resumenProveedores()
 {
+    resumen({QStringLiteral("R E S U M E N   P O R   P R O V E E D O R"),
+             QStringLiteral("Prov.          N o m b r e                                     SubTOTAL      Impuesto     "
+                            "T O T A L"),
+             99, 20, kResumenProveedor, kResumenProveedorTotal, 10000},
+            proveedores_, [](qlonglong, const Resumen& r) { return r.nombre; });
+}
+
+void Reporte::resumen(const FormaResumen& forma, const std::map<qlonglong, Resumen>& filas,
+                      const std::function<QString(qlonglong, const Resumen&)>& nombre)
+{
     p_.SaltaLineas(2);
     p_.Atributo(11);
-    p_.ImprimeLinea(QStringLiteral("R E S U M E N   P O R   P R O V E E D O R") + QString(48, u' '));
+    p_.ImprimeLinea(forma.titulo + QString(48, u' '));
     p_.Atributo(12);
     p_.SaltaLineas(1);
-    p_.ImprimeLinea(
-        QStringLiteral("Prov.          N o m b r e                                     SubTOTAL      Impuesto     "
-                       "T O T A L") +
-        QString(20, u' '));
-    p_.ImprimeLinea(QString(99, u'-') + QString(20, u' '));
+    p_.ImprimeLinea(forma.columnas + QString(forma.relleno, u' '));
+    p_.ImprimeLinea(QString(forma.regla, u'-') + QString(forma.relleno, u' '));
     Decimal subtotal, impuesto;
-    for (const auto& [clave, r] : proveedores_) {
+    for (const auto& [clave, r] : filas) {
         if (r.subtotal <= *Decimal::parse(u"0.001")) continue;
-        p_.ImprimeUsing(MascaraClaveAncha(kResumenProveedor, clave, 10000), clave, r.nombre, r.subtotal, r.impuesto,
-                        r.subtotal + r.impuesto);
+        p_.ImprimeUsing(MascaraClaveAncha(forma.mascara, clave, forma.claveAncha), clave, nombre(clave, r), r.subtotal,
+                        r.impuesto, r.subtotal + r.impuesto);
         subtotal += r.subtotal;
         impuesto += r.impuesto;
     }
     p_.SaltaLineas(1);
-    p_.ImprimeUsing(kResumenProveedorTotal, subtotal, impuesto, subtotal + impuesto);
+    p_.ImprimeUsing(forma.total, subtotal, impuesto, subtotal + impuesto);
 }
 
 void Reporte::cierre()
