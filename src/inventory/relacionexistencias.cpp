@@ -26,12 +26,13 @@ struct Mascaras {
 
 Mascaras mascaras(bool sinCosto)
 {
+    // The product's key, name, unit and sub-line, then the quantity.
+    const QString claves = QStringLiteral(
+        "\\\\\\                                                                       \\\\      \\\\     \\ ");
     if (sinCosto)
         return {
-            QStringLiteral(
-                "\\\\\\                                                                       \\\\      \\\\     \\ ##,###,##0 "),
-            QStringLiteral(
-                "\\\\\\                                                                       \\\\      \\\\     \\ ##,##0.000 "),
+            claves + QStringLiteral("##,###,##0 "),
+            claves + QStringLiteral("##,##0.000 "),
             QStringLiteral(
                 "                                            \\                             \\               ###,###,##0 "),
             QStringLiteral(
@@ -39,24 +40,12 @@ Mascaras mascaras(bool sinCosto)
             QStringLiteral(
                 "                                                                                           ========== "),
             k15};
-    if (Parametros.PAR_DecimalesRedondeo == 4)
-        return {
-            QStringLiteral(
-                "\\\\\\                                                                       \\\\      \\\\     \\ ##,###,##0 #,###,##0.0000 ###,###,##0.00"),
-            QStringLiteral(
-                "\\\\\\                                                                       \\\\      \\\\     \\ ##,##0.000 #,###,##0.0000 ###,###,##0.00"),
-            QStringLiteral(
-                "                                            \\                             \\               ###,###,##0              ###,###,##0.00 "),
-            QStringLiteral(
-                "                                            \\                             \\               ###,##0.000              ###,###,##0.00 "),
-            QStringLiteral(
-                "                                                                                           ==========              ============== "),
-            QString()};
+    // Valued: the cost with four decimals or two, in a field of one width.
+    const QString costo =
+        Parametros.PAR_DecimalesRedondeo == 4 ? QStringLiteral("#,###,##0.0000") : QStringLiteral("  #,###,##0.00");
     return {
-        QStringLiteral(
-            "\\\\\\                                                                       \\\\      \\\\     \\ ##,###,##0   #,###,##0.00 ###,###,##0.00"),
-        QStringLiteral(
-            "\\\\\\                                                                       \\\\      \\\\     \\ ##,##0.000   #,###,##0.00 ###,###,##0.00"),
+        claves + QStringLiteral("##,###,##0 ") + costo + QStringLiteral(" ###,###,##0.00"),
+        claves + QStringLiteral("##,##0.000 ") + costo + QStringLiteral(" ###,###,##0.00"),
         QStringLiteral(
             "                                            \\                             \\               ###,###,##0              ###,###,##0.00 "),
         QStringLiteral(
