@@ -12,6 +12,8 @@
 
 #include <QFile>
 
+#include <iterator>
+
 namespace talvero {
 
 using namespace exc;
@@ -118,31 +120,16 @@ void EntradaCompra::FacturasCambioDeCelda()
     RejillaDocumento& g = ve().Facturas();
     if (g.Row() < 1 || QuitandoFactura) return;
     if (g.Row() >= g.Rows()) g.Select(g.Rows() - 1, g.Col());
-    switch (g.Col()) {
-    case fFactura:
-        ventana.Pista(QStringLiteral("Folio de la factura."));
-        break;
-    case fFecha:
-        ventana.Pista(QStringLiteral("Fecha de la factura."));
-        break;
-    case fVencimiento:
-        ventana.Pista(QStringLiteral("Fecha de vencimiento de la factura."));
-        break;
-    case fPorIva:
-        ventana.Pista(QStringLiteral("Porcentaje de IVA de la factura."));
-        break;
-    case fImporte:
-        ventana.Pista(QStringLiteral("Total de la factura."));
-        break;
-    case fDirectorio:
-        ventana.Pista(QStringLiteral("Clave de directorio del proveeror de la factura. <F3> Buscar"));
-        break;
-    case fUUID:
-        ventana.Pista(QStringLiteral("Folio fiscal de la factura."));
-        break;
-    default:
-        break;
-    }
+    // The hint of each column, from the invoice's folio to its fiscal folio.
+    static const char* const kPistas[] = {"Folio de la factura.",
+                                          "Fecha de la factura.",
+                                          "Fecha de vencimiento de la factura.",
+                                          "Porcentaje de IVA de la factura.",
+                                          "Total de la factura.",
+                                          "Clave de directorio del proveeror de la factura. <F3> Buscar",
+                                          "Folio fiscal de la factura."};
+    static_assert(std::size(kPistas) == fUUID + 1);
+    if (g.Col() >= fFactura && g.Col() <= fUUID) ventana.Pista(QString::fromUtf8(kPistas[g.Col()]));
 }
 
 void EntradaCompra::FacturasTecla(int& tecla)
