@@ -216,6 +216,18 @@ void DocumentoAlmacen::btnCERRARClick()
     ventana.Cierra();
 }
 
+void DocumentoAlmacen::procesaAlmacenado(bool cambiado, const std::function<bool()>& guarda,
+                                         const std::function<bool()>& procesa, const QString& aviso,
+                                         const QString& titulo)
+{
+    if (cambiado && !guarda()) {
+        GuardadoRechazado = false;
+        return;
+    }
+    const qint32 folio = Folio();
+    if (!procesa() && cambiado) MsgBox(aviso.arg(folio), vbInformation, titulo);
+}
+
 void DocumentoAlmacen::faltaFolio()
 {
     MsgBox(QStringLiteral("Debe de especificar el NUMERO DE FOLIO del movimiento, verifique..."), vbCritical,

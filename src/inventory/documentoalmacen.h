@@ -242,6 +242,14 @@ protected:
         QVariant procesada = QDateTime(QDate(1900, 1, 1), QTime(0, 0));
     };
     static EstadoGuardado retieneEstado(const TablaCuerpo& t, const QVariantList& llave);
+
+    // ---- Processing ----
+    // Procesar: what is processed is what is stored, so a new or changed document (`cambiado`)
+    // is saved first by `guarda`, and a save that refuses ends it; then `procesa` runs. A
+    // document this click saved that `procesa` did not process is told (`aviso`, "%1" its folio)
+    // under `titulo`: it stands saved.
+    void procesaAlmacenado(bool cambiado, const std::function<bool()>& guarda, const std::function<bool()>& procesa,
+                           const QString& aviso, const QString& titulo);
     // What the save hears of a folio moved off one another workstation took, and its notice.
     std::function<void(qint32, qint32)> avisoDeFolio();
     void avisaFolioCambiado() const;

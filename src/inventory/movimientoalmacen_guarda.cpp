@@ -319,19 +319,9 @@ void MovimientoAlmacen::btnPROCESAR_Click()
         return;
     }
     if (EsProcesado() || EsCancelado()) return;
-    // What is processed is what is stored: a new or changed document is saved first, and a
-    // save that refuses ends the processing.
-    const bool guardaAhora = EsNuevo() || Modificado;
-    if (guardaAhora) {
-        if (!btnGUARDARClick()) {
-            GuardadoRechazado = false;
-            return;
-        }
-    }
-    // Saved by this click but not processed, whatever stopped it: told, the document stands.
-    if (!procesaGuardado() && guardaAhora)
-        MsgBox(QStringLiteral("El documento quedó guardado con el folio %1, pero no se procesó.").arg(Folio()),
-               vbInformation, variante.titulo);
+    procesaAlmacenado(
+        EsNuevo() || Modificado, [this] { return btnGUARDARClick(); }, [this] { return procesaGuardado(); },
+        QStringLiteral("El documento quedó guardado con el folio %1, pero no se procesó."), variante.titulo);
 }
 
 bool MovimientoAlmacen::procesaGuardado()

@@ -20,20 +20,9 @@ void Requisicion::ProcesarRequisicion()
 {
     if (!MenuModulo::ValidaAlmacenUsuario(qint16(Almacen()))) return;
     if (EsProcesada() || EsCancelada()) return;
-    // What is processed is what is stored: a new or changed requisition is saved first, and a
-    // save that refuses ends the processing.
-    const bool guardaAhora = EsNueva() || EnEdicion;
-    if (guardaAhora) {
-        if (!btnGUARDARClick()) {
-            GuardadoRechazado = false;
-            return;
-        }
-    }
-    const qint32 folio = Folio();
-    // Saved by this click but not processed, whatever stopped it: told, the requisition stands.
-    if (!procesaGuardada() && guardaAhora)
-        MsgBox(QStringLiteral("La requisición quedó guardada con el folio %1, pero no se procesó.").arg(folio),
-               vbInformation, kTitulo);
+    procesaAlmacenado(
+        EsNueva() || EnEdicion, [this] { return btnGUARDARClick(); }, [this] { return procesaGuardada(); },
+        QStringLiteral("La requisición quedó guardada con el folio %1, pero no se procesó."), kTitulo);
 }
 
 bool Requisicion::procesaGuardada()
