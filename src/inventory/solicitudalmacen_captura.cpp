@@ -317,16 +317,11 @@ bool SolicitudAlmacen::guardaNueva()
     const Solicitud s = leePantalla();
     // What refuses the request, told before anything is written; the save checks it again with
     // the order held, and what another workstation asked of the order meanwhile refuses it there.
-    QString rehusa;
-    if (!conErrores(
-            [&] {
-                rehusa = Revisa(gCnn, s);
-                return true;
-            },
-            false))
-        return false;
-    if (!rehusa.isEmpty()) {
-        MsgBox(rehusa, vbInformation, kTituloSolicitud);
+    const std::optional<QString> rehusa =
+        conErrores([&] { return std::optional<QString>(Revisa(gCnn, s)); }, std::optional<QString>());
+    if (!rehusa) return false;
+    if (!rehusa->isEmpty()) {
+        MsgBox(*rehusa, vbInformation, kTituloSolicitud);
         return false;
     }
     const Guardado g =

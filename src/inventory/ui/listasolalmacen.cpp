@@ -249,15 +249,10 @@ void ListaSolAlmacen::muestraGlobo(const QString& titulo, QString (*texto)(db::C
     const Fila* f = FilaActual();
     if (!f) return;
     const qint32 folio = f->folio;
-    QString contenido;
-    if (!conErrores(
-            [&] {
-                contenido = texto(gCnn, folio);
-                return true;
-            },
-            false))
-        return;
-    GloboSolicitud::Muestra(FG, titulo + QString::number(folio), contenido, 2500, 9500, QStringLiteral("Tahoma"));
+    const std::optional<QString> contenido =
+        conErrores([&] { return std::optional<QString>(texto(gCnn, folio)); }, std::optional<QString>());
+    if (!contenido) return;
+    GloboSolicitud::Muestra(FG, titulo + QString::number(folio), *contenido, 2500, 9500, QStringLiteral("Tahoma"));
 }
 
 void ListaSolAlmacen::AbreEnModo(qint32 folio, Modo modo)
