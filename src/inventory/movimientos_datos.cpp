@@ -121,18 +121,15 @@ ResultadoMovimiento ProcesaMovimiento(db::Connection& cnn, ClaseMovimiento clase
     const TablasMovimiento& t = Tablas(clase);
     const bool devolucion = clase == ClaseMovimiento::DevRequisicion;
     ResultadoMovimiento resultado;
-    try {
-        TransaccionConReintento(cnn, [&] {
-            resultado = ResultadoMovimiento();
-            // The mark first: the row stays with this processing until it ends, and a document
-            // no longer captured is left as it is.
-            const DocumentoAlmacenLeido l = LeeDocumentoAlmacen(
-                cnn, tablasDocumento(clase), clave.empresa, clave.forClave, clave.folio, momento,
-                db::Connection::Sentencia{QStringLiteral("UPDATE %1 SET %2 = 'A', %3 = ? WHERE EMP_Clave = ? AND "
+    const db::Connection::Sentencia marca{QStringLiteral("UPDATE %1 SET %2 = 'A', %3 = ? WHERE EMP_Clave = ? AND "
                                                          "FOR_Clave = ? AND %4 = ? AND %2 <> 'A' AND %2 <> 'B'")
                                               .arg(t.cuerpo, t.estatus, t.procesada, t.folio),
-                                          {momento, clave.empresa, clave.forClave, clave.folio}});
-            if (l.marcadas <= 0) throw Rehusado("no pendiente");
+                                          {momento, clave.empresa, clave.forClave, clave.folio}};
+    // Refused, the state says why (NoPendiente unless set).
+    const bool procesado = ProcesaDocumentoAlmacen(
+        cnn, tablasDocumento(clase), clave.empresa, clave.forClave, clave.folio, momento, marca, bitacora,
+        [&](const DocumentoAlmacenLeido& l) {
+            resultado = ResultadoMovimiento();
             const QList<RenglonExistencias>& renglones = l.renglones;
             if (renglones.isEmpty()) {
                 resultado.estado = ResultadoMovimiento::SinRenglones;
@@ -162,13 +159,10 @@ ResultadoMovimiento ProcesaMovimiento(db::Connection& cnn, ClaseMovimiento clase
                     throw Rehusado("excede");
                 }
             }
-            AfectaExistenciasRenglon(cnn, l.documento, renglones);
-            if (!bitacora.sql.isEmpty()) cnn.execute(bitacora.sql, bitacora.params);
-            resultado.estado = ResultadoMovimiento::Procesado;
-            resultado.momento = momento;
         });
-    } catch (const Rehusado&) {
-        // Rolled back: the state says why (NoPendiente unless set).
+    if (procesado) {
+        resultado.estado = ResultadoMovimiento::Procesado;
+        resultado.momento = momento;
     }
     return resultado;
 }

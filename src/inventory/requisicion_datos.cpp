@@ -128,56 +128,69 @@ DocumentoAlmacenLeido LeeDocumentoAlmacen(db::Connection& cnn, const TablasDocum
     return l;
 }
 
+bool ProcesaDocumentoAlmacen(db::Connection& cnn, const TablasDocumentoAlmacen& tablas, int empresa, int forClave,
+                             qint32 folio, const QDateTime& momento, const db::Connection::Sentencia& marca,
+                             const db::Connection::Sentencia& bitacora,
+                             const std::function<void(const DocumentoAlmacenLeido&)>& revisa)
+{
+    try {
+        TransaccionConReintento(cnn, [&] {
+            const DocumentoAlmacenLeido l = LeeDocumentoAlmacen(cnn, tablas, empresa, forClave, folio, momento, marca);
+            if (l.marcadas <= 0) throw Rehusado("no pendiente");
+            revisa(l);
+            AfectaExistenciasRenglon(cnn, l.documento, l.renglones);
+            if (!bitacora.sql.isEmpty()) cnn.execute(bitacora.sql, bitacora.params);
+        });
+    } catch (const Rehusado&) {
+        return false;
+    }
+    return true;
+}
+
 ResultadoProceso ProcesaRequisicion(db::Connection& cnn, const ClaveRequisicion& clave, const QDateTime& momento,
                                     const db::Connection::Sentencia& bitacora)
 {
     ResultadoProceso resultado;
-    try {
-        TransaccionConReintento(cnn, [&] {
-            resultado = ResultadoProceso();
-            // The mark first: the row stays locked to this processing until it ends, and a
-            // requisition no longer captured is left as it is.
-            const DocumentoAlmacenLeido l = LeeDocumentoAlmacen(
-                cnn, kTablasRequisicion, clave.empresa, clave.forClave, clave.folio, momento,
-                db::Connection::Sentencia{
-                    QStringLiteral("UPDATE INV_CuerpoRequisicion SET CRQ_Estatus = 'A', CRQ_FechaProcesada = ? "
-                                   "WHERE EMP_Clave = ? AND FOR_Clave = ? AND CRQ_Folio = ? AND ALM_Clave = ? "
-                                   "AND CRQ_Estatus <> 'A' AND CRQ_Estatus <> 'B'"),
-                    {momento, clave.empresa, clave.forClave, clave.folio, clave.almacen}});
-            if (l.marcadas <= 0) throw Rehusado("no pendiente");
-            // A requisition made from a warehouse request issues its goods only while the request
-            // stays authorised: one cancelled or rejected since the requisition was saved is held
-            // and refused, and nothing leaves the warehouse.
-            if (l.solicitud > 0) {
-                resultado.mensaje = SolicitudesAlmacen::RetieneAutorizada(cnn, l.solicitud);
-                if (!resultado.mensaje.isEmpty()) {
-                    resultado.estado = ResultadoProceso::SolicitudRetirada;
-                    throw Rehusado("solicitud retirada");
-                }
-            }
-            const QList<RenglonExistencias>& renglones = l.renglones;
-            if (renglones.isEmpty()) {
-                resultado.estado = ResultadoProceso::SinRenglones;
-                throw Rehusado("sin renglones");
-            }
-            QStringList productos;
-            for (const RenglonExistencias& r : renglones)
-                productos << r.producto;
-            BloqueaProductos(cnn, productos);
-            if (!l.entrada()) {
-                if (auto falta = faltante(cnn, clave.empresa, l.documento.almacen, renglones)) {
-                    resultado = *falta;
-                    throw Rehusado("sin existencia");
-                }
-            }
-            AfectaExistenciasRenglon(cnn, l.documento, renglones);
-            if (!bitacora.sql.isEmpty()) cnn.execute(bitacora.sql, bitacora.params);
-            resultado.estado = ResultadoProceso::Procesada;
-            resultado.momento = momento;
-        });
-    } catch (const Rehusado&) {
-        // Rolled back: a SinRenglones or SinExistencia says why; anything else was no longer
-        // there to process (NoPendiente).
+    const db::Connection::Sentencia marca{
+        QStringLiteral("UPDATE INV_CuerpoRequisicion SET CRQ_Estatus = 'A', CRQ_FechaProcesada = ? "
+                       "WHERE EMP_Clave = ? AND FOR_Clave = ? AND CRQ_Folio = ? AND ALM_Clave = ? "
+                       "AND CRQ_Estatus <> 'A' AND CRQ_Estatus <> 'B'"),
+        {momento, clave.empresa, clave.forClave, clave.folio, clave.almacen}};
+    // Refused, a SinRenglones, SinExistencia or SolicitudRetirada says why; anything else was no
+    // longer there to process (NoPendiente).
+    const bool procesada =
+        ProcesaDocumentoAlmacen(cnn, kTablasRequisicion, clave.empresa, clave.forClave, clave.folio, momento, marca,
+                                bitacora, [&](const DocumentoAlmacenLeido& l) {
+                                    resultado = ResultadoProceso();
+                                    // A requisition made from a warehouse request issues its goods only while the
+                                    // request stays authorised: one cancelled or rejected since the requisition was
+                                    // saved is held and refused, and nothing leaves the warehouse.
+                                    if (l.solicitud > 0) {
+                                        resultado.mensaje = SolicitudesAlmacen::RetieneAutorizada(cnn, l.solicitud);
+                                        if (!resultado.mensaje.isEmpty()) {
+                                            resultado.estado = ResultadoProceso::SolicitudRetirada;
+                                            throw Rehusado("solicitud retirada");
+                                        }
+                                    }
+                                    const QList<RenglonExistencias>& renglones = l.renglones;
+                                    if (renglones.isEmpty()) {
+                                        resultado.estado = ResultadoProceso::SinRenglones;
+                                        throw Rehusado("sin renglones");
+                                    }
+                                    QStringList productos;
+                                    for (const RenglonExistencias& r : renglones)
+                                        productos << r.producto;
+                                    BloqueaProductos(cnn, productos);
+                                    if (!l.entrada()) {
+                                        if (auto falta = faltante(cnn, clave.empresa, l.documento.almacen, renglones)) {
+                                            resultado = *falta;
+                                            throw Rehusado("sin existencia");
+                                        }
+                                    }
+                                });
+    if (procesada) {
+        resultado.estado = ResultadoProceso::Procesada;
+        resultado.momento = momento;
     }
     return resultado;
 }

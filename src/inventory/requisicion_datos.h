@@ -19,6 +19,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -164,5 +165,17 @@ DocumentoAlmacenLeido LeeDocumentoAlmacen(db::Connection& cnn, const TablasDocum
 struct Rehusado : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// The processing of a stored stock document, one transaction (TransaccionConReintento, so a
+// retry repeats all of it): the header's mark first (`marca`, which keeps the row with this
+// processing until it ends and leaves a document no longer captured as it is), the document read
+// as LeeDocumentoAlmacen tells, then the family's checks (`revisa`, which refuses by throwing
+// Rehusado with its result saying why), the stock and kardex affected by its lines and the log
+// line (`bitacora`, when it holds one). True when processed; false when rolled back, refused or
+// no longer pending.
+bool ProcesaDocumentoAlmacen(db::Connection& cnn, const TablasDocumentoAlmacen& tablas, int empresa, int forClave,
+                             qint32 folio, const QDateTime& momento, const db::Connection::Sentencia& marca,
+                             const db::Connection::Sentencia& bitacora,
+                             const std::function<void(const DocumentoAlmacenLeido&)>& revisa);
 
 } // namespace talvero::Inventario
