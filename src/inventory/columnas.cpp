@@ -6,38 +6,13 @@
 #include "core/db/recordset.h"
 #include "core/servicios/menumodulo.h"
 
+#include <iterator>
+#include <variant>
+
 namespace talvero::Inventario::columnas {
 
 namespace {
 
-const char* const kNombres[kColumnas] = {
-    "EXI_ExistenciaActual", "EXI_CostoActual",
-    "EXI_ImporteActual",    "EXI_UltimoMovKardex",
-    "EXI_CantidadEntrada",  "EXI_ImporteEntrada",
-    "ENS_FechaEntrada",     "ENS_FolioEntrada",
-    "ENS_ForClaveEntrada",  "EXI_CostoUltimaEntrada",
-    "EXI_CantidadSalida",   "EXI_ImporteSalida",
-    "ENS_FechaSalida",      "ENS_FolioSalida",
-    "ENS_ForClaveSalida",   "EXI_CostoUltimaSalida",
-    "EXI_CantidadRecibida", "EXI_ImporteOriginal",
-    "EXI_Descuentos",       "EXI_FletesyGastos",
-    "EXI_FechaCompra1",     "EXI_Folio1",
-    "FOR_Clave1",           "PRO_Clave1",
-    "EXI_CantidadCompra1",  "EXI_ImporteOriginal1",
-    "EXI_Descuentos1",      "EXI_FletesyGastos1",
-    "EXI_ImporteNeto1",     "EXI_FechaCompra2",
-    "EXI_Folio2",           "FOR_Clave2",
-    "PRO_Clave2",           "EXI_CantidadCompra2",
-    "EXI_ImporteOriginal2", "EXI_Descuentos2",
-    "EXI_FletesyGastos2",   "EXI_ImporteNeto2",
-    "EXI_FechaCompra3",     "EXI_Folio3",
-    "FOR_Clave3",           "PRO_Clave3",
-    "EXI_CantidadCompra3",  "EXI_ImporteOriginal3",
-    "EXI_Descuentos3",      "EXI_FletesyGastos3",
-    "EXI_ImporteNeto3",     "EXI_FechaInvFisico",
-    "EXI_FolioInvFisico",   "EXI_ForClaveInvFisico",
-    "EXI_CantidadAjustada", "EXI_ImporteAjustado",
-};
 static_assert(Compra3Neto == 46 && FechaInvFisico == 47 && kColumnas == 52);
 
 const QStringList kLlave{QStringLiteral("EMP_Clave"), QStringLiteral("PRD_Codigo"), QStringLiteral("EXI_AAAAMMProceso"),
@@ -81,206 +56,128 @@ QList<int> rango(int desde, int hasta)
 
 } // namespace
 
+namespace {
+
+// Where a column's value lives in a row: a field of one of three kinds.
+template <class Fila> using Campo = std::variant<Decimal Fila::*, QDateTime Fila::*, int Fila::*>;
+template <class Fila> struct ColumnaDe {
+    const char* nombre;
+    Campo<Fila> campo;
+};
+
+// The row's own columns, in the columns' order: Existencia to Gastos, then FechaInvFisico to
+// ImporteAjustado.
+const ColumnaDe<FilaExistencia> kPropias[] = {
+    {"EXI_ExistenciaActual", &FilaExistencia::existencia},
+    {"EXI_CostoActual", &FilaExistencia::costo},
+    {"EXI_ImporteActual", &FilaExistencia::importe},
+    {"EXI_UltimoMovKardex", &FilaExistencia::ultimoMovKardex},
+    {"EXI_CantidadEntrada", &FilaExistencia::cantidadEntrada},
+    {"EXI_ImporteEntrada", &FilaExistencia::importeEntrada},
+    {"ENS_FechaEntrada", &FilaExistencia::fechaEntrada},
+    {"ENS_FolioEntrada", &FilaExistencia::folioEntrada},
+    {"ENS_ForClaveEntrada", &FilaExistencia::forClaveEntrada},
+    {"EXI_CostoUltimaEntrada", &FilaExistencia::costoUltimaEntrada},
+    {"EXI_CantidadSalida", &FilaExistencia::cantidadSalida},
+    {"EXI_ImporteSalida", &FilaExistencia::importeSalida},
+    {"ENS_FechaSalida", &FilaExistencia::fechaSalida},
+    {"ENS_FolioSalida", &FilaExistencia::folioSalida},
+    {"ENS_ForClaveSalida", &FilaExistencia::forClaveSalida},
+    {"EXI_CostoUltimaSalida", &FilaExistencia::costoUltimaSalida},
+    {"EXI_CantidadRecibida", &FilaExistencia::cantidadRecibida},
+    {"EXI_ImporteOriginal", &FilaExistencia::importeOriginal},
+    {"EXI_Descuentos", &FilaExistencia::descuentos},
+    {"EXI_FletesyGastos", &FilaExistencia::gastos},
+    {"EXI_FechaInvFisico", &FilaExistencia::fechaInvFisico},
+    {"EXI_FolioInvFisico", &FilaExistencia::folioInvFisico},
+    {"EXI_ForClaveInvFisico", &FilaExistencia::forClaveInvFisico},
+    {"EXI_CantidadAjustada", &FilaExistencia::cantidadAjustada},
+    {"EXI_ImporteAjustado", &FilaExistencia::importeAjustado},
+};
+constexpr int kComprasColumnas = Compra3Neto + 1 - Compra1Fecha;
+static_assert(std::size(kPropias) == kColumnas - kComprasColumnas);
+
+// A purchase slot's nine columns, in their order; each name ends in the slot's number.
+const ColumnaDe<Compra> kDeCompra[] = {
+    {"EXI_FechaCompra", &Compra::fecha},       {"EXI_Folio", &Compra::folio},
+    {"FOR_Clave", &Compra::forClave},          {"PRO_Clave", &Compra::proveedor},
+    {"EXI_CantidadCompra", &Compra::cantidad}, {"EXI_ImporteOriginal", &Compra::importeOriginal},
+    {"EXI_Descuentos", &Compra::descuentos},   {"EXI_FletesyGastos", &Compra::gastos},
+    {"EXI_ImporteNeto", &Compra::importeNeto},
+};
+static_assert(std::size(kDeCompra) * 3 == kComprasColumnas);
+
+bool esDeCompra(int c)
+{
+    return c >= Compra1Fecha && c <= Compra3Neto;
+}
+const ColumnaDe<FilaExistencia>& propia(int c)
+{
+    return kPropias[c < Compra1Fecha ? c : c - kComprasColumnas];
+}
+
+QVariant aValor(const Decimal& d)
+{
+    return dec(d);
+}
+QVariant aValor(const QDateTime& f)
+{
+    return fecha(f);
+}
+QVariant aValor(int n)
+{
+    return n;
+}
+void desde(const QVariant& v, Decimal& d)
+{
+    d = leeDec(v);
+}
+void desde(const QVariant& v, QDateTime& f)
+{
+    f = leeFecha(v);
+}
+void desde(const QVariant& v, int& n)
+{
+    n = leeEnt(v);
+}
+
+// `hacer` on column c's field of the row (FilaExistencia, const or not); nothing for a column
+// that is not one.
+template <class Fila, class Hacer> void conCampo(Fila& f, int c, Hacer hacer)
+{
+    if (esDeCompra(c)) {
+        auto& k = f.compras[size_t((c - Compra1Fecha) / 9)];
+        std::visit([&](auto m) { hacer(k.*m); }, kDeCompra[(c - Compra1Fecha) % 9].campo);
+    } else if (c >= 0 && c < kColumnas) {
+        std::visit([&](auto m) { hacer(f.*m); }, propia(c).campo);
+    }
+}
+
+} // namespace
+
 QString Nombre(int columna)
 {
-    return QString::fromLatin1(kNombres[columna]);
+    static const QStringList nombres = [] {
+        QStringList l;
+        for (int c = 0; c < kColumnas; ++c)
+            l << (esDeCompra(c) ? QString::fromLatin1(kDeCompra[(c - Compra1Fecha) % 9].nombre) +
+                                      QString::number((c - Compra1Fecha) / 9 + 1)
+                                : QString::fromLatin1(propia(c).nombre));
+        return l;
+    }();
+    return nombres.at(columna);
 }
 
 QVariant Valor(const FilaExistencia& f, int c)
 {
-    if (c >= Compra1Fecha && c <= Compra3Neto) {
-        const Compra& k = f.compras[size_t((c - Compra1Fecha) / 9)];
-        switch ((c - Compra1Fecha) % 9) {
-        case 0:
-            return fecha(k.fecha);
-        case 1:
-            return k.folio;
-        case 2:
-            return k.forClave;
-        case 3:
-            return k.proveedor;
-        case 4:
-            return dec(k.cantidad);
-        case 5:
-            return dec(k.importeOriginal);
-        case 6:
-            return dec(k.descuentos);
-        case 7:
-            return dec(k.gastos);
-        default:
-            return dec(k.importeNeto);
-        }
-    }
-    switch (c) {
-    case Existencia:
-        return dec(f.existencia);
-    case Costo:
-        return dec(f.costo);
-    case Importe:
-        return dec(f.importe);
-    case UltimoMov:
-        return f.ultimoMovKardex;
-    case CantidadEntrada:
-        return dec(f.cantidadEntrada);
-    case ImporteEntrada:
-        return dec(f.importeEntrada);
-    case FechaEntrada:
-        return fecha(f.fechaEntrada);
-    case FolioEntrada:
-        return f.folioEntrada;
-    case ForClaveEntrada:
-        return f.forClaveEntrada;
-    case CostoUltimaEntrada:
-        return dec(f.costoUltimaEntrada);
-    case CantidadSalida:
-        return dec(f.cantidadSalida);
-    case ImporteSalida:
-        return dec(f.importeSalida);
-    case FechaSalida:
-        return fecha(f.fechaSalida);
-    case FolioSalida:
-        return f.folioSalida;
-    case ForClaveSalida:
-        return f.forClaveSalida;
-    case CostoUltimaSalida:
-        return dec(f.costoUltimaSalida);
-    case CantidadRecibida:
-        return dec(f.cantidadRecibida);
-    case ImporteOriginal:
-        return dec(f.importeOriginal);
-    case Descuentos:
-        return dec(f.descuentos);
-    case Gastos:
-        return dec(f.gastos);
-    case FechaInvFisico:
-        return fecha(f.fechaInvFisico);
-    case FolioInvFisico:
-        return f.folioInvFisico;
-    case ForClaveInvFisico:
-        return f.forClaveInvFisico;
-    case CantidadAjustada:
-        return dec(f.cantidadAjustada);
-    case ImporteAjustado:
-        return dec(f.importeAjustado);
-    default:
-        return {};
-    }
+    QVariant v;
+    conCampo(f, c, [&](const auto& campo) { v = aValor(campo); });
+    return v;
 }
 
 void Asigna(FilaExistencia& f, int c, const QVariant& v)
 {
-    if (c >= Compra1Fecha && c <= Compra3Neto) {
-        Compra& k = f.compras[size_t((c - Compra1Fecha) / 9)];
-        switch ((c - Compra1Fecha) % 9) {
-        case 0:
-            k.fecha = leeFecha(v);
-            break;
-        case 1:
-            k.folio = leeEnt(v);
-            break;
-        case 2:
-            k.forClave = leeEnt(v);
-            break;
-        case 3:
-            k.proveedor = leeEnt(v);
-            break;
-        case 4:
-            k.cantidad = leeDec(v);
-            break;
-        case 5:
-            k.importeOriginal = leeDec(v);
-            break;
-        case 6:
-            k.descuentos = leeDec(v);
-            break;
-        case 7:
-            k.gastos = leeDec(v);
-            break;
-        default:
-            k.importeNeto = leeDec(v);
-            break;
-        }
-        return;
-    }
-    switch (c) {
-    case Existencia:
-        f.existencia = leeDec(v);
-        break;
-    case Costo:
-        f.costo = leeDec(v);
-        break;
-    case Importe:
-        f.importe = leeDec(v);
-        break;
-    case UltimoMov:
-        f.ultimoMovKardex = leeEnt(v);
-        break;
-    case CantidadEntrada:
-        f.cantidadEntrada = leeDec(v);
-        break;
-    case ImporteEntrada:
-        f.importeEntrada = leeDec(v);
-        break;
-    case FechaEntrada:
-        f.fechaEntrada = leeFecha(v);
-        break;
-    case FolioEntrada:
-        f.folioEntrada = leeEnt(v);
-        break;
-    case ForClaveEntrada:
-        f.forClaveEntrada = leeEnt(v);
-        break;
-    case CostoUltimaEntrada:
-        f.costoUltimaEntrada = leeDec(v);
-        break;
-    case CantidadSalida:
-        f.cantidadSalida = leeDec(v);
-        break;
-    case ImporteSalida:
-        f.importeSalida = leeDec(v);
-        break;
-    case FechaSalida:
-        f.fechaSalida = leeFecha(v);
-        break;
-    case FolioSalida:
-        f.folioSalida = leeEnt(v);
-        break;
-    case ForClaveSalida:
-        f.forClaveSalida = leeEnt(v);
-        break;
-    case CostoUltimaSalida:
-        f.costoUltimaSalida = leeDec(v);
-        break;
-    case CantidadRecibida:
-        f.cantidadRecibida = leeDec(v);
-        break;
-    case ImporteOriginal:
-        f.importeOriginal = leeDec(v);
-        break;
-    case Descuentos:
-        f.descuentos = leeDec(v);
-        break;
-    case Gastos:
-        f.gastos = leeDec(v);
-        break;
-    case FechaInvFisico:
-        f.fechaInvFisico = leeFecha(v);
-        break;
-    case FolioInvFisico:
-        f.folioInvFisico = leeEnt(v);
-        break;
-    case ForClaveInvFisico:
-        f.forClaveInvFisico = leeEnt(v);
-        break;
-    case CantidadAjustada:
-        f.cantidadAjustada = leeDec(v);
-        break;
-    case ImporteAjustado:
-        f.importeAjustado = leeDec(v);
-        break;
-    default:
-        break;
-    }
+    conCampo(f, c, [&](auto& campo) { desde(v, campo); });
 }
 
 const QList<int>& DeTipo(int tipoKardex)
@@ -379,72 +276,87 @@ QVariantList ValoresFila(int empresa, const QString& producto, const FilaExisten
     return v;
 }
 
+namespace {
+
+// A column of INV_Kardex, in the table's order: its name, the field of a line it holds, and for
+// a text the most it keeps (0: the text as it is) or for an amount whether it goes at the
+// columns' four decimals.
+struct ColumnaKardex {
+    const char* nombre;
+    std::variant<int LineaKardex::*, QString LineaKardex::*, QDateTime LineaKardex::*, Decimal LineaKardex::*,
+                 bool LineaKardex::*>
+        campo;
+    int largo = 0;
+    bool almacenable = false;
+};
+const ColumnaKardex kKardex[] = {
+    {"EMP_Clave", &LineaKardex::empresa},
+    {"PRD_Codigo", &LineaKardex::producto},
+    {"ALM_Clave", &LineaKardex::almacen},
+    {"KAR_Consecutivo", &LineaKardex::consecutivo},
+    {"KAR_Fecha", &LineaKardex::fecha},
+    {"KAR_ForClave", &LineaKardex::forClave},
+    {"KAR_Folio", &LineaKardex::folio},
+    {"KAR_Tipo", &LineaKardex::tipo},
+    {"KAR_TipoDocumento", &LineaKardex::tipoDocumento},
+    {"KAR_Renglon", &LineaKardex::renglon},
+    {"TES_Clave", &LineaKardex::tesClave},
+    {"TOD_Clave", &LineaKardex::todClave},
+    {.nombre = "KAR_Observacion", .campo = &LineaKardex::observacion, .largo = 120},
+    {.nombre = "KAR_Cantidad", .campo = &LineaKardex::cantidad, .almacenable = true},
+    {.nombre = "KAR_Importe", .campo = &LineaKardex::importe, .almacenable = true},
+    {"KAR_Costo", &LineaKardex::costo},
+    {"KAR_Existencia", &LineaKardex::existencia},
+    {.nombre = "KAR_VendidoOCompradoA", .campo = &LineaKardex::vendidoA, .largo = 120},
+    {"KAR_FechaProcesada", &LineaKardex::fechaProcesada},
+    {.nombre = "KAR_CostoUnitario", .campo = &LineaKardex::costoUnitario, .almacenable = true},
+    {"KAR_ActualizaCosto", &LineaKardex::actualizaCosto},
+    {"KAR_FechaMinPosterior", &LineaKardex::fechaMinPosterior},
+};
+
+QVariant aValor(const ColumnaKardex& k, const QString& t)
+{
+    return k.largo > 0 ? texto(t, k.largo) : QVariant(t);
+}
+QVariant aValor(const ColumnaKardex& k, const Decimal& d)
+{
+    return dec(k.almacenable ? Almacenable(d) : d);
+}
+QVariant aValor(const ColumnaKardex&, bool b)
+{
+    return b ? 1 : 0;
+}
+template <class T> QVariant aValor(const ColumnaKardex&, const T& v)
+{
+    return aValor(v);
+}
+void desde(const QVariant& v, QString& t)
+{
+    t = v.toString();
+}
+void desde(const QVariant& v, bool& b)
+{
+    b = leeEnt(v) != 0;
+}
+
+} // namespace
+
 const QStringList& ColumnasKardex()
 {
-    static const QStringList l{QStringLiteral("EMP_Clave"),          QStringLiteral("PRD_Codigo"),
-                               QStringLiteral("ALM_Clave"),          QStringLiteral("KAR_Consecutivo"),
-                               QStringLiteral("KAR_Fecha"),          QStringLiteral("KAR_ForClave"),
-                               QStringLiteral("KAR_Folio"),          QStringLiteral("KAR_Tipo"),
-                               QStringLiteral("KAR_TipoDocumento"),  QStringLiteral("KAR_Renglon"),
-                               QStringLiteral("TES_Clave"),          QStringLiteral("TOD_Clave"),
-                               QStringLiteral("KAR_Observacion"),    QStringLiteral("KAR_Cantidad"),
-                               QStringLiteral("KAR_Importe"),        QStringLiteral("KAR_Costo"),
-                               QStringLiteral("KAR_Existencia"),     QStringLiteral("KAR_VendidoOCompradoA"),
-                               QStringLiteral("KAR_FechaProcesada"), QStringLiteral("KAR_CostoUnitario"),
-                               QStringLiteral("KAR_ActualizaCosto"), QStringLiteral("KAR_FechaMinPosterior")};
+    static const QStringList l = [] {
+        QStringList nombres;
+        for (const ColumnaKardex& k : kKardex)
+            nombres << QString::fromLatin1(k.nombre);
+        return nombres;
+    }();
     return l;
 }
 
 QVariant ValorKardex(const LineaKardex& l, int columna)
 {
-    switch (columna) {
-    case 0:
-        return l.empresa;
-    case 1:
-        return l.producto;
-    case 2:
-        return l.almacen;
-    case 3:
-        return l.consecutivo;
-    case 4:
-        return fecha(l.fecha);
-    case 5:
-        return l.forClave;
-    case 6:
-        return l.folio;
-    case 7:
-        return l.tipo;
-    case 8:
-        return l.tipoDocumento;
-    case 9:
-        return l.renglon;
-    case 10:
-        return l.tesClave;
-    case 11:
-        return l.todClave;
-    case 12:
-        return texto(l.observacion, 120);
-    case 13:
-        return dec(Almacenable(l.cantidad));
-    case 14:
-        return dec(Almacenable(l.importe));
-    case 15:
-        return dec(l.costo);
-    case 16:
-        return dec(l.existencia);
-    case 17:
-        return texto(l.vendidoA, 120);
-    case 18:
-        return fecha(l.fechaProcesada);
-    case 19:
-        return dec(Almacenable(l.costoUnitario));
-    case 20:
-        return l.actualizaCosto ? 1 : 0;
-    case 21:
-        return fecha(l.fechaMinPosterior);
-    default:
-        return {};
-    }
+    if (columna < 0 || columna >= int(std::size(kKardex))) return {};
+    const ColumnaKardex& k = kKardex[columna];
+    return std::visit([&](auto m) { return aValor(k, l.*m); }, k.campo);
 }
 
 QVariantList ValoresKardex(const LineaKardex& l)
@@ -462,28 +374,8 @@ namespace {
 template <class Filas> LineaKardex leeKardex(const Filas& rs)
 {
     LineaKardex l;
-    l.empresa = leeEnt(rs.value(0));
-    l.producto = rs.value(1).toString();
-    l.almacen = leeEnt(rs.value(2));
-    l.consecutivo = leeEnt(rs.value(3));
-    l.fecha = leeFecha(rs.value(4));
-    l.forClave = leeEnt(rs.value(5));
-    l.folio = leeEnt(rs.value(6));
-    l.tipo = leeEnt(rs.value(7));
-    l.tipoDocumento = leeEnt(rs.value(8));
-    l.renglon = leeEnt(rs.value(9));
-    l.tesClave = leeEnt(rs.value(10));
-    l.todClave = leeEnt(rs.value(11));
-    l.observacion = rs.value(12).toString();
-    l.cantidad = leeDec(rs.value(13));
-    l.importe = leeDec(rs.value(14));
-    l.costo = leeDec(rs.value(15));
-    l.existencia = leeDec(rs.value(16));
-    l.vendidoA = rs.value(17).toString();
-    l.fechaProcesada = leeFecha(rs.value(18));
-    l.costoUnitario = leeDec(rs.value(19));
-    l.actualizaCosto = leeEnt(rs.value(20)) != 0;
-    l.fechaMinPosterior = leeFecha(rs.value(21));
+    for (int c = 0; c < int(std::size(kKardex)); ++c)
+        std::visit([&](auto m) { desde(rs.value(c), l.*m); }, kKardex[c].campo);
     return l;
 }
 
