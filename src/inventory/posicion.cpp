@@ -88,25 +88,43 @@ void guarda(FilaExistencia& f, const Posicion& p)
     f.importe = Almacenable(p.a);
 }
 
+// A row's accumulators and stamps of entries, or of exits.
+struct Sellos {
+    Decimal FilaExistencia::*cantidad;
+    Decimal FilaExistencia::*importe;
+    QDateTime FilaExistencia::*fecha;
+    int FilaExistencia::*folio;
+    int FilaExistencia::*forClave;
+    Decimal FilaExistencia::*costoUltimo;
+};
+constexpr Sellos kSellosEntrada{&FilaExistencia::cantidadEntrada, &FilaExistencia::importeEntrada,
+                                &FilaExistencia::fechaEntrada,    &FilaExistencia::folioEntrada,
+                                &FilaExistencia::forClaveEntrada, &FilaExistencia::costoUltimaEntrada};
+constexpr Sellos kSellosSalida{&FilaExistencia::cantidadSalida, &FilaExistencia::importeSalida,
+                               &FilaExistencia::fechaSalida,    &FilaExistencia::folioSalida,
+                               &FilaExistencia::forClaveSalida, &FilaExistencia::costoUltimaSalida};
+
+// An entry or an exit: its quantity and amount added, its date, folio and form stamped, and the
+// cost it leaves as the last one.
+void sella(FilaExistencia& f, const LineaKardex& l, const Sellos& s)
+{
+    f.*s.cantidad = Almacenable(f.*s.cantidad + l.cantidad);
+    f.*s.importe = Almacenable(f.*s.importe + l.importe);
+    f.*s.fecha = l.fecha;
+    f.*s.folio = l.folio;
+    f.*s.forClave = l.forClave;
+    f.*s.costoUltimo = f.costo;
+}
+
 // Accumulators and stamps of the line's kind on a row whose new cost is already stored.
 void acumula(FilaExistencia& f, const LineaKardex& l, const std::array<Compra, 3>& comprasPrevias)
 {
     switch (l.tipo) {
     case kEntrada:
-        f.cantidadEntrada = Almacenable(f.cantidadEntrada + l.cantidad);
-        f.importeEntrada = Almacenable(f.importeEntrada + l.importe);
-        f.fechaEntrada = l.fecha;
-        f.folioEntrada = l.folio;
-        f.forClaveEntrada = l.forClave;
-        f.costoUltimaEntrada = f.costo;
+        sella(f, l, kSellosEntrada);
         break;
     case kSalida:
-        f.cantidadSalida = Almacenable(f.cantidadSalida + l.cantidad);
-        f.importeSalida = Almacenable(f.importeSalida + l.importe);
-        f.fechaSalida = l.fecha;
-        f.folioSalida = l.folio;
-        f.forClaveSalida = l.forClave;
-        f.costoUltimaSalida = f.costo;
+        sella(f, l, kSellosSalida);
         break;
     case kCompra:
         f.cantidadRecibida = Almacenable(f.cantidadRecibida + l.cantidad);
