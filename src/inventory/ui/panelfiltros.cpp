@@ -33,6 +33,24 @@ constexpr std::array<int, 4> kCajasNivel{15, 17, 18, 19};
 constexpr std::array<int, 4> kAgrupacionNivel{4, 5, 6, 7};
 constexpr std::array<int, 4> kAgrupacionNivelResumen{1, 0, 2, 3};
 
+// The boxes of a filter's lists, each with its field; a product level's box counts only while
+// it is enabled.
+struct CajaFiltro {
+    int caja;
+    QString FiltrosReporte::*campo;
+    bool nivel = false;
+};
+const CajaFiltro kCajasFiltro[] = {
+    {2, &FiltrosReporte::almacenes},         {3, &FiltrosReporte::productos},
+    {4, &FiltrosReporte::generos},           {15, &FiltrosReporte::lineas, true},
+    {16, &FiltrosReporte::agrupadores},      {17, &FiltrosReporte::sublineas, true},
+    {18, &FiltrosReporte::ssublineas, true}, {19, &FiltrosReporte::sssublineas, true},
+    {20, &FiltrosReporte::ubicaciones},      {21, &FiltrosReporte::proveedores},
+};
+// The stock checks, in their boxes' order.
+constexpr std::array<bool FiltrosReporte::*, 3> kExistencias{
+    &FiltrosReporte::conExistencia, &FiltrosReporte::sinExistencia, &FiltrosReporte::negativos};
+
 QLabel* etiqueta(const QString& texto, QWidget* padre)
 {
     auto* l = new QLabel(texto, padre);
@@ -270,6 +288,11 @@ QWidget* PanelFiltros::construyeOpciones()
     return caja;
 }
 
+QLabel* PanelFiltros::etiquetaNivel(int n) const
+{
+    return sLabel1[size_t(n == 0 ? 1 : 16 + n)];
+}
+
 void PanelFiltros::aplicaNiveles()
 {
     const std::array<bool, 4> usa{Parametros.EMP_Linea, Parametros.EMP_Slinea, Parametros.EMP_SSlinea,
@@ -281,7 +304,7 @@ void PanelFiltros::aplicaNiveles()
         Check2[size_t(agrupacion[size_t(n)])]->setEnabled(usa[size_t(n)]);
         const QString nombre = Parametros.NombreNivelProducto(n + 1);
         if (usa[size_t(n)] && !nombre.trimmed().isEmpty()) {
-            sLabel1[size_t(n == 0 ? 1 : 16 + n)]->setText(nombre);
+            etiquetaNivel(n)->setText(nombre);
             Check2[size_t(agrupacion[size_t(n)])]->setText(nombre);
         }
     }
@@ -327,8 +350,26 @@ void PanelFiltros::Busca(int caja)
         int largo = 4;
         int niveles = 1;
     };
+    // The product's levels, line first: each lists the children of the keys its parent boxes
+    // lead with.
+    static const char* const kTablasNivel[] = {"GEN_Linea", "GEN_SubLinea", "GEN_SubSubLinea", "GEN_SubSubSubLinea"};
+    static const char* const kPrefijosNivel[] = {"LIN", "SLI", "SSL", "SSS"};
     Catalogo k;
     switch (caja) {
+    case 15:
+    case 17:
+    case 18:
+    case 19: {
+        const int n = int(std::find(kCajasNivel.begin(), kCajasNivel.end(), caja) - kCajasNivel.begin());
+        const QString prefijo = QLatin1String(kPrefijosNivel[n]);
+        k = {QStringLiteral("Catálogo de ") + etiquetaNivel(n)->text(),
+             QLatin1String(kTablasNivel[n]),
+             prefijo + QStringLiteral("_Clave"),
+             prefijo + QStringLiteral("_Descripcion"),
+             4,
+             n + 1};
+        break;
+    }
     case 3:
         k = {QStringLiteral("Catálogo de PRODUCTOS"),     QStringLiteral("GEN_Producto"),
              QStringLiteral("GEN_Producto.PRD_Codigo"),   QStringLiteral("PRD_Descripcion"),
@@ -338,37 +379,9 @@ void PanelFiltros::Busca(int caja)
         k = {QStringLiteral("Catálogo de GENEROS de PRODUCTOS"), QStringLiteral("GEN_TipoProducto"),
              QStringLiteral("TIP_Clave"), QStringLiteral("TIP_Descripcion")};
         break;
-    case 15:
-        k = {QStringLiteral("Catálogo de ") + sLabel1[1]->text(), QStringLiteral("GEN_Linea"),
-             QStringLiteral("LIN_Clave"), QStringLiteral("LIN_Descripcion")};
-        break;
     case 16:
         k = {QStringLiteral("Catálogo de ARUPADOR de PRODUCTOS"), QStringLiteral("GEN_AgrupadorProducto"),
              QStringLiteral("AGP_Clave"), QStringLiteral("AGP_Descripcion")};
-        break;
-    case 17:
-        k = {QStringLiteral("Catálogo de ") + sLabel1[17]->text(),
-             QStringLiteral("GEN_SubLinea"),
-             QStringLiteral("SLI_Clave"),
-             QStringLiteral("SLI_Descripcion"),
-             4,
-             2};
-        break;
-    case 18:
-        k = {QStringLiteral("Catálogo de ") + sLabel1[18]->text(),
-             QStringLiteral("GEN_SubSubLinea"),
-             QStringLiteral("SSL_Clave"),
-             QStringLiteral("SSL_Descripcion"),
-             4,
-             3};
-        break;
-    case 19:
-        k = {QStringLiteral("Catálogo de ") + sLabel1[19]->text(),
-             QStringLiteral("GEN_SubSubSubLinea"),
-             QStringLiteral("SSS_Clave"),
-             QStringLiteral("SSS_Descripcion"),
-             4,
-             4};
         break;
     case 21:
         k = {QStringLiteral("Catálogo de PROVEEDORES"), QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"),
@@ -500,27 +513,18 @@ QString PanelFiltros::ayuda(int caja)
 FiltrosReporte PanelFiltros::Filtros() const
 {
     FiltrosReporte f;
-    const auto texto = [this](int i) { return sText1[size_t(i)] ? sText1[size_t(i)]->text() : QString(); };
-    f.almacenes = texto(2);
-    f.productos = texto(3);
-    f.generos = texto(4);
-    f.lineas = sText1[15]->isEnabled() ? texto(15) : QString();
-    f.agrupadores = texto(16);
-    f.sublineas = sText1[17]->isEnabled() ? texto(17) : QString();
-    f.ssublineas = sText1[18]->isEnabled() ? texto(18) : QString();
-    f.sssublineas = sText1[19]->isEnabled() ? texto(19) : QString();
-    f.ubicaciones = texto(20);
-    f.proveedores = texto(21);
+    for (const CajaFiltro& k : kCajasFiltro) {
+        const QLineEdit* e = sText1[size_t(k.caja)];
+        f.*k.campo = e && (!k.nivel || e->isEnabled()) ? e->text() : QString();
+    }
     if (stextFECHA) f.fechaCorte = static_cast<CajaFecha*>(stextFECHA)->Fecha();
     if (c_.fechas == Fechas::Rango) {
         f.fechaDel = static_cast<CajaFecha*>(sText1[0])->Fecha();
         f.fechaAl = static_cast<CajaFecha*>(sText1[1])->Fecha();
     }
-    if (Check1[0]) {
-        f.conExistencia = Check1[0]->isChecked();
-        f.sinExistencia = Check1[1]->isChecked();
-        f.negativos = Check1[2]->isChecked();
-    }
+    if (Check1[0])
+        for (size_t i = 0; i < kExistencias.size(); ++i)
+            f.*kExistencias[i] = Check1[i]->isChecked();
     f.alfabetico = Option1[0]->isChecked();
     f.agrupacion = std::max(0, agrupaciones_->checkedId());
     if (c_.opciones == Opciones::Valuacion)
@@ -534,24 +538,11 @@ FiltrosReporte PanelFiltros::Filtros() const
 
 void PanelFiltros::Devuelve(const FiltrosReporte& f)
 {
-    const auto pon = [this](int i, const QString& t) {
-        if (sText1[size_t(i)] && sText1[size_t(i)]->isEnabled()) sText1[size_t(i)]->setText(t);
-    };
-    pon(2, f.almacenes);
-    pon(3, f.productos);
-    pon(4, f.generos);
-    pon(15, f.lineas);
-    pon(16, f.agrupadores);
-    pon(17, f.sublineas);
-    pon(18, f.ssublineas);
-    pon(19, f.sssublineas);
-    pon(20, f.ubicaciones);
-    pon(21, f.proveedores);
-    if (Check1[0]) {
-        Check1[0]->setChecked(f.conExistencia);
-        Check1[1]->setChecked(f.sinExistencia);
-        Check1[2]->setChecked(f.negativos);
-    }
+    for (const CajaFiltro& k : kCajasFiltro)
+        if (QLineEdit* e = sText1[size_t(k.caja)]; e && e->isEnabled()) e->setText(f.*k.campo);
+    if (Check1[0])
+        for (size_t i = 0; i < kExistencias.size(); ++i)
+            Check1[i]->setChecked(f.*kExistencias[i]);
 }
 
 bool PanelFiltros::FechasValidas()

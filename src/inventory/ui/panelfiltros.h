@@ -75,6 +75,8 @@ private:
     QWidget* construyeCajas();
     QWidget* construyeOpciones();
     void aplicaNiveles();
+    // The caption of product level n (0 the line).
+    QLabel* etiquetaNivel(int n) const;
     bool tecleaCodigo(QLineEdit* caja, QKeyEvent* tecla);
     static QString ayuda(int caja);
 
