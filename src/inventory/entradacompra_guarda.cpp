@@ -8,6 +8,7 @@
 #include "core/db/trozos.h"
 #include "core/db/vigencia.h"
 #include "core/documento/documentocaptura.h"
+#include "core/documento/folio_libre.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/documento/globales_folios.h"
 #include "core/platform/ui.h"
@@ -154,27 +155,12 @@ constexpr int kIntentosFolio = 30;
 // The lowest folio from `desde` that no receipt of the company has and no other session holds.
 qint32 FolioLibreEntrada(db::Connection& cnn, qint32 desde)
 {
-    qint32 folio = desde;
-    for (bool movio = true; movio;) {
-        movio = false;
-        db::Recordset rs = cnn.execute(
-            QStringLiteral(
-                "SELECT CEC_Folio AS Folio FROM INV_CuerpoEntradaCompra WHERE EMP_Clave = ? AND CEC_ForClave "
-                "= ? AND CEC_Folio >= ? UNION SELECT FOU_Folio FROM GEN_FolioUtilizado WHERE EMP_Clave = ? "
-                "AND FOU_ForClave = ? AND FOU_Folio >= ? AND ") +
-                GLOBALES::ReservadoPorOtraSesion() + QStringLiteral(" ORDER BY 1"),
-            QVariantList{gEmpClave, kFormaEntradaCompra, folio, gEmpClave, GLOBALES::folio::EntradaPorCompra, folio} +
-                GLOBALES::ValoresReservadoPorOtraSesion());
-        for (; !rs.eof(); rs.moveNext()) {
-            const qint32 ocupado = MenuModulo::NzLargo(rs.value(0));
-            if (ocupado > folio) break;
-            if (ocupado == folio) {
-                ++folio;
-                movio = true;
-            }
-        }
-    }
-    return folio;
+    return GLOBALES::FolioLibre(cnn,
+                                {QStringLiteral("INV_CuerpoEntradaCompra"),
+                                 QStringLiteral("CEC_Folio"),
+                                 QStringLiteral("EMP_Clave = ? AND CEC_ForClave = ?"),
+                                 {gEmpClave, kFormaEntradaCompra}},
+                                GLOBALES::folio::EntradaPorCompra, desde);
 }
 
 // The tax rate of each product of the lines that has a tax type, in one read (one round trip on a
