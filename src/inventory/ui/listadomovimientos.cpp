@@ -3,6 +3,7 @@
 
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/fondo.h"
 #include "core/platform/ui/teclacomotab.h"
 #include "core/servicios/globales_codigos.h"
 #include "core/sesion/parametros.h"
@@ -29,14 +30,6 @@ namespace {
 const QColor kGris(245, 245, 245);
 const QColor kAmarillo(255, 255, 0);
 const QColor kVerde(0, 255, 0);
-
-void pinta(QWidget* w, const QColor& color)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, color);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 QString nombreArreglo(const char* arreglo, int i)
 {
@@ -72,7 +65,7 @@ VentanaListado::VentanaListado(const Definicion& definicion, QWidget* parent)
     FijaTexto(6, hoy.toString(QStringLiteral("dd/MM/yyyy")));
     for (QCheckBox* c : std::as_const(Check2)) {
         c->setChecked(true);
-        pinta(c, kAmarillo);
+        PintaFondo(c, kAmarillo);
     }
     optEstatus.first()->setChecked(true);
     OpcAgrupador.at(d_.agrupacionInicial)->setChecked(true);
@@ -154,7 +147,7 @@ QWidget* VentanaListado::construyeOpciones()
             auto* o = new QRadioButton(textos.at(i), marco);
             o->setObjectName(nombreArreglo(arreglo, i));
             o->installEventFilter(this);
-            pinta(o, kGris);
+            PintaFondo(o, kGris);
             v->addWidget(o);
             lista << o;
         }
@@ -198,7 +191,7 @@ QWidget* VentanaListado::construyeOpciones()
 void VentanaListado::pintaGrupo(const QList<QRadioButton*>& grupo, bool conFoco)
 {
     for (QRadioButton* o : grupo)
-        pinta(o, o->isChecked() ? (conFoco ? kVerde : kAmarillo) : kGris);
+        PintaFondo(o, o->isChecked() ? (conFoco ? kVerde : kAmarillo) : kGris);
 }
 
 void VentanaListado::DetalleCambiado()
@@ -384,16 +377,16 @@ bool VentanaListado::eventFilter(QObject* objeto, QEvent* evento)
         const bool agrupador = OpcAgrupador.contains(opcion);
         const QList<QRadioButton*>& grupo = agrupador ? OpcAgrupador : OpcOrden;
         if (!agrupador && !OpcOrden.contains(opcion)) return false;
-        if (evento->type() == QEvent::FocusIn) pinta(opcion, kVerde);
+        if (evento->type() == QEvent::FocusIn) PintaFondo(opcion, kVerde);
         if (evento->type() == QEvent::FocusOut) pintaGrupo(grupo, false);
         return false;
     }
     if (auto* casilla = qobject_cast<QCheckBox*>(objeto)) {
         if (evento->type() == QEvent::FocusIn) {
             StatusHint::instance().setText(casilla->toolTip());
-            pinta(casilla, kVerde);
+            PintaFondo(casilla, kVerde);
         }
-        if (evento->type() == QEvent::FocusOut) pinta(casilla, casilla->isChecked() ? kAmarillo : kGris);
+        if (evento->type() == QEvent::FocusOut) PintaFondo(casilla, casilla->isChecked() ? kAmarillo : kGris);
         return false;
     }
     return VentanaInventario::eventFilter(objeto, evento);
