@@ -2,6 +2,7 @@
 // are kept, by year, month and budget chapter of the order.
 #include "inventory/entradacompra_datos.h"
 
+#include "core/base/suma.h"
 #include "core/db/connection.h"
 #include "core/platform/ui.h"
 #include "core/servicios/menumodulo.h"
@@ -58,10 +59,7 @@ bool FacturaRepetida(const QList<FacturaEntrada>& facturas, int indice)
 
 Decimal TotalFacturas(const QList<FacturaEntrada>& facturas)
 {
-    Decimal total;
-    for (const FacturaEntrada& f : facturas)
-        total += f.importe;
-    return total;
+    return Suma(facturas, &FacturaEntrada::importe);
 }
 
 bool FacturaRegistrada(const QString& uuid, qint32 folioPropio, int tipo, int empresa)
