@@ -3,6 +3,7 @@
 
 #include "core/db/connection.h"
 #include "core/platform/printer.h"
+#include "core/platform/ui.h"
 #include "core/servicios/menumodulo.h"
 #include "core/servicios/sql_rangos.h"
 #include "core/sesion/parametros.h"
@@ -306,6 +307,19 @@ void ImpresionReporte::Recorre(db::Recordset& rs, const std::function<void(const
         renglon(rs);
     if (!p_.Cancelado() && cierre) cierre();
     p_.FinReporte();
+}
+
+bool ImpresionReporte::ImprimeFilas(db::Recordset& rs, const SinFilas& sinFilas, const std::function<void()>& encabeza,
+                                    const std::function<void(const db::Recordset&)>& renglon,
+                                    const std::function<void()>& cierre)
+{
+    if (rs.eof()) {
+        MsgBox(sinFilas.mensaje, sinFilas.estilo, sinFilas.titulo);
+        return false;
+    }
+    encabeza();
+    Recorre(rs, renglon, cierre);
+    return true;
 }
 
 } // namespace talvero::Inventario

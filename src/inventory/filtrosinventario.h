@@ -155,6 +155,16 @@ protected:
     explicit ImpresionReporte(FiltrosReporte& filtros);
     void Recorre(db::Recordset& rs, const std::function<void(const db::Recordset&)>& renglon,
                  const std::function<void()>& cierre);
+    // A report over `rs`: with no row, the clerk is told (`sinFilas`, under `titulo` with the icon
+    // `estilo`) and false; otherwise `encabeza` prints the heading, then the rows and `cierre` go
+    // as Recorre takes them, and true.
+    struct SinFilas {
+        QString mensaje;
+        int estilo;
+        QString titulo;
+    };
+    bool ImprimeFilas(db::Recordset& rs, const SinFilas& sinFilas, const std::function<void()>& encabeza,
+                      const std::function<void(const db::Recordset&)>& renglon, const std::function<void()>& cierre);
 
     PrinterControl& p_;
     FiltrosReporte& f_;

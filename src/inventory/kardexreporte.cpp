@@ -44,14 +44,9 @@ public:
             QStringLiteral(" PRD_Codigo, KAR_Consecutivo");
         db::Recordset rs = gCnn.execute(
             sql, {gEmpClave, QDateTime(f_.fechaDel, QTime(0, 0)), QDateTime(f_.fechaAl.addDays(1), QTime(0, 0))});
-        if (rs.eof()) {
-            MsgBox(QString::fromUtf8(kSinRegistros), vbCritical, QStringLiteral("ERROR FACTURAS"));
-            return false;
-        }
-        encabezados();
-        Recorre(
-            rs, [this](const db::Recordset& r) { renglon(r); }, [this] { totales(); });
-        return true;
+        return ImprimeFilas(
+            rs, {QString::fromUtf8(kSinRegistros), vbCritical, QStringLiteral("ERROR FACTURAS")},
+            [this] { encabezados(); }, [this](const db::Recordset& r) { renglon(r); }, [this] { totales(); });
     }
 
 private:

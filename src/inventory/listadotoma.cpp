@@ -30,24 +30,23 @@ public:
         db::Recordset rs =
             ConsultaExistenciaAFecha(f_, FiltroProveedor::CodigoDelProveedor, {},
                                      CondicionExistencia(f_, QStringLiteral("INV_Kardex.EXI_ExistenciaActual")));
-        if (rs.eof()) {
-            MsgBox(QString::fromUtf8(kSinRegistros) + u'.', vbInformation,
-                   QStringLiteral("Listado para la toma de INVENTARIO FISICO"));
-            return false;
-        }
-        IniciaImpresion(
-            QStringLiteral("Listado para la toma de Inventario Físico al ") +
-                GLOBALES::PeriodoEnLetra(f_.fechaCorte, QDate()),
-            {k10 +
-                 QStringLiteral(
-                     "------------------------------------- P R O D U C T O --------------------------------- ----- Existencia ----- "),
-             k10 +
-                 QStringLiteral(
-                     "Código        D e s c r i p c i ó n                                                       Teórica      Física  "),
-             k10 + QString(111, u'-')});
-        Recorre(
-            rs, [this](const db::Recordset& r) { renglon(r); }, [this] { final(); });
-        return true;
+        return ImprimeFilas(
+            rs,
+            {QString::fromUtf8(kSinRegistros) + u'.', vbInformation,
+             QStringLiteral("Listado para la toma de INVENTARIO FISICO")},
+            [&] {
+                IniciaImpresion(
+                    QStringLiteral("Listado para la toma de Inventario Físico al ") +
+                        GLOBALES::PeriodoEnLetra(f_.fechaCorte, QDate()),
+                    {k10 +
+                         QStringLiteral(
+                             "------------------------------------- P R O D U C T O --------------------------------- ----- Existencia ----- "),
+                     k10 +
+                         QStringLiteral(
+                             "Código        D e s c r i p c i ó n                                                       Teórica      Física  "),
+                     k10 + QString(111, u'-')});
+            },
+            [this](const db::Recordset& r) { renglon(r); }, [this] { final(); });
     }
 
 private:

@@ -50,19 +50,18 @@ public:
             QStringLiteral(
                 "(INV_Kardex.EXI_ExistenciaActual %1 GEN_Producto.%2 OR INV_Kardex.EXI_ExistenciaActual IS NULL)")
                 .arg(QLatin1String(prueba.operador), QLatin1String(prueba.columna)));
-        if (rs.eof()) {
-            MsgBox(QString::fromUtf8(kSinRegistros), vbCritical, QStringLiteral("ERROR FACTURAS"));
-            return false;
-        }
-        IniciaImpresion(
-            QString::fromUtf8(prueba.titulo) + GLOBALES::PeriodoEnLetra(f_.fechaCorte, QDate()),
-            {QStringLiteral(
-                 "----------------------------------- P R O D U C T O ------------------------------------                          Punto de           "),
-             QStringLiteral(
-                 "Código   D e s c r i p c i ó n                                                               Máximo     Mínimo    Reorden  Existencia"),
-             QString(135, u'-')});
-        Recorre(rs, [this](const db::Recordset& r) { renglon(r); }, {});
-        return true;
+        return ImprimeFilas(
+            rs, {QString::fromUtf8(kSinRegistros), vbCritical, QStringLiteral("ERROR FACTURAS")},
+            [&] {
+                IniciaImpresion(
+                    QString::fromUtf8(prueba.titulo) + GLOBALES::PeriodoEnLetra(f_.fechaCorte, QDate()),
+                    {QStringLiteral(
+                         "----------------------------------- P R O D U C T O ------------------------------------                          Punto de           "),
+                     QStringLiteral(
+                         "Código   D e s c r i p c i ó n                                                               Máximo     Mínimo    Reorden  Existencia"),
+                     QString(135, u'-')});
+            },
+            [this](const db::Recordset& r) { renglon(r); }, {});
     }
 
 private:

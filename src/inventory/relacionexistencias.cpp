@@ -76,14 +76,9 @@ public:
         db::Recordset rs = ConsultaExistenciaAFecha(
             f_, FiltroProveedor::DelProducto, QStringLiteral("GEN_Producto.SLI_Clave AS Partida"),
             CondicionExistencia(f_, QStringLiteral("INV_Kardex.EXI_ExistenciaActual")));
-        if (rs.eof()) {
-            MsgBox(QString::fromUtf8(kSinRegistros), vbInformation, QStringLiteral("Relación de Existencias"));
-            return false;
-        }
-        encabezados();
-        Recorre(
-            rs, [this](const db::Recordset& r) { renglon(r); }, [this] { final(); });
-        return true;
+        return ImprimeFilas(
+            rs, {QString::fromUtf8(kSinRegistros), vbInformation, QStringLiteral("Relación de Existencias")},
+            [this] { encabezados(); }, [this](const db::Recordset& r) { renglon(r); }, [this] { final(); });
     }
 
 private:

@@ -75,23 +75,21 @@ public:
         db::Recordset rs = gCnn.execute(QStringLiteral("SELECT * FROM INV_VW_ResumenExistencias WHERE ") + donde +
                                             QStringLiteral(" ORDER BY ") + orden,
                                         {gEmpClave, periodo, anio});
-        if (rs.eof()) {
-            MsgBox(QString::fromUtf8(kSinRegistros), vbCritical, QStringLiteral("REGISTROS"));
-            return false;
-        }
-        const QDateTime ahora = f_.impresion.isValid() ? f_.impresion : QDateTime::currentDateTime();
-        p_.ConfiguraPagina(-1, -1, 2);
-        IniciaImpresion(
-            QStringLiteral("Resumen de Movimientos de ") + GLOBALES::PeriodoEnLetra(f_.fechaDel, f_.fechaAl),
-            {QStringLiteral("Impresión : ") + ahora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")),
-             QStringLiteral(
-                 " ------------------------- P R O D U C T O ------------------------------       Existencia Inicial             Entradas                  Salidas             Existencia Final           Costo "),
-             QStringLiteral(
-                 "       Codigo                             D e s c r i p c i ó n               Unidades     Importes     Unidades     Importes     Unidades     Importes    Unidades     Importes      Promedio"),
-             QString(191, u'-')});
-        Recorre(
-            rs, [this](const db::Recordset& r) { renglon(r); }, [this] { final(); });
-        return true;
+        return ImprimeFilas(
+            rs, {QString::fromUtf8(kSinRegistros), vbCritical, QStringLiteral("REGISTROS")},
+            [&] {
+                const QDateTime ahora = f_.impresion.isValid() ? f_.impresion : QDateTime::currentDateTime();
+                p_.ConfiguraPagina(-1, -1, 2);
+                IniciaImpresion(
+                    QStringLiteral("Resumen de Movimientos de ") + GLOBALES::PeriodoEnLetra(f_.fechaDel, f_.fechaAl),
+                    {QStringLiteral("Impresión : ") + ahora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")),
+                     QStringLiteral(
+                         " ------------------------- P R O D U C T O ------------------------------       Existencia Inicial             Entradas                  Salidas             Existencia Final           Costo "),
+                     QStringLiteral(
+                         "       Codigo                             D e s c r i p c i ó n               Unidades     Importes     Unidades     Importes     Unidades     Importes    Unidades     Importes      Promedio"),
+                     QString(191, u'-')});
+            },
+            [this](const db::Recordset& r) { renglon(r); }, [this] { final(); });
     }
 
 private:
