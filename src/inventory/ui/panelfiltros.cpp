@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace talvero::Inventario {
 
 namespace {
@@ -479,35 +481,24 @@ bool PanelFiltros::eventFilter(QObject* objeto, QEvent* evento)
 
 QString PanelFiltros::ayuda(int caja)
 {
-    switch (caja) {
-    case 0:
-        return QStringLiteral("Indique de que año requiere la información. <Enter> = año actual");
-    case 1:
-        return QStringLiteral("Indique de que mes requiere se imprima el Reporte. <Enter> = Mes actual");
-    case 2:
-        return QStringLiteral("Indique de que almacén requiere se imprima el Reporte. <Enter> = Reporte Global");
-    case 3:
-        return QStringLiteral(
-            "Indique el Producto o rangos de productos que requiere se impriman. <Enter>=Todos los Productos");
-    case 4:
-        return QStringLiteral("Indique de que género o géneros requiere se imprima el reporte de existencias.");
-    case 15:
-        return QStringLiteral("Indique de que línea o líneas requiere se imprima el reporte de existencias");
-    case 16:
-        return QStringLiteral("Indique de que agrupador o agrupadores requiere se imprima el reporte de existencias.");
-    case 17:
-        return QStringLiteral("Indique de que Sublínea o Sublíneas requiere se imprima el reporte de existencias");
-    case 18:
-        return QStringLiteral("Indique de que SSublínea o SSublíneas requiere se imprima el reporte de existencias");
-    case 19:
-        return QStringLiteral("Indique de que SSSublínea o SSSublíneas requiere se imprima el reporte de existencias");
-    case 20:
-        return QStringLiteral("Indique de que ubicación o ubicaciones requiere se imprima el reporte de existencias.");
-    case 21:
-        return QStringLiteral("Indique el proveedor o  proveedores requiere se impriman ");
-    default:
-        return {};
-    }
+    // The hint of each box that has one.
+    static const std::pair<int, const char*> kAyudas[] = {
+        {0, "Indique de que año requiere la información. <Enter> = año actual"},
+        {1, "Indique de que mes requiere se imprima el Reporte. <Enter> = Mes actual"},
+        {2, "Indique de que almacén requiere se imprima el Reporte. <Enter> = Reporte Global"},
+        {3, "Indique el Producto o rangos de productos que requiere se impriman. <Enter>=Todos los Productos"},
+        {4, "Indique de que género o géneros requiere se imprima el reporte de existencias."},
+        {15, "Indique de que línea o líneas requiere se imprima el reporte de existencias"},
+        {16, "Indique de que agrupador o agrupadores requiere se imprima el reporte de existencias."},
+        {17, "Indique de que Sublínea o Sublíneas requiere se imprima el reporte de existencias"},
+        {18, "Indique de que SSublínea o SSublíneas requiere se imprima el reporte de existencias"},
+        {19, "Indique de que SSSublínea o SSSublíneas requiere se imprima el reporte de existencias"},
+        {20, "Indique de que ubicación o ubicaciones requiere se imprima el reporte de existencias."},
+        {21, "Indique el proveedor o  proveedores requiere se impriman "},
+    };
+    for (const auto& [c, texto] : kAyudas)
+        if (c == caja) return QString::fromUtf8(texto);
+    return {};
 }
 
 FiltrosReporte PanelFiltros::Filtros() const
