@@ -13,6 +13,8 @@
 
 #include <QStringList>
 
+#include <iterator>
+
 namespace talvero::Inventario {
 
 void AgregaCondicion(QString& condicion, const QString& columna, QString& lista, bool texto)
@@ -174,26 +176,19 @@ QString CondicionExistencia(const FiltrosReporte& f, const QString& columna)
 
 QString OrdenAgrupacion(int agrupacion)
 {
-    switch (agrupacion) {
-    case kPorAgrupador:
-        return QStringLiteral(" AGP_Clave,");
-    case kPorGenero:
-        return QStringLiteral(" TIP_Clave,");
-    case kPorProveedor:
-        return QStringLiteral(" PRO_Clave,");
-    case kPorLinea:
-        return QStringLiteral(" LIN_Clave,");
-    case kPorSublinea:
-        return QStringLiteral(" LIN_Clave, SLI_Clave,");
-    case kPorSSublinea:
-        return QStringLiteral(" LIN_Clave, SLI_Clave, SSL_Clave,");
-    case kPorSSSublinea:
-        return QStringLiteral(" LIN_Clave, SLI_Clave, SSL_Clave, SSS_Clave,");
-    case kPorUbicacion:
-        return QStringLiteral(" PRD_Ubicacion,");
-    default:
-        return {};
-    }
+    // Each grouping's columns, from kPorProducto (none) to kPorUbicacion; a sub-level is ordered
+    // under the levels above it.
+    static const char* const kOrden[] = {"",
+                                         " AGP_Clave,",
+                                         " TIP_Clave,",
+                                         " PRO_Clave,",
+                                         " LIN_Clave,",
+                                         " LIN_Clave, SLI_Clave,",
+                                         " LIN_Clave, SLI_Clave, SSL_Clave,",
+                                         " LIN_Clave, SLI_Clave, SSL_Clave, SSS_Clave,",
+                                         " PRD_Ubicacion,"};
+    static_assert(std::size(kOrden) == kPorUbicacion + 1);
+    return agrupacion >= 0 && agrupacion <= kPorUbicacion ? QString::fromLatin1(kOrden[agrupacion]) : QString();
 }
 
 QString ColumnasClasificacion()
