@@ -7,6 +7,7 @@
 #include "core/contabilidad/contabilidad_segmentos.h"
 #include "core/documento/cbuscaclave.h"
 #include "core/documento/globales_folios.h"
+#include "core/contabilidad/sin_contabilidad.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_codigos.h"
 #include "core/servicios/globales_errores.h"
@@ -118,10 +119,7 @@ void MovimientoAlmacen::Activa()
         // A return's accounts come from the accounting database: without it the window closes.
         if (variante.esDevolucion() && Parametros.EMP_EnlaceContable &&
             ModContabilidad::MascaraContable(ModContabilidad::tipoCuenta).isEmpty()) {
-            MsgBox(
-                QStringLiteral("NO EXISTE el registro de CONTABILIDAD o no se ha definido la BASE DE DATOS de Brelith, "
-                               "entre a DATOS GENERALES - EMPRESA y registre la base de datos..."),
-                vbCritical, QStringLiteral("ERROR"));
+            ModContabilidad::AvisaSinContabilidad();
             ventana.Cierra();
             return;
         }

@@ -9,6 +9,7 @@
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
 #include "core/platform/printmask.h"
+#include "core/contabilidad/sin_contabilidad.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_comandos.h"
 #include "core/servicios/globales_errores.h"
@@ -282,9 +283,7 @@ bool Requisicion::preparaEnlace()
 {
     ModContabilidad::AbreConexionContable();
     if (!gCnnContable.isOpen()) {
-        MsgBox(QStringLiteral("NO EXISTE el registro de CONTABILIDAD o no se ha definido la BASE DE DATOS de Brelith, "
-                              "entre a DATOS GENERALES - EMPRESA y registre la base de datos..."),
-               vbCritical, QStringLiteral("ERROR"));
+        ModContabilidad::AvisaSinContabilidad();
         return false;
     }
     const QString mascara = ModContabilidad::MascaraContable(ModContabilidad::tipoCCosto);
@@ -308,9 +307,7 @@ void Requisicion::Activa()
         if (Parametros.EMP_EnlaceContable) {
             const QString mascara = ModContabilidad::MascaraContable(ModContabilidad::tipoCuenta);
             if (mascara.isEmpty()) {
-                MsgBox(QStringLiteral("NO EXISTE el registro de CONTABILIDAD o no se ha definido la BASE DE DATOS de "
-                                      "Brelith, entre a DATOS GENERALES - EMPRESA y registre la base de datos..."),
-                       vbCritical, QStringLiteral("ERROR"));
+                ModContabilidad::AvisaSinContabilidad();
                 ventana.Cierra();
                 return;
             }
