@@ -16,6 +16,7 @@
 // grid's row r + 1. The invoice grid fgFacturas has its heading in row 0 too, invoices from row 1.
 #pragma once
 
+#include "core/documento/arreglo_controles.h"
 #include "core/documento/documentocaptura.h"
 #include "core/documento/localizar_busqueda.h"
 #include "core/base/decimal.h"
@@ -29,22 +30,10 @@ namespace talvero {
 
 // The names of the window's controls.
 namespace exc {
-inline QString rtxtbox1(int i)
-{
-    return ControlDeArreglo(QStringLiteral("rtxtbox1"), i);
-}
-inline QString Option1(int i)
-{
-    return ControlDeArreglo(QStringLiteral("Option1"), i);
-}
-inline QString Label3(int i)
-{
-    return ControlDeArreglo(QStringLiteral("Label3"), i);
-}
-inline QString lblTCant(int i)
-{
-    return ControlDeArreglo(QStringLiteral("lblTCant"), i);
-}
+inline constexpr ArregloControles rtxtbox1{"rtxtbox1"};
+inline constexpr ArregloControles Option1{"Option1"};
+inline constexpr ArregloControles Label3{"Label3"};
+inline constexpr ArregloControles lblTCant{"lblTCant"};
 inline const QString lblProveedor = QStringLiteral("Label1(2)");
 inline const QString lblTotalEntrada = QStringLiteral("Label1(19)");
 inline const QString lblDescuento = QStringLiteral("Label1(20)");

@@ -23,6 +23,7 @@
 // into the grid.
 #pragma once
 
+#include "core/documento/arreglo_controles.h"
 #include "core/documento/documentocaptura.h"
 #include "core/documento/localizar_busqueda.h"
 #include "inventory/documentoalmacen.h"
@@ -42,18 +43,9 @@ struct Entrega;
 // The names of the windows' controls.
 namespace rqa {
 struct RestriccionCaja; // requisicion_p.h
-inline QString stxtCES(int i)
-{
-    return ControlDeArreglo(QStringLiteral("stxtCES"), i);
-}
-inline QString slblCES(int i)
-{
-    return ControlDeArreglo(QStringLiteral("slblCES"), i);
-}
-inline QString txtCentrodeCostos(int i)
-{
-    return ControlDeArreglo(QStringLiteral("txtCentrodeCostos"), i);
-}
+inline constexpr ArregloControles stxtCES{"stxtCES"};
+inline constexpr ArregloControles slblCES{"slblCES"};
+inline constexpr ArregloControles txtCentrodeCostos{"txtCentrodeCostos"};
 inline const QString lblTipoMovimiento = QStringLiteral("lblTipoMovimiento");
 inline const QString OptEntradas = QStringLiteral("OptEntradas");
 inline const QString OptSalidas = QStringLiteral("OptSalidas");
