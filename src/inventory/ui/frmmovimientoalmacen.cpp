@@ -52,31 +52,28 @@ void VentanaMovimientoAlmacen::construye(const VarianteMovimiento& v)
     titulo->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; font-size: 13pt; color: #1F3A68; }"));
     raiz->addWidget(titulo);
 
+    // The header boxes in their order: the box, its length, its hint in another movement and in
+    // a return (none: no hint), and whether it takes digits only.
+    struct CajaEncabezado {
+        int indice, largo;
+        const char* pistaMovimiento;
+        const char* pistaDevolucion;
+        int edicion;
+    };
+    static const CajaEncabezado kCajas[] = {
+        {mva::kTipo, 3, "Clave del formato: de 1 a 999. Catálogo <F2> Alfabético  <F3> Numérico.", nullptr, 1},
+        {mva::kOrigen, 4,
+         "Clave del Tipo de Origen/Destino: Numerico de 1 a 999. Catálogo <F2> Alfabético  <F3> Numérico.", nullptr, 1},
+        {mva::kAlmacen, 4, "Clave del Almacen a Afectar: Numerico de 1 a 999. Catálogo <F2> Alfabético  <F3> Numérico.",
+         nullptr, 1},
+        {mva::kObservaciones, 100, "Observaciones: Hasta 100 caracteres.", "Observaciones: Hasta 100 caracteres.", 0},
+        {mva::kFolio, 7, "Indique el folio de la Entrada / Salida", "Indique el folio de la DEVOLUCION", 1},
+        {mva::kFecha, 10, "Indique la fecha de la Entrada / Salida", "Indique la fecha de la DEVOLUCION", 0},
+    };
     stxtCES = QList<sText*>(8, nullptr);
-    stxtCES[mva::kTipo] = caja(
-        mva::stxtCES(mva::kTipo), 3,
-        dev ? QString() : QStringLiteral("Clave del formato: de 1 a 999. Catálogo <F2> Alfabético  <F3> Numérico."), 1);
-    stxtCES[mva::kOrigen] =
-        caja(mva::stxtCES(mva::kOrigen), 4,
-             dev ? QString()
-                 : QStringLiteral("Clave del Tipo de Origen/Destino: Numerico de 1 a 999. Catálogo <F2> "
-                                  "Alfabético  <F3> Numérico."),
-             1);
-    stxtCES[mva::kAlmacen] =
-        caja(mva::stxtCES(mva::kAlmacen), 4,
-             dev ? QString()
-                 : QStringLiteral("Clave del Almacen a Afectar: Numerico de 1 a 999. Catálogo <F2> "
-                                  "Alfabético  <F3> Numérico."),
-             1);
-    stxtCES[mva::kObservaciones] =
-        caja(mva::stxtCES(mva::kObservaciones), 100, QStringLiteral("Observaciones: Hasta 100 caracteres."));
-    stxtCES[mva::kFolio] = caja(mva::stxtCES(mva::kFolio), 7,
-                                dev ? QStringLiteral("Indique el folio de la DEVOLUCION")
-                                    : QStringLiteral("Indique el folio de la Entrada / Salida"),
-                                1);
-    stxtCES[mva::kFecha] = caja(mva::stxtCES(mva::kFecha), 10,
-                                dev ? QStringLiteral("Indique la fecha de la DEVOLUCION")
-                                    : QStringLiteral("Indique la fecha de la Entrada / Salida"));
+    for (const CajaEncabezado& k : kCajas)
+        stxtCES[k.indice] = caja(mva::stxtCES(k.indice), k.largo,
+                                 QString::fromUtf8(dev ? k.pistaDevolucion : k.pistaMovimiento), k.edicion);
     for (int i : {int(mva::kTipo), int(mva::kOrigen), int(mva::kAlmacen), int(mva::kFolio)})
         stxtCES.at(i)->setMaximumWidth(80);
     stxtCES.at(mva::kFecha)->setMaximumWidth(100);
