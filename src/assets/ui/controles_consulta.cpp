@@ -3,28 +3,104 @@
 #include "controls/ui/etiquetanombre.h"
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/stext.h"
+#include "core/platform/ui.h"
+#include "core/platform/ui/grid.h"
+#include "core/servicios/globales_errores.h"
+#include "core/ui/ventanas.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 
 namespace talvero {
+
+void EncabezaRejilla(FlexGrid* g, const QStringList& titulos, const QList<int>& anchos)
+{
+    g->setFixedRows(1);
+    g->setCols(int(titulos.size()));
+    g->setRows(1);
+    for (int c = 0; c < titulos.size(); ++c) {
+        g->setTextMatrix(0, c, titulos.at(c));
+        g->setColWidth(c, anchos.value(c));
+    }
+}
+
+FlexGrid* NuevaRejilla(QWidget* padre, const char* nombre, const QStringList& titulos, const QList<int>& anchos)
+{
+    auto* g = new FlexGrid(padre);
+    g->setObjectName(QString::fromLatin1(nombre));
+    EncabezaRejilla(g, titulos, anchos);
+    return g;
+}
+
+sText* CajaDigitos(QWidget* padre, const char* nombre, int largo, int ancho, const QString& pista)
+{
+    auto* caja = new sText(padre);
+    caja->setObjectName(QString::fromLatin1(nombre));
+    caja->setEdit(1);
+    caja->setMaxLength(largo);
+    caja->setPista(pista);
+    caja->setFixedWidth(ancho);
+    return caja;
+}
 
 QLabel* EtiquetaNombreActivos(QWidget* padre, const char* nombre, int ancho)
 {
     return EtiquetaHundida(padre, QString::fromLatin1(nombre), ancho);
 }
 
-chameleonButton* BotonActivos(QWidget* padre, const char* nombre, const QString& texto, const QString& pista)
+chameleonButton* BotonActivos(QWidget* padre, const char* nombre, const QString& texto, const QString& pista, int ancho)
 {
     auto* b = new chameleonButton(padre);
     b->setObjectName(QString::fromLatin1(nombre));
     b->setCaption(texto);
-    b->setMinimumSize(100, 30);
-    if (pista.isEmpty()) return b;
+    b->setMinimumSize(ancho, 30);
+    if (!pista.isEmpty()) PistaDeBoton(b, pista);
+    return b;
+}
+
+void PistaDeBoton(chameleonButton* b, const QString& pista)
+{
     b->setToolTip(pista);
     QObject::connect(b, &chameleonButton::GotFocus, b, [pista] { StatusHint::instance().setText(pista); });
     QObject::connect(b, &chameleonButton::LostFocus, b, [] { StatusHint::instance().clear(); });
-    return b;
+}
+
+void PonUnidad(QGridLayout* g, int fila, QWidget* padre, sText* dire, QLabel* lblDire, sText* depa, QLabel* lblDepa,
+               const QString& departamento)
+{
+    g->addWidget(new QLabel(QStringLiteral("Dirección"), padre), fila, 0);
+    g->addWidget(dire, fila, 1);
+    g->addWidget(lblDire, fila, 2);
+    g->addWidget(new QLabel(departamento, padre), fila + 1, 0);
+    g->addWidget(depa, fila + 1, 1);
+    g->addWidget(lblDepa, fila + 1, 2);
+    g->setColumnStretch(2, 1);
+}
+
+void SalirSiConfirma(QWidget* ventana, const QString& pregunta, int estilo, int si)
+{
+    if (MsgBox(pregunta, estilo, QStringLiteral("CONFIRMAR SALIDA")) == si)
+        QTimer::singleShot(0, ventana, [ventana] { GLOBALES::Descarga(ventana); });
+}
+
+std::optional<ModContabilidad::RevisionSegmento> RevisaSegmentosCuenta(const QList<QLineEdit*>& cajas, int i)
+{
+    QStringList segmentos;
+    for (QLineEdit* c : cajas)
+        segmentos << c->text();
+    try {
+        const ModContabilidad::RevisionSegmento r = ModContabilidad::RevisaSegmentoCuenta(segmentos, i);
+        for (int j = 0; j < cajas.size(); ++j)
+            if (cajas[j]->text() != segmentos.value(j)) cajas[j]->setText(segmentos.value(j));
+        return r;
+    } catch (const std::exception& e) {
+        GLOBALES::ManejaErrorADO(e);
+        return std::nullopt;
+    }
 }
 
 namespace {

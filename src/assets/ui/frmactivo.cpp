@@ -1,6 +1,7 @@
 // frmActivo: the window "Mantenimiento de Activos" (menu Act4).
 #include "assets/ui/frmactivo.h"
 
+#include "assets/ui/controles_consulta.h"
 #include "controls/statushint.h"
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/etiquetanombre.h"
@@ -395,15 +396,10 @@ void frmActivo::construyeResponsables(QVBoxLayout* raiz)
     auto* responsables = new QGroupBox(QStringLiteral("Responsables"), this);
     auto* gr = new QVBoxLayout(responsables);
     FG->setEditable(false);
-    FG->setCols(4);
-    FG->setRows(1);
-    FG->setFixedRows(1);
-    static const char* const titulos[] = {"Clave", "Responsables", "Dirección", "Departamento"};
-    static const int anchos[] = {1005, 4005, 2205, 1995};
-    for (int c = 0; c < 4; ++c) {
-        FG->setTextMatrix(0, c, QString::fromUtf8(titulos[c]));
-        FG->setColWidth(c, anchos[c]);
-    }
+    EncabezaRejilla(FG,
+                    {QStringLiteral("Clave"), QStringLiteral("Responsables"), QStringLiteral("Dirección"),
+                     QStringLiteral("Departamento")},
+                    {1005, 4005, 2205, 1995});
     FG->setFixedHeight(120);
     gr->addWidget(FG);
     raiz->addWidget(responsables);
@@ -638,18 +634,10 @@ void frmActivo::conectaCuenta(QLineEdit* caja, int indice)
 void frmActivo::revisaSegmento(int i)
 {
     const QSignalBlocker bloqueo(this);
-    QStringList segmentos;
-    for (QLineEdit* c : txtCuenta)
-        segmentos << c->text();
-    try {
-        const ModContabilidad::RevisionSegmento r = ModContabilidad::RevisaSegmentoCuenta(segmentos, i);
-        for (int j = 0; j < txtCuenta.size(); ++j)
-            if (txtCuenta[j]->text() != segmentos.value(j)) txtCuenta[j]->setText(segmentos.value(j));
-        if (r.valida || (r.foco == 0 && segmentos.value(0).isEmpty())) lblCuenta->setText(r.nombre);
-        if (r.foco >= 0) enfoca(txtCuenta[r.foco]);
-    } catch (const std::exception& e) {
-        GLOBALES::ManejaErrorADO(e);
-    }
+    const auto r = RevisaSegmentosCuenta(txtCuenta, i);
+    if (!r) return;
+    if (r->valida || (r->foco == 0 && txtCuenta.first()->text().isEmpty())) lblCuenta->setText(r->nombre);
+    if (r->foco >= 0) enfoca(txtCuenta[r->foco]);
 }
 
 QString frmActivo::cuentaDePantalla() const

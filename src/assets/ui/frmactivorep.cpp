@@ -30,11 +30,7 @@ frmActivoRep::frmActivoRep(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmActivoRep"));
     setWindowTitle(QStringLiteral("Libro de Inventarios de Bienes Muebles e Inmuebles"));
     auto* marco = new QGroupBox(QStringLiteral("Reporte"), this);
-    txtAnioEjercicio = new sText(marco);
-    txtAnioEjercicio->setObjectName(QStringLiteral("txtAnioEjercicio"));
-    txtAnioEjercicio->setEdit(1);
-    txtAnioEjercicio->setMaxLength(4);
-    txtAnioEjercicio->setFixedWidth(70);
+    txtAnioEjercicio = CajaDigitos(marco, "txtAnioEjercicio", 4, 70);
     auto* etiqueta = new QLabel(QStringLiteral("&Año"), marco);
     etiqueta->setBuddy(txtAnioEjercicio);
     Option1_0 = new QRadioButton(QStringLiteral("&Normal"), marco);
