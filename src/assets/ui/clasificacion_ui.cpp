@@ -110,18 +110,12 @@ frmActivo_Clasificacion::frmActivo_Clasificacion(QWidget* parent) : QWidget(pare
         FG->horizontalHeader()->setSortIndicatorShown(true);
         FG->horizontalHeader()->setSortIndicator(c, ascendente_ ? Qt::AscendingOrder : Qt::DescendingOrder);
     });
-}
-
-void frmActivo_Clasificacion::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (mostrada_) return;
-    mostrada_ = true;
-    GLOBALES::CentraForma(this);
-    captura_.Lista();
-    muestra();
-    alUltimo();
-    FG->setFocus();
+    AbreCentrada(this, [this] {
+        captura_.Lista();
+        muestra();
+        alUltimo();
+        FG->setFocus();
+    });
 }
 
 void frmActivo_Clasificacion::keyPressEvent(QKeyEvent* event)

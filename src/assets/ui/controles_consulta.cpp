@@ -124,7 +124,36 @@ private:
     std::function<void()> alEsc_;
 };
 
+class FiltroPrimeraVista : public QObject {
+public:
+    FiltroPrimeraVista(QWidget* ventana, std::function<void()> alAbrir)
+        : QObject(ventana), ventana_(ventana), alAbrir_(std::move(alAbrir))
+    {
+    }
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto != ventana_ || evento->type() != QEvent::Show) return QObject::eventFilter(objeto, evento);
+        // Once: the filter goes before the opening step, which may show a message.
+        ventana_->removeEventFilter(this);
+        QWidget* ventana = ventana_;
+        const std::function<void()> alAbrir = std::move(alAbrir_);
+        deleteLater();
+        GLOBALES::CentraForma(ventana);
+        alAbrir();
+        return false;
+    }
+
+private:
+    QWidget* ventana_;
+    std::function<void()> alAbrir_;
+};
+
 } // namespace
+
+void AbreCentrada(QWidget* ventana, std::function<void()> alAbrir)
+{
+    ventana->installEventFilter(new FiltroPrimeraVista(ventana, std::move(alAbrir)));
+}
 
 void EscDeLaVentana(QWidget* ventana, std::function<void()> alEsc)
 {

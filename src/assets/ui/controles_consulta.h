@@ -46,6 +46,9 @@ void SalirSiConfirma(QWidget* ventana, const QString& pregunta, int estilo, int 
 // (ModContabilidad::RevisaSegmentoCuenta), the boxes it changed written back; none after an
 // error (said).
 std::optional<ModContabilidad::RevisionSegmento> RevisaSegmentosCuenta(const QList<QLineEdit*>& cajas, int i);
+// The window's first show centres it in the main window and then runs `alAbrir`, its opening
+// step (what it loads, where the focus goes); later shows do nothing.
+void AbreCentrada(QWidget* ventana, std::function<void()> alAbrir);
 // Esc pressed anywhere in the window (a button or a grid keeps its keys to itself) reaches
 // `alEsc` once; call after the window's controls are made.
 void EscDeLaVentana(QWidget* ventana, std::function<void()> alEsc);

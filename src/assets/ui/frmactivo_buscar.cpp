@@ -63,16 +63,10 @@ frmActivo_Buscar::frmActivo_Buscar(QWidget* parent) : QWidget(parent)
     txtBuscar->installEventFilter(this);
     FG->installEventFilter(this);
     resize(sizeHint());
-}
-
-void frmActivo_Buscar::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (cargada_) return;
-    cargada_ = true;
-    GLOBALES::CentraForma(this);
-    lblNoEncontrado->hide();
-    txtBuscar->setFocus(Qt::OtherFocusReason);
+    AbreCentrada(this, [this] {
+        lblNoEncontrado->hide();
+        txtBuscar->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void frmActivo_Buscar::preparaRejilla()

@@ -1,6 +1,7 @@
 // frmActivo_Resguardo: the window "Manteminiento Resguardos" (menu Act51).
 #include "assets/ui/frmactivo_resguardo.h"
 
+#include "assets/ui/controles_consulta.h"
 #include "controls/ui/filabotones.h"
 #include "assets/ui/resguardo_controles.h"
 #include "controls/statushint.h"
@@ -41,6 +42,7 @@ frmActivo_Resguardo::frmActivo_Resguardo(QWidget* parent) : QWidget(parent)
     // At opening the new number is the highest plus one, 1 for the first record.
     t_.numeroNuevo = Resguardos::UltimoResguardo(t_.cnn) + 1;
     muestra();
+    AbreCentrada(this, [this] { QTimer::singleShot(0, txtDato0, [this] { txtDato0->setFocus(); }); });
 }
 
 void frmActivo_Resguardo::construye()
@@ -237,15 +239,6 @@ void frmActivo_Resguardo::conecta()
     connect(btnAsignar, &chameleonButton::Click, this, [this] { Asigna(); });
     connect(btnGuardar, &chameleonButton::Click, this, [this] { Guarda(); });
     connect(btnSalir, &chameleonButton::Click, this, [this] { sale(); });
-}
-
-void frmActivo_Resguardo::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (mostrada_) return;
-    mostrada_ = true;
-    GLOBALES::CentraForma(this);
-    QTimer::singleShot(0, txtDato0, [this] { txtDato0->setFocus(); });
 }
 
 void frmActivo_Resguardo::keyPressEvent(QKeyEvent* event)

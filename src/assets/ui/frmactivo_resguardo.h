@@ -48,7 +48,6 @@ public:
     Resguardos::TransferenciaResguardo& Logica() { return t_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -69,7 +68,6 @@ private:
 
     Resguardos::TransferenciaResguardo t_;
     bool sinEventos_ = false;
-    bool mostrada_ = false;
 };
 
 } // namespace talvero

@@ -167,6 +167,7 @@ frmActivo_ResguardoImp::frmActivo_ResguardoImp(QWidget* parent) : QWidget(parent
     connect(btnSalir, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
     connect(qApp, &QApplication::focusChanged, this, &frmActivo_ResguardoImp::alVolver);
     EscDeLaVentana(this, [this] { Salir(); });
+    AbreCentrada(this, [this] { txtDato0->setFocus(); });
 }
 
 void frmActivo_ResguardoImp::limpia()
@@ -263,15 +264,6 @@ void frmActivo_ResguardoImp::alVolver(QWidget* antes, QWidget* ahora)
     FGActivos->setTextMatrix(1, 0, QString::number(gClaveActivoBuscado));
     gClaveActivoBuscado = 0;
     gTextoActivoBuscado.clear();
-}
-
-void frmActivo_ResguardoImp::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (mostrada_) return;
-    mostrada_ = true;
-    GLOBALES::CentraForma(this);
-    txtDato0->setFocus();
 }
 
 void frmActivo_ResguardoImp::Salir()

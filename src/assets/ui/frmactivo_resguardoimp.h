@@ -48,7 +48,6 @@ public:
     void Salir();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -56,7 +55,6 @@ private:
     void alVolver(QWidget* antes, QWidget* ahora);
     ImpresionResguardo::Resguardo resguardo_;
     QString numeroCargado_;
-    bool mostrada_ = false;
 };
 
 } // namespace talvero

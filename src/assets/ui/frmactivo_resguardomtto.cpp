@@ -1,6 +1,7 @@
 // frmActivo_ResguardoMttoCompartidos: the window "Alta de Resguardos" (menu Act54).
 #include "assets/ui/frmactivo_resguardomtto.h"
 
+#include "assets/ui/controles_consulta.h"
 #include "assets/ui/resguardo_controles.h"
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
@@ -39,6 +40,12 @@ frmActivo_ResguardoMttoCompartidos::frmActivo_ResguardoMttoCompartidos(bool comp
     setWindowTitle(QString::fromUtf8(Resguardos::kTituloCaptura));
     construye();
     conecta();
+    AbreCentrada(this, [this] {
+        c_.Abre();
+        txtFecha->setText(hoyResguardo());
+        muestra();
+        QTimer::singleShot(0, txtResguardo, [this] { txtResguardo->setFocus(); });
+    });
 }
 
 void frmActivo_ResguardoMttoCompartidos::construye()
@@ -182,18 +189,6 @@ void frmActivo_ResguardoMttoCompartidos::conecta()
     connect(btnNuevo, &chameleonButton::Click, this, [this] { nuevo(); });
     connect(btnGrabar, &chameleonButton::Click, this, [this] { graba(); });
     connect(btnSalir, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
-}
-
-void frmActivo_ResguardoMttoCompartidos::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (mostrada_) return;
-    mostrada_ = true;
-    GLOBALES::CentraForma(this);
-    c_.Abre();
-    txtFecha->setText(hoyResguardo());
-    muestra();
-    QTimer::singleShot(0, txtResguardo, [this] { txtResguardo->setFocus(); });
 }
 
 void frmActivo_ResguardoMttoCompartidos::keyPressEvent(QKeyEvent* event)

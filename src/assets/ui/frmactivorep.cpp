@@ -65,6 +65,11 @@ frmActivoRep::frmActivoRep(QWidget* parent) : QWidget(parent)
     connect(btnImprimir, &chameleonButton::Click, this, [this] { Imprime(); });
     connect(btnSalir, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
     EscDeLaVentana(this, [this] { QTimer::singleShot(0, this, [this] { GLOBALES::Descarga(this); }); });
+    AbreCentrada(this, [this] {
+        txtAnioEjercicio->setText(QString::number(Parametros.PAR_AnioEjercicio));
+        txtAnioEjercicio->setFocus();
+        txtAnioEjercicio->selectAll();
+    });
 }
 
 void frmActivoRep::Imprime()
@@ -84,17 +89,6 @@ void frmActivoRep::Imprime()
         ui().progressEnd();
         MsgBox(QStringLiteral("Error No. 0\rDescripción: ") + QString::fromUtf8(e.what()), vbCritical, windowTitle());
     }
-}
-
-void frmActivoRep::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (mostrada_) return;
-    mostrada_ = true;
-    GLOBALES::CentraForma(this);
-    txtAnioEjercicio->setText(QString::number(Parametros.PAR_AnioEjercicio));
-    txtAnioEjercicio->setFocus();
-    txtAnioEjercicio->selectAll();
 }
 
 } // namespace talvero

@@ -83,6 +83,10 @@ frmActivos_Consulta::frmActivos_Consulta(QWidget* parent) : QWidget(parent)
     setProperty("HelpContextID", 9600);
     construye();
     conecta();
+    AbreCentrada(this, [this] {
+        construyeCuentas();
+        Check1[5]->setFocus();
+    });
 }
 
 // The mark Check1(i), captioned `texto`, in `padre`.
@@ -656,16 +660,6 @@ bool frmActivos_Consulta::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == this && evento->type() == QEvent::WindowActivate) alActivar();
     return QWidget::eventFilter(objeto, evento);
-}
-
-void frmActivos_Consulta::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (mostrada_) return;
-    mostrada_ = true;
-    GLOBALES::CentraForma(this);
-    construyeCuentas();
-    Check1[5]->setFocus();
 }
 
 void frmActivos_Consulta::Salir()

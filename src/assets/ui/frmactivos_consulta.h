@@ -62,7 +62,6 @@ public:
     void Municipio();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -84,8 +83,7 @@ private:
 
     QList<ConsultaActivos::Renglon> renglones_;
     ConsultaActivos::TextosFiltro textos_; // the names of the last query's filters
-    bool mostrada_ = false;
-    bool segmentos_ = false; // the account is typed in segment boxes
+    bool segmentos_ = false;               // the account is typed in segment boxes
 };
 
 } // namespace talvero

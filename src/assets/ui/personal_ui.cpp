@@ -179,6 +179,10 @@ frmActivo_Personal::frmActivo_Personal(QWidget* parent) : QWidget(parent)
     btnBorrar->setEnabled(false);
     habilitaLiga(false);
     conecta();
+    AbreCentrada(this, [this] {
+        CargaPersonal();
+        txtClave->setFocus();
+    });
 }
 
 void frmActivo_Personal::conecta()
@@ -285,16 +289,6 @@ void frmActivo_Personal::conecta()
 qint32 frmActivo_Personal::clave() const
 {
     return MenuModulo::NzLargo(txtClave->text().trimmed());
-}
-
-void frmActivo_Personal::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (mostrada_) return;
-    mostrada_ = true;
-    GLOBALES::CentraForma(this);
-    CargaPersonal();
-    txtClave->setFocus();
 }
 
 void frmActivo_Personal::keyPressEvent(QKeyEvent* event)
