@@ -148,7 +148,31 @@ private:
     std::function<void()> alAbrir_;
 };
 
+// The window's own events, before the window: true from `alEvento` consumes one.
+class FiltroVentana : public QObject {
+public:
+    FiltroVentana(QWidget* ventana, std::function<bool(QEvent*)> alEvento)
+        : QObject(ventana), alEvento_(std::move(alEvento))
+    {
+    }
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        return alEvento_(evento) || QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    std::function<bool(QEvent*)> alEvento_;
+};
+
 } // namespace
+
+void BorraPistaAlCerrar(QWidget* ventana)
+{
+    ventana->installEventFilter(new FiltroVentana(ventana, [](QEvent* evento) {
+        if (evento->type() == QEvent::Close) StatusHint::instance().clear();
+        return false;
+    }));
+}
 
 void AbreCentrada(QWidget* ventana, std::function<void()> alAbrir)
 {

@@ -49,6 +49,8 @@ std::optional<ModContabilidad::RevisionSegmento> RevisaSegmentosCuenta(const QLi
 // The window's first show centres it in the main window and then runs `alAbrir`, its opening
 // step (what it loads, where the focus goes); later shows do nothing.
 void AbreCentrada(QWidget* ventana, std::function<void()> alAbrir);
+// The hints in the status bar go when the window closes.
+void BorraPistaAlCerrar(QWidget* ventana);
 // Esc pressed anywhere in the window (a button or a grid keeps its keys to itself) reaches
 // `alEsc` once; call after the window's controls are made.
 void EscDeLaVentana(QWidget* ventana, std::function<void()> alEsc);

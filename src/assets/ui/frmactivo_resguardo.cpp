@@ -42,6 +42,7 @@ frmActivo_Resguardo::frmActivo_Resguardo(QWidget* parent) : QWidget(parent)
     // At opening the new number is the highest plus one, 1 for the first record.
     t_.numeroNuevo = Resguardos::UltimoResguardo(t_.cnn) + 1;
     muestra();
+    BorraPistaAlCerrar(this);
     AbreCentrada(this, [this] { QTimer::singleShot(0, txtDato0, [this] { txtDato0->setFocus(); }); });
 }
 
@@ -79,12 +80,8 @@ void frmActivo_Resguardo::construye()
     btnQuita = Boton(this, "btnQuita", QStringLiteral("&Quitar Responsable"),
                      QStringLiteral("Quitar como responsable del activo"));
     FGNvoResp = Rejilla(this, "FGNvoResp", {QStringLiteral("Clave"), QStringLiteral("Nombre")}, {800, 3800});
-    txtClaveResp = CajaClave(this, "txtClaveResp", 6, QStringLiteral("Clave del Responsable a Asignar "));
     lblNombreResp = EtiquetaNombre(this, QStringLiteral("lblNombreResp"));
-    txtClaveResp->setCatalogo(
-        {QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"), QStringLiteral("CAT_Nombre"), true, 6},
-        lblNombreResp, QStringLiteral("Catálogo de Personal"));
-    txtClaveResp->setFiltro(QStringLiteral("CAT_Clave > 0"));
+    txtClaveResp = CajaResponsable(this, QStringLiteral("Clave del Responsable a Asignar "), lblNombreResp);
     btnAsignar = Boton(this, "btnAsignar", QStringLiteral("&Asignar Responsable"),
                        QStringLiteral("Asigna el Personal, Sustituye al/los Responsables Anteriores "));
 
@@ -254,12 +251,6 @@ void frmActivo_Resguardo::sale()
 {
     if (MsgBox(kPreguntaSalirResguardos, vbYesNo + vbQuestion, QStringLiteral("CONFIRMAR SALIDA")) == vbYes)
         QTimer::singleShot(0, this, [this] { GLOBALES::Descarga(this); });
-}
-
-void frmActivo_Resguardo::closeEvent(QCloseEvent* event)
-{
-    StatusHint::instance().clear();
-    QWidget::closeEvent(event);
 }
 
 void frmActivo_Resguardo::muestra()

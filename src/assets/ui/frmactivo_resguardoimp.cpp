@@ -166,7 +166,11 @@ frmActivo_ResguardoImp::frmActivo_ResguardoImp(QWidget* parent) : QWidget(parent
     connect(btnImprimir, &chameleonButton::Click, this, [this] { Imprime(); });
     connect(btnSalir, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
     connect(qApp, &QApplication::focusChanged, this, &frmActivo_ResguardoImp::alVolver);
-    EscDeLaVentana(this, [this] { Salir(); });
+    EscDeLaVentana(this, [this] {
+        SalirSiConfirma(this, QStringLiteral("¿Deseas Salir de Impresión de resguardos?  "), vbYesNo + vbQuestion,
+                        vbYes);
+    });
+    BorraPistaAlCerrar(this);
     AbreCentrada(this, [this] { txtDato0->setFocus(); });
 }
 
@@ -264,17 +268,6 @@ void frmActivo_ResguardoImp::alVolver(QWidget* antes, QWidget* ahora)
     FGActivos->setTextMatrix(1, 0, QString::number(gClaveActivoBuscado));
     gClaveActivoBuscado = 0;
     gTextoActivoBuscado.clear();
-}
-
-void frmActivo_ResguardoImp::Salir()
-{
-    SalirSiConfirma(this, QStringLiteral("¿Deseas Salir de Impresión de resguardos?  "), vbYesNo + vbQuestion, vbYes);
-}
-
-void frmActivo_ResguardoImp::closeEvent(QCloseEvent* event)
-{
-    StatusHint::instance().clear();
-    QWidget::closeEvent(event);
 }
 
 } // namespace talvero

@@ -44,11 +44,6 @@ public:
     void CargaResguardo();
     void BuscaResguardo();
     void Imprime();
-    // Esc: asks, and closes on Yes.
-    void Salir();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void limpia();

@@ -70,12 +70,8 @@ void frmActivo_ResguardoMttoCompartidos::construye()
     g->setColumnStretch(5, 1);
 
     auto* marcoResp = new QGroupBox(QStringLiteral("Responsables"), this);
-    txtClaveResp = CajaClave(marcoResp, "txtClaveResp", 6, QStringLiteral("Clave del Responsable "));
     lblPersonal = EtiquetaNombre(marcoResp, QStringLiteral("lblPersonal"));
-    txtClaveResp->setCatalogo(
-        {QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"), QStringLiteral("CAT_Nombre"), true, 6},
-        lblPersonal, QStringLiteral("Catálogo de Personal"));
-    txtClaveResp->setFiltro(QStringLiteral("CAT_Clave > 0"));
+    txtClaveResp = CajaResponsable(marcoResp, QStringLiteral("Clave del Responsable "), lblPersonal);
     lblDireccion = EtiquetaNombre(marcoResp, QStringLiteral("lblDireccion"));
     lblDepartamento = EtiquetaNombre(marcoResp, QStringLiteral("lblDepartamento"));
     auto* r = new QGridLayout(marcoResp);

@@ -83,6 +83,7 @@ frmActivos_Consulta::frmActivos_Consulta(QWidget* parent) : QWidget(parent)
     setProperty("HelpContextID", 9600);
     construye();
     conecta();
+    BorraPistaAlCerrar(this);
     AbreCentrada(this, [this] {
         construyeCuentas();
         Check1[5]->setFocus();
@@ -368,7 +369,9 @@ void frmActivos_Consulta::conecta()
     connect(btnExcel, &chameleonButton::Click, this, [this] { Municipio(); });
     connect(btnSalir, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
     installEventFilter(this);
-    EscDeLaVentana(this, [this] { Salir(); });
+    EscDeLaVentana(this, [this] {
+        SalirSiConfirma(this, QStringLiteral("¿Deseas Salir de consulta de activos?  "), vbYesNo + vbQuestion, vbYes);
+    });
 }
 
 void frmActivos_Consulta::alMarcar(int i, bool si)
@@ -660,17 +663,6 @@ bool frmActivos_Consulta::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == this && evento->type() == QEvent::WindowActivate) alActivar();
     return QWidget::eventFilter(objeto, evento);
-}
-
-void frmActivos_Consulta::Salir()
-{
-    SalirSiConfirma(this, QStringLiteral("¿Deseas Salir de consulta de activos?  "), vbYesNo + vbQuestion, vbYes);
-}
-
-void frmActivos_Consulta::closeEvent(QCloseEvent* event)
-{
-    StatusHint::instance().clear();
-    QWidget::closeEvent(event);
 }
 
 } // namespace talvero

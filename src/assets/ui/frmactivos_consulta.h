@@ -57,12 +57,7 @@ public:
     void Genera();
     void LlenaGrid(const ConsultaActivos::Resultado& r);
     void Imprime();
-    // Esc: asks, and closes on Yes.
-    void Salir();
     void Municipio();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void construye();

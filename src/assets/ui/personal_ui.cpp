@@ -179,6 +179,7 @@ frmActivo_Personal::frmActivo_Personal(QWidget* parent) : QWidget(parent)
     btnBorrar->setEnabled(false);
     habilitaLiga(false);
     conecta();
+    BorraPistaAlCerrar(this);
     AbreCentrada(this, [this] {
         CargaPersonal();
         txtClave->setFocus();
@@ -294,12 +295,6 @@ qint32 frmActivo_Personal::clave() const
 void frmActivo_Personal::keyPressEvent(QKeyEvent* event)
 {
     if (!escSalePersonal(this, event, vbYesNo + vbQuestion, vbYes)) QWidget::keyPressEvent(event);
-}
-
-void frmActivo_Personal::closeEvent(QCloseEvent* event)
-{
-    StatusHint::instance().clear();
-    QWidget::closeEvent(event);
 }
 
 void frmActivo_Personal::CargaPersonal()

@@ -21,6 +21,16 @@ sText* CajaClave(QWidget* padre, const char* nombre, int largo, const QString& p
     return CajaDigitos(padre, nombre, largo, 90, pista);
 }
 
+sText* CajaResponsable(QWidget* padre, const QString& pista, QLabel* nombre)
+{
+    sText* caja = CajaClave(padre, "txtClaveResp", 6, pista);
+    caja->setCatalogo(
+        {QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"), QStringLiteral("CAT_Nombre"), true, 6}, nombre,
+        QStringLiteral("Catálogo de Personal"));
+    caja->setFiltro(QStringLiteral("CAT_Clave > 0"));
+    return caja;
+}
+
 FlexGrid* Rejilla(QWidget* padre, const char* nombre, const QStringList& titulos, const QList<int>& anchos)
 {
     FlexGrid* g = NuevaRejilla(padre, nombre, titulos, anchos);
