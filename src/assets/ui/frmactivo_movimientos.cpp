@@ -322,19 +322,11 @@ void frmActivo_Movimientos::Guardar()
         chkClasificacion->setChecked(true);
         txtClasificacion->setEnabled(true);
     }
-    switch (r.foco) {
-    case CampoMovimiento::Clasificacion:
-        enfoca(txtClasificacion);
-        break;
-    case CampoMovimiento::NuevaUbicacion:
-        enfoca(txtNuevaUbicacion);
-        break;
-    case CampoMovimiento::Clave:
-        enfoca(txtClave);
-        break;
-    case CampoMovimiento::Ninguno:
-        break;
-    }
+    const std::pair<CampoMovimiento, QWidget*> cajas[] = {{CampoMovimiento::Clasificacion, txtClasificacion},
+                                                          {CampoMovimiento::NuevaUbicacion, txtNuevaUbicacion},
+                                                          {CampoMovimiento::Clave, txtClave}};
+    for (const auto& [campo, caja] : cajas)
+        if (campo == r.foco) enfoca(caja);
 }
 
 // ---- frmActivo_Bodega ---------------------------------------------------------------------------
