@@ -7,8 +7,10 @@
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
 #include "core/servicios/globales_errores.h"
+#include "core/ui/localizar.h"
 #include "core/ui/ventanas.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -79,6 +81,21 @@ void PonUnidad(QGridLayout* g, int fila, QWidget* padre, sText* dire, QLabel* lb
     g->addWidget(depa, fila + 1, 1);
     g->addWidget(lblDepa, fila + 1, 2);
     g->setColumnStretch(2, 1);
+}
+
+QString EligeConEspera(QWidget* padre, const LocalizarCampos& campos)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString codigo = Localizar::Elige(padre, campos);
+    QApplication::restoreOverrideCursor();
+    return codigo;
+}
+
+void EnfocaLuego(QWidget* w)
+{
+    QTimer::singleShot(0, w, [w] {
+        if (w->isEnabled() && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void SalirSiConfirma(QWidget* ventana, const QString& pregunta, int estilo, int si)

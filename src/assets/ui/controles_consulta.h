@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/contabilidad/contabilidad_segmentos.h"
+#include "core/documento/localizar_busqueda.h"
 
 #include <QList>
 #include <QStringList>
@@ -46,6 +47,10 @@ void SalirSiConfirma(QWidget* ventana, const QString& pregunta, int estilo, int 
 // (ModContabilidad::RevisaSegmentoCuenta), the boxes it changed written back; none after an
 // error (said).
 std::optional<ModContabilidad::RevisionSegmento> RevisaSegmentosCuenta(const QList<QLineEdit*>& cajas, int i);
+// The lookup dialog under the hourglass; the code chosen, as the dialog gives it.
+QString EligeConEspera(QWidget* padre, const LocalizarCampos& campos);
+// The focus to the box once the event under way is over, if it can still take it then.
+void EnfocaLuego(QWidget* w);
 // The window's first show centres it in the main window and then runs `alAbrir`, its opening
 // step (what it loads, where the focus goes); later shows do nothing.
 void AbreCentrada(QWidget* ventana, std::function<void()> alAbrir);

@@ -19,7 +19,7 @@
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "core/ui/codigobarras.h"
-#include "core/ui/localizar.h"
+#include "core/documento/localizar_busqueda.h"
 #include "core/ui/segmentoscontables.h"
 #include "core/ui/ventanas.h"
 #include "mainwin/despachador.h"
@@ -1189,10 +1189,7 @@ void frmActivo::btnIMPRIMIR_Click()
 
 QString frmActivo::Localiza(const LocalizarCampos& campos)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString codigo = Localizar::Elige(this, campos);
-    QApplication::restoreOverrideCursor();
-    return codigo;
+    return EligeConEspera(this, campos);
 }
 
 void frmActivo::AbreBusqueda()
@@ -1260,9 +1257,7 @@ void frmActivo::BuscaResguardo()
 
 void frmActivo::enfoca(QWidget* w)
 {
-    QTimer::singleShot(0, w, [w] {
-        if (w->isEnabled() && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
-    });
+    EnfocaLuego(w);
 }
 
 void frmActivo::keyPressEvent(QKeyEvent* evento)

@@ -4,9 +4,8 @@
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
-#include "core/ui/localizar.h"
+#include "core/documento/localizar_busqueda.h"
 
-#include <QApplication>
 #include <QHeaderView>
 
 namespace talvero::ControlesResguardo {
@@ -99,10 +98,7 @@ qint32 BuscaResguardo(QWidget* padre)
     c.FldFiltro = QStringLiteral("ACT_NResguardo > 0");
     c.OrderBy = QStringLiteral("ACT_NResguardo DESC");
     c.TipoFldCve = 1;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString codigo = Localizar::Elige(padre, c);
-    QApplication::restoreOverrideCursor();
-    return qMax<qint32>(0, codigo.trimmed().toInt());
+    return qMax<qint32>(0, EligeConEspera(padre, c).trimmed().toInt());
 }
 
 } // namespace talvero::ControlesResguardo

@@ -9,12 +9,11 @@
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
 #include "core/platform/ui/teclacomotab.h"
-#include "core/ui/localizar.h"
+#include "core/documento/localizar_busqueda.h"
 #include "core/ui/ventanas.h"
 #include "core/platform/vbkeys.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
@@ -129,10 +128,7 @@ void VentanaActivosMov::buscaConF3(sText* clave, chameleonButton* porClave, sTex
 
 QString VentanaActivosMov::Localiza(const LocalizarCampos& campos)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString codigo = Localizar::Elige(this, campos);
-    QApplication::restoreOverrideCursor();
-    return codigo;
+    return EligeConEspera(this, campos);
 }
 
 LocalizarCampos VentanaActivosMov::CamposBuscaActivo(const QString& encabezado, bool porClave, int largoClave)
@@ -152,9 +148,7 @@ QString VentanaActivosMov::EligeCodigo(const LocalizarCampos& campos)
 
 void VentanaActivosMov::enfoca(QWidget* w)
 {
-    QTimer::singleShot(0, w, [w] {
-        if (w->isEnabled() && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
-    });
+    EnfocaLuego(w);
 }
 
 void VentanaActivosMov::preparaRejilla(const QList<QPair<QString, int>>& columnas, FlexGrid* rejilla)
