@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace talvero {
 
@@ -324,19 +325,13 @@ void frmActivo_ResguardoMttoCompartidos::graba()
     if (!c_.compartido && !c_.titularFijo) c_.FijaResponsable(MenuModulo::NzLargo(txtClaveResp->text().trimmed()));
     const Resguardos::CapturaResguardo::Resultado r = c_.Graba(fechaValida());
     using F = Resguardos::CapturaResguardo::Foco;
-    switch (r.foco) {
-    case F::Numero:
-        txtResguardo->setFocus();
-        return;
-    case F::Fecha:
-        txtFecha->setFocus();
-        return;
-    case F::Responsable:
-        txtClaveResp->setFocus();
-        return;
-    default:
-        break;
-    }
+    const std::pair<F, QWidget*> cajas[] = {
+        {F::Numero, txtResguardo}, {F::Fecha, txtFecha}, {F::Responsable, txtClaveResp}};
+    for (const auto& [foco, caja] : cajas)
+        if (foco == r.foco) {
+            caja->setFocus();
+            return;
+        }
     if (!r.guardado) return;
     nuevo();
 }
