@@ -158,6 +158,34 @@ TEST(FormatoEscritura, ATextMaskWithoutWidthIsRefusedBeforeTheFileIsTouched)
 
 // ---- Reading into the designer ------------------------------------------------------------------
 
+TEST(FormatoLectura, AFieldLineSplitsAtItsFirstThreeCommas)
+{
+    struct Caso {
+        const char* linea;
+        const char* posicion;
+        const char* fecha;
+        const char* mascara;
+        int comas;
+    };
+    const Caso casos[] = {
+        {"01", "", "", "", 0},
+        {"01,  5", "  5", "", "", 1},
+        {"01,  5,", "  5", "", "", 2},
+        {"01,  5,8", "  5", "8", "", 2},
+        {"01,,,", "", "", "", 3},
+        // The mask keeps its commas and loses its quotes and its spaces at either end.
+        {"04,12,8, \"#,##0.00\" ", "12", "8", "#,##0.00", 3},
+        {"02,  1, ,\"X\",\"Y\"", "  1", " ", "X,Y", 3},
+    };
+    for (const Caso& c : casos) {
+        const PartesLinea p = Separa(QString::fromLatin1(c.linea));
+        EXPECT_EQ(p.posicion, QString::fromLatin1(c.posicion)) << c.linea;
+        EXPECT_EQ(p.fecha, QString::fromLatin1(c.fecha)) << c.linea;
+        EXPECT_EQ(p.mascara, QString::fromLatin1(c.mascara)) << c.linea;
+        EXPECT_EQ(p.comas, c.comas) << c.linea;
+    }
+}
+
 TEST(FormatoLectura, ASiteFileReadsWhateverItsLineEndsAndStopsAtTheEndMark)
 {
     const TablaCampos tabla = tablaPrueba(Clase::Solicitud);
