@@ -5,11 +5,11 @@
 #include "core/platform/ui/teclacomotab.h"
 #include "core/sesion/session.h"
 #include "core/ui/menumodulo_ui.h"
+#include "core/ui/punteroespera.h"
 #include "core/ui/ventanas.h"
 #include "core/platform/vbkeys.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -180,14 +180,10 @@ Polizas::ResultadoPoliza VentanaPoliza::Generar()
     };
     CompletaEntrada(entrada);
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
+    {
+        const PunteroEspera espera;
         resultado_ = Polizas::GeneraPolizasDiarias(DefinicionActual(), entrada);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     lblMensajeDes->hide();
     if (resultado_.terminada) Nuevo();
     if (!resultado_.foco.isEmpty()) MenuModulo::PonFoco(findChild<QWidget*>(resultado_.foco), true);

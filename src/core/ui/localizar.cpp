@@ -8,10 +8,10 @@
 #include "core/platform/ui/grid.h"
 #include "core/platform/ui/teclacomotab.h"
 #include "core/ui/ventanas.h"
+#include "core/ui/punteroespera.h"
 #include "core/sesion/session.h"
 #include "core/platform/vbkeys.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -34,13 +34,6 @@ QString sinBlancosFinales(QString texto)
         texto.chop(1);
     return texto;
 }
-
-// The wait pointer for the life of a search.
-class PunteroEspera {
-public:
-    PunteroEspera() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~PunteroEspera() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 // Runs a search's statement with the error handler's protocol: the failed step runs again
 // while the person asks to reconnect (a few times at most); nullopt when it gave up. A closed
