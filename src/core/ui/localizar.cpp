@@ -7,6 +7,7 @@
 #include "core/sesion/parametros.h"
 #include "core/platform/ui/grid.h"
 #include "core/platform/ui/teclacomotab.h"
+#include "core/ui/globales_controles.h"
 #include "core/ui/ventanas.h"
 #include "core/ui/punteroespera.h"
 #include "core/sesion/session.h"
@@ -64,10 +65,7 @@ LocalizarBase::LocalizarBase(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("Localizar"));
 
     encabezado_ = new QLabel(this);
-    QFont negrita = encabezado_->font();
-    negrita.setBold(true);
-    negrita.setPointSizeF(negrita.pointSizeF() * 1.15);
-    encabezado_->setFont(negrita);
+    LetraDeEncabezado(encabezado_, 1.15);
 
     rtxtbox1 = new QLineEdit(this);
     rtxtbox1->setObjectName(QStringLiteral("rtxtbox1"));
