@@ -2,8 +2,8 @@
 
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
+#include "core/documento/ccuerpodetalle_valores.h"
 #include "core/servicios/globales_comandos.h"
-#include "core/servicios/globales_errores.h"
 #include "core/sesion/parametros.h"
 #include "core/platform/ui/grid.h"
 #include "core/platform/ui/teclacomotab.h"
@@ -42,17 +42,12 @@ QString sinBlancosFinales(QString texto)
 // a missing database file by its path would leave an empty one in its place.
 std::optional<db::Recordset> ejecutaBusqueda(db::Connection& cnn, const ConsultaLocalizar& consulta)
 {
-    for (int intento = 1;; ++intento) {
-        try {
-            if (!cnn.isOpen()) ModContabilidad::AbreExistente(cnn, cnn.info());
-            return cnn.execute(consulta.sql, consulta.valores);
-        } catch (const std::exception& e) {
-            bool reintentar = false;
-            int codigo = 0;
-            GLOBALES::ManejaErrorADO(e, reintentar, codigo);
-            if (!reintentar || intento >= GLOBALES::kIntentosComando) return std::nullopt;
-        }
-    }
+    std::optional<db::Recordset> filas;
+    const bool ejecutada = documento::conReintentos([&] {
+        if (!cnn.isOpen()) ModContabilidad::AbreExistente(cnn, cnn.info());
+        filas = cnn.execute(consulta.sql, consulta.valores);
+    });
+    return ejecutada ? std::move(filas) : std::nullopt;
 }
 
 } // namespace
