@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/db/recordset.h"
+#include "requests/autorizacion.h"
 #include "core/servicios/globales_errores.h"
 
 #include <QColor>
@@ -11,8 +12,11 @@
 #include <QStringList>
 #include <exception>
 #include <functional>
+#include <optional>
 
+class QGroupBox;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -24,6 +28,8 @@ class chameleonButton;
 class sText;
 
 chameleonButton* BotonCompras(QWidget* padre, const QString& nombre, const QString& texto);
+// A dialog's plain button, never the default one (Enter in a box does not press it).
+QPushButton* BotonDialogo(QWidget* padre, const QString& nombre, const QString& texto);
 
 // The list windows' layout: the filter panel with the buttons beside it (and under them the
 // count label, "Solicitudes."), the grid below. Returns the buttons' column, where a window adds
@@ -61,6 +67,21 @@ BotonesReporte DisponeReporte(QWidget* ventana, FiltroSolicitudes* filtro, QWidg
 
 // Closes the window as its own close button does: inside the main window, with its frame.
 void CierraVentana(QWidget* ventana);
+
+// The list grid (named FG) that fills `marco`, at least `ancho` by `alto` pixels.
+FlexGrid* RejillaEnMarco(QGroupBox* marco, int ancho, int alto);
+
+// Heads a grid: a column for each title, of its width, and the heading row alone.
+void EncabezaRejilla(FlexGrid* grid, const QStringList& titulos, const QList<int>& anchos);
+
+// Blanks the rows 1 to `renglones` of a list (its first `columnas` columns) before it is filled
+// again; the heading stays.
+void VaciaRenglones(FlexGrid* grid, int renglones, int columnas);
+
+// Runs a list's search, built by `consulta` for the company's engine: its rows, or nothing
+// after the error handler's report of a failure.
+std::optional<db::Recordset>
+BuscaConErrores(const std::function<Autorizacion::Consulta(const db::Dialect& dialecto)>& consulta);
 
 // Widens each column that its texts (the heading's too) do not fit in; none gets narrower.
 void AjustaColumnas(FlexGrid* grid);

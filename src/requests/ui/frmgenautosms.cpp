@@ -40,13 +40,9 @@ QWidget* marcoDe(QWidget* w)
 
 void cabecera(FlexGrid* fg, const QStringList& titulos, const QList<int>& alineaciones, const QList<int>& anchos)
 {
-    fg->setCols(int(titulos.size()));
-    fg->setRows(1);
-    for (int c = 0; c < titulos.size(); ++c) {
-        fg->setTextMatrix(0, c, titulos.at(c));
+    EncabezaRejilla(fg, titulos, anchos);
+    for (int c = 0; c < titulos.size(); ++c)
         if (alineaciones.at(c) > 0) fg->setColAlignment(c, alineaciones.at(c));
-        fg->setColWidth(c, anchos.at(c));
-    }
 }
 
 // The generation window open now (the request save reports to it).
@@ -70,12 +66,8 @@ frmGenAutoSMS::frmGenAutoSMS(QWidget* parent) : QWidget(parent)
     filaAlmacen->addWidget(btnGenerar);
 
     Frame2 = new QGroupBox(QStringLiteral("Solicitudes Generadas"), this);
-    FG = new FlexGrid(Frame2);
-    FG->setObjectName(QStringLiteral("FG"));
+    FG = RejillaEnMarco(Frame2, 560, 260);
     PintaCursor(FG, ColoresReorden());
-    FG->setMinimumSize(560, 260);
-    auto* lista = new QVBoxLayout(Frame2);
-    lista->addWidget(FG);
 
     btnMostrar = BotonCompras(this, QStringLiteral("btnMostrar"), QStringLiteral("&Mostrar Registros"));
     btnProcesar = BotonCompras(this, QStringLiteral("btnProcesar"), QStringLiteral("&Procesar Solicitud"));
@@ -285,12 +277,8 @@ frmGenAutoSMS_Prod::frmGenAutoSMS_Prod(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmGenAutoSMS_Prod"));
     setWindowTitle(QStringLiteral("Lista de productos para generar automáticamente - LINEA:"));
     Frame1 = new QGroupBox(QStringLiteral("Productos"), this);
-    FG = new FlexGrid(Frame1);
-    FG->setObjectName(QStringLiteral("FG"));
+    FG = RejillaEnMarco(Frame1, 820, 280);
     PintaCursor(FG, ColoresReorden());
-    FG->setMinimumSize(820, 280);
-    auto* marco = new QVBoxLayout(Frame1);
-    marco->addWidget(FG);
     btnProcesar = BotonCompras(this, QStringLiteral("btnProcesar"), QStringLiteral("&Procesar"));
     btnSalir = BotonCompras(this, QStringLiteral("btnSalir"), QStringLiteral("&Salir"));
     auto* botones = FilaBotones({btnProcesar, btnSalir});

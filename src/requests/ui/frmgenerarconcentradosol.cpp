@@ -49,14 +49,7 @@ frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent) : QWidget(pa
 
     FG = new FlexGrid(this);
     FG->setObjectName(QStringLiteral("FG"));
-    const QStringList encabezados = Concentrado::EncabezadosCandidatos();
-    const QList<int> anchos = Concentrado::AnchosCandidatos();
-    FG->setCols(int(encabezados.size()));
-    FG->setRows(1);
-    for (int c = 0; c < encabezados.size(); ++c) {
-        FG->setTextMatrix(0, c, encabezados.at(c));
-        FG->setColWidth(c, anchos.at(c));
-    }
+    EncabezaRejilla(FG, Concentrado::EncabezadosCandidatos(), Concentrado::AnchosCandidatos());
     FG->setColDataType(Concentrado::CanIncluir, flexDTBoolean);
     FG->setEditable(true); // the check column only (BeforeEdit)
     FG->setMinimumSize(900, 260);
@@ -65,18 +58,13 @@ frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent) : QWidget(pa
     fraSeleccion->setObjectName(QStringLiteral("fraSeleccion"));
     fgProductos = new FlexGrid(fraSeleccion);
     fgProductos->setObjectName(QStringLiteral("fgProductos"));
-    const QStringList columnas{QStringLiteral("Codigo"),     QStringLiteral("Descripción"),
-                               QStringLiteral("Unidad"),     QStringLiteral("Solicitados"),
-                               QStringLiteral("Existencia"), QStringLiteral("Diferencia"),
-                               QStringLiteral("Pedir")};
-    const QList<int> anchosProductos{1500, 4200, 1300, 1200, 1200, 1200, 1200};
-    fgProductos->setCols(int(columnas.size()));
-    fgProductos->setRows(1);
-    for (int c = 0; c < columnas.size(); ++c) {
-        fgProductos->setTextMatrix(0, c, columnas.at(c));
-        fgProductos->setColWidth(c, anchosProductos.at(c));
-        if (c >= 3) fgProductos->setColAlignment(c, flexAlignRightCenter);
-    }
+    EncabezaRejilla(fgProductos,
+                    {QStringLiteral("Codigo"), QStringLiteral("Descripción"), QStringLiteral("Unidad"),
+                     QStringLiteral("Solicitados"), QStringLiteral("Existencia"), QStringLiteral("Diferencia"),
+                     QStringLiteral("Pedir")},
+                    {1500, 4200, 1300, 1200, 1200, 1200, 1200});
+    for (int c = 3; c < fgProductos->Cols(); ++c)
+        fgProductos->setColAlignment(c, flexAlignRightCenter);
     fgProductos->setEditable(true);
     btnImprimir = BotonCompras(fraSeleccion, QStringLiteral("btnImprimir"), QStringLiteral("&Imprimir"));
     btnCancelar = BotonCompras(fraSeleccion, QStringLiteral("btnCancelar"), QStringLiteral("&Cancelar"));
@@ -153,34 +141,13 @@ frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent) : QWidget(pa
     });
 }
 
-void frmGenerarConcentradoSol::vaciaLista()
-{
-    for (int r = 1; r <= renglones_ && r < FG->Rows(); ++r)
-        for (int c = 0; c < FG->Cols(); ++c)
-            FG->setTextMatrix(r, c, QString());
-}
-
 bool frmGenerarConcentradoSol::btnListar_Click()
 {
     Concentrado::FiltroCandidatos f;
-    f.direccion = filtro->Direccion();
-    f.subDireccion = filtro->SubDireccion();
-    f.departamento = filtro->Departamento();
-    f.tipos = filtro->Tipos();
-    f.desde = filtro->Desde();
-    f.hasta = filtro->Hasta();
-    f.horaDesde = filtro->HoraDesde();
-    f.horaHasta = filtro->HoraHasta();
-    f.persona = filtro->Persona();
-    f.agrupador = filtro->Agrupador();
-    vaciaLista();
+    filtro->Llena(f);
+    VaciaRenglones(FG, renglones_, FG->Cols());
     muestraFrame(false);
-    const auto rs = conErrores(
-        [&] {
-            const Autorizacion::Consulta consulta = Concentrado::ConsultaCandidatos(f, gCnn.dialect());
-            return std::optional<db::Recordset>(gCnn.execute(consulta.sql, consulta.valores));
-        },
-        std::optional<db::Recordset>());
+    const auto rs = BuscaConErrores([&](const db::Dialect& d) { return Concentrado::ConsultaCandidatos(f, d); });
     if (!rs) return false;
     const int listadas = ListaSolicitudes(FG, lblSolicitudes, filtro, *rs, Concentrado::TextosCandidato);
     if (listadas == 0) return false;
@@ -302,7 +269,7 @@ Concentrado::Resultado frmGenerarConcentradoSol::btnGenerar_Click()
     r = Concentrado::GeneraConcentrado(g, folio, windowTitle());
     if (r.estado != Concentrado::Resultado::Generada) return r;
     txtConsecutivo->setText(QString::number(r.folio));
-    vaciaLista();
+    VaciaRenglones(FG, renglones_, FG->Cols());
     fuentes_.clear();
     productos_.clear();
     fgProductos->setRows(1);

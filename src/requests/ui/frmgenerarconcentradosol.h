@@ -61,7 +61,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void vaciaLista();
     void llenaProductos();
     void muestraFrame(bool visible);
 

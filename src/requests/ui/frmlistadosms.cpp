@@ -35,16 +35,10 @@ frmListadoSMS::frmListadoSMS(QWidget* parent) : QWidget(parent)
 
     FG = new FlexGrid(this);
     FG->setObjectName(QStringLiteral("FG"));
-    FG->setCols(5);
-    FG->setRows(1);
-    const QStringList encabezados{QStringLiteral("Solicitud"), QStringLiteral("Fecha Sol."),
-                                  QStringLiteral("Dirección"), QStringLiteral("O b s e r v a c i o n e s"),
-                                  QStringLiteral("Sel")};
-    const QList<int> anchos{900, 1245, 3000, 6000, 450};
-    for (int c = 0; c < 5; ++c) {
-        FG->setTextMatrix(0, c, encabezados.at(c));
-        FG->setColWidth(c, anchos.at(c));
-    }
+    EncabezaRejilla(FG,
+                    {QStringLiteral("Solicitud"), QStringLiteral("Fecha Sol."), QStringLiteral("Dirección"),
+                     QStringLiteral("O b s e r v a c i o n e s"), QStringLiteral("Sel")},
+                    {900, 1245, 3000, 6000, 450});
     FG->setColDataType(4, flexDTBoolean);
     FG->setEditable(true); // the check column only (BeforeEdit)
     FG->setMinimumSize(860, 260);
@@ -74,24 +68,12 @@ frmListadoSMS::frmListadoSMS(QWidget* parent) : QWidget(parent)
 bool frmListadoSMS::btnListar_Click()
 {
     ListadoSolicitudes::Filtro f;
-    f.direccion = filtro->Direccion();
-    f.subDireccion = filtro->SubDireccion();
-    f.departamento = filtro->Departamento();
-    f.desde = filtro->Desde();
-    f.hasta = filtro->Hasta();
-    for (int r = 1; r <= renglones_ && r < FG->Rows(); ++r)
-        for (int c = 0; c < FG->Cols(); ++c)
-            FG->setTextMatrix(r, c, QString());
-    db::Recordset rs;
-    try {
-        const Autorizacion::Consulta consulta = ListadoSolicitudes::Consulta(f, gCnn.dialect());
-        rs = gCnn.execute(consulta.sql, consulta.valores);
-    } catch (const std::exception& e) {
-        GLOBALES::ManejaErrorADO(e);
-        return false;
-    }
+    filtro->Llena(f);
+    VaciaRenglones(FG, renglones_, FG->Cols());
+    const auto rs = BuscaConErrores([&](const db::Dialect& d) { return ListadoSolicitudes::Consulta(f, d); });
+    if (!rs) return false;
     // Each row listed unticked.
-    const int listadas = ListaSolicitudes(FG, lblSolicitudes, filtro, rs, [](const db::Recordset& r) {
+    const int listadas = ListaSolicitudes(FG, lblSolicitudes, filtro, *rs, [](const db::Recordset& r) {
         return ListadoSolicitudes::TextosRenglon(r) << QStringLiteral("0");
     });
     if (listadas == 0) return false;

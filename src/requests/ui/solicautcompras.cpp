@@ -155,7 +155,6 @@ Autorizacion::FiltroLista SolicAutCOMPRASSub::FiltroActual() const
     Autorizacion::FiltroLista f = VentanaListaSolicitudes::FiltroActual();
     f.sinAceptar = filtro->Check3->isChecked();
     f.aceptadas = filtro->Check4->isChecked();
-    f.persona = filtro->Persona();
     return f;
 }
 
@@ -348,9 +347,7 @@ SolicAutCOMPRAS1::SolicAutCOMPRAS1(SolicAutCOMPRASSub* lista, QWidget* parent)
     txtPERSONA = new QLineEdit(this);
     txtPERSONA->setObjectName(QStringLiteral("txtPERSONA"));
     txtPERSONA->setMaxLength(40);
-    btnCORREGIR = new QPushButton(QStringLiteral("Corregir"), this);
-    btnCORREGIR->setObjectName(QStringLiteral("btnCORREGIR"));
-    btnCORREGIR->setAutoDefault(false);
+    btnCORREGIR = BotonDialogo(this, QStringLiteral("btnCORREGIR"), QStringLiteral("Corregir"));
     btnCORREGIR->setEnabled(false);
 
     auto* datos = new QGridLayout;
@@ -513,13 +510,9 @@ SolicAUTCOMPRASLocalizar::SolicAUTCOMPRASLocalizar(SolicAutCOMPRASSub* lista, QW
     stxtFOLIO->setText(QStringLiteral("0"));
     fila->addWidget(stxtFOLIO);
     todo->addLayout(fila);
-    btnACEPTAR = new QPushButton(QStringLiteral("Aceptar"), this);
-    btnACEPTAR->setObjectName(QStringLiteral("btnACEPTAR"));
+    btnACEPTAR = BotonDialogo(this, QStringLiteral("btnACEPTAR"), QStringLiteral("Aceptar"));
     btnACEPTAR->setEnabled(false);
-    btnCANCELAR = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnCANCELAR->setObjectName(QStringLiteral("btnCANCELAR"));
-    for (QPushButton* b : {btnACEPTAR, btnCANCELAR})
-        b->setAutoDefault(false);
+    btnCANCELAR = BotonDialogo(this, QStringLiteral("btnCANCELAR"), QStringLiteral("Cancelar"));
     auto* botones = new QHBoxLayout;
     botones->addWidget(btnACEPTAR);
     botones->addWidget(btnCANCELAR);

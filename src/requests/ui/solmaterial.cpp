@@ -12,6 +12,7 @@
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "requests/ui/captura_ventana.h"
+#include "requests/ui/controles_compras.h"
 #include "requests/ui/solicitautstock.h"
 #include "requests/ui/solmaterial1.h"
 #include "core/platform/vbkeys.h"
@@ -35,14 +36,6 @@
 namespace talvero {
 
 namespace {
-
-QPushButton* boton(const QString& texto, const QString& objeto, QWidget* padre)
-{
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(objeto);
-    b->setAutoDefault(false);
-    return b;
-}
 
 // A field of the header's grid: its caption, its box and its description, two fields to a row.
 void campo(QGridLayout* encabezado, QWidget* padre, int fila, int mitad, const QString& objetoEtiqueta,
@@ -310,7 +303,7 @@ void Solmaterial::construyePie(QVBoxLayout* raiz)
     using namespace sms;
     // ---- Totals and the director's observations ----
     auto* pie = new QHBoxLayout;
-    BtnObservacionesDirector = boton(QStringLiteral("Obs. del Director"), sms::BtnObservacionesDirector, this);
+    BtnObservacionesDirector = BotonDialogo(this, sms::BtnObservacionesDirector, QStringLiteral("Obs. del Director"));
     pie->addWidget(BtnObservacionesDirector);
     auto* observaciones = new QFrame(this);
     observaciones->setObjectName(FraObervaciones);
@@ -329,11 +322,11 @@ void Solmaterial::construyePie(QVBoxLayout* raiz)
 
     // ---- Action buttons and the toolbar ----
     auto* acciones = new QHBoxLayout;
-    btnIMPRIMIR = boton(QStringLiteral("&Imprimir"), sms::btnIMPRIMIR, this);
-    btnCUADRO = boton(QStringLiteral("Cuadro de &Asignación"), sms::btnCUADRO, this);
-    btnOrdenCOMPRA = boton(QStringLiteral("Orden de Compra"), sms::btnOrdenCOMPRA, this);
-    btnCONCLUIDA = boton(QStringLiteral("Concluida"), sms::btnCONCLUIDA, this);
-    BtnEnviarACompras = boton(QStringLiteral("Enviar a Compras"), sms::BtnEnviarACompras, this);
+    btnIMPRIMIR = BotonDialogo(this, sms::btnIMPRIMIR, QStringLiteral("&Imprimir"));
+    btnCUADRO = BotonDialogo(this, sms::btnCUADRO, QStringLiteral("Cuadro de &Asignación"));
+    btnOrdenCOMPRA = BotonDialogo(this, sms::btnOrdenCOMPRA, QStringLiteral("Orden de Compra"));
+    btnCONCLUIDA = BotonDialogo(this, sms::btnCONCLUIDA, QStringLiteral("Concluida"));
+    BtnEnviarACompras = BotonDialogo(this, sms::BtnEnviarACompras, QStringLiteral("Enviar a Compras"));
     for (QPushButton* b : {btnIMPRIMIR, btnCUADRO, btnOrdenCOMPRA, btnCONCLUIDA, BtnEnviarACompras}) {
         b->setEnabled(false);
         acciones->addWidget(b);

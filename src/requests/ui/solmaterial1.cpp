@@ -3,6 +3,7 @@
 #include "controls/ui/stext.h"
 #include "core/platform/ui/teclacomotab.h"
 #include "requests/asignacion.h"
+#include "requests/ui/controles_compras.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -27,6 +28,20 @@ QLabel* etiquetaNombre(const QString& objeto, QWidget* padre)
     l->setFrameShadow(QFrame::Sunken);
     l->setMinimumWidth(180);
     return l;
+}
+
+// A key box of `largo` characters and `ancho` pixels that looks its key up in `catalogo`, the
+// name found shown in `nombre`.
+sText* cajaCatalogo(const QString& objeto, int largo, int ancho, const stext::CatalogoCaja& catalogo, QLabel* nombre,
+                    const QString& encabezado, QWidget* padre)
+{
+    auto* caja = new sText(padre);
+    caja->setObjectName(objeto);
+    caja->setMaxLength(largo);
+    caja->setEdit(1);
+    caja->setMaximumWidth(ancho);
+    caja->setCatalogo(catalogo, nombre, encabezado);
+    return caja;
 }
 
 QLineEdit* linea(const QString& objeto, int largo, QWidget* padre)
@@ -63,15 +78,11 @@ void SolMaterial1::construye()
     txtMotivoASIGNACION = linea(QStringLiteral("txtMotivoASIGNACION"), 120, this);
     datos->addWidget(txtMotivoASIGNACION, fila++, 1, 1, 3);
     datos->addWidget(new QLabel(QStringLiteral("Proveedor"), this), fila, 0);
-    txtClavePROVEEDOR = new sText(this);
-    txtClavePROVEEDOR->setObjectName(QStringLiteral("txtClavePROVEEDOR"));
-    txtClavePROVEEDOR->setMaxLength(5);
-    txtClavePROVEEDOR->setEdit(1);
-    txtClavePROVEEDOR->setMaximumWidth(80);
     lblNombrePROVEEDOR = etiquetaNombre(QStringLiteral("lblNombrePROVEEDOR"), this);
-    txtClavePROVEEDOR->setCatalogo(
+    txtClavePROVEEDOR = cajaCatalogo(
+        QStringLiteral("txtClavePROVEEDOR"), 5, 80,
         {QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 5},
-        lblNombrePROVEEDOR, QStringLiteral("Catálogo de PROVEEDORES"));
+        lblNombrePROVEEDOR, QStringLiteral("Catálogo de PROVEEDORES"), this);
     txtClavePROVEEDOR->setFiltro(QStringLiteral("PRO_Clave <> 0"));
     datos->addWidget(txtClavePROVEEDOR, fila, 1);
     datos->addWidget(lblNombrePROVEEDOR, fila++, 2, 1, 2);
@@ -94,15 +105,11 @@ void SolMaterial1::construye()
     raiz->addLayout(datos);
 
     auto formaPago = [this](int i, QWidget* padre) {
-        auto* caja = new sText(padre);
-        caja->setObjectName(QStringLiteral("txtFormaPago(%1)").arg(i));
-        caja->setMaxLength(1);
-        caja->setEdit(1);
-        caja->setMaximumWidth(40);
         auto* nombre = etiquetaNombre(QStringLiteral("lblFormaPago%1").arg(i), padre);
-        caja->setCatalogo({QStringLiteral("COM_FormaPago"), QStringLiteral("PAG_FormaPago"),
-                           QStringLiteral("PAG_Descripcion"), true, 1},
-                          nombre, QStringLiteral("Formas de PAGO"));
+        auto* caja = cajaCatalogo(QStringLiteral("txtFormaPago(%1)").arg(i), 1, 40,
+                                  {QStringLiteral("COM_FormaPago"), QStringLiteral("PAG_FormaPago"),
+                                   QStringLiteral("PAG_Descripcion"), true, 1},
+                                  nombre, QStringLiteral("Formas de PAGO"), padre);
         txtFormaPago << caja;
         lblFormaPago << nombre;
         auto* dias = linea(QStringLiteral("txtDias(%1)").arg(i), 2, padre);
@@ -145,32 +152,23 @@ void SolMaterial1::construye()
     txtDetalleFormaPago = linea(QStringLiteral("txtDetalleFormaPago"), 200, pago);
     lp->addWidget(txtDetalleFormaPago, 4, 1, 1, 4);
     lp->addWidget(new QLabel(QStringLiteral("Moneda"), pago), 5, 0);
-    txtMonedaFormaPago = new sText(pago);
-    txtMonedaFormaPago->setObjectName(QStringLiteral("txtMonedaFormaPago"));
-    txtMonedaFormaPago->setMaxLength(2);
-    txtMonedaFormaPago->setEdit(1);
-    txtMonedaFormaPago->setMaximumWidth(40);
     lblMonedaFormaPago = etiquetaNombre(QStringLiteral("lblMonedaFormaPago"), pago);
-    txtMonedaFormaPago->setCatalogo(
+    txtMonedaFormaPago = cajaCatalogo(
+        QStringLiteral("txtMonedaFormaPago"), 2, 40,
         {QStringLiteral("GEN_TipoMoneda"), QStringLiteral("TIM_Clave"), QStringLiteral("TIM_Descripcion"), true, 2},
-        lblMonedaFormaPago, QStringLiteral("Tipos de MONEDA"));
+        lblMonedaFormaPago, QStringLiteral("Tipos de MONEDA"), pago);
     txtMonedaFormaPago->setFiltro(QStringLiteral("TIM_Clave <> 0"));
     lp->addWidget(txtMonedaFormaPago, 5, 1);
     lp->addWidget(lblMonedaFormaPago, 5, 2, 1, 3);
     raiz->addWidget(pago);
 
     auto* botones = new QHBoxLayout;
-    btnACEPTAR = new QPushButton(QStringLiteral("Aceptar"), this);
-    btnACEPTAR->setObjectName(QStringLiteral("btnACEPTAR"));
-    btnCANCELAR = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnCANCELAR->setObjectName(QStringLiteral("btnCANCELAR"));
-    btnCORREGIR = new QPushButton(QStringLiteral("Corregir"), this);
-    btnCORREGIR->setObjectName(QStringLiteral("btnCORREGIR"));
+    btnACEPTAR = BotonDialogo(this, QStringLiteral("btnACEPTAR"), QStringLiteral("Aceptar"));
+    btnCANCELAR = BotonDialogo(this, QStringLiteral("btnCANCELAR"), QStringLiteral("Cancelar"));
+    btnCORREGIR = BotonDialogo(this, QStringLiteral("btnCORREGIR"), QStringLiteral("Corregir"));
     botones->addStretch();
-    for (QPushButton* b : {btnACEPTAR, btnCORREGIR, btnCANCELAR}) {
-        b->setAutoDefault(false);
+    for (QPushButton* b : {btnACEPTAR, btnCORREGIR, btnCANCELAR})
         botones->addWidget(b);
-    }
     raiz->addLayout(botones);
 }
 
