@@ -95,6 +95,23 @@ sText* frmOrdenEnergeticos::cajaClave(const QString& nombre, int largo, const QS
     return c;
 }
 
+sText* frmOrdenEnergeticos::claveConTexto(QGridLayout* encabezado, int columna, int columnas, const Clave& clave,
+                                          QLineEdit* libre)
+{
+    sText* c = cajaClave(clave.objeto, clave.largo, clave.pista);
+    auto* etiqueta = CapturaVentana::Etiqueta(clave.texto, this);
+    etiqueta->setBuddy(c);
+    auto* nombre = CapturaVentana::Nombre(this, clave.objetoNombre);
+    c->setCatalogo(clave.catalogo, nombre, clave.encabezadoBusqueda);
+    auto* fila = new QHBoxLayout;
+    fila->addWidget(etiqueta);
+    fila->addWidget(c);
+    fila->addWidget(nombre, 1);
+    fila->addWidget(libre, 1);
+    encabezado->addLayout(fila, 1, columna, 1, columnas);
+    return c;
+}
+
 void frmOrdenEnergeticos::construye()
 {
     using namespace oen;
@@ -172,34 +189,30 @@ void frmOrdenEnergeticos::construyeSolicitante(QGridLayout* encabezado)
     chkParticular = new QCheckBox(QStringLiteral("P&articular"), this);
     chkParticular->setObjectName(oen::chkParticular);
     encabezado->addWidget(chkParticular, 1, 0);
-    auto* vehiculo = new QHBoxLayout;
-    auto* lv = CapturaVentana::Etiqueta(QStringLiteral("&Vehículo:"), this);
-    vehiculo->addWidget(lv);
-    txtVehiculo = cajaClave(oen::txtVehiculo, 5, QStringLiteral("Clave del Vehiculo, de 1 a 9999."));
-    lv->setBuddy(txtVehiculo);
-    auto* nombreVehiculo = CapturaVentana::Nombre(this, lblNombreVehiculo);
-    txtVehiculo->setCatalogo(
-        {QStringLiteral("INV_Activo"), QStringLiteral("ACT_Clave"), QStringLiteral("ACT_Descripcion"), true, 6},
-        nombreVehiculo, QStringLiteral("Catálogo de VEHICULOS"));
+    // Each beside its free text (what a key not in the catalogue is written as); the tab order
+    // is set apart.
     txtVehiculoDesc = textoOE(this, oen::txtVehiculoDesc, 100);
-    vehiculo->addWidget(txtVehiculo);
-    vehiculo->addWidget(nombreVehiculo, 1);
-    vehiculo->addWidget(txtVehiculoDesc, 1);
-    encabezado->addLayout(vehiculo, 1, 1, 1, 2);
-    auto* conductor = new QHBoxLayout;
-    auto* lcd = CapturaVentana::Etiqueta(QStringLiteral("Cond&uctor:"), this);
-    conductor->addWidget(lcd);
-    txtConductor = cajaClave(oen::txtConductor, 4, QStringLiteral("Clave del conductor, de 1 a 9999."));
-    lcd->setBuddy(txtConductor);
-    auto* nombreConductor = CapturaVentana::Nombre(this, lblNombreConductor);
-    txtConductor->setCatalogo(
-        {QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"), QStringLiteral("CAT_Nombre"), true, 6},
-        nombreConductor, QStringLiteral("Catálogo de PERSONAL"));
+    txtVehiculo = claveConTexto(encabezado, 1, 2,
+                                {.texto = QStringLiteral("&Vehículo:"),
+                                 .objeto = oen::txtVehiculo,
+                                 .largo = 5,
+                                 .pista = QStringLiteral("Clave del Vehiculo, de 1 a 9999."),
+                                 .catalogo = {QStringLiteral("INV_Activo"), QStringLiteral("ACT_Clave"),
+                                              QStringLiteral("ACT_Descripcion"), true, 6},
+                                 .encabezadoBusqueda = QStringLiteral("Catálogo de VEHICULOS"),
+                                 .objetoNombre = lblNombreVehiculo},
+                                txtVehiculoDesc);
     txtConductorNom = textoOE(this, oen::txtConductorNom, 100);
-    conductor->addWidget(txtConductor);
-    conductor->addWidget(nombreConductor, 1);
-    conductor->addWidget(txtConductorNom, 1);
-    encabezado->addLayout(conductor, 1, 3, 1, 3);
+    txtConductor = claveConTexto(encabezado, 3, 3,
+                                 {.texto = QStringLiteral("Cond&uctor:"),
+                                  .objeto = oen::txtConductor,
+                                  .largo = 4,
+                                  .pista = QStringLiteral("Clave del conductor, de 1 a 9999."),
+                                  .catalogo = {QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"),
+                                               QStringLiteral("CAT_Nombre"), true, 6},
+                                  .encabezadoBusqueda = QStringLiteral("Catálogo de PERSONAL"),
+                                  .objetoNombre = lblNombreConductor},
+                                 txtConductorNom);
 }
 
 // The fuel's type, the resource that pays, and the three lines of observations.

@@ -5,6 +5,7 @@
 // own buttons (Nuevo, Grabar, Cancelar orden, Imprimir, Salir) in place of the record toolbar.
 #pragma once
 
+#include "controls/stext.h"
 #include "controls/ui/ventanadocumento.h"
 #include "fuel/ordenenergeticos.h"
 #include "requests/ui/ventanarenglones.h"
@@ -91,6 +92,18 @@ private:
     void rejillaEnTab();
     // A numeric key box of the header, narrow.
     sText* cajaClave(const QString& nombre, int largo, const QString& pista);
+    // A key of the header's second row: its caption, box, catalogue and the label of the name it
+    // finds, laid out in one cell with `libre` at `columna`, `columnas` wide.
+    struct Clave {
+        QString texto;
+        QString objeto;
+        int largo = 0;
+        QString pista;
+        stext::CatalogoCaja catalogo;
+        QString encabezadoBusqueda;
+        QString objetoNombre;
+    };
+    sText* claveConTexto(QGridLayout* encabezado, int columna, int columnas, const Clave& clave, QLineEdit* libre);
 };
 
 } // namespace talvero
