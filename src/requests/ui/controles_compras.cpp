@@ -270,6 +270,14 @@ void PintaCursor(FlexGrid* grid, const ColoresCursor& colores, std::function<boo
     cursor->pinta(grid->currentRow(), grid->currentColumn());
 }
 
+void EditaSolo(FlexGrid* grid, const ColoresCursor& colores,
+               const std::function<bool(int renglon, int columna)>& editable)
+{
+    PintaCursor(grid, colores, editable);
+    QObject::connect(grid, &FlexGrid::BeforeEdit, grid,
+                     [editable](int renglon, int columna, bool& cancelar) { cancelar = !editable(renglon, columna); });
+}
+
 sText* CajaAlmacen(QWidget* padre, QLabel* nombre)
 {
     auto* caja = new sText(padre);

@@ -107,6 +107,11 @@ ColoresCursor ColoresReorden();
 void PintaCursor(FlexGrid* grid, const ColoresCursor& colores,
                  std::function<bool(int renglon, int columna)> editable = {});
 
+// PintaCursor, and the grid edits only the cells `editable` tells: its edit check refuses the
+// others.
+void EditaSolo(FlexGrid* grid, const ColoresCursor& colores,
+               const std::function<bool(int renglon, int columna)>& editable);
+
 // The warehouse box (catalogue INV_Almacen of the company, its name in `nombre`).
 sText* CajaAlmacen(QWidget* padre, QLabel* nombre);
 

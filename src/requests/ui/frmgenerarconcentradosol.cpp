@@ -32,23 +32,22 @@ QString cantidad(const Decimal& d)
     return d.rounded(3).toString(3);
 }
 
-} // namespace
-
-frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent) : QWidget(parent)
+FiltroSolicitudes::Config configConcentrado()
 {
-    setObjectName(QStringLiteral("frmGenerarConcentradoSol"));
-    setWindowTitle(QStringLiteral("Concentrado de Solicitudes de MATERIALES y SERVICIOS"));
-    gModoCompras = false;
     FiltroSolicitudes::Config config;
     config.nombresEmpresa = true;
     config.persona = true;
     config.agrupador = Parametros.PAR_AgrupadorEnSMS;
-    filtro = new FiltroSolicitudes(config, this);
-    filtro->Inicializa({}, {});
-    filtro->AplicaNombresEmpresa();
+    return config;
+}
 
-    FG = new FlexGrid(this);
-    FG->setObjectName(QStringLiteral("FG"));
+} // namespace
+
+frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent)
+    : ListaConcentrado(QStringLiteral("frmGenerarConcentradoSol"),
+                       QStringLiteral("Concentrado de Solicitudes de MATERIALES y SERVICIOS"), configConcentrado(),
+                       parent)
+{
     EncabezaRejilla(FG, Concentrado::EncabezadosCandidatos(), Concentrado::AnchosCandidatos());
     FG->setColDataType(Concentrado::CanIncluir, flexDTBoolean);
     FG->setEditable(true); // the check column only (BeforeEdit)
@@ -90,34 +89,22 @@ frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent) : QWidget(pa
     pila_->addWidget(FG);
     pila_->addWidget(fraSeleccion);
 
-    const BotonesConcentrado botones = DisponeConcentrado(this, filtro, filtro->txtHoraFIN, pila_);
-    btnListar = botones.listar;
-    btnPROCESAR = botones.procesar;
-    btnSALIR = botones.salir;
-    lblSolicitudes = botones.cuenta;
+    Dispone(filtro->txtHoraFIN, pila_);
     resize(1060, 640);
 
-    connect(btnListar, &chameleonButton::Click, this, [this] { btnListar_Click(); });
     connect(btnPROCESAR, &chameleonButton::Click, this, [this] { btnPROCESAR_Click(); });
     connect(btnImprimir, &chameleonButton::Click, this, [this] { btnImprimir_Click(); });
     connect(btnCancelar, &chameleonButton::Click, this, [this] { btnCancelar_Click(); });
     connect(btnGenerar, &chameleonButton::Click, this, [this] { btnGenerar_Click(); });
-    connect(FG, &FlexGrid::DblClick, this, &frmGenerarConcentradoSol::MuestraProductos);
     // Only the Incluir box of a listed row can be ticked; only the quantity to order can be
     // changed, with figures and a point. The cursor shows which cell takes an edit.
-    const auto incluible = [this](int renglon, int columna) {
+    EditaSolo(FG, ColoresConcentrado(), [this](int renglon, int columna) {
         return columna == Concentrado::CanIncluir &&
                !FG->TextMatrix(renglon, Concentrado::CanFecha).trimmed().isEmpty();
-    };
-    const auto pedible = [this](int renglon, int columna) {
+    });
+    EditaSolo(fgProductos, ColoresConcentrado(), [this](int renglon, int columna) {
         return columna == ColPedir && renglon >= 1 && renglon <= productos_.size();
-    };
-    PintaCursor(FG, ColoresConcentrado(), incluible);
-    PintaCursor(fgProductos, ColoresConcentrado(), pedible);
-    connect(FG, &FlexGrid::BeforeEdit, this,
-            [incluible](int renglon, int columna, bool& cancelar) { cancelar = !incluible(renglon, columna); });
-    connect(fgProductos, &FlexGrid::BeforeEdit, this,
-            [pedible](int renglon, int columna, bool& cancelar) { cancelar = !pedible(renglon, columna); });
+    });
     connect(fgProductos, &FlexGrid::KeyPressEdit, this, [](int, int, int& tecla) {
         const bool valida = (tecla >= '0' && tecla <= '9') || tecla == '.' || tecla == vbKeyBack ||
                             tecla == vbKeyReturn || tecla == vbKeyEscape;
@@ -134,8 +121,6 @@ frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent) : QWidget(pa
         fgProductos->setTextMatrix(renglon, ColPedir, cantidad(pedir));
     });
     AlActivarse(this, [this] {
-        for (int c = 0; c < FG->Cols(); ++c)
-            FG->setCellFontBold(0, c, true);
         for (int c = 0; c < fgProductos->Cols(); ++c)
             fgProductos->setCellFontBold(0, c, true);
     });
@@ -145,30 +130,15 @@ bool frmGenerarConcentradoSol::btnListar_Click()
 {
     Concentrado::FiltroCandidatos f;
     filtro->Llena(f);
-    VaciaRenglones(FG, renglones_, FG->Cols());
     muestraFrame(false);
-    const auto rs = BuscaConErrores([&](const db::Dialect& d) { return Concentrado::ConsultaCandidatos(f, d); });
-    if (!rs) return false;
-    const int listadas = ListaSolicitudes(FG, lblSolicitudes, filtro, *rs, Concentrado::TextosCandidato);
-    if (listadas == 0) return false;
-    renglones_ = listadas;
-    return true;
+    return Lista([&](const db::Dialect& d) { return Concentrado::ConsultaCandidatos(f, d); },
+                 Concentrado::TextosCandidato);
 }
 
 void frmGenerarConcentradoSol::MuestraProductos()
 {
-    const int renglon = FG->Row();
-    const qint32 folio = MenuModulo::ValLargo(FG->TextMatrix(renglon, Concentrado::CanSolicitud));
-    if (renglon < 1 || folio <= 0) return;
-    const QString texto = conErrores(
-        [&] { return ListadoSolicitudes::TextoProductos(gCnn, folio, ListadoSolicitudes::Globo::Concentrado); },
-        QString());
-    if (!texto.isEmpty())
-        GloboSolicitud::Muestra(filtro->lblPERSONA,
-                                QStringLiteral("PRODUCTOS DE LA SOLICITUD : ") +
-                                    FG->TextMatrix(renglon, Concentrado::CanSolicitud),
-                                texto, 4000, 7400, QStringLiteral("Tahoma"));
-    FG->setFocus(Qt::OtherFocusReason);
+    Productos(Concentrado::CanSolicitud, ListadoSolicitudes::Globo::Concentrado, filtro->lblPERSONA, 7400,
+              QStringLiteral("Tahoma"));
 }
 
 bool frmGenerarConcentradoSol::btnPROCESAR_Click()
@@ -276,13 +246,6 @@ Concentrado::Resultado frmGenerarConcentradoSol::btnGenerar_Click()
     muestraFrame(false);
     filtro->txtClaveDire->setFocus(Qt::OtherFocusReason);
     return r;
-}
-
-void frmGenerarConcentradoSol::closeEvent(QCloseEvent* event)
-{
-    gModoCompras = false;
-    gSolicitudPorAbrir = 0;
-    QWidget::closeEvent(event);
 }
 
 } // namespace talvero
