@@ -69,7 +69,8 @@ void ListaConcentrado::Productos(int columna, ListadoSolicitudes::Globo globo, Q
         return;
     }
     if (!texto.isEmpty())
-        GloboSolicitud::Muestra(ancla, QStringLiteral("PRODUCTOS DE LA SOLICITUD : ") + FG->TextMatrix(renglon, columna),
+        GloboSolicitud::Muestra(ancla,
+                                QStringLiteral("PRODUCTOS DE LA SOLICITUD : ") + FG->TextMatrix(renglon, columna),
                                 texto, 4000, ancho, letra);
     FG->setFocus(Qt::OtherFocusReason);
 }

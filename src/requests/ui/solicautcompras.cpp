@@ -67,11 +67,9 @@ QLabel* oculta(QWidget* padre, const QString& nombre, const QString& texto)
 // ---- The list -----------------------------------------------------------------------------------------
 
 SolicAutCOMPRASSub::SolicAutCOMPRASSub(QWidget* parent)
-    : VentanaListaSolicitudes(Autorizacion::Lista::Compras, configCompras(), parent)
+    : VentanaListaSolicitudes(Autorizacion::Lista::Compras, configCompras(), QStringLiteral("SolicAutCOMPRASSub"),
+                              QStringLiteral("Autorización COMPRAS"), 7025, parent)
 {
-    setObjectName(QStringLiteral("SolicAutCOMPRASSub"));
-    setWindowTitle(QStringLiteral("Autorización COMPRAS"));
-    setProperty("HelpContextID", 7025);
     gModoCompras = false;
     filtro->Inicializa({1, 2, 3, 4, 5}, {2, 5});
     filtro->Check3->setChecked(true);
@@ -226,10 +224,9 @@ void SolicAutCOMPRASSub::LocalizaFolio()
 
 void SolicAutCOMPRASSub::AbreSolicitud()
 {
-    const int renglon = FG->Row();
-    const QStringList fila = Fila(renglon);
-    if (fila.value(0).trimmed().isEmpty()) return;
-    const qint32 folio = FolioDe(renglon);
+    const std::optional<Elegida> elegida = SolicitudElegida();
+    if (!elegida) return;
+    const auto& [renglon, fila, folio] = *elegida;
     const bool tieneSubdirecciones = DireccionTieneSubdirecciones(folio);
     if (!fila.value(ColSituacion).toUpper().contains(QStringLiteral("AUTO"))) {
         MsgBox(QStringLiteral("Esa solicitud NO está marcada como AUTORIZADA por la Dirección del Area..."),

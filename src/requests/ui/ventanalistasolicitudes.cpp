@@ -39,6 +39,7 @@ Gestiones::Productor productorDe(Autorizacion::Lista lista)
 } // namespace
 
 VentanaListaSolicitudes::VentanaListaSolicitudes(Autorizacion::Lista lista, FiltroSolicitudes::Config config,
+                                                 const QString& objeto, const QString& titulo, int ayuda,
                                                  QWidget* parent)
     : QWidget(parent), lista_(lista)
 {
@@ -85,6 +86,9 @@ VentanaListaSolicitudes::VentanaListaSolicitudes(Autorizacion::Lista lista, Filt
         MarcaRenglon(anterior, false);
         MarcaRenglon(nuevo, true);
     });
+    setObjectName(objeto);
+    setWindowTitle(titulo);
+    setProperty("HelpContextID", ayuda);
 }
 
 Autorizacion::FiltroLista VentanaListaSolicitudes::FiltroActual() const
@@ -164,6 +168,14 @@ QStringList VentanaListaSolicitudes::Fila(int renglon) const
     for (int c = 0; c < FG->Cols(); ++c)
         fila << FG->TextMatrix(renglon, c);
     return fila;
+}
+
+std::optional<VentanaListaSolicitudes::Elegida> VentanaListaSolicitudes::SolicitudElegida() const
+{
+    const int renglon = FG->Row();
+    QStringList fila = Fila(renglon);
+    if (fila.value(0).trimmed().isEmpty()) return std::nullopt;
+    return Elegida{renglon, std::move(fila), FolioDe(renglon)};
 }
 
 qint32 VentanaListaSolicitudes::FolioDe(int renglon) const
