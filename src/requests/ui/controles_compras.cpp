@@ -7,6 +7,7 @@
 #include "core/platform/ui/grid.h"
 #include "core/platform/vbkeys.h"
 #include "core/sesion/session.h"
+#include "requests/ui/activacion.h"
 #include "requests/ui/filtrosolicitudes.h"
 
 #include <QGroupBox>
@@ -170,6 +171,14 @@ BuscaConErrores(const std::function<Autorizacion::Consulta(const db::Dialect& di
             return std::optional<db::Recordset>(gCnn.execute(c.sql, c.valores));
         },
         std::optional<db::Recordset>());
+}
+
+void EncabezadoEnNegrita(QWidget* ventana, FlexGrid* grid)
+{
+    AlActivarse(ventana, [grid] {
+        for (int c = 0; c < grid->Cols(); ++c)
+            grid->setCellFontBold(0, c, true);
+    });
 }
 
 void AjustaColumnas(FlexGrid* grid)

@@ -83,6 +83,9 @@ void VaciaRenglones(FlexGrid* grid, int renglones, int columnas);
 std::optional<db::Recordset>
 BuscaConErrores(const std::function<Autorizacion::Consulta(const db::Dialect& dialecto)>& consulta);
 
+// Each time the window becomes active, the heading row of `grid` in bold.
+void EncabezadoEnNegrita(QWidget* ventana, FlexGrid* grid);
+
 // Widens each column that its texts (the heading's too) do not fit in; none gets narrower.
 void AjustaColumnas(FlexGrid* grid);
 

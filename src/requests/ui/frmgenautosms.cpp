@@ -14,7 +14,6 @@
 #include "mainwin/ui/despachador_ventanas.h"
 #include "requests/reorden.h"
 #include "requests/solicitudmaterial.h"
-#include "requests/ui/activacion.h"
 #include "requests/ui/controles_compras.h"
 #include "requests/ui/entregasolicitud.h"
 #include "requests/ui/solmaterial.h"
@@ -95,10 +94,7 @@ frmGenAutoSMS::frmGenAutoSMS(QWidget* parent) : QWidget(parent)
             [](int, int columna, bool& cancelar) { cancelar = columna != ColGenerar; });
     connect(FG, &FlexGrid::AfterEdit, this, [this](int, int) { habilitaProcesar(); });
     connect(FG, &FlexGrid::AfterRowColChange, this, [this](int, int, int, int) { habilitaProcesar(); });
-    AlActivarse(this, [this] {
-        for (int c = 0; c < FG->Cols(); ++c)
-            FG->setCellFontBold(0, c, true);
-    });
+    EncabezadoEnNegrita(this, FG);
     gGeneracion = this;
     SolicitudMaterial::RegistroGenerado = [](int preSolicitud, qint32 folio) {
         if (gGeneracion) gGeneracion->RegistroGenerado(preSolicitud, folio);
@@ -292,10 +288,7 @@ frmGenAutoSMS_Prod::frmGenAutoSMS_Prod(QWidget* parent) : QWidget(parent)
     connect(FG, &FlexGrid::BeforeEdit, this,
             [](int, int columna, bool& cancelar) { cancelar = columna != ColGenerar; });
     connect(FG, &FlexGrid::AfterEdit, this, [this](int, int) { pendientes_ = true; });
-    AlActivarse(this, [this] {
-        for (int c = 0; c < FG->Cols(); ++c)
-            FG->setCellFontBold(0, c, true);
-    });
+    EncabezadoEnNegrita(this, FG);
 }
 
 void frmGenAutoSMS_Prod::initGrid()

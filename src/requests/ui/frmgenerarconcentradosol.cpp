@@ -11,7 +11,6 @@
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "requests/listado.h"
-#include "requests/ui/activacion.h"
 #include "requests/ui/controles_compras.h"
 #include "requests/ui/globosolicitud.h"
 #include "core/platform/vbkeys.h"
@@ -120,10 +119,7 @@ frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent)
         productos_[renglon - 1].pedir = pedir;
         fgProductos->setTextMatrix(renglon, ColPedir, cantidad(pedir));
     });
-    AlActivarse(this, [this] {
-        for (int c = 0; c < fgProductos->Cols(); ++c)
-            fgProductos->setCellFontBold(0, c, true);
-    });
+    EncabezadoEnNegrita(this, fgProductos);
 }
 
 bool frmGenerarConcentradoSol::btnListar_Click()

@@ -5,7 +5,6 @@
 #include "core/servicios/globales_errores.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
-#include "requests/ui/activacion.h"
 #include "requests/ui/controles_compras.h"
 #include "requests/ui/globosolicitud.h"
 
@@ -37,10 +36,7 @@ void ListaConcentrado::Dispone(QWidget* ultimaCaja, QWidget* centro)
     lblSolicitudes = botones.cuenta;
     connect(btnListar, &chameleonButton::Click, this, [this] { btnListar_Click(); });
     connect(FG, &FlexGrid::DblClick, this, [this] { MuestraProductos(); });
-    AlActivarse(this, [this] {
-        for (int c = 0; c < FG->Cols(); ++c)
-            FG->setCellFontBold(0, c, true);
-    });
+    EncabezadoEnNegrita(this, FG);
 }
 
 bool ListaConcentrado::Lista(const std::function<Autorizacion::Consulta(const db::Dialect& dialecto)>& consulta,
