@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/db/recordset.h"
-#include "requests/autorizacion.h"
 #include "core/servicios/globales_errores.h"
+#include "requests/autorizacion.h"
 
 #include <QColor>
 #include <QList>
