@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace talvero {
 
@@ -95,21 +96,25 @@ sText* frmOrdenEnergeticos::cajaClave(const QString& nombre, int largo, const QS
     return c;
 }
 
-sText* frmOrdenEnergeticos::claveConTexto(QGridLayout* encabezado, int columna, int columnas, const Clave& clave,
-                                          QLineEdit* libre)
+std::pair<sText*, QLineEdit*>
+frmOrdenEnergeticos::claveConTexto(QGridLayout* encabezado, int columna, int columnas, const QString& texto,
+                                   const QString& objeto, int largo, const QString& pista,
+                                   const stext::CatalogoCaja& catalogo, const QString& encabezadoBusqueda,
+                                   const QString& objetoNombre, const QString& objetoLibre)
 {
-    sText* c = cajaClave(clave.objeto, clave.largo, clave.pista);
-    auto* etiqueta = CapturaVentana::Etiqueta(clave.texto, this);
+    sText* c = cajaClave(objeto, largo, pista);
+    QLineEdit* libre = textoOE(this, objetoLibre, 100);
+    auto* etiqueta = CapturaVentana::Etiqueta(texto, this);
     etiqueta->setBuddy(c);
-    auto* nombre = CapturaVentana::Nombre(this, clave.objetoNombre);
-    c->setCatalogo(clave.catalogo, nombre, clave.encabezadoBusqueda);
+    auto* nombre = CapturaVentana::Nombre(this, objetoNombre);
+    c->setCatalogo(catalogo, nombre, encabezadoBusqueda);
     auto* fila = new QHBoxLayout;
     fila->addWidget(etiqueta);
     fila->addWidget(c);
     fila->addWidget(nombre, 1);
     fila->addWidget(libre, 1);
     encabezado->addLayout(fila, 1, columna, 1, columnas);
-    return c;
+    return {c, libre};
 }
 
 void frmOrdenEnergeticos::construye()
@@ -189,30 +194,16 @@ void frmOrdenEnergeticos::construyeSolicitante(QGridLayout* encabezado)
     chkParticular = new QCheckBox(QStringLiteral("P&articular"), this);
     chkParticular->setObjectName(oen::chkParticular);
     encabezado->addWidget(chkParticular, 1, 0);
-    // Each beside its free text (what a key not in the catalogue is written as); the tab order
-    // is set apart.
-    txtVehiculoDesc = textoOE(this, oen::txtVehiculoDesc, 100);
-    txtVehiculo = claveConTexto(encabezado, 1, 2,
-                                {.texto = QStringLiteral("&Vehículo:"),
-                                 .objeto = oen::txtVehiculo,
-                                 .largo = 5,
-                                 .pista = QStringLiteral("Clave del Vehiculo, de 1 a 9999."),
-                                 .catalogo = {QStringLiteral("INV_Activo"), QStringLiteral("ACT_Clave"),
-                                              QStringLiteral("ACT_Descripcion"), true, 6},
-                                 .encabezadoBusqueda = QStringLiteral("Catálogo de VEHICULOS"),
-                                 .objetoNombre = lblNombreVehiculo},
-                                txtVehiculoDesc);
-    txtConductorNom = textoOE(this, oen::txtConductorNom, 100);
-    txtConductor = claveConTexto(encabezado, 3, 3,
-                                 {.texto = QStringLiteral("Cond&uctor:"),
-                                  .objeto = oen::txtConductor,
-                                  .largo = 4,
-                                  .pista = QStringLiteral("Clave del conductor, de 1 a 9999."),
-                                  .catalogo = {QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"),
-                                               QStringLiteral("CAT_Nombre"), true, 6},
-                                  .encabezadoBusqueda = QStringLiteral("Catálogo de PERSONAL"),
-                                  .objetoNombre = lblNombreConductor},
-                                 txtConductorNom);
+    std::tie(txtVehiculo, txtVehiculoDesc) = claveConTexto(
+        encabezado, 1, 2, QStringLiteral("&Vehículo:"), oen::txtVehiculo, 5,
+        QStringLiteral("Clave del Vehiculo, de 1 a 9999."),
+        {QStringLiteral("INV_Activo"), QStringLiteral("ACT_Clave"), QStringLiteral("ACT_Descripcion"), true, 6},
+        QStringLiteral("Catálogo de VEHICULOS"), lblNombreVehiculo, oen::txtVehiculoDesc);
+    std::tie(txtConductor, txtConductorNom) = claveConTexto(
+        encabezado, 3, 3, QStringLiteral("Cond&uctor:"), oen::txtConductor, 4,
+        QStringLiteral("Clave del conductor, de 1 a 9999."),
+        {QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"), QStringLiteral("CAT_Nombre"), true, 6},
+        QStringLiteral("Catálogo de PERSONAL"), lblNombreConductor, oen::txtConductorNom);
 }
 
 // The fuel's type, the resource that pays, and the three lines of observations.

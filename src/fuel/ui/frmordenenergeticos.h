@@ -11,6 +11,7 @@
 #include "requests/ui/ventanarenglones.h"
 
 #include <memory>
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -92,18 +93,15 @@ private:
     void rejillaEnTab();
     // A numeric key box of the header, narrow.
     sText* cajaClave(const QString& nombre, int largo, const QString& pista);
-    // A key of the header's second row: its caption, box, catalogue and the label of the name it
-    // finds, laid out in one cell with `libre` at `columna`, `columnas` wide.
-    struct Clave {
-        QString texto;
-        QString objeto;
-        int largo = 0;
-        QString pista;
-        stext::CatalogoCaja catalogo;
-        QString encabezadoBusqueda;
-        QString objetoNombre;
-    };
-    sText* claveConTexto(QGridLayout* encabezado, int columna, int columnas, const Clave& clave, QLineEdit* libre);
+    // A key of the header's second row, laid out in one cell at `columna`, `columnas` wide: its
+    // caption, the key box `objeto` with its catalogue, the label `objetoNombre` of the name it
+    // finds, and the free text `objetoLibre` beside them (what a key not in the catalogue is
+    // written as). The key box and the free text.
+    std::pair<sText*, QLineEdit*> claveConTexto(QGridLayout* encabezado, int columna, int columnas,
+                                                const QString& texto, const QString& objeto, int largo,
+                                                const QString& pista, const stext::CatalogoCaja& catalogo,
+                                                const QString& encabezadoBusqueda, const QString& objetoNombre,
+                                                const QString& objetoLibre);
 };
 
 } // namespace talvero
