@@ -145,7 +145,7 @@ FlexGrid* RejillaEnMarco(QGroupBox* marco, int ancho, int alto)
     return grid;
 }
 
-void EncabezaRejilla(FlexGrid* grid, const QStringList& titulos, const QList<int>& anchos)
+void EncabezaLista(FlexGrid* grid, const QStringList& titulos, const QList<int>& anchos)
 {
     grid->setCols(int(titulos.size()));
     grid->setRows(1);

@@ -72,7 +72,7 @@ void CierraVentana(QWidget* ventana);
 FlexGrid* RejillaEnMarco(QGroupBox* marco, int ancho, int alto);
 
 // Heads a grid: a column for each title, of its width, and the heading row alone.
-void EncabezaRejilla(FlexGrid* grid, const QStringList& titulos, const QList<int>& anchos);
+void EncabezaLista(FlexGrid* grid, const QStringList& titulos, const QList<int>& anchos);
 
 // Blanks the rows 1 to `renglones` of a list (its first `columnas` columns) before it is filled
 // again; the heading stays.

@@ -39,7 +39,7 @@ QWidget* marcoDe(QWidget* w)
 
 void cabecera(FlexGrid* fg, const QStringList& titulos, const QList<int>& alineaciones, const QList<int>& anchos)
 {
-    EncabezaRejilla(fg, titulos, anchos);
+    EncabezaLista(fg, titulos, anchos);
     for (int c = 0; c < titulos.size(); ++c)
         if (alineaciones.at(c) > 0) fg->setColAlignment(c, alineaciones.at(c));
 }

@@ -24,10 +24,10 @@ frmListadoSMS::frmListadoSMS(QWidget* parent)
     : ListaConcentrado(QStringLiteral("frmListadoSMS"), QStringLiteral(" Solicitudes de MATERIALES y SERVICIOS"),
                        configListado(), parent)
 {
-    EncabezaRejilla(FG,
-                    {QStringLiteral("Solicitud"), QStringLiteral("Fecha Sol."), QStringLiteral("Dirección"),
-                     QStringLiteral("O b s e r v a c i o n e s"), QStringLiteral("Sel")},
-                    {900, 1245, 3000, 6000, 450});
+    EncabezaLista(FG,
+                  {QStringLiteral("Solicitud"), QStringLiteral("Fecha Sol."), QStringLiteral("Dirección"),
+                   QStringLiteral("O b s e r v a c i o n e s"), QStringLiteral("Sel")},
+                  {900, 1245, 3000, 6000, 450});
     FG->setColDataType(4, flexDTBoolean);
     FG->setEditable(true); // the check column only (BeforeEdit)
     FG->setMinimumSize(860, 260);

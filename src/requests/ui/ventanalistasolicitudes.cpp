@@ -47,7 +47,7 @@ VentanaListaSolicitudes::VentanaListaSolicitudes(Autorizacion::Lista lista, Filt
 
     FG = new FlexGrid(this);
     FG->setObjectName(QStringLiteral("FG"));
-    EncabezaRejilla(FG, Autorizacion::Encabezados(lista), Autorizacion::Anchos(lista));
+    EncabezaLista(FG, Autorizacion::Encabezados(lista), Autorizacion::Anchos(lista));
     FG->setFlexSelectionMode(flexSelectionByRow);
     FG->setToolTipText(QStringLiteral("Para seleccionar SOLICITUD oprima <Enter> o haga doble click en el renglón que "
                                       "esté posicionado (azul)"));
