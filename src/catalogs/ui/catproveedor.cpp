@@ -5,6 +5,7 @@
 #include "catalogs/ui/ventanaimpresioncatalogo.h"
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/opcionconfoco.h"
 #include "controls/ui/stext.h"
 #include "core/globales.h"
 #include "core/platform/printer.h"
@@ -19,7 +20,6 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -324,16 +324,9 @@ void CatProveedor::showEvent(QShowEvent* event)
 bool CatProveedor::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) StatusHint::instance().setText(watched->property("pista").toString());
-    if (event->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(event)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-        if (tecla == Qt::Key_Escape) {
-            focusPreviousChild();
-            return true;
-        }
+    if (const std::optional<bool> adelante = PasoEnterEsc(event)) {
+        focusNextPrevChild(*adelante);
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 
 #include "controls/statushint.h"
 #include "controls/ui/btnbarra.h"
+#include "controls/ui/opcionconfoco.h"
 #include "controls/ui/stext.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/documento/localizar_busqueda.h"
@@ -62,14 +63,6 @@ sText* caja(QWidget* padre, const QString& nombre, int largo, int ancho = 0)
 void ponTexto(QLineEdit* c, const QString& texto)
 {
     if (c->text() != texto) c->setText(texto);
-}
-
-// The factor and product/service options: green while focused, light grey otherwise.
-void pintaOpcion(QWidget* w, bool conFoco)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, conFoco ? QColor(0, 255, 0) : QColor(245, 245, 245));
-    w->setPalette(p);
 }
 
 const char* const kNiveles[] = {"RtxtLIN_Clave", "RtxtSLI_Clave", "RtxtSSL_Clave", "RtxtSSS_Clave"};
@@ -667,11 +660,8 @@ void frmPRODUCTO::conectaCambios()
     connect(chkACTIVO, &QCheckBox::clicked, this, [this] { evento([this] { producto_.ClickOpcion(); }); });
     for (QRadioButton* o : {OptProducto, OptServicio})
         connect(o, &QRadioButton::clicked, this, [this] { evento([this] { producto_.ClickProductoServicio(); }); });
-    for (QRadioButton* o : {rdoMultiplicar, rdoDividir, rdoNada, OptProducto, OptServicio}) {
-        o->setAutoFillBackground(true);
-        pintaOpcion(o, false);
-        o->installEventFilter(this);
-    }
+    for (QRadioButton* o : {rdoMultiplicar, rdoDividir, rdoNada, OptProducto, OptServicio})
+        PreparaOpcion(o, this);
     // Hints.
     for (sText* c : findChildren<sText*>())
         if (c != RtxtPRD_Codigo) c->setPista(producto_.Pista(c->objectName()));
@@ -754,16 +744,9 @@ bool frmPRODUCTO::eventFilter(QObject* objeto, QEvent* e)
         if (f->reason() == Qt::MouseFocusReason && nuevo && BtnBarra1->isAncestorOf(nuevo)) producto_.BarraConRaton();
     }
     if (auto* opcion = qobject_cast<QRadioButton*>(objeto)) {
-        if (e->type() == QEvent::FocusIn) pintaOpcion(opcion, true);
-        if (e->type() == QEvent::FocusOut) {
-            pintaOpcion(opcion, false);
-            StatusHint::instance().clear();
-        }
-        if (e->type() == QEvent::KeyPress) {
-            const int tecla = static_cast<QKeyEvent*>(e)->key();
-            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) return focusNextChild(), true;
-            if (tecla == Qt::Key_Escape) return focusPreviousChild(), true;
-        }
+        PintaOpcion(opcion, e);
+        if (e->type() == QEvent::FocusOut) StatusHint::instance().clear();
+        if (const std::optional<bool> adelante = PasoEnterEsc(e)) return focusNextPrevChild(*adelante), true;
     }
     // The account boxes: F3 opens the chart of accounts (with the link); leaving the last box
     // goes to the toolbar.

@@ -5,6 +5,7 @@
 #include "controls/statushint.h"
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/opcionconfoco.h"
 #include "controls/ui/rmframe.h"
 #include "controls/ui/stext.h"
 #include "core/contabilidad/contabilidad_enlace.h"
@@ -38,17 +39,6 @@ using namespace cajaProveedor;
 // Characters each box of rtxtbox1 takes, by index.
 const int kLargos[Cajas] = {5,  100, 50, 30, 30, 20, 50, 20, 50, 70, 15, 70, 5,  50, 2,  60, 50,
                             30, 30,  20, 30, 20, 70, 15, 70, 5,  50, 10, 10, 10, 18, 50, 50, 2};
-
-const QColor kVerde(0, 255, 0);
-const QColor kGris(0xF5, 0xF5, 0xF5);
-
-void pinta(QWidget* w, const QColor& color)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, color);
-    p.setColor(QPalette::Base, color);
-    w->setPalette(p);
-}
 
 QLabel* etiqueta(const QString& texto, QWidget* padre)
 {
@@ -198,9 +188,7 @@ QWidget* MantProveedores::paginaDatos()
     for (const QString& t : {QStringLiteral("Local"), QStringLiteral("Nacional"), QStringLiteral("Extranjero")}) {
         auto* o = new QRadioButton(t, datos);
         o->setObjectName(QStringLiteral("Option1_%1").arg(Option1.size()));
-        o->setAutoFillBackground(true);
-        pinta(o, kGris);
-        o->installEventFilter(this);
+        PreparaOpcion(o, this, ConMarca::Si);
         Option1 << o;
         origen->addWidget(o);
     }
@@ -327,11 +315,8 @@ QWidget* MantProveedores::paginaTerminos()
     Option2->setObjectName(QStringLiteral("Option2"));
     Option3 = new QRadioButton(QStringLiteral("Crédito"), pago);
     Option3->setObjectName(QStringLiteral("Option3"));
-    for (QRadioButton* o : {Option2, Option3}) {
-        o->setAutoFillBackground(true);
-        pinta(o, kGris);
-        o->installEventFilter(this);
-    }
+    for (QRadioButton* o : {Option2, Option3})
+        PreparaOpcion(o, this, ConMarca::Si);
     f->addWidget(Option2, 0, 0);
     f->addWidget(Option3, 0, 1);
     f->addWidget(etiqueta(QStringLiteral("Días de crédito"), pago), 1, 0);
@@ -554,24 +539,17 @@ void MantProveedores::closeEvent(QCloseEvent* event)
 bool MantProveedores::eventFilter(QObject* watched, QEvent* event)
 {
     if (auto* opcion = qobject_cast<QRadioButton*>(watched)) {
-        if (event->type() == QEvent::FocusIn) pinta(opcion, kVerde);
-        if (event->type() == QEvent::FocusOut) pinta(opcion, kGris);
-        if (event->type() == QEvent::FocusIn && (opcion == Option2 || opcion == Option3)) SeleccionaPagina(1);
-        if (event->type() == QEvent::KeyPress) {
-            const int tecla = static_cast<QKeyEvent*>(event)->key();
-            if (tecla == Qt::Key_Escape && (opcion == Option2 || opcion == Option3) && opcion->isChecked()) {
+        PintaOpcion(opcion, event, ConMarca::Si);
+        const bool plazo = opcion == Option2 || opcion == Option3;
+        if (event->type() == QEvent::FocusIn && plazo) SeleccionaPagina(1);
+        if (const std::optional<bool> adelante = PasoEnterEsc(event)) {
+            if (!*adelante && plazo && opcion->isChecked()) {
                 SeleccionaPagina(0);
                 BtnBarra1->SetFocus();
-                return true;
+            } else {
+                focusNextPrevChild(*adelante);
             }
-            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-                focusNextChild();
-                return true;
-            }
-            if (tecla == Qt::Key_Escape) {
-                focusPreviousChild();
-                return true;
-            }
+            return true;
         }
     }
     if (auto* caja = qobject_cast<QLineEdit*>(watched); caja && txtCuentaContable.contains(caja) && logica_.conEnlace &&

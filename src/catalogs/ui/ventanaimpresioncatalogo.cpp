@@ -2,6 +2,7 @@
 
 #include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/opcionconfoco.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
 #include "core/ui/localizar.h"
@@ -13,7 +14,6 @@
 #include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QShowEvent>
 #include <QLabel>
 #include <QRadioButton>
@@ -21,21 +21,6 @@
 #include <tuple>
 
 namespace talvero {
-
-namespace {
-
-// Back colours of an order option with and without the focus.
-const QColor kConFoco(0, 255, 0);
-const QColor kSinFoco(0xF5, 0xF5, 0xF5);
-
-void pintaFondo(QWidget* w, const QColor& color)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, color);
-    w->setPalette(p);
-}
-
-} // namespace
 
 std::pair<chameleonButton*, chameleonButton*> BotonesImpresion(QWidget* ventana, const QString& imprimir,
                                                                const QString& salir)
@@ -72,11 +57,8 @@ VentanaImpresionCatalogo::VentanaImpresionCatalogo(DefinicionImpresion definicio
     auto* filaOrden = new QHBoxLayout(marcoOrden);
     filaOrden->addWidget(OptionNumerico);
     filaOrden->addWidget(OptionAlfabetico);
-    for (QRadioButton* opcion : {OptionNumerico, OptionAlfabetico}) {
-        opcion->setAutoFillBackground(true);
-        pintaFondo(opcion, kSinFoco);
-        opcion->installEventFilter(this);
-    }
+    for (QRadioButton* opcion : {OptionNumerico, OptionAlfabetico})
+        PreparaOpcion(opcion, this);
 
     Label1 = new QLabel(d.etiquetaClaves, this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -178,18 +160,11 @@ void VentanaImpresionCatalogo::showEvent(QShowEvent* event)
 bool VentanaImpresionCatalogo::eventFilter(QObject* watched, QEvent* event)
 {
     auto* opcion = qobject_cast<QRadioButton*>(watched);
-    if (opcion && event->type() == QEvent::FocusIn) pintaFondo(opcion, kConFoco);
-    if (opcion && event->type() == QEvent::FocusOut) pintaFondo(opcion, kSinFoco);
-    if (opcion && event->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(event)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-        if (tecla == Qt::Key_Escape) {
-            focusPreviousChild();
-            return true;
-        }
+    if (!opcion) return QWidget::eventFilter(watched, event);
+    PintaOpcion(opcion, event);
+    if (const std::optional<bool> adelante = PasoEnterEsc(event)) {
+        focusNextPrevChild(*adelante);
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
