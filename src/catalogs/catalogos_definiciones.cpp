@@ -1,4 +1,5 @@
 #include "catalogs/catalogos_definiciones.h"
+#include "catalogs/impresiontabla.h"
 
 #include "core/platform/ui.h"
 
@@ -71,16 +72,8 @@ DefinicionCatalogo TipoProducto()
 DefinicionImpresion CatTipoProducto()
 {
     DefinicionImpresion d;
-    d.ventana = QStringLiteral("frmCatTipoProducto");
-    d.titulo = QStringLiteral("Catálogo de GENEROS DE PRODUCTOS");
-    d.temaAyuda = 3300;
-    d.cajaClaves = QStringLiteral("RtxtTIP");
-    d.etiquetaClaves = QStringLiteral("Género:");
-    d.tabla = QStringLiteral("GEN_TipoProducto");
-    d.condicionInicial = QStringLiteral("TIP_clave <> 0");
-    d.columnaClave = QStringLiteral("TIP_Clave");
-    d.columnaDescripcion = QStringLiteral("TIP_Descripcion");
-    d.columnaActivo = QStringLiteral("TIP_Activo");
+    InicioImpresion(d, "frmCatTipoProducto", QStringLiteral("Catálogo de GENEROS DE PRODUCTOS"), 3300, "RtxtTIP",
+                    QStringLiteral("Género:"), "GEN_TipoProducto", "TIP");
     d.tituloReporte = QStringLiteral("CATALOGO DE GENEROS DE PRODUCTOS al ");
     return d;
 }
