@@ -55,6 +55,16 @@ QLabel* descripcion(QWidget* padre)
     return l;
 }
 
+// The grid's way to place a box of `cajas`: its label at (fila, columna), the box beside it
+// `ancho` columns wide.
+auto colocaCajas(QGridLayout* rejilla, QWidget* marco, const QList<sText*>& cajas)
+{
+    return [rejilla, marco, &cajas](int fila, int columna, const QString& titulo, int indice, int ancho = 1) {
+        rejilla->addWidget(etiqueta(titulo, marco), fila, columna);
+        rejilla->addWidget(cajas[indice], fila, columna + 1, 1, ancho);
+    };
+}
+
 } // namespace
 
 MantProveedores::MantProveedores(QWidget* parent) : QWidget(parent)
@@ -179,10 +189,7 @@ QWidget* MantProveedores::paginaDatos()
     auto* g = new QGridLayout(datos);
     g->setVerticalSpacing(2);
     g->setContentsMargins(6, 4, 6, 4);
-    const auto caja = [&](int fila, int columna, const QString& titulo, int indice, int ancho = 1) {
-        g->addWidget(etiqueta(titulo, datos), fila, columna);
-        g->addWidget(rtxtbox1[indice], fila, columna + 1, 1, ancho);
-    };
+    const auto caja = colocaCajas(g, datos, rtxtbox1);
     // Origin, key, lookup and the new-record notice.
     auto* origen = new QHBoxLayout;
     for (const QString& t : {QStringLiteral("Local"), QStringLiteral("Nacional"), QStringLiteral("Extranjero")}) {
@@ -239,10 +246,7 @@ QWidget* MantProveedores::paginaDatos()
     auto* opcionales = new QGroupBox(QStringLiteral("Información NO Requerida"), pagina);
     auto* o = new QGridLayout(opcionales);
     o->setVerticalSpacing(3);
-    const auto opcional = [&](int fila, int columna, const QString& titulo, int indice, int ancho = 1) {
-        o->addWidget(etiqueta(titulo, opcionales), fila, columna);
-        o->addWidget(rtxtbox1[indice], fila, columna + 1, 1, ancho);
-    };
+    const auto opcional = colocaCajas(o, opcionales, rtxtbox1);
     opcional(0, 0, QStringLiteral("Clabe Bancaria"), Clabe, 2);
     opcional(1, 0, QStringLiteral("Banco"), Banco, 2);
     opcional(2, 0, QStringLiteral("Sucursal"), Sucursal, 2);
@@ -268,10 +272,7 @@ QWidget* MantProveedores::paginaDatos()
     auto* contacto = new QGroupBox(QStringLiteral("DATOS DEL CONTACTO"), pagina);
     auto* c = new QGridLayout(contacto);
     c->setVerticalSpacing(3);
-    const auto deContacto = [&](int fila, int columna, const QString& titulo, int indice, int ancho = 1) {
-        c->addWidget(etiqueta(titulo, contacto), fila, columna);
-        c->addWidget(rtxtbox1[indice], fila, columna + 1, 1, ancho);
-    };
+    const auto deContacto = colocaCajas(c, contacto, rtxtbox1);
     deContacto(0, 0, QStringLiteral("Nombre"), ContactoNombre, 3);
     deContacto(1, 0, QStringLiteral("Domicilio"), ContactoDomicilio, 3);
     deContacto(2, 0, QStringLiteral("Colonia"), ContactoColonia);
