@@ -3,6 +3,7 @@
 
 #include "controls/ui/filabotones.h"
 #include "catalogs/ui/ventanaimpresioncatalogo.h"
+#include "catalogs/ui/marcoorden.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
@@ -185,24 +186,10 @@ void frmcatproducto::filtraTeclas()
 // The order, the data and the grouping.
 QVBoxLayout* frmcatproducto::construyeOpciones()
 {
-    auto* orden = new QGroupBox(QStringLiteral("Orden "), this);
-    OptionNumerico = new QRadioButton(QStringLiteral("Numérico"), orden);
-    OptionNumerico->setObjectName(QStringLiteral("Option1_1"));
-    OptionNumerico->setChecked(true);
-    OptionAlfabetico = new QRadioButton(QStringLiteral("Alfabético"), orden);
-    OptionAlfabetico->setObjectName(QStringLiteral("Option1_2"));
-    auto* filaOrden = new QHBoxLayout(orden);
-    filaOrden->addWidget(OptionNumerico);
-    filaOrden->addWidget(OptionAlfabetico);
-    auto* datos = new QGroupBox(QStringLiteral("Datos "), this);
-    optBasicos = new QRadioButton(QStringLiteral("Básicos"), datos);
-    optBasicos->setObjectName(QStringLiteral("optDatos_0"));
-    optBasicos->setChecked(true);
-    optTodos = new QRadioButton(QStringLiteral("Todos"), datos);
-    optTodos->setObjectName(QStringLiteral("optDatos_1"));
-    auto* filaDatos = new QHBoxLayout(datos);
-    filaDatos->addWidget(optBasicos);
-    filaDatos->addWidget(optTodos);
+    QGroupBox* orden = MarcoOrden(this, QStringLiteral("Orden "), OptionNumerico, OptionAlfabetico);
+    QGroupBox* datos = MarcoDosOpciones(this, QStringLiteral("Datos "),
+                                        {QStringLiteral("Básicos"), QStringLiteral("optDatos_0"), optBasicos},
+                                        {QStringLiteral("Todos"), QStringLiteral("optDatos_1"), optTodos});
     auto* agrupar = new QGroupBox(QStringLiteral("Agrupar por "), this);
     auto* columnaAgrupar = new QGridLayout(agrupar);
     auto* sinAgrupar = new QRadioButton(QStringLiteral("Sin Agrupar"), agrupar);

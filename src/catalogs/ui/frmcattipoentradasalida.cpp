@@ -2,6 +2,7 @@
 
 #include "controls/ui/filabotones.h"
 #include "catalogs/ui/ventanaimpresioncatalogo.h"
+#include "catalogs/ui/marcoorden.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -27,15 +27,7 @@ frmCatTipoEntradaSalida::frmCatTipoEntradaSalida(QWidget* parent) : QWidget(pare
     setWindowTitle(Catalogos::kTituloCatTipoEntradaSalida);
     setProperty("HelpContextID", 8050);
 
-    auto* sFrame1 = new QGroupBox(QStringLiteral("Orden"), this);
-    OptionNumerico = new QRadioButton(QStringLiteral("Numérico"), sFrame1);
-    OptionNumerico->setObjectName(QStringLiteral("Option1_1"));
-    OptionNumerico->setChecked(true);
-    OptionAlfabetico = new QRadioButton(QStringLiteral("Alfabético"), sFrame1);
-    OptionAlfabetico->setObjectName(QStringLiteral("Option1_2"));
-    auto* filaOrden = new QHBoxLayout(sFrame1);
-    filaOrden->addWidget(OptionNumerico);
-    filaOrden->addWidget(OptionAlfabetico);
+    QGroupBox* sFrame1 = MarcoOrden(this, QStringLiteral("Orden"), OptionNumerico, OptionAlfabetico);
 
     auto* claves = new QGridLayout;
     const auto caja = [&](const char* nombre, const QString& etiqueta, const char* boton, int fila, QChar tipo,

@@ -1,5 +1,6 @@
 #include "catalogs/ui/ventanaimpresioncatalogo.h"
 
+#include "catalogs/ui/marcoorden.h"
 #include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/opcionconfoco.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QShowEvent>
 #include <QLabel>
 #include <QRadioButton>
@@ -44,19 +44,11 @@ VentanaImpresionCatalogo::VentanaImpresionCatalogo(DefinicionImpresion definicio
     setWindowTitle(d.titulo);
     setProperty("HelpContextID", d.temaAyuda);
 
-    auto* marcoOrden = new QGroupBox(QStringLiteral("Orden "), this);
-    OptionNumerico = new QRadioButton(QStringLiteral("Numérico"), marcoOrden);
-    OptionNumerico->setObjectName(QStringLiteral("Option1_1"));
+    QGroupBox* marcoOrden = MarcoOrden(this, QStringLiteral("Orden "), OptionNumerico, OptionAlfabetico);
     OptionNumerico->setToolTip(
         QStringLiteral("Active esta opción si requiere que el catálogo se imprima en orden numérico"));
-    OptionNumerico->setChecked(true);
-    OptionAlfabetico = new QRadioButton(QStringLiteral("Alfabético"), marcoOrden);
-    OptionAlfabetico->setObjectName(QStringLiteral("Option1_2"));
     OptionAlfabetico->setToolTip(
         QStringLiteral("Active esta opción si requiere que el catálogo se imprima en orden alfabético."));
-    auto* filaOrden = new QHBoxLayout(marcoOrden);
-    filaOrden->addWidget(OptionNumerico);
-    filaOrden->addWidget(OptionAlfabetico);
     for (QRadioButton* opcion : {OptionNumerico, OptionAlfabetico})
         PreparaOpcion(opcion, this);
 
