@@ -363,37 +363,44 @@ QWidget* frmPRODUCTO::control(const QString& nombre) const
     return findChild<QWidget*>(nombre);
 }
 
+QList<std::pair<sText*, QString PantallaProducto::*>> frmPRODUCTO::cajasDeTexto() const
+{
+    using P = PantallaProducto;
+    return {{RtxtPRD_Codigo, &P::codigo},
+            {RtxtPRD_Descripcion, &P::descripcion},
+            {TxtPRD_Observaciones, &P::observaciones},
+            {RtxtTIP_Clave, &P::tipo},
+            {RtxtPRD_UnidadCompra, &P::unidadCompra},
+            {RtxtPRD_UnidadVenta, &P::unidadVenta},
+            {RtxtPRD_UnidadEXC, &P::unidadEXC},
+            {RtxtPRD_Factor, &P::factor},
+            {rtxtTIM_Clave, &P::moneda},
+            {RtxtAGP_Clave, &P::agrupador},
+            {RtxtPRO_Clave, &P::proveedor},
+            {RtxtPRD_CodigoProveedor, &P::codigoProveedor},
+            {RtxtPRD_CodigoAlterno, &P::codigoAlterno},
+            {RtxtPRD_Ubicacion, &P::ubicacion},
+            {RtxtFechaAlta, &P::fechaAlta},
+            {MaxReoMin[0], &P::maximo},
+            {MaxReoMin[1], &P::reorden},
+            {MaxReoMin[2], &P::minimo}};
+}
+
 void frmPRODUCTO::leePantalla()
 {
     PantallaProducto& p = producto_.pantalla;
-    p.codigo = RtxtPRD_Codigo->text();
-    p.descripcion = RtxtPRD_Descripcion->text();
-    p.observaciones = TxtPRD_Observaciones->text();
+    for (const auto& [caja, campo] : cajasDeTexto())
+        p.*campo = caja->text();
     p.esProducto = OptProducto->isChecked();
     p.activo = chkACTIVO->isChecked();
     p.usaTipo = chkPRD_UsaTipo->isChecked();
-    p.tipo = RtxtTIP_Clave->text();
     for (int n = 0; n < 4; ++n) {
         p.usaNivel[n] = chkNivel[n]->isChecked();
         p.nivel[n] = RtxtNivel[n]->text();
     }
-    p.unidadCompra = RtxtPRD_UnidadCompra->text();
-    p.unidadVenta = RtxtPRD_UnidadVenta->text();
-    p.unidadEXC = RtxtPRD_UnidadEXC->text();
-    p.factor = RtxtPRD_Factor->text();
     p.operacion = rdoDividir->isChecked() ? 1 : rdoMultiplicar->isChecked() ? 2 : rdoNada->isChecked() ? 3 : 0;
     for (int i = 0; i < 2; ++i)
         p.impuesto[i] = RtxtTII_Clave[i]->text();
-    p.moneda = rtxtTIM_Clave->text();
-    p.agrupador = RtxtAGP_Clave->text();
-    p.proveedor = RtxtPRO_Clave->text();
-    p.codigoProveedor = RtxtPRD_CodigoProveedor->text();
-    p.codigoAlterno = RtxtPRD_CodigoAlterno->text();
-    p.ubicacion = RtxtPRD_Ubicacion->text();
-    p.fechaAlta = RtxtFechaAlta->text();
-    p.maximo = MaxReoMin[0]->text();
-    p.reorden = MaxReoMin[1]->text();
-    p.minimo = MaxReoMin[2]->text();
     p.cuenta.clear();
     for (QLineEdit* c : txtCuentaContable)
         p.cuenta << c->text();
@@ -403,15 +410,13 @@ void frmPRODUCTO::muestraPantalla()
 {
     mostrando_ = true;
     const PantallaProducto& p = producto_.pantalla;
-    ponTexto(RtxtPRD_Codigo, p.codigo);
-    ponTexto(RtxtPRD_Descripcion, p.descripcion);
-    ponTexto(TxtPRD_Observaciones, p.observaciones);
+    for (const auto& [caja, campo] : cajasDeTexto())
+        ponTexto(caja, p.*campo);
     lblObservaciones->setText(p.lblObservaciones);
     OptProducto->setChecked(p.esProducto);
     OptServicio->setChecked(!p.esProducto);
     chkACTIVO->setChecked(p.activo);
     chkPRD_UsaTipo->setChecked(p.usaTipo);
-    ponTexto(RtxtTIP_Clave, p.tipo);
     RtxtTIP_Clave->setEnabled(p.tipoHabilitado);
     lblTIP_Descripcion->setText(p.tipoDescripcion);
     for (int n = 0; n < 4; ++n) {
@@ -421,9 +426,7 @@ void frmPRODUCTO::muestraPantalla()
         RtxtNivel[n]->setEnabled(p.nivelHabilitado[n]);
         lblNivelDescripcion[n]->setText(p.nivelDescripcion[n]);
     }
-    ponTexto(RtxtPRD_UnidadCompra, p.unidadCompra);
     lblUNI_DescripcionCompra->setText(p.unidadCompraDescripcion);
-    ponTexto(RtxtPRD_UnidadVenta, p.unidadVenta);
     lblUNI_DescripcionVenta->setText(p.unidadVentaDescripcion);
     for (QWidget* w : {static_cast<QWidget*>(RtxtPRD_UnidadCompra), static_cast<QWidget*>(RtxtPRD_UnidadVenta),
                        static_cast<QWidget*>(RtxtPRD_Factor)})
@@ -431,8 +434,6 @@ void frmPRODUCTO::muestraPantalla()
     for (QWidget* w : {static_cast<QWidget*>(RtxtPRD_UnidadEXC), static_cast<QWidget*>(RtxtPRD_CodigoProveedor),
                        static_cast<QWidget*>(RtxtPRD_Ubicacion)})
         w->setEnabled(p.extrasHabilitados);
-    ponTexto(RtxtPRD_UnidadEXC, p.unidadEXC);
-    ponTexto(RtxtPRD_Factor, p.factor);
     rdoDividir->setChecked(p.operacion == 1);
     rdoMultiplicar->setChecked(p.operacion == 2);
     rdoNada->setChecked(p.operacion == 3);
@@ -443,21 +444,11 @@ void frmPRODUCTO::muestraPantalla()
         ponTexto(RtxtTII_Clave[i], p.impuesto[i]);
         lblTII_Descripcion[i]->setText(p.impuestoDescripcion[i]);
     }
-    ponTexto(rtxtTIM_Clave, p.moneda);
     lblTIM_Descripcion->setText(p.monedaDescripcion);
     RtxtPRD_TipoCosteo->setValor(p.costeo);
     if (!p.esProducto) RtxtPRD_TipoCosteo->clear();
-    ponTexto(RtxtAGP_Clave, p.agrupador);
     LblAGP_Descripcion->setText(p.agrupadorDescripcion);
-    ponTexto(RtxtPRO_Clave, p.proveedor);
     lblPRO_Nombre->setText(p.proveedorNombre);
-    ponTexto(RtxtPRD_CodigoProveedor, p.codigoProveedor);
-    ponTexto(RtxtPRD_CodigoAlterno, p.codigoAlterno);
-    ponTexto(RtxtPRD_Ubicacion, p.ubicacion);
-    ponTexto(RtxtFechaAlta, p.fechaAlta);
-    ponTexto(MaxReoMin[0], p.maximo);
-    ponTexto(MaxReoMin[1], p.reorden);
-    ponTexto(MaxReoMin[2], p.minimo);
     for (int i = 0; i < txtCuentaContable.size(); ++i)
         ponTexto(txtCuentaContable[i], p.cuenta.value(i));
     lblCuenta->setText(p.cuentaNombre);

@@ -82,6 +82,8 @@ private:
     void conectaCambios();
     void conectaBarra();
     void construyeCuentas();
+    // The boxes that show one text of the screen's copy as it stands and give it back as typed.
+    QList<std::pair<sText*, QString PantallaProducto::*>> cajasDeTexto() const;
     void leePantalla();
     void muestraPantalla();
     // Runs one event of the logic between the two copies, then applies its focus and close.
