@@ -60,11 +60,6 @@ sText* caja(QWidget* padre, const QString& nombre, int largo, int ancho = 0)
     return c;
 }
 
-void ponTexto(QLineEdit* c, const QString& texto)
-{
-    if (c->text() != texto) c->setText(texto);
-}
-
 const char* const kNiveles[] = {"RtxtLIN_Clave", "RtxtSLI_Clave", "RtxtSSL_Clave", "RtxtSSS_Clave"};
 const char* const kCasillasNivel[] = {"chkPRD_UsaLINEA", "chkPRD_UsaSLinea", "chkPRD_UsaSSLinea", "chkPRD_UsaSSSLinea"};
 const char* const kDescripcionesNivel[] = {"lblLIN_Descripcion", "lblSLI_Descripcion", "lblSSL_Descripcion",
@@ -363,7 +358,7 @@ QWidget* frmPRODUCTO::control(const QString& nombre) const
     return findChild<QWidget*>(nombre);
 }
 
-QList<std::pair<sText*, QString PantallaProducto::*>> frmPRODUCTO::cajasDeTexto() const
+CajasDe<PantallaProducto> frmPRODUCTO::cajasDeTexto() const
 {
     using P = PantallaProducto;
     return {{RtxtPRD_Codigo, &P::codigo},
@@ -389,8 +384,7 @@ QList<std::pair<sText*, QString PantallaProducto::*>> frmPRODUCTO::cajasDeTexto(
 void frmPRODUCTO::leePantalla()
 {
     PantallaProducto& p = producto_.pantalla;
-    for (const auto& [caja, campo] : cajasDeTexto())
-        p.*campo = caja->text();
+    LeeCajas(cajasDeTexto(), p);
     p.esProducto = OptProducto->isChecked();
     p.activo = chkACTIVO->isChecked();
     p.usaTipo = chkPRD_UsaTipo->isChecked();
@@ -410,8 +404,7 @@ void frmPRODUCTO::muestraPantalla()
 {
     mostrando_ = true;
     const PantallaProducto& p = producto_.pantalla;
-    for (const auto& [caja, campo] : cajasDeTexto())
-        ponTexto(caja, p.*campo);
+    MuestraCajas(cajasDeTexto(), p);
     lblObservaciones->setText(p.lblObservaciones);
     OptProducto->setChecked(p.esProducto);
     OptServicio->setChecked(!p.esProducto);
@@ -422,7 +415,7 @@ void frmPRODUCTO::muestraPantalla()
     for (int n = 0; n < 4; ++n) {
         chkNivel[n]->setChecked(p.usaNivel[n]);
         chkNivel[n]->setEnabled(p.nivelVisible[n] && (n == 0 || p.casillaNivelHabilitada[n] || p.usaNivel[n]));
-        ponTexto(RtxtNivel[n], p.nivel[n]);
+        PonTexto(RtxtNivel[n], p.nivel[n]);
         RtxtNivel[n]->setEnabled(p.nivelHabilitado[n]);
         lblNivelDescripcion[n]->setText(p.nivelDescripcion[n]);
     }
@@ -441,7 +434,7 @@ void frmPRODUCTO::muestraPantalla()
                        static_cast<QWidget*>(rdoNada), static_cast<QWidget*>(letrero1)})
         w->setEnabled(p.opcionesHabilitadas);
     for (int i = 0; i < 2; ++i) {
-        ponTexto(RtxtTII_Clave[i], p.impuesto[i]);
+        PonTexto(RtxtTII_Clave[i], p.impuesto[i]);
         lblTII_Descripcion[i]->setText(p.impuestoDescripcion[i]);
     }
     lblTIM_Descripcion->setText(p.monedaDescripcion);
@@ -450,7 +443,7 @@ void frmPRODUCTO::muestraPantalla()
     LblAGP_Descripcion->setText(p.agrupadorDescripcion);
     lblPRO_Nombre->setText(p.proveedorNombre);
     for (int i = 0; i < txtCuentaContable.size(); ++i)
-        ponTexto(txtCuentaContable[i], p.cuenta.value(i));
+        PonTexto(txtCuentaContable[i], p.cuenta.value(i));
     lblCuenta->setText(p.cuentaNombre);
     MensajeALTA->setVisible(p.mensajeAlta);
     TotalREG->setText(p.totalReg);

@@ -4,6 +4,7 @@
 #include "catalogs/catalogos_generales.h"
 #include "controls/statushint.h"
 #include "controls/ui/btnbarra.h"
+#include "controls/ui/cajaspantalla.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/opcionconfoco.h"
 #include "controls/ui/rmframe.h"
@@ -656,13 +657,10 @@ void MantProveedores::muestra()
 {
     sincronizando_ = true;
     PantallaProveedor& s = logica_.pantalla;
-    const auto pon = [](QLineEdit* caja, const QString& texto) {
-        if (caja->text() != texto) caja->setText(texto);
-    };
     for (int i = 0; i < Cajas; ++i)
-        pon(rtxtbox1.at(i), s.caja.at(i));
+        PonTexto(rtxtbox1.at(i), s.caja.at(i));
     for (int i = 0; i < 8; ++i)
-        pon(RtxtBox2.at(i), s.caja2.at(i));
+        PonTexto(RtxtBox2.at(i), s.caja2.at(i));
     for (int i = 0; i < 3; ++i) {
         if (s.origen == i + 1) Option1.at(i)->setChecked(true);
     }
@@ -680,9 +678,9 @@ void MantProveedores::muestra()
     Label3->setText(s.label3);
     if (logica_.conEnlace) {
         for (int n = 0; n < txtCuentaContable.size(); ++n)
-            pon(txtCuentaContable.at(n), s.segmentos.value(n));
+            PonTexto(txtCuentaContable.at(n), s.segmentos.value(n));
     } else {
-        pon(txtCuentaContable.first(), s.cuentaTexto);
+        PonTexto(txtCuentaContable.first(), s.cuentaTexto);
     }
     lblCuenta->setText(s.lblCuenta);
     Label2->setText(s.label2);
