@@ -1,6 +1,7 @@
 // CatProveedor: the window "Catálogo de Proveedores" (menu MantProv2).
 #include "catalogs/ui/catproveedor.h"
 
+#include "controls/ui/relojdearena.h"
 #include "controls/ui/filabotones.h"
 #include "catalogs/ui/ventanaimpresioncatalogo.h"
 #include "controls/statushint.h"
@@ -241,19 +242,16 @@ FiltrosProveedores CatProveedor::Filtros() const
 CatalogoProveedores::Resultado CatProveedor::ImprimeListado()
 {
     FiltrosProveedores f = Filtros();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     Imprimir->setEnabled(false);
     SALIR->setEnabled(false);
     CatalogoProveedores::Resultado r;
     try {
-        r = CatalogoProveedores::Imprime(f, sPrinter());
+        r = ConRelojDeArena([&f] { return CatalogoProveedores::Imprime(f, sPrinter()); });
     } catch (...) {
-        QApplication::restoreOverrideCursor();
         Imprimir->setEnabled(true);
         SALIR->setEnabled(true);
         throw;
     }
-    QApplication::restoreOverrideCursor();
     Imprimir->setEnabled(true);
     SALIR->setEnabled(true);
     const QList<std::pair<int, QString>> limpias{{0, f.claves}, {4, f.estados}, {6, f.codigosPostales},

@@ -2,6 +2,7 @@
 #include "catalogs/ui/frmcatlinea.h"
 
 #include "controls/statushint.h"
+#include "controls/ui/relojdearena.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
@@ -125,15 +126,7 @@ OpcionesCatalogoLineas frmCatLinea::Opciones() const
 ImpresionLineas::Resultado frmCatLinea::ImprimeLineas()
 {
     const OpcionesCatalogoLineas o = Opciones();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ImpresionLineas::Resultado r;
-    try {
-        r = ImpresionLineas().Imprime(o, sPrinter());
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
+    const ImpresionLineas::Resultado r = ConRelojDeArena([&o] { return ImpresionLineas().Imprime(o, sPrinter()); });
     RtxtLIN->setText(r.listas[0]);
     for (int i = 0; i < 3; ++i)
         cajas.at(i)->setText(r.listas[i + 1]);

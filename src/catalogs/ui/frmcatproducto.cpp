@@ -1,6 +1,7 @@
 // frmcatproducto: the window "Catálogo de Productos" (menu Productos2).
 #include "catalogs/ui/frmcatproducto.h"
 
+#include "controls/ui/relojdearena.h"
 #include "controls/ui/filabotones.h"
 #include "catalogs/ui/ventanaimpresioncatalogo.h"
 #include "catalogs/ui/marcoorden.h"
@@ -337,15 +338,8 @@ OpcionesCatalogoProductos frmcatproducto::Opciones() const
 ImpresionProductos::Resultado frmcatproducto::ImprimeCatalogo()
 {
     const OpcionesCatalogoProductos o = Opciones();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ImpresionProductos::Resultado r;
-    try {
-        r = ImpresionProductos().Imprime(o, sPrinter());
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
+    const ImpresionProductos::Resultado r =
+        ConRelojDeArena([&o] { return ImpresionProductos().Imprime(o, sPrinter()); });
     for (int f = 0; f < 8; ++f)
         if (o.filtros[f].activo && !o.filtros[f].lista.trimmed().isEmpty()) cajas.at(f)->setText(r.listas[f]);
     return r;

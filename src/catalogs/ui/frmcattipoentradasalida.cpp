@@ -1,5 +1,6 @@
 #include "catalogs/ui/frmcattipoentradasalida.h"
 
+#include "controls/ui/relojdearena.h"
 #include "controls/ui/filabotones.h"
 #include "catalogs/ui/ventanaimpresioncatalogo.h"
 #include "catalogs/ui/marcoorden.h"
@@ -76,16 +77,10 @@ frmCatTipoEntradaSalida::frmCatTipoEntradaSalida(QWidget* parent) : QWidget(pare
 
 Catalogos::ImpresionTiposEntradaSalida frmCatTipoEntradaSalida::Imprime()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Catalogos::ImpresionTiposEntradaSalida r;
-    try {
-        r = Catalogos::ImprimeTiposEntradaSalida(RTxtENTRADAS->text(), rtxtSALIDAS->text(), OptionNumerico->isChecked(),
-                                                 sPrinter());
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
+    const Catalogos::ImpresionTiposEntradaSalida r = ConRelojDeArena([this] {
+        return Catalogos::ImprimeTiposEntradaSalida(RTxtENTRADAS->text(), rtxtSALIDAS->text(),
+                                                    OptionNumerico->isChecked(), sPrinter());
+    });
     RTxtENTRADAS->setText(r.entradas);
     rtxtSALIDAS->setText(r.salidas);
     return r;

@@ -1,6 +1,7 @@
 #include "catalogs/ui/ventanaimpresioncatalogo.h"
 
 #include "catalogs/ui/marcoorden.h"
+#include "controls/ui/relojdearena.h"
 #include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/opcionconfoco.h"
@@ -104,16 +105,9 @@ VentanaImpresionCatalogo::VentanaImpresionCatalogo(DefinicionImpresion definicio
 
 ImpresionCatalogo::Resultado VentanaImpresionCatalogo::ImprimeCatalogo()
 {
-    const bool reloj = impresion_.definicion().relojDeArena;
-    if (reloj) QApplication::setOverrideCursor(Qt::WaitCursor);
-    ImpresionCatalogo::Resultado resultado;
-    try {
-        resultado = impresion_.Imprime(RtxtClaves->text(), OptionNumerico->isChecked(), sPrinter());
-    } catch (...) {
-        if (reloj) QApplication::restoreOverrideCursor();
-        throw;
-    }
-    if (reloj) QApplication::restoreOverrideCursor();
+    const ImpresionCatalogo::Resultado resultado = ConRelojDeArena(
+        [this] { return impresion_.Imprime(RtxtClaves->text(), OptionNumerico->isChecked(), sPrinter()); },
+        impresion_.definicion().relojDeArena);
     RtxtClaves->setText(resultado.lista);
     return resultado;
 }
