@@ -51,6 +51,13 @@ QLabel* descripcion(QWidget* padre, const QString& nombre)
     return l;
 }
 
+QRadioButton* opcion(QWidget* padre, const QString& nombre, const QString& texto)
+{
+    auto* o = new QRadioButton(texto, padre);
+    o->setObjectName(nombre);
+    return o;
+}
+
 sText* caja(QWidget* padre, const QString& nombre, int largo, int ancho = 0)
 {
     auto* c = new sText(padre);
@@ -112,10 +119,8 @@ void frmPRODUCTO::construyeEncabezado(QGridLayout* g, int& r)
     RtxtPRD_Codigo = caja(this, QStringLiteral("RtxtPRD_Codigo"), 0, 200);
     g->addWidget(etiqueta(this, QStringLiteral("lblGEN_Empresa(1)"), QStringLiteral("Código")), r, 0);
     g->addWidget(RtxtPRD_Codigo, r, 1, 1, 2);
-    OptProducto = new QRadioButton(QStringLiteral("Producto"), this);
-    OptProducto->setObjectName(QStringLiteral("OptEsProducto(0)"));
-    OptServicio = new QRadioButton(QStringLiteral("Servicio"), this);
-    OptServicio->setObjectName(QStringLiteral("OptEsProducto(1)"));
+    OptProducto = opcion(this, QStringLiteral("OptEsProducto(0)"), QStringLiteral("Producto"));
+    OptServicio = opcion(this, QStringLiteral("OptEsProducto(1)"), QStringLiteral("Servicio"));
     auto* tipoFila = new QHBoxLayout;
     tipoFila->addWidget(OptProducto);
     tipoFila->addWidget(OptServicio);
@@ -179,12 +184,9 @@ void frmPRODUCTO::construyeUnidades(QGridLayout* g, int& r)
     g->addWidget(etiqueta(this, QStringLiteral("lbl(7)"), QStringLiteral("Factor de conversión")), r, 3);
     g->addWidget(RtxtPRD_Factor, r++, 4);
     letrero1 = etiqueta(this, QStringLiteral("letrero1(12)"), QStringLiteral("El factor por la CANTIDAD se..."));
-    rdoMultiplicar = new QRadioButton(QStringLiteral("Multiplicará"), this);
-    rdoMultiplicar->setObjectName(QStringLiteral("rdoMultiplicar"));
-    rdoDividir = new QRadioButton(QStringLiteral("Dividirá"), this);
-    rdoDividir->setObjectName(QStringLiteral("rdoDividir"));
-    rdoNada = new QRadioButton(QStringLiteral("NADA"), this);
-    rdoNada->setObjectName(QStringLiteral("rdoNada"));
+    rdoMultiplicar = opcion(this, QStringLiteral("rdoMultiplicar"), QStringLiteral("Multiplicará"));
+    rdoDividir = opcion(this, QStringLiteral("rdoDividir"), QStringLiteral("Dividirá"));
+    rdoNada = opcion(this, QStringLiteral("rdoNada"), QStringLiteral("NADA"));
     auto* factorFila = new QHBoxLayout;
     factorFila->addWidget(letrero1);
     for (QRadioButton* o : {rdoMultiplicar, rdoDividir, rdoNada})
