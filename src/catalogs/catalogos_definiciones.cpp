@@ -1,5 +1,5 @@
 #include "catalogs/catalogos_definiciones.h"
-#include "catalogs/impresiontabla.h"
+#include "catalogs/definiciones_inicio.h"
 
 #include "core/platform/ui.h"
 
@@ -37,12 +37,8 @@ QString Lineas(const QStringList& partes)
 
 DefinicionCatalogo TipoProducto()
 {
-    DefinicionCatalogo d;
-    d.ventana = QStringLiteral("frmTipoProducto");
-    d.titulo = QStringLiteral("Mantenimiento a GENEROS de PRODUCTOS");
-    d.temaAyuda = 3250;
-    d.tabla = QStringLiteral("GEN_TipoProducto");
-    d.procedimiento = QStringLiteral("GEN_SP_TipoProducto");
+    DefinicionCatalogo d = InicioCatalogo("frmTipoProducto", QStringLiteral("Mantenimiento a GENEROS de PRODUCTOS"),
+                                          3250, "GEN_TipoProducto", "GEN_SP_TipoProducto");
     columnasBasicas(d, QStringLiteral("TIP"), 3, 30);
     d.columnas[0].pista = QStringLiteral("Clave de 1 a 99.");
     d.columnas[0].pistaConValor = QStringLiteral("Clave de 1 a 99 o <F2>Para modificar el contenido de la celda.");

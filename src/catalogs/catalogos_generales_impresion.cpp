@@ -2,7 +2,7 @@
 // origins and destinations, taxes, currencies) and the movement types' own printout, which
 // lists entry types and exit types in two runs with their totals.
 #include "catalogs/catalogos_generales.h"
-#include "catalogs/impresiontabla.h"
+#include "catalogs/definiciones_inicio.h"
 
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"

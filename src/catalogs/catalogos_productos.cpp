@@ -1,7 +1,7 @@
 // The product code tables edited as grid catalogs, as differences from the genres: groupers
 // and units of measure, and their printouts. The classification tree is catalogos_lineas.cpp.
 #include "catalogs/catalogos_definiciones.h"
-#include "catalogs/impresiontabla.h"
+#include "catalogs/definiciones_inicio.h"
 
 #include "core/platform/ui.h"
 
@@ -73,12 +73,9 @@ void ColumnasCodigos(DefinicionCatalogo& d, const TablaCodigos& t)
 
 DefinicionCatalogo AgrupProducto()
 {
-    DefinicionCatalogo d;
-    d.ventana = QStringLiteral("frmAgrupProducto");
-    d.titulo = QStringLiteral("Mantenimiento a AGRUPADORES de PRODUCTOS");
-    d.temaAyuda = 3050;
-    d.tabla = QStringLiteral("GEN_AgrupadorProducto");
-    d.procedimiento = QStringLiteral("GEN_SP_AgrupadorProducto");
+    DefinicionCatalogo d =
+        InicioCatalogo("frmAgrupProducto", QStringLiteral("Mantenimiento a AGRUPADORES de PRODUCTOS"), 3050,
+                       "GEN_AgrupadorProducto", "GEN_SP_AgrupadorProducto");
     ColumnasCodigos(d, {QStringLiteral("AGP"), {}, 4, 30, 6060, 30, {}});
     textos(d,
            {9999, QStringLiteral("el Agrupador de Productos"), QStringLiteral("PRODUCTOS"),
@@ -98,12 +95,9 @@ DefinicionCatalogo AgrupProducto()
 
 DefinicionCatalogo UnidadINV()
 {
-    DefinicionCatalogo d;
-    d.ventana = QStringLiteral("frmUNIDADINV");
-    d.titulo = QStringLiteral("Mantenimiento a UNIDADES de MEDIDA de INVENTARIOS");
-    d.temaAyuda = 3400;
-    d.tabla = QStringLiteral("GEN_unidad");
-    d.procedimiento = QStringLiteral("GEN_SP_unidad");
+    DefinicionCatalogo d =
+        InicioCatalogo("frmUNIDADINV", QStringLiteral("Mantenimiento a UNIDADES de MEDIDA de INVENTARIOS"), 3400,
+                       "GEN_unidad", "GEN_SP_unidad");
     ColumnasCodigos(d, {QStringLiteral("UNI"), QStringLiteral("uni"), 3, 20, 6060, 30, {}});
     textos(d,
            {999, QStringLiteral("la unidad"), QStringLiteral("CLIENTES"),

@@ -6,9 +6,10 @@
 //
 // How to add a catalog printout:
 //   1. Write its DefinicionImpresion (catalogos_definiciones.cpp): caption, help context, the
-//      key box's name and label, table, starting condition, key / description / in-use columns,
-//      title before the date, and the page layout (heading, mask, rule, the values of a row) when
-//      it differs from the three-column layout of the genres.
+//      key box's name and label, table, starting condition, key / description / in-use columns
+//      (InicioImpresion, definiciones_inicio.h), title before the date, and the page layout
+//      (heading, mask, rule, the values of a row) when it differs from the three-column layout
+//      of the genres.
 //   2. Choose what a printout without rows does (sinRenglones).
 //   3. The window is VentanaImpresionCatalogo with that definition, registered under its menu
 //      key; a printout with more choices adds its controls to the frame's extra area and gives

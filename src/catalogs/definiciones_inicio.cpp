@@ -1,7 +1,19 @@
-// The table's part of a catalog printout (see impresiontabla.h).
-#include "catalogs/impresiontabla.h"
+// The beginnings of the catalog definitions (see definiciones_inicio.h).
+#include "catalogs/definiciones_inicio.h"
 
 namespace talvero::Catalogos {
+
+DefinicionCatalogo InicioCatalogo(const char* ventana, const QString& titulo, int tema, const char* tabla,
+                                  const char* procedimiento)
+{
+    DefinicionCatalogo d;
+    d.ventana = QString::fromLatin1(ventana);
+    d.titulo = titulo;
+    d.temaAyuda = tema;
+    d.tabla = QString::fromLatin1(tabla);
+    d.procedimiento = QString::fromLatin1(procedimiento);
+    return d;
+}
 
 void InicioImpresion(DefinicionImpresion& d, const char* ventana, const QString& titulo, int tema, const char* caja,
                      const QString& etiqueta, const char* tabla, const char* prefijo, const char* descripcion)
