@@ -37,6 +37,10 @@ class PrinterControl;
 // n blanks (none for n below 1).
 QString Espacios(int n);
 
+// How to type a key list, as the printouts show it under their key boxes.
+inline const QString kAyudaRangos = QStringLiteral(
+    "Escriba los rangos separados por guión       o los  intervalos separados por coma.     Ejemplo 1,3,5-12,14,20-23");
+
 // What a printout does when its query finds no rows.
 enum class SinRenglones {
     ImprimeTotal, // headings and "TOTAL DE REGISTROS: 0" (genres, units)
@@ -50,8 +54,7 @@ struct DefinicionImpresion {
     int temaAyuda = 0;
     QString cajaClaves;     // name of the key box: "RtxtTIP"
     QString etiquetaClaves; // "Género:"
-    QString ayudaClaves = QStringLiteral(
-        "Escriba los rangos separados por guión       o los  intervalos separados por coma.     Ejemplo 1,3,5-12,14,20-23");
+    QString ayudaClaves = kAyudaRangos;
     QString tabla;              // "GEN_TipoProducto"
     QString condicionInicial;   // "TIP_clave <> 0"
     QString columnaClave;       // "TIP_Clave": the list and the numeric order

@@ -3,6 +3,7 @@
 
 #include "controls/ui/relojdearena.h"
 #include "controls/ui/filabotones.h"
+#include "catalogs/ui/controlesimpresion.h"
 #include "catalogs/ui/ventanaimpresioncatalogo.h"
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
@@ -152,12 +153,9 @@ QGridLayout* CatProveedor::construyeFiltros()
     rango->addWidget(stFecha2);
     filtros->addWidget(new QLabel(QStringLiteral("Fecha de alta"), this), 10, 0);
     filtros->addLayout(rango, 10, 1);
-    auto* label5 = new QLabel(
-        QStringLiteral("Escriba los rangos separados por guión       ó los  intervalos separados por coma.     "
-                       "Ejemplo 1,3,5-12,14,20-23"),
-        this);
-    label5->setObjectName(QStringLiteral("Label5"));
-    label5->setWordWrap(true);
+    QLabel* label5 = AyudaRangos(
+        this, QStringLiteral("Escriba los rangos separados por guión       ó los  intervalos separados por coma.     "
+                             "Ejemplo 1,3,5-12,14,20-23"));
     filtros->addWidget(label5, 11, 1, 1, 2);
     filtros->setColumnStretch(1, 1);
     return filtros;

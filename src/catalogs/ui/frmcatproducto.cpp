@@ -4,7 +4,7 @@
 #include "controls/ui/relojdearena.h"
 #include "controls/ui/filabotones.h"
 #include "catalogs/ui/ventanaimpresioncatalogo.h"
-#include "catalogs/ui/marcoorden.h"
+#include "catalogs/ui/controlesimpresion.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
@@ -150,12 +150,7 @@ QVBoxLayout* frmcatproducto::construyeFiltros()
         this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
-    auto* Label5 = new QLabel(
-        QStringLiteral("Escriba los rangos separados por guión       o los  intervalos separados por coma.     "
-                       "Ejemplo 1,3,5-12,14,20-23"),
-        this);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setWordWrap(true);
+    QLabel* Label5 = AyudaRangos(this);
     auto* izquierda = new QVBoxLayout;
     izquierda->addLayout(filtros);
     izquierda->addWidget(Label2);

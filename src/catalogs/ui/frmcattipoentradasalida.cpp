@@ -3,7 +3,7 @@
 #include "controls/ui/relojdearena.h"
 #include "controls/ui/filabotones.h"
 #include "catalogs/ui/ventanaimpresioncatalogo.h"
-#include "catalogs/ui/marcoorden.h"
+#include "catalogs/ui/controlesimpresion.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
@@ -54,12 +54,7 @@ frmCatTipoEntradaSalida::frmCatTipoEntradaSalida(QWidget* parent) : QWidget(pare
     };
     RTxtENTRADAS = caja("RTxtENTRADAS", QStringLiteral("Entradas:"), "btnBuscaENT", 0, u'E', btnBuscaENT);
     rtxtSALIDAS = caja("rtxtSALIDAS", QStringLiteral("Salidas:"), "btnBuscaSAL", 1, u'S', btnBuscaSAL);
-    Label5 = new QLabel(
-        QStringLiteral("Escriba los rangos separados por guión       o los  intervalos separados por coma.     "
-                       "Ejemplo 1,3,5-12,14,20-23"),
-        this);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setWordWrap(true);
+    Label5 = AyudaRangos(this);
     claves->addWidget(Label5, 2, 1, 1, 2);
 
     std::tie(IMPRIMIR, SALIR) = BotonesImpresion(this, QStringLiteral("IMPRIMIR"), QStringLiteral("SALIR"));

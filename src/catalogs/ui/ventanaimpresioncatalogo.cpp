@@ -1,6 +1,6 @@
 #include "catalogs/ui/ventanaimpresioncatalogo.h"
 
-#include "catalogs/ui/marcoorden.h"
+#include "catalogs/ui/controlesimpresion.h"
 #include "controls/ui/relojdearena.h"
 #include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
@@ -58,9 +58,7 @@ VentanaImpresionCatalogo::VentanaImpresionCatalogo(DefinicionImpresion definicio
     RtxtClaves = new sText(this);
     RtxtClaves->setObjectName(d.cajaClaves);
     Label1->setBuddy(RtxtClaves);
-    Label5 = new QLabel(d.ayudaClaves, this);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setWordWrap(true);
+    Label5 = AyudaRangos(this, d.ayudaClaves);
 
     std::tie(Imprimir, Salir) = BotonesImpresion(this, QStringLiteral("Imprimir"), QStringLiteral("Salir"));
     connect(Imprimir, &chameleonButton::Click, this, [this] { AlImprimir(); });

@@ -1,11 +1,14 @@
-// The option frames of the catalog printouts: two options side by side, the first chosen when
-// the window opens; the order frame is one of them, "Numérico" beside "Alfabético", named
-// Option1_1 and Option1_2.
+// The controls the catalog printouts share: the option frames, two options side by side with
+// the first chosen when the window opens (the order frame is one of them, "Numérico" beside
+// "Alfabético", named Option1_1 and Option1_2), and the help under a key list.
 #pragma once
+
+#include "catalogs/impresioncatalogo.h"
 
 #include <QString>
 
 class QGroupBox;
+class QLabel;
 class QRadioButton;
 class QWidget;
 
@@ -23,5 +26,8 @@ QGroupBox* MarcoDosOpciones(QWidget* ventana, const QString& titulo, const Opcio
                             const OpcionDeMarco& otra);
 // The order frame, numeric chosen.
 QGroupBox* MarcoOrden(QWidget* ventana, const QString& titulo, QRadioButton*& numerico, QRadioButton*& alfabetico);
+
+// Label5: how to type ranges and intervals in a key list, wrapped under it.
+QLabel* AyudaRangos(QWidget* ventana, const QString& texto = kAyudaRangos);
 
 } // namespace talvero

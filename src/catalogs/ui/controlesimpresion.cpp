@@ -1,8 +1,9 @@
-// The printouts' option frames (see marcoorden.h).
-#include "catalogs/ui/marcoorden.h"
+// The controls the catalog printouts share (see controlesimpresion.h).
+#include "catalogs/ui/controlesimpresion.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QRadioButton>
 
 namespace talvero {
@@ -25,6 +26,14 @@ QGroupBox* MarcoOrden(QWidget* ventana, const QString& titulo, QRadioButton*& nu
 {
     return MarcoDosOpciones(ventana, titulo, {QStringLiteral("Numérico"), QStringLiteral("Option1_1"), numerico},
                             {QStringLiteral("Alfabético"), QStringLiteral("Option1_2"), alfabetico});
+}
+
+QLabel* AyudaRangos(QWidget* ventana, const QString& texto)
+{
+    auto* ayuda = new QLabel(texto, ventana);
+    ayuda->setObjectName(QStringLiteral("Label5"));
+    ayuda->setWordWrap(true);
+    return ayuda;
 }
 
 } // namespace talvero
