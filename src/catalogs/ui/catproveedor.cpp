@@ -1,7 +1,6 @@
 // CatProveedor: the window "Catálogo de Proveedores" (menu MantProv2).
 #include "catalogs/ui/catproveedor.h"
 
-#include "controls/ui/relojdearena.h"
 #include "controls/ui/filabotones.h"
 #include "catalogs/ui/controlesimpresion.h"
 #include "catalogs/ui/ventanaimpresioncatalogo.h"
@@ -13,6 +12,7 @@
 #include "core/platform/printer.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
+#include "core/ui/punteroespera.h"
 #include "core/ui/localizar.h"
 #include "core/ui/ventanas.h"
 #include "core/platform/vbkeys.h"
@@ -249,7 +249,8 @@ CatalogoProveedores::Resultado CatProveedor::ImprimeListado()
     SALIR->setEnabled(false);
     CatalogoProveedores::Resultado r;
     try {
-        r = ConRelojDeArena([&f] { return CatalogoProveedores::Imprime(f, sPrinter()); });
+        const PunteroEspera espera;
+        r = CatalogoProveedores::Imprime(f, sPrinter());
     } catch (...) {
         Imprimir->setEnabled(true);
         SALIR->setEnabled(true);

@@ -2,11 +2,11 @@
 #include "catalogs/ui/frmcatlinea.h"
 
 #include "controls/statushint.h"
-#include "controls/ui/relojdearena.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
 #include "core/sesion/parametros.h"
+#include "core/ui/punteroespera.h"
 #include "core/platform/vbkeys.h"
 
 #include <QApplication>
@@ -126,7 +126,10 @@ OpcionesCatalogoLineas frmCatLinea::Opciones() const
 ImpresionLineas::Resultado frmCatLinea::ImprimeLineas()
 {
     const OpcionesCatalogoLineas o = Opciones();
-    const ImpresionLineas::Resultado r = ConRelojDeArena([&o] { return ImpresionLineas().Imprime(o, sPrinter()); });
+    const ImpresionLineas::Resultado r = [&o] {
+        const PunteroEspera espera;
+        return ImpresionLineas().Imprime(o, sPrinter());
+    }();
     RtxtLIN->setText(r.listas[0]);
     for (int i = 0; i < 3; ++i)
         cajas.at(i)->setText(r.listas[i + 1]);

@@ -1,7 +1,6 @@
 // frmcatproducto: the window "Catálogo de Productos" (menu Productos2).
 #include "catalogs/ui/frmcatproducto.h"
 
-#include "controls/ui/relojdearena.h"
 #include "controls/ui/filabotones.h"
 #include "catalogs/ui/ventanaimpresioncatalogo.h"
 #include "catalogs/ui/controlesimpresion.h"
@@ -12,6 +11,7 @@
 #include "core/servicios/globales_codigos.h"
 #include "core/servicios/sql_rangos.h"
 #include "core/sesion/parametros.h"
+#include "core/ui/punteroespera.h"
 #include "core/ui/localizar.h"
 #include "core/ui/ventanas.h"
 #include "core/platform/vbkeys.h"
@@ -333,8 +333,10 @@ OpcionesCatalogoProductos frmcatproducto::Opciones() const
 ImpresionProductos::Resultado frmcatproducto::ImprimeCatalogo()
 {
     const OpcionesCatalogoProductos o = Opciones();
-    const ImpresionProductos::Resultado r =
-        ConRelojDeArena([&o] { return ImpresionProductos().Imprime(o, sPrinter()); });
+    const ImpresionProductos::Resultado r = [&o] {
+        const PunteroEspera espera;
+        return ImpresionProductos().Imprime(o, sPrinter());
+    }();
     for (int f = 0; f < 8; ++f)
         if (o.filtros[f].activo && !o.filtros[f].lista.trimmed().isEmpty()) cajas.at(f)->setText(r.listas[f]);
     return r;

@@ -1,12 +1,12 @@
 #include "catalogs/ui/frmcattipoentradasalida.h"
 
-#include "controls/ui/relojdearena.h"
 #include "controls/ui/filabotones.h"
 #include "catalogs/ui/ventanaimpresioncatalogo.h"
 #include "catalogs/ui/controlesimpresion.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
+#include "core/ui/punteroespera.h"
 #include "core/ui/localizar.h"
 #include "core/ui/ventanas.h"
 #include "core/platform/vbkeys.h"
@@ -72,10 +72,11 @@ frmCatTipoEntradaSalida::frmCatTipoEntradaSalida(QWidget* parent) : QWidget(pare
 
 Catalogos::ImpresionTiposEntradaSalida frmCatTipoEntradaSalida::Imprime()
 {
-    const Catalogos::ImpresionTiposEntradaSalida r = ConRelojDeArena([this] {
+    const Catalogos::ImpresionTiposEntradaSalida r = [this] {
+        const PunteroEspera espera;
         return Catalogos::ImprimeTiposEntradaSalida(RTxtENTRADAS->text(), rtxtSALIDAS->text(),
                                                     OptionNumerico->isChecked(), sPrinter());
-    });
+    }();
     RTxtENTRADAS->setText(r.entradas);
     rtxtSALIDAS->setText(r.salidas);
     return r;

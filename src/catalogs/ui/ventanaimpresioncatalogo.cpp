@@ -1,12 +1,12 @@
 #include "catalogs/ui/ventanaimpresioncatalogo.h"
 
 #include "catalogs/ui/controlesimpresion.h"
-#include "controls/ui/relojdearena.h"
 #include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/opcionconfoco.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
+#include "core/ui/punteroespera.h"
 #include "core/ui/localizar.h"
 #include "core/ui/teclado.h"
 #include "core/ui/ventanas.h"
@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <optional>
 #include <tuple>
 
 namespace talvero {
@@ -103,9 +104,11 @@ VentanaImpresionCatalogo::VentanaImpresionCatalogo(DefinicionImpresion definicio
 
 ImpresionCatalogo::Resultado VentanaImpresionCatalogo::ImprimeCatalogo()
 {
-    const ImpresionCatalogo::Resultado resultado = ConRelojDeArena(
-        [this] { return impresion_.Imprime(RtxtClaves->text(), OptionNumerico->isChecked(), sPrinter()); },
-        impresion_.definicion().relojDeArena);
+    std::optional<PunteroEspera> espera;
+    if (impresion_.definicion().relojDeArena) espera.emplace();
+    const ImpresionCatalogo::Resultado resultado =
+        impresion_.Imprime(RtxtClaves->text(), OptionNumerico->isChecked(), sPrinter());
+    espera.reset();
     RtxtClaves->setText(resultado.lista);
     return resultado;
 }
