@@ -11,6 +11,7 @@
 
 class QHBoxLayout;
 class QIcon;
+class QLabel;
 class QLayout;
 class QProgressBar;
 
@@ -42,6 +43,19 @@ QIcon Icono(const QString& nombre);
 chameleonButton* Boton(const QString& caption, const char* nombre, const QString& ayuda, QWidget* padre);
 // The slider "slNivel" of the menu trees' windows, choosing how many levels of the tree show.
 cpvSlider* DeslizadorNiveles(QWidget* padre);
+// The level row of those windows: the caption `mostrar`, the buttons to the level before and
+// after ("btnNivelAnterior", "btnNivelSiguiente", with their tips) around the slider, and the
+// caption "lblNivel" that names the level shown.
+struct FilaNiveles {
+    cpvSlider* deslizador;
+    chameleonButton* anterior;
+    chameleonButton* siguiente;
+    QLabel* mostrar;
+    QLabel* nivel;
+    QHBoxLayout* fila;
+};
+FilaNiveles CreaFilaNiveles(const QString& mostrar, const QString& ayudaAnterior, const QString& ayudaSiguiente,
+                            QWidget* padre);
 // The program's frame holding `contenido`, its caption at the top left.
 RmFrame* Marco(const QString& caption, QLayout* contenido, QWidget* padre);
 // The progress bar "PBMenu" of the windows whose save rebuilds the menu; hidden until it runs.
