@@ -212,28 +212,36 @@ QList<FilaCuenta> SaldosComprometidos(db::Connection& cnn, const QStringList& cu
     return filas;
 }
 
+namespace {
+
+using LectorPorCuenta = QList<FilaCuenta> (*)(db::Connection&, const QDate&, const QDate&, const QStringList&,
+                                              const QStringList&);
+
+// A report of the filters' range by account: the range read, its rows, their table printed.
+Resultado imprimeRango(db::Connection& cnn, ReportesCompras::Filtros& f, PrinterControl& imp, const char* titulo,
+                       LectorPorCuenta lee, const QString& encabezado, const QStringList& columnas)
+{
+    QDate desde, hasta;
+    if (!LeeRango(f, desde, hasta, QString::fromUtf8(titulo))) return Resultado::Rechazado;
+    const QList<FilaCuenta> filas = lee(cnn, desde, hasta, f.cuentas, f.ccostos);
+    if (filas.isEmpty()) return SinRenglones(QString::fromUtf8(titulo));
+    const ContableAbierta abierta;
+    return ImprimeTabla(imp, f, encabezado, desde, hasta, columnas, filas);
+}
+
+} // namespace
+
 Resultado ImprimeComprometido(db::Connection& cnn, ReportesCompras::Filtros& f, PrinterControl& imp)
 {
-    const QString titulo = QString::fromUtf8(kTituloComprometido);
-    QDate desde, hasta;
-    if (!LeeRango(f, desde, hasta, titulo)) return Resultado::Rechazado;
-    const QList<FilaCuenta> filas = Comprometido(cnn, desde, hasta, f.cuentas, f.ccostos);
-    if (filas.isEmpty()) return SinRenglones(titulo);
-    const ContableAbierta abierta;
-    return ImprimeTabla(imp, f, QStringLiteral("REPORTE DE COMPROMETIDO Y EJERCIDO DEL "), desde, hasta,
-                        {QStringLiteral("Comprometido"), QStringLiteral("Ejercido"), QStringLiteral("Total")}, filas);
+    return imprimeRango(cnn, f, imp, kTituloComprometido, Comprometido,
+                        QStringLiteral("REPORTE DE COMPROMETIDO Y EJERCIDO DEL "),
+                        {QStringLiteral("Comprometido"), QStringLiteral("Ejercido"), QStringLiteral("Total")});
 }
 
 Resultado ImprimeRequisiciones(db::Connection& cnn, ReportesCompras::Filtros& f, PrinterControl& imp)
 {
-    const QString titulo = QString::fromUtf8(kTituloRequisiciones);
-    QDate desde, hasta;
-    if (!LeeRango(f, desde, hasta, titulo)) return Resultado::Rechazado;
-    const QList<FilaCuenta> filas = RequisicionesPorCuenta(cnn, desde, hasta, f.cuentas, f.ccostos);
-    if (filas.isEmpty()) return SinRenglones(titulo);
-    const ContableAbierta abierta;
-    return ImprimeTabla(imp, f, QStringLiteral("REQUISICIONES POR CUENTA DEL "), desde, hasta,
-                        {QStringLiteral("Importe")}, filas);
+    return imprimeRango(cnn, f, imp, kTituloRequisiciones, RequisicionesPorCuenta,
+                        QStringLiteral("REQUISICIONES POR CUENTA DEL "), {QStringLiteral("Importe")});
 }
 
 Resultado ImprimeSaldos(db::Connection& cnn, ReportesCompras::Filtros& f, PrinterControl& imp)
