@@ -65,38 +65,34 @@ frmAgregarEmpresa::frmAgregarEmpresa(QWidget* parent) : QDialog(parent)
         g->addWidget(l, f, 0);
         g->addWidget(caja, f, 1);
     };
-    RTxtServerNAME = new sText;
-    RTxtServerNAME->setObjectName(QStringLiteral("RTxtServerNAME"));
-    RTxtServerNAME->setMaxLength(255);
+    const auto texto = [](const char* nombre, int largo) {
+        auto* t = new sText;
+        t->setObjectName(QString::fromLatin1(nombre));
+        t->setMaxLength(largo);
+        return t;
+    };
+    const auto clave = [](const char* nombre) {
+        auto* t = new QLineEdit;
+        t->setObjectName(QString::fromLatin1(nombre));
+        t->setMaxLength(15);
+        t->setEchoMode(QLineEdit::Password);
+        return t;
+    };
+    RTxtServerNAME = texto("RTxtServerNAME", 255);
     RTxtServerNAME->setPista(
         QStringLiteral("Carpeta de las bases de datos, o servidor de PostgreSQL (equipo[:puerto])"));
     RTxtServerNAME->setText(servidorPropuesto());
-    txtUsuario = new sText;
-    txtUsuario->setObjectName(QStringLiteral("txtUsuario"));
-    txtUsuario->setMaxLength(15);
-    txtContrasena = new QLineEdit;
-    txtContrasena->setObjectName(QStringLiteral("txtContrasena"));
-    txtContrasena->setMaxLength(15);
-    txtContrasena->setEchoMode(QLineEdit::Password);
+    txtUsuario = texto("txtUsuario", 15);
+    txtContrasena = clave("txtContrasena");
     CmBBD = new QComboBox;
     CmBBD->setObjectName(QStringLiteral("CmBBD"));
     CmBBD->setEditable(true);
     CmBBD->setInsertPolicy(QComboBox::NoInsert);
     CmBBD->lineEdit()->setMaxLength(50);
-    RtxtNombreEMPRESA = new sText;
-    RtxtNombreEMPRESA->setObjectName(QStringLiteral("RtxtNombreEMPRESA"));
-    RtxtNombreEMPRESA->setMaxLength(100);
-    RtxtNombreCORTO = new sText;
-    RtxtNombreCORTO->setObjectName(QStringLiteral("RtxtNombreCORTO"));
-    RtxtNombreCORTO->setMaxLength(40);
-    txtClaveSupervisor = new QLineEdit;
-    txtClaveSupervisor->setObjectName(QStringLiteral("txtClaveSupervisor"));
-    txtClaveSupervisor->setMaxLength(15);
-    txtClaveSupervisor->setEchoMode(QLineEdit::Password);
-    txtConfirmaClave = new QLineEdit;
-    txtConfirmaClave->setObjectName(QStringLiteral("txtConfirmaClave"));
-    txtConfirmaClave->setMaxLength(15);
-    txtConfirmaClave->setEchoMode(QLineEdit::Password);
+    RtxtNombreEMPRESA = texto("RtxtNombreEMPRESA", 100);
+    RtxtNombreCORTO = texto("RtxtNombreCORTO", 40);
+    txtClaveSupervisor = clave("txtClaveSupervisor");
+    txtConfirmaClave = clave("txtConfirmaClave");
 
     // The login first: leaving the server box lists its databases with it.
     fila(0, QStringLiteral("Usuario"), txtUsuario);
