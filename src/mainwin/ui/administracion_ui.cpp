@@ -140,6 +140,13 @@ bool Protegido(const std::function<void()>& accion)
     }
 }
 
+bool PuedeCerrarSegun(const std::function<bool()>& pregunta)
+{
+    bool cierra = true;
+    Protegido([&] { cierra = pregunta(); });
+    return cierra;
+}
+
 void ReconstruyeMenuPrincipal(QProgressBar* progreso)
 {
     RecargaMenuPrincipal(progreso);

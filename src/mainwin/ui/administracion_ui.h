@@ -33,6 +33,9 @@ void PonAyuda(QWidget* control, const QString& ayuda);
 void CierraVentana(QWidget* ventana);
 // Runs a window's action; a database failure goes to the error handler. False on failure.
 bool Protegido(const std::function<void()>& accion);
+// Whether a window may close, by its save question (which may save) asked under the error
+// handler: a database failure closes it.
+bool PuedeCerrarSegun(const std::function<bool()>& pregunta);
 // Builds the main window's menu bar again with the session user's rights.
 void ReconstruyeMenuPrincipal(QProgressBar* progreso);
 // The pictures of the trees' nodes by their names ("BARRAMENU", "BARRAINICIO", "CONIMAGEN",

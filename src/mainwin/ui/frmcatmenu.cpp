@@ -916,8 +916,7 @@ bool frmCatMenu::PuedeCerrar()
 {
     logica.GuardaDescripcion(claveDescripcion_, txtDescripcion->text());
     const bool habiaCambios = logica.HayCambios;
-    bool cierra = true;
-    Administracion::Protegido([&] { cierra = logica.PreguntaAlCerrar(); });
+    const bool cierra = Administracion::PuedeCerrarSegun([this] { return logica.PreguntaAlCerrar(); });
     if (cierra && habiaCambios && !logica.HayCambios) TrasGrabar();
     return cierra;
 }

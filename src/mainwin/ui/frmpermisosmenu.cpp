@@ -404,8 +404,7 @@ bool frmPermisosMenu::eventFilter(QObject* objeto, QEvent* evento)
 
 bool frmPermisosMenu::PuedeCerrar()
 {
-    bool cierra = true;
-    Administracion::Protegido([&] { cierra = logica.PreguntaGuardar(); });
+    const bool cierra = Administracion::PuedeCerrarSegun([this] { return logica.PreguntaGuardar(); });
     TrasGuardar();
     return cierra;
 }
