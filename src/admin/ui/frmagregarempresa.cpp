@@ -4,6 +4,7 @@
 #include "admin/agregarempresa.h"
 #include "admin/enlace.h"
 #include "admin/ui/vinculocontable.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
@@ -65,12 +66,6 @@ frmAgregarEmpresa::frmAgregarEmpresa(QWidget* parent) : QDialog(parent)
         g->addWidget(l, f, 0);
         g->addWidget(caja, f, 1);
     };
-    const auto texto = [](const char* nombre, int largo) {
-        auto* t = new sText;
-        t->setObjectName(QString::fromLatin1(nombre));
-        t->setMaxLength(largo);
-        return t;
-    };
     const auto clave = [](const char* nombre) {
         auto* t = new QLineEdit;
         t->setObjectName(QString::fromLatin1(nombre));
@@ -78,19 +73,20 @@ frmAgregarEmpresa::frmAgregarEmpresa(QWidget* parent) : QDialog(parent)
         t->setEchoMode(QLineEdit::Password);
         return t;
     };
-    RTxtServerNAME = texto("RTxtServerNAME", 255);
-    RTxtServerNAME->setPista(
-        QStringLiteral("Carpeta de las bases de datos, o servidor de PostgreSQL (equipo[:puerto])"));
+    RTxtServerNAME = NuevaCaja(
+        nullptr, QStringLiteral("RTxtServerNAME"),
+        {.largo = 255,
+         .pista = QStringLiteral("Carpeta de las bases de datos, o servidor de PostgreSQL (equipo[:puerto])")});
     RTxtServerNAME->setText(servidorPropuesto());
-    txtUsuario = texto("txtUsuario", 15);
+    txtUsuario = NuevaCaja(nullptr, QStringLiteral("txtUsuario"), {.largo = 15});
     txtContrasena = clave("txtContrasena");
     CmBBD = new QComboBox;
     CmBBD->setObjectName(QStringLiteral("CmBBD"));
     CmBBD->setEditable(true);
     CmBBD->setInsertPolicy(QComboBox::NoInsert);
     CmBBD->lineEdit()->setMaxLength(50);
-    RtxtNombreEMPRESA = texto("RtxtNombreEMPRESA", 100);
-    RtxtNombreCORTO = texto("RtxtNombreCORTO", 40);
+    RtxtNombreEMPRESA = NuevaCaja(nullptr, QStringLiteral("RtxtNombreEMPRESA"), {.largo = 100});
+    RtxtNombreCORTO = NuevaCaja(nullptr, QStringLiteral("RtxtNombreCORTO"), {.largo = 40});
     txtClaveSupervisor = clave("txtClaveSupervisor");
     txtConfirmaClave = clave("txtConfirmaClave");
 
