@@ -1,5 +1,7 @@
 #include "budget/metas.h"
 
+#include "budget/guardacatalogo.h"
+
 #include "core/db/dberror.h"
 #include "core/db/transaccion.h"
 #include "core/db/vigencia.h"
@@ -162,67 +164,66 @@ QString Guarda(db::Connection& cnn, const QString& centro, const QList<Renglon>&
         r.unidad = r.actividad ? r.unidad.trimmed() : QString();
         quedan.insert(llave(r));
     }
-    db::Transaccion transaccion(cnn);
-    try {
-        if (!sigueIgual(cnn, centro, leidos)) {
-            transaccion.rollback();
-            return kMetasCambiadas;
-        }
-        // Activities before their goals.
-        QList<Renglon> borrar;
-        for (const Renglon& r : leidos)
-            if (!quedan.count(llave(r))) borrar << r;
-        std::sort(borrar.begin(), borrar.end(),
-                  [](const Renglon& a, const Renglon& b) { return a.actividad > b.actividad; });
-        for (const Renglon& r : borrar) {
-            if (const QString doc = DocumentoQueUsa(cnn, centro, r.meta, r.actividad); !doc.isEmpty()) {
-                transaccion.rollback();
-                return nombreDe(r) + QStringLiteral(" no puede ser eliminada ya que la utiliza ") + doc +
-                       QStringLiteral(". No se guardó nada.");
+    // The first goals of a centre, written by another session meanwhile under the same key, are changed ones.
+    return GuardaCatalogo(
+        cnn,
+        [&]() -> QString {
+            if (!sigueIgual(cnn, centro, leidos)) {
+                return kMetasCambiadas;
             }
-            if (r.actividad)
-                cnn.execute(QStringLiteral(
-                                "DELETE FROM PPT_Actividades WHERE ACT_CCostos = ? AND ACT_Meta = ? AND ACT_Clave = ?"),
-                            {centro, r.meta, r.actividad});
-            else
-                cnn.execute(QStringLiteral("DELETE FROM PPT_Metas WHERE MET_CCostos = ? AND MET_Clave = ?"),
-                            {centro, r.meta});
-        }
-        // Goals before their activities.
-        std::sort(nuevos.begin(), nuevos.end(), porLlave);
-        for (const Renglon& r : nuevos) {
-            const bool existia =
-                std::any_of(leidos.begin(), leidos.end(), [&](const Renglon& l) { return llave(l) == llave(r); });
-            if (r.actividad == 0) {
-                if (existia)
-                    cnn.execute(QStringLiteral(
-                                    "UPDATE PPT_Metas SET MET_Descripcion = ? WHERE MET_CCostos = ? AND MET_Clave = ?"),
-                                {r.descripcion.left(255), centro, r.meta});
+            // Activities before their goals.
+            QList<Renglon> borrar;
+            for (const Renglon& r : leidos)
+                if (!quedan.count(llave(r))) borrar << r;
+            std::sort(borrar.begin(), borrar.end(),
+                      [](const Renglon& a, const Renglon& b) { return a.actividad > b.actividad; });
+            for (const Renglon& r : borrar) {
+                if (const QString doc = DocumentoQueUsa(cnn, centro, r.meta, r.actividad); !doc.isEmpty()) {
+                    return nombreDe(r) + QStringLiteral(" no puede ser eliminada ya que la utiliza ") + doc +
+                           QStringLiteral(". No se guardó nada.");
+                }
+                if (r.actividad)
+                    cnn.execute(
+                        QStringLiteral(
+                            "DELETE FROM PPT_Actividades WHERE ACT_CCostos = ? AND ACT_Meta = ? AND ACT_Clave = ?"),
+                        {centro, r.meta, r.actividad});
                 else
-                    cnn.execute(QStringLiteral(
-                                    "INSERT INTO PPT_Metas (MET_CCostos, MET_Clave, MET_Descripcion) VALUES (?, ?, ?)"),
-                                {centro, r.meta, r.descripcion.left(255)});
-            } else if (existia) {
-                cnn.execute(QStringLiteral(
-                                "UPDATE PPT_Actividades SET ACT_Descripcion = ?, ACT_Unidad = ? WHERE ACT_CCostos = ? "
-                                "AND ACT_Meta = ? AND ACT_Clave = ?"),
-                            {r.descripcion.left(255), r.unidad.left(30), centro, r.meta, r.actividad});
-            } else {
-                cnn.execute(
-                    QStringLiteral(
-                        "INSERT INTO PPT_Actividades (ACT_CCostos, ACT_Meta, ACT_Clave, ACT_Descripcion, ACT_Unidad) "
-                        "VALUES (?, ?, ?, ?, ?)"),
-                    {centro, r.meta, r.actividad, r.descripcion.left(255), r.unidad.left(30)});
+                    cnn.execute(QStringLiteral("DELETE FROM PPT_Metas WHERE MET_CCostos = ? AND MET_Clave = ?"),
+                                {centro, r.meta});
             }
-        }
-        transaccion.commit();
-    } catch (const db::DbError& e) {
-        transaccion.rollback();
-        // The first goals of a centre, written by another session meanwhile under the same key.
-        if (db::EsLlaveTomada(e)) return kMetasCambiadas;
-        return QStringLiteral("No se guardaron las metas: ") + e.description();
-    }
-    return {};
+            // Goals before their activities.
+            std::sort(nuevos.begin(), nuevos.end(), porLlave);
+            for (const Renglon& r : nuevos) {
+                const bool existia =
+                    std::any_of(leidos.begin(), leidos.end(), [&](const Renglon& l) { return llave(l) == llave(r); });
+                if (r.actividad == 0) {
+                    if (existia)
+                        cnn.execute(
+                            QStringLiteral(
+                                "UPDATE PPT_Metas SET MET_Descripcion = ? WHERE MET_CCostos = ? AND MET_Clave = ?"),
+                            {r.descripcion.left(255), centro, r.meta});
+                    else
+                        cnn.execute(
+                            QStringLiteral(
+                                "INSERT INTO PPT_Metas (MET_CCostos, MET_Clave, MET_Descripcion) VALUES (?, ?, ?)"),
+                            {centro, r.meta, r.descripcion.left(255)});
+                } else if (existia) {
+                    cnn.execute(
+                        QStringLiteral(
+                            "UPDATE PPT_Actividades SET ACT_Descripcion = ?, ACT_Unidad = ? WHERE ACT_CCostos = ? "
+                            "AND ACT_Meta = ? AND ACT_Clave = ?"),
+                        {r.descripcion.left(255), r.unidad.left(30), centro, r.meta, r.actividad});
+                } else {
+                    cnn.execute(
+                        QStringLiteral(
+                            "INSERT INTO PPT_Actividades (ACT_CCostos, ACT_Meta, ACT_Clave, ACT_Descripcion, ACT_Unidad) "
+                            "VALUES (?, ?, ?, ?, ?)"),
+                        {centro, r.meta, r.actividad, r.descripcion.left(255), r.unidad.left(30)});
+                }
+            }
+            return {};
+        },
+        kMetasCambiadas, QStringLiteral("No se guardaron las metas: "));
 }
 
 int TrimestreAbierto()

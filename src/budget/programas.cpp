@@ -1,8 +1,8 @@
 #include "budget/programas.h"
 
-#include "core/db/dberror.h"
+#include "budget/guardacatalogo.h"
+
 #include "core/db/procedures.h"
-#include "core/db/transaccion.h"
 #include "core/db/vigencia.h"
 #include "core/servicios/menumodulo.h"
 
@@ -202,45 +202,42 @@ QString Guarda(db::Connection& cnn, const QList<Renglon>& leidos, QList<Renglon>
     const QString cambiado =
         QStringLiteral("El catálogo de programas fue modificado en otra sesión mientras lo capturaba. No se guardó "
                        "nada: vuelva a abrir la ventana para verlo como está.");
-    db::Transaccion transaccion(cnn);
-    try {
-        // The programs held until the commit: another session saving the catalog waits for this
-        // one, then finds it changed (every sub-program and work hangs from a program).
-        db::RetieneFila(cnn, QStringLiteral("GEN_Programa"), {QStringLiteral("PRG_Descripcion")},
-                        QStringLiteral("PRG_Clave > ?"), {0});
-        QList<Renglon> ahora = Lista(cnn);
-        QList<Renglon> antes = leidos;
-        std::sort(ahora.begin(), ahora.end(), [](const Renglon& a, const Renglon& b) { return llave(a) < llave(b); });
-        std::sort(antes.begin(), antes.end(), [](const Renglon& a, const Renglon& b) { return llave(a) < llave(b); });
-        if (ahora != antes) {
-            transaccion.rollback();
-            return cambiado;
-        }
-        for (const Renglon& r : borrar) {
-            if (const int orden = ordenQueUsa(cnn, r)) {
-                transaccion.rollback();
-                return nombreDe(r) +
-                       QStringLiteral(
-                           " no puede ser eliminado(a) ya que lo utiliza la orden de compra %1. No se guardó nada.")
-                           .arg(orden);
+    // The first programs, written by another session meanwhile under the same key, are a changed catalog.
+    return GuardaCatalogo(
+        cnn,
+        [&]() -> QString {
+            // The programs held until the commit: another session saving the catalog waits for this
+            // one, then finds it changed (every sub-program and work hangs from a program).
+            db::RetieneFila(cnn, QStringLiteral("GEN_Programa"), {QStringLiteral("PRG_Descripcion")},
+                            QStringLiteral("PRG_Clave > ?"), {0});
+            QList<Renglon> ahora = Lista(cnn);
+            QList<Renglon> antes = leidos;
+            std::sort(ahora.begin(), ahora.end(),
+                      [](const Renglon& a, const Renglon& b) { return llave(a) < llave(b); });
+            std::sort(antes.begin(), antes.end(),
+                      [](const Renglon& a, const Renglon& b) { return llave(a) < llave(b); });
+            if (ahora != antes) {
+                return cambiado;
             }
-            cnn.execute(QStringLiteral("EXEC GEN_ActualizaProgramas 4, ?, ?, ?, ?, ?"),
-                        {r.programa, r.subprograma, r.obra, r.descripcion, r.centro});
-        }
-        for (const Renglon& r : nuevos) {
-            const auto igual = std::find(leidos.begin(), leidos.end(), r);
-            if (igual != leidos.end()) continue; // unchanged
-            cnn.execute(QStringLiteral("EXEC GEN_ActualizaProgramas 3, ?, ?, ?, ?, ?"),
-                        {r.programa, r.subprograma, r.obra, r.descripcion, r.centro});
-        }
-        transaccion.commit();
-    } catch (const db::DbError& e) {
-        transaccion.rollback();
-        // The first programs, written by another session meanwhile under the same key.
-        if (db::EsLlaveTomada(e)) return cambiado;
-        return QStringLiteral("No se guardó el catálogo de programas: ") + e.description();
-    }
-    return {};
+            for (const Renglon& r : borrar) {
+                if (const int orden = ordenQueUsa(cnn, r)) {
+                    return nombreDe(r) +
+                           QStringLiteral(
+                               " no puede ser eliminado(a) ya que lo utiliza la orden de compra %1. No se guardó nada.")
+                               .arg(orden);
+                }
+                cnn.execute(QStringLiteral("EXEC GEN_ActualizaProgramas 4, ?, ?, ?, ?, ?"),
+                            {r.programa, r.subprograma, r.obra, r.descripcion, r.centro});
+            }
+            for (const Renglon& r : nuevos) {
+                const auto igual = std::find(leidos.begin(), leidos.end(), r);
+                if (igual != leidos.end()) continue; // unchanged
+                cnn.execute(QStringLiteral("EXEC GEN_ActualizaProgramas 3, ?, ?, ?, ?, ?"),
+                            {r.programa, r.subprograma, r.obra, r.descripcion, r.centro});
+            }
+            return {};
+        },
+        cambiado, QStringLiteral("No se guardó el catálogo de programas: "));
 }
 
 } // namespace talvero::Programas

@@ -128,48 +128,54 @@ using namespace detalle;
 
 namespace {
 
-// The rows of a query over documents of the range, added into the rows of their account and cost
-// centre (kept in code order). The query selects the account, the cost centre, the column the
+// The rows of queries over documents of one range, added into the rows of their account and cost
+// centre (kept in code order). A query selects the account, the cost centre, the column the
 // amount goes to and the amount; its text ends in the date condition (two values, from the first
 // day to the day after the last) and the segment boxes narrow it on its two code columns.
-void acumula(db::Connection& cnn, QMap<QString, FilaCuenta>& filas, int columnas, const QString& sql,
-             QVariantList valores, const QString& columnaCuenta, const QString& columnaCCosto, const QDate& desde,
-             const QDate& hasta, const QStringList& cuentas, const QStringList& ccostos)
-{
-    valores << QDateTime(desde, QTime(0, 0)) << QDateTime(hasta.addDays(1), QTime(0, 0));
-    const QString filtro = FiltroCuentas(valores, columnaCuenta, columnaCCosto, cuentas, ccostos);
-    for (db::Recordset rs = cnn.execute(sql + filtro, valores); !rs.eof(); rs.moveNext()) {
-        const QString cuenta = MenuModulo::NzTexto(rs.value(0)).trimmed();
-        const QString ccosto = MenuModulo::NzTexto(rs.value(1)).trimmed();
-        FilaCuenta& fila = filas[cuenta + u'\x1f' + ccosto];
-        if (fila.importes.isEmpty()) {
-            fila.cuenta = cuenta;
-            fila.ccosto = ccosto;
-            fila.importes = QList<Decimal>(columnas);
+struct Acumulado {
+    db::Connection& cnn;
+    int columnas;
+    const QDate& desde;
+    const QDate& hasta;
+    const QStringList& cuentas;
+    const QStringList& ccostos;
+    QMap<QString, FilaCuenta> filas;
+
+    void suma(const QString& sql, QVariantList valores, const QString& columnaCuenta, const QString& columnaCCosto)
+    {
+        valores << QDateTime(desde, QTime(0, 0)) << QDateTime(hasta.addDays(1), QTime(0, 0));
+        const QString filtro = FiltroCuentas(valores, columnaCuenta, columnaCCosto, cuentas, ccostos);
+        for (db::Recordset rs = cnn.execute(sql + filtro, valores); !rs.eof(); rs.moveNext()) {
+            const QString cuenta = MenuModulo::NzTexto(rs.value(0)).trimmed();
+            const QString ccosto = MenuModulo::NzTexto(rs.value(1)).trimmed();
+            FilaCuenta& fila = filas[cuenta + u'\x1f' + ccosto];
+            if (fila.importes.isEmpty()) {
+                fila.cuenta = cuenta;
+                fila.ccosto = ccosto;
+                fila.importes = QList<Decimal>(columnas);
+            }
+            fila.importes[MenuModulo::NzLargo(rs.value(2))] += MenuModulo::NzDecimal(rs.value(3));
         }
-        fila.importes[MenuModulo::NzLargo(rs.value(2))] += MenuModulo::NzDecimal(rs.value(3));
     }
-}
+};
 
 } // namespace
 
 QList<FilaCuenta> Comprometido(db::Connection& cnn, const QDate& desde, const QDate& hasta, const QStringList& cuentas,
                                const QStringList& ccostos)
 {
-    QMap<QString, FilaCuenta> filas;
-    acumula(cnn, filas, 3,
-            QStringLiteral("SELECT D.SPD_Cuenta, D.SPD_CCosto, CASE WHEN R.SPA_Estatus = 'A' THEN 1 ELSE 0 END, "
-                           "D.SPD_ImporteActual FROM COM_CorviReciboSolicPagoD D INNER JOIN COM_CorviReciboSolicPago "
-                           "R ON R.SPA_Folio = D.SPA_Folio WHERE R.SPA_Estatus <> 'B' AND "
-                           "R.SPA_FechaComprometido >= ? AND R.SPA_FechaComprometido < ?"),
-            {}, QStringLiteral("D.SPD_Cuenta"), QStringLiteral("D.SPD_CCosto"), desde, hasta, cuentas, ccostos);
-    acumula(cnn, filas, 3,
-            QStringLiteral("SELECT D.SMSD_Cuenta, D.SMSD_CCostos, CASE WHEN P.PAG_Estatus = 'T' THEN 1 ELSE 0 END, "
-                           "D.ORDC_Total FROM COM_OrdenCOMPRAD D INNER JOIN COM_OrdenCOMPRA O ON O.SMSC_FolioORC = "
-                           "D.SMSC_FolioORC LEFT JOIN COM_OrdenCompraPagada P ON P.PAG_FolioOC = O.SMSC_FolioORC "
-                           "WHERE O.ORDC_EstatusC <> 'C' AND O.ORDC_FechaELAB >= ? AND O.ORDC_FechaELAB < ?"),
-            {}, QStringLiteral("D.SMSD_Cuenta"), QStringLiteral("D.SMSD_CCostos"), desde, hasta, cuentas, ccostos);
-    QList<FilaCuenta> lista = filas.values();
+    Acumulado a{cnn, 3, desde, hasta, cuentas, ccostos};
+    a.suma(QStringLiteral("SELECT D.SPD_Cuenta, D.SPD_CCosto, CASE WHEN R.SPA_Estatus = 'A' THEN 1 ELSE 0 END, "
+                          "D.SPD_ImporteActual FROM COM_CorviReciboSolicPagoD D INNER JOIN COM_CorviReciboSolicPago "
+                          "R ON R.SPA_Folio = D.SPA_Folio WHERE R.SPA_Estatus <> 'B' AND "
+                          "R.SPA_FechaComprometido >= ? AND R.SPA_FechaComprometido < ?"),
+           {}, QStringLiteral("D.SPD_Cuenta"), QStringLiteral("D.SPD_CCosto"));
+    a.suma(QStringLiteral("SELECT D.SMSD_Cuenta, D.SMSD_CCostos, CASE WHEN P.PAG_Estatus = 'T' THEN 1 ELSE 0 END, "
+                          "D.ORDC_Total FROM COM_OrdenCOMPRAD D INNER JOIN COM_OrdenCOMPRA O ON O.SMSC_FolioORC = "
+                          "D.SMSC_FolioORC LEFT JOIN COM_OrdenCompraPagada P ON P.PAG_FolioOC = O.SMSC_FolioORC "
+                          "WHERE O.ORDC_EstatusC <> 'C' AND O.ORDC_FechaELAB >= ? AND O.ORDC_FechaELAB < ?"),
+           {}, QStringLiteral("D.SMSD_Cuenta"), QStringLiteral("D.SMSD_CCostos"));
+    QList<FilaCuenta> lista = a.filas.values();
     for (FilaCuenta& f : lista)
         f.importes[2] = f.importes.at(0) + f.importes.at(1);
     return lista;
@@ -178,15 +184,13 @@ QList<FilaCuenta> Comprometido(db::Connection& cnn, const QDate& desde, const QD
 QList<FilaCuenta> RequisicionesPorCuenta(db::Connection& cnn, const QDate& desde, const QDate& hasta,
                                          const QStringList& cuentas, const QStringList& ccostos)
 {
-    QMap<QString, FilaCuenta> filas;
-    acumula(cnn, filas, 1,
-            QStringLiteral("SELECT D.DRQ_Cuenta, D.DRQ_CCosto, 0, D.DRQ_Importe FROM INV_DetalleRequisicion D INNER "
-                           "JOIN INV_CuerpoRequisicion C ON C.EMP_Clave = D.EMP_Clave AND C.FOR_Clave = D.FOR_Clave "
-                           "AND C.CRQ_Folio = D.CRQ_Folio WHERE C.EMP_Clave = ? AND C.CRQ_Estatus <> 'B' AND "
-                           "C.CRQ_Fecha >= ? AND C.CRQ_Fecha < ?"),
-            {gEmpClave}, QStringLiteral("D.DRQ_Cuenta"), QStringLiteral("D.DRQ_CCosto"), desde, hasta, cuentas,
-            ccostos);
-    return filas.values();
+    Acumulado a{cnn, 1, desde, hasta, cuentas, ccostos};
+    a.suma(QStringLiteral("SELECT D.DRQ_Cuenta, D.DRQ_CCosto, 0, D.DRQ_Importe FROM INV_DetalleRequisicion D INNER "
+                          "JOIN INV_CuerpoRequisicion C ON C.EMP_Clave = D.EMP_Clave AND C.FOR_Clave = D.FOR_Clave "
+                          "AND C.CRQ_Folio = D.CRQ_Folio WHERE C.EMP_Clave = ? AND C.CRQ_Estatus <> 'B' AND "
+                          "C.CRQ_Fecha >= ? AND C.CRQ_Fecha < ?"),
+           {gEmpClave}, QStringLiteral("D.DRQ_Cuenta"), QStringLiteral("D.DRQ_CCosto"));
+    return a.filas.values();
 }
 
 QList<FilaCuenta> SaldosComprometidos(db::Connection& cnn, const QStringList& cuentas, const QStringList& ccostos)
@@ -212,28 +216,36 @@ QList<FilaCuenta> SaldosComprometidos(db::Connection& cnn, const QStringList& cu
     return filas;
 }
 
+namespace {
+
+using LectorPorCuenta = QList<FilaCuenta> (*)(db::Connection&, const QDate&, const QDate&, const QStringList&,
+                                              const QStringList&);
+
+// A report of the filters' range by account: the range read, its rows, their table printed.
+Resultado imprimeRango(db::Connection& cnn, ReportesCompras::Filtros& f, PrinterControl& imp, const char* titulo,
+                       LectorPorCuenta lee, const QString& encabezado, const QStringList& columnas)
+{
+    QDate desde, hasta;
+    if (!LeeRango(f, desde, hasta, QString::fromUtf8(titulo))) return Resultado::Rechazado;
+    const QList<FilaCuenta> filas = lee(cnn, desde, hasta, f.cuentas, f.ccostos);
+    if (filas.isEmpty()) return SinRenglones(QString::fromUtf8(titulo));
+    const ContableAbierta abierta;
+    return ImprimeTabla(imp, f, encabezado, desde, hasta, columnas, filas);
+}
+
+} // namespace
+
 Resultado ImprimeComprometido(db::Connection& cnn, ReportesCompras::Filtros& f, PrinterControl& imp)
 {
-    const QString titulo = QString::fromUtf8(kTituloComprometido);
-    QDate desde, hasta;
-    if (!LeeRango(f, desde, hasta, titulo)) return Resultado::Rechazado;
-    const QList<FilaCuenta> filas = Comprometido(cnn, desde, hasta, f.cuentas, f.ccostos);
-    if (filas.isEmpty()) return SinRenglones(titulo);
-    const ContableAbierta abierta;
-    return ImprimeTabla(imp, f, QStringLiteral("REPORTE DE COMPROMETIDO Y EJERCIDO DEL "), desde, hasta,
-                        {QStringLiteral("Comprometido"), QStringLiteral("Ejercido"), QStringLiteral("Total")}, filas);
+    return imprimeRango(cnn, f, imp, kTituloComprometido, Comprometido,
+                        QStringLiteral("REPORTE DE COMPROMETIDO Y EJERCIDO DEL "),
+                        {QStringLiteral("Comprometido"), QStringLiteral("Ejercido"), QStringLiteral("Total")});
 }
 
 Resultado ImprimeRequisiciones(db::Connection& cnn, ReportesCompras::Filtros& f, PrinterControl& imp)
 {
-    const QString titulo = QString::fromUtf8(kTituloRequisiciones);
-    QDate desde, hasta;
-    if (!LeeRango(f, desde, hasta, titulo)) return Resultado::Rechazado;
-    const QList<FilaCuenta> filas = RequisicionesPorCuenta(cnn, desde, hasta, f.cuentas, f.ccostos);
-    if (filas.isEmpty()) return SinRenglones(titulo);
-    const ContableAbierta abierta;
-    return ImprimeTabla(imp, f, QStringLiteral("REQUISICIONES POR CUENTA DEL "), desde, hasta,
-                        {QStringLiteral("Importe")}, filas);
+    return imprimeRango(cnn, f, imp, kTituloRequisiciones, RequisicionesPorCuenta,
+                        QStringLiteral("REQUISICIONES POR CUENTA DEL "), {QStringLiteral("Importe")});
 }
 
 Resultado ImprimeSaldos(db::Connection& cnn, ReportesCompras::Filtros& f, PrinterControl& imp)

@@ -119,6 +119,24 @@ void cambiaEstatus(db::Connection& cnn, qint32 folio, qint32 folioInterno)
                 {folio, folioInterno});
 }
 
+// The movement a cancellation acts on and its contract, read again inside its transaction; either
+// gone, or the movement no longer active, refuses the cancellation as changed.
+struct Cancelable {
+    Renglon movimiento;
+    Renglon contrato;
+};
+std::optional<Cancelable> movimientoActivo(db::Connection& cnn, qint32 folio, qint32 folioInterno, Clase clase,
+                                           Escritura& e)
+{
+    std::optional<Renglon> m = Movimiento(cnn, folio, folioInterno, clase);
+    std::optional<Renglon> c = Contrato(cnn, folio);
+    if (!m || !c || !m->activo()) {
+        e.rehuso = kMovimientoCambiado;
+        return std::nullopt;
+    }
+    return Cancelable{std::move(*m), std::move(*c)};
+}
+
 } // namespace
 
 Escritura GuardaContrato(db::Connection& cnn, const Renglon& r, const Contexto& contexto)
@@ -242,25 +260,22 @@ Escritura RegistraOrdenPago(db::Connection& cnn, qint32 folio, qint32 folioInter
 Escritura BajaPago(db::Connection& cnn, qint32 folio, qint32 folioInterno, const Contexto& contexto)
 {
     return escribe(cnn, [&](Escritura& e) {
-        const std::optional<Renglon> m = Movimiento(cnn, folio, folioInterno, Clase::Pagos);
-        const std::optional<Renglon> c = Contrato(cnn, folio);
-        if (!m || !c || !m->activo()) {
-            e.rehuso = kMovimientoCambiado;
-            return;
-        }
+        const std::optional<Cancelable> b = movimientoActivo(cnn, folio, folioInterno, Clase::Pagos, e);
+        if (!b) return;
+        const auto& [m, c] = *b;
         cambiaEstatus(cnn, folio, folioInterno);
-        if (m->ejercido() && !m->importeMov.isZero()) {
-            const bool acoplada = CuentaAcoplada(cnn, c->cuenta);
+        if (m.ejercido() && !m.importeMov.isZero()) {
+            const bool acoplada = CuentaAcoplada(cnn, c.cuenta);
             Reporte rep;
-            rep.fechaDocumento = c->fecha;
-            rep.fechaPoliza = m->fechaMov;
-            rep.documento = m->noReferencia;
+            rep.fechaDocumento = c.fecha;
+            rep.fechaPoliza = m.fechaMov;
+            rep.documento = m.noReferencia;
             rep.concepto = QStringLiteral("** C A N C E L A  ESTIMACION **") + QStringLiteral(" **");
-            rep.ejercido = -m->importeMov;
-            rep.mes = m->fechaMov.month();
+            rep.ejercido = -m.importeMov;
+            rep.mes = m.fechaMov.month();
             rep.ejercicio = true;
-            reporta(cnn, *c, contexto, acoplada, rep);
-            compromete(cnn, *c, c->ccosto, m->importeMov, acoplada);
+            reporta(cnn, c, contexto, acoplada, rep);
+            compromete(cnn, c, c.ccosto, m.importeMov, acoplada);
         }
         e.folio = folio;
         e.folioInterno = folioInterno;
@@ -311,27 +326,24 @@ Escritura GuardaCambio(db::Connection& cnn, const Renglon& cambio, const Context
 Escritura BajaCambio(db::Connection& cnn, qint32 folio, qint32 folioInterno, const Contexto& contexto)
 {
     return escribe(cnn, [&](Escritura& e) {
-        const std::optional<Renglon> m = Movimiento(cnn, folio, folioInterno, Clase::Cambios);
-        const std::optional<Renglon> c = Contrato(cnn, folio);
-        if (!m || !c || !m->activo()) {
-            e.rehuso = kMovimientoCambiado;
-            return;
-        }
-        if (Amplia(m->tipoObra) && saldo(cnn, folio) < m->importeMov) {
+        const std::optional<Cancelable> b = movimientoActivo(cnn, folio, folioInterno, Clase::Cambios, e);
+        if (!b) return;
+        const auto& [m, c] = *b;
+        if (Amplia(m.tipoObra) && saldo(cnn, folio) < m.importeMov) {
             e.rehuso = kNoCancelaAmpliacion;
             return;
         }
         cambiaEstatus(cnn, folio, folioInterno);
-        if (!m->importeMov.isZero()) {
-            const Decimal signado = Reduce(m->tipoObra) ? m->importeMov : -m->importeMov;
-            const bool acoplada = CuentaAcoplada(cnn, c->cuenta);
-            compromete(cnn, *c, c->ccosto, signado, acoplada);
+        if (!m.importeMov.isZero()) {
+            const Decimal signado = Reduce(m.tipoObra) ? m.importeMov : -m.importeMov;
+            const bool acoplada = CuentaAcoplada(cnn, c.cuenta);
+            compromete(cnn, c, c.ccosto, signado, acoplada);
             Reporte rep;
-            rep.fechaDocumento = rep.fechaPoliza = c->fecha;
-            rep.concepto = QStringLiteral("** C A N C E L A ") + NombreTipo(m->tipoObra) + QStringLiteral(" **");
+            rep.fechaDocumento = rep.fechaPoliza = c.fecha;
+            rep.concepto = QStringLiteral("** C A N C E L A ") + NombreTipo(m.tipoObra) + QStringLiteral(" **");
             rep.comprometido = signado;
-            rep.mes = c->fecha.month();
-            reporta(cnn, *c, contexto, acoplada, rep);
+            rep.mes = c.fecha.month();
+            reporta(cnn, c, contexto, acoplada, rep);
         }
         e.folio = folio;
         e.folioInterno = folioInterno;

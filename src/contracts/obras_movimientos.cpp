@@ -314,12 +314,8 @@ bool CambioObra::MuestraContrato(qint32 folio, const QString& numero)
             return false;
         }
     } else if (!numero.trimmed().isEmpty()) {
-        r = ContratoPorNumero(gCnn, numero);
-        if (!r) {
-            pantalla.procesoVisible = false;
-            return false;
-        }
-        Avisa(kNumeroUsado);
+        r = ContratoDeNumeroUsado(numero);
+        if (!r) return false;
     } else {
         return false;
     }

@@ -123,12 +123,8 @@ bool RegistroObra::MuestraContrato(qint32 folio, const QString& numero)
     if (folio > 0) {
         r = Contrato(gCnn, folio);
     } else if (!numero.trimmed().isEmpty()) {
-        r = ContratoPorNumero(gCnn, numero);
-        if (!r) {
-            pantalla.procesoVisible = false;
-            return false;
-        }
-        Avisa(kNumeroUsado);
+        r = ContratoDeNumeroUsado(numero);
+        if (!r) return false;
         pantalla.folio = QString::number(r->folio);
     } else {
         return false;

@@ -23,6 +23,16 @@ QString juntaSegmentos(const QStringList& cajas, const QList<int>& digitos)
     return codigo;
 }
 
+// A segment box accepted in its code's group of N boxes from `primera`: completed with zeros to
+// its level, the later boxes of the group emptied.
+template <std::size_t N> void completaSegmento(QString* cajas, int caja, int primera, const std::array<int, N>& digitos)
+{
+    QString& texto = cajas[caja];
+    if (!texto.trimmed().isEmpty()) texto = ModContabilidad::CompletaSegmento(texto, digitos[caja - primera]);
+    for (int i = caja + 1; i < primera + int(N); ++i)
+        cajas[i].clear();
+}
+
 } // namespace
 
 VentanaObra::VentanaObra(QString titulo) : titulo_(std::move(titulo)) {}
@@ -162,25 +172,17 @@ void VentanaObra::HabilitaMarco(bool habilitado)
 
 QString VentanaObra::AceptaSegmentoCuenta(int caja)
 {
-    const int base = caja >= 17 ? 17 : 11;
-    const std::array<int, 3> d = DigitosCuenta();
-    QString& texto = pantalla.dato[caja];
-    if (!texto.trimmed().isEmpty()) texto = ModContabilidad::CompletaSegmento(texto, d[caja - base]);
-    for (int i = caja + 1; i < base + 3; ++i)
-        pantalla.dato[i].clear();
-    const QString cuenta = CuentaDeCajas(base == 17);
+    const bool supervision = caja >= 17;
+    completaSegmento(pantalla.dato.data(), caja, supervision ? 17 : 11, DigitosCuenta());
+    const QString cuenta = CuentaDeCajas(supervision);
     return cuenta.isEmpty() ? QString() : ModContabilidad::NombreCuenta(cuenta);
 }
 
 QString VentanaObra::AceptaSegmentoCCosto(int caja)
 {
-    const int base = caja >= 4 ? 4 : 0;
-    const std::array<int, 4> d = DigitosCCosto();
-    QString& texto = pantalla.ccosto[caja];
-    if (!texto.trimmed().isEmpty()) texto = ModContabilidad::CompletaSegmento(texto, d[caja - base]);
-    for (int i = caja + 1; i < base + 4; ++i)
-        pantalla.ccosto[i].clear();
-    const QString ccosto = CCostoDeCajas(base == 4);
+    const bool supervision = caja >= 4;
+    completaSegmento(pantalla.ccosto.data(), caja, supervision ? 4 : 0, DigitosCCosto());
+    const QString ccosto = CCostoDeCajas(supervision);
     return ccosto.isEmpty() ? QString() : ModContabilidad::NombreCCosto(ccosto);
 }
 
@@ -203,6 +205,16 @@ QString VentanaObra::Caja(int i)
 void VentanaObra::Avisa(const QString& texto) const
 {
     MsgBox(texto, vbInformation, titulo_);
+}
+
+std::optional<Renglon> VentanaObra::ContratoDeNumeroUsado(const QString& numero)
+{
+    std::optional<Renglon> r = ContratoPorNumero(gCnn, numero);
+    if (r)
+        Avisa(kNumeroUsado);
+    else
+        pantalla.procesoVisible = false;
+    return r;
 }
 
 } // namespace talvero::Obras

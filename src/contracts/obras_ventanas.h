@@ -108,6 +108,9 @@ protected:
     // The control name of box txtDato(i).
     static QString Caja(int i);
     void Avisa(const QString& texto) const;
+    // The contract a number typed names, told as a number already used; with none, the process
+    // caption goes.
+    std::optional<Renglon> ContratoDeNumeroUsado(const QString& numero);
 
     Panel panel_;
     bool acoplada_ = false;
@@ -178,6 +181,8 @@ public:
     // The folio box modified or left, and the contract-number box accepted.
     void CambioFolio();
     void AceptaContrato();
+    // The amount box left.
+    virtual void SaleDeImporte() = 0;
     void Otro();
     void Navega(int accion);
     virtual bool MuestraContrato(qint32 folio, const QString& numero) = 0;
@@ -220,7 +225,7 @@ public:
     bool MuestraContrato(qint32 folio, const QString& numero) override;
     void CargarDatosCambios(qint32 folio, qint32 folioInterno) override;
     void Alta();
-    void SaleDeImporte();
+    void SaleDeImporte() override;
     // Cambio: opens the payment-order number of the payment shown.
     void Cambio();
     void AceptaOrdenPago();
@@ -249,7 +254,7 @@ public:
     // pantalla.tipoCambio; only while a new change is being captured.
     void ClickTipo(int casilla);
     void SaleDeFin();
-    void SaleDeImporte();
+    void SaleDeImporte() override;
     // The Guardar button: the required boxes and dates, then GuardaMovimiento (false when the
     // save failed or was refused: the change stays on screen).
     void Guardar();

@@ -10,6 +10,22 @@ namespace talvero::intercambio {
 
 namespace {
 
+// A field's kind by its letter in a type's list (any other: raw).
+Clase claseDe(QChar letra)
+{
+    static constexpr struct {
+        char16_t letra;
+        Clase clase;
+    } kClases[] = {{u'x', Clase::CrudoDecodificado},
+                   {u't', Clase::Texto},
+                   {u'f', Clase::Bandera},
+                   {u'd', Clase::Fecha},
+                   {u'h', Clase::FechaHora}};
+    for (const auto& k : kClases)
+        if (letra == k.letra) return k.clase;
+    return Clase::Crudo;
+}
+
 // The fields of a type as "COLUMN kind" pairs: r raw, x raw that the reader decodes, t text,
 // f flag, d date, h date and time.
 std::vector<Campo> CamposDe(const char* lista)
@@ -19,26 +35,7 @@ std::vector<Campo> CamposDe(const char* lista)
         const QStringList partes = par.simplified().split(u' ');
         Campo campo;
         campo.columna = partes.at(0);
-        switch (partes.at(1).at(0).unicode()) {
-        case 'x':
-            campo.clase = Clase::CrudoDecodificado;
-            break;
-        case 't':
-            campo.clase = Clase::Texto;
-            break;
-        case 'f':
-            campo.clase = Clase::Bandera;
-            break;
-        case 'd':
-            campo.clase = Clase::Fecha;
-            break;
-        case 'h':
-            campo.clase = Clase::FechaHora;
-            break;
-        default:
-            campo.clase = Clase::Crudo;
-            break;
-        }
+        campo.clase = claseDe(partes.at(1).at(0));
         campos.push_back(campo);
     }
     return campos;

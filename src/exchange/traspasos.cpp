@@ -20,23 +20,43 @@ namespace talvero::traspasos {
 
 namespace {
 
-const char* TablaDe(Traspaso t)
+// What each kind of transfer reads, writes and says, in the order of Traspaso. The lines and
+// sub-lines' question names the levels as the company calls them (no text here).
+struct DatosTraspaso {
+    const char* tabla;
+    const char* ventana;
+    const char* titulo;
+    const char* archivo;  // a catalog import's file (null: the other imports)
+    const char* casilla;  // the tick box's caption (null: none)
+    const char* pregunta; // the question before the run
+    const char* cuenta;   // what the end's message counts
+};
+const DatosTraspaso kTraspasos[] = {
+    {"GEN_LINEA", "ZTraspasoLINSUB", "TRASPASO DEL CATALOGO DE LINEAS Y SUBLINEAS", "CATLINEAS.TXT", nullptr, nullptr,
+     " REGISTROS,  Duplicados ignorados :"},
+    {"GEN_PRODUCTO", "ZTraspasoPROD", "TRASPASO DEL CATALOGO DE PRODUCTOS", "CATPROD.TXT", nullptr,
+     "Realmente desea correr el proceso de TRASPASO DE PRODUCTOS ? ", " PRODUCTOS,  Duplicados ignorados :"},
+    {"GEN_PROVEEDOR", "ZTraspasoPROV", "TRASPASO DEL CATALOGO DE PROVEEDORES", "CATPROV.TXT",
+     "Borrar antes los proveedores que existan", "Realmente desea correr el proceso de TRASPASO DE PROVEEDORES ? ",
+     " PROVEEDORES,  Duplicados ignorados :"},
+    {"GEN_Personal", "ZTraspasoPersonal", "TRASPASO DEL CATALOGO DE PERSONAL", nullptr, "Borrar el personal que exista",
+     "Realmente desea ejecutar el proceso de PERSONAL ? ", " REGISTROS. FALLIDOS "},
+    {"INV_Activo", "ZTraspasoActivos", "TRASPASO DE CATÁLOGO DE ACTIVOS", nullptr,
+     "Borrar los registros de Activos que existan", "Realmente desea ejecutar el proceso de Importación de ACTIVOS? ",
+     " REGISTROS. FALLIDOS "},
+    {"INV_Asigna", "ZTraspasoAsignaciones", "TRASPASO DE ASIGNACIONES DE ACTIVOS", nullptr,
+     "Borrar los registros de Asignaciones que existan",
+     "Realmente desea ejecutar el proceso de Importación de ASIGNACIONES? ", " REGISTROS. FALLIDOS "},
+};
+
+const DatosTraspaso& datosDe(Traspaso t)
 {
-    switch (t) {
-    case Traspaso::Lineas:
-        return "GEN_LINEA";
-    case Traspaso::Productos:
-        return "GEN_PRODUCTO";
-    case Traspaso::Proveedores:
-        return "GEN_PROVEEDOR";
-    case Traspaso::Personal:
-        return "GEN_Personal";
-    case Traspaso::Activos:
-        return "INV_Activo";
-    case Traspaso::Asignaciones:
-        return "INV_Asigna";
-    }
-    return "";
+    return kTraspasos[int(t)];
+}
+
+QString texto(const char* t)
+{
+    return t ? QString::fromUtf8(t) : QString();
 }
 
 // One record's statements: a duplicate counts, any other refusal too (and undoes only itself);
@@ -70,14 +90,14 @@ bool leeLineas(const QString& ruta, QStringList& lineas, QString& error)
 std::optional<QString> borraCatalogo(db::Connection& cnn, Traspaso traspaso)
 {
     try {
-        cnn.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(TablaDe(traspaso)));
+        cnn.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(datosDe(traspaso).tabla));
         if (traspaso == Traspaso::Lineas) cnn.execute(QStringLiteral("DELETE FROM GEN_SUBLINEA"));
         if (traspaso == Traspaso::Productos)
             cnn.execute(QStringLiteral("DELETE FROM INV_ProveedorProducto WHERE PRO_Clave = 0"));
         if (traspaso == Traspaso::Personal) cnn.execute(QStringLiteral("DELETE FROM GEN_PersonalDpto"));
     } catch (const db::DbError& e) {
         return QStringLiteral("No se pudieron borrar los registros de %1: %2\nNo se importó nada.")
-            .arg(QString::fromLatin1(TablaDe(traspaso)), e.description());
+            .arg(QString::fromLatin1(datosDe(traspaso).tabla), e.description());
     }
     return std::nullopt;
 }
@@ -304,64 +324,32 @@ QString RutaCatalogo(Traspaso traspaso, const QString& carpeta)
     return dir.filePath(nombre);
 }
 
+QString ArchivoCatalogo(Traspaso traspaso)
+{
+    return texto(datosDe(traspaso).archivo);
+}
+
 QString NombreVentana(Traspaso traspaso)
 {
-    static const char* const nombres[] = {"ZTraspasoLINSUB",   "ZTraspasoPROD",    "ZTraspasoPROV",
-                                          "ZTraspasoPersonal", "ZTraspasoActivos", "ZTraspasoAsignaciones"};
-    return QString::fromLatin1(nombres[int(traspaso)]);
+    return texto(datosDe(traspaso).ventana);
 }
 
 QString TituloVentana(Traspaso traspaso)
 {
-    static const char* const titulos[] = {"TRASPASO DEL CATALOGO DE LINEAS Y SUBLINEAS",
-                                          "TRASPASO DEL CATALOGO DE PRODUCTOS",
-                                          "TRASPASO DEL CATALOGO DE PROVEEDORES",
-                                          "TRASPASO DEL CATALOGO DE PERSONAL",
-                                          "TRASPASO DE CATÁLOGO DE ACTIVOS",
-                                          "TRASPASO DE ASIGNACIONES DE ACTIVOS"};
-    return QString::fromUtf8(titulos[int(traspaso)]);
+    return texto(datosDe(traspaso).titulo);
 }
 
 QString EtiquetaCasilla(Traspaso traspaso)
 {
-    switch (traspaso) {
-    case Traspaso::Proveedores:
-        return QStringLiteral("Borrar antes los proveedores que existan");
-    case Traspaso::Personal:
-        return QStringLiteral("Borrar el personal que exista");
-    case Traspaso::Activos:
-        return QStringLiteral("Borrar los registros de Activos que existan");
-    case Traspaso::Asignaciones:
-        return QStringLiteral("Borrar los registros de Asignaciones que existan");
-    default:
-        return {};
-    }
+    return texto(datosDe(traspaso).casilla);
 }
 
 Fin Ejecuta(db::Connection& cnn, Traspaso traspaso, const QString& ruta, bool casilla)
 {
-    QString pregunta;
-    switch (traspaso) {
-    case Traspaso::Lineas:
-        pregunta = QStringLiteral("Realmente desea correr el proceso de ") + Parametros.EMP_NomLinea +
-                   QStringLiteral(" Y ") + Parametros.EMP_NomSLinea + QStringLiteral(" ? ");
-        break;
-    case Traspaso::Productos:
-        pregunta = QStringLiteral("Realmente desea correr el proceso de TRASPASO DE PRODUCTOS ? ");
-        break;
-    case Traspaso::Proveedores:
-        pregunta = QStringLiteral("Realmente desea correr el proceso de TRASPASO DE PROVEEDORES ? ");
-        break;
-    case Traspaso::Personal:
-        pregunta = QStringLiteral("Realmente desea ejecutar el proceso de PERSONAL ? ");
-        break;
-    case Traspaso::Activos:
-        pregunta = QStringLiteral("Realmente desea ejecutar el proceso de Importación de ACTIVOS? ");
-        break;
-    case Traspaso::Asignaciones:
-        pregunta = QStringLiteral("Realmente desea ejecutar el proceso de Importación de ASIGNACIONES? ");
-        break;
-    }
+    const QString pregunta = traspaso == Traspaso::Lineas
+                                 ? QStringLiteral("Realmente desea correr el proceso de ") + Parametros.EMP_NomLinea +
+                                       QStringLiteral(" Y ") + Parametros.EMP_NomSLinea + QStringLiteral(" ? ")
+                                 : texto(datosDe(traspaso).pregunta);
     if (MsgBox(pregunta, vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("PROCESO")) != vbYes)
         return Fin::Declinado;
 
@@ -377,23 +365,9 @@ Fin Ejecuta(db::Connection& cnn, Traspaso traspaso, const QString& ruta, bool ca
         MsgBox(r.error, vbCritical, QStringLiteral("ERROR"));
         return Fin::Fallido;
     }
-    QString texto = QStringLiteral("FIN DE PROCESO, SE GENERARON ") + QString::number(r.generados);
-    switch (traspaso) {
-    case Traspaso::Lineas:
-        texto += QStringLiteral(" REGISTROS,  Duplicados ignorados :");
-        break;
-    case Traspaso::Productos:
-        texto += QStringLiteral(" PRODUCTOS,  Duplicados ignorados :");
-        break;
-    case Traspaso::Proveedores:
-        texto += QStringLiteral(" PROVEEDORES,  Duplicados ignorados :");
-        break;
-    default:
-        texto += QStringLiteral(" REGISTROS. FALLIDOS ");
-        break;
-    }
-    texto += QString::number(r.duplicados);
-    MsgBox(texto, vbInformation, QStringLiteral("FIN"));
+    const QString fin = QStringLiteral("FIN DE PROCESO, SE GENERARON ") + QString::number(r.generados) +
+                        texto(datosDe(traspaso).cuenta) + QString::number(r.duplicados);
+    MsgBox(fin, vbInformation, QStringLiteral("FIN"));
     return Fin::Terminado;
 }
 

@@ -161,18 +161,4 @@ QPair<QString, QString> CortaAsignacion(const QString& linea)
     return {Corta(linea, 1, 10).trimmed(), Corta(linea, 11, 14).trimmed()};
 }
 
-QString ArchivoCatalogo(Traspaso traspaso)
-{
-    switch (traspaso) {
-    case Traspaso::Lineas:
-        return QStringLiteral("CATLINEAS.TXT");
-    case Traspaso::Productos:
-        return QStringLiteral("CATPROD.TXT");
-    case Traspaso::Proveedores:
-        return QStringLiteral("CATPROV.TXT");
-    default:
-        return {};
-    }
-}
-
 } // namespace talvero::traspasos

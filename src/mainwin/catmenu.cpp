@@ -234,30 +234,34 @@ EstadoEditor CatMenu::ActualizaControles() const
 
 // ---- Operations -----------------------------------------------------------------------------------
 
-QString CatMenu::Agregar()
+QString CatMenu::nuevaOpcion(bool dentro)
 {
     const NodoMenu* n = Nodo(seleccionado);
-    if (!n || !ActualizaControles().agregar) return {};
+    if (!n) return {};
+    const EstadoEditor controles = ActualizaControles();
+    if (!(dentro ? controles.agregar : controles.insertar)) return {};
     const QString clave = NuevaClave(true);
     NuevoRegistro(clave);
-    if (RegistroOpcion* r = Registro(seleccionado)) r->NombreInterno.clear(); // a submenu dispatches nothing
-    AgregaNodo(seleccionado, clave, kNuevo, kSinImagen);
+    if (dentro) {
+        if (RegistroOpcion* r = Registro(seleccionado)) r->NombreInterno.clear(); // a submenu dispatches nothing
+        AgregaNodo(seleccionado, clave, kNuevo, kSinImagen);
+    } else {
+        const QString padre = n->padre;
+        AgregaNodo(padre, clave, kNuevo, kSinImagen, Nodo(padre)->hijos.indexOf(seleccionado));
+    }
     HayCambios = true;
     seleccionado = clave;
     return clave;
 }
 
+QString CatMenu::Agregar()
+{
+    return nuevaOpcion(true);
+}
+
 QString CatMenu::InsertarMenu()
 {
-    const NodoMenu* n = Nodo(seleccionado);
-    if (!n || !ActualizaControles().insertar) return {};
-    const QString clave = NuevaClave(true);
-    NuevoRegistro(clave);
-    const QString padre = n->padre;
-    AgregaNodo(padre, clave, kNuevo, kSinImagen, Nodo(padre)->hijos.indexOf(seleccionado));
-    HayCambios = true;
-    seleccionado = clave;
-    return clave;
+    return nuevaOpcion(false);
 }
 
 void CatMenu::Intercambia(int desplazamiento)

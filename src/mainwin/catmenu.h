@@ -207,6 +207,8 @@ public:
     static qint16 Medida(const QString& texto);
 
 private:
+    // A new option "Nuevo": under the selection (`dentro`) or before it; its key.
+    QString nuevaOpcion(bool dentro);
     struct FilaCargada {
         QString nombre;
         int posicion = 0;

@@ -1,6 +1,7 @@
 // The menu-bar control's model: bands, tools and clicks.
 #include "mainwin/menubarra.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace talvero {
@@ -27,7 +28,64 @@ QChar teclaPropia(const QString& caption)
     return {};
 }
 
+// A caption without its access key ("&&" stays).
+QString sinTecla(const QString& texto)
+{
+    QString limpio;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto.at(i) == u'&' && i + 1 < texto.size() && texto.at(i + 1) != u'&') continue;
+        limpio += texto.at(i);
+        if (texto.at(i) == u'&') limpio += texto.at(++i);
+    }
+    return limpio;
+}
+
 } // namespace
+
+QStringList TeclasDeVentana(const QList<PiezaConTecla>& piezas)
+{
+    QStringList captions;
+    for (const PiezaConTecla& p : piezas)
+        captions << p.caption;
+    QHash<QChar, qsizetype> duenos; // who holds each key
+    const auto tomadas = [&duenos] {
+        QStringList llaves;
+        for (auto it = duenos.cbegin(); it != duenos.cend(); ++it)
+            llaves << QStringLiteral("&") + it.key();
+        return llaves;
+    };
+    for (qsizetype i = 0; i < piezas.size(); ++i) {
+        const PiezaConTecla& p = piezas.at(i);
+        const QChar propia = teclaPropia(p.caption);
+        if (p.fija || (!propia.isNull() && !duenos.contains(propia))) {
+            if (!propia.isNull()) duenos.insert(propia, i);
+            continue;
+        }
+        // A caption or an option without a key of its own needs none.
+        if (propia.isNull() && !p.boton) continue;
+        QString libre = ConTeclasDeAcceso(tomadas() + QStringList{sinTecla(p.caption)}).last();
+        if (teclaPropia(libre).isNull() && p.boton) {
+            // Of its letters, one that a caption or an option holds.
+            QStringList cedibles = tomadas();
+            for (auto it = duenos.cbegin(); it != duenos.cend(); ++it) {
+                const PiezaConTecla& d = piezas.at(it.value());
+                if (!d.fija && !d.boton) cedibles.removeOne(QStringLiteral("&") + it.key());
+            }
+            libre = ConTeclasDeAcceso(cedibles + QStringList{sinTecla(p.caption)}).last();
+            if (const QChar cedida = teclaPropia(libre); !cedida.isNull()) {
+                const qsizetype cede = duenos.value(cedida);
+                captions[cede] = sinTecla(piezas.at(cede).caption);
+            }
+        }
+        if (const QChar nueva = teclaPropia(libre); !nueva.isNull()) {
+            duenos.insert(nueva, i);
+            captions[i] = libre;
+        } else if (!propia.isNull() && !p.boton) {
+            captions[i] = sinTecla(p.caption);
+        }
+    }
+    return captions;
+}
 
 QStringList ConTeclasDeAcceso(const QStringList& captions)
 {

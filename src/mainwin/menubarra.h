@@ -52,6 +52,22 @@ struct Banda {
 // digit of the caption; a caption with none free stays without a key.
 QStringList ConTeclasDeAcceso(const QStringList& captions);
 
+// One holder of an access key in a window: its caption, whether its key is its own whatever the
+// others hold (the record toolbar's letters), whether it is an action (a button, a tool).
+struct PiezaConTecla {
+    QString caption;
+    bool fija = false;
+    bool boton = false;
+};
+
+// The captions the holders of one window take, in their order, so that every action has an
+// access key and no key stands twice: a button without one, or any holder with a key that a
+// holder before it keeps, takes the first free letter of its caption (a word's first letter
+// preferred). A button that finds none free takes one of its letters from a caption or an
+// option, which does without (Tab reaches its field); with none at all it keeps the key it had
+// (a key held twice still beats none), and a caption or an option loses it.
+QStringList TeclasDeVentana(const QList<PiezaConTecla>& piezas);
+
 class BarraMenu : public QObject {
     Q_OBJECT
 public:

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <iterator>
 
 namespace talvero::MenusXml {
 
@@ -99,37 +101,21 @@ Lectura filaAntesDeColumnas(Lectura& l)
 
 QString escapa(const QString& texto)
 {
+    // The characters the file writes as entities.
+    static constexpr struct {
+        char16_t caracter;
+        const char* entidad;
+    } kEntidades[] = {{u'&', "&amp;"},  {u'<', "&lt;"},   {u'>', "&gt;"},   {u'\'', "&#x27;"},
+                      {u'"', "&quot;"}, {u'\n', "&#xA;"}, {u'\r', "&#xD;"}, {u'\t', "&#x9;"}};
     QString s;
     s.reserve(texto.size());
     for (const QChar ch : texto) {
-        switch (ch.unicode()) {
-        case '&':
-            s += QLatin1String("&amp;");
-            break;
-        case '<':
-            s += QLatin1String("&lt;");
-            break;
-        case '>':
-            s += QLatin1String("&gt;");
-            break;
-        case '\'':
-            s += QLatin1String("&#x27;");
-            break;
-        case '"':
-            s += QLatin1String("&quot;");
-            break;
-        case '\n':
-            s += QLatin1String("&#xA;");
-            break;
-        case '\r':
-            s += QLatin1String("&#xD;");
-            break;
-        case '\t':
-            s += QLatin1String("&#x9;");
-            break;
-        default:
+        const auto* e = std::find_if(std::begin(kEntidades), std::end(kEntidades),
+                                     [ch](const auto& k) { return ch == k.caracter; });
+        if (e != std::end(kEntidades))
+            s += QLatin1String(e->entidad);
+        else
             s += ch;
-        }
     }
     return s;
 }

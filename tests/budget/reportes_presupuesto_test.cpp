@@ -83,12 +83,19 @@ protected:
         return f;
     }
 
-    // The budget workbook's window shown, its year typed and Imprimir pressed with Alt+I.
-    static void libroPorTeclado(const QString& anio)
+    // The area's report shown by the named window (no window: an empty name).
+    static DefinicionReporte definicionDe(QStringView ventana)
     {
         DefinicionReporte definicion;
         for (const DefinicionReporte& d : DefinicionesReportesPresupuesto())
-            if (d.ventana == u"frmReportePresupuestos") definicion = d;
+            if (d.ventana == ventana) definicion = d;
+        return definicion;
+    }
+
+    // The budget workbook's window shown, its year typed and Imprimir pressed with Alt+I.
+    static void libroPorTeclado(const QString& anio)
+    {
+        const DefinicionReporte definicion = definicionDe(u"frmReportePresupuestos");
         ASSERT_EQ(definicion.ventana, u"frmReportePresupuestos");
         VentanaReporteCompras w(definicion);
         muestraActiva(w);
@@ -404,9 +411,7 @@ TEST_F(ReportesPresupuestoTest, TheBudgetWorkbookNothingOpensIsNamedWithItsFolde
 TEST_F(ReportesPresupuestoTest, TheCommittedWindowPrintsWhatItsBoxesNarrowByKeyboard)
 {
     documentos();
-    DefinicionReporte definicion;
-    for (const DefinicionReporte& d : DefinicionesReportesPresupuesto())
-        if (d.ventana == u"frmReporteComprometido") definicion = d;
+    const DefinicionReporte definicion = definicionDe(u"frmReporteComprometido");
     ASSERT_EQ(definicion.ventana, u"frmReporteComprometido");
     VentanaReporteCompras w(definicion);
     muestraActiva(w);

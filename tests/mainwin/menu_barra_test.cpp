@@ -284,5 +284,31 @@ TEST(MenuTeclasDeAcceso, EachCaptionGetsAFreeLetterWordStartsFirst)
         EXPECT_EQ(ConTeclasDeAcceso(c.captions), c.esperados) << c.captions.join('|').toStdString();
 }
 
+TEST(MenuTeclasDeAcceso, AWindowsHoldersShareTheKeysActionsFirst)
+{
+    const PiezaConTecla fija{.caption = "&s", .fija = true};
+    const auto boton = [](const char* caption) { return PiezaConTecla{.caption = caption, .boton = true}; };
+    const auto etiqueta = [](const char* caption) { return PiezaConTecla{.caption = caption}; };
+    const struct {
+        const char* que;
+        QList<PiezaConTecla> piezas;
+        QStringList esperados;
+    } casos[] = {
+        {"a button without a key takes a free letter", {boton("&Guardar"), boton("Guardar")}, {"&Guardar", "G&uardar"}},
+        {"the toolbar's letter stays its own", {fija, boton("&Salir")}, {"&s", "S&alir"}},
+        {"a caption without a key needs none", {etiqueta("Nombre")}, {"Nombre"}},
+        {"a caption whose key is held takes another",
+         {etiqueta("&Nombre"), etiqueta("&Número")},
+         {"&Nombre", "Nú&mero"}},
+        {"a button with nothing free takes a caption's letter",
+         {etiqueta("&Ab"), etiqueta("&Ba"), boton("Ab")},
+         {"Ab", "&Ba", "&Ab"}},
+        {"a button with nothing at all keeps the key it had", {fija, boton("&S")}, {"&s", "&S"}},
+        {"a caption with nothing free loses its key", {fija, etiqueta("&S")}, {"&s", "S"}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TeclasDeVentana(c.piezas), c.esperados) << c.que;
+}
+
 } // namespace
 } // namespace talvero

@@ -4,6 +4,7 @@
 #include "admin/agregarempresa.h"
 #include "admin/enlace.h"
 #include "admin/ui/vinculocontable.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
@@ -65,38 +66,29 @@ frmAgregarEmpresa::frmAgregarEmpresa(QWidget* parent) : QDialog(parent)
         g->addWidget(l, f, 0);
         g->addWidget(caja, f, 1);
     };
-    RTxtServerNAME = new sText;
-    RTxtServerNAME->setObjectName(QStringLiteral("RTxtServerNAME"));
-    RTxtServerNAME->setMaxLength(255);
-    RTxtServerNAME->setPista(
-        QStringLiteral("Carpeta de las bases de datos, o servidor de PostgreSQL (equipo[:puerto])"));
+    const auto clave = [](const char* nombre) {
+        auto* t = new QLineEdit;
+        t->setObjectName(QString::fromLatin1(nombre));
+        t->setMaxLength(15);
+        t->setEchoMode(QLineEdit::Password);
+        return t;
+    };
+    RTxtServerNAME = NuevaCaja(
+        nullptr, QStringLiteral("RTxtServerNAME"),
+        {.largo = 255,
+         .pista = QStringLiteral("Carpeta de las bases de datos, o servidor de PostgreSQL (equipo[:puerto])")});
     RTxtServerNAME->setText(servidorPropuesto());
-    txtUsuario = new sText;
-    txtUsuario->setObjectName(QStringLiteral("txtUsuario"));
-    txtUsuario->setMaxLength(15);
-    txtContrasena = new QLineEdit;
-    txtContrasena->setObjectName(QStringLiteral("txtContrasena"));
-    txtContrasena->setMaxLength(15);
-    txtContrasena->setEchoMode(QLineEdit::Password);
+    txtUsuario = NuevaCaja(nullptr, QStringLiteral("txtUsuario"), {.largo = 15});
+    txtContrasena = clave("txtContrasena");
     CmBBD = new QComboBox;
     CmBBD->setObjectName(QStringLiteral("CmBBD"));
     CmBBD->setEditable(true);
     CmBBD->setInsertPolicy(QComboBox::NoInsert);
     CmBBD->lineEdit()->setMaxLength(50);
-    RtxtNombreEMPRESA = new sText;
-    RtxtNombreEMPRESA->setObjectName(QStringLiteral("RtxtNombreEMPRESA"));
-    RtxtNombreEMPRESA->setMaxLength(100);
-    RtxtNombreCORTO = new sText;
-    RtxtNombreCORTO->setObjectName(QStringLiteral("RtxtNombreCORTO"));
-    RtxtNombreCORTO->setMaxLength(40);
-    txtClaveSupervisor = new QLineEdit;
-    txtClaveSupervisor->setObjectName(QStringLiteral("txtClaveSupervisor"));
-    txtClaveSupervisor->setMaxLength(15);
-    txtClaveSupervisor->setEchoMode(QLineEdit::Password);
-    txtConfirmaClave = new QLineEdit;
-    txtConfirmaClave->setObjectName(QStringLiteral("txtConfirmaClave"));
-    txtConfirmaClave->setMaxLength(15);
-    txtConfirmaClave->setEchoMode(QLineEdit::Password);
+    RtxtNombreEMPRESA = NuevaCaja(nullptr, QStringLiteral("RtxtNombreEMPRESA"), {.largo = 100});
+    RtxtNombreCORTO = NuevaCaja(nullptr, QStringLiteral("RtxtNombreCORTO"), {.largo = 40});
+    txtClaveSupervisor = clave("txtClaveSupervisor");
+    txtConfirmaClave = clave("txtConfirmaClave");
 
     // The login first: leaving the server box lists its databases with it.
     fila(0, QStringLiteral("Usuario"), txtUsuario);

@@ -41,32 +41,32 @@ frmRegenerarSaldos::frmRegenerarSaldos(QWidget* parent) : VentanaAdministracion(
     auto* marcoDatos = Administracion::Marco(QStringLiteral("Datos a Procesar"), datos, this);
 
     // The account and the cost centre are typed by segment, each named beside its boxes as it is
-    // completed.
-    const QString mascaraCuenta = ModContabilidad::MascaraContable(ModContabilidad::tipoCuenta);
-    if (mascaraCuenta.isEmpty()) {
-        MsgBox(QStringLiteral("No hay conexion a contabilidad o la estructura de la Cuenta es Incorreta"));
-    } else {
-        cuenta_ = new CampoCuentaEmpresa(QStringLiteral("sText2"), QStringLiteral("sLblCuenta"),
-                                         ModContabilidad::tipoCuenta, this);
-        cuenta_->Construye(mascaraCuenta);
-        cuentas->addWidget(cuenta_->contenedor);
-        cuentas->addWidget(cuenta_->etiqueta, 1);
-        sText2 = cuenta_->cajas;
-        const QString mascaraCCosto = ModContabilidad::MascaraContable(ModContabilidad::tipoCCosto);
-        if (mascaraCCosto.isEmpty()) {
-            MsgBox(QStringLiteral("No hay conexion a contabilidad o la estructura del Centro de Costo es Incorreta"));
-        } else {
-            centro_ = new CampoCuentaEmpresa(QStringLiteral("CentroCosto"), QStringLiteral("sLblCCosto"),
-                                             ModContabilidad::tipoCCosto, this);
-            centro_->avisoCentroInexistente = QStringLiteral("El Centro de costo especificado no existe");
-            centro_->Construye(mascaraCCosto);
-            centros->addWidget(centro_->contenedor);
-            centros->addWidget(centro_->etiqueta, 1);
-            CentroCosto = centro_->cajas;
-            // A company that checks budgets by account alone takes no cost centre.
-            for (QLineEdit* caja : CentroCosto)
-                caja->setEnabled(!Parametros.EMP_PttosValidarSoloCuenta);
+    // completed; without the accounting structure of one there is nothing to type (said so).
+    const auto campo = [this](int tipo, const char* cajas, const char* etiqueta, const char* estructura,
+                              QHBoxLayout* fila) -> CampoCuentaEmpresa* {
+        const QString mascara = ModContabilidad::MascaraContable(tipo);
+        if (mascara.isEmpty()) {
+            MsgBox(QStringLiteral("No hay conexion a contabilidad o la estructura %1 es Incorreta")
+                       .arg(QLatin1String(estructura)));
+            return nullptr;
         }
+        auto* c = new CampoCuentaEmpresa(QString::fromLatin1(cajas), QString::fromLatin1(etiqueta), tipo, this);
+        c->Construye(mascara);
+        fila->addWidget(c->contenedor);
+        fila->addWidget(c->etiqueta, 1);
+        return c;
+    };
+    cuenta_ = campo(ModContabilidad::tipoCuenta, "sText2", "sLblCuenta", "de la Cuenta", cuentas);
+    if (cuenta_) {
+        sText2 = cuenta_->cajas;
+        centro_ = campo(ModContabilidad::tipoCCosto, "CentroCosto", "sLblCCosto", "del Centro de Costo", centros);
+    }
+    if (centro_) {
+        centro_->avisoCentroInexistente = QStringLiteral("El Centro de costo especificado no existe");
+        CentroCosto = centro_->cajas;
+        // A company that checks budgets by account alone takes no cost centre.
+        for (QLineEdit* caja : CentroCosto)
+            caja->setEnabled(!Parametros.EMP_PttosValidarSoloCuenta);
     }
 
     PBMenu = new QProgressBar(this);

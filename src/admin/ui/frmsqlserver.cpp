@@ -40,6 +40,19 @@ QString nombreMostrado(const QString& ruta)
     return nombre;
 }
 
+// The database chosen in the list; with none, the clerk is told and the list opens.
+QString baseElegida(QComboBox* lista, const char* accion)
+{
+    const QString nombre = lista->currentText().trimmed();
+    if (nombre.isEmpty()) {
+        MsgBox(QStringLiteral("Seleccione la base de datos a %1.").arg(QLatin1String(accion)), vbInformation,
+               frmSQLServer::kCaption);
+        lista->setFocus();
+        lista->showPopup();
+    }
+    return nombre;
+}
+
 } // namespace
 
 frmSQLServer::frmSQLServer(QWidget* parent) : VentanaAdministracion(parent)
@@ -335,13 +348,8 @@ void frmSQLServer::cbExaminar_Click()
 
 void frmSQLServer::sbRespaldar_Click()
 {
-    const QString nombre = stBaseDeDatos->currentText().trimmed();
-    if (nombre.isEmpty()) {
-        MsgBox(QStringLiteral("Seleccione la base de datos a respaldar."), vbInformation, kCaption);
-        stBaseDeDatos->setFocus();
-        stBaseDeDatos->showPopup();
-        return;
-    }
+    const QString nombre = baseElegida(stBaseDeDatos, "respaldar");
+    if (nombre.isEmpty()) return;
     const QString destino = stDestino->text().trimmed();
     if (destino.isEmpty()) {
         MsgBox(QStringLiteral("Especifique el nombre del archivo de respaldo."), vbInformation, kCaption);
@@ -423,13 +431,8 @@ void frmSQLServer::sbRestaurar_Click()
 
 void frmSQLServer::sbEliminar_Click()
 {
-    const QString nombre = stBaseDeDatos->currentText().trimmed();
-    if (nombre.isEmpty()) {
-        MsgBox(QStringLiteral("Seleccione la base de datos a eliminar."), vbInformation, kCaption);
-        stBaseDeDatos->setFocus();
-        stBaseDeDatos->showPopup();
-        return;
-    }
+    const QString nombre = baseElegida(stBaseDeDatos, "eliminar");
+    if (nombre.isEmpty()) return;
     if (MsgBox(QStringLiteral("Está a punto de eliminar físicamente la base de datos ") + nombre +
                    QStringLiteral("\r\ny no podrá deshacer esta operación.\r\n¿Está usted seguro de eliminar la base "
                                   "de datos?"),

@@ -71,15 +71,8 @@ bool frmCapturaProgramas::GuardaRejilla()
         p.centro = Texto(r, kCentroCP);
         nuevos << p;
     }
-    const QString error = Programas::Guarda(gCnn, leidos_, nuevos);
-    if (!error.isEmpty()) {
-        MsgBox(error, vbInformation, kTituloProgramas);
-        return false;
-    }
-    MarcaModificada(false);
-    Consulta();
-    MsgBox(QStringLiteral("El catálogo de programas se guardó."), vbInformation, kTituloProgramas);
-    return true;
+    return TerminaGuardado(Programas::Guarda(gCnn, leidos_, nuevos),
+                           QStringLiteral("El catálogo de programas se guardó."));
 }
 
 } // namespace talvero

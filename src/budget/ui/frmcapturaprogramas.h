@@ -13,7 +13,7 @@ class frmCapturaProgramas : public VentanaCapturaPresupuesto {
     Q_OBJECT
 public:
     explicit frmCapturaProgramas(QWidget* parent = nullptr);
-    void Consulta();
+    void Consulta() override;
 
 protected:
     bool Editable(int renglon, int columna) const override;

@@ -54,10 +54,10 @@ frmPersonalizarMesPpto::frmPersonalizarMesPpto(QWidget* parent)
                                        "recursos estatales o federales. <Espacio> marca o desmarca el mes."));
     connect(chkUsaPpto, &QCheckBox::toggled, this, [this] { MarcaModificada(true); });
     connect(txtUsuariosNO, &QLineEdit::textEdited, this, [this] { MarcaModificada(true); });
-    consulta();
+    Consulta();
 }
 
-void frmPersonalizarMesPpto::consulta()
+void frmPersonalizarMesPpto::Consulta()
 {
     leidos_ = Personalizacion::LeeMeses(gCnn, gEmpClave);
     QList<QStringList> filas;
@@ -87,14 +87,8 @@ Personalizacion::MesesPresupuesto frmPersonalizarMesPpto::Capturados() const
 
 bool frmPersonalizarMesPpto::GuardaRejilla()
 {
-    const QString error = Personalizacion::GuardaMeses(gCnn, gEmpClave, leidos_, Capturados());
-    if (!error.isEmpty()) {
-        MsgBox(error, vbInformation, kTituloMeses);
-        return false;
-    }
-    consulta();
-    MsgBox(QStringLiteral("Los meses del presupuesto se guardaron."), vbInformation, kTituloMeses);
-    return true;
+    return TerminaGuardado(Personalizacion::GuardaMeses(gCnn, gEmpClave, leidos_, Capturados()),
+                           QStringLiteral("Los meses del presupuesto se guardaron."));
 }
 
 } // namespace talvero

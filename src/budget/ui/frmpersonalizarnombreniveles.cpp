@@ -48,10 +48,10 @@ frmPersonalizarNombreNiveles::frmPersonalizarNombreNiveles(QWidget* parent)
     lblMensaje->setText(QStringLiteral("Los nombres se muestran en las ventanas y reportes la próxima vez que entre "
                                        "al sistema."));
     connect(txtNivelImprimir, &QLineEdit::textEdited, this, [this] { MarcaModificada(true); });
-    consulta();
+    Consulta();
 }
 
-void frmPersonalizarNombreNiveles::consulta()
+void frmPersonalizarNombreNiveles::Consulta()
 {
     leidos_ = Personalizacion::LeeNombres(gCnn, gEmpClave);
     QList<QStringList> filas;
@@ -79,16 +79,9 @@ Personalizacion::NombresNiveles frmPersonalizarNombreNiveles::Capturados() const
 
 bool frmPersonalizarNombreNiveles::GuardaRejilla()
 {
-    const QString error = Personalizacion::GuardaNombres(gCnn, gEmpClave, leidos_, Capturados());
-    if (!error.isEmpty()) {
-        MsgBox(error, vbInformation, kTituloNombres);
-        return false;
-    }
-    consulta();
-    MsgBox(QStringLiteral("Los nombres de los niveles se guardaron. Se mostrarán la próxima vez que entre al "
-                          "sistema."),
-           vbInformation, kTituloNombres);
-    return true;
+    return TerminaGuardado(Personalizacion::GuardaNombres(gCnn, gEmpClave, leidos_, Capturados()),
+                           QStringLiteral("Los nombres de los niveles se guardaron. Se mostrarán la próxima vez "
+                                          "que entre al sistema."));
 }
 
 } // namespace talvero

@@ -29,7 +29,7 @@ protected:
     bool GuardaRejilla() override;
 
 private:
-    void consulta();
+    void Consulta() override;
     Personalizacion::NombresNiveles leidos_;
 };
 

@@ -176,6 +176,18 @@ bool VentanaCapturaPresupuesto::Guarda()
     return true;
 }
 
+bool VentanaCapturaPresupuesto::TerminaGuardado(const QString& error, const QString& aviso)
+{
+    if (!error.isEmpty()) {
+        MsgBox(error, vbInformation, windowTitle());
+        return false;
+    }
+    MarcaModificada(false);
+    Consulta();
+    MsgBox(aviso, vbInformation, windowTitle());
+    return true;
+}
+
 void VentanaCapturaPresupuesto::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {

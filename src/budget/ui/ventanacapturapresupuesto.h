@@ -52,6 +52,10 @@ protected:
     virtual bool Editable(int renglon, int columna) const;
     // Writes the grid; false when refused (the subclass told why).
     virtual bool GuardaRejilla() = 0;
+    // Reads the window's rows again (a save that worked ends so).
+    virtual void Consulta() = 0;
+    // The end of a save: the refusal shown, or the rows read again and `aviso` shown.
+    bool TerminaGuardado(const QString& error, const QString& aviso);
     // The number of blank rows kept at the end (0: no rows are added or removed).
     void FijaRenglonesLibres(int n) { libres_ = n; }
     void MarcaModificada(bool m) { modificada_ = m; }

@@ -47,16 +47,4 @@ void VentanaMetasCentro::Consulta()
     fg->setFocus();
 }
 
-bool VentanaMetasCentro::TerminaGuardado(const QString& error, const QString& aviso)
-{
-    if (!error.isEmpty()) {
-        MsgBox(error, vbInformation, windowTitle());
-        return false;
-    }
-    MarcaModificada(false);
-    Consulta();
-    MsgBox(aviso, vbInformation, windowTitle());
-    return true;
-}
-
 } // namespace talvero

@@ -18,15 +18,13 @@ public:
     QLineEdit* txtCentroCOSTO = nullptr;
     // Lists the goals of the centre typed (the box's Enter); typed changes of another centre
     // are dropped only on the clerk's word.
-    void Consulta();
+    void Consulta() override;
     QString Centro() const { return centro_; }
 
 protected:
     // Shows leidos() in the grid; false when there is nothing to show.
     virtual bool MuestraLeidos() = 0;
     const QList<Metas::Renglon>& leidos() const { return leidos_; }
-    // The end of a save: the refusal shown, or the list read again and `aviso` shown.
-    bool TerminaGuardado(const QString& error, const QString& aviso);
     // False (and says so) while no centre has been listed.
     bool HayCentro() const;
     void showEvent(QShowEvent* e) override;

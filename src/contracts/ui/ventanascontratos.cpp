@@ -94,7 +94,7 @@ FlexGrid* rejilla(QWidget* padre, const QString& nombre, const QStringList& titu
 
 // ---- Investment types and funds -----------------------------------------------------------------
 
-corvifrmobrasxcontratotipos::corvifrmobrasxcontratotipos(QWidget* parent) : QWidget(parent), logica_(gCnn)
+corvifrmobrasxcontratotipos::corvifrmobrasxcontratotipos(QWidget* parent) : VentanaPaso(parent), logica_(gCnn)
 {
     setObjectName(QStringLiteral("corvifrmobrasxcontratotipos"));
     setWindowTitle(Obras::TiposInversion::kTitulo);
@@ -189,25 +189,14 @@ void corvifrmobrasxcontratotipos::muestra()
     logica_.foco.clear();
 }
 
-void corvifrmobrasxcontratotipos::paso(const std::function<void()>& accion)
+void corvifrmobrasxcontratotipos::abre()
 {
-    lee();
-    accion();
-    muestra();
-}
-
-void corvifrmobrasxcontratotipos::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (abierta_) return;
-    abierta_ = true;
-    GLOBALES::CentraForma(this);
-    paso([this] { logica_.Abre(); });
+    logica_.Abre();
 }
 
 // ---- Supplier contracts -----------------------------------------------------------------------
 
-frmContratos::frmContratos(QWidget* parent) : QWidget(parent), logica_(gCnn)
+frmContratos::frmContratos(QWidget* parent) : VentanaPaso(parent), logica_(gCnn)
 {
     setObjectName(QStringLiteral("frmContratos"));
     setWindowTitle(Contratos::kTitulo);
@@ -641,28 +630,15 @@ void frmContratos::enfoca()
     logica_.foco.clear();
 }
 
-void frmContratos::paso(const std::function<void()>& accion)
+void frmContratos::abre()
 {
-    lee();
-    accion();
-    muestra();
-}
-
-void frmContratos::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (abierta_) return;
-    abierta_ = true;
-    GLOBALES::CentraForma(this);
-    paso([this] {
-        logica_.LimpiarDatos();
-        logica_.foco = QStringLiteral("txtFolio");
-    });
+    logica_.LimpiarDatos();
+    logica_.foco = QStringLiteral("txtFolio");
 }
 
 // ---- The contract report ------------------------------------------------------------------------
 
-frmContratosRep::frmContratosRep(QWidget* parent) : QWidget(parent)
+frmContratosRep::frmContratosRep(QWidget* parent) : VentanaPaso(parent)
 {
     setObjectName(QStringLiteral("frmContratosRep"));
     setWindowTitle(Contratos::kTituloReporte);
@@ -780,12 +756,8 @@ Contratos::ResultadoReporte frmContratosRep::Imprime()
     return r;
 }
 
-void frmContratosRep::showEvent(QShowEvent* event)
+void frmContratosRep::abre()
 {
-    QWidget::showEvent(event);
-    if (abierta_) return;
-    abierta_ = true;
-    GLOBALES::CentraForma(this);
     txtFechaIni->setFocus();
 }
 

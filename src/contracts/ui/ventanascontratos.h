@@ -12,6 +12,7 @@
 #include "contracts/contratos.h"
 #include "contracts/contratos_reporte.h"
 #include "contracts/tiposinversion.h"
+#include "controls/ui/ventanapaso.h"
 
 #include <QWidget>
 #include <functional>
@@ -28,7 +29,7 @@ class chameleonButton;
 class sText;
 
 // "Mantenimiento de Tipos de Inversion y Fondos" (menu TIPOINVERSION).
-class corvifrmobrasxcontratotipos : public QWidget {
+class corvifrmobrasxcontratotipos : public VentanaPaso {
     Q_OBJECT
 public:
     explicit corvifrmobrasxcontratotipos(QWidget* parent = nullptr);
@@ -44,18 +45,16 @@ public:
     chameleonButton* BtnSalir = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void abre() override;
+    void lee() override;
+    void muestra() override;
 
 private:
-    void lee();
-    void muestra();
-    void paso(const std::function<void()>& accion);
     Obras::TiposInversion logica_;
-    bool abierta_ = false;
 };
 
 // "Registro de Contratos" (menu REGCONTRATOS).
-class frmContratos : public QWidget {
+class frmContratos : public VentanaPaso {
     Q_OBJECT
 public:
     explicit frmContratos(QWidget* parent = nullptr);
@@ -72,12 +71,11 @@ public:
                     *btnSalir = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void abre() override;
+    void lee() override;
+    void muestra() override;
 
 private:
-    void lee();
-    void muestra();
-    void paso(const std::function<void()>& accion);
     void enfoca();
     void conectaDetalle(FlexGrid* grid, bool productos);
     void creaCajas();
@@ -94,11 +92,10 @@ private:
     Contratos::Registro logica_;
     bool cargando_ = false;        // the window fills its grids: no edit handling
     bool importeRehusado_ = false; // the end of an edit refused a cost centre's amount just now
-    bool abierta_ = false;
 };
 
 // "Reporte de Contratos" (menu CONTRATOSREP).
-class frmContratosRep : public QWidget {
+class frmContratosRep : public VentanaPaso {
     Q_OBJECT
 public:
     explicit frmContratosRep(QWidget* parent = nullptr);
@@ -112,10 +109,7 @@ public:
     chameleonButton *btnIMPRIMIR = nullptr, *btnSALIR = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    bool abierta_ = false;
+    void abre() override;
 };
 
 } // namespace talvero

@@ -54,7 +54,7 @@ QLabel* titulo(QWidget* padre, const QString& texto)
 // ---- The frame the three windows share ----------------------------------------------------------
 
 // The logic is a member of the window built after this base: only its address is kept here.
-VentanaObraUi::VentanaObraUi(Obras::VentanaObra& logica, QWidget* parent) : QWidget(parent), logica_(logica) {}
+VentanaObraUi::VentanaObraUi(Obras::VentanaObra& logica, QWidget* parent) : VentanaPaso(parent), logica_(logica) {}
 
 sText* VentanaObraUi::nuevaCaja(const QString& nombre, int largo)
 {
@@ -352,13 +352,6 @@ QWidget* VentanaObraUi::Control(const QString& nombre) const
     return findChild<QWidget*>(nombre);
 }
 
-void VentanaObraUi::paso(const std::function<void()>& accion)
-{
-    lee();
-    accion();
-    muestra();
-}
-
 void VentanaObraUi::lee()
 {
     PantallaObra& p = logica_.pantalla;
@@ -421,15 +414,6 @@ void VentanaObraUi::muestra()
         }
         if (QWidget* w = Control(foco); w && w->isEnabled() && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
     });
-}
-
-void VentanaObraUi::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (abierta_) return;
-    abierta_ = true;
-    GLOBALES::CentraForma(this);
-    paso([this] { abre(); });
 }
 
 void VentanaObraUi::keyPressEvent(QKeyEvent* event)
@@ -581,7 +565,32 @@ QGroupBox* marcoMovimiento(QWidget* padre)
 
 } // namespace
 
-CorvifrmObrasXContratoPagar::CorvifrmObrasXContratoPagar(QWidget* parent) : VentanaObraUi(logica_, parent)
+VentanaMovimientoObraUi::VentanaMovimientoObraUi(Obras::MovimientoObra& logica, QWidget* parent)
+    : VentanaObraUi(logica, parent), movimiento_(logica)
+{
+}
+
+void VentanaMovimientoObraUi::abre()
+{
+    movimiento_.Abre();
+}
+
+void VentanaMovimientoObraUi::cambioFolio()
+{
+    paso([this] { movimiento_.CambioFolio(); });
+}
+
+void VentanaMovimientoObraUi::aceptaDato(int i, bool&)
+{
+    if (i == 0)
+        paso([this] { movimiento_.AceptaContrato(); });
+    else if (i == 25)
+        paso([this] { movimiento_.SaleDeImporte(); });
+    else
+        aceptaMovimiento(i);
+}
+
+CorvifrmObrasXContratoPagar::CorvifrmObrasXContratoPagar(QWidget* parent) : VentanaMovimientoObraUi(logica_, parent)
 {
     setObjectName(QStringLiteral("CorvifrmObrasXContratoPagar"));
     QGroupBox* marco = marcoMovimiento(this);
@@ -599,29 +608,14 @@ CorvifrmObrasXContratoPagar::CorvifrmObrasXContratoPagar(QWidget* parent) : Vent
     connect(Barra, &BtnBarra::btnCambioClick, this, [this] { paso([this] { logica_.Cambio(); }); });
 }
 
-void CorvifrmObrasXContratoPagar::abre()
+void CorvifrmObrasXContratoPagar::aceptaMovimiento(int i)
 {
-    logica_.Abre();
-}
-
-void CorvifrmObrasXContratoPagar::cambioFolio()
-{
-    paso([this] { logica_.CambioFolio(); });
-}
-
-void CorvifrmObrasXContratoPagar::aceptaDato(int i, bool&)
-{
-    if (i == 0)
-        paso([this] { logica_.AceptaContrato(); });
-    else if (i == 20)
-        paso([this] { logica_.AceptaOrdenPago(); });
-    else if (i == 25)
-        paso([this] { logica_.SaleDeImporte(); });
+    if (i == 20) paso([this] { logica_.AceptaOrdenPago(); });
 }
 
 // ---- Changes --------------------------------------------------------------------------------------
 
-CorvifrmObrasXContratoCambio::CorvifrmObrasXContratoCambio(QWidget* parent) : VentanaObraUi(logica_, parent)
+CorvifrmObrasXContratoCambio::CorvifrmObrasXContratoCambio(QWidget* parent) : VentanaMovimientoObraUi(logica_, parent)
 {
     setObjectName(QStringLiteral("CorvifrmObrasXContratoCambio"));
     QGroupBox* marco = marcoMovimiento(this);
@@ -656,24 +650,9 @@ CorvifrmObrasXContratoCambio::CorvifrmObrasXContratoCambio(QWidget* parent) : Ve
     conectaBarra(logica_);
 }
 
-void CorvifrmObrasXContratoCambio::abre()
+void CorvifrmObrasXContratoCambio::aceptaMovimiento(int i)
 {
-    logica_.Abre();
-}
-
-void CorvifrmObrasXContratoCambio::cambioFolio()
-{
-    paso([this] { logica_.CambioFolio(); });
-}
-
-void CorvifrmObrasXContratoCambio::aceptaDato(int i, bool&)
-{
-    if (i == 0)
-        paso([this] { logica_.AceptaContrato(); });
-    else if (i == 24)
-        paso([this] { logica_.SaleDeFin(); });
-    else if (i == 25)
-        paso([this] { logica_.SaleDeImporte(); });
+    if (i == 24) paso([this] { logica_.SaleDeFin(); });
 }
 
 void CorvifrmObrasXContratoCambio::lee()

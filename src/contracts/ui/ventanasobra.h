@@ -10,6 +10,7 @@
 #pragma once
 
 #include "contracts/obras_ventanas.h"
+#include "controls/ui/ventanapaso.h"
 
 #include <QWidget>
 #include <array>
@@ -27,7 +28,7 @@ namespace talvero {
 class BtnBarra;
 class sText;
 
-class VentanaObraUi : public QWidget {
+class VentanaObraUi : public VentanaPaso {
     Q_OBJECT
 public:
     sText* txtFolio = nullptr;
@@ -50,22 +51,18 @@ protected:
     // Builds the contract frame, the panel, the information frame and the toolbar; `movimiento`
     // (null for the registration) is the movement frame the window puts between them.
     void construye(QWidget* movimiento);
-    // A step of the logic between reading the boxes and showing the result.
-    void paso(const std::function<void()>& accion);
     // The toolbar's Alta, Otro, Guardar, Baja and the four browsing buttons to the logic's steps.
     template <class Logica> void conectaBarra(Logica& logica);
-    virtual void lee();
-    virtual void muestra();
+    void lee() override;
+    void muestra() override;
     // The window's answers to its boxes: a box left or confirmed, a box entered.
     virtual void aceptaDato(int, bool&) {}
     virtual void entraADato(int) {}
     virtual void aceptaCCosto(int, bool&) {}
     virtual void cambioFolio() = 0;
 
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    virtual void abre() = 0;
 
     // A box of the movement frame with its caption, placed in `rejilla` at the row given.
     sText* cajaMovimiento(int i, const QString& titulo, int largo, QGridLayout* rejilla, int fila, int columna = 0);
@@ -87,7 +84,6 @@ private:
     template <std::size_t N>
     void segmentoCajas(std::array<sText*, N>& cajas, int primera, const QList<int>& niveles, const QString& nombre);
     Obras::VentanaObra& logica_;
-    bool abierta_ = false;
 };
 
 // "OBRAS POR CONTRATO - Registro de contratos" (menu OBRCONTRATO).
@@ -114,8 +110,25 @@ private:
     Obras::RegistroObra logica_;
 };
 
+// The advances and the changes windows: the contract found by its folio or its number, and the
+// movement's amount (box 25) left; each window answers its own box of the movement frame.
+class VentanaMovimientoObraUi : public VentanaObraUi {
+    Q_OBJECT
+protected:
+    VentanaMovimientoObraUi(Obras::MovimientoObra& logica, QWidget* parent);
+
+    void abre() override;
+    void aceptaDato(int i, bool& cancelar) override;
+    void cambioFolio() override;
+    // A box of the movement frame left, other than the amount.
+    virtual void aceptaMovimiento(int i) = 0;
+
+private:
+    Obras::MovimientoObra& movimiento_;
+};
+
 // "OBRAS POR CONTRATO - Anticipo y Estimaciones" (menu OBRCONTRATOPAG).
-class CorvifrmObrasXContratoPagar : public VentanaObraUi {
+class CorvifrmObrasXContratoPagar : public VentanaMovimientoObraUi {
     Q_OBJECT
 public:
     explicit CorvifrmObrasXContratoPagar(QWidget* parent = nullptr);
@@ -123,16 +136,14 @@ public:
     QSize sizeHint() const override { return {1020, 650}; }
 
 protected:
-    void abre() override;
-    void aceptaDato(int i, bool& cancelar) override;
-    void cambioFolio() override;
+    void aceptaMovimiento(int i) override;
 
 private:
     Obras::PagoObra logica_;
 };
 
 // "OBRAS POR CONTRATO - Cambios" (menu OBRCONTRATOCAM).
-class CorvifrmObrasXContratoCambio : public VentanaObraUi {
+class CorvifrmObrasXContratoCambio : public VentanaMovimientoObraUi {
     Q_OBJECT
 public:
     explicit CorvifrmObrasXContratoCambio(QWidget* parent = nullptr);
@@ -141,11 +152,9 @@ public:
     QSize sizeHint() const override { return {1020, 650}; }
 
 protected:
-    void abre() override;
     void lee() override;
     void muestra() override;
-    void aceptaDato(int i, bool& cancelar) override;
-    void cambioFolio() override;
+    void aceptaMovimiento(int i) override;
 
 private:
     Obras::CambioObra logica_;

@@ -223,7 +223,7 @@ void MarcoFiltrosObra::Limpia()
 
 VentanaReporteObra::VentanaReporteObra(Obras::ReporteObra reporte, const QString& nombre, const QString& titulo,
                                        QWidget* parent)
-    : QWidget(parent), reporte_(reporte)
+    : VentanaPaso(parent), reporte_(reporte)
 {
     setObjectName(nombre);
     setWindowTitle(titulo);
@@ -256,12 +256,8 @@ Obras::ResultadoReporte VentanaReporteObra::btnIMPRIMIR_Click()
     return r;
 }
 
-void VentanaReporteObra::showEvent(QShowEvent* event)
+void VentanaReporteObra::abre()
 {
-    QWidget::showEvent(event);
-    if (mostrada_) return;
-    mostrada_ = true;
-    GLOBALES::CentraForma(this);
     QTimer::singleShot(0, marco->txtCuenta[0], [this] { marco->txtCuenta[0]->setFocus(); });
 }
 
@@ -299,7 +295,7 @@ CorvifrmObrasXContratoPttoAutorizado::CorvifrmObrasXContratoPttoAutorizado(QWidg
 
 // ---- Expense report ----------------------------------------------------------------------------------------
 
-CorvifrmReporteGastos::CorvifrmReporteGastos(QWidget* parent) : QWidget(parent)
+CorvifrmReporteGastos::CorvifrmReporteGastos(QWidget* parent) : VentanaPaso(parent)
 {
     setObjectName(QStringLiteral("CorvifrmReporteGastos"));
     setWindowTitle(QStringLiteral("Reporte de Gastos"));
@@ -356,12 +352,8 @@ CorvifrmReporteGastos::CorvifrmReporteGastos(QWidget* parent) : QWidget(parent)
     connect(btnIMPRIMIR, &chameleonButton::Click, this, [this] { btnIMPRIMIR_Click(); });
 }
 
-void CorvifrmReporteGastos::showEvent(QShowEvent* event)
+void CorvifrmReporteGastos::abre()
 {
-    QWidget::showEvent(event);
-    if (mostrada_) return;
-    mostrada_ = true;
-    GLOBALES::CentraForma(this);
     // The segment boxes follow the accounting masks; without them there is nothing to type.
     for (auto [tipo, cajas, aviso] :
          {std::tuple{1, &txtCuenta, "No hay conexion a contabilidad o la estructura de la Cuenta es Incorreta"},

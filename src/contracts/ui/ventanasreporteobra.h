@@ -9,6 +9,7 @@
 #pragma once
 
 #include "contracts/obras_gastos.h"
+#include "controls/ui/ventanapaso.h"
 
 #include <QGroupBox>
 #include <QWidget>
@@ -49,7 +50,7 @@ private:
     bool acoplada_ = false;
 };
 
-class VentanaReporteObra : public QWidget {
+class VentanaReporteObra : public VentanaPaso {
     Q_OBJECT
 public:
     VentanaReporteObra(Obras::ReporteObra reporte, const QString& nombre, const QString& titulo, QWidget* parent);
@@ -61,12 +62,11 @@ public:
     Obras::ResultadoReporte btnIMPRIMIR_Click();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void abre() override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Obras::ReporteObra reporte_;
-    bool mostrada_ = false;
 };
 
 class CorvifrmObrasXContratoReporte : public VentanaReporteObra {
@@ -89,7 +89,7 @@ public:
 
 // "Reporte de Gastos": account and cost centre typed segment by segment, the works data of the
 // heading, and the workbook.
-class CorvifrmReporteGastos : public QWidget {
+class CorvifrmReporteGastos : public VentanaPaso {
     Q_OBJECT
 public:
     explicit CorvifrmReporteGastos(QWidget* parent = nullptr);
@@ -106,13 +106,12 @@ public:
     Obras::ResultadoReporte btnIMPRIMIR_Click();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void abre() override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void aceptaSegmento(int tipo, int i);
-    bool mostrada_ = false;
 };
 
 } // namespace talvero

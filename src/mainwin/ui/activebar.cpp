@@ -234,25 +234,35 @@ QAction* ActiveBar::creaAccion(const Herramienta& h, const QString& caption, QOb
     return a;
 }
 
-void ActiveBar::llenaMenu(QMenu* menu, const Banda& banda, int profundidad)
+template <class Destino, class Abierto>
+void ActiveBar::agregaHerramientas(Destino* destino, const Banda& banda, bool sigue, Abierto&& abierto)
 {
     const QStringList captions = captionsDe(banda, MenuPrincipal() == this);
     int i = 0;
     for (const Herramienta& h : banda.herramientas) {
         const QString& caption = captions.at(i++);
-        if (h.inicioGrupo) menu->addSeparator();
+        if (h.inicioGrupo) destino->addSeparator();
         const Banda* sub = h.subBanda.isEmpty() ? nullptr : modelo_->BuscaBanda(h.subBanda);
-        if (!sub || profundidad > 16) { // a band that names itself again is not followed for ever
-            menu->addAction(creaAccion(h, caption, menu));
+        if (!sub || !sigue) {
+            destino->addAction(creaAccion(h, caption, destino));
             continue;
         }
-        QMenu* submenu = menu->addMenu(iconoDe(h), caption);
-        submenu->setObjectName(h.nombre.isEmpty() ? h.idTexto() : h.nombre);
-        submenu->setEnabled(h.habilitada);
-        submenu->menuAction()->setStatusTip(h.descripcion);
-        acciones_.insert(h.idTexto(), submenu->menuAction());
-        llenaMenu(submenu, *sub, profundidad + 1);
+        QMenu* menu = destino->addMenu(iconoDe(h), caption);
+        menu->setObjectName(h.nombre.isEmpty() ? h.idTexto() : h.nombre);
+        menu->setEnabled(h.habilitada);
+        acciones_.insert(h.idTexto(), menu->menuAction());
+        abierto(menu, h, *sub);
     }
+}
+
+void ActiveBar::llenaMenu(QMenu* menu, const Banda& banda, int profundidad)
+{
+    // A band that names itself again is not followed for ever.
+    agregaHerramientas(menu, banda, profundidad <= 16,
+                       [this, profundidad](QMenu* submenu, const Herramienta& h, const Banda& sub) {
+                           submenu->menuAction()->setStatusTip(h.descripcion);
+                           llenaMenu(submenu, sub, profundidad + 1);
+                       });
 }
 
 QMenuBar* ActiveBar::dibujaMenuBar(const Banda& banda)
@@ -260,26 +270,13 @@ QMenuBar* ActiveBar::dibujaMenuBar(const Banda& banda)
     auto* barra = new QMenuBar(this);
     barra->setObjectName(QStringLiteral("Banda") + banda.nombre);
     barra->setNativeMenuBar(false);
-    const QStringList captions = captionsDe(banda, MenuPrincipal() == this);
-    int i = 0;
-    for (const Herramienta& h : banda.herramientas) {
-        const QString& caption = captions.at(i++);
-        if (h.inicioGrupo) barra->addSeparator();
-        const Banda* sub = h.subBanda.isEmpty() ? nullptr : modelo_->BuscaBanda(h.subBanda);
-        if (!sub) {
-            barra->addAction(creaAccion(h, caption, barra));
-            continue;
-        }
-        QMenu* menu = barra->addMenu(iconoDe(h), caption);
-        menu->setObjectName(h.nombre.isEmpty() ? h.idTexto() : h.nombre);
-        menu->setEnabled(h.habilitada);
-        acciones_.insert(h.idTexto(), menu->menuAction());
-        llenaMenu(menu, *sub, 1);
+    agregaHerramientas(barra, banda, true, [this](QMenu* menu, const Herramienta&, const Banda& sub) {
+        llenaMenu(menu, sub, 1);
         // Closed without an option (Esc, a click elsewhere), a menu gives the keyboard back to the
         // field the clerk was in.
         connect(menu, &QMenu::aboutToHide, this,
                 [this] { QMetaObject::invokeMethod(this, &ActiveBar::vuelveAlCampo, Qt::QueuedConnection); });
-    }
+    });
     return barra;
 }
 

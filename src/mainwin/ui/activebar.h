@@ -65,6 +65,10 @@ private:
     void aplicaApariencia();
     void limpia();
     void llenaMenu(QMenu* menu, const Banda& banda, int profundidad);
+    // The tools of a band into a menu or the menu bar, each an action with its caption; one that
+    // opens a band (while `sigue`) is the menu of it, handed to `abierto` with the tool and band.
+    template <class Destino, class Abierto>
+    void agregaHerramientas(Destino* destino, const Banda& banda, bool sigue, Abierto&& abierto);
     QAction* creaAccion(const Herramienta& h, const QString& caption, QObject* dueno);
     QMenuBar* dibujaMenuBar(const Banda& banda);
     QToolBar* dibujaToolBar(const Banda& banda);

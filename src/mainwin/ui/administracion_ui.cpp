@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QLabel>
 #include <QLayout>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -139,6 +140,13 @@ bool Protegido(const std::function<void()>& accion)
     }
 }
 
+bool PuedeCerrarSegun(const std::function<bool()>& pregunta)
+{
+    bool cierra = true;
+    Protegido([&] { cierra = pregunta(); });
+    return cierra;
+}
+
 void ReconstruyeMenuPrincipal(QProgressBar* progreso)
 {
     RecargaMenuPrincipal(progreso);
@@ -172,6 +180,27 @@ cpvSlider* DeslizadorNiveles(QWidget* padre)
     s->setBackColor(QColor(243, 245, 253));
     s->setToolTip(QStringLiteral("Seleccionar el número de niveles a mostrar"));
     return s;
+}
+
+FilaNiveles CreaFilaNiveles(const QString& mostrar, const QString& ayudaAnterior, const QString& ayudaSiguiente,
+                            QWidget* padre)
+{
+    FilaNiveles n{};
+    n.deslizador = DeslizadorNiveles(padre);
+    n.anterior = Boton(QStringLiteral("<"), "btnNivelAnterior", ayudaAnterior, padre);
+    n.siguiente = Boton(QStringLiteral(">"), "btnNivelSiguiente", ayudaSiguiente, padre);
+    for (chameleonButton* b : {n.anterior, n.siguiente})
+        b->setFixedSize(26, 22);
+    n.mostrar = new QLabel(mostrar, padre);
+    n.nivel = new QLabel(padre);
+    n.nivel->setObjectName(QStringLiteral("lblNivel"));
+    n.fila = new QHBoxLayout;
+    n.fila->addWidget(n.mostrar);
+    n.fila->addWidget(n.anterior);
+    n.fila->addWidget(n.deslizador, 1);
+    n.fila->addWidget(n.siguiente);
+    n.fila->addWidget(n.nivel);
+    return n;
 }
 
 RmFrame* Marco(const QString& caption, QLayout* contenido, QWidget* padre)

@@ -11,6 +11,7 @@
 
 class QHBoxLayout;
 class QIcon;
+class QLabel;
 class QLayout;
 class QProgressBar;
 
@@ -32,6 +33,9 @@ void PonAyuda(QWidget* control, const QString& ayuda);
 void CierraVentana(QWidget* ventana);
 // Runs a window's action; a database failure goes to the error handler. False on failure.
 bool Protegido(const std::function<void()>& accion);
+// Whether a window may close, by its save question (which may save) asked under the error
+// handler: a database failure closes it.
+bool PuedeCerrarSegun(const std::function<bool()>& pregunta);
 // Builds the main window's menu bar again with the session user's rights.
 void ReconstruyeMenuPrincipal(QProgressBar* progreso);
 // The pictures of the trees' nodes by their names ("BARRAMENU", "BARRAINICIO", "CONIMAGEN",
@@ -42,6 +46,19 @@ QIcon Icono(const QString& nombre);
 chameleonButton* Boton(const QString& caption, const char* nombre, const QString& ayuda, QWidget* padre);
 // The slider "slNivel" of the menu trees' windows, choosing how many levels of the tree show.
 cpvSlider* DeslizadorNiveles(QWidget* padre);
+// The level row of those windows: the caption `mostrar`, the buttons to the level before and
+// after ("btnNivelAnterior", "btnNivelSiguiente", with their tips) around the slider, and the
+// caption "lblNivel" that names the level shown.
+struct FilaNiveles {
+    cpvSlider* deslizador;
+    chameleonButton* anterior;
+    chameleonButton* siguiente;
+    QLabel* mostrar;
+    QLabel* nivel;
+    QHBoxLayout* fila;
+};
+FilaNiveles CreaFilaNiveles(const QString& mostrar, const QString& ayudaAnterior, const QString& ayudaSiguiente,
+                            QWidget* padre);
 // The program's frame holding `contenido`, its caption at the top left.
 RmFrame* Marco(const QString& caption, QLayout* contenido, QWidget* padre);
 // The progress bar "PBMenu" of the windows whose save rebuilds the menu; hidden until it runs.

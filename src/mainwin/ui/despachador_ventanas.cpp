@@ -14,7 +14,6 @@
 #include <QDialog>
 #include <QEvent>
 #include <QHash>
-#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -67,15 +66,24 @@ protected:
     }
 };
 
-// A window inside the MDI area that closes itself (its own Salir, the end of its work) takes
-// its frame with it: the frame never stays behind empty. Once the window's close went through
-// (it may refuse it), the frame closes; the window, already closed, is not asked again.
-class CierraSuMarco : public QObject {
+// A watcher of one window's own events, which goes with the window.
+class FiltroDeVentana : public QObject {
 public:
-    explicit CierraSuMarco(QWidget* ventana) : QObject(ventana), ventana_(ventana)
+    explicit FiltroDeVentana(QWidget* ventana) : QObject(ventana), ventana_(ventana)
     {
         ventana->installEventFilter(this);
     }
+
+protected:
+    QWidget* ventana_;
+};
+
+// A window inside the MDI area that closes itself (its own Salir, the end of its work) takes
+// its frame with it: the frame never stays behind empty. Once the window's close went through
+// (it may refuse it), the frame closes; the window, already closed, is not asked again.
+class CierraSuMarco : public FiltroDeVentana {
+public:
+    using FiltroDeVentana::FiltroDeVentana;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
@@ -97,7 +105,6 @@ protected:
     }
 
 private:
-    QWidget* ventana_;
     bool cerrandoMarco_ = false;
 };
 
@@ -105,12 +112,9 @@ private:
 // another program has the screen) is activated later, and its activation may put the focus on
 // its toolbar: once that first activation has run, with what the window asked for itself, the
 // window starts on its first field. Later activations are the clerk's coming back: untouched.
-class EnCampoAlActivarse : public QObject {
+class EnCampoAlActivarse : public FiltroDeVentana {
 public:
-    explicit EnCampoAlActivarse(QWidget* ventana) : QObject(ventana), ventana_(ventana)
-    {
-        ventana->installEventFilter(this);
-    }
+    using FiltroDeVentana::FiltroDeVentana;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
@@ -124,9 +128,6 @@ protected:
         }
         return QObject::eventFilter(objeto, evento);
     }
-
-private:
-    QWidget* ventana_;
 };
 
 // Where a window came from: the window that was active when it opened (another window inside
@@ -216,27 +217,6 @@ protected:
 
 // ---- Access keys -------------------------------------------------------------------------------
 
-// The character after a caption's single "&", in lower case (null: none).
-QChar teclaDe(const QString& texto)
-{
-    const QKeySequence tecla = QKeySequence::mnemonic(texto);
-    if (tecla.isEmpty()) return {};
-    const QString t = QKeySequence(tecla[0].key()).toString();
-    return t.size() == 1 ? t.at(0).toLower() : QChar();
-}
-
-// A caption without its access key ("&&" stays).
-QString sinTecla(const QString& texto)
-{
-    QString limpio;
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        if (texto.at(i) == u'&' && i + 1 < texto.size() && texto.at(i + 1) != u'&') continue;
-        limpio += texto.at(i);
-        if (texto.at(i) == u'&') limpio += texto.at(++i);
-    }
-    return limpio;
-}
-
 // A control whose access key is no concern of the window: a tool of the menu editor's preview
 // bar, a calendar's own month and year, a tool bar's overflow arrow.
 bool ajenoALaVentana(const QWidget* w)
@@ -249,10 +229,8 @@ bool ajenoALaVentana(const QWidget* w)
 
 // One holder of an access key in a window, with the way to give it another caption.
 struct Pieza {
-    QString caption;
+    PiezaConTecla tecla; // its action flag set by piezasDe
     std::function<void(const QString&)> pon;
-    bool fija = false;  // the record toolbar's letters are its own
-    bool boton = false; // an action (set by piezasDe)
 };
 
 // Marks a holder that already got its key: when the window shows more controls later, those
@@ -268,37 +246,37 @@ QList<Pieza> piezasDe(QWidget* forma)
     enum { Pestanas, Opciones, Etiquetas, Botones, Clases };
     QList<Pieza> fijas, viejas[Clases], nuevas[Clases];
     const auto pon = [&](QWidget* w, int clase, Pieza p) {
-        p.boton = clase == Botones;
+        p.tecla.boton = clase == Botones;
         (w->property(kConTecla).toBool() ? viejas : nuevas)[clase].append(std::move(p));
     };
     for (QWidget* w : forma->findChildren<QWidget*>()) {
         if (w->isWindow() || !w->isVisibleTo(forma) || ajenoALaVentana(w)) continue;
         if (auto* c = qobject_cast<chameleonButton*>(w)) {
             if (w->parentWidget() && w->parentWidget()->inherits("talvero::BtnBarra"))
-                fijas.append({QStringLiteral("&") + c->AccessKey().toLower(), {}, true});
+                fijas.append(Pieza{{QStringLiteral("&") + c->AccessKey().toLower(), true}, {}});
             else
-                pon(w, Botones, {c->Caption(), [c](const QString& t) { c->setCaption(t); }});
+                pon(w, Botones, {{c->Caption()}, [c](const QString& t) { c->setCaption(t); }});
         } else if (auto* t = qobject_cast<QToolButton*>(w)) {
             if (t->text().isEmpty()) continue;
             // A tool bar's action is pressed by the keyboard too: it stands in the Tab chain.
             if (!(t->focusPolicy() & Qt::TabFocus)) t->setFocusPolicy(Qt::TabFocus);
-            pon(w, Botones, {t->text(), [t](const QString& texto) {
+            pon(w, Botones, {{t->text()}, [t](const QString& texto) {
                                  if (QAction* a = t->defaultAction())
                                      a->setIconText(texto);
                                  else
                                      t->setText(texto);
                              }});
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
-            pon(w, Botones, {b->text(), [b](const QString& t) { b->setText(t); }});
+            pon(w, Botones, {{b->text()}, [b](const QString& t) { b->setText(t); }});
         } else if (auto* o = qobject_cast<QAbstractButton*>(w); o && o->isEnabled()) {
-            pon(w, Opciones, {o->text(), [o](const QString& t) { o->setText(t); }});
+            pon(w, Opciones, {{o->text()}, [o](const QString& t) { o->setText(t); }});
         } else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy() && l->buddy()->isEnabled()) {
             // (A caption of a field that waits disabled, as a header does under a panel shown
             // over its window, leads nowhere: its letter is free for the panel.)
-            pon(w, Etiquetas, {l->text(), [l](const QString& t) { l->setText(t); }});
+            pon(w, Etiquetas, {{l->text()}, [l](const QString& t) { l->setText(t); }});
         } else if (auto* p = qobject_cast<QTabWidget*>(w)) {
             for (int i = 0; i < p->count(); ++i)
-                pon(w, Pestanas, {p->tabText(i), [p, i](const QString& t) { p->setTabText(i, t); }});
+                pon(w, Pestanas, {{p->tabText(i)}, [p, i](const QString& t) { p->setTabText(i, t); }});
         }
     }
     QList<Pieza> todas = fijas;
@@ -308,52 +286,17 @@ QList<Pieza> piezasDe(QWidget* forma)
     return todas;
 }
 
-// Every action of a window gets an access key, and no key stands twice: a button without one,
-// or any holder with a key that a holder before it keeps, takes the first free letter of its
-// caption (a word's first letter preferred). A button that finds none free takes one of its
-// letters from a caption or an option, which does without (Tab reaches its field);
-// with none at all it keeps the key it had (a key held twice still beats none), and a caption
-// or an option loses it.
+// Every action of a window gets an access key, and no key stands twice (TeclasDeVentana); each
+// holder whose caption that changes is given its new one.
 void daTeclasDeAcceso(QWidget* forma)
 {
     const QList<Pieza> piezas = piezasDe(forma);
-    QHash<QChar, qsizetype> duenos; // who holds each key
-    const auto tomadas = [&duenos] {
-        QStringList captions;
-        for (auto it = duenos.cbegin(); it != duenos.cend(); ++it)
-            captions << QStringLiteral("&") + it.key();
-        return captions;
-    };
-    for (qsizetype i = 0; i < piezas.size(); ++i) {
-        const Pieza& p = piezas.at(i);
-        const QChar propia = teclaDe(p.caption);
-        if (p.fija || (!propia.isNull() && !duenos.contains(propia))) {
-            if (!propia.isNull()) duenos.insert(propia, i);
-            continue;
-        }
-        // A caption or an option without a key of its own needs none.
-        if (propia.isNull() && !p.boton) continue;
-        QString libre = ConTeclasDeAcceso(tomadas() + QStringList{sinTecla(p.caption)}).last();
-        if (teclaDe(libre).isNull() && p.boton) {
-            // Of its letters, one that a caption or an option holds.
-            QStringList cedibles = tomadas();
-            for (auto it = duenos.cbegin(); it != duenos.cend(); ++it) {
-                const Pieza& d = piezas.at(it.value());
-                if (!d.fija && !d.boton) cedibles.removeOne(QStringLiteral("&") + it.key());
-            }
-            libre = ConTeclasDeAcceso(cedibles + QStringList{sinTecla(p.caption)}).last();
-            if (const QChar cedida = teclaDe(libre); !cedida.isNull()) {
-                const Pieza& cede = piezas.at(duenos.value(cedida));
-                cede.pon(sinTecla(cede.caption));
-            }
-        }
-        if (const QChar nueva = teclaDe(libre); !nueva.isNull()) {
-            duenos.insert(nueva, i);
-            p.pon(libre);
-        } else if (!propia.isNull() && !p.boton) {
-            p.pon(sinTecla(p.caption));
-        }
-    }
+    QList<PiezaConTecla> teclas;
+    for (const Pieza& p : piezas)
+        teclas << p.tecla;
+    const QStringList captions = TeclasDeVentana(teclas);
+    for (qsizetype i = 0; i < piezas.size(); ++i)
+        if (captions.at(i) != piezas.at(i).tecla.caption) piezas.at(i).pon(captions.at(i));
     for (QWidget* w : forma->findChildren<QWidget*>())
         if (w->isVisibleTo(forma)) w->setProperty(kConTecla, true);
 }

@@ -266,8 +266,7 @@ void frmCatGruposUsuarios::Guarda()
 
 bool frmCatGruposUsuarios::PuedeCerrar()
 {
-    bool cierra = true;
-    Administracion::Protegido([&] { cierra = logica.PreguntaGuardar(); });
+    const bool cierra = Administracion::PuedeCerrarSegun([this] { return logica.PreguntaGuardar(); });
     TrasGuardar();
     return cierra;
 }

@@ -233,21 +233,15 @@ QWidget* frmCatMenu::CreaCatalogo()
     Tree_MenuArbol->setContextMenuPolicy(Qt::CustomContextMenu);
     Tree_MenuArbol->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
 
-    slNivel = Administracion::DeslizadorNiveles(hoja);
+    const Administracion::FilaNiveles fila =
+        Administracion::CreaFilaNiveles(QStringLiteral("Mostrar"), QString(), QString(), hoja);
+    slNivel = fila.deslizador;
     slNivel->setMinimumWidth(120);
-    btnNivelAnterior = Administracion::Boton(QStringLiteral("<"), "btnNivelAnterior", QString(), hoja);
-    btnNivelSiguiente = Administracion::Boton(QStringLiteral(">"), "btnNivelSiguiente", QString(), hoja);
-    for (chameleonButton* b : {btnNivelAnterior, btnNivelSiguiente})
-        b->setFixedSize(26, 22);
-    lblMostrar = new QLabel(QStringLiteral("Mostrar"), hoja);
-    lblNivel = new QLabel(hoja);
-    lblNivel->setObjectName(QStringLiteral("lblNivel"));
-    auto* niveles = new QHBoxLayout;
-    niveles->addWidget(lblMostrar);
-    niveles->addWidget(btnNivelAnterior);
-    niveles->addWidget(slNivel, 1);
-    niveles->addWidget(btnNivelSiguiente);
-    niveles->addWidget(lblNivel);
+    btnNivelAnterior = fila.anterior;
+    btnNivelSiguiente = fila.siguiente;
+    lblMostrar = fila.mostrar;
+    lblNivel = fila.nivel;
+    QHBoxLayout* niveles = fila.fila;
 
     OpcBarraMenu = opcion(QStringLiteral("Barra de menú"), "OpcBarraMenu", hoja);
     OpcBarraInicio = opcion(QStringLiteral("Barra de inicio rápido"), "OpcBarraInicio", hoja);
@@ -922,8 +916,7 @@ bool frmCatMenu::PuedeCerrar()
 {
     logica.GuardaDescripcion(claveDescripcion_, txtDescripcion->text());
     const bool habiaCambios = logica.HayCambios;
-    bool cierra = true;
-    Administracion::Protegido([&] { cierra = logica.PreguntaAlCerrar(); });
+    const bool cierra = Administracion::PuedeCerrarSegun([this] { return logica.PreguntaAlCerrar(); });
     if (cierra && habiaCambios && !logica.HayCambios) TrasGrabar();
     return cierra;
 }

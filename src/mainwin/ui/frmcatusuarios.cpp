@@ -450,9 +450,7 @@ bool frmCatUsuarios::eventFilter(QObject* objeto, QEvent* evento)
 bool frmCatUsuarios::PuedeCerrar()
 {
     LeeCampos();
-    bool cierra = true;
-    Administracion::Protegido([&] { cierra = logica.PreguntaGuardar(); });
-    return cierra;
+    return Administracion::PuedeCerrarSegun([this] { return logica.PreguntaGuardar(); });
 }
 
 void frmCatUsuarios::Activada()

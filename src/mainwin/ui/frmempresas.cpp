@@ -8,6 +8,7 @@
 #include "core/sesion/inicio.h"
 #include "core/platform/ui.h"
 #include "core/sesion/session.h"
+#include "mainwin/ui/dibujo.h"
 #include "mainwin/ui/frmabout.h"
 #include "mainwin/ui/frminiciosesion.h"
 
@@ -38,22 +39,17 @@ const QString kPromptLista = QStringLiteral("Seleccione una Empresa de la lista 
 // The built-in picture of a company without one of its own: a small building.
 QIcon imagenPredeterminada()
 {
-    QPixmap pixmap(48, 48);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 60, 90), 1.5));
-    p.setBrush(QColor(120, 150, 190));
-    p.drawRect(QRectF(10, 12, 28, 32));
-    p.setBrush(QColor(70, 100, 140));
-    p.drawPolygon(QPolygonF({QPointF(6, 13), QPointF(24, 3), QPointF(42, 13)}));
-    p.setBrush(QColor(235, 240, 250));
-    for (int fila = 0; fila < 3; ++fila)
-        for (int col = 0; col < 3; ++col)
-            p.drawRect(QRectF(14 + col * 8, 17 + fila * 8, 4, 4));
-    p.setBrush(QColor(60, 40, 30));
-    p.drawRect(QRectF(21, 36, 6, 8));
-    return QIcon(pixmap);
+    return QIcon(Dibujo(48, QPen(QColor(40, 60, 90), 1.5), QColor(120, 150, 190), [](QPainter& p) {
+        p.drawRect(QRectF(10, 12, 28, 32));
+        p.setBrush(QColor(70, 100, 140));
+        p.drawPolygon(QPolygonF({QPointF(6, 13), QPointF(24, 3), QPointF(42, 13)}));
+        p.setBrush(QColor(235, 240, 250));
+        for (int fila = 0; fila < 3; ++fila)
+            for (int col = 0; col < 3; ++col)
+                p.drawRect(QRectF(14 + col * 8, 17 + fila * 8, 4, 4));
+        p.setBrush(QColor(60, 40, 30));
+        p.drawRect(QRectF(21, 36, 6, 8));
+    }));
 }
 
 } // namespace

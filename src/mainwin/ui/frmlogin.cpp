@@ -3,6 +3,7 @@
 #include "controls/ui/filabotones.h"
 #include "core/sesion/inicio.h"
 #include "core/sesion/session.h"
+#include "mainwin/ui/dibujo.h"
 #include "mainwin/ui/frmactualizacionbd.h"
 
 #include <QApplication>
@@ -23,19 +24,14 @@ namespace {
 // The three pictures shown in turn while the login connects: a key turning in a lock.
 QPixmap cuadroAnimacion(int cuadro)
 {
-    QPixmap pixmap(40, 40);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(90, 70, 20), 2));
-    p.setBrush(QColor(230, 190, 60));
-    p.translate(20, 20);
-    p.rotate(cuadro * 45);
-    p.drawEllipse(QPointF(-8, 0), 7, 7);
-    p.drawRect(QRectF(-1, -2, 17, 4));
-    p.drawRect(QRectF(10, 2, 3, 5));
-    p.drawRect(QRectF(5, 2, 3, 4));
-    return pixmap;
+    return Dibujo(40, QPen(QColor(90, 70, 20), 2), QColor(230, 190, 60), [cuadro](QPainter& p) {
+        p.translate(20, 20);
+        p.rotate(cuadro * 45);
+        p.drawEllipse(QPointF(-8, 0), 7, 7);
+        p.drawRect(QRectF(-1, -2, 17, 4));
+        p.drawRect(QRectF(10, 2, 3, 5));
+        p.drawRect(QRectF(5, 2, 3, 4));
+    });
 }
 
 } // namespace

@@ -46,8 +46,7 @@ frmPermisosMenu::frmPermisosMenu(QWidget* parent) : VentanaAdministracion(parent
     setWindowTitle(QStringLiteral("Permisos por usuario o por grupo"));
 
     creaSeleccion();
-    creaArbolYBotones();
-    dispone();
+    dispone(creaArbolYBotones());
     conecta();
 
     opcUsuarios->setChecked(true);
@@ -88,7 +87,7 @@ void frmPermisosMenu::creaSeleccion()
 }
 
 // The menu's tree, the level row's controls, the buttons and the tree's context menu.
-void frmPermisosMenu::creaArbolYBotones()
+QHBoxLayout* frmPermisosMenu::creaArbolYBotones()
 {
     Tree_MenuArbol = new QTreeWidget(this);
     Tree_MenuArbol->setObjectName(QStringLiteral("Tree_MenuArbol"));
@@ -103,18 +102,17 @@ void frmPermisosMenu::creaArbolYBotones()
                                        QStringLiteral("Ocultar barra de inicio rápido"), this);
     btnMostrar = Administracion::Boton(QStringLiteral("&Mostrar"), "btnMostrar",
                                        QStringLiteral("Mostrar barra de inicio rápido"), this);
-    slNivel = Administracion::DeslizadorNiveles(this);
+    const Administracion::FilaNiveles fila =
+        Administracion::CreaFilaNiveles(QStringLiteral("Mostrar:"), QStringLiteral("Mover al nivel anterior"),
+                                        QStringLiteral("Mover al siguiente nivel"), this);
+    slNivel = fila.deslizador;
     slNivel->setMinimumWidth(140);
     slNivel->setMaximumWidth(320);
-    lblMostrar = new QLabel(QStringLiteral("Mostrar:"), this);
-    lblNivel = new QLabel(QStringLiteral("Nivel "), this);
-    lblNivel->setObjectName(QStringLiteral("lblNivel"));
-    btnNivelAnterior =
-        Administracion::Boton(QStringLiteral("<"), "btnNivelAnterior", QStringLiteral("Mover al nivel anterior"), this);
-    btnNivelSiguiente = Administracion::Boton(QStringLiteral(">"), "btnNivelSiguiente",
-                                              QStringLiteral("Mover al siguiente nivel"), this);
-    for (chameleonButton* b : {btnNivelAnterior, btnNivelSiguiente})
-        b->setFixedSize(26, 22);
+    lblMostrar = fila.mostrar;
+    lblNivel = fila.nivel;
+    lblNivel->setText(QStringLiteral("Nivel "));
+    btnNivelAnterior = fila.anterior;
+    btnNivelSiguiente = fila.siguiente;
     Btn_Grabar = Administracion::Boton(QStringLiteral("&Actualizar permisos"), "Btn_Grabar",
                                        QStringLiteral("Actualizar permisos"), this);
     Btn_Salir = Administracion::Boton(QStringLiteral("&Salir"), "Btn_Salir", QStringLiteral("Salir"), this);
@@ -127,10 +125,11 @@ void frmPermisosMenu::creaArbolYBotones()
     Mnu = new QMenu(this);
     OcultarBarraInicioRapido = Mnu->addAction(QStringLiteral("Ocultar barra de inicio rápido"));
     MostrarBarraInicioRapido = Mnu->addAction(QStringLiteral("&Mostrar barra de inicio rápido"));
+    return fila.fila;
 }
 
 // The selection above, the tree, the level row and the foot.
-void frmPermisosMenu::dispone()
+void frmPermisosMenu::dispone(QHBoxLayout* niveles)
 {
     auto* seleccion = new QGridLayout;
     seleccion->addWidget(opcUsuarios, 0, 0, 1, 4);
@@ -154,12 +153,6 @@ void frmPermisosMenu::dispone()
     marcoBarra->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     const int anchoNivel = lblNivel->fontMetrics().horizontalAdvance(QStringLiteral("Todos los niveles"));
     lblNivel->setMinimumWidth(anchoNivel + 8);
-    auto* niveles = new QHBoxLayout;
-    niveles->addWidget(lblMostrar);
-    niveles->addWidget(btnNivelAnterior);
-    niveles->addWidget(slNivel, 1);
-    niveles->addWidget(btnNivelSiguiente);
-    niveles->addWidget(lblNivel);
     niveles->addSpacing(12);
     niveles->addWidget(marcoBarra);
     auto* pie = Administracion::PieGrabarSalir(PBMenu, Btn_Grabar, Btn_Salir);
@@ -411,8 +404,7 @@ bool frmPermisosMenu::eventFilter(QObject* objeto, QEvent* evento)
 
 bool frmPermisosMenu::PuedeCerrar()
 {
-    bool cierra = true;
-    Administracion::Protegido([&] { cierra = logica.PreguntaGuardar(); });
+    const bool cierra = Administracion::PuedeCerrarSegun([this] { return logica.PreguntaGuardar(); });
     TrasGuardar();
     return cierra;
 }

@@ -8,6 +8,7 @@
 
 class QAction;
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -65,8 +66,9 @@ protected:
 
 private:
     void creaSeleccion();
-    void creaArbolYBotones();
-    void dispone();
+    // Answers the level row, which dispone places.
+    QHBoxLayout* creaArbolYBotones();
+    void dispone(QHBoxLayout* niveles);
     void conecta();
     void CambiaModo();
     void Busca();
