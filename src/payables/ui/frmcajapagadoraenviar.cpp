@@ -9,12 +9,13 @@
 #include "core/platform/ui/grid.h"
 #include "core/platform/ui/teclacomotab.h"
 #include "core/servicios/menumodulo.h"
+#include "core/ui/foco_al_abrir.h"
+#include "core/ui/menumodulo_ui.h"
 #include "payables/ui/rejillapagos.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace talvero {
@@ -32,6 +33,7 @@ frmCajaPagadoraEnviar::frmCajaPagadoraEnviar(ClaseLista clase, QWidget* parent) 
     setWindowTitle(CajaPagadora::DiferenciasDe(clase).titulo);
     construye();
     rGenerales::InstalaTeclaComoTab(this);
+    EnfocaAlAbrir(this, txtFolio);
 
     // Form_Load: the next folio, today, a new list.
     txtFolio->setText(QString::number(BuscaUltimo() + 1));
@@ -135,7 +137,7 @@ void frmCajaPagadoraEnviar::txtFolio_Salir()
     const qint32 folio = MenuModulo::ValLargo(txtFolio->text().trimmed());
     if (folio <= 0) {
         MsgBox(QStringLiteral("Debe indicar el folio."), vbInformation, windowTitle());
-        enfoca(txtFolio);
+        MenuModulo::PonFoco(txtFolio, true);
         return;
     }
     const std::optional<CajaPagadora::ListaGuardada> lista = CajaPagadora::LeeLista(clase_, folio);
@@ -179,7 +181,7 @@ void frmCajaPagadoraEnviar::siguienteLista()
     txtFolio->setText(QString::number(BuscaUltimo() + 1));
     btnNuevo->setEnabled(false);
     btnCancelar->setEnabled(false);
-    enfoca(txtFolio);
+    MenuModulo::PonFoco(txtFolio, true);
 }
 
 void frmCajaPagadoraEnviar::btnNuevo_Click()
@@ -206,7 +208,7 @@ void frmCajaPagadoraEnviar::btnGrabar_Click()
         siguienteLista();
         return;
     }
-    if (QWidget* foco = findChild<QWidget*>(r.foco)) enfoca(foco);
+    if (QWidget* foco = findChild<QWidget*>(r.foco)) MenuModulo::PonFoco(foco, true);
 }
 
 void frmCajaPagadoraEnviar::btnCancelar_Click()
@@ -214,19 +216,6 @@ void frmCajaPagadoraEnviar::btnCancelar_Click()
     if (!lblCancelado->isHidden()) return;
     const qint32 folio = MenuModulo::ValLargo(txtFolio->text().trimmed());
     if (CajaPagadora::CancelaLista(clase_, folio)) siguienteLista();
-}
-
-void frmCajaPagadoraEnviar::enfoca(QWidget* w)
-{
-    if (w && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
-}
-
-void frmCajaPagadoraEnviar::showEvent(QShowEvent* evento)
-{
-    QWidget::showEvent(evento);
-    if (activado_) return;
-    activado_ = true;
-    QTimer::singleShot(0, this, [this] { enfoca(txtFolio); });
 }
 
 } // namespace talvero

@@ -10,6 +10,9 @@
 #include "core/platform/ui/teclacomotab.h"
 #include "core/servicios/globales_numeros.h"
 #include "core/servicios/rgenerales.h"
+#include "core/ui/eleccion_en_rejilla.h"
+#include "core/ui/foco_al_abrir.h"
+#include "core/ui/menumodulo_ui.h"
 #include "payables/pagos_revision.h"
 #include "payables/ui/rejillapagos.h"
 
@@ -18,14 +21,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace talvero {
 
 namespace {
 const QString kTituloPagarCaja = QString::fromUtf8(CajaPagadora::kTituloPagar);
-constexpr int kEnterCP = 13, kSuprCP = 46;
 constexpr int kColumnasCP = 8;
 } // namespace
 
@@ -35,6 +36,7 @@ frmCajaPagadoraPagar::frmCajaPagadoraPagar(QWidget* parent) : QWidget(parent)
     setWindowTitle(kTituloPagarCaja);
     construye();
     rGenerales::InstalaTeclaComoTab(this);
+    EnfocaAlAbrir(this, txtFecha);
     // Form_Load: today, nothing listed until the date is left.
     txtFecha->setText(PiezasPago::Hoy());
     LimpiarCampos();
@@ -99,19 +101,9 @@ void frmCajaPagadoraPagar::construye()
     connect(btnGrabar, &chameleonButton::Click, this, &frmCajaPagadoraPagar::btnGrabar_Click);
     connect(btnImprimir, &chameleonButton::Click, this, &frmCajaPagadoraPagar::btnImprimir_Click);
     connect(btnSalir, &chameleonButton::Click, this, [this] { PiezasPago::Cierra(this); });
-    connect(fg, &FlexGrid::DblClick, this, &frmCajaPagadoraPagar::fg_DblClick);
-    connect(fgPagados, &FlexGrid::DblClick, this, &frmCajaPagadoraPagar::fgPagados_DblClick);
     // Enter does what the double click does; in the day's list Supr too.
-    connect(fg, &FlexGrid::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != kEnterCP) return;
-        tecla = 0;
-        fg_DblClick();
-    });
-    connect(fgPagados, &FlexGrid::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != kEnterCP && tecla != kSuprCP) return;
-        tecla = 0;
-        fgPagados_DblClick();
-    });
+    EligeConDobleClicOEnter(fg, this, [this] { fg_DblClick(); });
+    EligeConDobleClicOEnter(fgPagados, this, [this] { fgPagados_DblClick(); }, {vbKeyReturn, vbKeyDelete});
 }
 
 void frmCajaPagadoraPagar::configuraRejilla(FlexGrid* g)
@@ -261,7 +253,7 @@ void frmCajaPagadoraPagar::txtFecha_Salir()
     const QDate dia = Polizas::LeeFechaPoliza(txtFecha->text());
     if (!dia.isValid()) {
         MsgBox(QStringLiteral("Debe indicar la fecha."), vbInformation, kTituloPagarCaja);
-        enfoca(txtFecha);
+        MenuModulo::PonFoco(txtFecha, true);
         return;
     }
     const std::optional<CajaPagadora::DiaGuardado> guardado = CajaPagadora::LeeDia(dia);
@@ -288,7 +280,7 @@ void frmCajaPagadoraPagar::btnNuevo_Click()
     HabilitarControles(true);
     guardado_ = false;
     txtFecha->setText(PiezasPago::Hoy());
-    enfoca(txtFecha);
+    MenuModulo::PonFoco(txtFecha, true);
 }
 
 void frmCajaPagadoraPagar::btnGrabar_Click()
@@ -296,13 +288,13 @@ void frmCajaPagadoraPagar::btnGrabar_Click()
     const CajaPagadora::ResultadoDia r =
         CajaPagadora::GuardaDia({txtFecha->text(), lblTotal->text(), guardado_, documentosDe(fgPagados)});
     if (!r.guardado) {
-        if (QWidget* foco = findChild<QWidget*>(r.foco)) enfoca(foco);
+        if (QWidget* foco = findChild<QWidget*>(r.foco)) MenuModulo::PonFoco(foco, true);
         return;
     }
     LimpiarCampos();
     guardado_ = false;
     txtFecha->setText(PiezasPago::Hoy());
-    enfoca(txtFecha);
+    MenuModulo::PonFoco(txtFecha, true);
 }
 
 void frmCajaPagadoraPagar::btnImprimir_Click()
@@ -310,7 +302,7 @@ void frmCajaPagadoraPagar::btnImprimir_Click()
     const QDate dia = Polizas::LeeFechaPoliza(txtFecha->text());
     if (!dia.isValid()) {
         MsgBox(QStringLiteral("Debe indicar la fecha."), vbInformation, kTituloPagarCaja);
-        enfoca(txtFecha);
+        MenuModulo::PonFoco(txtFecha, true);
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -322,19 +314,6 @@ void frmCajaPagadoraPagar::btnImprimir_Click()
         return;
     }
     QApplication::restoreOverrideCursor();
-}
-
-void frmCajaPagadoraPagar::enfoca(QWidget* w)
-{
-    if (w && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
-}
-
-void frmCajaPagadoraPagar::showEvent(QShowEvent* evento)
-{
-    QWidget::showEvent(evento);
-    if (activado_) return;
-    activado_ = true;
-    QTimer::singleShot(0, this, [this] { enfoca(txtFecha); });
 }
 
 } // namespace talvero

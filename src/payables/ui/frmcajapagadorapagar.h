@@ -55,9 +55,6 @@ public:
     void fg_DblClick();
     void fgPagados_DblClick();
 
-protected:
-    void showEvent(QShowEvent* evento) override;
-
 private:
     void construye();
     static void configuraRejilla(FlexGrid* g);
@@ -66,11 +63,9 @@ private:
     static void escribe(FlexGrid* g, int renglon, const CajaPagadora::Documento& d);
     static void llena(FlexGrid* g, const QList<CajaPagadora::Documento>& l);
     void sumaTotal();
-    void enfoca(QWidget* w);
 
     bool llenando_ = true;
     bool guardado_ = false; // the day shown was loaded as a saved day
-    bool activado_ = false;
 };
 
 } // namespace talvero

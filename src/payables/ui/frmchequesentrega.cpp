@@ -13,6 +13,8 @@
 #include "core/platform/ui/teclacomotab.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
+#include "core/ui/eleccion_en_rejilla.h"
+#include "core/ui/menumodulo_ui.h"
 #include "core/ui/ventanas.h"
 
 #include <QGridLayout>
@@ -27,7 +29,6 @@ namespace talvero {
 namespace {
 
 using EntregaCheques::Renglon;
-constexpr int kEnterEntrega = 13;
 
 FlexGrid* rejillaEntrega(QWidget* padre, const char* nombre)
 {
@@ -198,23 +199,8 @@ void frmChequesEntrega::conecta()
     connect(btnIMPRIMIR, &chameleonButton::Click, this, &frmChequesEntrega::btnIMPRIMIR_Click);
     connect(btnSALIR, &chameleonButton::Click, this, &frmChequesEntrega::cierra);
     // A double click, or Enter for the keyboard, on a row adds or takes off its cheque.
-    connect(fg, &FlexGrid::DblClick, this, [this] { AgregaCheque(fg->Row()); });
-    connect(fgEntregados, &FlexGrid::DblClick, this, [this] { QuitaCheque(fgEntregados->Row()); });
-    connect(fg, &FlexGrid::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != kEnterEntrega) return;
-        tecla = 0;
-        AgregaCheque(fg->Row());
-    });
-    connect(fgEntregados, &FlexGrid::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != kEnterEntrega) return;
-        tecla = 0;
-        QuitaCheque(fgEntregados->Row());
-    });
-}
-
-void frmChequesEntrega::enfoca(QWidget* w)
-{
-    if (w && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
+    EligeConDobleClicOEnter(fg, this, [this] { AgregaCheque(fg->Row()); });
+    EligeConDobleClicOEnter(fgEntregados, this, [this] { QuitaCheque(fgEntregados->Row()); });
 }
 
 void frmChequesEntrega::cierra()
@@ -228,7 +214,8 @@ void frmChequesEntrega::showEvent(QShowEvent* evento)
     if (activado_) return;
     activado_ = true;
     GLOBALES::CentraForma(this);
-    QTimer::singleShot(0, this, [this] { enfoca(d_.numerada ? static_cast<QWidget*>(txtFolio) : txtFecha); });
+    QTimer::singleShot(0, this,
+                       [this] { MenuModulo::PonFoco(d_.numerada ? static_cast<QWidget*>(txtFolio) : txtFecha, true); });
 }
 
 void frmChequesEntrega::escribeRenglon(FlexGrid* rejilla, int renglon, const QStringList& celdas)
@@ -367,7 +354,7 @@ void frmChequesEntrega::txtFolio_LostFocus()
     const qint32 folio = MenuModulo::ValLargo(txtFolio->text().trimmed());
     if (folio <= 0) {
         MsgBox(QStringLiteral("Debe indicar el folio."), vbInformation, d_.titulo);
-        enfoca(txtFolio);
+        MenuModulo::PonFoco(txtFolio, true);
         return;
     }
     const std::optional<EntregaCheques::Lista> lista = EntregaCheques::LeeLista(gCnn, folio);
@@ -394,7 +381,7 @@ void frmChequesEntrega::txtFecha_LostFocus()
     const QDate dia = Polizas::LeeFechaPoliza(txtFecha->text());
     if (!dia.isValid()) {
         MsgBox(QStringLiteral("Debe indicar la fecha."), vbInformation, d_.titulo);
-        enfoca(txtFecha);
+        MenuModulo::PonFoco(txtFecha, true);
         return;
     }
     const QList<Renglon> delDia = EntregaCheques::LeeDia(gCnn, dia);
@@ -419,14 +406,14 @@ void frmChequesEntrega::btnNuevo_Click()
     if (d_.numerada) {
         txtFolio->setText(QString::number(EntregaCheques::BuscaUltimo(gCnn) + 1));
         nuevaLista();
-        enfoca(txtFolio);
+        MenuModulo::PonFoco(txtFolio, true);
         return;
     }
     LimpiarCampos();
     HabilitarControles(true);
     txtFecha->setText(PiezasPago::Hoy());
     txtFecha_LostFocus();
-    enfoca(txtFecha);
+    MenuModulo::PonFoco(txtFecha, true);
 }
 
 void frmChequesEntrega::btnGrabar_Click()
@@ -442,7 +429,7 @@ void frmChequesEntrega::btnGrabar_Click()
     const EntregaCheques::Resultado r = EntregaCheques::Graba(gCnn, c, sPrinter());
     if (!r.quitados.isEmpty()) quitaDeEntregados(r.quitados);
     if (!r.hecho) {
-        enfoca(findChild<QWidget*>(r.foco));
+        MenuModulo::PonFoco(findChild<QWidget*>(r.foco), true);
         return;
     }
     if (d_.numerada) {
@@ -451,7 +438,7 @@ void frmChequesEntrega::btnGrabar_Click()
         LimpiarCampos();
         txtFecha->setText(PiezasPago::Hoy());
         txtFecha_LostFocus();
-        enfoca(txtFecha);
+        MenuModulo::PonFoco(txtFecha, true);
     }
 }
 

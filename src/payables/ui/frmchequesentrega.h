@@ -78,7 +78,6 @@ private:
     void sumaTotal();
     void quitaDeEntregados(const QList<qint32>& folios);
     void nuevaLista();
-    void enfoca(QWidget* w);
     void cierra();
 
     const EntregaCheques::Entrega entrega_;

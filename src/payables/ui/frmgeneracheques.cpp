@@ -4,6 +4,7 @@
 #include "payables/ui/rejillapagos.h"
 
 #include "core/ui/localizar.h"
+#include "core/ui/menumodulo_ui.h"
 #include "requests/renglones_captura.h"
 
 #include "accounting/numerospoliza.h"
@@ -372,7 +373,7 @@ void VentanaGeneraPago::revisaSegmento(QList<QLineEdit*>& cajas, QLabel* nombre,
         const QSignalBlocker bloqueo(cajas[j]);
         if (cajas[j]->text() != segmentos.value(j)) cajas[j]->setText(segmentos.value(j));
     }
-    if (r.foco >= 0) enfoca(cajas[r.foco]);
+    if (r.foco >= 0) MenuModulo::PonFoco(cajas[r.foco], true);
     if (!r.valida) {
         if (r.foco == 0 && segmentos.value(0).isEmpty()) nombre->clear();
         return;
@@ -482,7 +483,7 @@ void VentanaGeneraPago::txtFolio_Salir()
     const qint32 folio = MenuModulo::ValLargo(txtFolio->text().trimmed());
     if (folio <= 0) {
         MsgBox(QStringLiteral("Debe indicar el folio."), vbInformation, d_.titulo);
-        enfoca(txtFolio);
+        MenuModulo::PonFoco(txtFolio, true);
         return;
     }
     const std::optional<PagosGeneracion::PagoGuardado> pago = PagosGeneracion::LeePago(d_.clase, folio);
@@ -573,7 +574,7 @@ void VentanaGeneraPago::btnNuevo_Click()
     btnNuevo->setEnabled(false);
     btnCancelar->setEnabled(false);
     preparaNuevo();
-    enfoca(txtFolio);
+    MenuModulo::PonFoco(txtFolio, true);
 }
 
 void VentanaGeneraPago::btnGenerar_Click()
@@ -613,7 +614,7 @@ void VentanaGeneraPago::btnGenerar_Click()
         QWidget* foco = findChild<QWidget*>(r.foco);
         if (r.foco == u"txtCtaBanco") foco = txtCtaBanco.first();
         if (r.foco == u"txtCtaProveedor" && !txtCtaProveedor.isEmpty()) foco = txtCtaProveedor.first();
-        if (foco) enfoca(foco);
+        if (foco) MenuModulo::PonFoco(foco, true);
         return;
     }
     btnNuevo_Click();
@@ -635,12 +636,13 @@ void VentanaGeneraPago::LocalizaCuenta(int nivel, const QStringList& arriba)
     if (clave.isEmpty() || rGenerales::Val(clave) <= 0) return;
     // Into the box and accepted, then on to the next field, as the clerk's typing and Enter do.
     activateWindow();
-    enfoca(caja);
+    MenuModulo::PonFoco(caja, true);
     caja->setText(clave);
     caja->setModified(true);
     if (auto acepta = aceptaCaja_.value(caja)) acepta();
     // Refused, the box is emptied and its check has placed the focus.
-    if (!caja->text().isEmpty()) enfoca(nivel < txtCtaProveedor.size() ? txtCtaProveedor[nivel] : txtBeneficiario);
+    if (!caja->text().isEmpty())
+        MenuModulo::PonFoco(nivel < txtCtaProveedor.size() ? txtCtaProveedor[nivel] : txtBeneficiario, true);
 }
 
 void frmGeneraCheques::btnRango_Click()
@@ -683,11 +685,6 @@ bool VentanaGeneraPago::eventFilter(QObject* objeto, QEvent* evento)
     return QWidget::eventFilter(objeto, evento);
 }
 
-void VentanaGeneraPago::enfoca(QWidget* w)
-{
-    if (w && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
-}
-
 void VentanaGeneraPago::showEvent(QShowEvent* evento)
 {
     QWidget::showEvent(evento);
@@ -700,7 +697,7 @@ void VentanaGeneraPago::showEvent(QShowEvent* evento)
         QTimer::singleShot(0, this, &VentanaGeneraPago::cierraVentana);
         return;
     }
-    QTimer::singleShot(0, this, [this] { enfoca(txtFolio); });
+    QTimer::singleShot(0, this, [this] { MenuModulo::PonFoco(txtFolio, true); });
 }
 
 } // namespace talvero

@@ -9,6 +9,7 @@
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
 #include "core/platform/ui/teclacomotab.h"
+#include "core/ui/foco_al_abrir.h"
 #include "core/ui/menumodulo_ui.h"
 
 #include <QHBoxLayout>
@@ -43,6 +44,7 @@ frmMarcarOCyRO::frmMarcarOCyRO(Marcas::Lista lista, QWidget* parent)
     construye();
     conecta();
     rGenerales::InstalaTeclaComoTab(this);
+    EnfocaAlAbrir(this, txtFecha);
     txtFecha->setText(hoyMarca());
     resize(sizeHint());
 }
@@ -285,14 +287,6 @@ void frmMarcarOCyRO::cierra()
         sub->close();
     else
         close();
-}
-
-void frmMarcarOCyRO::showEvent(QShowEvent* evento)
-{
-    QWidget::showEvent(evento);
-    if (activado_) return;
-    activado_ = true;
-    QTimer::singleShot(0, this, [this] { MenuModulo::PonFoco(txtFecha, true); });
 }
 
 } // namespace talvero
