@@ -198,12 +198,7 @@ void CorvifrmReciboSolPagoAlt::construyeRetenciones(QVBoxLayout* raiz)
     cmdAceptarRet->setObjectName(QStringLiteral("cmdAceptarRet"));
     cmdAceptarRet->setAutoDefault(false);
     pr->addWidget(cmdAceptarRet);
-    pr->addWidget(ControlesRecibo::Etiqueta(QStringLiteral("Total retenciones"), fraRetenciones));
-    pr->addWidget(ControlesRecibo::Panel(fraRetenciones, lblTotalRet, 110, true));
-    fr->addLayout(pr);
-    fraRetenciones->hide();
-    raiz->addWidget(fraRetenciones, 1);
-    PanelSobre(fraRetenciones, fraControl, fraPrincipal);
+    colocaPanel(raiz, fraRetenciones, fr, pr, QStringLiteral("Total retenciones"), lblTotalRet);
     retenciones_ = AdaptaRejilla(fgRetenciones);
 }
 
@@ -230,13 +225,21 @@ void CorvifrmReciboSolPagoAlt::construyeFacturas(QVBoxLayout* raiz)
         b->setAutoDefault(false);
         pf->addWidget(b);
     }
-    pf->addWidget(ControlesRecibo::Etiqueta(QStringLiteral("Total"), fraFacturas));
-    pf->addWidget(ControlesRecibo::Panel(fraFacturas, lblTotalFac, 110, true));
-    ff->addLayout(pf);
-    fraFacturas->hide();
-    raiz->addWidget(fraFacturas, 1);
-    PanelSobre(fraFacturas, fraControl, fraPrincipal);
+    colocaPanel(raiz, fraFacturas, ff, pf, QStringLiteral("Total"), lblTotalFac);
     facturas_ = AdaptaRejilla(fgFacturas);
+}
+
+// A panel's footer ends with its total; the panel waits hidden under the budget lines, whose place
+// it takes when it shows.
+void CorvifrmReciboSolPagoAlt::colocaPanel(QVBoxLayout* raiz, QGroupBox* panel, QVBoxLayout* cuerpo, QHBoxLayout* pie,
+                                           const QString& rotuloTotal, const QString& total)
+{
+    pie->addWidget(ControlesRecibo::Etiqueta(rotuloTotal, panel));
+    pie->addWidget(ControlesRecibo::Panel(panel, total, 110, true));
+    cuerpo->addLayout(pie);
+    panel->hide();
+    raiz->addWidget(panel, 1);
+    PanelSobre(panel, fraControl, fraPrincipal);
 }
 
 void CorvifrmReciboSolPagoAlt::conecta()

@@ -614,15 +614,8 @@ void frmOCSolicPago::btnGrabar_Click()
             return;
         }
     }
-    const Resultado r = Marca(gCnn, p);
-    if (r == Resultado::Fallida) {
-        // The tick stays for the clerk to try again.
-        habilitaBotones(true, true, false);
-        return;
-    }
-    LimpiaPantalla();
-    txtOrdenCompra->clear();
-    txtOrdenCompra->setFocus(Qt::OtherFocusReason);
+    // A failure leaves the tick for the clerk to try again.
+    trasEscribir(Marca(gCnn, p), true, false);
 }
 
 void frmOCSolicPago::btnCancelar_Click()
@@ -636,14 +629,7 @@ void frmOCSolicPago::btnCancelar_Click()
     if (!RevisaFecha(orden_.marca->fecha, [this] { cambiaFechaProceso(); })) return;
     Peticion p = peticion();
     p.fecha = orden_.marca->fecha;
-    const Resultado r = Desmarca(gCnn, p);
-    if (r == Resultado::Fallida) {
-        habilitaBotones(true, false, true);
-        return;
-    }
-    LimpiaPantalla();
-    txtOrdenCompra->clear();
-    txtOrdenCompra->setFocus(Qt::OtherFocusReason);
+    trasEscribir(Desmarca(gCnn, p), false, true);
 }
 
 void frmOCSolicPago::btnOTRO_Click()
@@ -651,6 +637,19 @@ void frmOCSolicPago::btnOTRO_Click()
     if (marcadaPorUsuario_ && MsgBox(QStringLiteral("¿Desea marcar la ORDEN DE COMPRA con Solicitud de Pago?"),
                                      vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("GRABAR")) == vbYes)
         btnGrabar_Click();
+    otraOrden();
+}
+
+void frmOCSolicPago::trasEscribir(Resultado r, bool grabar, bool cancelar)
+{
+    if (r == Resultado::Fallida)
+        habilitaBotones(true, grabar, cancelar);
+    else
+        otraOrden();
+}
+
+void frmOCSolicPago::otraOrden()
+{
     LimpiaPantalla();
     txtOrdenCompra->clear();
     txtOrdenCompra->setFocus(Qt::OtherFocusReason);

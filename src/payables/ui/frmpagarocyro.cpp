@@ -8,6 +8,7 @@
 #include "core/platform/ui/teclacomotab.h"
 #include "core/ui/menumodulo_ui.h"
 #include "core/ui/ventanas.h"
+#include "payables/ui/rejillapagos.h"
 #include "requests/ui/controles_compras.h"
 
 #include <QApplication>
@@ -41,11 +42,8 @@ frmPagarOCyRO::frmPagarOCyRO(QWidget* parent) : QWidget(parent)
     auto* filtros = new QGroupBox(QStringLiteral("Filtros"), this);
     auto* rejilla = new QGridLayout(filtros);
     const auto caja = [filtros](const char* nombre, int largo, int ancho, const QString& pista) {
-        auto* c = new sText(filtros);
-        c->setObjectName(QString::fromLatin1(nombre));
-        c->setMaxLength(largo);
+        sText* c = PiezasPago::Caja(filtros, nombre, largo, pista);
         c->setFixedWidth(ancho);
-        c->setPista(pista);
         return c;
     };
     txtFechaIni = caja("txtFechaIni", 10, 100, QStringLiteral("Fecha inicial de las pólizas, DD/MM/AAAA"));
