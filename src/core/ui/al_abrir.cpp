@@ -1,4 +1,4 @@
-#include "core/ui/foco_al_abrir.h"
+#include "core/ui/al_abrir.h"
 
 #include "core/ui/menumodulo_ui.h"
 
@@ -7,15 +7,17 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
 namespace talvero {
 
 namespace {
 
-// Lives on the window until its first show, then leaves.
-class FocoAlAbrir : public QObject {
+// Lives on the window (its parent) until its first show, one the program asked for rather than
+// the clerk's restoring it: runs the loading then and leaves.
+class CargaAlAbrir : public QObject {
 public:
-    FocoAlAbrir(QWidget* ventana, QWidget* campo) : QObject(ventana), ventana_(ventana), campo_(campo)
+    CargaAlAbrir(QWidget* ventana, std::function<void()> carga) : QObject(ventana), carga_(std::move(carga))
     {
         ventana->installEventFilter(this);
     }
@@ -23,23 +25,30 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
-        if (objeto != ventana_ || evento->type() != QEvent::Show) return false;
-        ventana_->removeEventFilter(this);
-        QTimer::singleShot(0, ventana_, [campo = campo_] { MenuModulo::PonFoco(campo, true); });
+        if (objeto != parent() || evento->type() != QEvent::Show || evento->spontaneous()) return false;
+        objeto->removeEventFilter(this);
         deleteLater();
+        const std::function<void()> carga = std::move(carga_);
+        carga();
         return false;
     }
 
 private:
-    QWidget* ventana_;
-    QPointer<QWidget> campo_;
+    std::function<void()> carga_;
 };
 
 } // namespace
 
+void AlAbrir(QWidget* ventana, std::function<void()> carga)
+{
+    new CargaAlAbrir(ventana, std::move(carga));
+}
+
 void EnfocaAlAbrir(QWidget* ventana, QWidget* campo)
 {
-    new FocoAlAbrir(ventana, campo);
+    AlAbrir(ventana, [ventana, campo = QPointer<QWidget>(campo)] {
+        QTimer::singleShot(0, ventana, [campo] { MenuModulo::PonFoco(campo, true); });
+    });
 }
 
 } // namespace talvero

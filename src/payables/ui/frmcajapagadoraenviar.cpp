@@ -4,12 +4,13 @@
 
 #include "accounting/polizas.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/etiquetanombre.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
 #include "core/platform/ui/teclacomotab.h"
 #include "core/servicios/menumodulo.h"
-#include "core/ui/foco_al_abrir.h"
+#include "core/ui/al_abrir.h"
 #include "core/ui/menumodulo_ui.h"
 #include "payables/ui/rejillapagos.h"
 
@@ -53,7 +54,7 @@ void frmCajaPagadoraEnviar::construye()
     auto* raiz = new QVBoxLayout(this);
     auto* cabeza = new QGridLayout;
     raiz->addLayout(cabeza);
-    auto etiqueta = [this](const QString& texto, QWidget* socio) { return PiezasPago::Etiqueta(this, texto, socio); };
+    auto etiqueta = [this](const QString& texto, QWidget* socio) { return EtiquetaDe(texto, socio, this); };
     txtFolio = PiezasPago::Caja(this, "txtFolio", 9,
                                 cadena ? QStringLiteral("Número de la cadena productiva")
                                        : QStringLiteral("Número del envio a la caja pagadora"),
@@ -134,12 +135,8 @@ void frmCajaPagadoraEnviar::HabilitarControles(bool habilitar)
 
 void frmCajaPagadoraEnviar::txtFolio_Salir()
 {
-    const qint32 folio = MenuModulo::ValLargo(txtFolio->text().trimmed());
-    if (folio <= 0) {
-        MsgBox(QStringLiteral("Debe indicar el folio."), vbInformation, windowTitle());
-        MenuModulo::PonFoco(txtFolio, true);
-        return;
-    }
+    const qint32 folio = PiezasPago::FolioTecleado(txtFolio, windowTitle());
+    if (folio <= 0) return;
     const std::optional<CajaPagadora::ListaGuardada> lista = CajaPagadora::LeeLista(clase_, folio);
     if (!lista) {
         btnNuevo->setEnabled(false);

@@ -2,7 +2,9 @@
 #include "payables/ui/frmcajapagadorapagar.h"
 
 #include "accounting/polizas.h"
+#include "controls/ui/boton.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/etiquetanombre.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
@@ -11,7 +13,7 @@
 #include "core/servicios/globales_numeros.h"
 #include "core/servicios/rgenerales.h"
 #include "core/ui/eleccion_en_rejilla.h"
-#include "core/ui/foco_al_abrir.h"
+#include "core/ui/al_abrir.h"
 #include "core/ui/menumodulo_ui.h"
 #include "payables/pagos_revision.h"
 #include "payables/ui/rejillapagos.h"
@@ -51,7 +53,7 @@ void frmCajaPagadoraPagar::construye()
     auto* raiz = new QVBoxLayout(this);
     auto* cabeza = new QGridLayout;
     raiz->addLayout(cabeza);
-    auto etiqueta = [this](const QString& texto, QWidget* socio) { return PiezasPago::Etiqueta(this, texto, socio); };
+    auto etiqueta = [this](const QString& texto, QWidget* socio) { return EtiquetaDe(texto, socio, this); };
     txtFecha = PiezasPago::Caja(this, "txtFecha", 10, QStringLiteral("Día de los pagos (DD/MM/AAAA)"));
     txtTipo = new QComboBox(this);
     txtTipo->setObjectName(QStringLiteral("txtTipo"));
@@ -59,8 +61,7 @@ void frmCajaPagadoraPagar::construye()
     txtNUMERO = PiezasPago::Caja(this, "txtNUMERO", 20, QStringLiteral("Folio del documento"));
     txtBeneficiario =
         PiezasPago::Caja(this, "txtBeneficiario", 100, QStringLiteral("Parte del nombre del beneficiario"));
-    btnBuscar = new chameleonButton(QStringLiteral("&Buscar"), this);
-    btnBuscar->setObjectName(QStringLiteral("btnBuscar"));
+    btnBuscar = CreaBoton<chameleonButton>(QStringLiteral("&Buscar"), QStringLiteral("btnBuscar"), this);
     cabeza->addWidget(etiqueta(QStringLiteral("F&echa"), txtFecha), 0, 0);
     cabeza->addWidget(txtFecha, 0, 1);
     cabeza->addWidget(etiqueta(QStringLiteral("&Tipo"), txtTipo), 1, 0);
@@ -250,12 +251,8 @@ void frmCajaPagadoraPagar::fgPagados_DblClick()
 
 void frmCajaPagadoraPagar::txtFecha_Salir()
 {
-    const QDate dia = Polizas::LeeFechaPoliza(txtFecha->text());
-    if (!dia.isValid()) {
-        MsgBox(QStringLiteral("Debe indicar la fecha."), vbInformation, kTituloPagarCaja);
-        MenuModulo::PonFoco(txtFecha, true);
-        return;
-    }
+    const QDate dia = PiezasPago::DiaTecleado(txtFecha, kTituloPagarCaja);
+    if (!dia.isValid()) return;
     const std::optional<CajaPagadora::DiaGuardado> guardado = CajaPagadora::LeeDia(dia);
     if (!guardado) {
         guardado_ = false;
@@ -299,12 +296,8 @@ void frmCajaPagadoraPagar::btnGrabar_Click()
 
 void frmCajaPagadoraPagar::btnImprimir_Click()
 {
-    const QDate dia = Polizas::LeeFechaPoliza(txtFecha->text());
-    if (!dia.isValid()) {
-        MsgBox(QStringLiteral("Debe indicar la fecha."), vbInformation, kTituloPagarCaja);
-        MenuModulo::PonFoco(txtFecha, true);
-        return;
-    }
+    const QDate dia = PiezasPago::DiaTecleado(txtFecha, kTituloPagarCaja);
+    if (!dia.isValid()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         CajaPagadora::ImprimeDia(sPrinter(), dia, documentosDe(fgPagados));

@@ -2,10 +2,12 @@
 // frmChequesEntregaCaja: the window "Cheques entregados a caja" (menu CHENTREGADOSCAJA).
 #include "payables/ui/frmchequesentrega.h"
 
+#include "controls/ui/boton.h"
 #include "payables/ui/rejillapagos.h"
 
 #include "accounting/polizas.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/etiquetanombre.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
@@ -80,7 +82,7 @@ void frmChequesEntrega::construye()
     // One grid for the header and the filters, so that their boxes line up.
     auto* cabeza = new QGridLayout;
     raiz->addLayout(cabeza);
-    auto etiqueta = [this](const QString& texto, QWidget* socio) { return PiezasPago::Etiqueta(this, texto, socio); };
+    auto etiqueta = [this](const QString& texto, QWidget* socio) { return EtiquetaDe(texto, socio, this); };
     const auto aLaIzquierda = [](QWidget* w, QWidget* junto = nullptr) {
         auto* h = new QHBoxLayout;
         h->addWidget(w);
@@ -119,8 +121,7 @@ void frmChequesEntrega::construye()
     txtConcepto = PiezasPago::Caja(this, "txtConcepto", 100, QStringLiteral("Parte del concepto del cheque"));
     txtBeneficiario =
         PiezasPago::Caja(this, "txtBeneficiario", 100, QStringLiteral("Parte del nombre del beneficiario"));
-    btnBuscar = new chameleonButton(QStringLiteral("&Buscar"), this);
-    btnBuscar->setObjectName(QStringLiteral("btnBuscar"));
+    btnBuscar = CreaBoton<chameleonButton>(QStringLiteral("&Buscar"), QStringLiteral("btnBuscar"), this);
 
     cabeza->addWidget(etiqueta(QStringLiteral("&Tipo"), txtTipo), fila, 0);
     auto* tipo = new QHBoxLayout;
@@ -146,21 +147,16 @@ void frmChequesEntrega::construye()
     raiz->addWidget(fgEntregados, 1);
 
     auto* pie = new QHBoxLayout;
-    btnNuevo = new chameleonButton(QStringLiteral("&Nuevo"), this);
-    btnNuevo->setObjectName(QStringLiteral("btnNuevo"));
-    btnGrabar = new chameleonButton(QStringLiteral("G&rabar"), this);
-    btnGrabar->setObjectName(QStringLiteral("btnGrabar"));
+    btnNuevo = CreaBoton<chameleonButton>(QStringLiteral("&Nuevo"), QStringLiteral("btnNuevo"), this);
+    btnGrabar = CreaBoton<chameleonButton>(QStringLiteral("G&rabar"), QStringLiteral("btnGrabar"), this);
     pie->addWidget(btnNuevo);
     pie->addWidget(btnGrabar);
     if (d_.numerada) {
-        btnCancelar = new chameleonButton(QStringLiteral("&Cancelar"), this);
-        btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+        btnCancelar = CreaBoton<chameleonButton>(QStringLiteral("&Cancelar"), QStringLiteral("btnCancelar"), this);
         pie->addWidget(btnCancelar);
     }
-    btnIMPRIMIR = new chameleonButton(QStringLiteral("&Imprimir"), this);
-    btnIMPRIMIR->setObjectName(QStringLiteral("btnIMPRIMIR"));
-    btnSALIR = new chameleonButton(QStringLiteral("&Salir"), this);
-    btnSALIR->setObjectName(QStringLiteral("btnSALIR"));
+    btnIMPRIMIR = CreaBoton<chameleonButton>(QStringLiteral("&Imprimir"), QStringLiteral("btnIMPRIMIR"), this);
+    btnSALIR = CreaBoton<chameleonButton>(QStringLiteral("&Salir"), QStringLiteral("btnSALIR"), this);
     pie->addWidget(btnIMPRIMIR);
     pie->addWidget(btnSALIR);
     pie->addStretch();
@@ -351,12 +347,8 @@ void frmChequesEntrega::nuevaLista()
 
 void frmChequesEntrega::txtFolio_LostFocus()
 {
-    const qint32 folio = MenuModulo::ValLargo(txtFolio->text().trimmed());
-    if (folio <= 0) {
-        MsgBox(QStringLiteral("Debe indicar el folio."), vbInformation, d_.titulo);
-        MenuModulo::PonFoco(txtFolio, true);
-        return;
-    }
+    const qint32 folio = PiezasPago::FolioTecleado(txtFolio, d_.titulo);
+    if (folio <= 0) return;
     const std::optional<EntregaCheques::Lista> lista = EntregaCheques::LeeLista(gCnn, folio);
     if (!lista) {
         nuevaLista();
@@ -378,12 +370,8 @@ void frmChequesEntrega::txtFolio_LostFocus()
 void frmChequesEntrega::txtFecha_LostFocus()
 {
     if (d_.numerada) return;
-    const QDate dia = Polizas::LeeFechaPoliza(txtFecha->text());
-    if (!dia.isValid()) {
-        MsgBox(QStringLiteral("Debe indicar la fecha."), vbInformation, d_.titulo);
-        MenuModulo::PonFoco(txtFecha, true);
-        return;
-    }
+    const QDate dia = PiezasPago::DiaTecleado(txtFecha, d_.titulo);
+    if (!dia.isValid()) return;
     const QList<Renglon> delDia = EntregaCheques::LeeDia(gCnn, dia);
     if (delDia.isEmpty()) {
         btnNuevo->setEnabled(false);

@@ -10,6 +10,7 @@
 #include "accounting/numerospoliza.h"
 #include "accounting/polizas.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/etiquetanombre.h"
 #include "controls/ui/stext.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/contabilidad/contabilidad_nombres.h"
@@ -167,7 +168,7 @@ void VentanaGeneraPago::construye()
     auto* raiz = new QVBoxLayout(this);
     auto* cabeza = new QGridLayout;
     raiz->addLayout(cabeza);
-    auto etiqueta = [this](const QString& texto, QWidget* socio) { return PiezasPago::Etiqueta(this, texto, socio); };
+    auto etiqueta = [this](const QString& texto, QWidget* socio) { return EtiquetaDe(texto, socio, this); };
     // One account in segment boxes: its first box (the load adds the others) and its name.
     auto cuenta = [&](const char* caja, QList<QLineEdit*>& cajas, QLabel*& nombre, const char* nombreObjeto) {
         auto* primera = new QLineEdit(this);
@@ -203,22 +204,18 @@ void VentanaGeneraPago::construye()
     marcas->addStretch();
     cabeza->addLayout(marcas, fila++, 2, 1, 6);
     auto* datos = new QHBoxLayout;
-    datos->addWidget(txtFecha);
-    if (txtFechaVen) {
+    // Each box after the date follows its caption, a little apart from the one before.
+    const auto junto = [&](const QString& texto, QWidget* caja) {
         datos->addSpacing(12);
-        datos->addWidget(etiqueta(QStringLiteral("Fecha &Ven."), txtFechaVen));
-        datos->addWidget(txtFechaVen);
-    }
-    datos->addSpacing(12);
-    datos->addWidget(etiqueta(QStringLiteral("&Tipo"), txtTipo));
-    datos->addWidget(txtTipo);
+        datos->addWidget(etiqueta(texto, caja));
+        datos->addWidget(caja);
+    };
+    datos->addWidget(txtFecha);
+    if (txtFechaVen) junto(QStringLiteral("Fecha &Ven."), txtFechaVen);
+    junto(QStringLiteral("&Tipo"), txtTipo);
     datos->addWidget(lblTipo, 1);
-    datos->addSpacing(12);
-    datos->addWidget(etiqueta(QStringLiteral("No. póli&za"), txtNumero));
-    datos->addWidget(txtNumero);
-    datos->addSpacing(12);
-    datos->addWidget(etiqueta(QStringLiteral("&Usuario"), txtUsuario));
-    datos->addWidget(txtUsuario);
+    junto(QStringLiteral("No. póli&za"), txtNumero);
+    junto(QStringLiteral("&Usuario"), txtUsuario);
     cabeza->addWidget(etiqueta(QStringLiteral("F&echa"), txtFecha), fila, 0);
     cabeza->addLayout(datos, fila++, 1, 1, 7);
 
@@ -480,12 +477,8 @@ void VentanaGeneraPago::txtTipo_Modificado()
 
 void VentanaGeneraPago::txtFolio_Salir()
 {
-    const qint32 folio = MenuModulo::ValLargo(txtFolio->text().trimmed());
-    if (folio <= 0) {
-        MsgBox(QStringLiteral("Debe indicar el folio."), vbInformation, d_.titulo);
-        MenuModulo::PonFoco(txtFolio, true);
-        return;
-    }
+    const qint32 folio = PiezasPago::FolioTecleado(txtFolio, d_.titulo);
+    if (folio <= 0) return;
     const std::optional<PagosGeneracion::PagoGuardado> pago = PagosGeneracion::LeePago(d_.clase, folio);
     if (!pago) {
         nuevoPago();

@@ -1,15 +1,18 @@
 #include "payables/ui/frmmarcarocyro.h"
 
+#include "controls/ui/boton.h"
 #include "core/servicios/menumodulo.h"
 #include "payables/ui/rejillapagos.h"
 
 #include "accounting/polizas.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/etiquetanombre.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
+#include "core/platform/vbkeys.h"
 #include "core/platform/ui/teclacomotab.h"
-#include "core/ui/foco_al_abrir.h"
+#include "core/ui/al_abrir.h"
 #include "core/ui/menumodulo_ui.h"
 
 #include <QHBoxLayout>
@@ -24,7 +27,7 @@ namespace {
 
 using PagosRevision::FilaPago;
 
-constexpr int kEnterMarca = 13, kEscMarca = 27, kSuprMarca = 46;
+constexpr int kEnterMarca = vbKeyReturn, kEscMarca = vbKeyEscape, kSuprMarca = vbKeyDelete;
 // Tipo, Folio, Nombre, Importe and the hidden document folio and withdrawn flag (the withdrawal
 // lists have no sixth column: it reads empty).
 const ColumnasPago kColumnasMarca{0, -1, 1, 2, 3, -1, 4, 5};
@@ -53,14 +56,9 @@ void frmMarcarOCyRO::construye()
 {
     auto* raiz = new QVBoxLayout(this);
     auto* cabeza = new QHBoxLayout;
-    txtFecha = new sText(this);
-    txtFecha->setObjectName(QStringLiteral("txtFecha"));
-    txtFecha->setMaxLength(10);
+    txtFecha = PiezasPago::Caja(this, "txtFecha", 10, QStringLiteral("Fecha de la lista (DD/MM/AAAA)"));
     txtFecha->setFixedWidth(100);
-    txtFecha->setPista(QStringLiteral("Fecha de la lista (DD/MM/AAAA)"));
-    auto* etiqueta = new QLabel(QStringLiteral("&Fecha"), this);
-    etiqueta->setBuddy(txtFecha);
-    cabeza->addWidget(etiqueta);
+    cabeza->addWidget(EtiquetaDe(QStringLiteral("&Fecha"), txtFecha, this));
     cabeza->addWidget(txtFecha);
     cabeza->addStretch();
     raiz->addLayout(cabeza);
@@ -91,12 +89,9 @@ void frmMarcarOCyRO::construye()
     raiz->addWidget(fg, 1);
 
     auto* pie = new QHBoxLayout;
-    btnPROCESAR = new chameleonButton(QStringLiteral("&Procesar"), this);
-    btnPROCESAR->setObjectName(QStringLiteral("btnPROCESAR"));
-    btnIMPRIMIR = new chameleonButton(QStringLiteral("&Imprimir"), this);
-    btnIMPRIMIR->setObjectName(QStringLiteral("btnIMPRIMIR"));
-    btnCERRAR = new chameleonButton(QStringLiteral("&Cerrar"), this);
-    btnCERRAR->setObjectName(QStringLiteral("btnCERRAR"));
+    btnPROCESAR = CreaBoton<chameleonButton>(QStringLiteral("&Procesar"), QStringLiteral("btnPROCESAR"), this);
+    btnIMPRIMIR = CreaBoton<chameleonButton>(QStringLiteral("&Imprimir"), QStringLiteral("btnIMPRIMIR"), this);
+    btnCERRAR = CreaBoton<chameleonButton>(QStringLiteral("&Cerrar"), QStringLiteral("btnCERRAR"), this);
     sText::NoCausaValidacion(btnCERRAR);
     pie->addStretch();
     for (chameleonButton* b : {btnPROCESAR, btnIMPRIMIR, btnCERRAR})
@@ -126,14 +121,7 @@ void frmMarcarOCyRO::conecta()
     connect(fg, &FlexGrid::AfterEdit, this, [this](int, int) {
         if (!llenando_) cambiado_ = true;
     });
-    connect(fg, &FlexGrid::KeyDownEdit, this, [this](int, int, int& tecla, int) {
-        if (tecla != kEnterMarca) return;
-        tecla = 0;
-        fg->TerminaEdicion();
-        if (fg->editando()) return; // refused: the editor stays for the correction
-        int enter = kEnterMarca;
-        teclaEnRejilla(enter);
-    });
+    PiezasPago::EnterTerminaEdicion(fg, this, [this](int& tecla) { teclaEnRejilla(tecla); });
     connect(fg, &FlexGrid::KeyDown, this, [this](int& tecla, int) {
         if (tecla == kSuprMarca && fg->Col() == 0)
             borraRenglon();

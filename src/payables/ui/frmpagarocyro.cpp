@@ -6,6 +6,7 @@
 #include "controls/ui/etiquetanombre.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/teclacomotab.h"
+#include "core/ui/al_abrir.h"
 #include "core/ui/menumodulo_ui.h"
 #include "core/ui/ventanas.h"
 #include "payables/ui/rejillapagos.h"
@@ -17,7 +18,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace talvero {
@@ -98,6 +98,7 @@ frmPagarOCyRO::frmPagarOCyRO(QWidget* parent) : QWidget(parent)
     connect(btnPROCESAR, &chameleonButton::Click, this, [this] { btnPROCESAR_Click(); });
     connect(btnCERRAR, &chameleonButton::Click, this, [this] { CierraVentana(this); });
     resize(520, 340);
+    AlAbrir(this, [this] { carga(); });
 }
 
 bool frmPagarOCyRO::txtTipoPoliza_LostFocus()
@@ -136,11 +137,8 @@ PagarOCyRO::Resultado frmPagarOCyRO::btnPROCESAR_Click()
     return r;
 }
 
-void frmPagarOCyRO::showEvent(QShowEvent* event)
+void frmPagarOCyRO::carga()
 {
-    QWidget::showEvent(event);
-    if (event->spontaneous() || cargada_) return;
-    cargada_ = true;
     rGenerales::MuestraCentrada(this);
     rGenerales::InstalaTeclaComoTab(this);
     const QString hoy = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));

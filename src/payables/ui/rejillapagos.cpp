@@ -1,20 +1,25 @@
 #include "payables/ui/rejillapagos.h"
 
+#include "accounting/polizas.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
+#include "core/platform/vbkeys.h"
+#include "core/servicios/menumodulo.h"
 #include "core/servicios/rgenerales.h"
+#include "core/ui/menumodulo_ui.h"
 
 #include <QBoxLayout>
 #include <QDate>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <utility>
 
 namespace talvero {
 
 namespace {
-constexpr int kEnterRP = 13, kSuprRP = 46;
+constexpr int kEnterRP = vbKeyReturn, kSuprRP = vbKeyDelete;
 }
 
 namespace PiezasPago {
@@ -53,19 +58,43 @@ QString Hoy()
     return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
+qint32 FolioTecleado(sText* caja, const QString& titulo)
+{
+    const qint32 folio = MenuModulo::ValLargo(caja->text().trimmed());
+    if (folio > 0) return folio;
+    MsgBox(QStringLiteral("Debe indicar el folio."), vbInformation, titulo);
+    MenuModulo::PonFoco(caja, true);
+    return 0;
+}
+
+QDate DiaTecleado(sText* caja, const QString& titulo)
+{
+    const QDate dia = Polizas::LeeFechaPoliza(caja->text());
+    if (!dia.isValid()) {
+        MsgBox(QStringLiteral("Debe indicar la fecha."), vbInformation, titulo);
+        MenuModulo::PonFoco(caja, true);
+    }
+    return dia;
+}
+
+void EnterTerminaEdicion(FlexGrid* fg, QObject* contexto, std::function<void(int& tecla)> enter)
+{
+    QObject::connect(fg, &FlexGrid::KeyDownEdit, contexto, [fg, enter = std::move(enter)](int, int, int& tecla, int) {
+        if (tecla != vbKeyReturn) return;
+        tecla = 0;
+        fg->TerminaEdicion();
+        if (fg->editando()) return;
+        int teclaEnRejilla = vbKeyReturn;
+        enter(teclaEnRejilla);
+    });
+}
+
 void Cierra(QWidget* ventana)
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(ventana->parentWidget()))
         sub->close();
     else
         ventana->close();
-}
-
-QLabel* Etiqueta(QWidget* padre, const QString& texto, QWidget* socio)
-{
-    auto* l = new QLabel(texto, padre);
-    l->setBuddy(socio);
-    return l;
 }
 
 QLabel* Pie(QWidget* padre, QBoxLayout* raiz, const QList<BotonPie>& botones)
@@ -98,14 +127,7 @@ RejillaPagos::RejillaPagos(FlexGrid* fg, QLabel* total, Opciones opciones, QObje
         }
     });
     connect(fg_, &FlexGrid::ValidateEdit, this, &RejillaPagos::validaCelda);
-    connect(fg_, &FlexGrid::KeyDownEdit, this, [this](int, int, int& tecla, int) {
-        if (tecla != kEnterRP) return;
-        tecla = 0;
-        fg_->TerminaEdicion();
-        if (fg_->editando()) return; // refused: the editor stays for the correction
-        int enter = kEnterRP;
-        teclaEnRejilla(enter);
-    });
+    PiezasPago::EnterTerminaEdicion(fg_, this, [this](int& tecla) { teclaEnRejilla(tecla); });
     connect(fg_, &FlexGrid::KeyDown, this, [this, c](int& tecla, int) {
         if (tecla == kSuprRP && fg_->Col() == c.tipo) {
             tecla = 0;

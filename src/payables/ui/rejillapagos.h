@@ -11,6 +11,7 @@
 
 #include "payables/pagos_revision.h"
 
+#include <QDate>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -52,10 +53,12 @@ QLabel* Panel(QWidget* padre, const char* nombre, int ancho);
 QLabel* Marca(const QString& texto, QWidget* padre, const char* nombre);
 // The day's date as the boxes show it.
 QString Hoy();
+// The folio typed in `caja`; 0 when it holds none, said under `titulo` with the focus back in the box.
+qint32 FolioTecleado(sText* caja, const QString& titulo);
+// The day typed in `caja`; not a date when it holds none, said the same way.
+QDate DiaTecleado(sText* caja, const QString& titulo);
 // Closes the window (its MDI frame when it has one).
 void Cierra(QWidget* ventana);
-// A caption whose Alt key goes to `socio`.
-QLabel* Etiqueta(QWidget* padre, const QString& texto, QWidget* socio);
 // The footer under the grid: the buttons (caption, name) from the left, "Total" and its panel
 // `lblTotal` on the right. The buttons are set in `botones` in the order given.
 struct BotonPie {
@@ -64,6 +67,9 @@ struct BotonPie {
     const char* nombre;
 };
 QLabel* Pie(QWidget* padre, QBoxLayout* raiz, const QList<BotonPie>& botones);
+// Enter in the grid's editor commits the cell: a refused cell keeps its editor for the correction,
+// an accepted one goes on as Enter on the grid, given to `enter` (which may consume the key).
+void EnterTerminaEdicion(FlexGrid* fg, QObject* contexto, std::function<void(int& tecla)> enter);
 } // namespace PiezasPago
 
 class RejillaPagos : public QObject {

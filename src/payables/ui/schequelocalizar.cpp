@@ -5,11 +5,13 @@
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/teclacomotab.h"
+#include "core/ui/al_abrir.h"
 #include "core/sesion/session.h"
 #include "core/ui/menumodulo_ui.h"
 #include "core/ui/ventanas.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "payables/solicitudcheque.h"
+#include "payables/ui/rejillapagos.h"
 #include "purchasing/ui/sordencompra.h"
 #include "purchasing/ui/sordencomprad.h"
 #include "requests/ui/controles_compras.h"
@@ -18,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace talvero {
@@ -32,12 +33,8 @@ SChequeLocalizar::SChequeLocalizar(QWidget* parent) : QWidget(parent)
     auto* opcion = new QRadioButton(QStringLiteral("Orden de compra."), marco);
     opcion->setChecked(true);
     opcion->setFocusPolicy(Qt::NoFocus);
-    stxtFOLIO = new sText(marco);
-    stxtFOLIO->setObjectName(QStringLiteral("stxtFOLIO"));
-    stxtFOLIO->setEdit(1);
-    stxtFOLIO->setMaxLength(10);
+    stxtFOLIO = PiezasPago::Caja(marco, "stxtFOLIO", 10, QStringLiteral("Folio de la orden de compra"), 1);
     stxtFOLIO->setFixedWidth(120);
-    stxtFOLIO->setPista(QStringLiteral("Folio de la orden de compra"));
     fila->addWidget(opcion);
     fila->addWidget(stxtFOLIO);
     fila->addStretch();
@@ -52,6 +49,7 @@ SChequeLocalizar::SChequeLocalizar(QWidget* parent) : QWidget(parent)
     connect(btnACEPTAR, &chameleonButton::Click, this, [this] { btnACEPTAR_Click(); });
     connect(btnCancelar, &chameleonButton::Click, this, [this] { CierraVentana(this); });
     resize(380, 130);
+    AlAbrir(this, [this] { carga(); });
 }
 
 void SChequeLocalizar::btnACEPTAR_Click()
@@ -90,11 +88,8 @@ void SChequeLocalizar::btnACEPTAR_Click()
     gDesdeSolicitudCheque = false;
 }
 
-void SChequeLocalizar::showEvent(QShowEvent* event)
+void SChequeLocalizar::carga()
 {
-    QWidget::showEvent(event);
-    if (event->spontaneous() || cargada_) return;
-    cargada_ = true;
     GLOBALES::CentraForma(this);
     rGenerales::InstalaTeclaComoTab(this);
     stxtFOLIO->clear();
