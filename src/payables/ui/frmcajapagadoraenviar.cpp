@@ -95,13 +95,7 @@ void frmCajaPagadoraEnviar::construye()
     opciones.columnas = {0, 1, 2, 3, 4, 5, 6};
     opciones.llenando = &llenando_;
     rejilla_ = new RejillaPagos(fg, lblTotal, opciones, this);
-    rejilla_->Configura({{QStringLiteral("Tipo"), 1700, 15},
-                         {QStringLiteral("Año"), 700, 4},
-                         {QStringLiteral("Folio"), 1400, 20},
-                         {QStringLiteral("Nombre"), 7700, 0},
-                         {QStringLiteral("Importe"), 1600, 0},
-                         {QStringLiteral("Cta"), 0, 0, true},
-                         {QStringLiteral("Referencia"), 0, 0, true}});
+    rejilla_->Configura(7700);
 
     connect(txtFolio, &sText::Validar, this, [this](int, bool&) { txtFolio_Salir(); });
     connect(btnNuevo, &chameleonButton::Click, this, &frmCajaPagadoraEnviar::btnNuevo_Click);

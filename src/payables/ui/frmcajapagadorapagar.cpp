@@ -14,6 +14,7 @@
 #include "core/servicios/rgenerales.h"
 #include "core/ui/eleccion_en_rejilla.h"
 #include "core/ui/al_abrir.h"
+#include "core/ui/columnas_rejilla.h"
 #include "core/ui/menumodulo_ui.h"
 #include "payables/pagos_revision.h"
 #include "payables/ui/rejillapagos.h"
@@ -114,17 +115,14 @@ void frmCajaPagadoraPagar::configuraRejilla(FlexGrid* g)
     g->setRows(kFilasMinimas);
     g->setEditable(false);
     g->setFlexSelectionMode(flexSelectionByRow);
-    const struct {
-        const char* titulo;
-        int ancho;
-    } columnas[kColumnasCP] = {{"Tipo", 1700},    {"Año", 700}, {"Folio", 1400},   {"Nombre", 7900},
-                               {"Importe", 1600}, {"Cta", 0},   {"Referencia", 0}, {"Envío", 800}};
-    for (int c = 0; c < kColumnasCP; ++c) {
-        g->setTextMatrix(0, c, QString::fromUtf8(columnas[c].titulo));
-        g->setColWidth(c, columnas[c].ancho);
-    }
-    g->setColumnHidden(5, true);
-    g->setColumnHidden(6, true);
+    PonColumnas(*g, {{QStringLiteral("Tipo"), 1700},
+                     {QStringLiteral("Año"), 700},
+                     {QStringLiteral("Folio"), 1400},
+                     {QStringLiteral("Nombre"), 7900},
+                     {QStringLiteral("Importe"), 1600},
+                     {.titulo = QStringLiteral("Cta"), .oculta = true},
+                     {.titulo = QStringLiteral("Referencia"), .oculta = true},
+                     {QStringLiteral("Envío"), 800}});
     g->setColAlignment(4, flexAlignRightCenter);
 }
 

@@ -300,12 +300,7 @@ void VentanaGeneraPago::conectaRejillaDocumentos()
     if (!txtCtaProveedor.isEmpty()) opciones.cuentaProveedor = [this] { return cuentaDe(txtCtaProveedor); };
     opciones.llenando = &llenando_;
     rejilla_ = new RejillaPagos(fg, lblTotal, opciones, this);
-    rejilla_->Configura({{QStringLiteral("Tipo"), 1700, 15},
-                         {QStringLiteral("Año"), 700, 4},
-                         {QStringLiteral("Folio"), 1400, 20},
-                         {QStringLiteral("Nombre"), 7400, 0},
-                         {QStringLiteral("Importe"), 1600, 0},
-                         {QStringLiteral("Referencia"), 0, 0, true}});
+    rejilla_->Configura(7400);
 }
 
 FlexGrid* VentanaGeneraPago::rejillaDias(const char* nombre)

@@ -13,6 +13,7 @@
 #include "core/platform/vbkeys.h"
 #include "core/platform/ui/teclacomotab.h"
 #include "core/ui/al_abrir.h"
+#include "core/ui/columnas_rejilla.h"
 #include "core/ui/menumodulo_ui.h"
 
 #include <QHBoxLayout>
@@ -72,19 +73,14 @@ void frmMarcarOCyRO::construye()
     fg->setCols(columnas);
     fg->setRows(kFilasMinimas);
     fg->setEditable(true);
-    const struct {
-        const char* titulo;
-        int ancho;
-        int largo;
-    } col[] = {{"Tipo", 1500, 15},   {"Folio", 1500, 10},  {"Nombre", 8400, 0},
-               {"Importe", 1500, 0}, {"Referencia", 0, 0}, {"Cancelado", 0, 0}};
-    for (int c = 0; c < columnas; ++c) {
-        fg->setTextMatrix(0, c, QString::fromUtf8(col[c].titulo));
-        fg->setColWidth(c, col[c].ancho);
-        fg->setColMaxLength(c, col[c].largo);
-        fg->setColLocked(c, c > 1);
-        if (c > 3) fg->setColumnHidden(c, true);
-    }
+    // Only Tipo and Folio are typed.
+    const QList<ColumnaRejilla> col = {{QStringLiteral("Tipo"), 1500, 15},
+                                       {QStringLiteral("Folio"), 1500, 10},
+                                       {.titulo = QStringLiteral("Nombre"), .ancho = 8400, .bloqueada = true},
+                                       {.titulo = QStringLiteral("Importe"), .ancho = 1500, .bloqueada = true},
+                                       {.titulo = QStringLiteral("Referencia"), .oculta = true, .bloqueada = true},
+                                       {.titulo = QStringLiteral("Cancelado"), .oculta = true, .bloqueada = true}};
+    PonColumnas(*fg, col.mid(0, columnas));
     fg->setColAlignment(3, flexAlignRightCenter);
     raiz->addWidget(fg, 1);
 

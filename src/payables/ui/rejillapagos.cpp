@@ -138,19 +138,31 @@ RejillaPagos::RejillaPagos(FlexGrid* fg, QLabel* total, Opciones opciones, QObje
     });
 }
 
-void RejillaPagos::Configura(const QList<Columna>& columnas)
+void RejillaPagos::Configura(int anchoNombre)
 {
+    // Each field in the column the options give it; the hidden ones only where the grid has them.
+    const Columnas& c = o_.columnas;
+    const std::pair<int, Columna> campos[] = {{c.tipo, {QStringLiteral("Tipo"), 1700, 15}},
+                                              {c.anio, {QStringLiteral("Año"), 700, 4}},
+                                              {c.folio, {QStringLiteral("Folio"), 1400, 20}},
+                                              {c.nombre, {QStringLiteral("Nombre"), anchoNombre}},
+                                              {c.importe, {QStringLiteral("Importe"), 1600}},
+                                              {c.cta, {.titulo = QStringLiteral("Cta"), .oculta = true}},
+                                              {c.referencia, {.titulo = QStringLiteral("Referencia"), .oculta = true}},
+                                              {c.cancelado, {.titulo = QStringLiteral("Cancelado"), .oculta = true}}};
+    QList<Columna> columnas;
+    for (const auto& [columna, campo] : campos) {
+        if (columna < 0) continue;
+        if (columna >= columnas.size()) columnas.resize(columna + 1);
+        columnas[columna] = campo;
+    }
     fg_->setFixedRows(1);
     fg_->setCols(int(columnas.size()));
     fg_->setRows(kFilasMinimas);
     fg_->setEditable(true);
-    for (int c = 0; c < columnas.size(); ++c) {
-        fg_->setTextMatrix(0, c, columnas[c].titulo);
-        fg_->setColWidth(c, columnas[c].ancho);
-        fg_->setColMaxLength(c, columnas[c].largo);
-        fg_->setColLocked(c, c > o_.columnas.folio);
-        fg_->setColumnHidden(c, columnas[c].oculta);
-    }
+    for (int c = 0; c < columnas.size(); ++c)
+        columnas[c].bloqueada = c > o_.columnas.folio;
+    PonColumnas(*fg_, columnas);
     fg_->setColAlignment(o_.columnas.importe, flexAlignRightCenter);
 }
 

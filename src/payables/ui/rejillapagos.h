@@ -9,6 +9,7 @@
 // its 22 rows. The window keeps its own filling flag, and tells here where it is.
 #pragma once
 
+#include "core/ui/columnas_rejilla.h"
 #include "payables/pagos_revision.h"
 
 #include <QDate>
@@ -91,14 +92,10 @@ public:
 
     RejillaPagos(FlexGrid* fg, QLabel* total, Opciones opciones, QObject* parent = nullptr);
 
-    // The headings, widths (twips) and edit lengths of the columns; the first three editable.
-    struct Columna {
-        QString titulo;
-        int ancho = 0;
-        int largo = 0;
-        bool oculta = false;
-    };
-    void Configura(const QList<Columna>& columnas);
+    // The columns where the options put them: Tipo, Año and Folio typed, the name `anchoNombre`
+    // twips wide, the account, the reference and the withdrawn flag hidden.
+    using Columna = ColumnaRejilla;
+    void Configura(int anchoNombre);
 
     // The document rows as the check reads them, and one row written back.
     QList<PagosRevision::FilaPago> Filas() const;
