@@ -16,4 +16,17 @@ void PonColumnas(FlexGrid& fg, const QList<ColumnaRejilla>& columnas)
     }
 }
 
+FlexGrid* RejillaConColumnas(QWidget* padre, const QString& nombre, int filas, bool editable,
+                             const QList<ColumnaRejilla>& columnas)
+{
+    auto* g = new FlexGrid(padre);
+    g->setObjectName(nombre);
+    g->setFixedRows(1);
+    g->setCols(int(columnas.size()));
+    g->setRows(filas);
+    g->setEditable(editable);
+    PonColumnas(*g, columnas);
+    return g;
+}
+
 } // namespace talvero

@@ -76,12 +76,8 @@ void frmCajaPagadoraPagar::construye()
     txtFecha->setFixedWidth(90);
     txtNUMERO->setFixedWidth(110);
 
-    fg = new FlexGrid(this);
-    fg->setObjectName(QStringLiteral("fg"));
-    fgPagados = new FlexGrid(this);
-    fgPagados->setObjectName(QStringLiteral("fgPagados"));
-    configuraRejilla(fg);
-    configuraRejilla(fgPagados);
+    fg = rejillaDocumentos(this, QStringLiteral("fg"));
+    fgPagados = rejillaDocumentos(this, QStringLiteral("fgPagados"));
     auto* titulo1 = new QLabel(QStringLiteral("Documentos &caja:"), this);
     titulo1->setBuddy(fg);
     auto* titulo2 = new QLabel(QStringLiteral("Documentos &pagados:"), this);
@@ -108,22 +104,20 @@ void frmCajaPagadoraPagar::construye()
     EligeConDobleClicOEnter(fgPagados, this, [this] { fgPagados_DblClick(); }, {vbKeyReturn, vbKeyDelete});
 }
 
-void frmCajaPagadoraPagar::configuraRejilla(FlexGrid* g)
+FlexGrid* frmCajaPagadoraPagar::rejillaDocumentos(QWidget* padre, const QString& nombre)
 {
-    g->setFixedRows(1);
-    g->setCols(kColumnasCP);
-    g->setRows(kFilasMinimas);
-    g->setEditable(false);
+    FlexGrid* g = RejillaConColumnas(padre, nombre, kFilasMinimas, false,
+                                     {{QStringLiteral("Tipo"), 1700},
+                                      {QStringLiteral("Año"), 700},
+                                      {QStringLiteral("Folio"), 1400},
+                                      {QStringLiteral("Nombre"), 7900},
+                                      {QStringLiteral("Importe"), 1600},
+                                      {.titulo = QStringLiteral("Cta"), .oculta = true},
+                                      {.titulo = QStringLiteral("Referencia"), .oculta = true},
+                                      {QStringLiteral("Envío"), 800}});
     g->setFlexSelectionMode(flexSelectionByRow);
-    PonColumnas(*g, {{QStringLiteral("Tipo"), 1700},
-                     {QStringLiteral("Año"), 700},
-                     {QStringLiteral("Folio"), 1400},
-                     {QStringLiteral("Nombre"), 7900},
-                     {QStringLiteral("Importe"), 1600},
-                     {.titulo = QStringLiteral("Cta"), .oculta = true},
-                     {.titulo = QStringLiteral("Referencia"), .oculta = true},
-                     {QStringLiteral("Envío"), 800}});
     g->setColAlignment(4, flexAlignRightCenter);
+    return g;
 }
 
 CajaPagadora::Documento frmCajaPagadoraPagar::documentoDe(const FlexGrid* g, int r)

@@ -57,7 +57,8 @@ public:
 
 private:
     void construye();
-    static void configuraRejilla(FlexGrid* g);
+    // One of the two document lists: not typed in, chosen by rows.
+    static FlexGrid* rejillaDocumentos(QWidget* padre, const QString& nombre);
     static QList<CajaPagadora::Documento> documentosDe(const FlexGrid* g);
     static CajaPagadora::Documento documentoDe(const FlexGrid* g, int renglon);
     static void escribe(FlexGrid* g, int renglon, const CajaPagadora::Documento& d);

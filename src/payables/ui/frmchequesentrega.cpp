@@ -15,6 +15,7 @@
 #include "core/platform/ui/teclacomotab.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
+#include "core/ui/columnas_rejilla.h"
 #include "core/ui/eleccion_en_rejilla.h"
 #include "core/ui/menumodulo_ui.h"
 #include "core/ui/ventanas.h"
@@ -34,21 +35,13 @@ using EntregaCheques::Renglon;
 
 FlexGrid* rejillaEntrega(QWidget* padre, const char* nombre)
 {
-    auto* g = new FlexGrid(padre);
-    g->setObjectName(QString::fromLatin1(nombre));
-    g->setFixedRows(1);
-    g->setCols(6);
-    g->setRows(frmChequesEntrega::kFilasMinimas);
-    g->setEditable(false);
-    const struct {
-        const char* titulo;
-        int ancho;
-    } columnas[] = {{"Folio", 900},  {"Tipo", 600},          {"Póliza", 900},
-                    {"Fecha", 1300}, {"Beneficiario", 8400}, {"Importe", 1700}};
-    for (int c = 0; c < 6; ++c) {
-        g->setTextMatrix(0, c, QString::fromUtf8(columnas[c].titulo));
-        g->setColWidth(c, columnas[c].ancho);
-    }
+    FlexGrid* g = RejillaConColumnas(padre, QString::fromLatin1(nombre), frmChequesEntrega::kFilasMinimas, false,
+                                     {{QStringLiteral("Folio"), 900},
+                                      {QStringLiteral("Tipo"), 600},
+                                      {QStringLiteral("Póliza"), 900},
+                                      {QStringLiteral("Fecha"), 1300},
+                                      {QStringLiteral("Beneficiario"), 8400},
+                                      {QStringLiteral("Importe"), 1700}});
     for (int c : {0, 2, 5})
         g->setColAlignment(c, flexAlignRightCenter);
     return g;

@@ -67,12 +67,6 @@ void frmMarcarOCyRO::construye()
     // The mark lists keep the withdrawn flag of each row in a hidden sixth column.
     const bool conCancelado = !def_.marcas;
     const int columnas = conCancelado ? 6 : 5;
-    fg = new FlexGrid(this);
-    fg->setObjectName(QStringLiteral("fg"));
-    fg->setFixedRows(1);
-    fg->setCols(columnas);
-    fg->setRows(kFilasMinimas);
-    fg->setEditable(true);
     // Only Tipo and Folio are typed.
     const QList<ColumnaRejilla> col = {{QStringLiteral("Tipo"), 1500, 15},
                                        {QStringLiteral("Folio"), 1500, 10},
@@ -80,7 +74,7 @@ void frmMarcarOCyRO::construye()
                                        {.titulo = QStringLiteral("Importe"), .ancho = 1500, .bloqueada = true},
                                        {.titulo = QStringLiteral("Referencia"), .oculta = true, .bloqueada = true},
                                        {.titulo = QStringLiteral("Cancelado"), .oculta = true, .bloqueada = true}};
-    PonColumnas(*fg, col.mid(0, columnas));
+    fg = RejillaConColumnas(this, QStringLiteral("fg"), kFilasMinimas, true, col.mid(0, columnas));
     fg->setColAlignment(3, flexAlignRightCenter);
     raiz->addWidget(fg, 1);
 
