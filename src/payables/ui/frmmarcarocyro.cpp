@@ -7,6 +7,7 @@
 #include "accounting/polizas.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/etiquetanombre.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
@@ -57,8 +58,8 @@ void frmMarcarOCyRO::construye()
 {
     auto* raiz = new QVBoxLayout(this);
     auto* cabeza = new QHBoxLayout;
-    txtFecha = PiezasPago::Caja(this, "txtFecha", 10, QStringLiteral("Fecha de la lista (DD/MM/AAAA)"));
-    txtFecha->setFixedWidth(100);
+    txtFecha = NuevaCaja(this, QStringLiteral("txtFecha"),
+                         {.largo = 10, .ancho = 100, .pista = QStringLiteral("Fecha de la lista (DD/MM/AAAA)")});
     cabeza->addWidget(EtiquetaDe(QStringLiteral("&Fecha"), txtFecha, this));
     cabeza->addWidget(txtFecha);
     cabeza->addStretch();

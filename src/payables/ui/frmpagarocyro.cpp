@@ -4,12 +4,12 @@
 #include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/etiquetanombre.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/teclacomotab.h"
 #include "core/ui/al_abrir.h"
 #include "core/ui/menumodulo_ui.h"
 #include "core/ui/ventanas.h"
-#include "payables/ui/rejillapagos.h"
 #include "requests/ui/controles_compras.h"
 
 #include <QApplication>
@@ -42,9 +42,7 @@ frmPagarOCyRO::frmPagarOCyRO(QWidget* parent) : QWidget(parent)
     auto* filtros = new QGroupBox(QStringLiteral("Filtros"), this);
     auto* rejilla = new QGridLayout(filtros);
     const auto caja = [filtros](const char* nombre, int largo, int ancho, const QString& pista) {
-        sText* c = PiezasPago::Caja(filtros, nombre, largo, pista);
-        c->setFixedWidth(ancho);
-        return c;
+        return NuevaCaja(filtros, QString::fromLatin1(nombre), {.largo = largo, .ancho = ancho, .pista = pista});
     };
     txtFechaIni = caja("txtFechaIni", 10, 100, QStringLiteral("Fecha inicial de las pólizas, DD/MM/AAAA"));
     txtFechaFin = caja("txtFechaFin", 10, 100, QStringLiteral("Fecha final de las pólizas, DD/MM/AAAA"));

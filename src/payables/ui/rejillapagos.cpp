@@ -2,6 +2,7 @@
 
 #include "accounting/polizas.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
@@ -26,12 +27,7 @@ namespace PiezasPago {
 
 sText* Caja(QWidget* padre, const char* nombre, int largo, const QString& pista, int edit)
 {
-    auto* c = new sText(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    c->setMaxLength(largo);
-    c->setEdit(edit);
-    c->setPista(pista);
-    return c;
+    return NuevaCaja(padre, QString::fromLatin1(nombre), {.largo = largo, .pista = pista, .edicion = edit});
 }
 
 QLabel* Panel(QWidget* padre, const char* nombre, int ancho)

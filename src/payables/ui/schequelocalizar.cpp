@@ -3,6 +3,7 @@
 
 #include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/teclacomotab.h"
 #include "core/ui/al_abrir.h"
@@ -11,7 +12,6 @@
 #include "core/ui/ventanas.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "payables/solicitudcheque.h"
-#include "payables/ui/rejillapagos.h"
 #include "purchasing/ui/sordencompra.h"
 #include "purchasing/ui/sordencomprad.h"
 #include "requests/ui/controles_compras.h"
@@ -33,8 +33,9 @@ SChequeLocalizar::SChequeLocalizar(QWidget* parent) : QWidget(parent)
     auto* opcion = new QRadioButton(QStringLiteral("Orden de compra."), marco);
     opcion->setChecked(true);
     opcion->setFocusPolicy(Qt::NoFocus);
-    stxtFOLIO = PiezasPago::Caja(marco, "stxtFOLIO", 10, QStringLiteral("Folio de la orden de compra"), 1);
-    stxtFOLIO->setFixedWidth(120);
+    stxtFOLIO =
+        NuevaCaja(marco, QStringLiteral("stxtFOLIO"),
+                  {.largo = 10, .ancho = 120, .pista = QStringLiteral("Folio de la orden de compra"), .edicion = 1});
     fila->addWidget(opcion);
     fila->addWidget(stxtFOLIO);
     fila->addStretch();
