@@ -15,7 +15,6 @@
 #include "core/servicios/rgenerales.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
-#include "core/ui/columnas_rejilla.h"
 #include "core/ui/frmcambiafechaproceso.h"
 #include "core/ui/localizar.h"
 #include "core/ui/ventanas.h"
@@ -68,6 +67,22 @@ QLabel* datoOCSP(QWidget* padre, const char* nombre)
 struct ColumnaOCSP {
     const char* titulo;
     int ancho;
+};
+const ColumnaOCSP kColumnasOrdenOCSP[] = {
+    {"Código Prod.", 1400},
+    {"D e s c r i p c i ó n", 4200},
+    {"Cantidad", 1000},
+    {"Unidad", 800},
+    {"Marca", 1000},
+    {"T.Ent", 600},
+    {"P.Unitario", 1200},
+    {"Importe", 1300},
+    {"CvePresup", 0},
+    {"Impuesto", 0},
+    {"Total", 0},
+    {"Estatus", 0},
+    {"%IVA", 0},
+    {"Cant", 0},
 };
 const ColumnaOCSP kColumnasFacOCSP[exc::kColumnasFactura] = {
     {"Factura", 1000},    {"Fecha", 1100}, {"Vencimiento", 1100}, {"% IVA", 700}, {"Total", 1300},
@@ -212,21 +227,16 @@ void frmOCSolicPago::construyeSolicitud(QGridLayout* cabeza, int& fila)
 // The order's lines and totals.
 void frmOCSolicPago::construyeRenglones(QVBoxLayout* raiz)
 {
-    FG = RejillaConColumnas(this, QStringLiteral("FG"), 2, false,
-                            {{QStringLiteral("Código Prod."), 1400},
-                             {QStringLiteral("D e s c r i p c i ó n"), 4200},
-                             {QStringLiteral("Cantidad"), 1000},
-                             {QStringLiteral("Unidad"), 800},
-                             {QStringLiteral("Marca"), 1000},
-                             {QStringLiteral("T.Ent"), 600},
-                             {QStringLiteral("P.Unitario"), 1200},
-                             {QStringLiteral("Importe"), 1300},
-                             {QStringLiteral("CvePresup"), 0},
-                             {QStringLiteral("Impuesto"), 0},
-                             {QStringLiteral("Total"), 0},
-                             {QStringLiteral("Estatus"), 0},
-                             {QStringLiteral("%IVA"), 0},
-                             {QStringLiteral("Cant"), 0}});
+    FG = new FlexGrid(this);
+    FG->setObjectName(QStringLiteral("FG"));
+    FG->setFixedRows(1);
+    FG->setCols(14);
+    FG->setRows(2);
+    FG->setEditable(false);
+    for (int c = 0; c < 14; ++c) {
+        FG->setTextMatrix(0, c, QString::fromUtf8(kColumnasOrdenOCSP[c].titulo));
+        FG->setColWidth(c, kColumnasOrdenOCSP[c].ancho);
+    }
     for (int c : {2, 6, 7})
         FG->setColAlignment(c, flexAlignRightCenter);
     FG->setFocusPolicy(Qt::NoFocus);
