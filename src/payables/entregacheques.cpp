@@ -2,6 +2,7 @@
 // and their printout.
 #include "payables/entregacheques.h"
 
+#include "core/base/suma_importes.h"
 #include "core/db/trozos.h"
 #include "core/db/transaccion.h"
 #include "core/db/vigencia.h"
@@ -266,10 +267,7 @@ Renglon DeCeldas(const QStringList& celdas)
 
 Decimal Total(const QList<Renglon>& renglones)
 {
-    Decimal t;
-    for (const Renglon& r : renglones)
-        t += r.importe;
-    return t;
+    return SumaImportes(renglones);
 }
 
 QString TextoTotal(const Decimal& total)

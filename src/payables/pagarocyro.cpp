@@ -174,48 +174,45 @@ template <typename C, typename F> void marca(Resultado& r, const QString& docume
     }
 }
 
+// Each document of one kind ("O.C.", "R.O.") a policy names: announced, read as it stands to be
+// paid (`lee`: nothing when there is nothing to do; a failure to read it is named in `fallidos`),
+// then marked by `marca` with `cambio` as its check and `paso` as its work.
+template <typename L, typename C, typename P>
+void marcaDocumentos(const QList<qint32>& folios, const QString& clase, const Avance& avance, Resultado& r, L&& lee,
+                     C&& cambio, P&& paso)
+{
+    for (qint32 folio : folios) {
+        if (avance.documento) avance.documento(clase, folio);
+        const QString nombre = clase + QStringLiteral(" %1").arg(folio);
+        decltype(lee(folio)) documento;
+        try {
+            documento = lee(folio);
+        } catch (const std::exception& e) {
+            r.fallidos << nombre + QStringLiteral(": ") + db::DescripcionDe(e);
+            continue;
+        }
+        if (!documento) continue;
+        if (avance.leido) avance.leido(nombre);
+        marca(
+            r, nombre, [&] { return cambio(*documento); }, [&] { paso(*documento); });
+    }
+}
+
 void procesaPoliza(const Poliza& p, const Avance& avance, Resultado& r)
 {
     const Referencias refs = LeeReferencias(p.concepto);
-    for (qint32 folio : refs.ordenes) {
-        if (avance.documento) avance.documento(QStringLiteral("O.C."), folio);
-        const QString nombre = QStringLiteral("O.C. %1").arg(folio);
-        std::optional<Orden> o;
-        try {
-            o = ordenPorPagar(folio);
-        } catch (const std::exception& e) {
-            r.fallidos << nombre + QStringLiteral(": ") + db::DescripcionDe(e);
-            continue;
-        }
-        if (!o) continue;
-        if (avance.leido) avance.leido(nombre);
-        marca(
-            r, nombre, [&] { return cambioDeOrden(*o); },
-            [&] {
-                // Concluded by its receipts, whose postings released and reported it: only its
-                // payment is recorded.
-                if (o->estatus == u"T")
-                    Polizas::Cont_GenPoliza::RegistraPagoOC(o->folio, o->total, p.tipo, p.numero, p.fecha);
-                else
-                    Polizas::Cont_GenPoliza::PagarOC(o->folio, o->total, p.tipo, p.numero, p.fecha, o->proveedor);
-            });
-    }
-    for (qint32 referencia : refs.recibos) {
-        if (avance.documento) avance.documento(QStringLiteral("R.O."), referencia);
-        const QString nombre = QStringLiteral("R.O. %1").arg(referencia);
-        std::optional<Recibo> recibo;
-        try {
-            recibo = reciboPorEjercer(referencia);
-        } catch (const std::exception& e) {
-            r.fallidos << nombre + QStringLiteral(": ") + db::DescripcionDe(e);
-            continue;
-        }
-        if (!recibo) continue;
-        if (avance.leido) avance.leido(nombre);
-        marca(
-            r, nombre, [&] { return cambioDeRecibo(*recibo); },
-            [&] { Polizas::Cont_PolizaRO::PagarRO(recibo->folio, p.tipo, p.numero, p.fecha); });
-    }
+    marcaDocumentos(refs.ordenes, QStringLiteral("O.C."), avance, r, ordenPorPagar, cambioDeOrden,
+                    [&p](const Orden& o) {
+                        // Concluded by its receipts, whose postings released and reported it: only its payment is
+                        // recorded.
+                        if (o.estatus == u"T")
+                            Polizas::Cont_GenPoliza::RegistraPagoOC(o.folio, o.total, p.tipo, p.numero, p.fecha);
+                        else
+                            Polizas::Cont_GenPoliza::PagarOC(o.folio, o.total, p.tipo, p.numero, p.fecha, o.proveedor);
+                    });
+    marcaDocumentos(
+        refs.recibos, QStringLiteral("R.O."), avance, r, reciboPorEjercer, cambioDeRecibo,
+        [&p](const Recibo& recibo) { Polizas::Cont_PolizaRO::PagarRO(recibo.folio, p.tipo, p.numero, p.fecha); });
 }
 
 } // namespace

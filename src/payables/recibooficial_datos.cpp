@@ -3,6 +3,7 @@
 #include "payables/recibooficial_datos.h"
 
 #include "accounting/presupuesto.h"
+#include "core/base/suma_importes.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
 #include "core/platform/printmask.h"
@@ -48,18 +49,12 @@ qint32 DatosRecibo::numeroPoliza() const
 
 Decimal SumaRenglones(const QList<RenglonRecibo>& renglones)
 {
-    Decimal suma;
-    for (const RenglonRecibo& r : renglones)
-        suma += r.importe;
-    return suma;
+    return SumaImportes(renglones);
 }
 
 Decimal SumaRetenciones(const QList<RetencionRecibo>& retenciones)
 {
-    Decimal suma;
-    for (const RetencionRecibo& r : retenciones)
-        suma += r.importe;
-    return suma;
+    return SumaImportes(retenciones);
 }
 
 Decimal TotalRecibo(const DatosRecibo& r)

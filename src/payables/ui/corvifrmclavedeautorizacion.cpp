@@ -1,5 +1,6 @@
 #include "payables/ui/corvifrmclavedeautorizacion.h"
 
+#include "controls/ui/boton.h"
 #include "core/sesion/inicio.h"
 #include "core/sesion/session.h"
 
@@ -55,12 +56,9 @@ CorviFrmClavedeAutorizacion::CorviFrmClavedeAutorizacion(const QString& folio, Q
     CheckClaveValida->setObjectName(QStringLiteral("CheckClaveValida"));
     CheckClaveValida->hide();
     auto* botones = new QHBoxLayout;
-    btnAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    btnAceptar->setObjectName(QStringLiteral("btnAceptar"));
-    btnModificar = new QPushButton(QStringLiteral("&Modificar"), this);
-    btnModificar->setObjectName(QStringLiteral("btnModificar"));
-    btnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+    btnAceptar = CreaBoton<QPushButton>(QStringLiteral("&Aceptar"), QStringLiteral("btnAceptar"), this);
+    btnModificar = CreaBoton<QPushButton>(QStringLiteral("&Modificar"), QStringLiteral("btnModificar"), this);
+    btnCancelar = CreaBoton<QPushButton>(QStringLiteral("&Cancelar"), QStringLiteral("btnCancelar"), this);
     for (QPushButton* b : {btnAceptar, btnModificar, btnCancelar})
         botones->addWidget(b);
     raiz->addLayout(botones);

@@ -1,13 +1,13 @@
 // CorvifrmReciboSolPagoAlt: the window "RECIBO OFICIAL" (menu mnuCapturaSolicPago).
 #include "payables/ui/corvifrmrecibosolpagoalt.h"
 
-#include "controls/statushint.h"
+#include "controls/ui/boton.h"
 #include "controls/ui/btnbarra.h"
+#include "controls/ui/eligeformato.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
 #include "core/platform/ui/teclacomotab.h"
 #include "core/platform/vbkeys.h"
-#include "core/ui/frmformatoimpresion.h"
 #include "core/ui/localizar.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/ui/segmentoscontables.h"
@@ -159,16 +159,13 @@ void CorvifrmReciboSolPagoAlt::construyeRenglones(QVBoxLayout* raiz)
     // The line's goal and activity, with goals only.
     pie->addWidget(ControlesRecibo::Panel(control, rof::lblMeta, 160));
     pie->addWidget(ControlesRecibo::Panel(control, rof::lblActividad, 160));
-    cmdRetenciones = new QPushButton(QStringLiteral("Re&tenciones"), control);
-    cmdRetenciones->setObjectName(rof::cmdRetenciones);
+    cmdRetenciones = CreaBoton<QPushButton>(QStringLiteral("Re&tenciones"), rof::cmdRetenciones, control);
     cmdRetenciones->setAutoDefault(false);
     pie->addWidget(cmdRetenciones);
-    cmdFacturas = new QPushButton(QStringLiteral("Fact&uras"), control);
-    cmdFacturas->setObjectName(rof::cmdFacturas);
+    cmdFacturas = CreaBoton<QPushButton>(QStringLiteral("Fact&uras"), rof::cmdFacturas, control);
     cmdFacturas->setAutoDefault(false);
     pie->addWidget(cmdFacturas);
-    btnIMPRIMIR = new QPushButton(QStringLiteral("I&mprimir"), control);
-    btnIMPRIMIR->setObjectName(rof::btnIMPRIMIR);
+    btnIMPRIMIR = CreaBoton<QPushButton>(QStringLiteral("I&mprimir"), rof::btnIMPRIMIR, control);
     btnIMPRIMIR->setAutoDefault(false);
     pie->addWidget(btnIMPRIMIR);
     pie->addSpacing(20);
@@ -194,16 +191,10 @@ void CorvifrmReciboSolPagoAlt::construyeRetenciones(QVBoxLayout* raiz)
     fr->addWidget(fgRetenciones);
     auto* pr = new QHBoxLayout;
     pr->addWidget(ControlesRecibo::Panel(fraRetenciones, lblCuentaRet, 300), 1);
-    cmdAceptarRet = new QPushButton(QStringLiteral("Ac&eptar"), fraRetenciones);
-    cmdAceptarRet->setObjectName(QStringLiteral("cmdAceptarRet"));
+    cmdAceptarRet = CreaBoton<QPushButton>(QStringLiteral("Ac&eptar"), QStringLiteral("cmdAceptarRet"), fraRetenciones);
     cmdAceptarRet->setAutoDefault(false);
     pr->addWidget(cmdAceptarRet);
-    pr->addWidget(ControlesRecibo::Etiqueta(QStringLiteral("Total retenciones"), fraRetenciones));
-    pr->addWidget(ControlesRecibo::Panel(fraRetenciones, lblTotalRet, 110, true));
-    fr->addLayout(pr);
-    fraRetenciones->hide();
-    raiz->addWidget(fraRetenciones, 1);
-    PanelSobre(fraRetenciones, fraControl, fraPrincipal);
+    colocaPanel(raiz, fraRetenciones, fr, pr, QStringLiteral("Total retenciones"), lblTotalRet);
     retenciones_ = AdaptaRejilla(fgRetenciones);
 }
 
@@ -220,23 +211,28 @@ void CorvifrmReciboSolPagoAlt::construyeFacturas(QVBoxLayout* raiz)
     ff->addWidget(fgFacturas);
     auto* pf = new QHBoxLayout;
     pf->addWidget(ControlesRecibo::Panel(fraFacturas, lblNombreDirectorio, 300), 1);
-    cmdXML = new QPushButton(QStringLiteral("&XML"), fraFacturas);
-    cmdXML->setObjectName(QStringLiteral("cmdXML"));
-    cmdPDF = new QPushButton(QStringLiteral("&PDF"), fraFacturas);
-    cmdPDF->setObjectName(QStringLiteral("cmdPDF"));
-    cmdAceptarFac = new QPushButton(QStringLiteral("Ac&eptar"), fraFacturas);
-    cmdAceptarFac->setObjectName(QStringLiteral("cmdAceptarFac"));
+    cmdXML = CreaBoton<QPushButton>(QStringLiteral("&XML"), QStringLiteral("cmdXML"), fraFacturas);
+    cmdPDF = CreaBoton<QPushButton>(QStringLiteral("&PDF"), QStringLiteral("cmdPDF"), fraFacturas);
+    cmdAceptarFac = CreaBoton<QPushButton>(QStringLiteral("Ac&eptar"), QStringLiteral("cmdAceptarFac"), fraFacturas);
     for (QPushButton* b : {cmdXML, cmdPDF, cmdAceptarFac}) {
         b->setAutoDefault(false);
         pf->addWidget(b);
     }
-    pf->addWidget(ControlesRecibo::Etiqueta(QStringLiteral("Total"), fraFacturas));
-    pf->addWidget(ControlesRecibo::Panel(fraFacturas, lblTotalFac, 110, true));
-    ff->addLayout(pf);
-    fraFacturas->hide();
-    raiz->addWidget(fraFacturas, 1);
-    PanelSobre(fraFacturas, fraControl, fraPrincipal);
+    colocaPanel(raiz, fraFacturas, ff, pf, QStringLiteral("Total"), lblTotalFac);
     facturas_ = AdaptaRejilla(fgFacturas);
+}
+
+// A panel's footer ends with its total; the panel waits hidden under the budget lines, whose place
+// it takes when it shows.
+void CorvifrmReciboSolPagoAlt::colocaPanel(QVBoxLayout* raiz, QGroupBox* panel, QVBoxLayout* cuerpo, QHBoxLayout* pie,
+                                           const QString& rotuloTotal, const QString& total)
+{
+    pie->addWidget(ControlesRecibo::Etiqueta(rotuloTotal, panel));
+    pie->addWidget(ControlesRecibo::Panel(panel, total, 110, true));
+    cuerpo->addLayout(pie);
+    panel->hide();
+    raiz->addWidget(panel, 1);
+    PanelSobre(panel, fraControl, fraPrincipal);
 }
 
 void CorvifrmReciboSolPagoAlt::conecta()
@@ -413,11 +409,7 @@ QString CorvifrmReciboSolPagoAlt::Localiza(const LocalizarCampos& campos)
 
 void CorvifrmReciboSolPagoAlt::EligeFormato()
 {
-    StatusHint::instance().clear();
-    FrmFormatoImpresion chooser(this);
-    chooser.ExtensionConPunto = QStringLiteral(".ROF");
-    chooser.Encabezado->setText(QStringLiteral("Impresión de Recibos Oficiales"));
-    chooser.exec();
+    EligeFormatoImpresion(this, QStringLiteral(".ROF"), QStringLiteral("Impresión de Recibos Oficiales"));
 }
 
 } // namespace talvero

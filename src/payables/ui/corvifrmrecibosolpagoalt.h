@@ -12,6 +12,8 @@
 #include <memory>
 
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 
@@ -73,6 +75,8 @@ private:
     void construyeRenglones(QVBoxLayout* raiz);
     void construyeRetenciones(QVBoxLayout* raiz);
     void construyeFacturas(QVBoxLayout* raiz);
+    void colocaPanel(QVBoxLayout* raiz, QGroupBox* panel, QVBoxLayout* cuerpo, QHBoxLayout* pie,
+                     const QString& rotuloTotal, const QString& total);
     void conecta();
     // The header boxes and the budget lines that cannot be entered yet stand out of Tab (a click
     // still reaches them).

@@ -4,17 +4,19 @@
 
 #include "accounting/polizas.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/etiquetanombre.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
 #include "core/platform/ui/teclacomotab.h"
 #include "core/servicios/menumodulo.h"
+#include "core/ui/al_abrir.h"
+#include "core/ui/menumodulo_ui.h"
 #include "payables/ui/rejillapagos.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace talvero {
@@ -32,6 +34,7 @@ frmCajaPagadoraEnviar::frmCajaPagadoraEnviar(ClaseLista clase, QWidget* parent) 
     setWindowTitle(CajaPagadora::DiferenciasDe(clase).titulo);
     construye();
     rGenerales::InstalaTeclaComoTab(this);
+    EnfocaAlAbrir(this, txtFolio);
 
     // Form_Load: the next folio, today, a new list.
     txtFolio->setText(QString::number(BuscaUltimo() + 1));
@@ -51,7 +54,7 @@ void frmCajaPagadoraEnviar::construye()
     auto* raiz = new QVBoxLayout(this);
     auto* cabeza = new QGridLayout;
     raiz->addLayout(cabeza);
-    auto etiqueta = [this](const QString& texto, QWidget* socio) { return PiezasPago::Etiqueta(this, texto, socio); };
+    auto etiqueta = [this](const QString& texto, QWidget* socio) { return EtiquetaDe(texto, socio, this); };
     txtFolio = PiezasPago::Caja(this, "txtFolio", 9,
                                 cadena ? QStringLiteral("Número de la cadena productiva")
                                        : QStringLiteral("Número del envio a la caja pagadora"),
@@ -92,13 +95,7 @@ void frmCajaPagadoraEnviar::construye()
     opciones.columnas = {0, 1, 2, 3, 4, 5, 6};
     opciones.llenando = &llenando_;
     rejilla_ = new RejillaPagos(fg, lblTotal, opciones, this);
-    rejilla_->Configura({{QStringLiteral("Tipo"), 1700, 15},
-                         {QStringLiteral("Año"), 700, 4},
-                         {QStringLiteral("Folio"), 1400, 20},
-                         {QStringLiteral("Nombre"), 7700, 0},
-                         {QStringLiteral("Importe"), 1600, 0},
-                         {QStringLiteral("Cta"), 0, 0, true},
-                         {QStringLiteral("Referencia"), 0, 0, true}});
+    rejilla_->Configura(7700);
 
     connect(txtFolio, &sText::Validar, this, [this](int, bool&) { txtFolio_Salir(); });
     connect(btnNuevo, &chameleonButton::Click, this, &frmCajaPagadoraEnviar::btnNuevo_Click);
@@ -132,12 +129,8 @@ void frmCajaPagadoraEnviar::HabilitarControles(bool habilitar)
 
 void frmCajaPagadoraEnviar::txtFolio_Salir()
 {
-    const qint32 folio = MenuModulo::ValLargo(txtFolio->text().trimmed());
-    if (folio <= 0) {
-        MsgBox(QStringLiteral("Debe indicar el folio."), vbInformation, windowTitle());
-        enfoca(txtFolio);
-        return;
-    }
+    const qint32 folio = PiezasPago::FolioTecleado(txtFolio, windowTitle());
+    if (folio <= 0) return;
     const std::optional<CajaPagadora::ListaGuardada> lista = CajaPagadora::LeeLista(clase_, folio);
     if (!lista) {
         btnNuevo->setEnabled(false);
@@ -179,7 +172,7 @@ void frmCajaPagadoraEnviar::siguienteLista()
     txtFolio->setText(QString::number(BuscaUltimo() + 1));
     btnNuevo->setEnabled(false);
     btnCancelar->setEnabled(false);
-    enfoca(txtFolio);
+    MenuModulo::PonFoco(txtFolio, true);
 }
 
 void frmCajaPagadoraEnviar::btnNuevo_Click()
@@ -206,7 +199,7 @@ void frmCajaPagadoraEnviar::btnGrabar_Click()
         siguienteLista();
         return;
     }
-    if (QWidget* foco = findChild<QWidget*>(r.foco)) enfoca(foco);
+    if (QWidget* foco = findChild<QWidget*>(r.foco)) MenuModulo::PonFoco(foco, true);
 }
 
 void frmCajaPagadoraEnviar::btnCancelar_Click()
@@ -214,19 +207,6 @@ void frmCajaPagadoraEnviar::btnCancelar_Click()
     if (!lblCancelado->isHidden()) return;
     const qint32 folio = MenuModulo::ValLargo(txtFolio->text().trimmed());
     if (CajaPagadora::CancelaLista(clase_, folio)) siguienteLista();
-}
-
-void frmCajaPagadoraEnviar::enfoca(QWidget* w)
-{
-    if (w && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
-}
-
-void frmCajaPagadoraEnviar::showEvent(QShowEvent* evento)
-{
-    QWidget::showEvent(evento);
-    if (activado_) return;
-    activado_ = true;
-    QTimer::singleShot(0, this, [this] { enfoca(txtFolio); });
 }
 
 } // namespace talvero

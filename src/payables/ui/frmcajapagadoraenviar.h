@@ -56,18 +56,15 @@ public:
 
 protected:
     frmCajaPagadoraEnviar(CajaPagadora::ClaseLista clase, QWidget* parent);
-    void showEvent(QShowEvent* evento) override;
 
 private:
     void construye();
     void siguienteLista();
-    void enfoca(QWidget* w);
 
     CajaPagadora::ClaseLista clase_;
     RejillaPagos* rejilla_ = nullptr;
     bool llenando_ = true;
     bool nueva_ = true; // a new list is being captured
-    bool activado_ = false;
 };
 
 class frmCadenasProductivas : public frmCajaPagadoraEnviar {

@@ -2,7 +2,9 @@
 #include "payables/ui/frmcajapagadorapagar.h"
 
 #include "accounting/polizas.h"
+#include "controls/ui/boton.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/etiquetanombre.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
@@ -10,6 +12,10 @@
 #include "core/platform/ui/teclacomotab.h"
 #include "core/servicios/globales_numeros.h"
 #include "core/servicios/rgenerales.h"
+#include "core/ui/eleccion_en_rejilla.h"
+#include "core/ui/al_abrir.h"
+#include "core/ui/columnas_rejilla.h"
+#include "core/ui/menumodulo_ui.h"
 #include "payables/pagos_revision.h"
 #include "payables/ui/rejillapagos.h"
 
@@ -18,14 +24,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace talvero {
 
 namespace {
 const QString kTituloPagarCaja = QString::fromUtf8(CajaPagadora::kTituloPagar);
-constexpr int kEnterCP = 13, kSuprCP = 46;
 constexpr int kColumnasCP = 8;
 } // namespace
 
@@ -35,6 +39,7 @@ frmCajaPagadoraPagar::frmCajaPagadoraPagar(QWidget* parent) : QWidget(parent)
     setWindowTitle(kTituloPagarCaja);
     construye();
     rGenerales::InstalaTeclaComoTab(this);
+    EnfocaAlAbrir(this, txtFecha);
     // Form_Load: today, nothing listed until the date is left.
     txtFecha->setText(PiezasPago::Hoy());
     LimpiarCampos();
@@ -49,7 +54,7 @@ void frmCajaPagadoraPagar::construye()
     auto* raiz = new QVBoxLayout(this);
     auto* cabeza = new QGridLayout;
     raiz->addLayout(cabeza);
-    auto etiqueta = [this](const QString& texto, QWidget* socio) { return PiezasPago::Etiqueta(this, texto, socio); };
+    auto etiqueta = [this](const QString& texto, QWidget* socio) { return EtiquetaDe(texto, socio, this); };
     txtFecha = PiezasPago::Caja(this, "txtFecha", 10, QStringLiteral("Día de los pagos (DD/MM/AAAA)"));
     txtTipo = new QComboBox(this);
     txtTipo->setObjectName(QStringLiteral("txtTipo"));
@@ -57,8 +62,7 @@ void frmCajaPagadoraPagar::construye()
     txtNUMERO = PiezasPago::Caja(this, "txtNUMERO", 20, QStringLiteral("Folio del documento"));
     txtBeneficiario =
         PiezasPago::Caja(this, "txtBeneficiario", 100, QStringLiteral("Parte del nombre del beneficiario"));
-    btnBuscar = new chameleonButton(QStringLiteral("&Buscar"), this);
-    btnBuscar->setObjectName(QStringLiteral("btnBuscar"));
+    btnBuscar = CreaBoton<chameleonButton>(QStringLiteral("&Buscar"), QStringLiteral("btnBuscar"), this);
     cabeza->addWidget(etiqueta(QStringLiteral("F&echa"), txtFecha), 0, 0);
     cabeza->addWidget(txtFecha, 0, 1);
     cabeza->addWidget(etiqueta(QStringLiteral("&Tipo"), txtTipo), 1, 0);
@@ -72,12 +76,8 @@ void frmCajaPagadoraPagar::construye()
     txtFecha->setFixedWidth(90);
     txtNUMERO->setFixedWidth(110);
 
-    fg = new FlexGrid(this);
-    fg->setObjectName(QStringLiteral("fg"));
-    fgPagados = new FlexGrid(this);
-    fgPagados->setObjectName(QStringLiteral("fgPagados"));
-    configuraRejilla(fg);
-    configuraRejilla(fgPagados);
+    fg = rejillaDocumentos(this, QStringLiteral("fg"));
+    fgPagados = rejillaDocumentos(this, QStringLiteral("fgPagados"));
     auto* titulo1 = new QLabel(QStringLiteral("Documentos &caja:"), this);
     titulo1->setBuddy(fg);
     auto* titulo2 = new QLabel(QStringLiteral("Documentos &pagados:"), this);
@@ -99,40 +99,25 @@ void frmCajaPagadoraPagar::construye()
     connect(btnGrabar, &chameleonButton::Click, this, &frmCajaPagadoraPagar::btnGrabar_Click);
     connect(btnImprimir, &chameleonButton::Click, this, &frmCajaPagadoraPagar::btnImprimir_Click);
     connect(btnSalir, &chameleonButton::Click, this, [this] { PiezasPago::Cierra(this); });
-    connect(fg, &FlexGrid::DblClick, this, &frmCajaPagadoraPagar::fg_DblClick);
-    connect(fgPagados, &FlexGrid::DblClick, this, &frmCajaPagadoraPagar::fgPagados_DblClick);
     // Enter does what the double click does; in the day's list Supr too.
-    connect(fg, &FlexGrid::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != kEnterCP) return;
-        tecla = 0;
-        fg_DblClick();
-    });
-    connect(fgPagados, &FlexGrid::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != kEnterCP && tecla != kSuprCP) return;
-        tecla = 0;
-        fgPagados_DblClick();
-    });
+    EligeConDobleClicOEnter(fg, this, [this] { fg_DblClick(); });
+    EligeConDobleClicOEnter(fgPagados, this, [this] { fgPagados_DblClick(); }, {vbKeyReturn, vbKeyDelete});
 }
 
-void frmCajaPagadoraPagar::configuraRejilla(FlexGrid* g)
+FlexGrid* frmCajaPagadoraPagar::rejillaDocumentos(QWidget* padre, const QString& nombre)
 {
-    g->setFixedRows(1);
-    g->setCols(kColumnasCP);
-    g->setRows(kFilasMinimas);
-    g->setEditable(false);
+    FlexGrid* g = RejillaConColumnas(padre, nombre, kFilasMinimas, false,
+                                     {{QStringLiteral("Tipo"), 1700},
+                                      {QStringLiteral("Año"), 700},
+                                      {QStringLiteral("Folio"), 1400},
+                                      {QStringLiteral("Nombre"), 7900},
+                                      {QStringLiteral("Importe"), 1600},
+                                      {.titulo = QStringLiteral("Cta"), .oculta = true},
+                                      {.titulo = QStringLiteral("Referencia"), .oculta = true},
+                                      {QStringLiteral("Envío"), 800}});
     g->setFlexSelectionMode(flexSelectionByRow);
-    const struct {
-        const char* titulo;
-        int ancho;
-    } columnas[kColumnasCP] = {{"Tipo", 1700},    {"Año", 700}, {"Folio", 1400},   {"Nombre", 7900},
-                               {"Importe", 1600}, {"Cta", 0},   {"Referencia", 0}, {"Envío", 800}};
-    for (int c = 0; c < kColumnasCP; ++c) {
-        g->setTextMatrix(0, c, QString::fromUtf8(columnas[c].titulo));
-        g->setColWidth(c, columnas[c].ancho);
-    }
-    g->setColumnHidden(5, true);
-    g->setColumnHidden(6, true);
     g->setColAlignment(4, flexAlignRightCenter);
+    return g;
 }
 
 CajaPagadora::Documento frmCajaPagadoraPagar::documentoDe(const FlexGrid* g, int r)
@@ -258,12 +243,8 @@ void frmCajaPagadoraPagar::fgPagados_DblClick()
 
 void frmCajaPagadoraPagar::txtFecha_Salir()
 {
-    const QDate dia = Polizas::LeeFechaPoliza(txtFecha->text());
-    if (!dia.isValid()) {
-        MsgBox(QStringLiteral("Debe indicar la fecha."), vbInformation, kTituloPagarCaja);
-        enfoca(txtFecha);
-        return;
-    }
+    const QDate dia = PiezasPago::DiaTecleado(txtFecha, kTituloPagarCaja);
+    if (!dia.isValid()) return;
     const std::optional<CajaPagadora::DiaGuardado> guardado = CajaPagadora::LeeDia(dia);
     if (!guardado) {
         guardado_ = false;
@@ -288,7 +269,7 @@ void frmCajaPagadoraPagar::btnNuevo_Click()
     HabilitarControles(true);
     guardado_ = false;
     txtFecha->setText(PiezasPago::Hoy());
-    enfoca(txtFecha);
+    MenuModulo::PonFoco(txtFecha, true);
 }
 
 void frmCajaPagadoraPagar::btnGrabar_Click()
@@ -296,23 +277,19 @@ void frmCajaPagadoraPagar::btnGrabar_Click()
     const CajaPagadora::ResultadoDia r =
         CajaPagadora::GuardaDia({txtFecha->text(), lblTotal->text(), guardado_, documentosDe(fgPagados)});
     if (!r.guardado) {
-        if (QWidget* foco = findChild<QWidget*>(r.foco)) enfoca(foco);
+        if (QWidget* foco = findChild<QWidget*>(r.foco)) MenuModulo::PonFoco(foco, true);
         return;
     }
     LimpiarCampos();
     guardado_ = false;
     txtFecha->setText(PiezasPago::Hoy());
-    enfoca(txtFecha);
+    MenuModulo::PonFoco(txtFecha, true);
 }
 
 void frmCajaPagadoraPagar::btnImprimir_Click()
 {
-    const QDate dia = Polizas::LeeFechaPoliza(txtFecha->text());
-    if (!dia.isValid()) {
-        MsgBox(QStringLiteral("Debe indicar la fecha."), vbInformation, kTituloPagarCaja);
-        enfoca(txtFecha);
-        return;
-    }
+    const QDate dia = PiezasPago::DiaTecleado(txtFecha, kTituloPagarCaja);
+    if (!dia.isValid()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         CajaPagadora::ImprimeDia(sPrinter(), dia, documentosDe(fgPagados));
@@ -322,19 +299,6 @@ void frmCajaPagadoraPagar::btnImprimir_Click()
         return;
     }
     QApplication::restoreOverrideCursor();
-}
-
-void frmCajaPagadoraPagar::enfoca(QWidget* w)
-{
-    if (w && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
-}
-
-void frmCajaPagadoraPagar::showEvent(QShowEvent* evento)
-{
-    QWidget::showEvent(evento);
-    if (activado_) return;
-    activado_ = true;
-    QTimer::singleShot(0, this, [this] { enfoca(txtFecha); });
 }
 
 } // namespace talvero

@@ -55,22 +55,18 @@ public:
     void fg_DblClick();
     void fgPagados_DblClick();
 
-protected:
-    void showEvent(QShowEvent* evento) override;
-
 private:
     void construye();
-    static void configuraRejilla(FlexGrid* g);
+    // One of the two document lists: not typed in, chosen by rows.
+    static FlexGrid* rejillaDocumentos(QWidget* padre, const QString& nombre);
     static QList<CajaPagadora::Documento> documentosDe(const FlexGrid* g);
     static CajaPagadora::Documento documentoDe(const FlexGrid* g, int renglon);
     static void escribe(FlexGrid* g, int renglon, const CajaPagadora::Documento& d);
     static void llena(FlexGrid* g, const QList<CajaPagadora::Documento>& l);
     void sumaTotal();
-    void enfoca(QWidget* w);
 
     bool llenando_ = true;
     bool guardado_ = false; // the day shown was loaded as a saved day
-    bool activado_ = false;
 };
 
 } // namespace talvero

@@ -3,13 +3,12 @@
 
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
+#include "core/ui/eleccion_en_rejilla.h"
 #include "payables/pagos_revision.h"
 
 namespace talvero {
 
 namespace {
-
-constexpr int kEnterCPR = 13;
 
 // The first row whose amount is empty or zero, or one added at the end.
 int renglonLibreCPR(FlexGrid* g)
@@ -33,18 +32,8 @@ frmCajaPagadoraReposicion::frmCajaPagadoraReposicion(QWidget* parent)
     : VentanaGeneraPago(PagosGeneracion::ClasePago::Reposicion, parent)
 {
     // A double click, or Enter for the keyboard, moves the day of the current row.
-    connect(fg, &FlexGrid::DblClick, this, &frmCajaPagadoraReposicion::eligeDia);
-    connect(fgPagados, &FlexGrid::DblClick, this, &frmCajaPagadoraReposicion::quitaDia);
-    connect(fg, &FlexGrid::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != kEnterCPR) return;
-        tecla = 0;
-        eligeDia();
-    });
-    connect(fgPagados, &FlexGrid::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != kEnterCPR) return;
-        tecla = 0;
-        quitaDia();
-    });
+    EligeConDobleClicOEnter(fg, this, [this] { eligeDia(); });
+    EligeConDobleClicOEnter(fgPagados, this, [this] { quitaDia(); });
 }
 
 void frmCajaPagadoraReposicion::CargaDocumentos()

@@ -2,10 +2,12 @@
 // frmChequesEntregaCaja: the window "Cheques entregados a caja" (menu CHENTREGADOSCAJA).
 #include "payables/ui/frmchequesentrega.h"
 
+#include "controls/ui/boton.h"
 #include "payables/ui/rejillapagos.h"
 
 #include "accounting/polizas.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/etiquetanombre.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
@@ -13,6 +15,9 @@
 #include "core/platform/ui/teclacomotab.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
+#include "core/ui/columnas_rejilla.h"
+#include "core/ui/eleccion_en_rejilla.h"
+#include "core/ui/menumodulo_ui.h"
 #include "core/ui/ventanas.h"
 
 #include <QGridLayout>
@@ -27,25 +32,16 @@ namespace talvero {
 namespace {
 
 using EntregaCheques::Renglon;
-constexpr int kEnterEntrega = 13;
 
 FlexGrid* rejillaEntrega(QWidget* padre, const char* nombre)
 {
-    auto* g = new FlexGrid(padre);
-    g->setObjectName(QString::fromLatin1(nombre));
-    g->setFixedRows(1);
-    g->setCols(6);
-    g->setRows(frmChequesEntrega::kFilasMinimas);
-    g->setEditable(false);
-    const struct {
-        const char* titulo;
-        int ancho;
-    } columnas[] = {{"Folio", 900},  {"Tipo", 600},          {"Póliza", 900},
-                    {"Fecha", 1300}, {"Beneficiario", 8400}, {"Importe", 1700}};
-    for (int c = 0; c < 6; ++c) {
-        g->setTextMatrix(0, c, QString::fromUtf8(columnas[c].titulo));
-        g->setColWidth(c, columnas[c].ancho);
-    }
+    FlexGrid* g = RejillaConColumnas(padre, QString::fromLatin1(nombre), frmChequesEntrega::kFilasMinimas, false,
+                                     {{QStringLiteral("Folio"), 900},
+                                      {QStringLiteral("Tipo"), 600},
+                                      {QStringLiteral("Póliza"), 900},
+                                      {QStringLiteral("Fecha"), 1300},
+                                      {QStringLiteral("Beneficiario"), 8400},
+                                      {QStringLiteral("Importe"), 1700}});
     for (int c : {0, 2, 5})
         g->setColAlignment(c, flexAlignRightCenter);
     return g;
@@ -79,7 +75,7 @@ void frmChequesEntrega::construye()
     // One grid for the header and the filters, so that their boxes line up.
     auto* cabeza = new QGridLayout;
     raiz->addLayout(cabeza);
-    auto etiqueta = [this](const QString& texto, QWidget* socio) { return PiezasPago::Etiqueta(this, texto, socio); };
+    auto etiqueta = [this](const QString& texto, QWidget* socio) { return EtiquetaDe(texto, socio, this); };
     const auto aLaIzquierda = [](QWidget* w, QWidget* junto = nullptr) {
         auto* h = new QHBoxLayout;
         h->addWidget(w);
@@ -118,8 +114,7 @@ void frmChequesEntrega::construye()
     txtConcepto = PiezasPago::Caja(this, "txtConcepto", 100, QStringLiteral("Parte del concepto del cheque"));
     txtBeneficiario =
         PiezasPago::Caja(this, "txtBeneficiario", 100, QStringLiteral("Parte del nombre del beneficiario"));
-    btnBuscar = new chameleonButton(QStringLiteral("&Buscar"), this);
-    btnBuscar->setObjectName(QStringLiteral("btnBuscar"));
+    btnBuscar = CreaBoton<chameleonButton>(QStringLiteral("&Buscar"), QStringLiteral("btnBuscar"), this);
 
     cabeza->addWidget(etiqueta(QStringLiteral("&Tipo"), txtTipo), fila, 0);
     auto* tipo = new QHBoxLayout;
@@ -145,21 +140,16 @@ void frmChequesEntrega::construye()
     raiz->addWidget(fgEntregados, 1);
 
     auto* pie = new QHBoxLayout;
-    btnNuevo = new chameleonButton(QStringLiteral("&Nuevo"), this);
-    btnNuevo->setObjectName(QStringLiteral("btnNuevo"));
-    btnGrabar = new chameleonButton(QStringLiteral("G&rabar"), this);
-    btnGrabar->setObjectName(QStringLiteral("btnGrabar"));
+    btnNuevo = CreaBoton<chameleonButton>(QStringLiteral("&Nuevo"), QStringLiteral("btnNuevo"), this);
+    btnGrabar = CreaBoton<chameleonButton>(QStringLiteral("G&rabar"), QStringLiteral("btnGrabar"), this);
     pie->addWidget(btnNuevo);
     pie->addWidget(btnGrabar);
     if (d_.numerada) {
-        btnCancelar = new chameleonButton(QStringLiteral("&Cancelar"), this);
-        btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+        btnCancelar = CreaBoton<chameleonButton>(QStringLiteral("&Cancelar"), QStringLiteral("btnCancelar"), this);
         pie->addWidget(btnCancelar);
     }
-    btnIMPRIMIR = new chameleonButton(QStringLiteral("&Imprimir"), this);
-    btnIMPRIMIR->setObjectName(QStringLiteral("btnIMPRIMIR"));
-    btnSALIR = new chameleonButton(QStringLiteral("&Salir"), this);
-    btnSALIR->setObjectName(QStringLiteral("btnSALIR"));
+    btnIMPRIMIR = CreaBoton<chameleonButton>(QStringLiteral("&Imprimir"), QStringLiteral("btnIMPRIMIR"), this);
+    btnSALIR = CreaBoton<chameleonButton>(QStringLiteral("&Salir"), QStringLiteral("btnSALIR"), this);
     pie->addWidget(btnIMPRIMIR);
     pie->addWidget(btnSALIR);
     pie->addStretch();
@@ -198,23 +188,8 @@ void frmChequesEntrega::conecta()
     connect(btnIMPRIMIR, &chameleonButton::Click, this, &frmChequesEntrega::btnIMPRIMIR_Click);
     connect(btnSALIR, &chameleonButton::Click, this, &frmChequesEntrega::cierra);
     // A double click, or Enter for the keyboard, on a row adds or takes off its cheque.
-    connect(fg, &FlexGrid::DblClick, this, [this] { AgregaCheque(fg->Row()); });
-    connect(fgEntregados, &FlexGrid::DblClick, this, [this] { QuitaCheque(fgEntregados->Row()); });
-    connect(fg, &FlexGrid::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != kEnterEntrega) return;
-        tecla = 0;
-        AgregaCheque(fg->Row());
-    });
-    connect(fgEntregados, &FlexGrid::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != kEnterEntrega) return;
-        tecla = 0;
-        QuitaCheque(fgEntregados->Row());
-    });
-}
-
-void frmChequesEntrega::enfoca(QWidget* w)
-{
-    if (w && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
+    EligeConDobleClicOEnter(fg, this, [this] { AgregaCheque(fg->Row()); });
+    EligeConDobleClicOEnter(fgEntregados, this, [this] { QuitaCheque(fgEntregados->Row()); });
 }
 
 void frmChequesEntrega::cierra()
@@ -228,7 +203,8 @@ void frmChequesEntrega::showEvent(QShowEvent* evento)
     if (activado_) return;
     activado_ = true;
     GLOBALES::CentraForma(this);
-    QTimer::singleShot(0, this, [this] { enfoca(d_.numerada ? static_cast<QWidget*>(txtFolio) : txtFecha); });
+    QTimer::singleShot(0, this,
+                       [this] { MenuModulo::PonFoco(d_.numerada ? static_cast<QWidget*>(txtFolio) : txtFecha, true); });
 }
 
 void frmChequesEntrega::escribeRenglon(FlexGrid* rejilla, int renglon, const QStringList& celdas)
@@ -364,12 +340,8 @@ void frmChequesEntrega::nuevaLista()
 
 void frmChequesEntrega::txtFolio_LostFocus()
 {
-    const qint32 folio = MenuModulo::ValLargo(txtFolio->text().trimmed());
-    if (folio <= 0) {
-        MsgBox(QStringLiteral("Debe indicar el folio."), vbInformation, d_.titulo);
-        enfoca(txtFolio);
-        return;
-    }
+    const qint32 folio = PiezasPago::FolioTecleado(txtFolio, d_.titulo);
+    if (folio <= 0) return;
     const std::optional<EntregaCheques::Lista> lista = EntregaCheques::LeeLista(gCnn, folio);
     if (!lista) {
         nuevaLista();
@@ -391,12 +363,8 @@ void frmChequesEntrega::txtFolio_LostFocus()
 void frmChequesEntrega::txtFecha_LostFocus()
 {
     if (d_.numerada) return;
-    const QDate dia = Polizas::LeeFechaPoliza(txtFecha->text());
-    if (!dia.isValid()) {
-        MsgBox(QStringLiteral("Debe indicar la fecha."), vbInformation, d_.titulo);
-        enfoca(txtFecha);
-        return;
-    }
+    const QDate dia = PiezasPago::DiaTecleado(txtFecha, d_.titulo);
+    if (!dia.isValid()) return;
     const QList<Renglon> delDia = EntregaCheques::LeeDia(gCnn, dia);
     if (delDia.isEmpty()) {
         btnNuevo->setEnabled(false);
@@ -419,14 +387,14 @@ void frmChequesEntrega::btnNuevo_Click()
     if (d_.numerada) {
         txtFolio->setText(QString::number(EntregaCheques::BuscaUltimo(gCnn) + 1));
         nuevaLista();
-        enfoca(txtFolio);
+        MenuModulo::PonFoco(txtFolio, true);
         return;
     }
     LimpiarCampos();
     HabilitarControles(true);
     txtFecha->setText(PiezasPago::Hoy());
     txtFecha_LostFocus();
-    enfoca(txtFecha);
+    MenuModulo::PonFoco(txtFecha, true);
 }
 
 void frmChequesEntrega::btnGrabar_Click()
@@ -442,7 +410,7 @@ void frmChequesEntrega::btnGrabar_Click()
     const EntregaCheques::Resultado r = EntregaCheques::Graba(gCnn, c, sPrinter());
     if (!r.quitados.isEmpty()) quitaDeEntregados(r.quitados);
     if (!r.hecho) {
-        enfoca(findChild<QWidget*>(r.foco));
+        MenuModulo::PonFoco(findChild<QWidget*>(r.foco), true);
         return;
     }
     if (d_.numerada) {
@@ -451,7 +419,7 @@ void frmChequesEntrega::btnGrabar_Click()
         LimpiarCampos();
         txtFecha->setText(PiezasPago::Hoy());
         txtFecha_LostFocus();
-        enfoca(txtFecha);
+        MenuModulo::PonFoco(txtFecha, true);
     }
 }
 

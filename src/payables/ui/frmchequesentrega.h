@@ -1,6 +1,7 @@
 // frmChequesEntregaProv: the window "Cheques entregados al proveedor" (menu CHENTREGADOSPROV).
 // frmChequesEntregaCaja: the window "Cheques entregados a caja" (menu CHENTREGADOSCAJA).
-// The two hand-over windows of generated cheques (payables/entregacheques.h), one shape:
+// The two hand-over windows of generated cheques (payables/entregacheques.h), one class made with
+// the delivery it serves (the dispatcher opens each by its name):
 //   frmChequesEntregaCaja  "Cheques entregados a caja": numbered lists of generated cheques
 //                          handed to the cashier (folio, date, cancel, printout to sign);
 //   frmChequesEntregaProv  "Cheques entregados al proveedor": the cheques at the cashier
@@ -78,7 +79,6 @@ private:
     void sumaTotal();
     void quitaDeEntregados(const QList<qint32>& folios);
     void nuevaLista();
-    void enfoca(QWidget* w);
     void cierra();
 
     const EntregaCheques::Entrega entrega_;
@@ -86,23 +86,6 @@ private:
     bool cargando_ = false;
     bool mostrada_ = false; // a stored list is shown (cashier window)
     bool activado_ = false;
-};
-
-class frmChequesEntregaCaja : public frmChequesEntrega {
-    Q_OBJECT
-public:
-    explicit frmChequesEntregaCaja(QWidget* parent = nullptr) : frmChequesEntrega(EntregaCheques::Entrega::Caja, parent)
-    {
-    }
-};
-
-class frmChequesEntregaProv : public frmChequesEntrega {
-    Q_OBJECT
-public:
-    explicit frmChequesEntregaProv(QWidget* parent = nullptr)
-        : frmChequesEntrega(EntregaCheques::Entrega::Proveedor, parent)
-    {
-    }
 };
 
 } // namespace talvero

@@ -4,11 +4,13 @@
 #include "payables/ui/rejillapagos.h"
 
 #include "core/ui/localizar.h"
+#include "core/ui/menumodulo_ui.h"
 #include "requests/renglones_captura.h"
 
 #include "accounting/numerospoliza.h"
 #include "accounting/polizas.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/etiquetanombre.h"
 #include "controls/ui/stext.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/contabilidad/contabilidad_nombres.h"
@@ -166,7 +168,7 @@ void VentanaGeneraPago::construye()
     auto* raiz = new QVBoxLayout(this);
     auto* cabeza = new QGridLayout;
     raiz->addLayout(cabeza);
-    auto etiqueta = [this](const QString& texto, QWidget* socio) { return PiezasPago::Etiqueta(this, texto, socio); };
+    auto etiqueta = [this](const QString& texto, QWidget* socio) { return EtiquetaDe(texto, socio, this); };
     // One account in segment boxes: its first box (the load adds the others) and its name.
     auto cuenta = [&](const char* caja, QList<QLineEdit*>& cajas, QLabel*& nombre, const char* nombreObjeto) {
         auto* primera = new QLineEdit(this);
@@ -202,22 +204,18 @@ void VentanaGeneraPago::construye()
     marcas->addStretch();
     cabeza->addLayout(marcas, fila++, 2, 1, 6);
     auto* datos = new QHBoxLayout;
-    datos->addWidget(txtFecha);
-    if (txtFechaVen) {
+    // Each box after the date follows its caption, a little apart from the one before.
+    const auto junto = [&](const QString& texto, QWidget* caja) {
         datos->addSpacing(12);
-        datos->addWidget(etiqueta(QStringLiteral("Fecha &Ven."), txtFechaVen));
-        datos->addWidget(txtFechaVen);
-    }
-    datos->addSpacing(12);
-    datos->addWidget(etiqueta(QStringLiteral("&Tipo"), txtTipo));
-    datos->addWidget(txtTipo);
+        datos->addWidget(etiqueta(texto, caja));
+        datos->addWidget(caja);
+    };
+    datos->addWidget(txtFecha);
+    if (txtFechaVen) junto(QStringLiteral("Fecha &Ven."), txtFechaVen);
+    junto(QStringLiteral("&Tipo"), txtTipo);
     datos->addWidget(lblTipo, 1);
-    datos->addSpacing(12);
-    datos->addWidget(etiqueta(QStringLiteral("No. póli&za"), txtNumero));
-    datos->addWidget(txtNumero);
-    datos->addSpacing(12);
-    datos->addWidget(etiqueta(QStringLiteral("&Usuario"), txtUsuario));
-    datos->addWidget(txtUsuario);
+    junto(QStringLiteral("No. póli&za"), txtNumero);
+    junto(QStringLiteral("&Usuario"), txtUsuario);
     cabeza->addWidget(etiqueta(QStringLiteral("F&echa"), txtFecha), fila, 0);
     cabeza->addLayout(datos, fila++, 1, 1, 7);
 
@@ -302,12 +300,7 @@ void VentanaGeneraPago::conectaRejillaDocumentos()
     if (!txtCtaProveedor.isEmpty()) opciones.cuentaProveedor = [this] { return cuentaDe(txtCtaProveedor); };
     opciones.llenando = &llenando_;
     rejilla_ = new RejillaPagos(fg, lblTotal, opciones, this);
-    rejilla_->Configura({{QStringLiteral("Tipo"), 1700, 15},
-                         {QStringLiteral("Año"), 700, 4},
-                         {QStringLiteral("Folio"), 1400, 20},
-                         {QStringLiteral("Nombre"), 7400, 0},
-                         {QStringLiteral("Importe"), 1600, 0},
-                         {QStringLiteral("Referencia"), 0, 0, true}});
+    rejilla_->Configura(7400);
 }
 
 FlexGrid* VentanaGeneraPago::rejillaDias(const char* nombre)
@@ -372,7 +365,7 @@ void VentanaGeneraPago::revisaSegmento(QList<QLineEdit*>& cajas, QLabel* nombre,
         const QSignalBlocker bloqueo(cajas[j]);
         if (cajas[j]->text() != segmentos.value(j)) cajas[j]->setText(segmentos.value(j));
     }
-    if (r.foco >= 0) enfoca(cajas[r.foco]);
+    if (r.foco >= 0) MenuModulo::PonFoco(cajas[r.foco], true);
     if (!r.valida) {
         if (r.foco == 0 && segmentos.value(0).isEmpty()) nombre->clear();
         return;
@@ -479,12 +472,8 @@ void VentanaGeneraPago::txtTipo_Modificado()
 
 void VentanaGeneraPago::txtFolio_Salir()
 {
-    const qint32 folio = MenuModulo::ValLargo(txtFolio->text().trimmed());
-    if (folio <= 0) {
-        MsgBox(QStringLiteral("Debe indicar el folio."), vbInformation, d_.titulo);
-        enfoca(txtFolio);
-        return;
-    }
+    const qint32 folio = PiezasPago::FolioTecleado(txtFolio, d_.titulo);
+    if (folio <= 0) return;
     const std::optional<PagosGeneracion::PagoGuardado> pago = PagosGeneracion::LeePago(d_.clase, folio);
     if (!pago) {
         nuevoPago();
@@ -573,7 +562,7 @@ void VentanaGeneraPago::btnNuevo_Click()
     btnNuevo->setEnabled(false);
     btnCancelar->setEnabled(false);
     preparaNuevo();
-    enfoca(txtFolio);
+    MenuModulo::PonFoco(txtFolio, true);
 }
 
 void VentanaGeneraPago::btnGenerar_Click()
@@ -613,7 +602,7 @@ void VentanaGeneraPago::btnGenerar_Click()
         QWidget* foco = findChild<QWidget*>(r.foco);
         if (r.foco == u"txtCtaBanco") foco = txtCtaBanco.first();
         if (r.foco == u"txtCtaProveedor" && !txtCtaProveedor.isEmpty()) foco = txtCtaProveedor.first();
-        if (foco) enfoca(foco);
+        if (foco) MenuModulo::PonFoco(foco, true);
         return;
     }
     btnNuevo_Click();
@@ -635,12 +624,13 @@ void VentanaGeneraPago::LocalizaCuenta(int nivel, const QStringList& arriba)
     if (clave.isEmpty() || rGenerales::Val(clave) <= 0) return;
     // Into the box and accepted, then on to the next field, as the clerk's typing and Enter do.
     activateWindow();
-    enfoca(caja);
+    MenuModulo::PonFoco(caja, true);
     caja->setText(clave);
     caja->setModified(true);
     if (auto acepta = aceptaCaja_.value(caja)) acepta();
     // Refused, the box is emptied and its check has placed the focus.
-    if (!caja->text().isEmpty()) enfoca(nivel < txtCtaProveedor.size() ? txtCtaProveedor[nivel] : txtBeneficiario);
+    if (!caja->text().isEmpty())
+        MenuModulo::PonFoco(nivel < txtCtaProveedor.size() ? txtCtaProveedor[nivel] : txtBeneficiario, true);
 }
 
 void frmGeneraCheques::btnRango_Click()
@@ -683,11 +673,6 @@ bool VentanaGeneraPago::eventFilter(QObject* objeto, QEvent* evento)
     return QWidget::eventFilter(objeto, evento);
 }
 
-void VentanaGeneraPago::enfoca(QWidget* w)
-{
-    if (w && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
-}
-
 void VentanaGeneraPago::showEvent(QShowEvent* evento)
 {
     QWidget::showEvent(evento);
@@ -700,7 +685,7 @@ void VentanaGeneraPago::showEvent(QShowEvent* evento)
         QTimer::singleShot(0, this, &VentanaGeneraPago::cierraVentana);
         return;
     }
-    QTimer::singleShot(0, this, [this] { enfoca(txtFolio); });
+    QTimer::singleShot(0, this, [this] { MenuModulo::PonFoco(txtFolio, true); });
 }
 
 } // namespace talvero

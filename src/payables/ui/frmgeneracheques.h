@@ -124,7 +124,6 @@ protected:
     virtual void habilitaRejillas(bool habilitar);
 
     void sumaTotal();
-    void enfoca(QWidget* w);
     // Days grids: the day and its amount in two columns.
     FlexGrid* rejillaDias(const char* nombre);
 

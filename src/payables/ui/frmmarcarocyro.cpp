@@ -1,14 +1,20 @@
 #include "payables/ui/frmmarcarocyro.h"
 
+#include "controls/ui/boton.h"
 #include "core/servicios/menumodulo.h"
 #include "payables/ui/rejillapagos.h"
 
 #include "accounting/polizas.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/etiquetanombre.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
+#include "core/platform/vbkeys.h"
 #include "core/platform/ui/teclacomotab.h"
+#include "core/ui/al_abrir.h"
+#include "core/ui/columnas_rejilla.h"
 #include "core/ui/menumodulo_ui.h"
 
 #include <QHBoxLayout>
@@ -23,7 +29,7 @@ namespace {
 
 using PagosRevision::FilaPago;
 
-constexpr int kEnterMarca = 13, kEscMarca = 27, kSuprMarca = 46;
+constexpr int kEnterMarca = vbKeyReturn, kEscMarca = vbKeyEscape, kSuprMarca = vbKeyDelete;
 // Tipo, Folio, Nombre, Importe and the hidden document folio and withdrawn flag (the withdrawal
 // lists have no sixth column: it reads empty).
 const ColumnasPago kColumnasMarca{0, -1, 1, 2, 3, -1, 4, 5};
@@ -43,6 +49,7 @@ frmMarcarOCyRO::frmMarcarOCyRO(Marcas::Lista lista, QWidget* parent)
     construye();
     conecta();
     rGenerales::InstalaTeclaComoTab(this);
+    EnfocaAlAbrir(this, txtFecha);
     txtFecha->setText(hoyMarca());
     resize(sizeHint());
 }
@@ -51,14 +58,9 @@ void frmMarcarOCyRO::construye()
 {
     auto* raiz = new QVBoxLayout(this);
     auto* cabeza = new QHBoxLayout;
-    txtFecha = new sText(this);
-    txtFecha->setObjectName(QStringLiteral("txtFecha"));
-    txtFecha->setMaxLength(10);
-    txtFecha->setFixedWidth(100);
-    txtFecha->setPista(QStringLiteral("Fecha de la lista (DD/MM/AAAA)"));
-    auto* etiqueta = new QLabel(QStringLiteral("&Fecha"), this);
-    etiqueta->setBuddy(txtFecha);
-    cabeza->addWidget(etiqueta);
+    txtFecha = NuevaCaja(this, QStringLiteral("txtFecha"),
+                         {.largo = 10, .ancho = 100, .pista = QStringLiteral("Fecha de la lista (DD/MM/AAAA)")});
+    cabeza->addWidget(EtiquetaDe(QStringLiteral("&Fecha"), txtFecha, this));
     cabeza->addWidget(txtFecha);
     cabeza->addStretch();
     raiz->addLayout(cabeza);
@@ -66,35 +68,21 @@ void frmMarcarOCyRO::construye()
     // The mark lists keep the withdrawn flag of each row in a hidden sixth column.
     const bool conCancelado = !def_.marcas;
     const int columnas = conCancelado ? 6 : 5;
-    fg = new FlexGrid(this);
-    fg->setObjectName(QStringLiteral("fg"));
-    fg->setFixedRows(1);
-    fg->setCols(columnas);
-    fg->setRows(kFilasMinimas);
-    fg->setEditable(true);
-    const struct {
-        const char* titulo;
-        int ancho;
-        int largo;
-    } col[] = {{"Tipo", 1500, 15},   {"Folio", 1500, 10},  {"Nombre", 8400, 0},
-               {"Importe", 1500, 0}, {"Referencia", 0, 0}, {"Cancelado", 0, 0}};
-    for (int c = 0; c < columnas; ++c) {
-        fg->setTextMatrix(0, c, QString::fromUtf8(col[c].titulo));
-        fg->setColWidth(c, col[c].ancho);
-        fg->setColMaxLength(c, col[c].largo);
-        fg->setColLocked(c, c > 1);
-        if (c > 3) fg->setColumnHidden(c, true);
-    }
+    // Only Tipo and Folio are typed.
+    const QList<ColumnaRejilla> col = {{QStringLiteral("Tipo"), 1500, 15},
+                                       {QStringLiteral("Folio"), 1500, 10},
+                                       {.titulo = QStringLiteral("Nombre"), .ancho = 8400, .bloqueada = true},
+                                       {.titulo = QStringLiteral("Importe"), .ancho = 1500, .bloqueada = true},
+                                       {.titulo = QStringLiteral("Referencia"), .oculta = true, .bloqueada = true},
+                                       {.titulo = QStringLiteral("Cancelado"), .oculta = true, .bloqueada = true}};
+    fg = RejillaConColumnas(this, QStringLiteral("fg"), kFilasMinimas, true, col.mid(0, columnas));
     fg->setColAlignment(3, flexAlignRightCenter);
     raiz->addWidget(fg, 1);
 
     auto* pie = new QHBoxLayout;
-    btnPROCESAR = new chameleonButton(QStringLiteral("&Procesar"), this);
-    btnPROCESAR->setObjectName(QStringLiteral("btnPROCESAR"));
-    btnIMPRIMIR = new chameleonButton(QStringLiteral("&Imprimir"), this);
-    btnIMPRIMIR->setObjectName(QStringLiteral("btnIMPRIMIR"));
-    btnCERRAR = new chameleonButton(QStringLiteral("&Cerrar"), this);
-    btnCERRAR->setObjectName(QStringLiteral("btnCERRAR"));
+    btnPROCESAR = CreaBoton<chameleonButton>(QStringLiteral("&Procesar"), QStringLiteral("btnPROCESAR"), this);
+    btnIMPRIMIR = CreaBoton<chameleonButton>(QStringLiteral("&Imprimir"), QStringLiteral("btnIMPRIMIR"), this);
+    btnCERRAR = CreaBoton<chameleonButton>(QStringLiteral("&Cerrar"), QStringLiteral("btnCERRAR"), this);
     sText::NoCausaValidacion(btnCERRAR);
     pie->addStretch();
     for (chameleonButton* b : {btnPROCESAR, btnIMPRIMIR, btnCERRAR})
@@ -124,14 +112,7 @@ void frmMarcarOCyRO::conecta()
     connect(fg, &FlexGrid::AfterEdit, this, [this](int, int) {
         if (!llenando_) cambiado_ = true;
     });
-    connect(fg, &FlexGrid::KeyDownEdit, this, [this](int, int, int& tecla, int) {
-        if (tecla != kEnterMarca) return;
-        tecla = 0;
-        fg->TerminaEdicion();
-        if (fg->editando()) return; // refused: the editor stays for the correction
-        int enter = kEnterMarca;
-        teclaEnRejilla(enter);
-    });
+    PiezasPago::EnterTerminaEdicion(fg, this, [this](int& tecla) { teclaEnRejilla(tecla); });
     connect(fg, &FlexGrid::KeyDown, this, [this](int& tecla, int) {
         if (tecla == kSuprMarca && fg->Col() == 0)
             borraRenglon();
@@ -285,14 +266,6 @@ void frmMarcarOCyRO::cierra()
         sub->close();
     else
         close();
-}
-
-void frmMarcarOCyRO::showEvent(QShowEvent* evento)
-{
-    QWidget::showEvent(evento);
-    if (activado_) return;
-    activado_ = true;
-    QTimer::singleShot(0, this, [this] { MenuModulo::PonFoco(txtFecha, true); });
 }
 
 } // namespace talvero

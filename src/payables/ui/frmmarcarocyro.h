@@ -41,9 +41,6 @@ public:
 
     static constexpr int kFilasMinimas = 22;
 
-protected:
-    void showEvent(QShowEvent* evento) override;
-
 private:
     void construye();
     void conecta();
@@ -61,7 +58,6 @@ private:
     QDate fechaCargada_;
     bool cambiado_ = false;
     bool llenando_ = false;
-    bool activado_ = false;
 };
 
 } // namespace talvero

@@ -22,6 +22,7 @@
 #include "inventory/entradacompra.h"
 #include "inventory/ui/rejillafacturas.h"
 #include "requests/textos_solicitud.h"
+#include "payables/ui/rejillapagos.h"
 #include "requests/ui/controles_compras.h"
 
 #include <QCheckBox>
@@ -34,6 +35,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 namespace talvero {
 
@@ -141,11 +143,8 @@ void frmOCSolicPago::construye()
 // The order's folio, its quotation and date.
 void frmOCSolicPago::construyeOrden(QGridLayout* cabeza, int& fila)
 {
-    txtOrdenCompra = new sText(this);
-    txtOrdenCompra->setObjectName(QStringLiteral("txtOrdenCompra"));
-    txtOrdenCompra->setEdit(1);
-    txtOrdenCompra->setMaxLength(6);
-    txtOrdenCompra->setPista(QStringLiteral("Folio de la Orden de Compra que desea Solicitar el pago"));
+    txtOrdenCompra = PiezasPago::Caja(this, "txtOrdenCompra", 6,
+                                      QStringLiteral("Folio de la Orden de Compra que desea Solicitar el pago"), 1);
     TxtCONSECUTIVO = datoOCSP(this, "TxtCONSECUTIVO");
     txtGRUPO = datoOCSP(this, "txtGRUPO");
     txtNUMERO = datoOCSP(this, "txtNUMERO");
@@ -166,27 +165,26 @@ void frmOCSolicPago::construyeOrden(QGridLayout* cabeza, int& fila)
 // The order's and the request's kinds, shown only.
 void frmOCSolicPago::construyeTipos(QGridLayout* cabeza, int& fila)
 {
+    // Each kind's buttons (from 1, named as their array) take neither the focus nor a click.
+    const auto grupo = [this](const QString& titulo, QRadioButton** opciones, const char* nombre,
+                              std::initializer_list<const char*> textos) {
+        auto* g = new QGroupBox(titulo, this);
+        auto* l = new QHBoxLayout(g);
+        int i = 1;
+        for (const char* texto : textos) {
+            opciones[i] = new QRadioButton(QString::fromLatin1(texto), g);
+            opciones[i]->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(nombre)).arg(i));
+            opciones[i]->setFocusPolicy(Qt::NoFocus);
+            opciones[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+            l->addWidget(opciones[i]);
+            ++i;
+        }
+        return g;
+    };
     auto* tipos = new QHBoxLayout;
-    auto* grupoOrden = new QGroupBox(QStringLiteral("Tipo de Orden"), this);
-    auto* lo = new QHBoxLayout(grupoOrden);
-    const char* nombresOrden[] = {nullptr, "Compra", "Trabajo"};
-    for (int i = 1; i <= 2; ++i) {
-        Option2[i] = new QRadioButton(QString::fromLatin1(nombresOrden[i]), grupoOrden);
-        Option2[i]->setObjectName(QStringLiteral("Option2(%1)").arg(i));
-        Option2[i]->setFocusPolicy(Qt::NoFocus);
-        Option2[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
-        lo->addWidget(Option2[i]);
-    }
-    auto* grupoSol = new QGroupBox(QStringLiteral("Tipo de Solicitud"), this);
-    auto* ls = new QHBoxLayout(grupoSol);
-    const char* nombresSol[] = {nullptr, "Ordinaria", "Urgente", "Contrato", "Asignada Ordinaria", "Asignada Urgente"};
-    for (int i = 1; i <= 5; ++i) {
-        Option1[i] = new QRadioButton(QString::fromLatin1(nombresSol[i]), grupoSol);
-        Option1[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
-        Option1[i]->setFocusPolicy(Qt::NoFocus);
-        Option1[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
-        ls->addWidget(Option1[i]);
-    }
+    QGroupBox* grupoOrden = grupo(QStringLiteral("Tipo de Orden"), Option2, "Option2", {"Compra", "Trabajo"});
+    QGroupBox* grupoSol = grupo(QStringLiteral("Tipo de Solicitud"), Option1, "Option1",
+                                {"Ordinaria", "Urgente", "Contrato", "Asignada Ordinaria", "Asignada Urgente"});
     tipos->addWidget(grupoOrden);
     tipos->addWidget(grupoSol, 1);
     cabeza->addLayout(tipos, fila++, 0, 1, 6);
@@ -265,13 +263,8 @@ void frmOCSolicPago::construyeMarca(QVBoxLayout* raiz)
     auto* marca = new QHBoxLayout;
     chkOrdenPagada = new QCheckBox(QStringLiteral("Orden con Solicitud de &Pago"), this);
     chkOrdenPagada->setObjectName(QStringLiteral("chkOrdenPagada"));
-    txtFactura = new sText(this);
-    txtFactura->setObjectName(QStringLiteral("txtFactura"));
-    txtFactura->setMaxLength(15);
-    txtFecha = new sText(this);
-    txtFecha->setObjectName(QStringLiteral("txtFecha"));
-    txtFecha->setMaxLength(10);
-    txtFecha->setPista(QStringLiteral("Fecha de la solicitud de pago (DD/MM/AAAA)."));
+    txtFactura = PiezasPago::Caja(this, "txtFactura", 15, QString());
+    txtFecha = PiezasPago::Caja(this, "txtFecha", 10, QStringLiteral("Fecha de la solicitud de pago (DD/MM/AAAA)."));
     lblFactura = new QLabel(QStringLiteral("Factura"), this);
     lblFecha = new QLabel(QStringLiteral("Fecha solicitud"), this);
     lblFechaSolPago = datoOCSP(this, "lblFechaSolPago");
@@ -614,15 +607,8 @@ void frmOCSolicPago::btnGrabar_Click()
             return;
         }
     }
-    const Resultado r = Marca(gCnn, p);
-    if (r == Resultado::Fallida) {
-        // The tick stays for the clerk to try again.
-        habilitaBotones(true, true, false);
-        return;
-    }
-    LimpiaPantalla();
-    txtOrdenCompra->clear();
-    txtOrdenCompra->setFocus(Qt::OtherFocusReason);
+    // A failure leaves the tick for the clerk to try again.
+    trasEscribir(Marca(gCnn, p), true, false);
 }
 
 void frmOCSolicPago::btnCancelar_Click()
@@ -636,14 +622,7 @@ void frmOCSolicPago::btnCancelar_Click()
     if (!RevisaFecha(orden_.marca->fecha, [this] { cambiaFechaProceso(); })) return;
     Peticion p = peticion();
     p.fecha = orden_.marca->fecha;
-    const Resultado r = Desmarca(gCnn, p);
-    if (r == Resultado::Fallida) {
-        habilitaBotones(true, false, true);
-        return;
-    }
-    LimpiaPantalla();
-    txtOrdenCompra->clear();
-    txtOrdenCompra->setFocus(Qt::OtherFocusReason);
+    trasEscribir(Desmarca(gCnn, p), false, true);
 }
 
 void frmOCSolicPago::btnOTRO_Click()
@@ -651,6 +630,19 @@ void frmOCSolicPago::btnOTRO_Click()
     if (marcadaPorUsuario_ && MsgBox(QStringLiteral("¿Desea marcar la ORDEN DE COMPRA con Solicitud de Pago?"),
                                      vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("GRABAR")) == vbYes)
         btnGrabar_Click();
+    otraOrden();
+}
+
+void frmOCSolicPago::trasEscribir(Resultado r, bool grabar, bool cancelar)
+{
+    if (r == Resultado::Fallida)
+        habilitaBotones(true, grabar, cancelar);
+    else
+        otraOrden();
+}
+
+void frmOCSolicPago::otraOrden()
+{
     LimpiaPantalla();
     txtOrdenCompra->clear();
     txtOrdenCompra->setFocus(Qt::OtherFocusReason);

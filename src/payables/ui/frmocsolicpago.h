@@ -127,6 +127,10 @@ private:
     void cambiaFechaProceso();
     SolicitudPagoOC::Peticion peticion() const;
     void habilitaBotones(bool otro, bool grabar, bool cancelar);
+    // After a tick or its undo is written: a failure keeps the order with Otro and the given
+    // buttons enabled, a success leaves the screen blank for the next order.
+    void trasEscribir(SolicitudPagoOC::Resultado r, bool grabar, bool cancelar);
+    void otraOrden();
 
     std::unique_ptr<RejillaDocumento> facturas_;
     SolicitudPagoOC::OrdenDirecta orden_;

@@ -4,8 +4,10 @@
 #include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/etiquetanombre.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/teclacomotab.h"
+#include "core/ui/al_abrir.h"
 #include "core/ui/menumodulo_ui.h"
 #include "core/ui/ventanas.h"
 #include "requests/ui/controles_compras.h"
@@ -16,7 +18,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace talvero {
@@ -41,12 +42,7 @@ frmPagarOCyRO::frmPagarOCyRO(QWidget* parent) : QWidget(parent)
     auto* filtros = new QGroupBox(QStringLiteral("Filtros"), this);
     auto* rejilla = new QGridLayout(filtros);
     const auto caja = [filtros](const char* nombre, int largo, int ancho, const QString& pista) {
-        auto* c = new sText(filtros);
-        c->setObjectName(QString::fromLatin1(nombre));
-        c->setMaxLength(largo);
-        c->setFixedWidth(ancho);
-        c->setPista(pista);
-        return c;
+        return NuevaCaja(filtros, QString::fromLatin1(nombre), {.largo = largo, .ancho = ancho, .pista = pista});
     };
     txtFechaIni = caja("txtFechaIni", 10, 100, QStringLiteral("Fecha inicial de las pólizas, DD/MM/AAAA"));
     txtFechaFin = caja("txtFechaFin", 10, 100, QStringLiteral("Fecha final de las pólizas, DD/MM/AAAA"));
@@ -100,6 +96,7 @@ frmPagarOCyRO::frmPagarOCyRO(QWidget* parent) : QWidget(parent)
     connect(btnPROCESAR, &chameleonButton::Click, this, [this] { btnPROCESAR_Click(); });
     connect(btnCERRAR, &chameleonButton::Click, this, [this] { CierraVentana(this); });
     resize(520, 340);
+    AlAbrir(this, [this] { carga(); });
 }
 
 bool frmPagarOCyRO::txtTipoPoliza_LostFocus()
@@ -138,11 +135,8 @@ PagarOCyRO::Resultado frmPagarOCyRO::btnPROCESAR_Click()
     return r;
 }
 
-void frmPagarOCyRO::showEvent(QShowEvent* event)
+void frmPagarOCyRO::carga()
 {
-    QWidget::showEvent(event);
-    if (event->spontaneous() || cargada_) return;
-    cargada_ = true;
     rGenerales::MuestraCentrada(this);
     rGenerales::InstalaTeclaComoTab(this);
     const QString hoy = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));

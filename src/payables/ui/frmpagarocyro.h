@@ -37,12 +37,11 @@ public:
     // The run; a second click while it runs does nothing.
     PagarOCyRO::Resultado btnPROCESAR_Click();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
+    // Form_Load, as the window first shows: today's range, the usual type, the focus on the start.
+    void carga();
+
     bool corriendo_ = false;
-    bool cargada_ = false;
 };
 
 } // namespace talvero

@@ -42,8 +42,10 @@ void RegistraArea_payables()
     Despachador::RegistraVentana<SChequeLocalizar>(QStringLiteral("SChequeLocalizar"));
     // The direct order's cheque request: the direct-order window opens it by this name.
     Despachador::RegistraVentana<SChequeD>(QStringLiteral("SChequeD"));
-    Despachador::RegistraVentana<frmChequesEntregaCaja>(QStringLiteral("frmChequesEntregaCaja"));
-    Despachador::RegistraVentana<frmChequesEntregaProv>(QStringLiteral("frmChequesEntregaProv"));
+    // The two cheque deliveries: one window made for each.
+    for (EntregaCheques::Entrega entrega : {EntregaCheques::Entrega::Caja, EntregaCheques::Entrega::Proveedor})
+        Despachador::RegistraVentana(EntregaCheques::DiferenciasDe(entrega).ventana,
+                                     [entrega] { return static_cast<QWidget*>(new frmChequesEntrega(entrega)); });
     // The cheque report takes its definition when it opens (both dates today).
     Despachador::RegistraVentana(QStringLiteral("frmReporteCheques"), [] {
         return static_cast<QWidget*>(new VentanaReporteCompras(DefinicionReporteCheques()));

@@ -1,32 +1,33 @@
 #include "payables/ui/rejillapagos.h"
 
+#include "accounting/polizas.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
+#include "core/platform/vbkeys.h"
+#include "core/servicios/menumodulo.h"
 #include "core/servicios/rgenerales.h"
+#include "core/ui/menumodulo_ui.h"
 
 #include <QBoxLayout>
 #include <QDate>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <utility>
 
 namespace talvero {
 
 namespace {
-constexpr int kEnterRP = 13, kSuprRP = 46;
+constexpr int kEnterRP = vbKeyReturn, kSuprRP = vbKeyDelete;
 }
 
 namespace PiezasPago {
 
 sText* Caja(QWidget* padre, const char* nombre, int largo, const QString& pista, int edit)
 {
-    auto* c = new sText(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    c->setMaxLength(largo);
-    c->setEdit(edit);
-    c->setPista(pista);
-    return c;
+    return NuevaCaja(padre, QString::fromLatin1(nombre), {.largo = largo, .pista = pista, .edicion = edit});
 }
 
 QLabel* Panel(QWidget* padre, const char* nombre, int ancho)
@@ -53,19 +54,43 @@ QString Hoy()
     return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
+qint32 FolioTecleado(sText* caja, const QString& titulo)
+{
+    const qint32 folio = MenuModulo::ValLargo(caja->text().trimmed());
+    if (folio > 0) return folio;
+    MsgBox(QStringLiteral("Debe indicar el folio."), vbInformation, titulo);
+    MenuModulo::PonFoco(caja, true);
+    return 0;
+}
+
+QDate DiaTecleado(sText* caja, const QString& titulo)
+{
+    const QDate dia = Polizas::LeeFechaPoliza(caja->text());
+    if (!dia.isValid()) {
+        MsgBox(QStringLiteral("Debe indicar la fecha."), vbInformation, titulo);
+        MenuModulo::PonFoco(caja, true);
+    }
+    return dia;
+}
+
+void EnterTerminaEdicion(FlexGrid* fg, QObject* contexto, std::function<void(int& tecla)> enter)
+{
+    QObject::connect(fg, &FlexGrid::KeyDownEdit, contexto, [fg, enter = std::move(enter)](int, int, int& tecla, int) {
+        if (tecla != vbKeyReturn) return;
+        tecla = 0;
+        fg->TerminaEdicion();
+        if (fg->editando()) return;
+        int teclaEnRejilla = vbKeyReturn;
+        enter(teclaEnRejilla);
+    });
+}
+
 void Cierra(QWidget* ventana)
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(ventana->parentWidget()))
         sub->close();
     else
         ventana->close();
-}
-
-QLabel* Etiqueta(QWidget* padre, const QString& texto, QWidget* socio)
-{
-    auto* l = new QLabel(texto, padre);
-    l->setBuddy(socio);
-    return l;
 }
 
 QLabel* Pie(QWidget* padre, QBoxLayout* raiz, const QList<BotonPie>& botones)
@@ -98,14 +123,7 @@ RejillaPagos::RejillaPagos(FlexGrid* fg, QLabel* total, Opciones opciones, QObje
         }
     });
     connect(fg_, &FlexGrid::ValidateEdit, this, &RejillaPagos::validaCelda);
-    connect(fg_, &FlexGrid::KeyDownEdit, this, [this](int, int, int& tecla, int) {
-        if (tecla != kEnterRP) return;
-        tecla = 0;
-        fg_->TerminaEdicion();
-        if (fg_->editando()) return; // refused: the editor stays for the correction
-        int enter = kEnterRP;
-        teclaEnRejilla(enter);
-    });
+    PiezasPago::EnterTerminaEdicion(fg_, this, [this](int& tecla) { teclaEnRejilla(tecla); });
     connect(fg_, &FlexGrid::KeyDown, this, [this, c](int& tecla, int) {
         if (tecla == kSuprRP && fg_->Col() == c.tipo) {
             tecla = 0;
@@ -116,19 +134,31 @@ RejillaPagos::RejillaPagos(FlexGrid* fg, QLabel* total, Opciones opciones, QObje
     });
 }
 
-void RejillaPagos::Configura(const QList<Columna>& columnas)
+void RejillaPagos::Configura(int anchoNombre)
 {
+    // Each field in the column the options give it; the hidden ones only where the grid has them.
+    const Columnas& c = o_.columnas;
+    const std::pair<int, Columna> campos[] = {{c.tipo, {QStringLiteral("Tipo"), 1700, 15}},
+                                              {c.anio, {QStringLiteral("Año"), 700, 4}},
+                                              {c.folio, {QStringLiteral("Folio"), 1400, 20}},
+                                              {c.nombre, {QStringLiteral("Nombre"), anchoNombre}},
+                                              {c.importe, {QStringLiteral("Importe"), 1600}},
+                                              {c.cta, {.titulo = QStringLiteral("Cta"), .oculta = true}},
+                                              {c.referencia, {.titulo = QStringLiteral("Referencia"), .oculta = true}},
+                                              {c.cancelado, {.titulo = QStringLiteral("Cancelado"), .oculta = true}}};
+    QList<Columna> columnas;
+    for (const auto& [columna, campo] : campos) {
+        if (columna < 0) continue;
+        if (columna >= columnas.size()) columnas.resize(columna + 1);
+        columnas[columna] = campo;
+    }
     fg_->setFixedRows(1);
     fg_->setCols(int(columnas.size()));
     fg_->setRows(kFilasMinimas);
     fg_->setEditable(true);
-    for (int c = 0; c < columnas.size(); ++c) {
-        fg_->setTextMatrix(0, c, columnas[c].titulo);
-        fg_->setColWidth(c, columnas[c].ancho);
-        fg_->setColMaxLength(c, columnas[c].largo);
-        fg_->setColLocked(c, c > o_.columnas.folio);
-        fg_->setColumnHidden(c, columnas[c].oculta);
-    }
+    for (int c = 0; c < columnas.size(); ++c)
+        columnas[c].bloqueada = c > o_.columnas.folio;
+    PonColumnas(*fg_, columnas);
     fg_->setColAlignment(o_.columnas.importe, flexAlignRightCenter);
 }
 

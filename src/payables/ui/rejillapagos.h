@@ -9,8 +9,10 @@
 // its 22 rows. The window keeps its own filling flag, and tells here where it is.
 #pragma once
 
+#include "core/ui/columnas_rejilla.h"
 #include "payables/pagos_revision.h"
 
+#include <QDate>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -52,10 +54,12 @@ QLabel* Panel(QWidget* padre, const char* nombre, int ancho);
 QLabel* Marca(const QString& texto, QWidget* padre, const char* nombre);
 // The day's date as the boxes show it.
 QString Hoy();
+// The folio typed in `caja`; 0 when it holds none, said under `titulo` with the focus back in the box.
+qint32 FolioTecleado(sText* caja, const QString& titulo);
+// The day typed in `caja`; not a date when it holds none, said the same way.
+QDate DiaTecleado(sText* caja, const QString& titulo);
 // Closes the window (its MDI frame when it has one).
 void Cierra(QWidget* ventana);
-// A caption whose Alt key goes to `socio`.
-QLabel* Etiqueta(QWidget* padre, const QString& texto, QWidget* socio);
 // The footer under the grid: the buttons (caption, name) from the left, "Total" and its panel
 // `lblTotal` on the right. The buttons are set in `botones` in the order given.
 struct BotonPie {
@@ -64,6 +68,9 @@ struct BotonPie {
     const char* nombre;
 };
 QLabel* Pie(QWidget* padre, QBoxLayout* raiz, const QList<BotonPie>& botones);
+// Enter in the grid's editor commits the cell: a refused cell keeps its editor for the correction,
+// an accepted one goes on as Enter on the grid, given to `enter` (which may consume the key).
+void EnterTerminaEdicion(FlexGrid* fg, QObject* contexto, std::function<void(int& tecla)> enter);
 } // namespace PiezasPago
 
 class RejillaPagos : public QObject {
@@ -85,14 +92,10 @@ public:
 
     RejillaPagos(FlexGrid* fg, QLabel* total, Opciones opciones, QObject* parent = nullptr);
 
-    // The headings, widths (twips) and edit lengths of the columns; the first three editable.
-    struct Columna {
-        QString titulo;
-        int ancho = 0;
-        int largo = 0;
-        bool oculta = false;
-    };
-    void Configura(const QList<Columna>& columnas);
+    // The columns where the options put them: Tipo, Año and Folio typed, the name `anchoNombre`
+    // twips wide, the account, the reference and the withdrawn flag hidden.
+    using Columna = ColumnaRejilla;
+    void Configura(int anchoNombre);
 
     // The document rows as the check reads them, and one row written back.
     QList<PagosRevision::FilaPago> Filas() const;

@@ -9,14 +9,19 @@ namespace talvero {
 QList<DefinicionReporte> DefinicionesReportesSaldos()
 {
     using D = DefinicionReporte;
-    QList<D> l;
-    {
+    // Both are over the suppliers' accounts, chosen by segments, without a range of dates.
+    const auto deProveedores = [](const QString& ventana, const char* titulo) {
         D d;
-        d.ventana = QStringLiteral("frmReporteSaldos");
-        d.titulo = QString::fromUtf8(SaldosProveedores::kTituloSaldos);
+        d.ventana = ventana;
+        d.titulo = QString::fromUtf8(titulo);
         d.conFechas = false;
         d.segmentosCuenta = true;
         d.etiquetaCuenta = QStringLiteral("PROVEEDOR");
+        return d;
+    };
+    QList<D> l;
+    {
+        D d = deProveedores(QStringLiteral("frmReporteSaldos"), SaldosProveedores::kTituloSaldos);
         d.grupos = {{QStringLiteral("optResumen"),
                      QStringLiteral("Reporte"),
                      {QStringLiteral("&Resumen"), QStringLiteral("&Detalle")},
@@ -25,12 +30,7 @@ QList<DefinicionReporte> DefinicionesReportesSaldos()
         l << d;
     }
     {
-        D d;
-        d.ventana = QStringLiteral("frmReporteAntiguedad");
-        d.titulo = QString::fromUtf8(SaldosProveedores::kTituloAntiguedad);
-        d.conFechas = false;
-        d.segmentosCuenta = true;
-        d.etiquetaCuenta = QStringLiteral("PROVEEDOR");
+        D d = deProveedores(QStringLiteral("frmReporteAntiguedad"), SaldosProveedores::kTituloAntiguedad);
         const QString hoy = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
         const QString pista = QStringLiteral("Días del vencimiento");
         d.cajas = {

@@ -10,6 +10,7 @@
 #include "core/servicios/rgenerales.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
+#include "core/ui/al_abrir.h"
 #include "core/ui/menumodulo_ui.h"
 #include "core/ui/ventanas.h"
 #include "mainwin/ui/despachador_ventanas.h"
@@ -21,7 +22,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -106,6 +106,10 @@ SChequeD::SChequeD(QWidget* parent) : QWidget(parent)
     connect(btnIMPRIMIR, &chameleonButton::Click, this, [this] { btnIMPRIMIR_Click(); });
     connect(btnCancelar, &chameleonButton::Click, this, [this] { btnCancelar_Click(); });
     resize(760, 330);
+    AlAbrir(this, [this] {
+        GLOBALES::CentraForma(this);
+        Form_Load();
+    });
 }
 
 QString SChequeD::condiciones() const
@@ -208,15 +212,6 @@ void SChequeD::OrdenCerrada()
                                                           sText2_0, sText2_1, sText2_2})
         c->setText(QStringLiteral(" "));
     btnIMPRIMIR->setEnabled(false);
-}
-
-void SChequeD::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (event->spontaneous() || cargada_) return;
-    cargada_ = true;
-    GLOBALES::CentraForma(this);
-    Form_Load();
 }
 
 } // namespace talvero

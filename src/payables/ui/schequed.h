@@ -45,12 +45,8 @@ public:
     // The direct order closed: every box blanked, printing disabled.
     Q_INVOKABLE void OrdenCerrada();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void vacia();
-    bool cargada_ = false;
     qint32 ultimoLeido_ = 0;
 };
 

@@ -3,8 +3,10 @@
 
 #include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/teclacomotab.h"
+#include "core/ui/al_abrir.h"
 #include "core/sesion/session.h"
 #include "core/ui/menumodulo_ui.h"
 #include "core/ui/ventanas.h"
@@ -18,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace talvero {
@@ -32,12 +33,9 @@ SChequeLocalizar::SChequeLocalizar(QWidget* parent) : QWidget(parent)
     auto* opcion = new QRadioButton(QStringLiteral("Orden de compra."), marco);
     opcion->setChecked(true);
     opcion->setFocusPolicy(Qt::NoFocus);
-    stxtFOLIO = new sText(marco);
-    stxtFOLIO->setObjectName(QStringLiteral("stxtFOLIO"));
-    stxtFOLIO->setEdit(1);
-    stxtFOLIO->setMaxLength(10);
-    stxtFOLIO->setFixedWidth(120);
-    stxtFOLIO->setPista(QStringLiteral("Folio de la orden de compra"));
+    stxtFOLIO =
+        NuevaCaja(marco, QStringLiteral("stxtFOLIO"),
+                  {.largo = 10, .ancho = 120, .pista = QStringLiteral("Folio de la orden de compra"), .edicion = 1});
     fila->addWidget(opcion);
     fila->addWidget(stxtFOLIO);
     fila->addStretch();
@@ -52,6 +50,7 @@ SChequeLocalizar::SChequeLocalizar(QWidget* parent) : QWidget(parent)
     connect(btnACEPTAR, &chameleonButton::Click, this, [this] { btnACEPTAR_Click(); });
     connect(btnCancelar, &chameleonButton::Click, this, [this] { CierraVentana(this); });
     resize(380, 130);
+    AlAbrir(this, [this] { carga(); });
 }
 
 void SChequeLocalizar::btnACEPTAR_Click()
@@ -90,11 +89,8 @@ void SChequeLocalizar::btnACEPTAR_Click()
     gDesdeSolicitudCheque = false;
 }
 
-void SChequeLocalizar::showEvent(QShowEvent* event)
+void SChequeLocalizar::carga()
 {
-    QWidget::showEvent(event);
-    if (event->spontaneous() || cargada_) return;
-    cargada_ = true;
     GLOBALES::CentraForma(this);
     rGenerales::InstalaTeclaComoTab(this);
     stxtFOLIO->clear();

@@ -22,11 +22,9 @@ public:
 
     void btnACEPTAR_Click();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    bool cargada_ = false;
+    // Form_Load, as the window first shows: centred, the folio blank and in focus.
+    void carga();
 };
 
 } // namespace talvero
