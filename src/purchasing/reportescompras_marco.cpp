@@ -275,6 +275,13 @@ Encabezado EncabezadoPeriodo(const Contexto& c, const QString& titulo, const QDa
     return e;
 }
 
+bool CondicionTiposFiltro(Contexto& c, const QString& columna, QString& condicion, QVariantList& valores)
+{
+    if (CondicionTipos(condicion, valores, columna, c.f.tipos)) return true;
+    c.f.foco = QStringLiteral("Check1_1");
+    return false;
+}
+
 void CondicionLista(Contexto& c, const QString& caja, const QString& columna, QString& condicion, QVariantList& valores)
 {
     const QString texto = c.f.texto(caja);
@@ -282,6 +289,16 @@ void CondicionLista(Contexto& c, const QString& caja, const QString& columna, QS
     QString lista;
     c.f.textos[caja] = SQL::CondicionRangos(lista, valores, columna, texto, true);
     if (!lista.isEmpty()) condicion += QStringLiteral(" AND ") + lista;
+}
+
+void CondicionCuentas(Contexto& c, const QString& columnaCuenta, const QString& columnaCCosto, bool conCCostos,
+                      QString& condicion, QVariantList& valores)
+{
+    const QString cuentas = CondicionSegmentos(valores, columnaCuenta, c.f.cuentas, gNivelesCuenta);
+    if (!cuentas.isEmpty()) condicion += QStringLiteral(" AND ") + cuentas;
+    if (!conCCostos) return;
+    const QString ccostos = CondicionSegmentos(valores, columnaCCosto, c.f.ccostos, gNivelesCCosto);
+    if (!ccostos.isEmpty()) condicion += QStringLiteral(" AND ") + ccostos;
 }
 
 bool VerificaAlmacenYFechas(Contexto& c, bool conAlmacen, const QDate& desde, const QDate& hasta, int estilo)
