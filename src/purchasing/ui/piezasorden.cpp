@@ -1,5 +1,6 @@
 #include "purchasing/ui/piezasorden.h"
 
+#include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
 
 #include <QButtonGroup>
@@ -32,6 +33,16 @@ QLabel* Dato(QWidget* padre, const char* nombre, int ancho, int alto)
     if (ancho > 0) l->setMinimumWidth(ancho);
     if (alto > 0) l->setFixedHeight(alto);
     return l;
+}
+
+sText* Llave(QWidget* padre, const char* nombre, int ancho)
+{
+    auto* t = new sText(padre);
+    t->setObjectName(QString::fromLatin1(nombre));
+    t->setReadOnly(true);
+    t->setFocusPolicy(Qt::NoFocus);
+    t->setFixedWidth(ancho);
+    return t;
 }
 
 QGroupBox* CreaMarcoSolicitud(QWidget* ventana, const DiferenciasSolicitud& d, const MarcoSolicitud& en)

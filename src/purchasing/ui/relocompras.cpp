@@ -1,6 +1,7 @@
 // RelOCompras: the window "Órdenes de Compra" (menu RepInvfisico8).
 #include "purchasing/ui/relocompras.h"
 
+#include "controls/ui/cajacaptura.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/etiquetanombre.h"
 #include "controls/ui/stext.h"
@@ -11,6 +12,7 @@
 #include "core/servicios/globales_numeros.h"
 #include "core/servicios/menumodulo.h"
 #include "core/ui/menumodulo_ui.h"
+#include "core/ui/primeramuestra.h"
 #include "core/ui/ventanas.h"
 #include "purchasing/ui/ventanaordencompra.h"
 #include "requests/textos_solicitud.h"
@@ -34,17 +36,6 @@ namespace {
 constexpr int kColumnasLiberadas = 6;
 const char* const kTodosProveedores = "TODOS LOS PROVEEDORES";
 const char* const kTodosAlmacenes = "TODOS LOS ALMACENES";
-
-sText* cajaLiberadas(QWidget* padre, const char* nombre, int largo, int ancho, const char* pista, int edit = 0)
-{
-    auto* t = new sText(padre);
-    t->setObjectName(QString::fromLatin1(nombre));
-    t->setMaxLength(largo);
-    t->setFixedWidth(ancho);
-    t->setPista(QString::fromUtf8(pista));
-    t->setEdit(edit);
-    return t;
-}
 
 QString pintaOpcion(bool elegida)
 {
@@ -70,7 +61,7 @@ RelOComprasLocalizar::RelOComprasLocalizar(QWidget* parent) : QDialog(parent)
     Option1[0]->setChecked(true);
     g->addWidget(Option1[0], 0, 0);
     g->addWidget(Option1[1], 0, 1);
-    stxtFOLIO = cajaLiberadas(marco, "stxtFOLIO", 8, 110, "Número que busca en la lista.", 1);
+    stxtFOLIO = CajaCaptura(marco, "stxtFOLIO", 8, 110, "Número que busca en la lista.", 1);
     auto* etiqueta = new QLabel(QStringLiteral("&FOLIO"), marco);
     etiqueta->setBuddy(stxtFOLIO);
     g->addWidget(etiqueta, 1, 0);
@@ -137,12 +128,12 @@ RelOCompras::RelOCompras(QWidget* parent) : QWidget(parent)
 
     auto* filtro = new QGroupBox(QStringLiteral("Órdenes de Compra liberadas"), this);
     auto* g = new QGridLayout(filtro);
-    txtFechaINI = cajaLiberadas(filtro, "txtFechaINI", 10, 100, "Fecha inicial, Nada y Enter = desde la primer fecha.");
-    txtFechaFIN = cajaLiberadas(filtro, "txtFechaFIN", 10, 100, "Fecha final, Nada y Enter = hasta la última fecha.");
-    txtHoraINI = cajaLiberadas(filtro, "txtHoraINI", 5, 60, "Hora inicial, Nada y Enter = desde la primer hora.");
-    txtHoraFIN = cajaLiberadas(filtro, "txtHoraFIN", 5, 60, "Hora final, Nada y Enter = hasta la última hora.");
-    txtProv = cajaLiberadas(filtro, "txtProv", 6, 70, "Clave del Proveedor", 1);
-    txtAlmacen = cajaLiberadas(filtro, "txtAlmacen", 6, 70, "Clave del Almacén", 1);
+    txtFechaINI = CajaCaptura(filtro, "txtFechaINI", 10, 100, "Fecha inicial, Nada y Enter = desde la primer fecha.");
+    txtFechaFIN = CajaCaptura(filtro, "txtFechaFIN", 10, 100, "Fecha final, Nada y Enter = hasta la última fecha.");
+    txtHoraINI = CajaCaptura(filtro, "txtHoraINI", 5, 60, "Hora inicial, Nada y Enter = desde la primer hora.");
+    txtHoraFIN = CajaCaptura(filtro, "txtHoraFIN", 5, 60, "Hora final, Nada y Enter = hasta la última hora.");
+    txtProv = CajaCaptura(filtro, "txtProv", 6, 70, "Clave del Proveedor", 1);
+    txtAlmacen = CajaCaptura(filtro, "txtAlmacen", 6, 70, "Clave del Almacén", 1);
     lblNomProv = new QLabel(QString::fromLatin1(kTodosProveedores), filtro);
     lblNomProv->setObjectName(QStringLiteral("lblNomProv"));
     lblAlmacen = new QLabel(QString::fromLatin1(kTodosAlmacenes), filtro);
@@ -265,10 +256,7 @@ RelOCompras::RelOCompras(QWidget* parent) : QWidget(parent)
 void RelOCompras::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (event->spontaneous() || cargada_) return;
-    cargada_ = true;
-    GLOBALES::CentraForma(this);
-    rGenerales::InstalaTeclaComoTab(this);
+    if (!PrimeraMuestra(this, event, cargada_)) return;
     for (int c = 0; c < kColumnasLiberadas; ++c)
         FG->setCellFontBold(0, c, true);
     MenuModulo::PonFoco(txtFechaINI, true);

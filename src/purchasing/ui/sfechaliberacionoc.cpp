@@ -1,6 +1,7 @@
 // SFechaLiberacionOC: the window "Fecha de Liberación de la ORDEN DE COMPRA" (menu OrdenCOMPRA3).
 #include "purchasing/ui/sfechaliberacionoc.h"
 
+#include "controls/ui/cajacaptura.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
@@ -17,11 +18,8 @@ SFechaLiberacionOC::SFechaLiberacionOC(QWidget* parent)
     : VentanaSeguimiento(SeguimientoOrden::Ventana::Liberacion, parent)
 {
     auto* fila = new QHBoxLayout;
-    txtFechaLiberacion = new sText(this);
-    txtFechaLiberacion->setObjectName(QStringLiteral("txtFechaLiberacion"));
-    txtFechaLiberacion->setMaxLength(10);
-    txtFechaLiberacion->setFixedWidth(100);
-    txtFechaLiberacion->setPista(QStringLiteral("Fecha en que se liberó la ORDEN DE COMPRA (DD/MM/AAAA)."));
+    txtFechaLiberacion =
+        CajaCaptura(this, "txtFechaLiberacion", 10, 100, "Fecha en que se liberó la ORDEN DE COMPRA (DD/MM/AAAA).");
     auto* etiqueta = new QLabel(QStringLiteral("&FECHA DE LIBERACION"), this);
     etiqueta->setBuddy(txtFechaLiberacion);
     lblLiberada = new QLabel(QStringLiteral("**LIBERADA**"), this);

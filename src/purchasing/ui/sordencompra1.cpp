@@ -1,5 +1,6 @@
 #include "purchasing/ui/sordencompra1.h"
 
+#include "controls/ui/cajacaptura.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
@@ -23,16 +24,6 @@
 namespace talvero {
 
 namespace {
-
-sText* caja(QWidget* padre, const char* nombre, int largo, int ancho = 0, const char* pista = nullptr)
-{
-    auto* t = new sText(padre);
-    t->setObjectName(QString::fromLatin1(nombre));
-    t->setMaxLength(largo);
-    if (ancho > 0) t->setFixedWidth(ancho);
-    if (pista) t->setPista(QString::fromUtf8(pista));
-    return t;
-}
 
 QString textoFecha(const QDate& fecha)
 {
@@ -59,9 +50,9 @@ SOrdenCOMPRA1::SOrdenCOMPRA1(QWidget* parent) : QDialog(parent)
 void SOrdenCOMPRA1::construyeFolio(QVBoxLayout* todo)
 {
     auto* cabeza = new QGridLayout;
-    txtFolioORDEN = caja(this, "txtFolioORDEN", 7, 110, "Folio de la orden de compra que se imprimirá");
+    txtFolioORDEN = CajaCaptura(this, "txtFolioORDEN", 7, 110, "Folio de la orden de compra que se imprimirá");
     txtFolioORDEN->setEdit(1);
-    txtFecha = caja(this, "txtFecha", 10, 110, "Fecha de la orden con formato DD/MM/AAAA");
+    txtFecha = CajaCaptura(this, "txtFecha", 10, 110, "Fecha de la orden con formato DD/MM/AAAA");
     auto* etiquetaFolio = new QLabel(QStringLiteral("Folio de la ORDEN DE COMPRA a IMPRIMIR (consecutivo)"), this);
     etiquetaFolio->setStyleSheet(QStringLiteral("QLabel { color: #000080; font-weight: bold; }"));
     cabeza->addWidget(etiquetaFolio, 0, 0);
@@ -87,28 +78,28 @@ void SOrdenCOMPRA1::construyeDatos(QVBoxLayout* todo)
         }
         ++fila;
     };
-    txtDireccion = caja(marco, "txtDireccion", 60, 0, "Nombre de quien formula la orden");
-    txtAutorizacion = caja(marco, "txtAutorizacion", 60, 0, "Nombre de control presupuestal");
-    txtAutoriza = caja(marco, "txtAutoriza", 100, 0, "Persona que solicita");
-    txtDependencia = caja(marco, "txtDependencia", 100, 0, "Dependencia");
-    txtClavePrograma = caja(marco, "txtClavePrograma", 4, 70, "Clave del programa, F3 para buscar");
-    txtPrograma = caja(marco, "txtPrograma", 100);
-    txtClaveSubPrograma = caja(marco, "txtClaveSubPrograma", 4, 70, "Clave del subprograma, F3 para buscar");
-    txtSubPrograma = caja(marco, "txtSubPrograma", 100);
-    txtClaveObra = caja(marco, "txtClaveObra", 4, 70, "Clave de la obra, F3 para buscar");
-    txtObra = caja(marco, "txtObra", 100);
+    txtDireccion = CajaCaptura(marco, "txtDireccion", 60, 0, "Nombre de quien formula la orden");
+    txtAutorizacion = CajaCaptura(marco, "txtAutorizacion", 60, 0, "Nombre de control presupuestal");
+    txtAutoriza = CajaCaptura(marco, "txtAutoriza", 100, 0, "Persona que solicita");
+    txtDependencia = CajaCaptura(marco, "txtDependencia", 100, 0, "Dependencia");
+    txtClavePrograma = CajaCaptura(marco, "txtClavePrograma", 4, 70, "Clave del programa, F3 para buscar");
+    txtPrograma = CajaCaptura(marco, "txtPrograma", 100);
+    txtClaveSubPrograma = CajaCaptura(marco, "txtClaveSubPrograma", 4, 70, "Clave del subprograma, F3 para buscar");
+    txtSubPrograma = CajaCaptura(marco, "txtSubPrograma", 100);
+    txtClaveObra = CajaCaptura(marco, "txtClaveObra", 4, 70, "Clave de la obra, F3 para buscar");
+    txtObra = CajaCaptura(marco, "txtObra", 100);
     for (sText* t : {txtClavePrograma, txtClaveSubPrograma, txtClaveObra})
         t->setEdit(1);
     for (sText* t : {txtPrograma, txtSubPrograma, txtObra}) {
         t->setReadOnly(true);
         t->setFocusPolicy(Qt::NoFocus);
     }
-    txtRequisicion = caja(marco, "txtRequisicion", 30, 0, "Número de requisición");
-    txtUnidad = caja(marco, "txtUnidad", 100, 0, "Unidad de la requisición");
-    txtRequisicion1 = caja(marco, "txtRequisicion1", 30, 0, "Número de la segunda requisición");
-    txtUnidad1 = caja(marco, "txtUnidad1", 100, 0, "Unidad de la segunda requisición");
-    txtFechaCompromiso = caja(marco, "txtFechaCompromiso", 10, 110, "Fecha compromiso con formato DD/MM/AAAA");
-    txtTipoMaterial = caja(marco, "txtTipoMaterial", 100, 0, "Tipo de material");
+    txtRequisicion = CajaCaptura(marco, "txtRequisicion", 30, 0, "Número de requisición");
+    txtUnidad = CajaCaptura(marco, "txtUnidad", 100, 0, "Unidad de la requisición");
+    txtRequisicion1 = CajaCaptura(marco, "txtRequisicion1", 30, 0, "Número de la segunda requisición");
+    txtUnidad1 = CajaCaptura(marco, "txtUnidad1", 100, 0, "Unidad de la segunda requisición");
+    txtFechaCompromiso = CajaCaptura(marco, "txtFechaCompromiso", 10, 110, "Fecha compromiso con formato DD/MM/AAAA");
+    txtTipoMaterial = CajaCaptura(marco, "txtTipoMaterial", 100, 0, "Tipo de material");
 
     renglon(QStringLiteral("Formuló"), txtDireccion);
     renglon(QStringLiteral("Control Presupuestal"), txtAutorizacion);

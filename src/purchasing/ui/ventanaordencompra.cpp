@@ -1,7 +1,9 @@
 #include "purchasing/ui/ventanaordencompra.h"
 
 #include "controls/statushint.h"
+#include "controls/ui/cajacaptura.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/filarotulada.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printmask.h"
 #include "core/platform/ui/grid.h"
@@ -11,6 +13,7 @@
 #include "core/ui/frmformatoimpresion.h"
 #include "core/platform/ui/teclacomotab.h"
 #include "core/ui/menumodulo_ui.h"
+#include "core/ui/primeramuestra.h"
 #include "core/ui/ventanas.h"
 #include "purchasing/ui/piezasorden.h"
 #include "purchasing/ui/sordencompra1.h"
@@ -108,11 +111,7 @@ void VentanaOrdenCompra::construyeOrden(QVBoxLayout* todo)
         tipoOrden->addWidget(Option2[i]);
     }
     Option2[1]->setChecked(true);
-    txtAlmacen = new sText(orden);
-    txtAlmacen->setObjectName(QStringLiteral("txtAlmacen"));
-    txtAlmacen->setMaxLength(4);
-    txtAlmacen->setFixedWidth(60);
-    txtAlmacen->setPista(QStringLiteral("Almacén en el que se entregará, F3 para buscar"));
+    txtAlmacen = CajaCaptura(orden, "txtAlmacen", 4, 60, "Almacén en el que se entregará, F3 para buscar");
     txtAlmacen->setCatalogo(stext::CatalogoCaja{QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"),
                                                 QStringLiteral("ALM_Nombre"), true, 4},
                             nullptr, QStringLiteral("Almacenes"));
@@ -120,10 +119,7 @@ void VentanaOrdenCompra::construyeOrden(QVBoxLayout* todo)
     lblAlmacen = etiquetaDato(orden, "lblAlmacen", 200);
     chkCargoDirecto = new QCheckBox(QStringLiteral("Cargo directo"), orden);
     chkCargoDirecto->setObjectName(QStringLiteral("chkCargoDirecto"));
-    datosOrden_->addWidget(new QLabel(QStringLiteral("Folio O.C."), orden), 0, 0);
-    datosOrden_->addWidget(lblFolioORDEN, 0, 1);
-    datosOrden_->addWidget(new QLabel(QStringLiteral("Fecha de elaboración"), orden), 0, 2);
-    datosOrden_->addWidget(lblFechaELAB, 0, 3);
+    FilaRotulada(datosOrden_, orden, 0, {"Folio O.C.", lblFolioORDEN, "Fecha de elaboración", lblFechaELAB});
     datosOrden_->addLayout(tipoOrden, 0, 4);
     datosOrden_->addWidget(new QLabel(QStringLiteral("Entregar en almacén"), orden), 1, 0);
     auto* entrega = new QHBoxLayout;
@@ -159,14 +155,8 @@ void VentanaOrdenCompra::construyePie(QVBoxLayout* todo)
     lblFirma1 = etiquetaDato(this, "lblFirma1", 200);
     lblFirma2 = etiquetaDato(this, "lblFirma2", 200);
     // The name typed in the additional-data dialog's "Autoriza" box, printed as "Autorizó".
-    firmas->addWidget(new QLabel(QStringLiteral("Autorizó"), this), 0, 0);
-    firmas->addWidget(lblAutorizo, 0, 1);
-    firmas->addWidget(new QLabel(QStringLiteral("Dependencia"), this), 1, 0);
-    firmas->addWidget(lblDependencia, 1, 1);
-    firmas->addWidget(new QLabel(QStringLiteral("Formuló"), this), 0, 2);
-    firmas->addWidget(lblFirma1, 0, 3);
-    firmas->addWidget(new QLabel(QStringLiteral("Control presupuestal"), this), 1, 2);
-    firmas->addWidget(lblFirma2, 1, 3);
+    FilaRotulada(firmas, this, 0, {"Autorizó", lblAutorizo, "Formuló", lblFirma1});
+    FilaRotulada(firmas, this, 1, {"Dependencia", lblDependencia, "Control presupuestal", lblFirma2});
     pie->addLayout(firmas, 1);
     pie->addLayout(construyeTotales());
     todo->addLayout(pie);
@@ -249,10 +239,7 @@ QGridLayout* VentanaOrdenCompra::construyeTotales()
 void VentanaOrdenCompra::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (event->spontaneous() || cargada_) return;
-    cargada_ = true;
-    GLOBALES::CentraForma(this);
-    rGenerales::InstalaTeclaComoTab(this);
+    if (!PrimeraMuestra(this, event, cargada_)) return;
     gFolioOrdenCompra = 0;
     alCargar();
 }

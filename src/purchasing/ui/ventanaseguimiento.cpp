@@ -1,5 +1,6 @@
 #include "purchasing/ui/ventanaseguimiento.h"
 
+#include "controls/ui/cajacaptura.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printmask.h"
@@ -9,6 +10,7 @@
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "core/ui/menumodulo_ui.h"
+#include "core/ui/primeramuestra.h"
 #include "core/ui/ventanas.h"
 #include "purchasing/ui/piezasorden.h"
 #include "requests/textos_solicitud.h"
@@ -46,12 +48,7 @@ QLabel* datoSeg(QWidget* padre, const char* nombre, int ancho)
 
 sText* llaveSeg(QWidget* padre, const char* nombre)
 {
-    auto* t = new sText(padre);
-    t->setObjectName(QString::fromLatin1(nombre));
-    t->setReadOnly(true);
-    t->setFocusPolicy(Qt::NoFocus);
-    t->setFixedWidth(60);
-    return t;
+    return PiezasOrden::Llave(padre, nombre, 60);
 }
 
 QString importeSeguimiento(const Decimal& d)
@@ -104,12 +101,8 @@ void VentanaSeguimiento::construyeOrden(QVBoxLayout* todo, bool productos)
 {
     auto* orden = new QGroupBox(this);
     auto* o = new QGridLayout(orden);
-    txtOrdenCompra = new sText(orden);
-    txtOrdenCompra->setObjectName(productos ? QStringLiteral("txtFolioORDEN") : QStringLiteral("txtOrdenCompra"));
-    txtOrdenCompra->setMaxLength(7);
-    txtOrdenCompra->setEdit(1);
-    txtOrdenCompra->setFixedWidth(90);
-    txtOrdenCompra->setPista(QStringLiteral("Folio de la ORDEN DE COMPRA, Esc = Salir."));
+    txtOrdenCompra = CajaCaptura(orden, productos ? "txtFolioORDEN" : "txtOrdenCompra", 7, 90,
+                                 "Folio de la ORDEN DE COMPRA, Esc = Salir.", 1);
     lblFechaOrdenCompra = datoSeg(orden, productos ? "lblFechaELAB" : "lblFechaOrdenCompra", 100);
     txtConsecutivo = llaveSeg(orden, "txtConsecutivo");
     txtGRUPO = llaveSeg(orden, "txtGRUPO");
@@ -242,10 +235,7 @@ void VentanaSeguimiento::preparaRejilla()
 void VentanaSeguimiento::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (event->spontaneous() || cargada_) return;
-    cargada_ = true;
-    GLOBALES::CentraForma(this);
-    rGenerales::InstalaTeclaComoTab(this);
+    if (!PrimeraMuestra(this, event, cargada_)) return;
     habilitaAcciones(false);
     MenuModulo::PonFoco(txtOrdenCompra, true);
 }
