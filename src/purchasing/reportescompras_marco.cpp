@@ -325,6 +325,24 @@ void PieTotalGeneral(PrinterControl& imp, const QString& margen, const Decimal& 
     imp.Atributo(12);
 }
 
+Resultado ListaOrdenes(Contexto& c, db::Recordset& rs, const QString& mascara, const QString& margen,
+                       bool conLiberacion)
+{
+    Decimal total;
+    return Recorre(
+        c.imp, rs,
+        [&](const db::Recordset& fila) {
+            const Decimal importe = Num(fila.value(QStringLiteral("TotalOC")));
+            PrintValues valores{PrintValue(fila.value(QStringLiteral("SMSC_FolioORC"))),
+                                PrintValue(FechaCorta(fila.value(QStringLiteral("ORDC_FechaELAB"))))};
+            if (conLiberacion) valores << PrintValue(FechaCorta(fila.value(QStringLiteral("ORDC_FechaLib"))));
+            valores << PrintValue(MenuModulo::NzTexto(fila.value(QStringLiteral("PRO_Nombre")))) << PrintValue(importe);
+            c.imp.ImprimeUsingValores(mascara, valores);
+            total += importe;
+        },
+        [&] { PieTotalGeneral(c.imp, margen, total); });
+}
+
 Resultado SinDatos(const QString& mensaje, int estilo, const QString& titulo)
 {
     MsgBox(mensaje, estilo, titulo);

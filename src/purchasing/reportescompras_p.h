@@ -98,6 +98,11 @@ bool VerificaAlmacenYFechas(Contexto& c, bool conAlmacen, const QDate& desde, co
 // The closing lines of the order listings: the hyphens under the amounts' column and, emphasised,
 // "TOTAL GENERAL" with the sum, each behind the listing's margin.
 void PieTotalGeneral(PrinterControl& imp, const QString& margen, const Decimal& total);
+// The order listings' walk: a line per order under `mascara` (its folio, its date of making,
+// with `conLiberacion` its release date, its supplier and its amount, TotalOC) and the closing
+// PieTotalGeneral.
+Resultado ListaOrdenes(Contexto& c, db::Recordset& rs, const QString& mascara, const QString& margen,
+                       bool conLiberacion);
 
 // The nothing-found path: the message, and no job.
 Resultado SinDatos(const QString& mensaje, int estilo, const QString& titulo);
