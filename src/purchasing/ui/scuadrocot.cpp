@@ -4,6 +4,7 @@
 #include "controls/statushint.h"
 #include "controls/stext.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/filarotulada.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printmask.h"
 #include "core/platform/ui.h"
@@ -86,18 +87,9 @@ SCuadroCot::SCuadroCot(QWidget* parent) : QWidget(parent)
     btnSALIR = Boton(this, "btnSALIR", QStringLiteral("Salir"));
 
     auto* g = new QGridLayout;
-    g->addWidget(Etiqueta(this, QStringLiteral("Consec.Compras")), 0, 0);
-    g->addWidget(txtConsecutivo, 0, 1);
-    g->addWidget(Etiqueta(this, QStringLiteral("Grupo Cotización")), 0, 2);
-    g->addWidget(txtGRUPO, 0, 3);
-    g->addWidget(Etiqueta(this, QStringLiteral("Fecha del Cuadro")), 0, 4);
-    g->addWidget(lblFechaELAB, 0, 5);
-    g->addWidget(Etiqueta(this, QStringLiteral("Solicitud")), 1, 0);
-    g->addWidget(lblFolioSol, 1, 1);
-    g->addWidget(Etiqueta(this, QStringLiteral("Fecha")), 1, 2);
-    g->addWidget(lblFechaSol, 1, 3);
-    g->addWidget(Option1[0], 1, 4);
-    g->addWidget(Option1[1], 1, 5);
+    FilaRotulada(g, this, 0,
+                 {"Consec.Compras", txtConsecutivo, "Grupo Cotización", txtGRUPO, "Fecha del Cuadro", lblFechaELAB});
+    FilaRotulada(g, this, 1, {"Solicitud", lblFolioSol, "Fecha", lblFechaSol, Option1[0], Option1[1]});
     g->addWidget(Etiqueta(this, QStringLiteral("Dirección:")), 2, 0);
     g->addWidget(lblDireccion, 2, 1, 1, 6);
     g->addWidget(Etiqueta(this, QStringLiteral("Solicitó:")), 3, 0);

@@ -3,6 +3,7 @@
 
 #include "controls/ui/cajacaptura.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/etiquetanombre.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "core/ui/menumodulo_ui.h"
@@ -20,8 +21,7 @@ SFechaLiberacionOC::SFechaLiberacionOC(QWidget* parent)
     auto* fila = new QHBoxLayout;
     txtFechaLiberacion =
         CajaCaptura(this, "txtFechaLiberacion", 10, 100, "Fecha en que se liberó la ORDEN DE COMPRA (DD/MM/AAAA).");
-    auto* etiqueta = new QLabel(QStringLiteral("&FECHA DE LIBERACION"), this);
-    etiqueta->setBuddy(txtFechaLiberacion);
+    QLabel* etiqueta = EtiquetaDe(QStringLiteral("&FECHA DE LIBERACION"), txtFechaLiberacion, this);
     lblLiberada = new QLabel(QStringLiteral("**LIBERADA**"), this);
     lblLiberada->setObjectName(QStringLiteral("lblLiberada"));
     lblLiberada->setStyleSheet(QStringLiteral("QLabel { color: #800000; font-weight: bold; font-size: 12pt; }"));

@@ -5,6 +5,7 @@
 #include "controls/stext.h"
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/filarotulada.h"
 #include "controls/ui/stext.h"
 #include "core/documento/ccuerpodetalle.h"
 #include "core/platform/printmask.h"
@@ -163,33 +164,20 @@ QWidget* SolCotizacion::construyeEncabezado()
 
     auto* g = new QGridLayout(marco);
     g->setContentsMargins(0, 0, 0, 0);
-    g->addWidget(Etiqueta(marco, QStringLiteral("Cons.Compras")), 0, 0);
-    g->addWidget(txtConsecutivo, 0, 1);
-    g->addWidget(Etiqueta(marco, QStringLiteral("G r u p o")), 0, 2);
-    g->addWidget(txtGRUPO, 0, 3);
-    g->addWidget(Etiqueta(marco, QStringLiteral("Cotización No.")), 0, 4);
-    g->addWidget(txtNUMERO, 0, 5);
-    g->addWidget(Etiqueta(marco, QStringLiteral("F e c h a")), 0, 6);
-    g->addWidget(lblFechaELAB, 0, 7);
+    FilaRotulada(g, marco, 0,
+                 {"Cons.Compras", txtConsecutivo, "G r u p o", txtGRUPO, "Cotización No.", txtNUMERO, "F e c h a",
+                  lblFechaELAB});
     g->addWidget(Etiqueta(marco, QStringLiteral("Solicitud de Materiales y Servicios No.")), 1, 0, 1, 3);
-    g->addWidget(lblSolicitud, 1, 3);
-    g->addWidget(Option1[0], 1, 4);
-    g->addWidget(Option1[1], 1, 5);
-    g->addWidget(Etiqueta(marco, QStringLiteral("Proveedor")), 2, 0);
-    g->addWidget(lblClaveProveedor, 2, 1);
+    FilaRotulada(g, marco, 1, {lblSolicitud, Option1[0], Option1[1]}, 3);
+    FilaRotulada(g, marco, 2, {"Proveedor", lblClaveProveedor});
     g->addWidget(lblNombreProveedor, 2, 2, 1, 6);
     g->addWidget(Etiqueta(marco, QStringLiteral("Cotizó")), 3, 0);
     g->addWidget(txtDatos[0], 3, 1, 1, 3);
     g->addWidget(Etiqueta(marco, QStringLiteral("Tipo de moneda")), 3, 4);
     g->addWidget(txtDatos[1], 3, 5);
     g->addWidget(lblNombreTipoMoneda, 3, 6, 1, 2);
-    g->addWidget(Etiqueta(marco, QStringLiteral("Forma de pago")), 4, 0);
-    g->addWidget(txtDatos[2], 4, 1);
-    g->addWidget(btnFormaPago, 4, 2);
-    g->addWidget(Etiqueta(marco, QStringLiteral("Cotización: Fecha")), 4, 4);
-    g->addWidget(txtDatos[4], 4, 5);
-    g->addWidget(Etiqueta(marco, QStringLiteral("Hora")), 4, 6);
-    g->addWidget(txtDatos[5], 4, 7);
+    FilaRotulada(g, marco, 4, {"Forma de pago", txtDatos[2], btnFormaPago});
+    FilaRotulada(g, marco, 4, {"Cotización: Fecha", txtDatos[4], "Hora", txtDatos[5]}, 4);
     g->addWidget(Etiqueta(marco, QStringLiteral("Observaciones")), 5, 0);
     g->addWidget(txtDatos[3], 5, 1, 1, 7);
     g->setColumnStretch(7, 1);
@@ -237,22 +225,13 @@ QGroupBox* SolCotizacion::construyeFormaPago()
     auto* saldo = new QGridLayout(fraSaldoRestante);
     saldo->addWidget(txtFormaPago[1], 0, 0);
     saldo->addWidget(lblFormaPago1, 0, 1, 1, 3);
-    saldo->addWidget(Etiqueta(fraSaldoRestante, QStringLiteral("Días de Crédito")), 1, 0);
-    saldo->addWidget(txtDias[1], 1, 1);
-    saldo->addWidget(Etiqueta(fraSaldoRestante, QStringLiteral("Periodos")), 1, 2);
-    saldo->addWidget(txtPeriodos[1], 1, 3);
+    FilaRotulada(saldo, fraSaldoRestante, 1, {"Días de Crédito", txtDias[1], "Periodos", txtPeriodos[1]});
 
     auto* g = new QGridLayout(fra);
     g->addWidget(txtFormaPago[0], 0, 0);
     g->addWidget(lblFormaPago0, 0, 1, 1, 3);
-    g->addWidget(Etiqueta(fra, QStringLiteral("Porcentaje")), 1, 0);
-    g->addWidget(txtPorc, 1, 1);
-    g->addWidget(Etiqueta(fra, QStringLiteral("Importe")), 1, 2);
-    g->addWidget(txtImporte, 1, 3);
-    g->addWidget(Etiqueta(fra, QStringLiteral("Días de Crédito")), 2, 0);
-    g->addWidget(txtDias[0], 2, 1);
-    g->addWidget(Etiqueta(fra, QStringLiteral("Periodos")), 2, 2);
-    g->addWidget(txtPeriodos[0], 2, 3);
+    FilaRotulada(g, fra, 1, {"Porcentaje", txtPorc, "Importe", txtImporte});
+    FilaRotulada(g, fra, 2, {"Días de Crédito", txtDias[0], "Periodos", txtPeriodos[0]});
     g->addWidget(fraSaldoRestante, 0, 4, 3, 1);
     g->addWidget(Etiqueta(fra, QStringLiteral("Detalle")), 3, 0);
     g->addWidget(txtDetalleFormaPago, 3, 1, 1, 4);
