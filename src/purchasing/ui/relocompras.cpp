@@ -3,7 +3,7 @@
 
 #include "controls/ui/cajacaptura.h"
 #include "controls/ui/chameleonbutton.h"
-#include "controls/ui/etiquetanombre.h"
+#include "controls/ui/filarotulada.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printmask.h"
 #include "core/platform/ui.h"
@@ -149,23 +149,10 @@ RelOCompras::RelOCompras(QWidget* parent) : QWidget(parent)
     chkCargo = new QCheckBox(QStringLiteral("  &Mostrar OC con cargo directo"), filtro);
     chkCargo->setObjectName(QStringLiteral("chkCargo"));
 
-    const auto etiqueta = [filtro](const char* texto, QWidget* caja) {
-        return EtiquetaDe(QString::fromUtf8(texto), caja, filtro);
-    };
-    g->addWidget(etiqueta("&Fecha de liberación del", txtFechaINI), 0, 0);
-    g->addWidget(txtFechaINI, 0, 1);
-    g->addWidget(etiqueta("al", txtFechaFIN), 0, 2);
-    g->addWidget(txtFechaFIN, 0, 3);
-    g->addWidget(etiqueta("&Hora de liberación de", txtHoraINI), 1, 0);
-    g->addWidget(txtHoraINI, 1, 1);
-    g->addWidget(etiqueta("a", txtHoraFIN), 1, 2);
-    g->addWidget(txtHoraFIN, 1, 3);
-    g->addWidget(etiqueta("Pro&veedor", txtProv), 2, 0);
-    g->addWidget(txtProv, 2, 1);
-    g->addWidget(lblNomProv, 2, 2, 1, 3);
-    g->addWidget(etiqueta("A&lmacén", txtAlmacen), 3, 0);
-    g->addWidget(txtAlmacen, 3, 1);
-    g->addWidget(lblAlmacen, 3, 2, 1, 3);
+    FilaRotulada(g, filtro, 0, {"&Fecha de liberación del", txtFechaINI, "al", txtFechaFIN});
+    FilaRotulada(g, filtro, 1, {"&Hora de liberación de", txtHoraINI, "a", txtHoraFIN});
+    FilaRotulada(g, filtro, 2, {"Pro&veedor", txtProv, {lblNomProv, 3}});
+    FilaRotulada(g, filtro, 3, {"A&lmacén", txtAlmacen, {lblAlmacen, 3}});
     g->addWidget(chkCargo, 4, 1, 1, 3);
     g->setColumnStretch(4, 1);
 

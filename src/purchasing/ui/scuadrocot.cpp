@@ -90,12 +90,9 @@ SCuadroCot::SCuadroCot(QWidget* parent) : QWidget(parent)
     FilaRotulada(g, this, 0,
                  {"Consec.Compras", txtConsecutivo, "Grupo Cotización", txtGRUPO, "Fecha del Cuadro", lblFechaELAB});
     FilaRotulada(g, this, 1, {"Solicitud", lblFolioSol, "Fecha", lblFechaSol, Option1[0], Option1[1]});
-    g->addWidget(Etiqueta(this, QStringLiteral("Dirección:")), 2, 0);
-    g->addWidget(lblDireccion, 2, 1, 1, 6);
-    g->addWidget(Etiqueta(this, QStringLiteral("Solicitó:")), 3, 0);
-    g->addWidget(lblDepartamento, 3, 1, 1, 6);
-    g->addWidget(Etiqueta(this, QStringLiteral("Para uso:")), 4, 0);
-    g->addWidget(lblUsoEn, 4, 1, 1, 6);
+    FilaRotulada(g, this, 2, {"Dirección:", {lblDireccion, 6}});
+    FilaRotulada(g, this, 3, {"Solicitó:", {lblDepartamento, 6}});
+    FilaRotulada(g, this, 4, {"Para uso:", {lblUsoEn, 6}});
     g->setColumnStretch(6, 1);
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);

@@ -169,17 +169,11 @@ QWidget* SolCotizacion::construyeEncabezado()
                   lblFechaELAB});
     g->addWidget(Etiqueta(marco, QStringLiteral("Solicitud de Materiales y Servicios No.")), 1, 0, 1, 3);
     FilaRotulada(g, marco, 1, {lblSolicitud, Option1[0], Option1[1]}, 3);
-    FilaRotulada(g, marco, 2, {"Proveedor", lblClaveProveedor});
-    g->addWidget(lblNombreProveedor, 2, 2, 1, 6);
-    g->addWidget(Etiqueta(marco, QStringLiteral("Cotizó")), 3, 0);
-    g->addWidget(txtDatos[0], 3, 1, 1, 3);
-    g->addWidget(Etiqueta(marco, QStringLiteral("Tipo de moneda")), 3, 4);
-    g->addWidget(txtDatos[1], 3, 5);
-    g->addWidget(lblNombreTipoMoneda, 3, 6, 1, 2);
+    FilaRotulada(g, marco, 2, {"Proveedor", lblClaveProveedor, {lblNombreProveedor, 6}});
+    FilaRotulada(g, marco, 3, {"Cotizó", {txtDatos[0], 3}, "Tipo de moneda", txtDatos[1], {lblNombreTipoMoneda, 2}});
     FilaRotulada(g, marco, 4, {"Forma de pago", txtDatos[2], btnFormaPago});
     FilaRotulada(g, marco, 4, {"Cotización: Fecha", txtDatos[4], "Hora", txtDatos[5]}, 4);
-    g->addWidget(Etiqueta(marco, QStringLiteral("Observaciones")), 5, 0);
-    g->addWidget(txtDatos[3], 5, 1, 1, 7);
+    FilaRotulada(g, marco, 5, {"Observaciones", {txtDatos[3], 7}});
     g->setColumnStretch(7, 1);
     return marco;
 }
@@ -223,21 +217,16 @@ QGroupBox* SolCotizacion::construyeFormaPago()
     fraSaldoRestante = new QGroupBox(QStringLiteral("Saldo Restante"), fra);
     fraSaldoRestante->setObjectName(QStringLiteral("fraSaldoRestante"));
     auto* saldo = new QGridLayout(fraSaldoRestante);
-    saldo->addWidget(txtFormaPago[1], 0, 0);
-    saldo->addWidget(lblFormaPago1, 0, 1, 1, 3);
+    FilaRotulada(saldo, fraSaldoRestante, 0, {txtFormaPago[1], {lblFormaPago1, 3}});
     FilaRotulada(saldo, fraSaldoRestante, 1, {"Días de Crédito", txtDias[1], "Periodos", txtPeriodos[1]});
 
     auto* g = new QGridLayout(fra);
-    g->addWidget(txtFormaPago[0], 0, 0);
-    g->addWidget(lblFormaPago0, 0, 1, 1, 3);
+    FilaRotulada(g, fra, 0, {txtFormaPago[0], {lblFormaPago0, 3}});
     FilaRotulada(g, fra, 1, {"Porcentaje", txtPorc, "Importe", txtImporte});
     FilaRotulada(g, fra, 2, {"Días de Crédito", txtDias[0], "Periodos", txtPeriodos[0]});
     g->addWidget(fraSaldoRestante, 0, 4, 3, 1);
-    g->addWidget(Etiqueta(fra, QStringLiteral("Detalle")), 3, 0);
-    g->addWidget(txtDetalleFormaPago, 3, 1, 1, 4);
-    g->addWidget(Etiqueta(fra, QStringLiteral("Moneda")), 4, 0);
-    g->addWidget(txtMonedaFormaPago, 4, 1);
-    g->addWidget(lblMonedaFormaPago, 4, 2, 1, 2);
+    FilaRotulada(g, fra, 3, {"Detalle", {txtDetalleFormaPago, 4}});
+    FilaRotulada(g, fra, 4, {"Moneda", txtMonedaFormaPago, {lblMonedaFormaPago, 2}});
     g->addWidget(btnFormaPagoOK, 4, 4, Qt::AlignRight);
     g->setColumnStretch(4, 1);
     return fra;

@@ -46,8 +46,7 @@ SOrdenCOMPRAD::SOrdenCOMPRAD(QWidget* parent)
     txtObservaciones->setReadOnly(true);
     FilaRotulada(g, marco, 0,
                  {"Solicitud", txtConsecutivo, "Forma de pago", label10, "Centro de costo", lblCentroCosto});
-    g->addWidget(new QLabel(QStringLiteral("Observaciones"), marco), 1, 0);
-    g->addWidget(txtObservaciones, 1, 1, 1, 6);
+    FilaRotulada(g, marco, 1, {"Observaciones", {txtObservaciones, 6}});
     g->setColumnStretch(6, 1);
     arriba()->addWidget(marco);
     FG->setEditable(true);
