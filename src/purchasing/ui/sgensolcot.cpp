@@ -21,7 +21,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
@@ -169,33 +168,16 @@ SGenSolCOT::SGenSolCOT(QWidget* parent) : QWidget(parent)
 
 void SGenSolCOT::construyeRejilla()
 {
-    FG = new FlexGrid(this);
-    FG->setObjectName(QStringLiteral("FG"));
-    FG->setCols(kColumnas);
-    FG->setRows(2);
-    FG->setEditable(true);
-    const QString titulos[] = {QStringLiteral("Código Producto"),
-                               QStringLiteral("D e s c r i p c i ó n"),
-                               QStringLiteral("C"),
-                               QStringLiteral("Cantidad"),
-                               QStringLiteral("Unidad"),
-                               QStringLiteral("Marca")};
-    const int anchos[] = {1900, 5600, 360, 1300, 1100, 1500};
-    for (int c = 0; c < kColumnas; ++c) {
-        if (c < 6) {
-            FG->setTextMatrix(0, c, titulos[c]);
-            FG->setColWidth(c, anchos[c]);
-        } else {
-            FG->setColumnHidden(c, true);
-        }
-    }
+    FG = RejillaCotizacion(this, kColumnas,
+                           {QStringLiteral("Código Producto"), QStringLiteral("D e s c r i p c i ó n"),
+                            QStringLiteral("C"), QStringLiteral("Cantidad"), QStringLiteral("Unidad"),
+                            QStringLiteral("Marca")},
+                           {1900, 5600, 360, 1300, 1100, 1500}, 5);
     FG->setColDataType(ColMarca, flexDTBoolean);
     FG->setColAlignment(ColCantidad, flexAlignRightCenter);
     FG->setColMaxLength(ColCantidad, 12);
     FG->setColMaxLength(ColUnidad, 8);
     FG->setColMaxLength(ColMarcaProducto, 10);
-    FG->horizontalHeader()->setStretchLastSection(true);
-    EncabezadosEditables(FG, 5);
 }
 
 int SGenSolCOT::folio() const

@@ -23,7 +23,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
@@ -234,35 +233,19 @@ QGroupBox* SolCotizacion::construyeFormaPago()
 
 void SolCotizacion::construyeRejilla()
 {
-    FG = new FlexGrid(this);
-    FG->setObjectName(QStringLiteral("FG"));
-    FG->setCols(kColumnas);
-    FG->setRows(2);
-    FG->setEditable(true);
-    const QString titulos[] = {QStringLiteral("Código Prod."), QStringLiteral("D e s c r i p c i ó n"),
-                               QStringLiteral("Cantidad"),     QStringLiteral("Unidad"),
-                               QStringLiteral("Marca"),        QStringLiteral("T.Ent"),
-                               QStringLiteral("P.Unitario"),   QStringLiteral("Importe"),
-                               QStringLiteral("SubCTA"),       QStringLiteral("Impuesto"),
-                               QStringLiteral("Total"),        QStringLiteral("Estatus"),
-                               QStringLiteral("%IVA"),         QStringLiteral("SSubCTA"),
-                               QStringLiteral("SSSubCTA")};
-    const int anchos[] = {1500, 4600, 1100, 1000, 1300, 700, 1400, 1500};
-    for (int c = 0; c < kColumnas; ++c) {
-        if (c < 15) FG->setTextMatrix(0, c, titulos[c]);
-        if (c < 8)
-            FG->setColWidth(c, anchos[c]);
-        else
-            FG->setColumnHidden(c, true);
-    }
+    FG = RejillaCotizacion(
+        this, kColumnas,
+        {QStringLiteral("Código Prod."), QStringLiteral("D e s c r i p c i ó n"), QStringLiteral("Cantidad"),
+         QStringLiteral("Unidad"), QStringLiteral("Marca"), QStringLiteral("T.Ent"), QStringLiteral("P.Unitario"),
+         QStringLiteral("Importe"), QStringLiteral("SubCTA"), QStringLiteral("Impuesto"), QStringLiteral("Total"),
+         QStringLiteral("Estatus"), QStringLiteral("%IVA"), QStringLiteral("SSubCTA"), QStringLiteral("SSSubCTA")},
+        {1500, 4600, 1100, 1000, 1300, 700, 1400, 1500}, 7);
     for (int c : {ColCantidad, ColTiempo, ColPrecio, ColImporte})
         FG->setColAlignment(c, flexAlignRightCenter);
     FG->setColMaxLength(ColUnidad, 8);
     FG->setColMaxLength(ColMarca, 10);
     FG->setColMaxLength(ColTiempo, 3);
     FG->setColMaxLength(ColPrecio, 11);
-    FG->horizontalHeader()->setStretchLastSection(true);
-    EncabezadosEditables(FG, 7);
 }
 
 int SolCotizacion::mensaje(const QString& texto, int estilo, const QString& titulo)
