@@ -1,5 +1,6 @@
 #include "purchasing/ui/piezasorden.h"
 
+#include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
 
@@ -43,6 +44,15 @@ sText* Llave(QWidget* padre, const char* nombre, int ancho)
     t->setFocusPolicy(Qt::NoFocus);
     t->setFixedWidth(ancho);
     return t;
+}
+
+chameleonButton* BotonPie(QWidget* ventana, const QString& texto, const char* nombre, int ancho, int alto)
+{
+    auto* b = new chameleonButton(texto, ventana);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setButtonType(3);
+    b->setFixedSize(ancho, alto);
+    return b;
 }
 
 QGroupBox* CreaMarcoSolicitud(QWidget* ventana, const DiferenciasSolicitud& d, const MarcoSolicitud& en)

@@ -167,14 +167,8 @@ void VentanaOrdenCompra::construyeBotones(QVBoxLayout* todo)
 {
     botones_ = new QHBoxLayout;
     botones_->addStretch();
-    btnIMPRIMIR = new chameleonButton(QStringLiteral("&Imprimir"), this);
-    btnIMPRIMIR->setObjectName(QStringLiteral("btnIMPRIMIR"));
-    btnSALIR = new chameleonButton(QStringLiteral("&Salir"), this);
-    btnSALIR->setObjectName(QStringLiteral("btnSALIR"));
-    for (chameleonButton* b : {btnIMPRIMIR, btnSALIR}) {
-        b->setButtonType(3);
-        b->setFixedSize(120, 32);
-    }
+    btnIMPRIMIR = PiezasOrden::BotonPie(this, QStringLiteral("&Imprimir"), "btnIMPRIMIR", 120);
+    btnSALIR = PiezasOrden::BotonPie(this, QStringLiteral("&Salir"), "btnSALIR", 120);
     btnIMPRIMIR->setEnabled(false);
     botones_->addWidget(btnIMPRIMIR);
     botones_->addWidget(btnSALIR);

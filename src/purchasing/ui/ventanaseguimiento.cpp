@@ -177,10 +177,7 @@ void VentanaSeguimiento::construyePie(QVBoxLayout* todo)
     pie->addLayout(botones_, 1);
     pie->addLayout(PiezasOrden::CreaTotales(this, "lblTOTAL", 0, lblSubTOTAL, lblImpuesto, lblTOTAL));
     todo->addLayout(pie);
-    btnSALIR = new chameleonButton(QStringLiteral("&Salir"), this);
-    btnSALIR->setObjectName(QStringLiteral("btnSALIR"));
-    btnSALIR->setButtonType(3);
-    btnSALIR->setFixedSize(110, 32);
+    btnSALIR = PiezasOrden::BotonPie(this, QStringLiteral("&Salir"), "btnSALIR", 110);
     botones_->addStretch();
     botones_->addWidget(btnSALIR);
     connect(btnSALIR, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
@@ -261,10 +258,7 @@ void VentanaSeguimiento::ordenTab(const QList<QWidget*>& propios)
 
 chameleonButton* VentanaSeguimiento::agregaBoton(const QString& texto, const char* nombre)
 {
-    auto* b = new chameleonButton(texto, this);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setButtonType(3);
-    b->setFixedSize(130, 32);
+    chameleonButton* b = PiezasOrden::BotonPie(this, texto, nombre, 130);
     botones_->insertWidget(botones_->count() - 1, b);
     return b;
 }
