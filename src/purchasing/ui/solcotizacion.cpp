@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace talvero {
 
@@ -606,45 +607,20 @@ void SolCotizacion::leeMarco()
 
 void SolCotizacion::aplicaFoco(FocoFormaPago foco)
 {
-    QWidget* destino = nullptr;
-    switch (foco) {
-    case FocoFormaPago::Ninguno:
-        return;
-    case FocoFormaPago::Forma0:
-        destino = txtFormaPago[0];
-        break;
-    case FocoFormaPago::Porcentaje:
-        destino = txtPorc;
-        break;
-    case FocoFormaPago::Importe:
-        destino = txtImporte;
-        break;
-    case FocoFormaPago::Dias0:
-        destino = txtDias[0];
-        break;
-    case FocoFormaPago::Periodos0:
-        destino = txtPeriodos[0];
-        break;
-    case FocoFormaPago::Forma1:
-        destino = txtFormaPago[1];
-        break;
-    case FocoFormaPago::Dias1:
-        destino = txtDias[1];
-        break;
-    case FocoFormaPago::Periodos1:
-        destino = txtPeriodos[1];
-        break;
-    case FocoFormaPago::Detalle:
-        destino = txtDetalleFormaPago;
-        break;
-    case FocoFormaPago::Moneda:
-        destino = txtMonedaFormaPago;
-        break;
-    case FocoFormaPago::Observaciones:
-        destino = txtDatos[3];
-        break;
-    }
-    enfoca(destino);
+    // The box each focus of the payment terms names (Ninguno names none).
+    const std::pair<FocoFormaPago, QWidget*> destinos[] = {{FocoFormaPago::Forma0, txtFormaPago[0]},
+                                                           {FocoFormaPago::Porcentaje, txtPorc},
+                                                           {FocoFormaPago::Importe, txtImporte},
+                                                           {FocoFormaPago::Dias0, txtDias[0]},
+                                                           {FocoFormaPago::Periodos0, txtPeriodos[0]},
+                                                           {FocoFormaPago::Forma1, txtFormaPago[1]},
+                                                           {FocoFormaPago::Dias1, txtDias[1]},
+                                                           {FocoFormaPago::Periodos1, txtPeriodos[1]},
+                                                           {FocoFormaPago::Detalle, txtDetalleFormaPago},
+                                                           {FocoFormaPago::Moneda, txtMonedaFormaPago},
+                                                           {FocoFormaPago::Observaciones, txtDatos[3]}};
+    for (const auto& [nombrado, destino] : destinos)
+        if (nombrado == foco) enfoca(destino);
 }
 
 void SolCotizacion::conectaFormaPago()
