@@ -398,25 +398,17 @@ OrdenCompra::Emision VentanaOrdenCompra::btnIMPRIMIR_Click()
     lblFirma2->setText(orden_.controlPresupuestal);
     lblAutorizo->setText(orden_.adicionales.solicito);
     lblDependencia->setText(orden_.adicionales.dependencia);
-    switch (r.estado) {
-    case OrdenCompra::Emision::FaltaAlmacen:
-        btnIMPRIMIR->setEnabled(true);
-        MenuModulo::PonFoco(txtAlmacen, true);
-        break;
-    case OrdenCompra::Emision::Rechazada:
-    case OrdenCompra::Emision::Fallida:
-        btnIMPRIMIR->setEnabled(true);
-        break;
-    case OrdenCompra::Emision::Cancelada:
-        btnIMPRIMIR->setEnabled(true);
-        MenuModulo::PonFoco(btnSALIR, true);
-        break;
-    case OrdenCompra::Emision::Limpiar:
-    case OrdenCompra::Emision::Emitida:
-    case OrdenCompra::Emision::Reimpresa:
+    using E = OrdenCompra::Emision;
+    // Issued, reprinted, or refused so that the window is cleared: the lines take no more
+    // editing. Any other outcome leaves Imprimir for another try, the focus on the warehouse it
+    // lacked or, after a cancelled print, on Salir.
+    if (r.estado == E::Limpiar || r.estado == E::Emitida || r.estado == E::Reimpresa) {
         FG->setEnabled(false);
-        break;
+        return r;
     }
+    btnIMPRIMIR->setEnabled(true);
+    if (r.estado == E::FaltaAlmacen) MenuModulo::PonFoco(txtAlmacen, true);
+    if (r.estado == E::Cancelada) MenuModulo::PonFoco(btnSALIR, true);
     return r;
 }
 
