@@ -297,23 +297,14 @@ SCuadroCot1::SCuadroCot1(SCuadroCot* cuadro, QWidget* parent) : QDialog(parent),
     });
     connect(txtClavePERSONA, &sText::LostFocus, this, &SCuadroCot1::ClavePersonaPerdioFoco);
     connect(txtELABORO, &sText::Validar, this, [this](int, bool& cancelar) {
-        if (cancelando_ || mensajePropio_) return;
-        if (txtELABORO->UltimaTecla() == vbKeyEscape) {
-            Cancelar();
-            return;
-        }
-        cancelar = !ValidaElaboro();
+        if (!salidaSinRevisar(txtELABORO)) cancelar = !ValidaElaboro();
     });
     connect(txtClaveAutorizo, &sText::LostFocus, this, &SCuadroCot1::ClaveAutorizoPerdioFoco);
     // The authoriser's name: left on (Tab, Enter) empty, it is refused and keeps the focus; left
     // back towards the key, or without the check, empty, the key and the name are asked for and
     // the key takes the focus.
     connect(txtPersonaAutorizo, &sText::Validar, this, [this](int, bool& cancelar) {
-        if (cancelando_ || mensajePropio_) return;
-        if (txtPersonaAutorizo->UltimaTecla() == vbKeyEscape) {
-            Cancelar();
-            return;
-        }
+        if (salidaSinRevisar(txtPersonaAutorizo)) return;
         if (ValidaAutorizo() || QApplication::focusWidget() == txtClaveAutorizo) return;
         mensaje(QStringLiteral("Debe de especificar el nombre de la persona que Autoriza el cuadro de cotizaciones..."),
                 vbCritical, QStringLiteral("ERROR"));
@@ -396,16 +387,29 @@ void SCuadroCot1::Activa()
 void SCuadroCot1::ClavePersonaPerdioFoco()
 {
     if (cancelando_ || mensajePropio_ || txtClavePERSONA->UltimaTecla() == vbKeyEscape) return;
-    const qint32 clave = MenuModulo::NzLargo(txtClavePERSONA->text());
-    if (clave < 1) {
-        enfoca(txtClavePERSONA);
-        return;
-    }
-    if (const auto nombre = NombrePersona(clave, 1)) {
+    const std::optional<qint32> clave = claveTecleada(txtClavePERSONA);
+    if (!clave) return;
+    if (const auto nombre = NombrePersona(*clave, 1)) {
         txtELABORO->setText(*nombre);
         cuadro_->lblElaboro->setText(*nombre);
         habilitaBotones(true);
     }
+}
+
+bool SCuadroCot1::salidaSinRevisar(sText* caja)
+{
+    if (cancelando_ || mensajePropio_) return true;
+    if (caja->UltimaTecla() != vbKeyEscape) return false;
+    Cancelar();
+    return true;
+}
+
+std::optional<qint32> SCuadroCot1::claveTecleada(sText* caja)
+{
+    const qint32 clave = MenuModulo::NzLargo(caja->text());
+    if (clave >= 1) return clave;
+    enfoca(caja);
+    return std::nullopt;
 }
 
 bool SCuadroCot1::ValidaElaboro()
@@ -421,12 +425,9 @@ bool SCuadroCot1::ValidaElaboro()
 void SCuadroCot1::ClaveAutorizoPerdioFoco()
 {
     if (cancelando_ || mensajePropio_) return;
-    const qint32 clave = MenuModulo::NzLargo(txtClaveAutorizo->text());
-    if (clave < 1) {
-        enfoca(txtClaveAutorizo);
-        return;
-    }
-    if (const auto nombre = NombrePersona(clave, 2)) {
+    const std::optional<qint32> clave = claveTecleada(txtClaveAutorizo);
+    if (!clave) return;
+    if (const auto nombre = NombrePersona(*clave, 2)) {
         lblAutorizo->setText(*nombre);
         lblAutorizo->show();
         lblAutorizo->setToolTip(QStringLiteral("CLIC para poder corregir el nombre..."));
