@@ -645,20 +645,17 @@ void SolCotizacion::conectaFormaPago()
             });
     }
     // The advance's percentage and amount follow each other once one of them has been typed.
-    connect(txtPorc, &QLineEdit::editingFinished, this, [this] {
-        if (pintandoMarco_) return;
-        leeMarco();
-        const FocoFormaPago foco = marco_.CambiaPorcentaje(respuesta_.totales.total);
-        muestraMarco();
-        if (txtPorc->hasFocus()) aplicaFoco(foco);
-    });
-    connect(txtImporte, &QLineEdit::editingFinished, this, [this] {
-        if (pintandoMarco_) return;
-        leeMarco();
-        const FocoFormaPago foco = marco_.CambiaImporte(respuesta_.totales.total);
-        muestraMarco();
-        if (txtImporte->hasFocus()) aplicaFoco(foco);
-    });
+    const auto anticipo = [this](sText* caja, FocoFormaPago (MarcoFormaPago::*cambia)(const Decimal&)) {
+        connect(caja, &QLineEdit::editingFinished, this, [this, caja, cambia] {
+            if (pintandoMarco_) return;
+            leeMarco();
+            const FocoFormaPago foco = (marco_.*cambia)(respuesta_.totales.total);
+            muestraMarco();
+            if (caja->hasFocus()) aplicaFoco(foco);
+        });
+    };
+    anticipo(txtPorc, &MarcoFormaPago::CambiaPorcentaje);
+    anticipo(txtImporte, &MarcoFormaPago::CambiaImporte);
     connect(btnFormaPagoOK, &chameleonButton::Click, this, &SolCotizacion::AceptaFormaPago);
 }
 
@@ -837,6 +834,21 @@ void SolCotizacion::conectaBarra()
     });
 }
 
+void SolCotizacion::enfocaFallo(const Fallo& fallo)
+{
+    if (fallo.foco == Foco::Cantidad || fallo.foco == Foco::Marca) {
+        vaA(fallo.renglon + 1, fallo.foco == Foco::Cantidad ? ColCantidad : ColMarca);
+        return;
+    }
+    if (fallo.foco == Foco::FormaPago) muestraFormaPago();
+    // The box each refusal names (Ninguno names none).
+    const std::pair<Foco, QWidget*> cajas[] = {{Foco::Cotizo, txtDatos[0]},        {Foco::Moneda, txtDatos[1]},
+                                               {Foco::FormaPago, txtFormaPago[0]}, {Foco::Fecha, txtDatos[4]},
+                                               {Foco::Hora, txtDatos[5]},          {Foco::Rejilla, FG}};
+    for (const auto& [nombrada, caja] : cajas)
+        if (nombrada == fallo.foco) enfoca(caja);
+}
+
 bool SolCotizacion::Guardar()
 {
     barraEnUso_ = false;
@@ -845,35 +857,7 @@ bool SolCotizacion::Guardar()
     const std::optional<Fallo> fallo = ControlesCotizacion::ConMensajePropio(
         this, mensajePropio_, [&] { return ValidaCotizacion(respuesta_, marco_); });
     if (fallo) {
-        switch (fallo->foco) {
-        case Foco::Cantidad:
-            vaA(fallo->renglon + 1, ColCantidad);
-            break;
-        case Foco::Marca:
-            vaA(fallo->renglon + 1, ColMarca);
-            break;
-        case Foco::Cotizo:
-            enfoca(txtDatos[0]);
-            break;
-        case Foco::Moneda:
-            enfoca(txtDatos[1]);
-            break;
-        case Foco::FormaPago:
-            muestraFormaPago();
-            enfoca(txtFormaPago[0]);
-            break;
-        case Foco::Fecha:
-            enfoca(txtDatos[4]);
-            break;
-        case Foco::Hora:
-            enfoca(txtDatos[5]);
-            break;
-        case Foco::Rejilla:
-            enfoca(FG);
-            break;
-        case Foco::Ninguno:
-            break;
-        }
+        enfocaFallo(*fallo);
         return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
