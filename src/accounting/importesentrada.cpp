@@ -52,8 +52,6 @@ QList<Decimal> Reparte(const Decimal& importe, const QList<Decimal>& pesos)
 
 namespace {
 
-thread_local RecuerdaImportesEntrada* tRecuerda = nullptr;
-
 // A receipt's line, weighed by its amount.
 struct Linea {
     int almacen;
@@ -202,23 +200,15 @@ QHash<qint32, std::optional<ImportesEntrada>> Lee(db::Connection& cnn, const QLi
 
 } // namespace
 
-RecuerdaImportesEntrada::RecuerdaImportesEntrada() : anterior_(tRecuerda)
-{
-    tRecuerda = this;
-}
-RecuerdaImportesEntrada::~RecuerdaImportesEntrada()
-{
-    tRecuerda = anterior_;
-}
-
 std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 folio)
 {
-    if (!tRecuerda) return Lee(cnn, {folio}, {}).value(folio);
+    RecuerdaImportesEntrada* const recuerda = RecuerdaImportesEntrada::Vigente();
+    if (!recuerda) return Lee(cnn, {folio}, {}).value(folio);
     const QPair<const db::Connection*, qint32> clave{&cnn, folio};
-    const auto it = tRecuerda->leidos_.constFind(clave);
-    if (it != tRecuerda->leidos_.cend()) return *it;
+    const auto it = recuerda->leidos_.constFind(clave);
+    if (it != recuerda->leidos_.cend()) return *it;
     LeeImportesEntradas(cnn, {folio});
-    return tRecuerda->leidos_.value(clave);
+    return recuerda->leidos_.value(clave);
 }
 
 void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios)
@@ -228,13 +218,14 @@ void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios)
 
 void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios, const QList<LecturaDeFolios>& ademas)
 {
+    RecuerdaImportesEntrada* const recuerda = RecuerdaImportesEntrada::Vigente();
     QList<qint32> faltan;
     QSet<qint32> vistos;
-    if (tRecuerda)
+    if (recuerda)
         for (qint32 folio : folios)
             if (!vistos.contains(folio)) {
                 vistos.insert(folio);
-                if (!tRecuerda->leidos_.contains({&cnn, folio})) faltan << folio;
+                if (!recuerda->leidos_.contains({&cnn, folio})) faltan << folio;
             }
     // The other reads go with the receipts' own where those are over the same folios.
     const bool juntas = !faltan.isEmpty() && faltan.size() == vistos.size();
@@ -242,7 +233,7 @@ void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios, const
         const QHash<qint32, std::optional<ImportesEntrada>> leidos =
             Lee(cnn, faltan, juntas ? ademas : QList<LecturaDeFolios>{});
         for (auto it = leidos.cbegin(); it != leidos.cend(); ++it)
-            tRecuerda->leidos_.insert({&cnn, it.key()}, it.value());
+            recuerda->leidos_.insert({&cnn, it.key()}, it.value());
     }
     if (!juntas && !ademas.isEmpty()) PorGruposDeFolios(cnn, folios, ademas);
 }

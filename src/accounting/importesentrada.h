@@ -5,6 +5,7 @@
 // order's commitment, so that the supplier is owed one figure everywhere, to the cent.
 #pragma once
 
+#include "accounting/vigenteenhilo.h"
 #include "core/base/decimal.h"
 
 #include <QDate>
@@ -70,18 +71,11 @@ void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios);
 // While one stands on this thread (a posting's day, inside its transaction), each receipt's
 // figures are read once and kept: the day reads them for its journal lines, for the release of
 // the order and for the order's pending commitment, and nothing the day writes changes them.
-class RecuerdaImportesEntrada {
-public:
-    RecuerdaImportesEntrada();
-    ~RecuerdaImportesEntrada();
-    RecuerdaImportesEntrada(const RecuerdaImportesEntrada&) = delete;
-    RecuerdaImportesEntrada& operator=(const RecuerdaImportesEntrada&) = delete;
-
+class RecuerdaImportesEntrada : public VigenteEnHilo<RecuerdaImportesEntrada> {
 private:
     friend std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 folio);
     friend void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios,
                                     const QList<LecturaDeFolios>& ademas);
-    RecuerdaImportesEntrada* anterior_;
     QHash<QPair<const db::Connection*, qint32>, std::optional<ImportesEntrada>> leidos_;
 };
 

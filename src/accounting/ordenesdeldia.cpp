@@ -123,20 +123,10 @@ QHash<qint32, QString> LeePartidasAlternas(db::Connection& cnn, const QList<qint
     return partidas;
 }
 
-thread_local CatalogosDelProceso* tCatalogos = nullptr;
-
-CatalogosDelProceso::CatalogosDelProceso() : anterior_(tCatalogos)
-{
-    tCatalogos = this;
-}
-CatalogosDelProceso::~CatalogosDelProceso()
-{
-    tCatalogos = anterior_;
-}
-
 OrdenesDelDia::OrdenesDelDia(db::Connection& cnn, const QList<qint32>& entradas) : cnn_(cnn), anterior_(tDia)
 {
-    catalogos_ = tCatalogos ? &tCatalogos->leidos_ : &propios_;
+    CatalogosDelProceso* const proceso = CatalogosDelProceso::Vigente();
+    catalogos_ = proceso ? &proceso->leidos_ : &propios_;
     LeeImportesEntradas(cnn, entradas);
     QList<qint32> ordenes;
     for (qint32 folio : entradas)

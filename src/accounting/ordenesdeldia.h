@@ -91,16 +91,9 @@ struct CatalogosLeidos {
 // GeneradorPolizas), a day's step reads only those no earlier day of the run read, where each
 // day read them all again (on a server, a round trip each). They are the catalogues' figures,
 // which nothing the run writes changes.
-class CatalogosDelProceso {
-public:
-    CatalogosDelProceso();
-    ~CatalogosDelProceso();
-    CatalogosDelProceso(const CatalogosDelProceso&) = delete;
-    CatalogosDelProceso& operator=(const CatalogosDelProceso&) = delete;
-
+class CatalogosDelProceso : public VigenteEnHilo<CatalogosDelProceso> {
 private:
     friend class OrdenesDelDia;
-    CatalogosDelProceso* anterior_;
     CatalogosLeidos leidos_;
 };
 

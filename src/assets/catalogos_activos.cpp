@@ -20,12 +20,15 @@ namespace {
 // A tree level of the asset classification: groups (1) or the sub-groups of one group (2).
 struct NivelActivo {
     QString tabla, prefijo, nombre; // "GEN_Grupo", "LIN", "Grupos de Activos"
+    QString ventana, procedimiento; // "frmActivo_Grupo", "GEN_SP_Grupo"
 };
 NivelActivo nivelActivo(int n)
 {
-    return n == 1 ? NivelActivo{QStringLiteral("GEN_Grupo"), QStringLiteral("LIN"), QStringLiteral("Grupos de Activos")}
+    return n == 1 ? NivelActivo{QStringLiteral("GEN_Grupo"), QStringLiteral("LIN"), QStringLiteral("Grupos de Activos"),
+                                QStringLiteral("frmActivo_Grupo"), QStringLiteral("GEN_SP_Grupo")}
                   : NivelActivo{QStringLiteral("GEN_SubGrupo"), QStringLiteral("SLI"),
-                                QStringLiteral("SubGrupos de Activos")};
+                                QStringLiteral("SubGrupos de Activos"), QStringLiteral("frmActivo_SubGrupo"),
+                                QStringLiteral("GEN_SP_SGrupo")};
 }
 
 QList<db::ValorColumna> filaDe(int n, CatalogoRejilla& cat, int clave)
@@ -101,6 +104,10 @@ DefinicionCatalogo nivel(int n)
 {
     const NivelActivo v = nivelActivo(n);
     DefinicionCatalogo d;
+    d.ventana = v.ventana;
+    d.titulo = QStringLiteral("Mantenimiento de ") + v.nombre;
+    d.temaAyuda = 9100;
+    d.procedimiento = v.procedimiento;
     d.tabla = v.tabla;
     Catalogos::TablaCodigos t{v.prefijo, {}, 4, 50, 6060, 50, {}};
     if (n == 2) t.padres << QStringLiteral("LIN_Clave");
@@ -153,22 +160,12 @@ DefinicionCatalogo nivel(int n)
 
 DefinicionCatalogo Grupo()
 {
-    DefinicionCatalogo d = nivel(1);
-    d.ventana = QStringLiteral("frmActivo_Grupo");
-    d.titulo = QStringLiteral("Mantenimiento de Grupos de Activos");
-    d.temaAyuda = 9100;
-    d.procedimiento = QStringLiteral("GEN_SP_Grupo");
-    return d;
+    return nivel(1);
 }
 
 DefinicionCatalogo SubGrupo()
 {
-    DefinicionCatalogo d = nivel(2);
-    d.ventana = QStringLiteral("frmActivo_SubGrupo");
-    d.titulo = QStringLiteral("Mantenimiento de SubGrupos de Activos");
-    d.temaAyuda = 9100;
-    d.procedimiento = QStringLiteral("GEN_SP_SGrupo");
-    return d;
+    return nivel(2);
 }
 
 DefinicionCatalogo Ubicaciones()

@@ -233,13 +233,12 @@ int ImprimeBodega(const QList<RenglonBodega>& renglones, PrinterControl& impreso
     l.rfc = QStringLiteral(" ");
     l.pagina = {1, 2, -1, -1};
     l.titulo = QStringLiteral("REPORTE  DE  ACTIVOS EN BODEGA ") + ReportesActivos::FechaReporte(hoy);
-    const QString raya(171, u'-');
-    l.encabezados = {
-        QStringLiteral("CONSULTA: ACTIVOS EN BODEGA"), raya,
+    l.encabezados = ReportesActivos::EncabezadosConsulta(
+        QStringLiteral("ACTIVOS EN BODEGA"),
         QStringLiteral(
             "   Clave   No. Invt.       Descripción                                Marca          Modelo       "
             "Serie             Tipo          Fecha ing.   Motivo                      "),
-        raya};
+        171);
     l.mascara = QStringLiteral(
         "########   \\          \\    \\                                        \\ \\            \\ \\          \\ "
         "\\               \\ \\          \\  \\          \\ \\                         \\ ");

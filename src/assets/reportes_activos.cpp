@@ -47,6 +47,20 @@ bool mayorQueCero(const QString& t)
     return MenuModulo::ValLargo(t.trimmed()) > 0;
 }
 
+// The first column of the row a statement finds by the key typed.
+QString textoDeClave(const QString& consulta, const QString& clave)
+{
+    const qint32 n = MenuModulo::ValLargo(clave.trimmed());
+    if (n <= 0) return {};
+    try {
+        db::Recordset rs = gCnn.execute(consulta, {n});
+        if (!rs.eof()) return MenuModulo::NzTexto(rs.value(0));
+    } catch (const std::exception& e) {
+        MuestraError(e);
+    }
+    return {};
+}
+
 } // namespace
 
 void MuestraError(const std::exception& e)
@@ -91,6 +105,12 @@ int ImprimeListado(const Listado& l, PrinterControl& impresora)
     impresora.SaltoPagina();
     impresora.FinReporte();
     return impresos;
+}
+
+QStringList EncabezadosConsulta(const QString& consulta, const QString& columnas, int ancho)
+{
+    const QString raya(ancho, u'-');
+    return {QStringLiteral("CONSULTA: ") + consulta, raya, columnas, raya};
 }
 
 // ---- Movement report --------------------------------------------------------------------------
@@ -143,13 +163,12 @@ int ImprimeMovimientos(const QList<QStringList>& renglones, const QString& desde
     l.pagina = {1, 2, -1, -1};
     l.titulo = QStringLiteral("REPORTE DE MOVIMIENTOS DE ACTIVOS DEL ") + desde + QStringLiteral(" AL ") + hasta;
     l.margen = 13;
-    const QString raya(236, u'-');
-    l.encabezados = {
-        QStringLiteral("CONSULTA: Movimientos de Activos"), raya,
+    l.encabezados = EncabezadosConsulta(
+        QStringLiteral("Movimientos de Activos"),
         QStringLiteral(
             "No. Inventario  Descripción                                     Ubicación Anterior                      "
             "Ubicación Actual                        Fecha               Motivo"),
-        raya};
+        236);
     l.mascara = campoTexto(15) + u' ' + campoTexto(47) + u' ' + campoTexto(37) + QStringLiteral("   ") +
                 campoTexto(39) + u' ' + campoTexto(18) + QStringLiteral("  ") + campoTexto(28);
     for (const QStringList& r : renglones) {
@@ -223,6 +242,16 @@ QList<QStringList> ConsultaSituacion(const FiltroSituacion& f)
     return renglones;
 }
 
+QString NombrePersonal(const QString& clave)
+{
+    return textoDeClave(QStringLiteral("SELECT CAT_Nombre FROM GEN_Personal WHERE CAT_Clave = ?"), clave);
+}
+
+QString DescripcionActivo(const QString& clave)
+{
+    return textoDeClave(QStringLiteral("SELECT ACT_Descripcion FROM INV_Activo WHERE ACT_Clave = ?"), clave);
+}
+
 int ImprimeSituacion(const QList<QStringList>& renglones, const QString& consulta, PrinterControl& impresora,
                      const QDate& hoy)
 {
@@ -230,14 +259,13 @@ int ImprimeSituacion(const QList<QStringList>& renglones, const QString& consult
     l.pagina = {-1, -1, 2, 1};
     l.titulo = QStringLiteral("REPORTE  DE  ACTIVOS al ") + FechaReporte(hoy);
     l.margen = 13;
-    const QString raya(254, u'-');
-    l.encabezados = {
-        QStringLiteral("CONSULTA: ") + consulta, raya,
+    l.encabezados = EncabezadosConsulta(
+        consulta,
         QStringLiteral(
             "Clave       No. Invt.      Descripción                        Marca             Modelo       Serie  "
             "          No. Emp     Nombre                       Dirección                       Departamento    "
             "          No. Resg.     Ubicación Actual"),
-        raya};
+        254);
     l.mascara = mascaraSituacion();
     for (const QStringList& r : renglones) {
         PrintValues v{PrintValue(MenuModulo::ValLargo(r.value(0)))};

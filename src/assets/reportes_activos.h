@@ -41,6 +41,9 @@ struct Listado {
 };
 // The rows printed (a cancel stops there and still prints the total so far).
 int ImprimeListado(const Listado& l, PrinterControl& impresora);
+// An asset query's heading lines: "CONSULTA: " + what was asked, a rule of `ancho` dashes, the
+// columns' captions and the rule again.
+QStringList EncabezadosConsulta(const QString& consulta, const QString& columnas, int ancho);
 
 // ---- Movement report --------------------------------------------------------------------------
 
@@ -74,6 +77,11 @@ struct FiltroSituacion {
 // location. The unit is the asset's own directorate and department, else its holder's.
 // Empty after "No existen registros" when none.
 QList<QStringList> ConsultaSituacion(const FiltroSituacion& f);
+// The name of the employee and the description of the asset a typed key names, as the
+// situation report shows them beside its boxes; empty for a key not above 0, no row or an error
+// (after its message).
+QString NombrePersonal(const QString& clave);
+QString DescripcionActivo(const QString& clave);
 // "REPORTE  DE  ACTIVOS al <hoy>" of the rows, headed "CONSULTA: " + the query's text.
 int ImprimeSituacion(const QList<QStringList>& renglones, const QString& consulta, PrinterControl& impresora,
                      const QDate& hoy = QDate::currentDate());

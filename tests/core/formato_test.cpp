@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace talvero;
 using namespace talvero::Formato;
@@ -157,6 +158,31 @@ TEST(FormatoEscritura, ATextMaskWithoutWidthIsRefusedBeforeTheFileIsTouched)
 }
 
 // ---- Reading into the designer ------------------------------------------------------------------
+
+TEST(FormatoLectura, AFieldLineSplitsAtItsFirstThreeCommas)
+{
+    const auto partes = [](const char* posicion, const char* fecha, const char* mascara, int comas) {
+        return PartesLinea{QString::fromLatin1(posicion), QString::fromLatin1(fecha), QString::fromLatin1(mascara),
+                           comas};
+    };
+    const std::pair<const char*, PartesLinea> casos[] = {
+        {"01", partes("", "", "", 0)},
+        {"01,  5", partes("  5", "", "", 1)},
+        {"01,  5,", partes("  5", "", "", 2)},
+        {"01,  5,8", partes("  5", "8", "", 2)},
+        {"01,,,", partes("", "", "", 3)},
+        // The mask keeps its commas and loses its quotes and its spaces at either end.
+        {"04,12,8, \"#,##0.00\" ", partes("12", "8", "#,##0.00", 3)},
+        {"02,  1, ,\"X\",\"Y\"", partes("  1", " ", "X,Y", 3)},
+    };
+    for (const auto& [linea, esperada] : casos) {
+        const PartesLinea p = Separa(QString::fromLatin1(linea));
+        EXPECT_EQ(p.posicion, esperada.posicion) << linea;
+        EXPECT_EQ(p.fecha, esperada.fecha) << linea;
+        EXPECT_EQ(p.mascara, esperada.mascara) << linea;
+        EXPECT_EQ(p.comas, esperada.comas) << linea;
+    }
+}
 
 TEST(FormatoLectura, ASiteFileReadsWhateverItsLineEndsAndStopsAtTheEndMark)
 {

@@ -7,12 +7,8 @@ namespace talvero {
 
 Cont_PolizaRO::Cont_PolizaRO(QWidget* parent) : VentanaPoliza(QStringLiteral("Cont_PolizaRO"), parent)
 {
-    txtFolioRO = new sText(this);
-    txtFolioRO->setObjectName(QStringLiteral("txtFolioRO"));
-    txtFolioRO->setEdit(1);
-    txtFolioRO->setMaxLength(9);
-    txtFolioRO->setFixedWidth(100);
-    txtFolioRO->setPista(QStringLiteral("Folio del recibo oficial que se generará, 0 todos"));
+    txtFolioRO = NuevaCaja(this, QStringLiteral("txtFolioRO"),
+                           FormaNumero(QStringLiteral("Folio del recibo oficial que se generará, 0 todos")));
     AgregaFilaPropia(QStringLiteral("Recibo Oficial"), txtFolioRO);
 }
 

@@ -1,14 +1,15 @@
 #include "accounting/ui/ventanapoliza.h"
 
+#include "controls/ui/etiquetanombre.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/teclacomotab.h"
 #include "core/sesion/session.h"
 #include "core/ui/menumodulo_ui.h"
+#include "core/ui/punteroespera.h"
 #include "core/ui/ventanas.h"
 #include "core/platform/vbkeys.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,17 +20,6 @@
 #include <QVBoxLayout>
 
 namespace talvero {
-
-namespace {
-
-QLabel* etiqueta(const QString& texto, QWidget* buddy, QWidget* padre)
-{
-    auto* l = new QLabel(texto, padre);
-    l->setBuddy(buddy);
-    return l;
-}
-
-} // namespace
 
 VentanaPoliza::VentanaPoliza(const QString& ventana, QWidget* parent) : QWidget(parent), ventana_(ventana)
 {
@@ -67,33 +57,19 @@ VentanaPoliza::VentanaPoliza(const QString& ventana, QWidget* parent) : QWidget(
     auto* marco = new QGroupBox(this);
     auto* campos = campos_ = new QGridLayout(marco);
 
-    txtTipo = new sText(marco);
-    txtTipo->setObjectName(QStringLiteral("txtTipo"));
-    txtTipo->setMaxLength(1);
-    txtTipo->setFixedWidth(40);
-    txtTipo->setPista(QStringLiteral("Tipo de póliza de Brelith"));
+    txtTipo = NuevaCaja(marco, QStringLiteral("txtTipo"),
+                        {.largo = 1, .ancho = 40, .pista = QStringLiteral("Tipo de póliza de Brelith")});
     lblTipo = new QLabel(QStringLiteral("DIARIO"), marco);
     lblTipo->setObjectName(QStringLiteral("lblTipo"));
     lblTipo->setFrameShape(QFrame::StyledPanel);
     lblTipo->setMinimumWidth(160);
 
-    txtNUMERO = new sText(marco);
-    txtNUMERO->setObjectName(QStringLiteral("txtNUMERO"));
-    txtNUMERO->setEdit(1);
-    txtNUMERO->setMaxLength(9);
-    txtNUMERO->setFixedWidth(100);
-    txtNUMERO->setPista(QStringLiteral("Número de la primera póliza que se generará"));
-
-    txtConcepto = new sText(marco);
-    txtConcepto->setObjectName(QStringLiteral("txtConcepto"));
-    txtConcepto->setMaxLength(300);
-    txtConcepto->setPista(QStringLiteral("Concepto de las pólizas"));
-
-    txtUsuario = new sText(marco);
-    txtUsuario->setObjectName(QStringLiteral("txtUsuario"));
-    txtUsuario->setMaxLength(9);
-    txtUsuario->setFixedWidth(100);
-    txtUsuario->setPista(QStringLiteral("Número de usuario en Brelith"));
+    txtNUMERO = NuevaCaja(marco, QStringLiteral("txtNUMERO"),
+                          FormaNumero(QStringLiteral("Número de la primera póliza que se generará")));
+    txtConcepto = NuevaCaja(marco, QStringLiteral("txtConcepto"),
+                            {.largo = 300, .pista = QStringLiteral("Concepto de las pólizas")});
+    txtUsuario = NuevaCaja(marco, QStringLiteral("txtUsuario"),
+                           {.largo = 9, .ancho = 100, .pista = QStringLiteral("Número de usuario en Brelith")});
     // Digits, the letter I, and the editing keys; anything else is dropped.
     connect(txtUsuario, &sText::KeyPress, this, [](int& tecla) {
         const bool aceptada = (tecla >= '0' && tecla <= '9') || tecla == 'I' || tecla == 'i' || tecla == vbKeyBack ||
@@ -101,34 +77,28 @@ VentanaPoliza::VentanaPoliza(const QString& ventana, QWidget* parent) : QWidget(
         if (!aceptada) tecla = 0;
     });
 
-    txtFechaINI = new sText(marco);
-    txtFechaINI->setObjectName(QStringLiteral("txtFechaINI"));
-    txtFechaFIN = new sText(marco);
-    txtFechaFIN->setObjectName(QStringLiteral("txtFechaFIN"));
-    for (sText* f : {txtFechaINI, txtFechaFIN}) {
-        f->setMaxLength(10);
-        f->setFixedWidth(100);
-        f->setPista(QStringLiteral("Fecha con formato DD/MM/AAAA"));
-    }
+    const FormaCaja fecha{.largo = 10, .ancho = 100, .pista = QStringLiteral("Fecha con formato DD/MM/AAAA")};
+    txtFechaINI = NuevaCaja(marco, QStringLiteral("txtFechaINI"), fecha);
+    txtFechaFIN = NuevaCaja(marco, QStringLiteral("txtFechaFIN"), fecha);
 
     int fila = 0;
-    campos->addWidget(etiqueta(QStringLiteral("Tipo póliza"), txtTipo, marco), fila, 0);
+    campos->addWidget(EtiquetaDe(QStringLiteral("Tipo póliza"), txtTipo, marco), fila, 0);
     auto* tipo = new QHBoxLayout;
     tipo->addWidget(txtTipo);
     tipo->addWidget(lblTipo);
     tipo->addStretch();
     campos->addLayout(tipo, fila++, 1);
-    campos->addWidget(etiqueta(QStringLiteral("No. póliza"), txtNUMERO, marco), fila, 0);
+    campos->addWidget(EtiquetaDe(QStringLiteral("No. póliza"), txtNUMERO, marco), fila, 0);
     campos->addWidget(txtNUMERO, fila++, 1, Qt::AlignLeft);
-    campos->addWidget(etiqueta(QStringLiteral("Concepto"), txtConcepto, marco), fila, 0);
+    campos->addWidget(EtiquetaDe(QStringLiteral("Concepto"), txtConcepto, marco), fila, 0);
     campos->addWidget(txtConcepto, fila++, 1);
-    campos->addWidget(etiqueta(QStringLiteral("Usuario"), txtUsuario, marco), fila, 0);
+    campos->addWidget(EtiquetaDe(QStringLiteral("Usuario"), txtUsuario, marco), fila, 0);
     campos->addWidget(txtUsuario, fila++, 1, Qt::AlignLeft);
-    campos->addWidget(etiqueta(QStringLiteral("&Fecha inicio"), txtFechaINI, marco), fila, 0);
+    campos->addWidget(EtiquetaDe(QStringLiteral("&Fecha inicio"), txtFechaINI, marco), fila, 0);
     auto* fechas = new QHBoxLayout;
     fechas->addWidget(txtFechaINI);
     fechas->addSpacing(24);
-    fechas->addWidget(etiqueta(QStringLiteral("F&echa final"), txtFechaFIN, marco));
+    fechas->addWidget(EtiquetaDe(QStringLiteral("F&echa final"), txtFechaFIN, marco));
     fechas->addWidget(txtFechaFIN);
     fechas->addStretch();
     campos->addLayout(fechas, fila++, 1);
@@ -155,8 +125,13 @@ VentanaPoliza::VentanaPoliza(const QString& ventana, QWidget* parent) : QWidget(
 
 void VentanaPoliza::AgregaFilaPropia(const QString& titulo, QWidget* control)
 {
-    campos_->addWidget(etiqueta(titulo, control, control->parentWidget()), filaPropia_, 0);
+    campos_->addWidget(EtiquetaDe(titulo, control, control->parentWidget()), filaPropia_, 0);
     campos_->addWidget(control, filaPropia_++, 1, Qt::AlignLeft);
+}
+
+FormaCaja VentanaPoliza::FormaNumero(const QString& pista)
+{
+    return {.largo = 9, .ancho = 100, .pista = pista, .edicion = 1};
 }
 
 void VentanaPoliza::AgregaFilaPropia(QLayout* fila)
@@ -205,14 +180,10 @@ Polizas::ResultadoPoliza VentanaPoliza::Generar()
     };
     CompletaEntrada(entrada);
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
+    {
+        const PunteroEspera espera;
         resultado_ = Polizas::GeneraPolizasDiarias(DefinicionActual(), entrada);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     lblMensajeDes->hide();
     if (resultado_.terminada) Nuevo();
     if (!resultado_.foco.isEmpty()) MenuModulo::PonFoco(findChild<QWidget*>(resultado_.foco), true);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "accounting/polizas.h"
+#include "controls/ui/nuevacaja.h"
 
 #include <QWidget>
 
@@ -62,6 +63,9 @@ protected:
     // the boxes' columns, or a row across both.
     void AgregaFilaPropia(const QString& titulo, QWidget* control);
     void AgregaFilaPropia(QLayout* fila);
+    // The box of a number the posting starts from or posts alone (an entry's, a receipt's
+    // folio): nine digits.
+    static FormaCaja FormaNumero(const QString& pista);
     const QString& ventana() const { return ventana_; }
 
     void showEvent(QShowEvent* event) override;

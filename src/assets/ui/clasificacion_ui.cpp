@@ -1,6 +1,7 @@
 // frmActivo_Clasificacion: the window "CAPTURA DE CLASIFICACION DE ACTIVOS" (menu Act3).
 #include "assets/ui/clasificacion_ui.h"
 
+#include "assets/ui/controles_consulta.h"
 #include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
 #include "core/platform/ui/grid.h"
@@ -27,19 +28,12 @@ frmActivo_Clasificacion::frmActivo_Clasificacion(QWidget* parent) : QWidget(pare
     setWindowTitle(CapturaClasificaciones::kTitulo);
     setProperty("HelpContextID", 9150);
 
-    FG = new FlexGrid(this);
-    FG->setObjectName(QStringLiteral("FG"));
-    FG->setFixedRows(1);
-    FG->setCols(6);
+    FG = NuevaRejilla(this, "FG",
+                      {QStringLiteral("Clave"), QStringLiteral("Nombre"), QStringLiteral("Base"),
+                       QStringLiteral("Utilizable"), QStringLiteral("Restaurable"), QString()},
+                      {555, 4650, 480, 750, 960, 0});
     FG->setRows(2);
     FG->setEditable(true);
-    const QStringList titulos{QStringLiteral("Clave"),      QStringLiteral("Nombre"),      QStringLiteral("Base"),
-                              QStringLiteral("Utilizable"), QStringLiteral("Restaurable"), QString()};
-    const int anchos[] = {555, 4650, 480, 750, 960, 0};
-    for (int c = 0; c < 6; ++c) {
-        FG->setTextMatrix(0, c, titulos.at(c));
-        FG->setColWidth(c, anchos[c]);
-    }
     FG->setColumnHidden(kColDefecto, true);
     FG->setColMaxLength(0, 6);
     FG->setColMaxLength(1, 50);
@@ -47,14 +41,8 @@ frmActivo_Clasificacion::frmActivo_Clasificacion(QWidget* parent) : QWidget(pare
     for (int c = CapturaClasificaciones::Base; c <= CapturaClasificaciones::Restaurable; ++c)
         FG->setColDataType(c, flexDTBoolean);
 
-    btnGuardar = new chameleonButton(this);
-    btnGuardar->setObjectName(QStringLiteral("btnGuardar"));
-    btnGuardar->setCaption(QStringLiteral("&Guardar"));
-    btnSalir = new chameleonButton(this);
-    btnSalir->setObjectName(QStringLiteral("btnSalir"));
-    btnSalir->setCaption(QStringLiteral("&Salir"));
-    for (chameleonButton* b : {btnGuardar, btnSalir})
-        b->setMinimumSize(100, 30);
+    btnGuardar = BotonActivos(this, "btnGuardar", QStringLiteral("&Guardar"), {});
+    btnSalir = BotonActivos(this, "btnSalir", QStringLiteral("&Salir"), {});
 
     auto* botones = FilaBotones({btnGuardar, btnSalir});
     auto* todo = new QVBoxLayout(this);
@@ -122,18 +110,12 @@ frmActivo_Clasificacion::frmActivo_Clasificacion(QWidget* parent) : QWidget(pare
         FG->horizontalHeader()->setSortIndicatorShown(true);
         FG->horizontalHeader()->setSortIndicator(c, ascendente_ ? Qt::AscendingOrder : Qt::DescendingOrder);
     });
-}
-
-void frmActivo_Clasificacion::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (mostrada_) return;
-    mostrada_ = true;
-    GLOBALES::CentraForma(this);
-    captura_.Lista();
-    muestra();
-    alUltimo();
-    FG->setFocus();
+    AbreCentrada(this, [this] {
+        captura_.Lista();
+        muestra();
+        alUltimo();
+        FG->setFocus();
+    });
 }
 
 void frmActivo_Clasificacion::keyPressEvent(QKeyEvent* event)

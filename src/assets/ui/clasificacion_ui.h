@@ -24,14 +24,12 @@ public:
     const CapturaClasificaciones& captura() const { return captura_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void muestra();
     void alUltimo();
     CapturaClasificaciones captura_;
-    bool mostrada_ = false;
     int columnaOrden_ = -1; // the heading last pressed
     bool ascendente_ = true;
 };

@@ -1,6 +1,7 @@
 // frmActivo: the window "Mantenimiento de Activos" (menu Act4).
 #include "assets/ui/frmactivo.h"
 
+#include "assets/ui/controles_consulta.h"
 #include "controls/statushint.h"
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/etiquetanombre.h"
@@ -18,7 +19,7 @@
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "core/ui/codigobarras.h"
-#include "core/ui/localizar.h"
+#include "core/documento/localizar_busqueda.h"
 #include "core/ui/segmentoscontables.h"
 #include "core/ui/ventanas.h"
 #include "mainwin/despachador.h"
@@ -45,6 +46,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace talvero {
 
@@ -60,6 +62,39 @@ QLabel* etiquetaActivo(QWidget* padre, const QString& texto, QWidget* companero 
     auto* l = new QLabel(texto, padre);
     if (companero) l->setBuddy(companero);
     return l;
+}
+
+// A caption and its box, one after the other in a row of boxes.
+void conEtiqueta(QHBoxLayout* fila, QWidget* padre, const QString& texto, QWidget* caja)
+{
+    fila->addWidget(etiquetaActivo(padre, texto, caja));
+    fila->addWidget(caja);
+}
+
+// Half `mitad` of row `fila`: the caption, then the box over two columns.
+void mitadDeFila(QGridLayout* g, QWidget* padre, int fila, int mitad, const QString& texto, QWidget* caja)
+{
+    g->addWidget(etiquetaActivo(padre, texto, caja), fila, mitad * 3);
+    g->addWidget(caja, fila, mitad * 3 + 1, 1, 2);
+}
+
+// A whole row: the caption of its first box, then the row's boxes.
+void filaCompleta(QGridLayout* g, QWidget* padre, int fila, const QString& texto, QWidget* caja, QLayout* cajas)
+{
+    g->addWidget(etiquetaActivo(padre, texto, caja), fila, 0);
+    g->addLayout(cajas, fila, 1, 1, 5);
+}
+
+// A row of three boxes: the first one's caption in the caption column, the others' beside them.
+void filaDeTres(QGridLayout* g, QWidget* padre, int fila, const QString& texto1, QWidget* caja1, const QString& texto2,
+                QWidget* caja2, const QString& texto3, QWidget* caja3)
+{
+    auto* cajas = new QHBoxLayout;
+    cajas->setSpacing(6);
+    cajas->addWidget(caja1);
+    conEtiqueta(cajas, padre, texto2, caja2);
+    conEtiqueta(cajas, padre, texto3, caja3);
+    filaCompleta(g, padre, fila, texto1, caja1, cajas);
 }
 
 // "'" becomes "´" as it is typed, the cursor staying where it was.
@@ -219,17 +254,14 @@ void frmActivo::construyeIdentidad(QGridLayout* g, int& r)
     fila0->addWidget(txtClave);
     fila0->addWidget(btnBuscaCLAVE);
     fila0->addSpacing(12);
-    fila0->addWidget(etiquetaActivo(this, QStringLiteral("No. de Inventario"), txtInven));
-    fila0->addWidget(txtInven);
+    conEtiqueta(fila0, this, QStringLiteral("No. de Inventario"), txtInven);
     fila0->addWidget(btnBuscaINV);
     fila0->addSpacing(12);
-    fila0->addWidget(etiquetaActivo(this, QStringLiteral("&Fecha"), txtFecha));
-    fila0->addWidget(txtFecha);
+    conEtiqueta(fila0, this, QStringLiteral("&Fecha"), txtFecha);
     fila0->addSpacing(12);
     fila0->addWidget(lblNuevo);
     fila0->addStretch();
-    g->addWidget(etiquetaActivo(this, QStringLiteral("C&lave*"), txtClave), r, 0);
-    g->addLayout(fila0, r++, 1, 1, 5);
+    filaCompleta(g, this, r++, QStringLiteral("C&lave*"), txtClave, fila0);
 
     txtDesc = caja(QStringLiteral("txtDesc"), 80, QStringLiteral("Descripción del Activo"));
     g->addWidget(etiquetaActivo(this, QStringLiteral("&Descripción*"), txtDesc), r, 0);
@@ -239,14 +271,10 @@ void frmActivo::construyeIdentidad(QGridLayout* g, int& r)
     txtModelo = caja(QStringLiteral("txtModelo"), 30, QStringLiteral("Modelo, Ej. MV-157"));
     txtSerie = caja(QStringLiteral("txtSerie"), 30, QStringLiteral("No. de Serie"));
     txtTipo = caja(QStringLiteral("txtTipo"), 30, QStringLiteral("Tipo, Ej. PICK UP"));
-    g->addWidget(etiquetaActivo(this, QStringLiteral("Marca"), txtMarca), r, 0);
-    g->addWidget(txtMarca, r, 1, 1, 2);
-    g->addWidget(etiquetaActivo(this, QStringLiteral("Modelo"), txtModelo), r, 3);
-    g->addWidget(txtModelo, r++, 4, 1, 2);
-    g->addWidget(etiquetaActivo(this, QStringLiteral("Serie"), txtSerie), r, 0);
-    g->addWidget(txtSerie, r, 1, 1, 2);
-    g->addWidget(etiquetaActivo(this, QStringLiteral("Tipo"), txtTipo), r, 3);
-    g->addWidget(txtTipo, r++, 4, 1, 2);
+    mitadDeFila(g, this, r, 0, QStringLiteral("Marca"), txtMarca);
+    mitadDeFila(g, this, r++, 1, QStringLiteral("Modelo"), txtModelo);
+    mitadDeFila(g, this, r, 0, QStringLiteral("Serie"), txtSerie);
+    mitadDeFila(g, this, r++, 1, QStringLiteral("Tipo"), txtTipo);
 }
 
 // The group and sub-group, the classification and the location.
@@ -283,14 +311,11 @@ void frmActivo::construyeResguardo(QGridLayout* g, int& r)
     auto* fila6 = new QHBoxLayout;
     fila6->setSpacing(6);
     fila6->addWidget(sCheck1);
-    fila6->addWidget(etiquetaActivo(this, QStringLiteral("&Piezas"), txtPzas));
-    fila6->addWidget(txtPzas);
+    conEtiqueta(fila6, this, QStringLiteral("&Piezas"), txtPzas);
     fila6->addSpacing(12);
-    fila6->addWidget(etiquetaActivo(this, QStringLiteral("No. &Resguardo"), txtResg));
-    fila6->addWidget(txtResg);
+    conEtiqueta(fila6, this, QStringLiteral("No. &Resguardo"), txtResg);
     fila6->addSpacing(12);
-    fila6->addWidget(etiquetaActivo(this, QStringLiteral("Importe"), txtImporte));
-    fila6->addWidget(txtImporte);
+    conEtiqueta(fila6, this, QStringLiteral("Importe"), txtImporte);
     fila6->addStretch();
     g->addLayout(fila6, r++, 0, 1, 6);
 
@@ -305,8 +330,7 @@ void frmActivo::construyeResguardo(QGridLayout* g, int& r)
     filaCuenta->addWidget(cuenta0);
     filaCuenta->addSpacing(6);
     filaCuenta->addWidget(lblCuenta, 1);
-    g->addWidget(etiquetaActivo(this, QStringLiteral("Cuenta Contable"), cuenta0), r, 0);
-    g->addLayout(filaCuenta, r++, 1, 1, 5);
+    filaCompleta(g, this, r++, QStringLiteral("Cuenta Contable"), cuenta0, filaCuenta);
 }
 
 // The supplier and the unit; the invoice, order and colour; plates, insurance and policy; the guarantee.
@@ -321,34 +345,18 @@ void frmActivo::construyeCompra(QGridLayout* g, int& r)
     txtFactura = caja(QStringLiteral("txtFactura"), 20);
     txtOrdenCompra = caja(QStringLiteral("txtOrdenCompra"), 20);
     txtColor = caja(QStringLiteral("txtColor"), 20);
-    auto* fila9 = new QHBoxLayout;
-    fila9->setSpacing(6);
-    fila9->addWidget(txtFactura);
-    fila9->addWidget(etiquetaActivo(this, QStringLiteral("Orden C."), txtOrdenCompra));
-    fila9->addWidget(txtOrdenCompra);
-    fila9->addWidget(etiquetaActivo(this, QStringLiteral("Color"), txtColor));
-    fila9->addWidget(txtColor);
-    g->addWidget(etiquetaActivo(this, QStringLiteral("# Factura"), txtFactura), r, 0);
-    g->addLayout(fila9, r++, 1, 1, 5);
+    filaDeTres(g, this, r++, QStringLiteral("# Factura"), txtFactura, QStringLiteral("Orden C."), txtOrdenCompra,
+               QStringLiteral("Color"), txtColor);
 
     txtPlacas = caja(QStringLiteral("txtPlacas"), 30);
     txtAseguradora = caja(QStringLiteral("txtAseguradora"), 100);
-    g->addWidget(etiquetaActivo(this, QStringLiteral("Placas"), txtPlacas), r, 0);
-    g->addWidget(txtPlacas, r, 1, 1, 2);
-    g->addWidget(etiquetaActivo(this, QStringLiteral("Aseguradora"), txtAseguradora), r, 3);
-    g->addWidget(txtAseguradora, r++, 4, 1, 2);
+    mitadDeFila(g, this, r, 0, QStringLiteral("Placas"), txtPlacas);
+    mitadDeFila(g, this, r++, 1, QStringLiteral("Aseguradora"), txtAseguradora);
     txtPoliza = caja(QStringLiteral("txtPoliza"), 50);
     txtCobertura = caja(QStringLiteral("txtCobertura"), 50);
     txtTelAsignado = caja(QStringLiteral("txtTelAsignado"), 50);
-    auto* fila11 = new QHBoxLayout;
-    fila11->setSpacing(6);
-    fila11->addWidget(txtPoliza);
-    fila11->addWidget(etiquetaActivo(this, QStringLiteral("Cobertura"), txtCobertura));
-    fila11->addWidget(txtCobertura);
-    fila11->addWidget(etiquetaActivo(this, QStringLiteral("Tel. Asignado"), txtTelAsignado));
-    fila11->addWidget(txtTelAsignado);
-    g->addWidget(etiquetaActivo(this, QStringLiteral("No. Póliza"), txtPoliza), r, 0);
-    g->addLayout(fila11, r++, 1, 1, 5);
+    filaDeTres(g, this, r++, QStringLiteral("No. Póliza"), txtPoliza, QStringLiteral("Cobertura"), txtCobertura,
+               QStringLiteral("Tel. Asignado"), txtTelAsignado);
 
     chkGarantia = new QCheckBox(QStringLiteral("Garantía"), this);
     chkGarantia->setObjectName(QStringLiteral("chkGarantia"));
@@ -357,8 +365,7 @@ void frmActivo::construyeCompra(QGridLayout* g, int& r)
     fila12->setSpacing(6);
     fila12->addWidget(chkGarantia);
     fila12->addSpacing(12);
-    fila12->addWidget(etiquetaActivo(this, QStringLiteral("Vigencia"), txtVigencia));
-    fila12->addWidget(txtVigencia);
+    conEtiqueta(fila12, this, QStringLiteral("Vigencia"), txtVigencia);
     fila12->addStretch();
     g->addLayout(fila12, r++, 0, 1, 6);
 }
@@ -395,15 +402,10 @@ void frmActivo::construyeResponsables(QVBoxLayout* raiz)
     auto* responsables = new QGroupBox(QStringLiteral("Responsables"), this);
     auto* gr = new QVBoxLayout(responsables);
     FG->setEditable(false);
-    FG->setCols(4);
-    FG->setRows(1);
-    FG->setFixedRows(1);
-    static const char* const titulos[] = {"Clave", "Responsables", "Dirección", "Departamento"};
-    static const int anchos[] = {1005, 4005, 2205, 1995};
-    for (int c = 0; c < 4; ++c) {
-        FG->setTextMatrix(0, c, QString::fromUtf8(titulos[c]));
-        FG->setColWidth(c, anchos[c]);
-    }
+    EncabezaRejilla(FG,
+                    {QStringLiteral("Clave"), QStringLiteral("Responsables"), QStringLiteral("Dirección"),
+                     QStringLiteral("Departamento")},
+                    {1005, 4005, 2205, 1995});
     FG->setFixedHeight(120);
     gr->addWidget(FG);
     raiz->addWidget(responsables);
@@ -638,18 +640,10 @@ void frmActivo::conectaCuenta(QLineEdit* caja, int indice)
 void frmActivo::revisaSegmento(int i)
 {
     const QSignalBlocker bloqueo(this);
-    QStringList segmentos;
-    for (QLineEdit* c : txtCuenta)
-        segmentos << c->text();
-    try {
-        const ModContabilidad::RevisionSegmento r = ModContabilidad::RevisaSegmentoCuenta(segmentos, i);
-        for (int j = 0; j < txtCuenta.size(); ++j)
-            if (txtCuenta[j]->text() != segmentos.value(j)) txtCuenta[j]->setText(segmentos.value(j));
-        if (r.valida || (r.foco == 0 && segmentos.value(0).isEmpty())) lblCuenta->setText(r.nombre);
-        if (r.foco >= 0) enfoca(txtCuenta[r.foco]);
-    } catch (const std::exception& e) {
-        GLOBALES::ManejaErrorADO(e);
-    }
+    const auto r = RevisaSegmentosCuenta(txtCuenta, i);
+    if (!r) return;
+    if (r->valida || (r->foco == 0 && txtCuenta.first()->text().isEmpty())) lblCuenta->setText(r->nombre);
+    if (r->foco >= 0) enfoca(txtCuenta[r->foco]);
 }
 
 QString frmActivo::cuentaDePantalla() const
@@ -1058,41 +1052,18 @@ void frmActivo::grupoCambiado()
 
 void frmActivo::enfocaCampo(Campo campo)
 {
-    switch (campo) {
-    case Campo::Clave:
-        enfoca(txtClave);
-        break;
-    case Campo::Fecha:
-        enfoca(txtFecha);
-        break;
-    case Campo::Descripcion:
-        enfoca(txtDesc);
-        break;
-    case Campo::Grupo:
-        enfoca(txtGpo);
-        break;
-    case Campo::SubGrupo:
-        enfoca(txtSGpo);
-        break;
-    case Campo::Vigencia:
-        enfoca(txtVigencia);
-        break;
-    case Campo::Serie:
-        txtSerie->clear();
-        enfoca(txtSerie);
-        break;
-    case Campo::Inventario:
-        enfoca(txtInven);
-        break;
-    case Campo::Resguardo:
-        enfoca(txtResg);
-        break;
-    case Campo::Imagen:
+    if (campo == Campo::Imagen) {
         TabStrip1->setCurrentIndex(1);
-        break;
-    case Campo::Ninguno:
-        break;
+        return;
     }
+    // A serial number another asset holds is typed again from nothing.
+    if (campo == Campo::Serie) txtSerie->clear();
+    const std::pair<Campo, QWidget*> cajas[] = {
+        {Campo::Clave, txtClave}, {Campo::Fecha, txtFecha},      {Campo::Descripcion, txtDesc},
+        {Campo::Grupo, txtGpo},   {Campo::SubGrupo, txtSGpo},    {Campo::Vigencia, txtVigencia},
+        {Campo::Serie, txtSerie}, {Campo::Inventario, txtInven}, {Campo::Resguardo, txtResg}};
+    for (const auto& [campoCaja, caja] : cajas)
+        if (campoCaja == campo) enfoca(caja);
 }
 
 void frmActivo::btnGrabar_Click()
@@ -1218,10 +1189,7 @@ void frmActivo::btnIMPRIMIR_Click()
 
 QString frmActivo::Localiza(const LocalizarCampos& campos)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString codigo = Localizar::Elige(this, campos);
-    QApplication::restoreOverrideCursor();
-    return codigo;
+    return EligeConEspera(this, campos);
 }
 
 void frmActivo::AbreBusqueda()
@@ -1289,9 +1257,7 @@ void frmActivo::BuscaResguardo()
 
 void frmActivo::enfoca(QWidget* w)
 {
-    QTimer::singleShot(0, w, [w] {
-        if (w->isEnabled() && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
-    });
+    EnfocaLuego(w);
 }
 
 void frmActivo::keyPressEvent(QKeyEvent* evento)

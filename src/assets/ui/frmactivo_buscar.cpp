@@ -1,6 +1,7 @@
 #include "assets/ui/frmactivo_buscar.h"
 
 #include "assets/activo.h"
+#include "assets/ui/controles_consulta.h"
 #include "core/platform/ui/grid.h"
 #include "core/servicios/globales_errores.h"
 #include "core/sesion/session.h"
@@ -62,29 +63,18 @@ frmActivo_Buscar::frmActivo_Buscar(QWidget* parent) : QWidget(parent)
     txtBuscar->installEventFilter(this);
     FG->installEventFilter(this);
     resize(sizeHint());
-}
-
-void frmActivo_Buscar::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (cargada_) return;
-    cargada_ = true;
-    GLOBALES::CentraForma(this);
-    lblNoEncontrado->hide();
-    txtBuscar->setFocus(Qt::OtherFocusReason);
+    AbreCentrada(this, [this] {
+        lblNoEncontrado->hide();
+        txtBuscar->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void frmActivo_Buscar::preparaRejilla()
 {
-    FG->setRows(1);
-    FG->setCols(4);
-    FG->setFixedRows(1);
-    static const char* const titulos[] = {"Clave", "No. Inventario", "No. Resguardo", "Descripción"};
-    static const int anchos[] = {1000, 1350, 1350, 6500};
-    for (int c = 0; c < 4; ++c) {
-        FG->setTextMatrix(0, c, QString::fromUtf8(titulos[c]));
-        FG->setColWidth(c, anchos[c]);
-    }
+    EncabezaRejilla(FG,
+                    {QStringLiteral("Clave"), QStringLiteral("No. Inventario"), QStringLiteral("No. Resguardo"),
+                     QStringLiteral("Descripción")},
+                    {1000, 1350, 1350, 6500});
 }
 
 void frmActivo_Buscar::Busca()

@@ -34,14 +34,12 @@ public:
     QPushButton* btnSalir = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void preparaRejilla();
     void cierra();
-    bool cargada_ = false;
 };
 
 } // namespace talvero

@@ -143,14 +143,7 @@ frmActivos_Historial::frmActivos_Historial(QWidget* parent)
         porClave ? CargaActivo(codigo.toInt()) : CargaActivo(0, codigo);
         enfoca(destino);
     };
-    connect(btnBuscaClave, &chameleonButton::Click, this, [buscaYCarga] { buscaYCarga(true); });
-    connect(btnBuscaInventario, &chameleonButton::Click, this, [buscaYCarga] { buscaYCarga(false); });
-    for (sText* s : {txtClave, txtInventario})
-        connect(s, &sText::KeyDown, this, [s, this, buscaYCarga](int& tecla, int) {
-            if (tecla != vbKeyF3) return;
-            tecla = 0;
-            buscaYCarga(s == txtClave);
-        });
+    buscaConF3(txtClave, btnBuscaClave, txtInventario, btnBuscaInventario, buscaYCarga);
     connect(btnImprimir, &chameleonButton::Click, this, [this] { Imprime(); });
     connect(btnSalir, &chameleonButton::Click, this, [this] { Cierra(); });
     TerminaConstruccion();

@@ -168,21 +168,9 @@ void frmActivo_Movimientos::conecta()
 {
     alEntrar(txtClave, [this] { CargaClave(); });
     alEntrar(txtInven, [this] { CargaInventario(); });
-    connect(btnBuscaCLAVE, &chameleonButton::Click, this, &frmActivo_Movimientos::BuscaPorClave);
-    connect(btnBuscaINV, &chameleonButton::Click, this, &frmActivo_Movimientos::BuscaPorInventario);
     // F3 in either box opens its lookup, as the window's caption promises.
-    connect(txtClave, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla == vbKeyF3) {
-            tecla = 0;
-            BuscaPorClave();
-        }
-    });
-    connect(txtInven, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla == vbKeyF3) {
-            tecla = 0;
-            BuscaPorInventario();
-        }
-    });
+    buscaConF3(txtClave, btnBuscaCLAVE, txtInven, btnBuscaINV,
+               [this](bool porClave) { porClave ? BuscaPorClave() : BuscaPorInventario(); });
     connect(grupoDestino_, &QButtonGroup::idClicked, this, [this](int i) { eligeDestino(i); });
     connect(chkClasificacion, &QCheckBox::toggled, this, [this] { cambiaClasificacion(); });
     connect(txtClasificacion, &QLineEdit::textChanged, this, [this] {
@@ -334,19 +322,11 @@ void frmActivo_Movimientos::Guardar()
         chkClasificacion->setChecked(true);
         txtClasificacion->setEnabled(true);
     }
-    switch (r.foco) {
-    case CampoMovimiento::Clasificacion:
-        enfoca(txtClasificacion);
-        break;
-    case CampoMovimiento::NuevaUbicacion:
-        enfoca(txtNuevaUbicacion);
-        break;
-    case CampoMovimiento::Clave:
-        enfoca(txtClave);
-        break;
-    case CampoMovimiento::Ninguno:
-        break;
-    }
+    const std::pair<CampoMovimiento, QWidget*> cajas[] = {{CampoMovimiento::Clasificacion, txtClasificacion},
+                                                          {CampoMovimiento::NuevaUbicacion, txtNuevaUbicacion},
+                                                          {CampoMovimiento::Clave, txtClave}};
+    for (const auto& [campo, caja] : cajas)
+        if (campo == r.foco) enfoca(caja);
 }
 
 // ---- frmActivo_Bodega ---------------------------------------------------------------------------

@@ -2,11 +2,11 @@
 // frmActivo_Rep_Mov: the window "Reporte de Movimiento de Activos" (menu Act9).
 #include "assets/ui/frmactivo_reportesmov.h"
 
+#include "assets/ui/controles_consulta.h"
 #include "controls/ui/filabotones.h"
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
-#include "core/db/connection.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
@@ -27,22 +27,6 @@
 #include <QVBoxLayout>
 
 namespace talvero {
-
-namespace {
-
-// The unit boxes of a frame: directorate and department with their name labels.
-void ponUnidad(QGridLayout* g, int fila, QWidget* padre, sText* dire, QLabel* lblDire, sText* depa, QLabel* lblDepa)
-{
-    g->addWidget(new QLabel(QStringLiteral("Dirección"), padre), fila, 0);
-    g->addWidget(dire, fila, 1);
-    g->addWidget(lblDire, fila, 2);
-    g->addWidget(new QLabel(QStringLiteral("Departamento"), padre), fila + 1, 0);
-    g->addWidget(depa, fila + 1, 1);
-    g->addWidget(lblDepa, fila + 1, 2);
-    g->setColumnStretch(2, 1);
-}
-
-} // namespace
 
 // ---- frmActivo_Rep_Mov ----------------------------------------------------------------------------
 
@@ -88,7 +72,7 @@ frmActivo_Rep_Mov::frmActivo_Rep_Mov(QWidget* parent)
         lblNomTitDepa[i] = etiqueta(i == 0 ? "lblNomTitDepa0" : "lblNomTitDepa1");
         txtClaveDire[i] = cajaDireccion(i == 0 ? "txtClaveDire(0)" : "txtClaveDire(1)", lblNomTitDire[i]);
         txtClaveDepa[i] = cajaDepartamento(i == 0 ? "txtClaveDepa(0)" : "txtClaveDepa(1)", lblNomTitDepa[i]);
-        ponUnidad(new QGridLayout(marcos[i]), 0, marcos[i], txtClaveDire[i], lblNomTitDire[i], txtClaveDepa[i],
+        PonUnidad(new QGridLayout(marcos[i]), 0, marcos[i], txtClaveDire[i], lblNomTitDire[i], txtClaveDepa[i],
                   lblNomTitDepa[i]);
         sText* dire = txtClaveDire[i];
         sText* depa = txtClaveDepa[i];
@@ -123,14 +107,7 @@ frmActivo_Rep_Mov::frmActivo_Rep_Mov(QWidget* parent)
         const QString codigo = EligeCodigo(c);
         if (!codigo.isEmpty()) (porClave ? txtClave : txtInven)->setText(codigo);
     };
-    connect(btnBuscaCLI, &chameleonButton::Click, this, [busca] { busca(true); });
-    connect(btnBuscaINV, &chameleonButton::Click, this, [busca] { busca(false); });
-    for (sText* s : {txtClave, txtInven})
-        connect(s, &sText::KeyDown, this, [this, busca, s](int& tecla, int) {
-            if (tecla != vbKeyF3) return;
-            tecla = 0;
-            busca(s == txtClave);
-        });
+    buscaConF3(txtClave, btnBuscaCLI, txtInven, btnBuscaINV, busca);
     for (QLineEdit* f : txtFecha)
         connect(f, &QLineEdit::editingFinished, this, [this] { revisaFechas(); });
     connect(btnGenerar, &chameleonButton::Click, this, [this] { Genera(); });
@@ -235,7 +212,7 @@ frmActivo_Rep_Ubc::frmActivo_Rep_Ubc(QWidget* parent)
     chkMovimientos = new QCheckBox(QStringLiteral("Activos con &Movimientos"), marco);
     chkMovimientos->setObjectName(QStringLiteral("Check1(0)"));
     auto* g = new QGridLayout(marco);
-    ponUnidad(g, 0, marco, txtClaveDire, lblNomTitDire, txtClaveDepa, lblNomTitDepa);
+    PonUnidad(g, 0, marco, txtClaveDire, lblNomTitDire, txtClaveDepa, lblNomTitDepa);
     g->addWidget(new QLabel(QStringLiteral("Usuario"), marco), 2, 0);
     g->addWidget(txtUsuario, 2, 1);
     g->addWidget(txtNombre, 2, 2);
@@ -304,34 +281,12 @@ void frmActivo_Rep_Ubc::AlActivar()
 
 void frmActivo_Rep_Ubc::buscaUsuario()
 {
-    const qint32 clave = MenuModulo::ValLargo(txtUsuario->text().trimmed());
-    QString nombre;
-    if (clave > 0) {
-        try {
-            db::Recordset rs =
-                gCnn.execute(QStringLiteral("SELECT CAT_Nombre FROM GEN_Personal WHERE CAT_Clave = ?"), {clave});
-            if (!rs.eof()) nombre = MenuModulo::NzTexto(rs.value(0));
-        } catch (const std::exception& e) {
-            ReportesActivos::MuestraError(e);
-        }
-    }
-    txtNombre->setText(nombre);
+    txtNombre->setText(ReportesActivos::NombrePersonal(txtUsuario->text()));
 }
 
 void frmActivo_Rep_Ubc::buscaActivo()
 {
-    const qint32 clave = MenuModulo::ValLargo(txtActivo->text().trimmed());
-    QString descripcion;
-    if (clave > 0) {
-        try {
-            db::Recordset rs =
-                gCnn.execute(QStringLiteral("SELECT ACT_Descripcion FROM INV_Activo WHERE ACT_Clave = ?"), {clave});
-            if (!rs.eof()) descripcion = MenuModulo::NzTexto(rs.value(0));
-        } catch (const std::exception& e) {
-            ReportesActivos::MuestraError(e);
-        }
-    }
-    lblDescripcion->setText(descripcion);
+    lblDescripcion->setText(ReportesActivos::DescripcionActivo(txtActivo->text()));
 }
 
 // The grid cleared to its twelve headings.

@@ -1,6 +1,7 @@
 // frmActivo_Resguardo: the window "Manteminiento Resguardos" (menu Act51).
 #include "assets/ui/frmactivo_resguardo.h"
 
+#include "assets/ui/controles_consulta.h"
 #include "controls/ui/filabotones.h"
 #include "assets/ui/resguardo_controles.h"
 #include "controls/statushint.h"
@@ -41,6 +42,8 @@ frmActivo_Resguardo::frmActivo_Resguardo(QWidget* parent) : QWidget(parent)
     // At opening the new number is the highest plus one, 1 for the first record.
     t_.numeroNuevo = Resguardos::UltimoResguardo(t_.cnn) + 1;
     muestra();
+    BorraPistaAlCerrar(this);
+    AbreCentrada(this, [this] { QTimer::singleShot(0, txtDato0, [this] { txtDato0->setFocus(); }); });
 }
 
 void frmActivo_Resguardo::construye()
@@ -77,12 +80,8 @@ void frmActivo_Resguardo::construye()
     btnQuita = Boton(this, "btnQuita", QStringLiteral("&Quitar Responsable"),
                      QStringLiteral("Quitar como responsable del activo"));
     FGNvoResp = Rejilla(this, "FGNvoResp", {QStringLiteral("Clave"), QStringLiteral("Nombre")}, {800, 3800});
-    txtClaveResp = CajaClave(this, "txtClaveResp", 6, QStringLiteral("Clave del Responsable a Asignar "));
     lblNombreResp = EtiquetaNombre(this, QStringLiteral("lblNombreResp"));
-    txtClaveResp->setCatalogo(
-        {QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"), QStringLiteral("CAT_Nombre"), true, 6},
-        lblNombreResp, QStringLiteral("Catálogo de Personal"));
-    txtClaveResp->setFiltro(QStringLiteral("CAT_Clave > 0"));
+    txtClaveResp = CajaResponsable(this, QStringLiteral("Clave del Responsable a Asignar "), lblNombreResp);
     btnAsignar = Boton(this, "btnAsignar", QStringLiteral("&Asignar Responsable"),
                        QStringLiteral("Asigna el Personal, Sustituye al/los Responsables Anteriores "));
 
@@ -239,15 +238,6 @@ void frmActivo_Resguardo::conecta()
     connect(btnSalir, &chameleonButton::Click, this, [this] { sale(); });
 }
 
-void frmActivo_Resguardo::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (mostrada_) return;
-    mostrada_ = true;
-    GLOBALES::CentraForma(this);
-    QTimer::singleShot(0, txtDato0, [this] { txtDato0->setFocus(); });
-}
-
 void frmActivo_Resguardo::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
@@ -261,12 +251,6 @@ void frmActivo_Resguardo::sale()
 {
     if (MsgBox(kPreguntaSalirResguardos, vbYesNo + vbQuestion, QStringLiteral("CONFIRMAR SALIDA")) == vbYes)
         QTimer::singleShot(0, this, [this] { GLOBALES::Descarga(this); });
-}
-
-void frmActivo_Resguardo::closeEvent(QCloseEvent* event)
-{
-    StatusHint::instance().clear();
-    QWidget::closeEvent(event);
 }
 
 void frmActivo_Resguardo::muestra()

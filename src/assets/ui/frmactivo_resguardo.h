@@ -48,9 +48,7 @@ public:
     Resguardos::TransferenciaResguardo& Logica() { return t_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void construye();
@@ -69,7 +67,6 @@ private:
 
     Resguardos::TransferenciaResguardo t_;
     bool sinEventos_ = false;
-    bool mostrada_ = false;
 };
 
 } // namespace talvero

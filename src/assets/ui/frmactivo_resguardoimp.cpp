@@ -33,16 +33,8 @@ namespace {
 
 FlexGrid* rejillaResguardoImp(QWidget* padre, const char* nombre, const QStringList& titulos, const QList<int>& anchos)
 {
-    auto* g = new FlexGrid(padre);
-    g->setObjectName(QString::fromLatin1(nombre));
+    FlexGrid* g = NuevaRejilla(padre, nombre, titulos, anchos);
     g->setEditable(false);
-    g->setFixedRows(1);
-    g->setCols(int(titulos.size()));
-    g->setRows(1);
-    for (int c = 0; c < titulos.size(); ++c) {
-        g->setTextMatrix(0, c, titulos.at(c));
-        g->setColWidth(c, anchos.at(c));
-    }
     g->setFlexSelectionMode(flexSelectionByRow);
     return g;
 }
@@ -56,12 +48,7 @@ frmActivo_ResguardoImp::frmActivo_ResguardoImp(QWidget* parent) : QWidget(parent
     setProperty("HelpContextID", 9400);
 
     auto* datos = new QGroupBox(this);
-    txtDato0 = new sText(datos);
-    txtDato0->setObjectName(QStringLiteral("txtDato_0"));
-    txtDato0->setEdit(1);
-    txtDato0->setMaxLength(8);
-    txtDato0->setFixedWidth(90);
-    txtDato0->setPista(QStringLiteral("Número de resguardo / F3 Buscar"));
+    txtDato0 = CajaDigitos(datos, "txtDato_0", 8, 90, QStringLiteral("Número de resguardo / F3 Buscar"));
     sButton3 = BotonActivos(datos, "sButton3", QStringLiteral("..."), QStringLiteral("Buscar resguardo"));
     sButton3->setMinimumSize(30, 24);
     sButton3->setFixedWidth(34);
@@ -98,14 +85,8 @@ frmActivo_ResguardoImp::frmActivo_ResguardoImp(QWidget* parent) : QWidget(parent
     n->addWidget(new QLabel(QStringLiteral("Fecha:"), datos));
     n->addWidget(lblFecha);
     g->addLayout(n, 0, 1, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("Dirección"), datos), 1, 0);
-    g->addWidget(txtClaveDire, 1, 1);
-    g->addWidget(lblNomTitDire, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("Departamento"), datos), 2, 0);
-    g->addWidget(txtClaveDepa, 2, 1);
-    g->addWidget(lblNomTitDepa, 2, 2);
+    PonUnidad(g, 1, datos, txtClaveDire, lblNomTitDire, txtClaveDepa, lblNomTitDepa);
     g->addWidget(usos, 3, 0, 1, 3);
-    g->setColumnStretch(2, 1);
 
     FGActivos = rejillaResguardoImp(this, "FGActivos",
                                     {QStringLiteral("Clave"), QStringLiteral("No. Inventario"),
@@ -185,7 +166,12 @@ frmActivo_ResguardoImp::frmActivo_ResguardoImp(QWidget* parent) : QWidget(parent
     connect(btnImprimir, &chameleonButton::Click, this, [this] { Imprime(); });
     connect(btnSalir, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
     connect(qApp, &QApplication::focusChanged, this, &frmActivo_ResguardoImp::alVolver);
-    EscDeLaVentana(this, [this] { Salir(); });
+    EscDeLaVentana(this, [this] {
+        SalirSiConfirma(this, QStringLiteral("¿Deseas Salir de Impresión de resguardos?  "), vbYesNo + vbQuestion,
+                        vbYes);
+    });
+    BorraPistaAlCerrar(this);
+    AbreCentrada(this, [this] { txtDato0->setFocus(); });
 }
 
 void frmActivo_ResguardoImp::limpia()
@@ -282,28 +268,6 @@ void frmActivo_ResguardoImp::alVolver(QWidget* antes, QWidget* ahora)
     FGActivos->setTextMatrix(1, 0, QString::number(gClaveActivoBuscado));
     gClaveActivoBuscado = 0;
     gTextoActivoBuscado.clear();
-}
-
-void frmActivo_ResguardoImp::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (mostrada_) return;
-    mostrada_ = true;
-    GLOBALES::CentraForma(this);
-    txtDato0->setFocus();
-}
-
-void frmActivo_ResguardoImp::Salir()
-{
-    if (MsgBox(QStringLiteral("¿Deseas Salir de Impresión de resguardos?  "), vbYesNo + vbQuestion,
-               QStringLiteral("CONFIRMAR SALIDA")) == vbYes)
-        QTimer::singleShot(0, this, [this] { GLOBALES::Descarga(this); });
-}
-
-void frmActivo_ResguardoImp::closeEvent(QCloseEvent* event)
-{
-    StatusHint::instance().clear();
-    QWidget::closeEvent(event);
 }
 
 } // namespace talvero

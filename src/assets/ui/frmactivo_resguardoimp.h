@@ -44,19 +44,12 @@ public:
     void CargaResguardo();
     void BuscaResguardo();
     void Imprime();
-    // Esc: asks, and closes on Yes.
-    void Salir();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void limpia();
     void alVolver(QWidget* antes, QWidget* ahora);
     ImpresionResguardo::Resguardo resguardo_;
     QString numeroCargado_;
-    bool mostrada_ = false;
 };
 
 } // namespace talvero

@@ -1,6 +1,7 @@
 // frmActivo_ResguardoMttoCompartidos: the window "Alta de Resguardos" (menu Act54).
 #include "assets/ui/frmactivo_resguardomtto.h"
 
+#include "assets/ui/controles_consulta.h"
 #include "assets/ui/resguardo_controles.h"
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace talvero {
 
@@ -39,6 +41,12 @@ frmActivo_ResguardoMttoCompartidos::frmActivo_ResguardoMttoCompartidos(bool comp
     setWindowTitle(QString::fromUtf8(Resguardos::kTituloCaptura));
     construye();
     conecta();
+    AbreCentrada(this, [this] {
+        c_.Abre();
+        txtFecha->setText(hoyResguardo());
+        muestra();
+        QTimer::singleShot(0, txtResguardo, [this] { txtResguardo->setFocus(); });
+    });
 }
 
 void frmActivo_ResguardoMttoCompartidos::construye()
@@ -63,12 +71,8 @@ void frmActivo_ResguardoMttoCompartidos::construye()
     g->setColumnStretch(5, 1);
 
     auto* marcoResp = new QGroupBox(QStringLiteral("Responsables"), this);
-    txtClaveResp = CajaClave(marcoResp, "txtClaveResp", 6, QStringLiteral("Clave del Responsable "));
     lblPersonal = EtiquetaNombre(marcoResp, QStringLiteral("lblPersonal"));
-    txtClaveResp->setCatalogo(
-        {QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"), QStringLiteral("CAT_Nombre"), true, 6},
-        lblPersonal, QStringLiteral("Catálogo de Personal"));
-    txtClaveResp->setFiltro(QStringLiteral("CAT_Clave > 0"));
+    txtClaveResp = CajaResponsable(marcoResp, QStringLiteral("Clave del Responsable "), lblPersonal);
     lblDireccion = EtiquetaNombre(marcoResp, QStringLiteral("lblDireccion"));
     lblDepartamento = EtiquetaNombre(marcoResp, QStringLiteral("lblDepartamento"));
     auto* r = new QGridLayout(marcoResp);
@@ -182,18 +186,6 @@ void frmActivo_ResguardoMttoCompartidos::conecta()
     connect(btnNuevo, &chameleonButton::Click, this, [this] { nuevo(); });
     connect(btnGrabar, &chameleonButton::Click, this, [this] { graba(); });
     connect(btnSalir, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
-}
-
-void frmActivo_ResguardoMttoCompartidos::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (mostrada_) return;
-    mostrada_ = true;
-    GLOBALES::CentraForma(this);
-    c_.Abre();
-    txtFecha->setText(hoyResguardo());
-    muestra();
-    QTimer::singleShot(0, txtResguardo, [this] { txtResguardo->setFocus(); });
 }
 
 void frmActivo_ResguardoMttoCompartidos::keyPressEvent(QKeyEvent* event)
@@ -333,19 +325,13 @@ void frmActivo_ResguardoMttoCompartidos::graba()
     if (!c_.compartido && !c_.titularFijo) c_.FijaResponsable(MenuModulo::NzLargo(txtClaveResp->text().trimmed()));
     const Resguardos::CapturaResguardo::Resultado r = c_.Graba(fechaValida());
     using F = Resguardos::CapturaResguardo::Foco;
-    switch (r.foco) {
-    case F::Numero:
-        txtResguardo->setFocus();
-        return;
-    case F::Fecha:
-        txtFecha->setFocus();
-        return;
-    case F::Responsable:
-        txtClaveResp->setFocus();
-        return;
-    default:
-        break;
-    }
+    const std::pair<F, QWidget*> cajas[] = {
+        {F::Numero, txtResguardo}, {F::Fecha, txtFecha}, {F::Responsable, txtClaveResp}};
+    for (const auto& [foco, caja] : cajas)
+        if (foco == r.foco) {
+            caja->setFocus();
+            return;
+        }
     if (!r.guardado) return;
     nuevo();
 }

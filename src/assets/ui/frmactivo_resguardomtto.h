@@ -48,7 +48,6 @@ public:
 
 protected:
     frmActivo_ResguardoMttoCompartidos(bool compartido, QWidget* parent);
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -71,7 +70,6 @@ private:
 
     Resguardos::CapturaResguardo c_;
     bool sinEventos_ = false;
-    bool mostrada_ = false;
     bool cerrada_ = false;
 };
 

@@ -30,11 +30,7 @@ frmActivoRep::frmActivoRep(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmActivoRep"));
     setWindowTitle(QStringLiteral("Libro de Inventarios de Bienes Muebles e Inmuebles"));
     auto* marco = new QGroupBox(QStringLiteral("Reporte"), this);
-    txtAnioEjercicio = new sText(marco);
-    txtAnioEjercicio->setObjectName(QStringLiteral("txtAnioEjercicio"));
-    txtAnioEjercicio->setEdit(1);
-    txtAnioEjercicio->setMaxLength(4);
-    txtAnioEjercicio->setFixedWidth(70);
+    txtAnioEjercicio = CajaDigitos(marco, "txtAnioEjercicio", 4, 70);
     auto* etiqueta = new QLabel(QStringLiteral("&Año"), marco);
     etiqueta->setBuddy(txtAnioEjercicio);
     Option1_0 = new QRadioButton(QStringLiteral("&Normal"), marco);
@@ -69,6 +65,11 @@ frmActivoRep::frmActivoRep(QWidget* parent) : QWidget(parent)
     connect(btnImprimir, &chameleonButton::Click, this, [this] { Imprime(); });
     connect(btnSalir, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
     EscDeLaVentana(this, [this] { QTimer::singleShot(0, this, [this] { GLOBALES::Descarga(this); }); });
+    AbreCentrada(this, [this] {
+        txtAnioEjercicio->setText(QString::number(Parametros.PAR_AnioEjercicio));
+        txtAnioEjercicio->setFocus();
+        txtAnioEjercicio->selectAll();
+    });
 }
 
 void frmActivoRep::Imprime()
@@ -88,17 +89,6 @@ void frmActivoRep::Imprime()
         ui().progressEnd();
         MsgBox(QStringLiteral("Error No. 0\rDescripción: ") + QString::fromUtf8(e.what()), vbCritical, windowTitle());
     }
-}
-
-void frmActivoRep::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (mostrada_) return;
-    mostrada_ = true;
-    GLOBALES::CentraForma(this);
-    txtAnioEjercicio->setText(QString::number(Parametros.PAR_AnioEjercicio));
-    txtAnioEjercicio->setFocus();
-    txtAnioEjercicio->selectAll();
 }
 
 } // namespace talvero

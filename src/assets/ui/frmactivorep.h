@@ -27,10 +27,7 @@ public:
     void Imprime();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    bool mostrada_ = false;
 };
 
 } // namespace talvero

@@ -83,6 +83,11 @@ frmActivos_Consulta::frmActivos_Consulta(QWidget* parent) : QWidget(parent)
     setProperty("HelpContextID", 9600);
     construye();
     conecta();
+    BorraPistaAlCerrar(this);
+    AbreCentrada(this, [this] {
+        construyeCuentas();
+        Check1[5]->setFocus();
+    });
 }
 
 // The mark Check1(i), captioned `texto`, in `padre`.
@@ -278,22 +283,16 @@ QGroupBox* frmActivos_Consulta::construyeResponsables()
 // The result's grid, a row an asset.
 void frmActivos_Consulta::construyeRejilla()
 {
-    FG = new FlexGrid(this);
-    FG->setObjectName(QStringLiteral("FG"));
+    FG = NuevaRejilla(
+        this, "FG",
+        {QStringLiteral("Clave"), QStringLiteral("No. Inventario"), QStringLiteral("Descripción"),
+         QStringLiteral("Eliminado"), QStringLiteral("Marca"), QStringLiteral("Modelo"), QStringLiteral("Serie"),
+         QStringLiteral("No. Empleado"), QStringLiteral("Responsable"), QStringLiteral("Dirección"),
+         QStringLiteral("Departamento"), QStringLiteral("No. Resguardo"), QStringLiteral("Cuenta"),
+         QStringLiteral("Ubicación"), QStringLiteral("Importe"), QStringLiteral("Garantía"),
+         QStringLiteral("Vigencia")},
+        {700, 1200, 3500, 1100, 1300, 1300, 1300, 1100, 2800, 2500, 2500, 1200, 1500, 2000, 1300, 800, 1100});
     FG->setEditable(false);
-    FG->setFixedRows(1);
-    FG->setCols(17);
-    FG->setRows(1);
-    static const char* const titulos[] = {"Clave",        "No. Inventario", "Descripción",  "Eliminado",   "Marca",
-                                          "Modelo",       "Serie",          "No. Empleado", "Responsable", "Dirección",
-                                          "Departamento", "No. Resguardo",  "Cuenta",       "Ubicación",   "Importe",
-                                          "Garantía",     "Vigencia"};
-    static const int anchos[] = {700,  1200, 3500, 1100, 1300, 1300, 1300, 1100, 2800,
-                                 2500, 2500, 1200, 1500, 2000, 1300, 800,  1100};
-    for (int i = 0; i < 17; ++i) {
-        FG->setTextMatrix(0, i, QString::fromUtf8(titulos[i]));
-        FG->setColWidth(i, anchos[i]);
-    }
     FG->setColAlignment(12, flexAlignCenterCenter);
     FG->setColAlignment(14, flexAlignRightCenter);
     FG->setColumnHidden(3, true);
@@ -370,7 +369,9 @@ void frmActivos_Consulta::conecta()
     connect(btnExcel, &chameleonButton::Click, this, [this] { Municipio(); });
     connect(btnSalir, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
     installEventFilter(this);
-    EscDeLaVentana(this, [this] { Salir(); });
+    EscDeLaVentana(this, [this] {
+        SalirSiConfirma(this, QStringLiteral("¿Deseas Salir de consulta de activos?  "), vbYesNo + vbQuestion, vbYes);
+    });
 }
 
 void frmActivos_Consulta::alMarcar(int i, bool si)
@@ -513,18 +514,10 @@ void frmActivos_Consulta::construyeCuentas()
 // A segment typed: the later ones emptied, this one zero-filled, the account looked up and named.
 void frmActivos_Consulta::revisaSegmento(int i)
 {
-    QStringList segmentos;
-    for (QLineEdit* c : txtCuentaContable)
-        segmentos << c->text();
-    try {
-        const ModContabilidad::RevisionSegmento r = ModContabilidad::RevisaSegmentoCuenta(segmentos, i);
-        for (int j = 0; j < txtCuentaContable.size(); ++j)
-            if (txtCuentaContable[j]->text() != segmentos.value(j)) txtCuentaContable[j]->setText(segmentos.value(j));
-        lblCuenta->setText(r.valida ? r.nombre : QString());
-        if (r.foco >= 0) txtCuentaContable[r.foco]->setFocus();
-    } catch (const std::exception& e) {
-        GLOBALES::ManejaErrorADO(e);
-    }
+    const auto r = RevisaSegmentosCuenta(txtCuentaContable, i);
+    if (!r) return;
+    lblCuenta->setText(r->valida ? r->nombre : QString());
+    if (r->foco >= 0) txtCuentaContable[r->foco]->setFocus();
 }
 
 void frmActivos_Consulta::invalidaResultado()
@@ -670,29 +663,6 @@ bool frmActivos_Consulta::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == this && evento->type() == QEvent::WindowActivate) alActivar();
     return QWidget::eventFilter(objeto, evento);
-}
-
-void frmActivos_Consulta::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (mostrada_) return;
-    mostrada_ = true;
-    GLOBALES::CentraForma(this);
-    construyeCuentas();
-    Check1[5]->setFocus();
-}
-
-void frmActivos_Consulta::Salir()
-{
-    if (MsgBox(QStringLiteral("¿Deseas Salir de consulta de activos?  "), vbYesNo + vbQuestion,
-               QStringLiteral("CONFIRMAR SALIDA")) == vbYes)
-        QTimer::singleShot(0, this, [this] { GLOBALES::Descarga(this); });
-}
-
-void frmActivos_Consulta::closeEvent(QCloseEvent* event)
-{
-    StatusHint::instance().clear();
-    QWidget::closeEvent(event);
 }
 
 } // namespace talvero

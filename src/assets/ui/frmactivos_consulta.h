@@ -57,13 +57,7 @@ public:
     void Genera();
     void LlenaGrid(const ConsultaActivos::Resultado& r);
     void Imprime();
-    // Esc: asks, and closes on Yes.
-    void Salir();
     void Municipio();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void construye();
@@ -84,8 +78,7 @@ private:
 
     QList<ConsultaActivos::Renglon> renglones_;
     ConsultaActivos::TextosFiltro textos_; // the names of the last query's filters
-    bool mostrada_ = false;
-    bool segmentos_ = false; // the account is typed in segment boxes
+    bool segmentos_ = false;               // the account is typed in segment boxes
 };
 
 } // namespace talvero

@@ -1,6 +1,7 @@
 // frmActivo_Personal: the window "Catálogo de Personal" (menu Act1).
 #include "assets/ui/personal_ui.h"
 
+#include "assets/ui/controles_consulta.h"
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
@@ -53,15 +54,10 @@ QLabel* etiquetaNombrePersonal(QWidget* padre, const char* nombre)
 sText* cajaDirecDepaPersonal(QWidget* padre, const char* nombre, int largo, const QString& pista, const char* columna,
                              int largoClave, QLabel* etiqueta, const QString& encabezado)
 {
-    auto* caja = new sText(padre);
-    caja->setObjectName(QString::fromLatin1(nombre));
-    caja->setEdit(1);
-    caja->setMaxLength(largo);
-    caja->setPista(pista);
+    sText* caja = CajaDigitos(padre, nombre, largo, 80, pista);
     caja->setCatalogo({QStringLiteral("GEN_DirecDepa"), QString::fromLatin1(columna), QStringLiteral("DYD_NombreDD"),
                        true, largoClave},
                       etiqueta, encabezado);
-    caja->setFixedWidth(80);
     return caja;
 }
 
@@ -78,6 +74,19 @@ CajasDireccionPersonal creaCajasDireccionPersonal(QWidget* padre)
     return c;
 }
 
+// Makes a custodian window's directorate and department boxes and sets them in rows `fila` and
+// `fila + 1` of its frame's grid.
+template <class Ventana>
+void ponCajasDireccionPersonal(Ventana* w, QWidget* marco, QGridLayout* g, int fila, const QString& departamento)
+{
+    const CajasDireccionPersonal c = creaCajasDireccionPersonal(marco);
+    w->txtClaveDire = c.dire;
+    w->txtClaveDepa = c.depa;
+    w->lblNomTitDire = c.lblDire;
+    w->lblNomTitDepa = c.lblDepa;
+    PonUnidad(g, fila, marco, c.dire, c.lblDire, c.depa, c.lblDepa, departamento);
+}
+
 // The department box admits only the departments of the directorate shown.
 void filtraDepartamentoPersonal(const CajasDireccionPersonal& c)
 {
@@ -88,31 +97,12 @@ void filtraDepartamentoPersonal(const CajasDireccionPersonal& c)
         c.depa->setFiltro(QStringLiteral("DYD_ClaveDepa < 0"));
 }
 
-// A button's hint: in the status bar while it has the focus, and as its tooltip.
-void pistaDeBotonPersonal(chameleonButton* b, const QString& pista)
-{
-    b->setToolTip(pista);
-    QObject::connect(b, &chameleonButton::GotFocus, b, [pista] { StatusHint::instance().setText(pista); });
-    QObject::connect(b, &chameleonButton::LostFocus, b, [] { StatusHint::instance().clear(); });
-}
-
-chameleonButton* botonPersonal(QWidget* padre, const char* nombre, const QString& texto, const QString& pista = {})
-{
-    auto* b = new chameleonButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setCaption(texto);
-    b->setMinimumSize(100, 30);
-    if (!pista.isEmpty()) pistaDeBotonPersonal(b, pista);
-    return b;
-}
-
 // Esc on a custodian window asks before it closes (the catalog Yes/No, the printout OK/Cancel);
 // true when the key was Esc.
 bool escSalePersonal(QWidget* ventana, QKeyEvent* event, int estilo, int si)
 {
     if (event->key() != Qt::Key_Escape) return false;
-    if (MsgBox(kPreguntaSalirPersonal, estilo, QStringLiteral("CONFIRMAR SALIDA")) == si)
-        QTimer::singleShot(0, ventana, [ventana] { GLOBALES::Descarga(ventana); });
+    SalirSiConfirma(ventana, kPreguntaSalirPersonal, estilo, si);
     return true;
 }
 
@@ -133,12 +123,8 @@ frmActivo_Personal::frmActivo_Personal(QWidget* parent) : QWidget(parent)
     setProperty("HelpContextID", 9050);
 
     auto* marco = new QGroupBox(QStringLiteral("Datos Personal"), this);
-    txtClave = new sText(marco);
-    txtClave->setObjectName(QStringLiteral("txtClave"));
-    txtClave->setEdit(1);
-    txtClave->setMaxLength(6);
-    txtClave->setFixedWidth(80);
-    txtClave->setPista(QStringLiteral("Clave del Personal / F2 BUSCAR   <Ins> clave nueva"));
+    txtClave =
+        CajaDigitos(marco, "txtClave", 6, 80, QStringLiteral("Clave del Personal / F2 BUSCAR   <Ins> clave nueva"));
     txtClave->setCatalogo(
         {QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"), QStringLiteral("CAT_Nombre"), true, 6}, nullptr,
         QStringLiteral("Catálogo de Personal"));
@@ -147,34 +133,15 @@ frmActivo_Personal::frmActivo_Personal(QWidget* parent) : QWidget(parent)
     txtNombre->setObjectName(QStringLiteral("txtNombre"));
     txtNombre->setMaxLength(60);
     sText::EnMayusculas(txtNombre);
-    const CajasDireccionPersonal cajas = creaCajasDireccionPersonal(marco);
-    txtClaveDire = cajas.dire;
-    txtClaveDepa = cajas.depa;
-    lblNomTitDire = cajas.lblDire;
-    lblNomTitDepa = cajas.lblDepa;
 
     auto* g = new QGridLayout(marco);
+    ponCajasDireccionPersonal(this, marco, g, 2, QStringLiteral("Depto"));
     g->addWidget(new QLabel(QStringLiteral("Clave"), marco), 0, 0);
     g->addWidget(txtClave, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Nombre"), marco), 1, 0);
     g->addWidget(txtNombre, 1, 1, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("Dirección"), marco), 2, 0);
-    g->addWidget(txtClaveDire, 2, 1);
-    g->addWidget(lblNomTitDire, 2, 2);
-    g->addWidget(new QLabel(QStringLiteral("Depto"), marco), 3, 0);
-    g->addWidget(txtClaveDepa, 3, 1);
-    g->addWidget(lblNomTitDepa, 3, 2);
-    g->setColumnStretch(2, 1);
 
-    FG = new FlexGrid(this);
-    FG->setObjectName(QStringLiteral("FG"));
-    FG->setFixedRows(1);
-    FG->setCols(2);
-    FG->setRows(1);
-    FG->setTextMatrix(0, 0, QStringLiteral("Clave"));
-    FG->setTextMatrix(0, 1, QStringLiteral("Nombre"));
-    FG->setColWidth(0, 870);
-    FG->setColWidth(1, 4650);
+    FG = NuevaRejilla(this, "FG", {QStringLiteral("Clave"), QStringLiteral("Nombre")}, {870, 4650});
     FG->setColAlignment(0, flexAlignRightCenter);
     FG->setFlexSelectionMode(flexSelectionByRow);
     // The current row white on blue.
@@ -187,14 +154,14 @@ frmActivo_Personal::frmActivo_Personal(QWidget* parent) : QWidget(parent)
     FG->horizontalHeader()->setFont(negrita);
     FG->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { color: navy; }"));
 
-    btnGrabar = botonPersonal(this, "btnGrabar", QStringLiteral("&Grabar"));
+    btnGrabar = BotonActivos(this, "btnGrabar", QStringLiteral("&Grabar"), {});
     btnMODIFICAR =
-        botonPersonal(this, "btnMODIFICAR", QStringLiteral("&Modificar"), QStringLiteral("Guarda los Cambios "));
-    btnBorrar = botonPersonal(this, "btnBorrar", QStringLiteral("&Borrar"));
-    btnImprimir = botonPersonal(this, "btnImprimir", QStringLiteral("&Imprimir"),
-                                QStringLiteral("Imprime el Catálogo de Personal"));
+        BotonActivos(this, "btnMODIFICAR", QStringLiteral("&Modificar"), QStringLiteral("Guarda los Cambios "));
+    btnBorrar = BotonActivos(this, "btnBorrar", QStringLiteral("&Borrar"), {});
+    btnImprimir = BotonActivos(this, "btnImprimir", QStringLiteral("&Imprimir"),
+                               QStringLiteral("Imprime el Catálogo de Personal"));
     btnSalir =
-        botonPersonal(this, "btnSalir", QStringLiteral("&Salir"), QStringLiteral("Salir de Mantenimiento de Personal"));
+        BotonActivos(this, "btnSalir", QStringLiteral("&Salir"), QStringLiteral("Salir de Mantenimiento de Personal"));
 
     auto* botones = new QHBoxLayout;
     for (chameleonButton* b : {btnGrabar, btnMODIFICAR, btnBorrar, btnImprimir})
@@ -212,6 +179,11 @@ frmActivo_Personal::frmActivo_Personal(QWidget* parent) : QWidget(parent)
     btnBorrar->setEnabled(false);
     habilitaLiga(false);
     conecta();
+    BorraPistaAlCerrar(this);
+    AbreCentrada(this, [this] {
+        CargaPersonal();
+        txtClave->setFocus();
+    });
 }
 
 void frmActivo_Personal::conecta()
@@ -320,25 +292,9 @@ qint32 frmActivo_Personal::clave() const
     return MenuModulo::NzLargo(txtClave->text().trimmed());
 }
 
-void frmActivo_Personal::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (mostrada_) return;
-    mostrada_ = true;
-    GLOBALES::CentraForma(this);
-    CargaPersonal();
-    txtClave->setFocus();
-}
-
 void frmActivo_Personal::keyPressEvent(QKeyEvent* event)
 {
     if (!escSalePersonal(this, event, vbYesNo + vbQuestion, vbYes)) QWidget::keyPressEvent(event);
-}
-
-void frmActivo_Personal::closeEvent(QCloseEvent* event)
-{
-    StatusHint::instance().clear();
-    QWidget::closeEvent(event);
 }
 
 void frmActivo_Personal::CargaPersonal()
@@ -505,24 +461,13 @@ frmActivo_PersonalImp::frmActivo_PersonalImp(QWidget* parent)
     chkDireccion->setObjectName(QStringLiteral("chkDireccion"));
     chkDepartamento = new QCheckBox(QStringLiteral("Sin departamento"), marco);
     chkDepartamento->setObjectName(QStringLiteral("chkDepartamento"));
-    const CajasDireccionPersonal cajas = creaCajasDireccionPersonal(marco);
-    txtClaveDire = cajas.dire;
-    txtClaveDepa = cajas.depa;
-    lblNomTitDire = cajas.lblDire;
-    lblNomTitDepa = cajas.lblDepa;
     auto* g = new QGridLayout(marco);
+    ponCajasDireccionPersonal(this, marco, g, 1, QStringLiteral("Depto."));
     g->addWidget(chkDireccion, 0, 0, 1, 2);
     g->addWidget(chkDepartamento, 0, 2);
-    g->addWidget(new QLabel(QStringLiteral("Dirección"), marco), 1, 0);
-    g->addWidget(txtClaveDire, 1, 1);
-    g->addWidget(lblNomTitDire, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("Depto."), marco), 2, 0);
-    g->addWidget(txtClaveDepa, 2, 1);
-    g->addWidget(lblNomTitDepa, 2, 2);
-    g->setColumnStretch(2, 1);
     zonaExtra->addWidget(marco);
-    pistaDeBotonPersonal(Imprimir, QStringLiteral("Imprime el Catálogo de Personal"));
-    pistaDeBotonPersonal(Salir, QStringLiteral("Salir de Mantenimiento de Personal"));
+    PistaDeBoton(Imprimir, QStringLiteral("Imprime el Catálogo de Personal"));
+    PistaDeBoton(Salir, QStringLiteral("Salir de Mantenimiento de Personal"));
     resize(560, 260);
 
     // A tick prints those without directorate (or department) and empties its box.

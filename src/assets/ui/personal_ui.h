@@ -44,9 +44,7 @@ public:
     bool Cargado() const { return cargado_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void conecta();
@@ -60,7 +58,6 @@ private:
     void habilitaLiga(bool si);
     qint32 clave() const;
     bool cargado_ = false;
-    bool mostrada_ = false;
     bool sinEventos_ = false;
     QString claveEntrada_; // the key the last entry looked up (Enter, then leaving, looks once)
 };

@@ -1,52 +1,38 @@
 #include "assets/ui/resguardo_controles.h"
 
-#include "controls/statushint.h"
+#include "assets/ui/controles_consulta.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
-#include "core/ui/localizar.h"
+#include "core/documento/localizar_busqueda.h"
 
-#include <QApplication>
 #include <QHeaderView>
 
 namespace talvero::ControlesResguardo {
 
 chameleonButton* Boton(QWidget* padre, const char* nombre, const QString& texto, const QString& pista)
 {
-    auto* b = new chameleonButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setCaption(texto);
-    b->setMinimumSize(110, 30);
-    if (!pista.isEmpty()) {
-        b->setToolTip(pista);
-        QObject::connect(b, &chameleonButton::GotFocus, b, [pista] { StatusHint::instance().setText(pista); });
-        QObject::connect(b, &chameleonButton::LostFocus, b, [] { StatusHint::instance().clear(); });
-    }
-    return b;
+    return BotonActivos(padre, nombre, texto, pista, 110);
 }
 
 sText* CajaClave(QWidget* padre, const char* nombre, int largo, const QString& pista)
 {
-    auto* caja = new sText(padre);
-    caja->setObjectName(QString::fromLatin1(nombre));
-    caja->setEdit(1);
-    caja->setMaxLength(largo);
-    caja->setPista(pista);
-    caja->setFixedWidth(90);
+    return CajaDigitos(padre, nombre, largo, 90, pista);
+}
+
+sText* CajaResponsable(QWidget* padre, const QString& pista, QLabel* nombre)
+{
+    sText* caja = CajaClave(padre, "txtClaveResp", 6, pista);
+    caja->setCatalogo(
+        {QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"), QStringLiteral("CAT_Nombre"), true, 6}, nombre,
+        QStringLiteral("Catálogo de Personal"));
+    caja->setFiltro(QStringLiteral("CAT_Clave > 0"));
     return caja;
 }
 
 FlexGrid* Rejilla(QWidget* padre, const char* nombre, const QStringList& titulos, const QList<int>& anchos)
 {
-    auto* g = new FlexGrid(padre);
-    g->setObjectName(QString::fromLatin1(nombre));
-    g->setFixedRows(1);
-    g->setCols(int(titulos.size()));
-    g->setRows(1);
-    for (int c = 0; c < titulos.size(); ++c) {
-        g->setTextMatrix(0, c, titulos.at(c));
-        g->setColWidth(c, anchos.value(c, 1200));
-    }
+    FlexGrid* g = NuevaRejilla(padre, nombre, titulos, anchos);
     g->setColAlignment(0, flexAlignRightCenter);
     g->setFlexSelectionMode(flexSelectionByRow);
     g->setTabKeyNavigation(false); // Tab goes on to the next control, as on the rest of the window
@@ -112,10 +98,7 @@ qint32 BuscaResguardo(QWidget* padre)
     c.FldFiltro = QStringLiteral("ACT_NResguardo > 0");
     c.OrderBy = QStringLiteral("ACT_NResguardo DESC");
     c.TipoFldCve = 1;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString codigo = Localizar::Elige(padre, c);
-    QApplication::restoreOverrideCursor();
-    return qMax<qint32>(0, codigo.trimmed().toInt());
+    return qMax<qint32>(0, EligeConEspera(padre, c).trimmed().toInt());
 }
 
 } // namespace talvero::ControlesResguardo

@@ -23,7 +23,10 @@ namespace ControlesResguardo {
 chameleonButton* Boton(QWidget* padre, const char* nombre, const QString& texto, const QString& pista);
 // A digits box of `largo` characters; with a catalog, leaving it shows the name in `etiqueta`.
 sText* CajaClave(QWidget* padre, const char* nombre, int largo, const QString& pista);
-// A grid with a heading row of these captions and widths (twips).
+// The box of a holder's key over the employees (above 0), leaving it shows the name in `nombre`.
+sText* CajaResponsable(QWidget* padre, const QString& pista, QLabel* nombre);
+// A grid with a heading row of these columns, the first aligned right, selected by row, its
+// heading bold, Tab leaving it.
 FlexGrid* Rejilla(QWidget* padre, const char* nombre, const QStringList& titulos, const QList<int>& anchos);
 // The asset grid: Clave .. Tipo, and the hidden "ColEditado".
 FlexGrid* RejillaActivos(QWidget* padre);

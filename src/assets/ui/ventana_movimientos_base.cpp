@@ -1,5 +1,6 @@
 #include "assets/ui/ventana_movimientos_base.h"
 
+#include "assets/ui/controles_consulta.h"
 #include "controls/statushint.h"
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/chameleonbutton.h"
@@ -8,12 +9,11 @@
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
 #include "core/platform/ui/teclacomotab.h"
-#include "core/ui/localizar.h"
+#include "core/documento/localizar_busqueda.h"
 #include "core/ui/ventanas.h"
 #include "core/platform/vbkeys.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
@@ -72,16 +72,7 @@ bool VentanaActivosMov::eventFilter(QObject* objeto, QEvent* evento)
 
 chameleonButton* VentanaActivosMov::boton(const char* nombre, const QString& texto, const QString& pista)
 {
-    auto* b = new chameleonButton(this);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setCaption(texto);
-    b->setMinimumSize(100, 30);
-    if (!pista.isEmpty()) {
-        b->setToolTip(pista);
-        connect(b, &chameleonButton::GotFocus, b, [pista] { StatusHint::instance().setText(pista); });
-        connect(b, &chameleonButton::LostFocus, b, [] { StatusHint::instance().clear(); });
-    }
-    return b;
+    return BotonActivos(this, nombre, texto, pista);
 }
 
 sText* VentanaActivosMov::caja(const char* nombre, int largo, bool digitos, const QString& pista)
@@ -122,12 +113,22 @@ void VentanaActivosMov::olvidaEntrada(sText* caja)
     entradas_[caja] = caja->text().trimmed();
 }
 
+void VentanaActivosMov::buscaConF3(sText* clave, chameleonButton* porClave, sText* inventario,
+                                   chameleonButton* porInventario, const std::function<void(bool)>& busca)
+{
+    connect(porClave, &chameleonButton::Click, this, [busca] { busca(true); });
+    connect(porInventario, &chameleonButton::Click, this, [busca] { busca(false); });
+    for (sText* caja : {clave, inventario})
+        connect(caja, &sText::KeyDown, this, [caja, clave, busca](int& tecla, int) {
+            if (tecla != vbKeyF3) return;
+            tecla = 0;
+            busca(caja == clave);
+        });
+}
+
 QString VentanaActivosMov::Localiza(const LocalizarCampos& campos)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString codigo = Localizar::Elige(this, campos);
-    QApplication::restoreOverrideCursor();
-    return codigo;
+    return EligeConEspera(this, campos);
 }
 
 LocalizarCampos VentanaActivosMov::CamposBuscaActivo(const QString& encabezado, bool porClave, int largoClave)
@@ -147,23 +148,21 @@ QString VentanaActivosMov::EligeCodigo(const LocalizarCampos& campos)
 
 void VentanaActivosMov::enfoca(QWidget* w)
 {
-    QTimer::singleShot(0, w, [w] {
-        if (w->isEnabled() && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
-    });
+    EnfocaLuego(w);
 }
 
 void VentanaActivosMov::preparaRejilla(const QList<QPair<QString, int>>& columnas, FlexGrid* rejilla)
 {
     FlexGrid* g = rejilla ? rejilla : FG;
     g->setEditable(false);
-    g->setFixedRows(1);
-    g->setCols(int(columnas.size()));
-    g->setRows(1);
     g->setFlexSelectionMode(flexSelectionByRow);
-    for (int c = 0; c < columnas.size(); ++c) {
-        g->setTextMatrix(0, c, columnas.at(c).first);
-        g->setColWidth(c, columnas.at(c).second);
+    QStringList titulos;
+    QList<int> anchos;
+    for (const auto& [titulo, ancho] : columnas) {
+        titulos << titulo;
+        anchos << ancho;
     }
+    EncabezaRejilla(g, titulos, anchos);
 }
 
 void VentanaActivosMov::llenaRejilla(FlexGrid* rejilla, const QList<QStringList>& renglones)

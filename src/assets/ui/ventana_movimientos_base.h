@@ -49,6 +49,10 @@ protected:
     void alEntrar(sText* caja, const std::function<void()>& accion);
     // Forgets the value last entered (a box emptied or set by the window).
     void olvidaEntrada(sText* caja);
+    // An asset's two look-ups, by key and by inventory number: its button, or F3 in its box, runs
+    // `busca` (true: by key).
+    void buscaConF3(sText* clave, chameleonButton* porClave, sText* inventario, chameleonButton* porInventario,
+                    const std::function<void(bool)>& busca);
     QString Localiza(const LocalizarCampos& campos);
     // The look-up of an asset over INV_Activo by its key (a number) or its inventory number:
     // heading, description, key column and its length; the window adds its filter and order.

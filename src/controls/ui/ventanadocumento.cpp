@@ -3,6 +3,7 @@
 #include "controls/statushint.h"
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
 #include "core/ui/ventanas.h"
@@ -237,12 +238,7 @@ void VentanaDocumento::conectaRejilla()
 
 sText* VentanaDocumento::caja(const QString& nombre, int largo, const QString& pista, int edicion)
 {
-    auto* c = new sText(this);
-    c->setObjectName(nombre);
-    if (largo > 0) c->setMaxLength(largo);
-    c->setPista(pista);
-    c->setEdit(edicion);
-    return c;
+    return NuevaCaja(this, nombre, {.largo = largo, .pista = pista, .edicion = edicion});
 }
 
 void VentanaDocumento::showEvent(QShowEvent* event)

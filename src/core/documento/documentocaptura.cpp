@@ -246,8 +246,7 @@ void DocumentoCaptura::LiberaFolio(int clase)
 void DocumentoCaptura::LiberaFolioGuardado(int clase)
 {
     try {
-        QString nada;
-        GLOBALES::ReservaFolio(nada, false, 1, clase);
+        LiberaFolio(clase);
     } catch (const std::exception&) {
     }
 }

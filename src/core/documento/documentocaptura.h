@@ -279,7 +279,8 @@ public:
     // gets the folio held (moved past the folios other sessions hold, and with `guardado` past
     // the ones stored meanwhile: GLOBALES::ReservaFolio).
     void ReservaFolio(const QString& cajaFolio, int clase, const std::function<bool(qlonglong)>& guardado = {});
-    void LiberaFolio(int clase);
+    // Gives back the folio this session holds under the window's kind.
+    static void LiberaFolio(int clase);
     // The release once the document is stored: should it fail, the document stands all the same
     // (a save is never told lost for its folio's release), and the folio stays this session's
     // until its next release or its end.

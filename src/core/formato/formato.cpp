@@ -249,26 +249,17 @@ QByteArray LeeBytes(const QString& ruta)
 PartesLinea Separa(const QString& linea)
 {
     PartesLinea p;
-    const qsizetype c1 = linea.indexOf(u',');
-    if (c1 < 0) return p;
-    p.comas = 1;
-    const qsizetype c2 = linea.indexOf(u',', c1 + 1);
-    if (c2 < 0) {
-        p.posicion = linea.mid(c1 + 1);
-        return p;
+    // Each part runs from its comma to the next one; the mask, the last, to the line's end.
+    QString* const partes[] = {&p.posicion, &p.fecha, &p.mascara};
+    qsizetype coma = linea.indexOf(u',');
+    for (QString* parte : partes) {
+        if (coma < 0) break;
+        ++p.comas;
+        const qsizetype siguiente = parte == &p.mascara ? -1 : linea.indexOf(u',', coma + 1);
+        *parte = linea.mid(coma + 1, siguiente < 0 ? -1 : siguiente - coma - 1);
+        coma = siguiente;
     }
-    p.comas = 2;
-    p.posicion = linea.mid(c1 + 1, c2 - c1 - 1);
-    const qsizetype c3 = linea.indexOf(u',', c2 + 1);
-    if (c3 < 0) {
-        p.fecha = linea.mid(c2 + 1);
-        return p;
-    }
-    p.comas = 3;
-    p.fecha = linea.mid(c2 + 1, c3 - c2 - 1);
-    p.mascara = linea.mid(c3 + 1);
-    p.mascara.remove(u'"');
-    p.mascara = p.mascara.trimmed();
+    p.mascara = p.mascara.remove(u'"').trimmed();
     return p;
 }
 

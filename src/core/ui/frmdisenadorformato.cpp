@@ -4,6 +4,7 @@
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
 #include "core/platform/vbkeys.h"
+#include "core/ui/globales_controles.h"
 #include "core/ui/ventanas.h"
 
 #include <QAction>
@@ -120,10 +121,7 @@ FrmDisenadorFormato::FrmDisenadorFormato(TablaCampos tabla, QWidget* parent) : Q
 
     lblEncabezado = new QLabel(tabla_.titulo, this);
     lblEncabezado->setObjectName(QStringLiteral("lblEncabezado"));
-    QFont grande = lblEncabezado->font();
-    grande.setBold(true);
-    grande.setPointSizeF(grande.pointSizeF() * 1.3);
-    lblEncabezado->setFont(grande);
+    LetraDeEncabezado(lblEncabezado, 1.3);
 
     cboFormato = new QComboBox(this);
     cboFormato->setObjectName(QStringLiteral("cboFormato"));

@@ -3,6 +3,7 @@
 #include "core/formato/formato.h"
 #include "core/platform/printer.h"
 #include "core/sesion/session.h"
+#include "core/ui/globales_controles.h"
 #include "core/ui/ventanas.h"
 
 #include <QApplication>
@@ -25,10 +26,7 @@ FrmFormatoImpresion::FrmFormatoImpresion(QWidget* parent) : QDialog(parent)
 
     Encabezado = new QLabel(this);
     Encabezado->setObjectName(QStringLiteral("Encabezado"));
-    QFont grande = Encabezado->font();
-    grande.setBold(true);
-    grande.setPointSizeF(grande.pointSizeF() * 1.25);
-    Encabezado->setFont(grande);
+    LetraDeEncabezado(Encabezado, 1.25);
     Encabezado->setContentsMargins(4, 4, 4, 8);
 
     cmbImpresora = new QComboBox(this);

@@ -1,6 +1,7 @@
 #include "core/ui/globales_controles.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -85,6 +86,14 @@ QLineEdit* CajaClave(int longitud, const QString& ayuda)
         caja->setStatusTip(ayuda);
     }
     return caja;
+}
+
+void LetraDeEncabezado(QWidget* control, double escala)
+{
+    QFont letra = control->font();
+    letra.setBold(true);
+    letra.setPointSizeF(letra.pointSizeF() * escala);
+    control->setFont(letra);
 }
 
 } // namespace talvero

@@ -1,6 +1,6 @@
 // Small helpers on the windows' own controls: opening and closing a dependent field or box,
-// the three-picture animation of the login window, and the passcode box every passcode
-// dialog uses.
+// the three-picture animation of the login window, the passcode box every passcode dialog
+// uses, and the letter of a dialog's heading.
 #pragma once
 
 #include <QList>
@@ -27,5 +27,7 @@ namespace talvero {
 // A passcode box: the characters hidden, at most `longitud` of them, and `ayuda` (when given)
 // as its tool tip and status-bar tip.
 QLineEdit* CajaClave(int longitud, const QString& ayuda = {});
+// The letter of a dialog's heading: the control's own, bold and `escala` times its size.
+void LetraDeEncabezado(QWidget* control, double escala);
 
 } // namespace talvero

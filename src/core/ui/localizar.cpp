@@ -2,16 +2,17 @@
 
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
+#include "core/documento/ccuerpodetalle_valores.h"
 #include "core/servicios/globales_comandos.h"
-#include "core/servicios/globales_errores.h"
 #include "core/sesion/parametros.h"
 #include "core/platform/ui/grid.h"
 #include "core/platform/ui/teclacomotab.h"
+#include "core/ui/globales_controles.h"
 #include "core/ui/ventanas.h"
+#include "core/ui/punteroespera.h"
 #include "core/sesion/session.h"
 #include "core/platform/vbkeys.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -35,30 +36,18 @@ QString sinBlancosFinales(QString texto)
     return texto;
 }
 
-// The wait pointer for the life of a search.
-class PunteroEspera {
-public:
-    PunteroEspera() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~PunteroEspera() { QGuiApplication::restoreOverrideCursor(); }
-};
-
 // Runs a search's statement with the error handler's protocol: the failed step runs again
 // while the person asks to reconnect (a few times at most); nullopt when it gave up. A closed
 // connection is opened again only on a database that is there, as the login opens it: opening
 // a missing database file by its path would leave an empty one in its place.
 std::optional<db::Recordset> ejecutaBusqueda(db::Connection& cnn, const ConsultaLocalizar& consulta)
 {
-    for (int intento = 1;; ++intento) {
-        try {
-            if (!cnn.isOpen()) ModContabilidad::AbreExistente(cnn, cnn.info());
-            return cnn.execute(consulta.sql, consulta.valores);
-        } catch (const std::exception& e) {
-            bool reintentar = false;
-            int codigo = 0;
-            GLOBALES::ManejaErrorADO(e, reintentar, codigo);
-            if (!reintentar || intento >= GLOBALES::kIntentosComando) return std::nullopt;
-        }
-    }
+    std::optional<db::Recordset> filas;
+    const bool ejecutada = documento::conReintentos([&] {
+        if (!cnn.isOpen()) ModContabilidad::AbreExistente(cnn, cnn.info());
+        filas = cnn.execute(consulta.sql, consulta.valores);
+    });
+    return ejecutada ? std::move(filas) : std::nullopt;
 }
 
 } // namespace
@@ -71,10 +60,7 @@ LocalizarBase::LocalizarBase(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("Localizar"));
 
     encabezado_ = new QLabel(this);
-    QFont negrita = encabezado_->font();
-    negrita.setBold(true);
-    negrita.setPointSizeF(negrita.pointSizeF() * 1.15);
-    encabezado_->setFont(negrita);
+    LetraDeEncabezado(encabezado_, 1.15);
 
     rtxtbox1 = new QLineEdit(this);
     rtxtbox1->setObjectName(QStringLiteral("rtxtbox1"));

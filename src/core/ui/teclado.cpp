@@ -181,7 +181,7 @@ QWidget* primerControl(QWidget* forma)
 
 // A box where the clerk types or chooses (not a grid, a list, an option, nor a box that only
 // shows).
-bool esCaja(const QWidget* w)
+bool esCajaEditable(const QWidget* w)
 {
     if (auto* l = qobject_cast<const QLineEdit*>(w)) return !l->isReadOnly();
     if (auto* t = qobject_cast<const QTextEdit*>(w)) return !t->isReadOnly();
@@ -193,7 +193,7 @@ bool esCaja(const QWidget* w)
 QWidget* primerCampo(QWidget* forma, bool caja)
 {
     for (QWidget* w : OrdenEnPantalla(forma))
-        if ((caja ? esCaja(w) : esCampo(w)) && puedeRecibirTab(w)) return w;
+        if ((caja ? esCajaEditable(w) : esCampo(w)) && puedeRecibirTab(w)) return w;
     return nullptr;
 }
 
