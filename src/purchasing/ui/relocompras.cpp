@@ -1,9 +1,9 @@
 // RelOCompras: the window "Órdenes de Compra" (menu RepInvfisico8).
 #include "purchasing/ui/relocompras.h"
 
-#include "controls/ui/cajacaptura.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/filarotulada.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printmask.h"
 #include "core/platform/ui.h"
@@ -61,7 +61,9 @@ RelOComprasLocalizar::RelOComprasLocalizar(QWidget* parent) : QDialog(parent)
     Option1[0]->setChecked(true);
     g->addWidget(Option1[0], 0, 0);
     g->addWidget(Option1[1], 0, 1);
-    stxtFOLIO = CajaCaptura(marco, "stxtFOLIO", 8, 110, "Número que busca en la lista.", 1);
+    stxtFOLIO =
+        NuevaCaja(marco, QStringLiteral("stxtFOLIO"),
+                  {.largo = 8, .ancho = 110, .pista = QStringLiteral("Número que busca en la lista."), .edicion = 1});
     auto* etiqueta = new QLabel(QStringLiteral("&FOLIO"), marco);
     etiqueta->setBuddy(stxtFOLIO);
     g->addWidget(etiqueta, 1, 0);
@@ -128,12 +130,22 @@ RelOCompras::RelOCompras(QWidget* parent) : QWidget(parent)
 
     auto* filtro = new QGroupBox(QStringLiteral("Órdenes de Compra liberadas"), this);
     auto* g = new QGridLayout(filtro);
-    txtFechaINI = CajaCaptura(filtro, "txtFechaINI", 10, 100, "Fecha inicial, Nada y Enter = desde la primer fecha.");
-    txtFechaFIN = CajaCaptura(filtro, "txtFechaFIN", 10, 100, "Fecha final, Nada y Enter = hasta la última fecha.");
-    txtHoraINI = CajaCaptura(filtro, "txtHoraINI", 5, 60, "Hora inicial, Nada y Enter = desde la primer hora.");
-    txtHoraFIN = CajaCaptura(filtro, "txtHoraFIN", 5, 60, "Hora final, Nada y Enter = hasta la última hora.");
-    txtProv = CajaCaptura(filtro, "txtProv", 6, 70, "Clave del Proveedor", 1);
-    txtAlmacen = CajaCaptura(filtro, "txtAlmacen", 6, 70, "Clave del Almacén", 1);
+    txtFechaINI = NuevaCaja(
+        filtro, QStringLiteral("txtFechaINI"),
+        {.largo = 10, .ancho = 100, .pista = QStringLiteral("Fecha inicial, Nada y Enter = desde la primer fecha.")});
+    txtFechaFIN = NuevaCaja(
+        filtro, QStringLiteral("txtFechaFIN"),
+        {.largo = 10, .ancho = 100, .pista = QStringLiteral("Fecha final, Nada y Enter = hasta la última fecha.")});
+    txtHoraINI = NuevaCaja(
+        filtro, QStringLiteral("txtHoraINI"),
+        {.largo = 5, .ancho = 60, .pista = QStringLiteral("Hora inicial, Nada y Enter = desde la primer hora.")});
+    txtHoraFIN = NuevaCaja(
+        filtro, QStringLiteral("txtHoraFIN"),
+        {.largo = 5, .ancho = 60, .pista = QStringLiteral("Hora final, Nada y Enter = hasta la última hora.")});
+    txtProv = NuevaCaja(filtro, QStringLiteral("txtProv"),
+                        {.largo = 6, .ancho = 70, .pista = QStringLiteral("Clave del Proveedor"), .edicion = 1});
+    txtAlmacen = NuevaCaja(filtro, QStringLiteral("txtAlmacen"),
+                           {.largo = 6, .ancho = 70, .pista = QStringLiteral("Clave del Almacén"), .edicion = 1});
     lblNomProv = new QLabel(QString::fromLatin1(kTodosProveedores), filtro);
     lblNomProv->setObjectName(QStringLiteral("lblNomProv"));
     lblAlmacen = new QLabel(QString::fromLatin1(kTodosAlmacenes), filtro);

@@ -1,9 +1,9 @@
 // SCancOrdenCOMPRA: the window "Cancelación de Órdenes de COMPRA" (menu OrdenCOMPRA2).
 #include "purchasing/ui/scancordencompra.h"
 
-#include "controls/ui/cajacaptura.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/etiquetanombre.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/ui/frmcambiafechaproceso.h"
 #include "core/ui/menumodulo_ui.h"
@@ -17,8 +17,9 @@ namespace talvero {
 SCancOrdenCOMPRA::SCancOrdenCOMPRA(QWidget* parent) : VentanaSeguimiento(SeguimientoOrden::Ventana::Cancelacion, parent)
 {
     auto* fila = new QHBoxLayout;
-    txtMotivo =
-        CajaCaptura(this, "txtMotivo", 255, 0, "Motivo u observaciones de la cancelación de la ORDEN DE COMPRA.");
+    txtMotivo = NuevaCaja(
+        this, QStringLiteral("txtMotivo"),
+        {.largo = 255, .pista = QStringLiteral("Motivo u observaciones de la cancelación de la ORDEN DE COMPRA.")});
     fila->addWidget(EtiquetaDe(QStringLiteral("&Motivo u observaciones:"), txtMotivo, this));
     fila->addWidget(txtMotivo, 1);
     propios()->addLayout(fila);

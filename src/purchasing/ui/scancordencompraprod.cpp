@@ -1,9 +1,9 @@
 // SCancOrdenCOMPRAProd: the window "Cancelación de Productos de una Orden de COMPRA" (menu CANPRODUCTOS).
 #include "purchasing/ui/scancordencompraprod.h"
 
-#include "controls/ui/cajacaptura.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/etiquetanombre.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
 #include "core/ui/menumodulo_ui.h"
@@ -38,9 +38,13 @@ SCancOrdenCOMPRAProd::SCancOrdenCOMPRAProd(QWidget* parent)
         grupo->addButton(optCancelEn[i], i);
         g->addWidget(optCancelEn[i], 0, i);
     }
-    txtPassword = CajaCaptura(sFrame1, "txtPassword", 20, 160, "Clave de permiso de cancelación del departamento.");
+    txtPassword = NuevaCaja(
+        sFrame1, QStringLiteral("txtPassword"),
+        {.largo = 20, .ancho = 160, .pista = QStringLiteral("Clave de permiso de cancelación del departamento.")});
     txtPassword->setEchoMode(QLineEdit::Password);
-    txtMotivo = CajaCaptura(sFrame1, "txtMotivo", 255, 0, "Motivo de la cancelación de los productos marcados.");
+    txtMotivo =
+        NuevaCaja(sFrame1, QStringLiteral("txtMotivo"),
+                  {.largo = 255, .pista = QStringLiteral("Motivo de la cancelación de los productos marcados.")});
     g->addWidget(EtiquetaDe(QStringLiteral("C&lave"), txtPassword, sFrame1), 0, 3);
     g->addWidget(txtPassword, 0, 4);
     g->addWidget(EtiquetaDe(QStringLiteral("&Motivo de Cancelación"), txtMotivo, sFrame1), 1, 0);

@@ -1,9 +1,9 @@
 // SDefineOCPagada: the window "ESTABLECER ESTATUS DE UNA ORDEN DE COMPRA COMO PAGADA" (menu mnuPagarOC).
 #include "purchasing/ui/sdefineocpagada.h"
 
-#include "controls/ui/cajacaptura.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/filarotulada.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "core/ui/menumodulo_ui.h"
@@ -29,9 +29,15 @@ SDefineOCPagada::SDefineOCPagada(QWidget* parent) : VentanaSeguimiento(Seguimien
     chkOrdenPagada = new QCheckBox(QStringLiteral("&PAGADA"), pago);
     chkOrdenPagada->setObjectName(QStringLiteral("chkOrdenPagada"));
     chkOrdenPagada->setStyleSheet(QStringLiteral("QCheckBox { font-weight: bold; color: #800000; }"));
-    txtPoliza = CajaCaptura(pago, "txtPoliza", 8, 90, "Número de la póliza del pago.", 1);
-    txtTipo = CajaCaptura(pago, "txtTipo", 1, 40, "Tipo de la póliza del pago, Nada y Enter = D (Diario).");
-    txtFecha = CajaCaptura(pago, "txtFecha", 10, 100, "Fecha de la póliza del pago (DD/MM/AAAA).");
+    txtPoliza =
+        NuevaCaja(pago, QStringLiteral("txtPoliza"),
+                  {.largo = 8, .ancho = 90, .pista = QStringLiteral("Número de la póliza del pago."), .edicion = 1});
+    txtTipo = NuevaCaja(
+        pago, QStringLiteral("txtTipo"),
+        {.largo = 1, .ancho = 40, .pista = QStringLiteral("Tipo de la póliza del pago, Nada y Enter = D (Diario).")});
+    txtFecha =
+        NuevaCaja(pago, QStringLiteral("txtFecha"),
+                  {.largo = 10, .ancho = 100, .pista = QStringLiteral("Fecha de la póliza del pago (DD/MM/AAAA).")});
     lblTipo = new QLabel(pago);
     lblTipo->setObjectName(QStringLiteral("lblTipo"));
     lblTipo->setMinimumWidth(120);

@@ -1,9 +1,9 @@
 // SFechaLiberacionOC: the window "Fecha de Liberación de la ORDEN DE COMPRA" (menu OrdenCOMPRA3).
 #include "purchasing/ui/sfechaliberacionoc.h"
 
-#include "controls/ui/cajacaptura.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/etiquetanombre.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "core/ui/menumodulo_ui.h"
@@ -20,7 +20,10 @@ SFechaLiberacionOC::SFechaLiberacionOC(QWidget* parent)
 {
     auto* fila = new QHBoxLayout;
     txtFechaLiberacion =
-        CajaCaptura(this, "txtFechaLiberacion", 10, 100, "Fecha en que se liberó la ORDEN DE COMPRA (DD/MM/AAAA).");
+        NuevaCaja(this, QStringLiteral("txtFechaLiberacion"),
+                  {.largo = 10,
+                   .ancho = 100,
+                   .pista = QStringLiteral("Fecha en que se liberó la ORDEN DE COMPRA (DD/MM/AAAA).")});
     QLabel* etiqueta = EtiquetaDe(QStringLiteral("&FECHA DE LIBERACION"), txtFechaLiberacion, this);
     lblLiberada = new QLabel(QStringLiteral("**LIBERADA**"), this);
     lblLiberada->setObjectName(QStringLiteral("lblLiberada"));

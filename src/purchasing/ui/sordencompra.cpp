@@ -1,9 +1,9 @@
 // SOrdenCOMPRA: the window "Generación / Impresión de Orden de Compra" (menu OrdenCOMPRA1).
 #include "purchasing/ui/sordencompra.h"
 
-#include "controls/ui/cajacaptura.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/filarotulada.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
@@ -31,7 +31,8 @@ namespace {
 // A key of the quotation the clerk types: digits only, 90 wide.
 sText* llave(QWidget* padre, const char* nombre, int largo, const char* pista)
 {
-    return CajaCaptura(padre, nombre, largo, 90, pista, 1);
+    return NuevaCaja(padre, QString::fromLatin1(nombre),
+                     {.largo = largo, .ancho = 90, .pista = QString::fromUtf8(pista), .edicion = 1});
 }
 
 } // namespace
@@ -46,7 +47,9 @@ SOrdenCOMPRA::SOrdenCOMPRA(QWidget* parent)
     txtConsecutivo = llave(marco, "txtConsecutivo", 9, "Consecutivo asignado por compras a la solicitud");
     txtGRUPO = llave(marco, "txtGRUPO", 4, "Grupo de la solicitud de cotización");
     txtNUMERO = llave(marco, "txtNUMERO", 2, "Número de la cotización dentro del grupo (proveedor)");
-    txtFechaElab = CajaCaptura(marco, "txtFechaElab", 10, 100, "Fecha de elaboración de la orden, DD/MM/AAAA");
+    txtFechaElab =
+        NuevaCaja(marco, QStringLiteral("txtFechaElab"),
+                  {.largo = 10, .ancho = 100, .pista = QStringLiteral("Fecha de elaboración de la orden, DD/MM/AAAA")});
     lblObsCuadro = new QLabel(marco);
     lblObsCuadro->setObjectName(QStringLiteral("lblObsCuadro"));
     lblObsCuadro->setStyleSheet(QStringLiteral("QLabel { color: #800000; }"));

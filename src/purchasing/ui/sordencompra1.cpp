@@ -1,8 +1,8 @@
 #include "purchasing/ui/sordencompra1.h"
 
-#include "controls/ui/cajacaptura.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/filabotones.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/teclacomotab.h"
@@ -52,9 +52,13 @@ SOrdenCOMPRA1::SOrdenCOMPRA1(QWidget* parent) : QDialog(parent)
 void SOrdenCOMPRA1::construyeFolio(QVBoxLayout* todo)
 {
     auto* cabeza = new QGridLayout;
-    txtFolioORDEN = CajaCaptura(this, "txtFolioORDEN", 7, 110, "Folio de la orden de compra que se imprimirá");
+    txtFolioORDEN =
+        NuevaCaja(this, QStringLiteral("txtFolioORDEN"),
+                  {.largo = 7, .ancho = 110, .pista = QStringLiteral("Folio de la orden de compra que se imprimirá")});
     txtFolioORDEN->setEdit(1);
-    txtFecha = CajaCaptura(this, "txtFecha", 10, 110, "Fecha de la orden con formato DD/MM/AAAA");
+    txtFecha =
+        NuevaCaja(this, QStringLiteral("txtFecha"),
+                  {.largo = 10, .ancho = 110, .pista = QStringLiteral("Fecha de la orden con formato DD/MM/AAAA")});
     auto* etiquetaFolio = new QLabel(QStringLiteral("Folio de la ORDEN DE COMPRA a IMPRIMIR (consecutivo)"), this);
     etiquetaFolio->setStyleSheet(QStringLiteral("QLabel { color: #000080; font-weight: bold; }"));
     cabeza->addWidget(etiquetaFolio, 0, 0);
@@ -80,28 +84,44 @@ void SOrdenCOMPRA1::construyeDatos(QVBoxLayout* todo)
         }
         ++fila;
     };
-    txtDireccion = CajaCaptura(marco, "txtDireccion", 60, 0, "Nombre de quien formula la orden");
-    txtAutorizacion = CajaCaptura(marco, "txtAutorizacion", 60, 0, "Nombre de control presupuestal");
-    txtAutoriza = CajaCaptura(marco, "txtAutoriza", 100, 0, "Persona que solicita");
-    txtDependencia = CajaCaptura(marco, "txtDependencia", 100, 0, "Dependencia");
-    txtClavePrograma = CajaCaptura(marco, "txtClavePrograma", 4, 70, "Clave del programa, F3 para buscar");
-    txtPrograma = CajaCaptura(marco, "txtPrograma", 100);
-    txtClaveSubPrograma = CajaCaptura(marco, "txtClaveSubPrograma", 4, 70, "Clave del subprograma, F3 para buscar");
-    txtSubPrograma = CajaCaptura(marco, "txtSubPrograma", 100);
-    txtClaveObra = CajaCaptura(marco, "txtClaveObra", 4, 70, "Clave de la obra, F3 para buscar");
-    txtObra = CajaCaptura(marco, "txtObra", 100);
+    txtDireccion = NuevaCaja(marco, QStringLiteral("txtDireccion"),
+                             {.largo = 60, .pista = QStringLiteral("Nombre de quien formula la orden")});
+    txtAutorizacion = NuevaCaja(marco, QStringLiteral("txtAutorizacion"),
+                                {.largo = 60, .pista = QStringLiteral("Nombre de control presupuestal")});
+    txtAutoriza = NuevaCaja(marco, QStringLiteral("txtAutoriza"),
+                            {.largo = 100, .pista = QStringLiteral("Persona que solicita")});
+    txtDependencia =
+        NuevaCaja(marco, QStringLiteral("txtDependencia"), {.largo = 100, .pista = QStringLiteral("Dependencia")});
+    txtClavePrograma =
+        NuevaCaja(marco, QStringLiteral("txtClavePrograma"),
+                  {.largo = 4, .ancho = 70, .pista = QStringLiteral("Clave del programa, F3 para buscar")});
+    txtPrograma = NuevaCaja(marco, QStringLiteral("txtPrograma"), {.largo = 100});
+    txtClaveSubPrograma =
+        NuevaCaja(marco, QStringLiteral("txtClaveSubPrograma"),
+                  {.largo = 4, .ancho = 70, .pista = QStringLiteral("Clave del subprograma, F3 para buscar")});
+    txtSubPrograma = NuevaCaja(marco, QStringLiteral("txtSubPrograma"), {.largo = 100});
+    txtClaveObra = NuevaCaja(marco, QStringLiteral("txtClaveObra"),
+                             {.largo = 4, .ancho = 70, .pista = QStringLiteral("Clave de la obra, F3 para buscar")});
+    txtObra = NuevaCaja(marco, QStringLiteral("txtObra"), {.largo = 100});
     for (sText* t : {txtClavePrograma, txtClaveSubPrograma, txtClaveObra})
         t->setEdit(1);
     for (sText* t : {txtPrograma, txtSubPrograma, txtObra}) {
         t->setReadOnly(true);
         t->setFocusPolicy(Qt::NoFocus);
     }
-    txtRequisicion = CajaCaptura(marco, "txtRequisicion", 30, 0, "Número de requisición");
-    txtUnidad = CajaCaptura(marco, "txtUnidad", 100, 0, "Unidad de la requisición");
-    txtRequisicion1 = CajaCaptura(marco, "txtRequisicion1", 30, 0, "Número de la segunda requisición");
-    txtUnidad1 = CajaCaptura(marco, "txtUnidad1", 100, 0, "Unidad de la segunda requisición");
-    txtFechaCompromiso = CajaCaptura(marco, "txtFechaCompromiso", 10, 110, "Fecha compromiso con formato DD/MM/AAAA");
-    txtTipoMaterial = CajaCaptura(marco, "txtTipoMaterial", 100, 0, "Tipo de material");
+    txtRequisicion = NuevaCaja(marco, QStringLiteral("txtRequisicion"),
+                               {.largo = 30, .pista = QStringLiteral("Número de requisición")});
+    txtUnidad = NuevaCaja(marco, QStringLiteral("txtUnidad"),
+                          {.largo = 100, .pista = QStringLiteral("Unidad de la requisición")});
+    txtRequisicion1 = NuevaCaja(marco, QStringLiteral("txtRequisicion1"),
+                                {.largo = 30, .pista = QStringLiteral("Número de la segunda requisición")});
+    txtUnidad1 = NuevaCaja(marco, QStringLiteral("txtUnidad1"),
+                           {.largo = 100, .pista = QStringLiteral("Unidad de la segunda requisición")});
+    txtFechaCompromiso =
+        NuevaCaja(marco, QStringLiteral("txtFechaCompromiso"),
+                  {.largo = 10, .ancho = 110, .pista = QStringLiteral("Fecha compromiso con formato DD/MM/AAAA")});
+    txtTipoMaterial = NuevaCaja(marco, QStringLiteral("txtTipoMaterial"),
+                                {.largo = 100, .pista = QStringLiteral("Tipo de material")});
 
     renglon(QStringLiteral("Formuló"), txtDireccion);
     renglon(QStringLiteral("Control Presupuestal"), txtAutorizacion);

@@ -1,8 +1,8 @@
 #include "purchasing/ui/sordencomprad.h"
 
-#include "controls/ui/cajacaptura.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/filarotulada.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
@@ -34,7 +34,11 @@ SOrdenCOMPRAD::SOrdenCOMPRAD(QWidget* parent)
     setObjectName(QStringLiteral("SOrdenCOMPRAD"));
     auto* marco = new QGroupBox(QStringLiteral("Solicitud de materiales y servicios"), this);
     auto* g = new QGridLayout(marco);
-    txtConsecutivo = CajaCaptura(marco, "txtConsecutivo", 9, 90, "Número de la solicitud de materiales y servicios", 1);
+    txtConsecutivo = NuevaCaja(marco, QStringLiteral("txtConsecutivo"),
+                               {.largo = 9,
+                                .ancho = 90,
+                                .pista = QStringLiteral("Número de la solicitud de materiales y servicios"),
+                                .edicion = 1});
     label10 = new QLabel(marco);
     label10->setObjectName(QStringLiteral("label10"));
     label10->setStyleSheet(QStringLiteral("QLabel { color: #000080; font-weight: bold; }"));

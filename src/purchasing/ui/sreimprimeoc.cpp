@@ -1,9 +1,9 @@
 // SReimprimeOC: the window "REIMPRIMIR ORDEN DE COMPRA" (menu mnuReimprimirOC).
 #include "purchasing/ui/sreimprimeoc.h"
 
-#include "controls/ui/cajacaptura.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/filarotulada.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
@@ -46,7 +46,11 @@ SReimprimeOC::SReimprimeOC(QWidget* parent)
     setObjectName(QStringLiteral("SReimprimeOC"));
     auto* marco = new QGroupBox(QStringLiteral("Orden de compra"), this);
     auto* g = new QGridLayout(marco);
-    txtOrdenCompra = CajaCaptura(marco, "txtOrdenCompra", 7, 90, "Folio de la orden de compra que se reimprimirá", 1);
+    txtOrdenCompra = NuevaCaja(marco, QStringLiteral("txtOrdenCompra"),
+                               {.largo = 7,
+                                .ancho = 90,
+                                .pista = QStringLiteral("Folio de la orden de compra que se reimprimirá"),
+                                .edicion = 1});
     const auto llave = [marco](const char* nombre) { return PiezasOrden::Llave(marco, nombre, 70); };
     TxtCONSECUTIVO = llave("TxtCONSECUTIVO");
     txtGRUPO = llave("txtGRUPO");

@@ -1,9 +1,9 @@
 #include "purchasing/ui/ventanaordencompra.h"
 
 #include "controls/statushint.h"
-#include "controls/ui/cajacaptura.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/filarotulada.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printmask.h"
 #include "core/platform/ui/grid.h"
@@ -111,7 +111,9 @@ void VentanaOrdenCompra::construyeOrden(QVBoxLayout* todo)
         tipoOrden->addWidget(Option2[i]);
     }
     Option2[1]->setChecked(true);
-    txtAlmacen = CajaCaptura(orden, "txtAlmacen", 4, 60, "Almacén en el que se entregará, F3 para buscar");
+    txtAlmacen =
+        NuevaCaja(orden, QStringLiteral("txtAlmacen"),
+                  {.largo = 4, .ancho = 60, .pista = QStringLiteral("Almacén en el que se entregará, F3 para buscar")});
     txtAlmacen->setCatalogo(stext::CatalogoCaja{QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"),
                                                 QStringLiteral("ALM_Nombre"), true, 4},
                             nullptr, QStringLiteral("Almacenes"));

@@ -1,7 +1,7 @@
 #include "purchasing/ui/ventanaseguimiento.h"
 
-#include "controls/ui/cajacaptura.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printmask.h"
 #include "core/platform/ui/grid.h"
@@ -101,8 +101,9 @@ void VentanaSeguimiento::construyeOrden(QVBoxLayout* todo, bool productos)
 {
     auto* orden = new QGroupBox(this);
     auto* o = new QGridLayout(orden);
-    txtOrdenCompra = CajaCaptura(orden, productos ? "txtFolioORDEN" : "txtOrdenCompra", 7, 90,
-                                 "Folio de la ORDEN DE COMPRA, Esc = Salir.", 1);
+    txtOrdenCompra = NuevaCaja(
+        orden, productos ? QStringLiteral("txtFolioORDEN") : QStringLiteral("txtOrdenCompra"),
+        {.largo = 7, .ancho = 90, .pista = QStringLiteral("Folio de la ORDEN DE COMPRA, Esc = Salir."), .edicion = 1});
     lblFechaOrdenCompra = datoSeg(orden, productos ? "lblFechaELAB" : "lblFechaOrdenCompra", 100);
     txtConsecutivo = llaveSeg(orden, "txtConsecutivo");
     txtGRUPO = llaveSeg(orden, "txtGRUPO");
