@@ -37,6 +37,12 @@ constexpr int kColumnasLiberadas = 6;
 const char* const kTodosProveedores = "TODOS LOS PROVEEDORES";
 const char* const kTodosAlmacenes = "TODOS LOS ALMACENES";
 
+sText* cajaLiberadas(QWidget* padre, const char* nombre, int largo, int ancho, const char* pista, int edit = 0)
+{
+    return NuevaCaja(padre, QString::fromLatin1(nombre),
+                     {.largo = largo, .ancho = ancho, .pista = QString::fromUtf8(pista), .edicion = edit});
+}
+
 QString pintaOpcion(bool elegida)
 {
     return elegida ? QStringLiteral("QRadioButton { background: #ffff00; }")
@@ -61,9 +67,7 @@ RelOComprasLocalizar::RelOComprasLocalizar(QWidget* parent) : QDialog(parent)
     Option1[0]->setChecked(true);
     g->addWidget(Option1[0], 0, 0);
     g->addWidget(Option1[1], 0, 1);
-    stxtFOLIO =
-        NuevaCaja(marco, QStringLiteral("stxtFOLIO"),
-                  {.largo = 8, .ancho = 110, .pista = QStringLiteral("Número que busca en la lista."), .edicion = 1});
+    stxtFOLIO = cajaLiberadas(marco, "stxtFOLIO", 8, 110, "Número que busca en la lista.", 1);
     auto* etiqueta = new QLabel(QStringLiteral("&FOLIO"), marco);
     etiqueta->setBuddy(stxtFOLIO);
     g->addWidget(etiqueta, 1, 0);
@@ -130,22 +134,12 @@ RelOCompras::RelOCompras(QWidget* parent) : QWidget(parent)
 
     auto* filtro = new QGroupBox(QStringLiteral("Órdenes de Compra liberadas"), this);
     auto* g = new QGridLayout(filtro);
-    txtFechaINI = NuevaCaja(
-        filtro, QStringLiteral("txtFechaINI"),
-        {.largo = 10, .ancho = 100, .pista = QStringLiteral("Fecha inicial, Nada y Enter = desde la primer fecha.")});
-    txtFechaFIN = NuevaCaja(
-        filtro, QStringLiteral("txtFechaFIN"),
-        {.largo = 10, .ancho = 100, .pista = QStringLiteral("Fecha final, Nada y Enter = hasta la última fecha.")});
-    txtHoraINI = NuevaCaja(
-        filtro, QStringLiteral("txtHoraINI"),
-        {.largo = 5, .ancho = 60, .pista = QStringLiteral("Hora inicial, Nada y Enter = desde la primer hora.")});
-    txtHoraFIN = NuevaCaja(
-        filtro, QStringLiteral("txtHoraFIN"),
-        {.largo = 5, .ancho = 60, .pista = QStringLiteral("Hora final, Nada y Enter = hasta la última hora.")});
-    txtProv = NuevaCaja(filtro, QStringLiteral("txtProv"),
-                        {.largo = 6, .ancho = 70, .pista = QStringLiteral("Clave del Proveedor"), .edicion = 1});
-    txtAlmacen = NuevaCaja(filtro, QStringLiteral("txtAlmacen"),
-                           {.largo = 6, .ancho = 70, .pista = QStringLiteral("Clave del Almacén"), .edicion = 1});
+    txtFechaINI = cajaLiberadas(filtro, "txtFechaINI", 10, 100, "Fecha inicial, Nada y Enter = desde la primer fecha.");
+    txtFechaFIN = cajaLiberadas(filtro, "txtFechaFIN", 10, 100, "Fecha final, Nada y Enter = hasta la última fecha.");
+    txtHoraINI = cajaLiberadas(filtro, "txtHoraINI", 5, 60, "Hora inicial, Nada y Enter = desde la primer hora.");
+    txtHoraFIN = cajaLiberadas(filtro, "txtHoraFIN", 5, 60, "Hora final, Nada y Enter = hasta la última hora.");
+    txtProv = cajaLiberadas(filtro, "txtProv", 6, 70, "Clave del Proveedor", 1);
+    txtAlmacen = cajaLiberadas(filtro, "txtAlmacen", 6, 70, "Clave del Almacén", 1);
     lblNomProv = new QLabel(QString::fromLatin1(kTodosProveedores), filtro);
     lblNomProv->setObjectName(QStringLiteral("lblNomProv"));
     lblAlmacen = new QLabel(QString::fromLatin1(kTodosAlmacenes), filtro);

@@ -27,6 +27,12 @@ namespace talvero {
 
 namespace {
 
+sText* caja(QWidget* padre, const char* nombre, int largo, int ancho = 0, const char* pista = nullptr)
+{
+    return NuevaCaja(padre, QString::fromLatin1(nombre),
+                     {.largo = largo, .ancho = ancho, .pista = QString::fromUtf8(pista)});
+}
+
 QString textoFecha(const QDate& fecha)
 {
     return fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString();
@@ -52,13 +58,9 @@ SOrdenCOMPRA1::SOrdenCOMPRA1(QWidget* parent) : QDialog(parent)
 void SOrdenCOMPRA1::construyeFolio(QVBoxLayout* todo)
 {
     auto* cabeza = new QGridLayout;
-    txtFolioORDEN =
-        NuevaCaja(this, QStringLiteral("txtFolioORDEN"),
-                  {.largo = 7, .ancho = 110, .pista = QStringLiteral("Folio de la orden de compra que se imprimirá")});
+    txtFolioORDEN = caja(this, "txtFolioORDEN", 7, 110, "Folio de la orden de compra que se imprimirá");
     txtFolioORDEN->setEdit(1);
-    txtFecha =
-        NuevaCaja(this, QStringLiteral("txtFecha"),
-                  {.largo = 10, .ancho = 110, .pista = QStringLiteral("Fecha de la orden con formato DD/MM/AAAA")});
+    txtFecha = caja(this, "txtFecha", 10, 110, "Fecha de la orden con formato DD/MM/AAAA");
     auto* etiquetaFolio = new QLabel(QStringLiteral("Folio de la ORDEN DE COMPRA a IMPRIMIR (consecutivo)"), this);
     etiquetaFolio->setStyleSheet(QStringLiteral("QLabel { color: #000080; font-weight: bold; }"));
     cabeza->addWidget(etiquetaFolio, 0, 0);
@@ -84,44 +86,28 @@ void SOrdenCOMPRA1::construyeDatos(QVBoxLayout* todo)
         }
         ++fila;
     };
-    txtDireccion = NuevaCaja(marco, QStringLiteral("txtDireccion"),
-                             {.largo = 60, .pista = QStringLiteral("Nombre de quien formula la orden")});
-    txtAutorizacion = NuevaCaja(marco, QStringLiteral("txtAutorizacion"),
-                                {.largo = 60, .pista = QStringLiteral("Nombre de control presupuestal")});
-    txtAutoriza = NuevaCaja(marco, QStringLiteral("txtAutoriza"),
-                            {.largo = 100, .pista = QStringLiteral("Persona que solicita")});
-    txtDependencia =
-        NuevaCaja(marco, QStringLiteral("txtDependencia"), {.largo = 100, .pista = QStringLiteral("Dependencia")});
-    txtClavePrograma =
-        NuevaCaja(marco, QStringLiteral("txtClavePrograma"),
-                  {.largo = 4, .ancho = 70, .pista = QStringLiteral("Clave del programa, F3 para buscar")});
-    txtPrograma = NuevaCaja(marco, QStringLiteral("txtPrograma"), {.largo = 100});
-    txtClaveSubPrograma =
-        NuevaCaja(marco, QStringLiteral("txtClaveSubPrograma"),
-                  {.largo = 4, .ancho = 70, .pista = QStringLiteral("Clave del subprograma, F3 para buscar")});
-    txtSubPrograma = NuevaCaja(marco, QStringLiteral("txtSubPrograma"), {.largo = 100});
-    txtClaveObra = NuevaCaja(marco, QStringLiteral("txtClaveObra"),
-                             {.largo = 4, .ancho = 70, .pista = QStringLiteral("Clave de la obra, F3 para buscar")});
-    txtObra = NuevaCaja(marco, QStringLiteral("txtObra"), {.largo = 100});
+    txtDireccion = caja(marco, "txtDireccion", 60, 0, "Nombre de quien formula la orden");
+    txtAutorizacion = caja(marco, "txtAutorizacion", 60, 0, "Nombre de control presupuestal");
+    txtAutoriza = caja(marco, "txtAutoriza", 100, 0, "Persona que solicita");
+    txtDependencia = caja(marco, "txtDependencia", 100, 0, "Dependencia");
+    txtClavePrograma = caja(marco, "txtClavePrograma", 4, 70, "Clave del programa, F3 para buscar");
+    txtPrograma = caja(marco, "txtPrograma", 100);
+    txtClaveSubPrograma = caja(marco, "txtClaveSubPrograma", 4, 70, "Clave del subprograma, F3 para buscar");
+    txtSubPrograma = caja(marco, "txtSubPrograma", 100);
+    txtClaveObra = caja(marco, "txtClaveObra", 4, 70, "Clave de la obra, F3 para buscar");
+    txtObra = caja(marco, "txtObra", 100);
     for (sText* t : {txtClavePrograma, txtClaveSubPrograma, txtClaveObra})
         t->setEdit(1);
     for (sText* t : {txtPrograma, txtSubPrograma, txtObra}) {
         t->setReadOnly(true);
         t->setFocusPolicy(Qt::NoFocus);
     }
-    txtRequisicion = NuevaCaja(marco, QStringLiteral("txtRequisicion"),
-                               {.largo = 30, .pista = QStringLiteral("Número de requisición")});
-    txtUnidad = NuevaCaja(marco, QStringLiteral("txtUnidad"),
-                          {.largo = 100, .pista = QStringLiteral("Unidad de la requisición")});
-    txtRequisicion1 = NuevaCaja(marco, QStringLiteral("txtRequisicion1"),
-                                {.largo = 30, .pista = QStringLiteral("Número de la segunda requisición")});
-    txtUnidad1 = NuevaCaja(marco, QStringLiteral("txtUnidad1"),
-                           {.largo = 100, .pista = QStringLiteral("Unidad de la segunda requisición")});
-    txtFechaCompromiso =
-        NuevaCaja(marco, QStringLiteral("txtFechaCompromiso"),
-                  {.largo = 10, .ancho = 110, .pista = QStringLiteral("Fecha compromiso con formato DD/MM/AAAA")});
-    txtTipoMaterial = NuevaCaja(marco, QStringLiteral("txtTipoMaterial"),
-                                {.largo = 100, .pista = QStringLiteral("Tipo de material")});
+    txtRequisicion = caja(marco, "txtRequisicion", 30, 0, "Número de requisición");
+    txtUnidad = caja(marco, "txtUnidad", 100, 0, "Unidad de la requisición");
+    txtRequisicion1 = caja(marco, "txtRequisicion1", 30, 0, "Número de la segunda requisición");
+    txtUnidad1 = caja(marco, "txtUnidad1", 100, 0, "Unidad de la segunda requisición");
+    txtFechaCompromiso = caja(marco, "txtFechaCompromiso", 10, 110, "Fecha compromiso con formato DD/MM/AAAA");
+    txtTipoMaterial = caja(marco, "txtTipoMaterial", 100, 0, "Tipo de material");
 
     renglon(QStringLiteral("Formuló"), txtDireccion);
     renglon(QStringLiteral("Control Presupuestal"), txtAutorizacion);
