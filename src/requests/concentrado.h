@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/base/decimal.h"
+#include "core/platform/printmask.h"
 #include "requests/autorizacion.h"
 
 #include <QDate>
@@ -101,6 +102,12 @@ QString ListaElegida(const QList<qint32>& fuentes);
 // The product list's printout. With no product, "Aviso: No se encontraron registros por
 // mostrar" under `titulo` and false.
 bool ImprimeProductos(const QList<Producto>& productos, PrinterControl& impresora, const QString& titulo);
+
+// The frame both product printouts share, "PRODUCTOS DEL CONCENTRADO A GENERAR": the
+// quantities' heading over the columns' and a rule, a line per product (its code, description
+// `anchoDescripcion` wide and unit, then its quantities by `mascaraCantidades`), the count.
+void ImprimeLista(PrinterControl& impresora, const QString& encabezadoCantidades, const QString& encabezadoColumnas,
+                  int anchoDescripcion, const QString& mascaraCantidades, const QList<PrintValues>& renglones);
 
 // The folio the generation proposes: the first folio of requests or one above the highest stored
 // from it.

@@ -64,25 +64,13 @@ bool Imprime(db::Connection& cnn, qint32 folio, PrinterControl& impresora, const
         MsgBox(QStringLiteral("No existe información para imprimir, Verifique...."), vbInformation, titulo);
         return false;
     }
-    const QString margen(5, u' ');
-    impresora.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
-    impresora.EncabezadoEstandar();
-    impresora.Titulo(QStringLiteral("PRODUCTOS DEL CONCENTRADO A GENERAR"));
-    impresora.AgregaEncabezado(margen + QString(99, u' ') + QStringLiteral("----- C A N T I D A D -----"));
-    impresora.AgregaEncabezado(
-        margen + QStringLiteral("Codigo      D e s c r i p c i ó n                                                     "
-                                "Unidad        Solicitados          Pedir"));
-    impresora.AgregaEncabezado(margen + QString(126, u'-'));
-    const QString mascara = margen + u'\\' + QString(10, u' ') + QStringLiteral("\\\\") + QString(71, u' ') +
-                            QStringLiteral("\\ \\") + QString(11, u' ') +
-                            QStringLiteral("\\ ###,##0.000    ###,##0.000");
-    int productos = 0;
-    for (; !rs.eof(); rs.moveNext(), ++productos)
-        impresora.ImprimeUsing(mascara, rs.value(0), rs.value(1), rs.value(2), rs.value(3), rs.value(4));
-    impresora.ImprimeLinea(QStringLiteral(" "));
-    impresora.ImprimeLinea(QString(15, u' ') + QStringLiteral("TOTAL DE REGISTROS: ") + QString::number(productos));
-    impresora.SaltoPagina();
-    impresora.FinReporte();
+    QList<PrintValues> renglones;
+    for (; !rs.eof(); rs.moveNext())
+        renglones << PrintValues{rs.value(0), rs.value(1), rs.value(2), rs.value(3), rs.value(4)};
+    ImprimeLista(impresora, QString(99, u' ') + QStringLiteral("----- C A N T I D A D -----"),
+                 QStringLiteral("Codigo      D e s c r i p c i ó n                                                     "
+                                "Unidad        Solicitados          Pedir"),
+                 71, QStringLiteral("###,##0.000    ###,##0.000"), renglones);
     return true;
 }
 
@@ -105,21 +93,18 @@ Cancelacion Cancela(db::Connection& cnn, qint32 folio, const QString& folioTecle
         return cuenta(cnn, QStringLiteral("SELECT COUNT(*) FROM COM_SolicCOTC WHERE SMSC_Consecutivo = ?"), folio);
     };
     db::Transaccion transaccion(cnn);
+    // The documents already made from the consolidation keep it: nothing is deleted.
+    const auto impiden = [&](const QString& documentos, Cancelacion motivo) {
+        transaccion.rollback();
+        MsgBox(QStringLiteral("El Concentrado no se puede eliminar porque ya tiene ") + documentos +
+                   QStringLiteral(" generadas, Verifique...."),
+               vbInformation, titulo);
+        return motivo;
+    };
     try {
-        if (ordenes() > 0) {
-            transaccion.rollback();
-            MsgBox(QStringLiteral("El Concentrado no se puede eliminar porque ya tiene ORDENES DE COMPRA generadas, "
-                                  "Verifique...."),
-                   vbInformation, titulo);
-            return Cancelacion::ConOrdenes;
-        }
-        if (cotizaciones() > 0) {
-            transaccion.rollback();
-            MsgBox(QStringLiteral("El Concentrado no se puede eliminar porque ya tiene SOLICITUDES DE COTIZACIÓN "
-                                  "generadas, Verifique...."),
-                   vbInformation, titulo);
-            return Cancelacion::ConCotizaciones;
-        }
+        if (ordenes() > 0) return impiden(QStringLiteral("ORDENES DE COMPRA"), Cancelacion::ConOrdenes);
+        if (cotizaciones() > 0)
+            return impiden(QStringLiteral("SOLICITUDES DE COTIZACIÓN"), Cancelacion::ConCotizaciones);
         cnn.execute(QStringLiteral("DELETE FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = ?"), {folio});
         cnn.execute(QStringLiteral("DELETE FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"), {folio});
         cnn.execute(QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_Concentrado = 0, SMSC_FolioConcentra = 0 "

@@ -161,28 +161,37 @@ bool ImprimeProductos(const QList<Producto>& productos, PrinterControl& impresor
         MsgBox(QStringLiteral("Aviso: No se encontraron registros por mostrar"), vbInformation, titulo);
         return false;
     }
+    QList<PrintValues> renglones;
+    for (const Producto& p : productos)
+        renglones << PrintValues{p.codigo,     p.descripcion,  p.unidad, p.solicitados,
+                                 p.existencia, p.Diferencia(), p.pedir};
+    ImprimeLista(impresora, QString(76, u' ') + QStringLiteral("- - - - - -   C  A  N  T  I  D  A  D   - - - - - -"),
+                 QStringLiteral("Codigo      D e s c r i p c i ó n                             "
+                                "Unidad        Solicitados   Existencia   Diferencia        Pedir"),
+                 47, QStringLiteral("###,##0.000  ###,##0.000  ###,##0.000  ###,##0.000"), renglones);
+    return true;
+}
+
+void ImprimeLista(PrinterControl& impresora, const QString& encabezadoCantidades, const QString& encabezadoColumnas,
+                  int anchoDescripcion, const QString& mascaraCantidades, const QList<PrintValues>& renglones)
+{
     const QString margen(5, u' ');
     impresora.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
     impresora.EncabezadoEstandar();
     impresora.Titulo(QStringLiteral("PRODUCTOS DEL CONCENTRADO A GENERAR"));
-    impresora.AgregaEncabezado(margen + QString(76, u' ') +
-                               QStringLiteral("- - - - - -   C  A  N  T  I  D  A  D   - - - - - -"));
-    impresora.AgregaEncabezado(margen +
-                               QStringLiteral("Codigo      D e s c r i p c i ó n                             "
-                                              "Unidad        Solicitados   Existencia   Diferencia        Pedir"));
+    impresora.AgregaEncabezado(margen + encabezadoCantidades);
+    impresora.AgregaEncabezado(margen + encabezadoColumnas);
     impresora.AgregaEncabezado(margen + QString(126, u'-'));
-    const QString mascara = margen + u'\\' + QString(10, u' ') + QStringLiteral("\\\\") + QString(47, u' ') +
-                            QStringLiteral("\\ \\") + QString(11, u' ') +
-                            QStringLiteral("\\ ###,##0.000  ###,##0.000  ###,##0.000  ###,##0.000");
-    for (const Producto& p : productos)
-        impresora.ImprimeUsing(mascara, p.codigo, p.descripcion, p.unidad, p.solicitados, p.existencia, p.Diferencia(),
-                               p.pedir);
+    const QString mascara = margen + u'\\' + QString(10, u' ') + QStringLiteral("\\\\") +
+                            QString(anchoDescripcion, u' ') + QStringLiteral("\\ \\") + QString(11, u' ') +
+                            QStringLiteral("\\ ") + mascaraCantidades;
+    for (const PrintValues& r : renglones)
+        impresora.ImprimeUsingValores(mascara, r);
     impresora.ImprimeLinea(QStringLiteral(" "));
     impresora.ImprimeLinea(QString(15, u' ') + QStringLiteral("TOTAL DE REGISTROS: ") +
-                           QString::number(productos.size()));
+                           QString::number(renglones.size()));
     impresora.SaltoPagina();
     impresora.FinReporte();
-    return true;
 }
 
 qint32 FolioPropuesto(db::Connection& cnn)

@@ -137,8 +137,9 @@ private:
     bool desenlace(const Solicitud& s);
     void cotizaciones(const Solicitud& s);
     void encabezadoCotizacion(qint32 consecCompras, const RenglonCotizacion& r);
-    void detalle(const QString& mascara, const QString& producto, const Decimal& cantidad, const Decimal& precio,
-                 const Decimal& importe);
+    // A product line listed by `mascara` and added to the totals of its quotation or order.
+    template <class Linea> void detalle(const QString& mascara, const Linea& l);
+    void ceroTotales();
     void cierraCotizacion();
     void oracionOrden(const QString& inicio, qint32 folio, const Orden& o);
     void pendientes(const Solicitud& propia);
@@ -251,27 +252,19 @@ void Narracion::cotizaciones(const Solicitud& s)
     if (renglones.isEmpty()) return;
     resultado_.amplio = true;
     folioOrden_ = 0;
-    importe_ = impuesto_ = total_ = Decimal();
-    cuenta_ = 0;
+    ceroTotales();
     int grupo = 0, numero = 0;
     for (const RenglonCotizacion& r : renglones) {
         if (r.grupo != grupo || r.numero != numero) {
             cierraCotizacion();
             folioOrden_ = r.folioOrden;
             encabezadoCotizacion(s.consecCompras, r);
-            importe_ = impuesto_ = total_ = Decimal();
-            cuenta_ = 0;
+            ceroTotales();
             cuadroPropio_ = r.senCuadro && FechaPresente(r.fechaCuadro);
             grupo = r.grupo;
             numero = r.numero;
         }
-        if (f_.lista || opciones_.detalleCotizaciones) {
-            detalle(f_.mascaraCotizacion, textoProducto(r.codigo, r.descripcion), r.cantidad, r.precio, r.importe);
-            importe_ += r.importe;
-            impuesto_ += r.impuesto;
-            total_ += r.total;
-            ++cuenta_;
-        }
+        if (f_.lista || opciones_.detalleCotizaciones) detalle(f_.mascaraCotizacion, r);
     }
     cierraCotizacion();
     pendientes(*propia_);
@@ -302,12 +295,21 @@ void Narracion::encabezadoCotizacion(qint32 consecCompras, const RenglonCotizaci
             salida_.Linea(l);
 }
 
-void Narracion::detalle(const QString& mascara, const QString& producto, const Decimal& cantidad, const Decimal& precio,
-                        const Decimal& importe)
+template <class Linea> void Narracion::detalle(const QString& mascara, const Linea& l)
 {
-    PrintValues valores{ajusta(producto, f_.anchoProducto), cantidad};
-    if (f_.compras) valores << precio << importe;
+    PrintValues valores{ajusta(textoProducto(l.codigo, l.descripcion), f_.anchoProducto), l.cantidad};
+    if (f_.compras) valores << l.precio << l.importe;
     salida_.Mascara(mascara, valores);
+    importe_ += l.importe;
+    impuesto_ += l.impuesto;
+    total_ += l.total;
+    ++cuenta_;
+}
+
+void Narracion::ceroTotales()
+{
+    importe_ = impuesto_ = total_ = Decimal();
+    cuenta_ = 0;
 }
 
 void Narracion::cierraCotizacion()
@@ -393,15 +395,9 @@ void Narracion::asignada(const Solicitud& s)
     salida_.Blanco();
     for (const QString& l : f_.encabezadoAsignada)
         salida_.Linea(l);
-    importe_ = impuesto_ = total_ = Decimal();
-    cuenta_ = 0;
-    for (const LineaSolicitud& l : s.lineas) {
-        detalle(f_.mascaraAsignada, textoProducto(l.codigo, l.descripcion), l.cantidad, l.precio, l.importe);
-        importe_ += l.importe;
-        impuesto_ += l.impuesto;
-        total_ += l.total;
-        ++cuenta_;
-    }
+    ceroTotales();
+    for (const LineaSolicitud& l : s.lineas)
+        detalle(f_.mascaraAsignada, l);
     resultado_.amplio = true;
     unaVez_ = true;
     cierraCotizacion();

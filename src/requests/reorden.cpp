@@ -80,9 +80,19 @@ QList<TipoReporte> construyeReportes()
     return {solicitudes, productos, descartados};
 }
 
-} // namespace
-
-namespace {
+// Shows each error the engine gave (but the one saying a statement was ended); true when any.
+bool muestraErrores(db::Connection& cnn)
+{
+    bool alguno = false;
+    for (const db::ErrorInfo& e : cnn.errors()) {
+        if (e.nativeNumber == db::native::StatementTerminated) continue;
+        alguno = true;
+        MsgBox(QStringLiteral("Error número: ") + QString::number(e.nativeNumber) + QStringLiteral(", ") +
+                   e.description,
+               vbCritical, QStringLiteral("ERROR"));
+    }
+    return alguno;
+}
 
 } // namespace
 
@@ -195,15 +205,7 @@ QString TextoCelda(const QVariant& v)
 
 void ReportaErrores(db::Connection& cnn, const std::exception& falla, const QString& titulo)
 {
-    bool alguno = false;
-    for (const db::ErrorInfo& e : cnn.errors()) {
-        if (e.nativeNumber == db::native::StatementTerminated) continue;
-        alguno = true;
-        MsgBox(QStringLiteral("Error número: ") + QString::number(e.nativeNumber) + QStringLiteral(", ") +
-                   e.description,
-               vbCritical, QStringLiteral("ERROR"));
-    }
-    if (alguno) return;
+    if (muestraErrores(cnn)) return;
     const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(falla);
     MsgBox(QStringLiteral("Error número: ") + QString::number(error.numero) + QStringLiteral(", ") + error.descripcion,
            vbCritical, titulo);
@@ -220,11 +222,7 @@ bool LimpiaHistorial(db::Connection& cnn, int almacen, const QString& titulo)
         limpio = false;
     }
     if (limpio) MsgBox(QStringLiteral("Listo"), vbInformation, titulo);
-    for (const db::ErrorInfo& e : cnn.errors())
-        if (e.nativeNumber != db::native::StatementTerminated)
-            MsgBox(QStringLiteral("Error número: ") + QString::number(e.nativeNumber) + QStringLiteral(", ") +
-                       e.description,
-                   vbCritical, QStringLiteral("ERROR"));
+    muestraErrores(cnn);
     return limpio;
 }
 

@@ -39,14 +39,8 @@ bool SolicitudMaterial::Carga()
     MaxRenglonesCaptura = 20;
     RenglonesMinimos = 8;
     gRegresoDeCuadro = false;
-    EnviaACompras = false;
     PrimeraCargaFolio = true;
-    TitularDireccion.clear();
-    TitularDepartamento.clear();
-    TitularSubdireccion.clear();
-    EstatusSolicitud.clear();
-    HoraSolicitud = HoraElaboracion = noDate();
-    FolioOrdenCompra = 0;
+    OlvidaSolicitud();
     try {
         PoneTitulos();
         // The situations open only as the mode and the request allow (activation and load).

@@ -286,8 +286,9 @@ public:
     // The checks of Guardar, in order, without writing; false after the failing check's message.
     bool RevisaSolicitud();
     void ValidaSolicitud(); // Guardar
-    bool VerificaCuentas();
-    bool VerificaCuentasCC();
+    // Each captured line passes `verifica` (VerificaCuentaExiste, VerificaCuentaUsaCC); false
+    // after the message naming the first that fails.
+    bool VerificaCuentas(bool (SolicitudMaterial::*verifica)(int renglon));
     bool VerificaCuentaExiste(int renglon);
     bool VerificaCuentaUsaCC(int renglon);
     bool SinRenglones() const;
@@ -334,6 +335,9 @@ public:
     void BarraKeyDown(int& tecla);
     void PreguntaGuardar();
     void LimpiaPantalla();
+    // Forgets what the window kept of the last request: its unit's titulars, its state, times
+    // and order, its hand-over to purchasing.
+    void OlvidaSolicitud();
     void LimpiaSolicitud() { LimpiaPantalla(); }
     void EstadoBarra(bool bandera) { BarraEnEdicion(bandera); }
     void Option3_Click(int i);
@@ -345,6 +349,9 @@ public:
     void Opcion_GotFocus(const QString& opcion);
     void Opcion_LostFocus(const QString& opcion, bool seleccionada);
     void PintaOpciones(const QString& arreglo, int cuantas);
+    // A click on option `i` of an array of `cuantas`: painted chosen and the request changed;
+    // false (nothing done) while the window loads a request itself.
+    bool EligeOpcion(const QString& arreglo, int cuantas, int i);
     void AutorizaPorDireccion();
     void BtnEnviarACompras_Click();
     void BtnObservacionesDirector_Click();

@@ -125,6 +125,17 @@ void SolicitudMaterial::PreguntaGuardar()
 
 // ---- Clearing -------------------------------------------------------------------------------------------
 
+void SolicitudMaterial::OlvidaSolicitud()
+{
+    EnviaACompras = false;
+    TitularDireccion.clear();
+    TitularDepartamento.clear();
+    TitularSubdireccion.clear();
+    EstatusSolicitud.clear();
+    HoraSolicitud = HoraElaboracion = noDate();
+    FolioOrdenCompra = 0;
+}
+
 void SolicitudMaterial::LimpiaPantalla()
 {
     CargandoSolicitud = true;
@@ -133,18 +144,12 @@ void SolicitudMaterial::LimpiaPantalla()
     EscBarra = false;
     Imprimiendo = false;
     // A cleared window starts a request of its own: nothing of the last one carries over.
-    EnviaACompras = false;
+    OlvidaSolicitud();
     GeneradaPorReorden = false;
     AlmacenReorden = 0;
     SubDireccionGuardar = 0;
     CentroCostoAnterior.clear();
-    TitularDireccion.clear();
-    TitularDepartamento.clear();
     NombreSubdireccion.clear();
-    TitularSubdireccion.clear();
-    HoraSolicitud = HoraElaboracion = noDate();
-    FolioOrdenCompra = 0;
-    EstatusSolicitud.clear();
     c.Muestra(FrameDESCRIPCION, false);
     for (const QString& caja :
          {txtConsecutivo, txtCuentaMAYOR, txtClaveDire, lblNomTitDire, txtClaveDepa, lblNomTitDepa, txtClaveSubDire,
@@ -214,13 +219,19 @@ void SolicitudMaterial::PintaOpciones(const QString& arreglo, int cuantas)
     }
 }
 
-void SolicitudMaterial::Option3_Click(int i)
+bool SolicitudMaterial::EligeOpcion(const QString& arreglo, int cuantas, int i)
 {
-    if (CargandoSolicitud) return;
-    PintaOpciones(QStringLiteral("Option3"), 5);
-    c.FijaColor(Option3(i), kVerde);
+    if (CargandoSolicitud) return false;
+    PintaOpciones(arreglo, cuantas);
+    c.FijaColor(ControlDeArreglo(arreglo, i), kVerde);
     HuboCambios = true;
     if (!EsNueva()) BarraEnEdicion(true);
+    return true;
+}
+
+void SolicitudMaterial::Option3_Click(int i)
+{
+    if (!EligeOpcion(QStringLiteral("Option3"), 5, i)) return;
     EnviaACompras = false;
     if (ModoAutorizacion()) {
         const int tipo = TipoElegido();
@@ -247,11 +258,7 @@ void SolicitudMaterial::Option3_Validar(int i)
 
 void SolicitudMaterial::Option1_Click(int i)
 {
-    if (CargandoSolicitud) return;
-    PintaOpciones(QStringLiteral("Option1"), 5);
-    c.FijaColor(Option1(i), kVerde);
-    HuboCambios = true;
-    if (!EsNueva()) BarraEnEdicion(true);
+    EligeOpcion(QStringLiteral("Option1"), 5, i);
 }
 
 void SolicitudMaterial::Option1_LostFocus(int i)
@@ -269,11 +276,7 @@ void SolicitudMaterial::Option1_LostFocus(int i)
 
 void SolicitudMaterial::Option2_Click(int i)
 {
-    if (CargandoSolicitud) return;
-    PintaOpciones(QStringLiteral("Option2"), 3);
-    c.FijaColor(Option2(i), kVerde);
-    HuboCambios = true;
-    if (!EsNueva()) BarraEnEdicion(true);
+    EligeOpcion(QStringLiteral("Option2"), 3, i);
 }
 
 void SolicitudMaterial::Opcion_GotFocus(const QString& opcion)

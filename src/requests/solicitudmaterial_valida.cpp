@@ -127,8 +127,8 @@ bool SolicitudMaterial::revisaContable()
             return false;
         }
     }
-    if (!VerificaCuentas()) return false;
-    return !Parametros.EMP_PttosValidarMixto || VerificaCuentasCC();
+    if (!VerificaCuentas(&SolicitudMaterial::VerificaCuentaExiste)) return false;
+    return !Parametros.EMP_PttosValidarMixto || VerificaCuentas(&SolicitudMaterial::VerificaCuentaUsaCC);
 }
 
 // With goals: each line's goal and activity exist for the cost centre.
@@ -172,21 +172,10 @@ void SolicitudMaterial::ValidaSolicitud()
     if (c.Habilitado(txtConsecutivo)) c.Foco(txtConsecutivo);
 }
 
-bool SolicitudMaterial::VerificaCuentas()
+bool SolicitudMaterial::VerificaCuentas(bool (SolicitudMaterial::*verifica)(int renglon))
 {
     for (int r = 1; r <= UltimoRenglonCapturado && r < FG.Rows(); ++r) {
-        if (EsRenglonVacio(r) || VerificaCuentaExiste(r)) continue;
-        MsgBox(QStringLiteral("Los datos contables del renglon %1 estan incorrectos!! ").arg(r), vbInformation,
-               kTitulo);
-        return false;
-    }
-    return true;
-}
-
-bool SolicitudMaterial::VerificaCuentasCC()
-{
-    for (int r = 1; r <= UltimoRenglonCapturado && r < FG.Rows(); ++r) {
-        if (EsRenglonVacio(r) || VerificaCuentaUsaCC(r)) continue;
+        if (EsRenglonVacio(r) || (this->*verifica)(r)) continue;
         MsgBox(QStringLiteral("Los datos contables del renglon %1 estan incorrectos!! ").arg(r), vbInformation,
                kTitulo);
         return false;

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace talvero {
 
@@ -93,6 +94,27 @@ sText* frmOrdenEnergeticos::cajaClave(const QString& nombre, int largo, const QS
     sText* c = caja(nombre, largo, pista, 1);
     c->setMaximumWidth(80);
     return c;
+}
+
+std::pair<sText*, QLineEdit*>
+frmOrdenEnergeticos::claveConTexto(QGridLayout* encabezado, int columna, int columnas, const QString& texto,
+                                   const QString& objeto, int largo, const QString& pista,
+                                   const stext::CatalogoCaja& catalogo, const QString& encabezadoBusqueda,
+                                   const QString& objetoNombre, const QString& objetoLibre)
+{
+    sText* c = cajaClave(objeto, largo, pista);
+    QLineEdit* libre = textoOE(this, objetoLibre, 100);
+    auto* etiqueta = CapturaVentana::Etiqueta(texto, this);
+    etiqueta->setBuddy(c);
+    auto* nombre = CapturaVentana::Nombre(this, objetoNombre);
+    c->setCatalogo(catalogo, nombre, encabezadoBusqueda);
+    auto* fila = new QHBoxLayout;
+    fila->addWidget(etiqueta);
+    fila->addWidget(c);
+    fila->addWidget(nombre, 1);
+    fila->addWidget(libre, 1);
+    encabezado->addLayout(fila, 1, columna, 1, columnas);
+    return {c, libre};
 }
 
 void frmOrdenEnergeticos::construye()
@@ -172,34 +194,16 @@ void frmOrdenEnergeticos::construyeSolicitante(QGridLayout* encabezado)
     chkParticular = new QCheckBox(QStringLiteral("P&articular"), this);
     chkParticular->setObjectName(oen::chkParticular);
     encabezado->addWidget(chkParticular, 1, 0);
-    auto* vehiculo = new QHBoxLayout;
-    auto* lv = CapturaVentana::Etiqueta(QStringLiteral("&Vehículo:"), this);
-    vehiculo->addWidget(lv);
-    txtVehiculo = cajaClave(oen::txtVehiculo, 5, QStringLiteral("Clave del Vehiculo, de 1 a 9999."));
-    lv->setBuddy(txtVehiculo);
-    auto* nombreVehiculo = CapturaVentana::Nombre(this, lblNombreVehiculo);
-    txtVehiculo->setCatalogo(
+    std::tie(txtVehiculo, txtVehiculoDesc) = claveConTexto(
+        encabezado, 1, 2, QStringLiteral("&Vehículo:"), oen::txtVehiculo, 5,
+        QStringLiteral("Clave del Vehiculo, de 1 a 9999."),
         {QStringLiteral("INV_Activo"), QStringLiteral("ACT_Clave"), QStringLiteral("ACT_Descripcion"), true, 6},
-        nombreVehiculo, QStringLiteral("Catálogo de VEHICULOS"));
-    txtVehiculoDesc = textoOE(this, oen::txtVehiculoDesc, 100);
-    vehiculo->addWidget(txtVehiculo);
-    vehiculo->addWidget(nombreVehiculo, 1);
-    vehiculo->addWidget(txtVehiculoDesc, 1);
-    encabezado->addLayout(vehiculo, 1, 1, 1, 2);
-    auto* conductor = new QHBoxLayout;
-    auto* lcd = CapturaVentana::Etiqueta(QStringLiteral("Cond&uctor:"), this);
-    conductor->addWidget(lcd);
-    txtConductor = cajaClave(oen::txtConductor, 4, QStringLiteral("Clave del conductor, de 1 a 9999."));
-    lcd->setBuddy(txtConductor);
-    auto* nombreConductor = CapturaVentana::Nombre(this, lblNombreConductor);
-    txtConductor->setCatalogo(
+        QStringLiteral("Catálogo de VEHICULOS"), lblNombreVehiculo, oen::txtVehiculoDesc);
+    std::tie(txtConductor, txtConductorNom) = claveConTexto(
+        encabezado, 3, 3, QStringLiteral("Cond&uctor:"), oen::txtConductor, 4,
+        QStringLiteral("Clave del conductor, de 1 a 9999."),
         {QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"), QStringLiteral("CAT_Nombre"), true, 6},
-        nombreConductor, QStringLiteral("Catálogo de PERSONAL"));
-    txtConductorNom = textoOE(this, oen::txtConductorNom, 100);
-    conductor->addWidget(txtConductor);
-    conductor->addWidget(nombreConductor, 1);
-    conductor->addWidget(txtConductorNom, 1);
-    encabezado->addLayout(conductor, 1, 3, 1, 3);
+        QStringLiteral("Catálogo de PERSONAL"), lblNombreConductor, oen::txtConductorNom);
 }
 
 // The fuel's type, the resource that pays, and the three lines of observations.

@@ -5,11 +5,13 @@
 // own buttons (Nuevo, Grabar, Cancelar orden, Imprimir, Salir) in place of the record toolbar.
 #pragma once
 
+#include "controls/stext.h"
 #include "controls/ui/ventanadocumento.h"
 #include "fuel/ordenenergeticos.h"
 #include "requests/ui/ventanarenglones.h"
 
 #include <memory>
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -91,6 +93,15 @@ private:
     void rejillaEnTab();
     // A numeric key box of the header, narrow.
     sText* cajaClave(const QString& nombre, int largo, const QString& pista);
+    // A key of the header's second row, laid out in one cell at `columna`, `columnas` wide: its
+    // caption, the key box `objeto` with its catalogue, the label `objetoNombre` of the name it
+    // finds, and the free text `objetoLibre` beside them (what a key not in the catalogue is
+    // written as). The key box and the free text.
+    std::pair<sText*, QLineEdit*> claveConTexto(QGridLayout* encabezado, int columna, int columnas,
+                                                const QString& texto, const QString& objeto, int largo,
+                                                const QString& pista, const stext::CatalogoCaja& catalogo,
+                                                const QString& encabezadoBusqueda, const QString& objetoNombre,
+                                                const QString& objetoLibre);
 };
 
 } // namespace talvero

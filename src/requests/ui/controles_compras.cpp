@@ -7,12 +7,15 @@
 #include "core/platform/ui/grid.h"
 #include "core/platform/vbkeys.h"
 #include "core/sesion/session.h"
+#include "requests/ui/activacion.h"
 #include "requests/ui/filtrosolicitudes.h"
 
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <memory>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace talvero {
@@ -23,6 +26,14 @@ chameleonButton* BotonCompras(QWidget* padre, const QString& nombre, const QStri
     b->setObjectName(nombre);
     b->setCaption(texto);
     b->setMinimumSize(120, 30);
+    return b;
+}
+
+QPushButton* BotonDialogo(QWidget* padre, const QString& nombre, const QString& texto)
+{
+    auto* b = new QPushButton(texto, padre);
+    b->setObjectName(nombre);
+    b->setAutoDefault(false);
     return b;
 }
 
@@ -124,6 +135,52 @@ void CierraVentana(QWidget* ventana)
         ventana->close();
 }
 
+FlexGrid* RejillaEnMarco(QGroupBox* marco, int ancho, int alto)
+{
+    auto* grid = new FlexGrid(marco);
+    grid->setObjectName(QStringLiteral("FG"));
+    grid->setMinimumSize(ancho, alto);
+    auto* lleno = new QVBoxLayout(marco);
+    lleno->addWidget(grid);
+    return grid;
+}
+
+void EncabezaLista(FlexGrid* grid, const QStringList& titulos, const QList<int>& anchos)
+{
+    grid->setCols(int(titulos.size()));
+    grid->setRows(1);
+    for (int c = 0; c < titulos.size(); ++c) {
+        grid->setTextMatrix(0, c, titulos.at(c));
+        grid->setColWidth(c, anchos.at(c));
+    }
+}
+
+void VaciaRenglones(FlexGrid* grid, int renglones, int columnas)
+{
+    for (int r = 1; r <= renglones && r < grid->Rows(); ++r)
+        for (int c = 0; c < columnas; ++c)
+            grid->setTextMatrix(r, c, QString());
+}
+
+std::optional<db::Recordset>
+BuscaConErrores(const std::function<Autorizacion::Consulta(const db::Dialect& dialecto)>& consulta)
+{
+    return conErrores(
+        [&] {
+            const Autorizacion::Consulta c = consulta(gCnn.dialect());
+            return std::optional<db::Recordset>(gCnn.execute(c.sql, c.valores));
+        },
+        std::optional<db::Recordset>());
+}
+
+void EncabezadoEnNegrita(QWidget* ventana, FlexGrid* grid)
+{
+    AlActivarse(ventana, [grid] {
+        for (int c = 0; c < grid->Cols(); ++c)
+            grid->setCellFontBold(0, c, true);
+    });
+}
+
 void AjustaColumnas(FlexGrid* grid)
 {
     for (int c = 0; c < grid->columnCount(); ++c) {
@@ -220,6 +277,14 @@ void PintaCursor(FlexGrid* grid, const ColoresCursor& colores, std::function<boo
                          cursor->pinta(cursor->grid->currentRow(), cursor->grid->currentColumn());
                      });
     cursor->pinta(grid->currentRow(), grid->currentColumn());
+}
+
+void EditaSolo(FlexGrid* grid, const ColoresCursor& colores,
+               const std::function<bool(int renglon, int columna)>& editable)
+{
+    PintaCursor(grid, colores, editable);
+    QObject::connect(grid, &FlexGrid::BeforeEdit, grid,
+                     [editable](int renglon, int columna, bool& cancelar) { cancelar = !editable(renglon, columna); });
 }
 
 sText* CajaAlmacen(QWidget* padre, QLabel* nombre)

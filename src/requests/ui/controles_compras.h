@@ -4,6 +4,7 @@
 
 #include "core/db/recordset.h"
 #include "core/servicios/globales_errores.h"
+#include "requests/autorizacion.h"
 
 #include <QColor>
 #include <QList>
@@ -11,8 +12,11 @@
 #include <QStringList>
 #include <exception>
 #include <functional>
+#include <optional>
 
+class QGroupBox;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -24,6 +28,8 @@ class chameleonButton;
 class sText;
 
 chameleonButton* BotonCompras(QWidget* padre, const QString& nombre, const QString& texto);
+// A dialog's plain button, never the default one (Enter in a box does not press it).
+QPushButton* BotonDialogo(QWidget* padre, const QString& nombre, const QString& texto);
 
 // The list windows' layout: the filter panel with the buttons beside it (and under them the
 // count label, "Solicitudes."), the grid below. Returns the buttons' column, where a window adds
@@ -62,6 +68,24 @@ BotonesReporte DisponeReporte(QWidget* ventana, FiltroSolicitudes* filtro, QWidg
 // Closes the window as its own close button does: inside the main window, with its frame.
 void CierraVentana(QWidget* ventana);
 
+// The list grid (named FG) that fills `marco`, at least `ancho` by `alto` pixels.
+FlexGrid* RejillaEnMarco(QGroupBox* marco, int ancho, int alto);
+
+// Heads a grid: a column for each title, of its width, and the heading row alone.
+void EncabezaLista(FlexGrid* grid, const QStringList& titulos, const QList<int>& anchos);
+
+// Blanks the rows 1 to `renglones` of a list (its first `columnas` columns) before it is filled
+// again; the heading stays.
+void VaciaRenglones(FlexGrid* grid, int renglones, int columnas);
+
+// Runs a list's search, built by `consulta` for the company's engine: its rows, or nothing
+// after the error handler's report of a failure.
+std::optional<db::Recordset>
+BuscaConErrores(const std::function<Autorizacion::Consulta(const db::Dialect& dialecto)>& consulta);
+
+// Each time the window becomes active, the heading row of `grid` in bold.
+void EncabezadoEnNegrita(QWidget* ventana, FlexGrid* grid);
+
 // Widens each column that its texts (the heading's too) do not fit in; none gets narrower.
 void AjustaColumnas(FlexGrid* grid);
 
@@ -85,6 +109,11 @@ ColoresCursor ColoresReorden();
 // the cells that take an edit; the window's edit check asks the same.
 void PintaCursor(FlexGrid* grid, const ColoresCursor& colores,
                  std::function<bool(int renglon, int columna)> editable = {});
+
+// PintaCursor, and the grid edits only the cells `editable` tells: its edit check refuses the
+// others.
+void EditaSolo(FlexGrid* grid, const ColoresCursor& colores,
+               const std::function<bool(int renglon, int columna)>& editable);
 
 // The warehouse box (catalogue INV_Almacen of the company, its name in `nombre`).
 sText* CajaAlmacen(QWidget* padre, QLabel* nombre);

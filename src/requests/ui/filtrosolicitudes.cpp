@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace talvero {
 
@@ -34,6 +36,18 @@ QLabel* nombre(QWidget* padre, const QString& objeto)
     l->setMinimumWidth(260);
     l->setFrameShape(QFrame::StyledPanel);
     return l;
+}
+
+// A key box of the panel with its catalogue and the label that shows the key's name.
+std::pair<sText*, QLabel*> cajaCatalogo(QWidget* marco, const QString& objeto, const QString& objetoNombre, int largo,
+                                        const QString& pista, const stext::CatalogoCaja& catalogo,
+                                        const QString& encabezado)
+{
+    sText* caja = CajaFiltro(marco, objeto, largo, pista);
+    caja->setEdit(1);
+    QLabel* nombreCaja = nombre(marco, objetoNombre);
+    caja->setCatalogo(catalogo, nombreCaja, encabezado);
+    return {caja, nombreCaja};
 }
 
 } // namespace
@@ -89,60 +103,49 @@ void FiltroSolicitudes::construyeUnidad(QGroupBox* marco, QVBoxLayout* todo)
         unidad->addWidget(new QLabel(config_.etiquetaSolicitud, marco), fila, 0);
         unidad->addWidget(TxtSolicitud, fila++, 1);
     }
-    if (config_.direccion) {
-        txtClaveDire = CajaFiltro(marco, QStringLiteral("txtClaveDire"), 4, config_.pistaDireccion);
-        txtClaveDire->setEdit(1);
-        lblNomTitDire = nombre(marco, QStringLiteral("lblNomTitDire"));
-        txtClaveDire->setCatalogo(
-            {QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"), true, 4},
-            lblNomTitDire, QStringLiteral("Direcciones"));
-        txtClaveDire->setFiltro(QStringLiteral("DYD_ClaveDepa = 0"));
-        auto* etiqueta = new QLabel(config_.etiquetaDireccion, marco);
-        etiqueta->setObjectName(QStringLiteral("Label14"));
+    // A row of the grid: the caption, the key box and the name its catalogue shows.
+    const auto renglon = [&](const QString& texto, const char* objeto, sText* caja, QLabel* nombreCaja) {
+        auto* etiqueta = new QLabel(texto, marco);
+        if (objeto) etiqueta->setObjectName(QString::fromLatin1(objeto));
         unidad->addWidget(etiqueta, fila, 0);
-        unidad->addWidget(txtClaveDire, fila, 1);
-        unidad->addWidget(lblNomTitDire, fila++, 2);
+        unidad->addWidget(caja, fila, 1);
+        unidad->addWidget(nombreCaja, fila++, 2);
+    };
+    if (config_.direccion) {
+        std::tie(txtClaveDire, lblNomTitDire) = cajaCatalogo(
+            marco, QStringLiteral("txtClaveDire"), QStringLiteral("lblNomTitDire"), 4, config_.pistaDireccion,
+            {QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"), true, 4},
+            QStringLiteral("Direcciones"));
+        txtClaveDire->setFiltro(QStringLiteral("DYD_ClaveDepa = 0"));
+        renglon(config_.etiquetaDireccion, "Label14", txtClaveDire, lblNomTitDire);
     }
     if (config_.direccion && config_.subDireccion) {
-        txtClaveSubDire = CajaFiltro(marco, QStringLiteral("txtClaveSubDire"), 4, config_.pistaSubDireccion);
-        txtClaveSubDire->setEdit(1);
-        lblNomTitSubDire = nombre(marco, QStringLiteral("lblNomTitSubDire"));
-        txtClaveSubDire->setCatalogo({QStringLiteral("GEN_SubDirecDepa"), QStringLiteral("SDD_ClaveSubDire"),
-                                      QStringLiteral("SDD_NombreSD"), true, 4},
-                                     lblNomTitSubDire, QStringLiteral("SubDirecciones"));
+        std::tie(txtClaveSubDire, lblNomTitSubDire) = cajaCatalogo(
+            marco, QStringLiteral("txtClaveSubDire"), QStringLiteral("lblNomTitSubDire"), 4, config_.pistaSubDireccion,
+            {QStringLiteral("GEN_SubDirecDepa"), QStringLiteral("SDD_ClaveSubDire"), QStringLiteral("SDD_NombreSD"),
+             true, 4},
+            QStringLiteral("SubDirecciones"));
         txtClaveSubDire->setEnabled(false);
-        auto* etiqueta = new QLabel(config_.etiquetaSubDireccion, marco);
-        etiqueta->setObjectName(QStringLiteral("Label2"));
-        unidad->addWidget(etiqueta, fila, 0);
-        unidad->addWidget(txtClaveSubDire, fila, 1);
-        unidad->addWidget(lblNomTitSubDire, fila++, 2);
+        renglon(config_.etiquetaSubDireccion, "Label2", txtClaveSubDire, lblNomTitSubDire);
     }
     if (config_.direccion && config_.departamento) {
-        txtClaveDepa = CajaFiltro(marco, QStringLiteral("txtClaveDepa"), 6, config_.pistaDepartamento);
-        txtClaveDepa->setEdit(1);
-        lblNomTitDepa = nombre(marco, QStringLiteral("lblNomTitDepa"));
-        txtClaveDepa->setCatalogo({QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDepa"),
-                                   QStringLiteral("DYD_NombreDD"), true, 10},
-                                  lblNomTitDepa, QStringLiteral("Departamentos"));
+        std::tie(txtClaveDepa, lblNomTitDepa) = cajaCatalogo(
+            marco, QStringLiteral("txtClaveDepa"), QStringLiteral("lblNomTitDepa"), 6, config_.pistaDepartamento,
+            {QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDepa"), QStringLiteral("DYD_NombreDD"), true,
+             10},
+            QStringLiteral("Departamentos"));
         txtClaveDepa->setEnabled(false);
-        auto* etiqueta = new QLabel(config_.etiquetaDepartamento, marco);
-        etiqueta->setObjectName(QStringLiteral("Label3"));
-        unidad->addWidget(etiqueta, fila, 0);
-        unidad->addWidget(txtClaveDepa, fila, 1);
-        unidad->addWidget(lblNomTitDepa, fila++, 2);
+        renglon(config_.etiquetaDepartamento, "Label3", txtClaveDepa, lblNomTitDepa);
     }
     if (config_.agrupador) {
-        txtAgrupador =
-            CajaFiltro(marco, QStringLiteral("txtAgrupador"), 4, QStringLiteral("Clave del agrupador, Nada = todos."));
-        txtAgrupador->setEdit(1);
-        lblNomAgrupador = nombre(marco, QStringLiteral("lblNomAgrupador"));
-        txtAgrupador->setCatalogo({QStringLiteral("GEN_AgrupadorProducto"), QStringLiteral("AGP_Clave"),
-                                   QStringLiteral("AGP_Descripcion"), true, 4},
-                                  lblNomAgrupador, QStringLiteral("Agrupadores"));
+        std::tie(txtAgrupador, lblNomAgrupador) =
+            cajaCatalogo(marco, QStringLiteral("txtAgrupador"), QStringLiteral("lblNomAgrupador"), 4,
+                         QStringLiteral("Clave del agrupador, Nada = todos."),
+                         {QStringLiteral("GEN_AgrupadorProducto"), QStringLiteral("AGP_Clave"),
+                          QStringLiteral("AGP_Descripcion"), true, 4},
+                         QStringLiteral("Agrupadores"));
         txtAgrupador->setFiltro(QStringLiteral("AGP_Clave <> 0"));
-        unidad->addWidget(new QLabel(QStringLiteral("Sólo las de este Agrupador.."), marco), fila, 0);
-        unidad->addWidget(txtAgrupador, fila, 1);
-        unidad->addWidget(lblNomAgrupador, fila++, 2);
+        renglon(QStringLiteral("Sólo las de este Agrupador.."), nullptr, txtAgrupador, lblNomAgrupador);
     }
     unidad->setColumnStretch(2, 1);
     todo->addLayout(unidad);
@@ -221,14 +224,12 @@ void FiltroSolicitudes::construyeDerecha(QGroupBox* marco, QHBoxLayout* casillas
         grupos_ << QList<QCheckBox*>{Check3} << QList<QCheckBox*>{Check4};
     }
     if (config_.persona) {
-        txtClavePERSONA = CajaFiltro(marco, QStringLiteral("txtClavePERSONA"), 3,
-                                     QStringLiteral("Clave de la persona de 1 a 999, Nada y enter = Todas"));
-        txtClavePERSONA->setEdit(1);
-        lblPERSONA = nombre(marco, QStringLiteral("lblPERSONA"));
-        lblPERSONA->setMinimumWidth(200);
-        txtClavePERSONA->setCatalogo(
+        std::tie(txtClavePERSONA, lblPERSONA) = cajaCatalogo(
+            marco, QStringLiteral("txtClavePERSONA"), QStringLiteral("lblPERSONA"), 3,
+            QStringLiteral("Clave de la persona de 1 a 999, Nada y enter = Todas"),
             {QStringLiteral("COM_PersonalCOMPRAS"), QStringLiteral("PCO_Clave"), QStringLiteral("PCO_Nombre"), true, 3},
-            lblPERSONA, QStringLiteral("Personal de compras"));
+            QStringLiteral("Personal de compras"));
+        lblPERSONA->setMinimumWidth(200);
         txtClavePERSONA->setFiltro(QStringLiteral("PCO_Clave <> 0 AND PCO_Tipo = 1"));
         derecha->addWidget(new QLabel(config_.etiquetaPersona, marco), renglon++, 0, 1, 5);
         derecha->addWidget(txtClavePERSONA, renglon, 0, 1, 2);

@@ -116,6 +116,27 @@ public:
     QString Persona() const;            // the name the person box shows
     bool SubDireccionesVisible() const; // the box of situation 5 is shown
 
+    // A search's filter record filled from the panel: each field the record has that the panel
+    // holds, a part the window does not show giving its empty value (0, no dates, no marks).
+    template <class Filtro> void Llena(Filtro& f) const
+    {
+        f.direccion = Direccion();
+        f.subDireccion = SubDireccion();
+        f.departamento = Departamento();
+        f.desde = Desde();
+        f.hasta = Hasta();
+        if constexpr (requires { f.solicitud; }) f.solicitud = Solicitud();
+        if constexpr (requires { f.tipos; }) f.tipos = Tipos();
+        if constexpr (requires { f.situaciones; }) f.situaciones = Situaciones();
+        if constexpr (requires { f.subDireccionesVisible; }) f.subDireccionesVisible = SubDireccionesVisible();
+        if constexpr (requires { f.horaDesde; }) {
+            f.horaDesde = HoraDesde();
+            f.horaHasta = HoraHasta();
+        }
+        if constexpr (requires { f.persona; }) f.persona = Persona();
+        if constexpr (requires { f.agrupador; }) f.agrupador = Agrupador();
+    }
+
     // Today's dates and the preset hours ("7", "23:59"); the types' and situations' preset ticks.
     void Inicializa(const QList<int>& tiposMarcados, const QList<int>& casillasMarcadas);
     // Applies the company's names to the unit labels and the type boxes (when set to).

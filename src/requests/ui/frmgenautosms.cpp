@@ -14,7 +14,6 @@
 #include "mainwin/ui/despachador_ventanas.h"
 #include "requests/reorden.h"
 #include "requests/solicitudmaterial.h"
-#include "requests/ui/activacion.h"
 #include "requests/ui/controles_compras.h"
 #include "requests/ui/entregasolicitud.h"
 #include "requests/ui/solmaterial.h"
@@ -40,13 +39,9 @@ QWidget* marcoDe(QWidget* w)
 
 void cabecera(FlexGrid* fg, const QStringList& titulos, const QList<int>& alineaciones, const QList<int>& anchos)
 {
-    fg->setCols(int(titulos.size()));
-    fg->setRows(1);
-    for (int c = 0; c < titulos.size(); ++c) {
-        fg->setTextMatrix(0, c, titulos.at(c));
+    EncabezaLista(fg, titulos, anchos);
+    for (int c = 0; c < titulos.size(); ++c)
         if (alineaciones.at(c) > 0) fg->setColAlignment(c, alineaciones.at(c));
-        fg->setColWidth(c, anchos.at(c));
-    }
 }
 
 // The generation window open now (the request save reports to it).
@@ -70,12 +65,8 @@ frmGenAutoSMS::frmGenAutoSMS(QWidget* parent) : QWidget(parent)
     filaAlmacen->addWidget(btnGenerar);
 
     Frame2 = new QGroupBox(QStringLiteral("Solicitudes Generadas"), this);
-    FG = new FlexGrid(Frame2);
-    FG->setObjectName(QStringLiteral("FG"));
+    FG = RejillaEnMarco(Frame2, 560, 260);
     PintaCursor(FG, ColoresReorden());
-    FG->setMinimumSize(560, 260);
-    auto* lista = new QVBoxLayout(Frame2);
-    lista->addWidget(FG);
 
     btnMostrar = BotonCompras(this, QStringLiteral("btnMostrar"), QStringLiteral("&Mostrar Registros"));
     btnProcesar = BotonCompras(this, QStringLiteral("btnProcesar"), QStringLiteral("&Procesar Solicitud"));
@@ -103,10 +94,7 @@ frmGenAutoSMS::frmGenAutoSMS(QWidget* parent) : QWidget(parent)
             [](int, int columna, bool& cancelar) { cancelar = columna != ColGenerar; });
     connect(FG, &FlexGrid::AfterEdit, this, [this](int, int) { habilitaProcesar(); });
     connect(FG, &FlexGrid::AfterRowColChange, this, [this](int, int, int, int) { habilitaProcesar(); });
-    AlActivarse(this, [this] {
-        for (int c = 0; c < FG->Cols(); ++c)
-            FG->setCellFontBold(0, c, true);
-    });
+    EncabezadoEnNegrita(this, FG);
     gGeneracion = this;
     SolicitudMaterial::RegistroGenerado = [](int preSolicitud, qint32 folio) {
         if (gGeneracion) gGeneracion->RegistroGenerado(preSolicitud, folio);
@@ -285,12 +273,8 @@ frmGenAutoSMS_Prod::frmGenAutoSMS_Prod(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmGenAutoSMS_Prod"));
     setWindowTitle(QStringLiteral("Lista de productos para generar automáticamente - LINEA:"));
     Frame1 = new QGroupBox(QStringLiteral("Productos"), this);
-    FG = new FlexGrid(Frame1);
-    FG->setObjectName(QStringLiteral("FG"));
+    FG = RejillaEnMarco(Frame1, 820, 280);
     PintaCursor(FG, ColoresReorden());
-    FG->setMinimumSize(820, 280);
-    auto* marco = new QVBoxLayout(Frame1);
-    marco->addWidget(FG);
     btnProcesar = BotonCompras(this, QStringLiteral("btnProcesar"), QStringLiteral("&Procesar"));
     btnSalir = BotonCompras(this, QStringLiteral("btnSalir"), QStringLiteral("&Salir"));
     auto* botones = FilaBotones({btnProcesar, btnSalir});
@@ -304,10 +288,7 @@ frmGenAutoSMS_Prod::frmGenAutoSMS_Prod(QWidget* parent) : QWidget(parent)
     connect(FG, &FlexGrid::BeforeEdit, this,
             [](int, int columna, bool& cancelar) { cancelar = columna != ColGenerar; });
     connect(FG, &FlexGrid::AfterEdit, this, [this](int, int) { pendientes_ = true; });
-    AlActivarse(this, [this] {
-        for (int c = 0; c < FG->Cols(); ++c)
-            FG->setCellFontBold(0, c, true);
-    });
+    EncabezadoEnNegrita(this, FG);
 }
 
 void frmGenAutoSMS_Prod::initGrid()

@@ -41,12 +41,8 @@ frmGenAutoSMS_Reporte::frmGenAutoSMS_Reporte(QWidget* parent) : QWidget(parent)
     lblAlmacen = new QLabel(this);
     txtAlmacen = CajaAlmacen(this, lblAlmacen);
     Frame1 = new QGroupBox(this);
-    FG = new FlexGrid(Frame1);
-    FG->setObjectName(QStringLiteral("FG"));
+    FG = RejillaEnMarco(Frame1, 700, 300);
     FG->setFlexSelectionMode(flexSelectionByRow);
-    FG->setMinimumSize(700, 300);
-    auto* marco = new QVBoxLayout(Frame1);
-    marco->addWidget(FG);
     btnGenerar = BotonCompras(this, QStringLiteral("btnGenerar"), QStringLiteral("&Generar"));
     btnMostrar = BotonCompras(this, QStringLiteral("btnMostrar"), QStringLiteral("&Mostrar"));
     btnImprimir = BotonCompras(this, QStringLiteral("btnImprimir"), QStringLiteral("&Imprimir"));

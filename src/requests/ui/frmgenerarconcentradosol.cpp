@@ -11,7 +11,6 @@
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "requests/listado.h"
-#include "requests/ui/activacion.h"
 #include "requests/ui/controles_compras.h"
 #include "requests/ui/globosolicitud.h"
 #include "core/platform/vbkeys.h"
@@ -32,31 +31,23 @@ QString cantidad(const Decimal& d)
     return d.rounded(3).toString(3);
 }
 
-} // namespace
-
-frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent) : QWidget(parent)
+FiltroSolicitudes::Config configConcentrado()
 {
-    setObjectName(QStringLiteral("frmGenerarConcentradoSol"));
-    setWindowTitle(QStringLiteral("Concentrado de Solicitudes de MATERIALES y SERVICIOS"));
-    gModoCompras = false;
     FiltroSolicitudes::Config config;
     config.nombresEmpresa = true;
     config.persona = true;
     config.agrupador = Parametros.PAR_AgrupadorEnSMS;
-    filtro = new FiltroSolicitudes(config, this);
-    filtro->Inicializa({}, {});
-    filtro->AplicaNombresEmpresa();
+    return config;
+}
 
-    FG = new FlexGrid(this);
-    FG->setObjectName(QStringLiteral("FG"));
-    const QStringList encabezados = Concentrado::EncabezadosCandidatos();
-    const QList<int> anchos = Concentrado::AnchosCandidatos();
-    FG->setCols(int(encabezados.size()));
-    FG->setRows(1);
-    for (int c = 0; c < encabezados.size(); ++c) {
-        FG->setTextMatrix(0, c, encabezados.at(c));
-        FG->setColWidth(c, anchos.at(c));
-    }
+} // namespace
+
+frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent)
+    : ListaConcentrado(QStringLiteral("frmGenerarConcentradoSol"),
+                       QStringLiteral("Concentrado de Solicitudes de MATERIALES y SERVICIOS"), configConcentrado(),
+                       parent)
+{
+    EncabezaLista(FG, Concentrado::EncabezadosCandidatos(), Concentrado::AnchosCandidatos());
     FG->setColDataType(Concentrado::CanIncluir, flexDTBoolean);
     FG->setEditable(true); // the check column only (BeforeEdit)
     FG->setMinimumSize(900, 260);
@@ -65,18 +56,13 @@ frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent) : QWidget(pa
     fraSeleccion->setObjectName(QStringLiteral("fraSeleccion"));
     fgProductos = new FlexGrid(fraSeleccion);
     fgProductos->setObjectName(QStringLiteral("fgProductos"));
-    const QStringList columnas{QStringLiteral("Codigo"),     QStringLiteral("Descripción"),
-                               QStringLiteral("Unidad"),     QStringLiteral("Solicitados"),
-                               QStringLiteral("Existencia"), QStringLiteral("Diferencia"),
-                               QStringLiteral("Pedir")};
-    const QList<int> anchosProductos{1500, 4200, 1300, 1200, 1200, 1200, 1200};
-    fgProductos->setCols(int(columnas.size()));
-    fgProductos->setRows(1);
-    for (int c = 0; c < columnas.size(); ++c) {
-        fgProductos->setTextMatrix(0, c, columnas.at(c));
-        fgProductos->setColWidth(c, anchosProductos.at(c));
-        if (c >= 3) fgProductos->setColAlignment(c, flexAlignRightCenter);
-    }
+    EncabezaLista(fgProductos,
+                  {QStringLiteral("Codigo"), QStringLiteral("Descripción"), QStringLiteral("Unidad"),
+                   QStringLiteral("Solicitados"), QStringLiteral("Existencia"), QStringLiteral("Diferencia"),
+                   QStringLiteral("Pedir")},
+                  {1500, 4200, 1300, 1200, 1200, 1200, 1200});
+    for (int c = 3; c < fgProductos->Cols(); ++c)
+        fgProductos->setColAlignment(c, flexAlignRightCenter);
     fgProductos->setEditable(true);
     btnImprimir = BotonCompras(fraSeleccion, QStringLiteral("btnImprimir"), QStringLiteral("&Imprimir"));
     btnCancelar = BotonCompras(fraSeleccion, QStringLiteral("btnCancelar"), QStringLiteral("&Cancelar"));
@@ -102,34 +88,22 @@ frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent) : QWidget(pa
     pila_->addWidget(FG);
     pila_->addWidget(fraSeleccion);
 
-    const BotonesConcentrado botones = DisponeConcentrado(this, filtro, filtro->txtHoraFIN, pila_);
-    btnListar = botones.listar;
-    btnPROCESAR = botones.procesar;
-    btnSALIR = botones.salir;
-    lblSolicitudes = botones.cuenta;
+    Dispone(filtro->txtHoraFIN, pila_);
     resize(1060, 640);
 
-    connect(btnListar, &chameleonButton::Click, this, [this] { btnListar_Click(); });
     connect(btnPROCESAR, &chameleonButton::Click, this, [this] { btnPROCESAR_Click(); });
     connect(btnImprimir, &chameleonButton::Click, this, [this] { btnImprimir_Click(); });
     connect(btnCancelar, &chameleonButton::Click, this, [this] { btnCancelar_Click(); });
     connect(btnGenerar, &chameleonButton::Click, this, [this] { btnGenerar_Click(); });
-    connect(FG, &FlexGrid::DblClick, this, &frmGenerarConcentradoSol::MuestraProductos);
     // Only the Incluir box of a listed row can be ticked; only the quantity to order can be
     // changed, with figures and a point. The cursor shows which cell takes an edit.
-    const auto incluible = [this](int renglon, int columna) {
+    EditaSolo(FG, ColoresConcentrado(), [this](int renglon, int columna) {
         return columna == Concentrado::CanIncluir &&
                !FG->TextMatrix(renglon, Concentrado::CanFecha).trimmed().isEmpty();
-    };
-    const auto pedible = [this](int renglon, int columna) {
+    });
+    EditaSolo(fgProductos, ColoresConcentrado(), [this](int renglon, int columna) {
         return columna == ColPedir && renglon >= 1 && renglon <= productos_.size();
-    };
-    PintaCursor(FG, ColoresConcentrado(), incluible);
-    PintaCursor(fgProductos, ColoresConcentrado(), pedible);
-    connect(FG, &FlexGrid::BeforeEdit, this,
-            [incluible](int renglon, int columna, bool& cancelar) { cancelar = !incluible(renglon, columna); });
-    connect(fgProductos, &FlexGrid::BeforeEdit, this,
-            [pedible](int renglon, int columna, bool& cancelar) { cancelar = !pedible(renglon, columna); });
+    });
     connect(fgProductos, &FlexGrid::KeyPressEdit, this, [](int, int, int& tecla) {
         const bool valida = (tecla >= '0' && tecla <= '9') || tecla == '.' || tecla == vbKeyBack ||
                             tecla == vbKeyReturn || tecla == vbKeyEscape;
@@ -145,63 +119,22 @@ frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent) : QWidget(pa
         productos_[renglon - 1].pedir = pedir;
         fgProductos->setTextMatrix(renglon, ColPedir, cantidad(pedir));
     });
-    AlActivarse(this, [this] {
-        for (int c = 0; c < FG->Cols(); ++c)
-            FG->setCellFontBold(0, c, true);
-        for (int c = 0; c < fgProductos->Cols(); ++c)
-            fgProductos->setCellFontBold(0, c, true);
-    });
-}
-
-void frmGenerarConcentradoSol::vaciaLista()
-{
-    for (int r = 1; r <= renglones_ && r < FG->Rows(); ++r)
-        for (int c = 0; c < FG->Cols(); ++c)
-            FG->setTextMatrix(r, c, QString());
+    EncabezadoEnNegrita(this, fgProductos);
 }
 
 bool frmGenerarConcentradoSol::btnListar_Click()
 {
     Concentrado::FiltroCandidatos f;
-    f.direccion = filtro->Direccion();
-    f.subDireccion = filtro->SubDireccion();
-    f.departamento = filtro->Departamento();
-    f.tipos = filtro->Tipos();
-    f.desde = filtro->Desde();
-    f.hasta = filtro->Hasta();
-    f.horaDesde = filtro->HoraDesde();
-    f.horaHasta = filtro->HoraHasta();
-    f.persona = filtro->Persona();
-    f.agrupador = filtro->Agrupador();
-    vaciaLista();
+    filtro->Llena(f);
     muestraFrame(false);
-    const auto rs = conErrores(
-        [&] {
-            const Autorizacion::Consulta consulta = Concentrado::ConsultaCandidatos(f, gCnn.dialect());
-            return std::optional<db::Recordset>(gCnn.execute(consulta.sql, consulta.valores));
-        },
-        std::optional<db::Recordset>());
-    if (!rs) return false;
-    const int listadas = ListaSolicitudes(FG, lblSolicitudes, filtro, *rs, Concentrado::TextosCandidato);
-    if (listadas == 0) return false;
-    renglones_ = listadas;
-    return true;
+    return Lista([&](const db::Dialect& d) { return Concentrado::ConsultaCandidatos(f, d); },
+                 Concentrado::TextosCandidato);
 }
 
 void frmGenerarConcentradoSol::MuestraProductos()
 {
-    const int renglon = FG->Row();
-    const qint32 folio = MenuModulo::ValLargo(FG->TextMatrix(renglon, Concentrado::CanSolicitud));
-    if (renglon < 1 || folio <= 0) return;
-    const QString texto = conErrores(
-        [&] { return ListadoSolicitudes::TextoProductos(gCnn, folio, ListadoSolicitudes::Globo::Concentrado); },
-        QString());
-    if (!texto.isEmpty())
-        GloboSolicitud::Muestra(filtro->lblPERSONA,
-                                QStringLiteral("PRODUCTOS DE LA SOLICITUD : ") +
-                                    FG->TextMatrix(renglon, Concentrado::CanSolicitud),
-                                texto, 4000, 7400, QStringLiteral("Tahoma"));
-    FG->setFocus(Qt::OtherFocusReason);
+    Productos(Concentrado::CanSolicitud, ListadoSolicitudes::Globo::Concentrado, filtro->lblPERSONA, 7400,
+              QStringLiteral("Tahoma"));
 }
 
 bool frmGenerarConcentradoSol::btnPROCESAR_Click()
@@ -302,20 +235,13 @@ Concentrado::Resultado frmGenerarConcentradoSol::btnGenerar_Click()
     r = Concentrado::GeneraConcentrado(g, folio, windowTitle());
     if (r.estado != Concentrado::Resultado::Generada) return r;
     txtConsecutivo->setText(QString::number(r.folio));
-    vaciaLista();
+    VaciaRenglones(FG, renglones_, FG->Cols());
     fuentes_.clear();
     productos_.clear();
     fgProductos->setRows(1);
     muestraFrame(false);
     filtro->txtClaveDire->setFocus(Qt::OtherFocusReason);
     return r;
-}
-
-void frmGenerarConcentradoSol::closeEvent(QCloseEvent* event)
-{
-    gModoCompras = false;
-    gSolicitudPorAbrir = 0;
-    QWidget::closeEvent(event);
 }
 
 } // namespace talvero

@@ -7,31 +7,20 @@
 #pragma once
 
 #include "requests/concentrado.h"
-#include "requests/ui/filtrosolicitudes.h"
-
-#include <QWidget>
+#include "requests/ui/listaconcentrado.h"
 
 class QGroupBox;
-class QLabel;
 class QStackedWidget;
 
 namespace talvero {
 
-class FlexGrid;
-class chameleonButton;
 class sText;
 
-class frmGenerarConcentradoSol : public QWidget {
+class frmGenerarConcentradoSol : public ListaConcentrado {
     Q_OBJECT
 public:
     explicit frmGenerarConcentradoSol(QWidget* parent = nullptr);
 
-    FiltroSolicitudes* filtro = nullptr;
-    FlexGrid* FG = nullptr;
-    QLabel* lblSolicitudes = nullptr;
-    chameleonButton* btnListar = nullptr;
-    chameleonButton* btnPROCESAR = nullptr;
-    chameleonButton* btnSALIR = nullptr;
     QGroupBox* fraSeleccion = nullptr;
     FlexGrid* fgProductos = nullptr;
     chameleonButton* btnImprimir = nullptr;
@@ -39,10 +28,8 @@ public:
     chameleonButton* btnGenerar = nullptr;
     sText* txtConsecutivo = nullptr;
 
-    // "Ver Solicitudes": true when requests were listed.
-    bool btnListar_Click();
-    // The double click: the products of the current row's request.
-    void MuestraProductos();
+    bool btnListar_Click() override;
+    void MuestraProductos() override;
     // "Procesar": the product table of the ticked requests; true when the frame opened.
     bool btnPROCESAR_Click();
     // The product list's printout; true when printed.
@@ -57,16 +44,11 @@ public:
 
     static constexpr int ColPedir = 6;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
-    void vaciaLista();
     void llenaProductos();
     void muestraFrame(bool visible);
 
     QStackedWidget* pila_ = nullptr;
-    int renglones_ = 0;
     bool impreso_ = false;
     QList<qint32> fuentes_;
     QList<Concentrado::Producto> productos_;

@@ -5,6 +5,7 @@
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/stext.h"
 #include "core/ui/frmformatoimpresion.h"
+#include "requests/ui/controles_compras.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -33,9 +34,7 @@ frmImpresionSMS::frmImpresionSMS(QWidget* parent) : Solmaterial(parent)
     Logica().Reimpresion = true;
     quitaControles();
     btnIMPRIMIR->setText(QStringLiteral("Imp.SMS"));
-    btnSalir = new QPushButton(QStringLiteral("Salir"), this);
-    btnSalir->setObjectName(QStringLiteral("btnSalir"));
-    btnSalir->setAutoDefault(false);
+    btnSalir = BotonDialogo(this, QStringLiteral("btnSalir"), QStringLiteral("Salir"));
     if (QBoxLayout* fila = filaDe(layout(), btnIMPRIMIR)) fila->addWidget(btnSalir);
     // Whatever was changed on the window only ever went to paper: it closes at once.
     connect(btnSalir, &QPushButton::clicked, this, [this] { Cierra(); });

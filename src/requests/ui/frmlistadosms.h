@@ -3,39 +3,17 @@
 // click shows a request's products in a balloon. It changes nothing.
 #pragma once
 
-#include "requests/ui/filtrosolicitudes.h"
-
-#include <QWidget>
-
-class QLabel;
+#include "requests/ui/listaconcentrado.h"
 
 namespace talvero {
 
-class FlexGrid;
-class chameleonButton;
-
-class frmListadoSMS : public QWidget {
+class frmListadoSMS : public ListaConcentrado {
     Q_OBJECT
 public:
     explicit frmListadoSMS(QWidget* parent = nullptr);
 
-    FiltroSolicitudes* filtro = nullptr;
-    FlexGrid* FG = nullptr;
-    QLabel* lblSolicitudes = nullptr;
-    chameleonButton* btnListar = nullptr;
-    chameleonButton* btnPROCESAR = nullptr;
-    chameleonButton* btnSALIR = nullptr;
-
-    // "Ver Solicitudes": true when requests were listed.
-    bool btnListar_Click();
-    // The double click: the products of the current row's request.
-    void MuestraProductos();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    int renglones_ = 0;
+    bool btnListar_Click() override;
+    void MuestraProductos() override;
 };
 
 } // namespace talvero

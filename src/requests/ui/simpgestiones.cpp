@@ -47,17 +47,9 @@ VentanaReporteSolicitudes::VentanaReporteSolicitudes(Reporte reporte, FiltroSoli
 ReportesSolicitud::Filtro VentanaReporteSolicitudes::FiltroActual() const
 {
     ReportesSolicitud::Filtro f;
-    f.solicitud = filtro->Solicitud();
-    f.direccion = filtro->Direccion();
-    f.subDireccion = filtro->SubDireccion();
-    f.departamento = filtro->Departamento();
-    f.tipos = filtro->Tipos();
-    f.situaciones = filtro->Situaciones();
-    f.desde = filtro->Desde();
-    f.hasta = filtro->Hasta();
+    filtro->Llena(f);
     f.sinTramitar = filtro->Check3->isChecked();
     f.conTramites = filtro->Check4->isChecked();
-    f.persona = filtro->Persona();
     return f;
 }
 

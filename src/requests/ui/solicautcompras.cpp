@@ -67,11 +67,9 @@ QLabel* oculta(QWidget* padre, const QString& nombre, const QString& texto)
 // ---- The list -----------------------------------------------------------------------------------------
 
 SolicAutCOMPRASSub::SolicAutCOMPRASSub(QWidget* parent)
-    : VentanaListaSolicitudes(Autorizacion::Lista::Compras, configCompras(), parent)
+    : VentanaListaSolicitudes(Autorizacion::Lista::Compras, configCompras(), QStringLiteral("SolicAutCOMPRASSub"),
+                              QStringLiteral("Autorización COMPRAS"), 7025, parent)
 {
-    setObjectName(QStringLiteral("SolicAutCOMPRASSub"));
-    setWindowTitle(QStringLiteral("Autorización COMPRAS"));
-    setProperty("HelpContextID", 7025);
     gModoCompras = false;
     filtro->Inicializa({1, 2, 3, 4, 5}, {2, 5});
     filtro->Check3->setChecked(true);
@@ -155,7 +153,6 @@ Autorizacion::FiltroLista SolicAutCOMPRASSub::FiltroActual() const
     Autorizacion::FiltroLista f = VentanaListaSolicitudes::FiltroActual();
     f.sinAceptar = filtro->Check3->isChecked();
     f.aceptadas = filtro->Check4->isChecked();
-    f.persona = filtro->Persona();
     return f;
 }
 
@@ -227,10 +224,9 @@ void SolicAutCOMPRASSub::LocalizaFolio()
 
 void SolicAutCOMPRASSub::AbreSolicitud()
 {
-    const int renglon = FG->Row();
-    const QStringList fila = Fila(renglon);
-    if (fila.value(0).trimmed().isEmpty()) return;
-    const qint32 folio = FolioDe(renglon);
+    const std::optional<Elegida> elegida = SolicitudElegida();
+    if (!elegida) return;
+    const auto& [renglon, fila, folio] = *elegida;
     const bool tieneSubdirecciones = DireccionTieneSubdirecciones(folio);
     if (!fila.value(ColSituacion).toUpper().contains(QStringLiteral("AUTO"))) {
         MsgBox(QStringLiteral("Esa solicitud NO está marcada como AUTORIZADA por la Dirección del Area..."),
@@ -348,9 +344,7 @@ SolicAutCOMPRAS1::SolicAutCOMPRAS1(SolicAutCOMPRASSub* lista, QWidget* parent)
     txtPERSONA = new QLineEdit(this);
     txtPERSONA->setObjectName(QStringLiteral("txtPERSONA"));
     txtPERSONA->setMaxLength(40);
-    btnCORREGIR = new QPushButton(QStringLiteral("Corregir"), this);
-    btnCORREGIR->setObjectName(QStringLiteral("btnCORREGIR"));
-    btnCORREGIR->setAutoDefault(false);
+    btnCORREGIR = BotonDialogo(this, QStringLiteral("btnCORREGIR"), QStringLiteral("Corregir"));
     btnCORREGIR->setEnabled(false);
 
     auto* datos = new QGridLayout;
@@ -513,13 +507,9 @@ SolicAUTCOMPRASLocalizar::SolicAUTCOMPRASLocalizar(SolicAutCOMPRASSub* lista, QW
     stxtFOLIO->setText(QStringLiteral("0"));
     fila->addWidget(stxtFOLIO);
     todo->addLayout(fila);
-    btnACEPTAR = new QPushButton(QStringLiteral("Aceptar"), this);
-    btnACEPTAR->setObjectName(QStringLiteral("btnACEPTAR"));
+    btnACEPTAR = BotonDialogo(this, QStringLiteral("btnACEPTAR"), QStringLiteral("Aceptar"));
     btnACEPTAR->setEnabled(false);
-    btnCANCELAR = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnCANCELAR->setObjectName(QStringLiteral("btnCANCELAR"));
-    for (QPushButton* b : {btnACEPTAR, btnCANCELAR})
-        b->setAutoDefault(false);
+    btnCANCELAR = BotonDialogo(this, QStringLiteral("btnCANCELAR"), QStringLiteral("Cancelar"));
     auto* botones = new QHBoxLayout;
     botones->addWidget(btnACEPTAR);
     botones->addWidget(btnCANCELAR);

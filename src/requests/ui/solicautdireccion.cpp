@@ -97,11 +97,10 @@ bool faltaDireccion(FiltroSolicitudes* filtro, QWidget* salir, const QString& ti
 } // namespace
 
 SolicAutSubDIRECCION::SolicAutSubDIRECCION(QWidget* parent)
-    : VentanaListaSolicitudes(Autorizacion::Lista::SubDireccion, configSubDireccion(), parent)
+    : VentanaListaSolicitudes(Autorizacion::Lista::SubDireccion, configSubDireccion(),
+                              QStringLiteral("SolicAutSubDIRECCION"), QStringLiteral("Autorización SubDIRECCION"), 5100,
+                              parent)
 {
-    setObjectName(QStringLiteral("SolicAutSubDIRECCION"));
-    setWindowTitle(QStringLiteral("Autorización SubDIRECCION"));
-    setProperty("HelpContextID", 5100);
     filtro->Inicializa(kTiposIniciales, {1});
     connect(filtro, &FiltroSolicitudes::DireccionCambiada, this, [this](qint32, bool tiene) {
         if (tiene) {
@@ -151,14 +150,13 @@ void SolicAutSubDIRECCION::Form_Activate()
 
 void SolicAutSubDIRECCION::AbreSolicitud()
 {
-    const int renglon = FG->Row();
-    const QStringList fila = Fila(renglon);
-    if (fila.value(0).trimmed().isEmpty()) return;
+    const std::optional<Elegida> elegida = SolicitudElegida();
+    if (!elegida) return;
+    const auto& [renglon, fila, folio] = *elegida;
     if (Autorizacion::RechazaAutorizadaOCancelada(gCnn, fila)) {
         FG->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const qint32 folio = FolioDe(renglon);
     // The passcode of the request's own directorate: a key typed over the filter since the search
     // opens no other directorate's request.
     const std::optional<qint32> deLaSolicitud = Autorizacion::DireccionDeSolicitud(gCnn, folio);
@@ -177,11 +175,9 @@ void SolicAutSubDIRECCION::AbreSolicitud()
 // ---- The directorate's list -------------------------------------------------------------------------
 
 SolicAutDIRECCION::SolicAutDIRECCION(QWidget* parent)
-    : VentanaListaSolicitudes(Autorizacion::Lista::Direccion, configDireccion(), parent)
+    : VentanaListaSolicitudes(Autorizacion::Lista::Direccion, configDireccion(), QStringLiteral("SolicAutDIRECCION"),
+                              QStringLiteral("Autorización DIRECCION"), 6100, parent)
 {
-    setObjectName(QStringLiteral("SolicAutDIRECCION"));
-    setWindowTitle(QStringLiteral("Autorización DIRECCION"));
-    setProperty("HelpContextID", 6100);
     filtro->Inicializa(kTiposIniciales, {1, 5});
     filtro->Check2.value(5)->setVisible(false);
     filtro->AplicaNombresEmpresa();
@@ -230,10 +226,9 @@ void SolicAutDIRECCION::Form_Activate()
 
 void SolicAutDIRECCION::AbreSolicitud()
 {
-    const int renglon = FG->Row();
-    const QStringList fila = Fila(renglon);
-    if (fila.value(0).trimmed().isEmpty()) return;
-    const qint32 folio = FolioDe(renglon);
+    const std::optional<Elegida> elegida = SolicitudElegida();
+    if (!elegida) return;
+    const auto& [renglon, fila, folio] = *elegida;
     const bool tieneSubdirecciones = DireccionTieneSubdirecciones(folio);
     if (Autorizacion::RechazaAutorizadaOCancelada(gCnn, fila)) {
         omiteActivacion_ = true;

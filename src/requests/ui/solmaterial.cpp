@@ -12,6 +12,7 @@
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "requests/ui/captura_ventana.h"
+#include "requests/ui/controles_compras.h"
 #include "requests/ui/solicitautstock.h"
 #include "requests/ui/solmaterial1.h"
 #include "core/platform/vbkeys.h"
@@ -35,14 +36,6 @@
 namespace talvero {
 
 namespace {
-
-QPushButton* boton(const QString& texto, const QString& objeto, QWidget* padre)
-{
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(objeto);
-    b->setAutoDefault(false);
-    return b;
-}
 
 // A field of the header's grid: its caption, its box and its description, two fields to a row.
 void campo(QGridLayout* encabezado, QWidget* padre, int fila, int mitad, const QString& objetoEtiqueta,
@@ -227,20 +220,27 @@ void Solmaterial::construyeDestino(QGridLayout* encabezado)
     TxtSolicitud.at(1)->setMaximumWidth(90);
     campo(encabezado, this, 3, 0, lblEntregarEn, QStringLiteral("Entregar en"), TxtSolicitud.at(1),
           CapturaVentana::Nombre(this, lblNombreAlmacen));
-    stxtCES1 = caja(sms::stxtCES1, 4, QStringLiteral("Destino en que se usará lo solicitado, <F3>=Ver catálogo."), 1);
-    stxtCES1->setMaximumWidth(90);
-    auto* destino = CapturaVentana::Nombre(this, slblCES1);
-    stxtCES1->setCatalogo({QStringLiteral("INV_TipoOrigenDestino"), QStringLiteral("TOD_Clave"),
-                           QStringLiteral("TOD_Descripcion"), true, 4},
-                          destino, QStringLiteral("Catálogo de DESTINOS"));
-    campo(encabezado, this, 3, 1, sLabel1, QStringLiteral("Para Usar en"), stxtCES1, destino);
-    txtAgrupador = caja(sms::txtAgrupador, 4, QStringLiteral("Clave del Agrupador de Productos, de 1 a 999."), 1);
-    txtAgrupador->setMaximumWidth(90);
-    auto* agrupador = CapturaVentana::Nombre(this, lblNomAgrupador);
-    txtAgrupador->setCatalogo({QStringLiteral("GEN_AgrupadorProducto"), QStringLiteral("AGP_Clave"),
-                               QStringLiteral("AGP_Descripcion"), true, 4},
-                              agrupador, QStringLiteral("Catálogo de AGRUPADORES"));
-    campo(encabezado, this, 4, 0, lblAgrupador, QStringLiteral("Agrupador"), txtAgrupador, agrupador);
+    // A four-figure key box with its catalogue, its field in the grid showing the name found.
+    const auto campoCatalogo = [&](int fila, int mitad, const QString& objetoEtiqueta, const QString& texto,
+                                   const QString& objeto, const QString& pista, const stext::CatalogoCaja& catalogo,
+                                   const QString& encabezadoBusqueda, const QString& objetoNombre) {
+        sText* c = caja(objeto, 4, pista, 1);
+        c->setMaximumWidth(90);
+        QLabel* nombre = CapturaVentana::Nombre(this, objetoNombre);
+        c->setCatalogo(catalogo, nombre, encabezadoBusqueda);
+        campo(encabezado, this, fila, mitad, objetoEtiqueta, texto, c, nombre);
+        return c;
+    };
+    stxtCES1 = campoCatalogo(3, 1, sLabel1, QStringLiteral("Para Usar en"), sms::stxtCES1,
+                             QStringLiteral("Destino en que se usará lo solicitado, <F3>=Ver catálogo."),
+                             {QStringLiteral("INV_TipoOrigenDestino"), QStringLiteral("TOD_Clave"),
+                              QStringLiteral("TOD_Descripcion"), true, 4},
+                             QStringLiteral("Catálogo de DESTINOS"), slblCES1);
+    txtAgrupador = campoCatalogo(4, 0, lblAgrupador, QStringLiteral("Agrupador"), sms::txtAgrupador,
+                                 QStringLiteral("Clave del Agrupador de Productos, de 1 a 999."),
+                                 {QStringLiteral("GEN_AgrupadorProducto"), QStringLiteral("AGP_Clave"),
+                                  QStringLiteral("AGP_Descripcion"), true, 4},
+                                 QStringLiteral("Catálogo de AGRUPADORES"), lblNomAgrupador);
     TxtSolicitud.at(1)->setCatalogo(
         {QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"), true, 6}, nullptr,
         QStringLiteral("Catálogo de ALMACENES"));
@@ -310,7 +310,7 @@ void Solmaterial::construyePie(QVBoxLayout* raiz)
     using namespace sms;
     // ---- Totals and the director's observations ----
     auto* pie = new QHBoxLayout;
-    BtnObservacionesDirector = boton(QStringLiteral("Obs. del Director"), sms::BtnObservacionesDirector, this);
+    BtnObservacionesDirector = BotonDialogo(this, sms::BtnObservacionesDirector, QStringLiteral("Obs. del Director"));
     pie->addWidget(BtnObservacionesDirector);
     auto* observaciones = new QFrame(this);
     observaciones->setObjectName(FraObervaciones);
@@ -329,11 +329,11 @@ void Solmaterial::construyePie(QVBoxLayout* raiz)
 
     // ---- Action buttons and the toolbar ----
     auto* acciones = new QHBoxLayout;
-    btnIMPRIMIR = boton(QStringLiteral("&Imprimir"), sms::btnIMPRIMIR, this);
-    btnCUADRO = boton(QStringLiteral("Cuadro de &Asignación"), sms::btnCUADRO, this);
-    btnOrdenCOMPRA = boton(QStringLiteral("Orden de Compra"), sms::btnOrdenCOMPRA, this);
-    btnCONCLUIDA = boton(QStringLiteral("Concluida"), sms::btnCONCLUIDA, this);
-    BtnEnviarACompras = boton(QStringLiteral("Enviar a Compras"), sms::BtnEnviarACompras, this);
+    btnIMPRIMIR = BotonDialogo(this, sms::btnIMPRIMIR, QStringLiteral("&Imprimir"));
+    btnCUADRO = BotonDialogo(this, sms::btnCUADRO, QStringLiteral("Cuadro de &Asignación"));
+    btnOrdenCOMPRA = BotonDialogo(this, sms::btnOrdenCOMPRA, QStringLiteral("Orden de Compra"));
+    btnCONCLUIDA = BotonDialogo(this, sms::btnCONCLUIDA, QStringLiteral("Concluida"));
+    BtnEnviarACompras = BotonDialogo(this, sms::BtnEnviarACompras, QStringLiteral("Enviar a Compras"));
     for (QPushButton* b : {btnIMPRIMIR, btnCUADRO, btnOrdenCOMPRA, btnCONCLUIDA, BtnEnviarACompras}) {
         b->setEnabled(false);
         acciones->addWidget(b);

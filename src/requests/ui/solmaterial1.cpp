@@ -3,6 +3,7 @@
 #include "controls/ui/stext.h"
 #include "core/platform/ui/teclacomotab.h"
 #include "requests/asignacion.h"
+#include "requests/ui/controles_compras.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
+#include <utility>
 
 namespace talvero {
 
@@ -27,6 +30,36 @@ QLabel* etiquetaNombre(const QString& objeto, QWidget* padre)
     l->setFrameShadow(QFrame::Sunken);
     l->setMinimumWidth(180);
     return l;
+}
+
+// A key box of `largo` characters and `ancho` pixels that looks its key up in `catalogo`, the
+// name found shown in `nombre`.
+sText* cajaCatalogo(const QString& objeto, int largo, int ancho, const stext::CatalogoCaja& catalogo, QLabel* nombre,
+                    const QString& encabezado, QWidget* padre)
+{
+    auto* caja = new sText(padre);
+    caja->setObjectName(objeto);
+    caja->setMaxLength(largo);
+    caja->setEdit(1);
+    caja->setMaximumWidth(ancho);
+    caja->setCatalogo(catalogo, nombre, encabezado);
+    return caja;
+}
+
+// A key row of `g` at `fila`: its caption, the key box with its catalogue (restricted by `filtro`)
+// and the sunken label of the name found, `columnas` wide. The key box and the name's label.
+std::pair<sText*, QLabel*> filaClave(QGridLayout* g, int fila, int columnas, const QString& texto,
+                                     const QString& objeto, int largo, int ancho, const stext::CatalogoCaja& catalogo,
+                                     const QString& filtro, const QString& encabezado, const QString& objetoNombre,
+                                     QWidget* padre)
+{
+    g->addWidget(new QLabel(texto, padre), fila, 0);
+    QLabel* nombre = etiquetaNombre(objetoNombre, padre);
+    sText* caja = cajaCatalogo(objeto, largo, ancho, catalogo, nombre, encabezado, padre);
+    caja->setFiltro(filtro);
+    g->addWidget(caja, fila, 1);
+    g->addWidget(nombre, fila, 2, 1, columnas);
+    return {caja, nombre};
 }
 
 QLineEdit* linea(const QString& objeto, int largo, QWidget* padre)
@@ -62,19 +95,11 @@ void SolMaterial1::construye()
     datos->addWidget(new QLabel(QStringLiteral("MOTIVO de la ASIGNACIÓN"), this), fila, 0);
     txtMotivoASIGNACION = linea(QStringLiteral("txtMotivoASIGNACION"), 120, this);
     datos->addWidget(txtMotivoASIGNACION, fila++, 1, 1, 3);
-    datos->addWidget(new QLabel(QStringLiteral("Proveedor"), this), fila, 0);
-    txtClavePROVEEDOR = new sText(this);
-    txtClavePROVEEDOR->setObjectName(QStringLiteral("txtClavePROVEEDOR"));
-    txtClavePROVEEDOR->setMaxLength(5);
-    txtClavePROVEEDOR->setEdit(1);
-    txtClavePROVEEDOR->setMaximumWidth(80);
-    lblNombrePROVEEDOR = etiquetaNombre(QStringLiteral("lblNombrePROVEEDOR"), this);
-    txtClavePROVEEDOR->setCatalogo(
-        {QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 5},
-        lblNombrePROVEEDOR, QStringLiteral("Catálogo de PROVEEDORES"));
-    txtClavePROVEEDOR->setFiltro(QStringLiteral("PRO_Clave <> 0"));
-    datos->addWidget(txtClavePROVEEDOR, fila, 1);
-    datos->addWidget(lblNombrePROVEEDOR, fila++, 2, 1, 2);
+    std::tie(txtClavePROVEEDOR, lblNombrePROVEEDOR) =
+        filaClave(datos, fila++, 2, QStringLiteral("Proveedor"), QStringLiteral("txtClavePROVEEDOR"), 5, 80,
+                  {QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 5},
+                  QStringLiteral("PRO_Clave <> 0"), QStringLiteral("Catálogo de PROVEEDORES"),
+                  QStringLiteral("lblNombrePROVEEDOR"), this);
     datos->addWidget(new QLabel(QStringLiteral("Teléfono(s)"), this), fila, 0);
     lblTelPROVEEDOR = etiquetaNombre(QStringLiteral("lblTelPROVEEDOR"), this);
     datos->addWidget(lblTelPROVEEDOR, fila++, 1, 1, 3);
@@ -93,16 +118,14 @@ void SolMaterial1::construye()
     datos->addWidget(autorizacion, fila++, 2, 1, 2);
     raiz->addLayout(datos);
 
-    auto formaPago = [this](int i, QWidget* padre) {
-        auto* caja = new sText(padre);
-        caja->setObjectName(QStringLiteral("txtFormaPago(%1)").arg(i));
-        caja->setMaxLength(1);
-        caja->setEdit(1);
-        caja->setMaximumWidth(40);
+    // Form of payment `i` laid out in `g`: its key and name on the first row, its days of credit
+    // and periods on row `filaPlazos`.
+    auto formaPago = [this](int i, QWidget* padre, QGridLayout* g, int filaPlazos) {
         auto* nombre = etiquetaNombre(QStringLiteral("lblFormaPago%1").arg(i), padre);
-        caja->setCatalogo({QStringLiteral("COM_FormaPago"), QStringLiteral("PAG_FormaPago"),
-                           QStringLiteral("PAG_Descripcion"), true, 1},
-                          nombre, QStringLiteral("Formas de PAGO"));
+        auto* caja = cajaCatalogo(QStringLiteral("txtFormaPago(%1)").arg(i), 1, 40,
+                                  {QStringLiteral("COM_FormaPago"), QStringLiteral("PAG_FormaPago"),
+                                   QStringLiteral("PAG_Descripcion"), true, 1},
+                                  nombre, QStringLiteral("Formas de PAGO"), padre);
         txtFormaPago << caja;
         lblFormaPago << nombre;
         auto* dias = linea(QStringLiteral("txtDias(%1)").arg(i), 2, padre);
@@ -111,13 +134,17 @@ void SolMaterial1::construye()
         periodos->setMaximumWidth(40);
         txtDias << dias;
         txtPeriodos << periodos;
+        g->addWidget(new QLabel(QStringLiteral("Forma de Pago"), padre), 0, 0);
+        g->addWidget(caja, 0, 1);
+        g->addWidget(nombre, 0, 2, 1, 3);
+        g->addWidget(new QLabel(QStringLiteral("Días de Crédito"), padre), filaPlazos, 0);
+        g->addWidget(dias, filaPlazos, 1);
+        g->addWidget(new QLabel(QStringLiteral("Periodos"), padre), filaPlazos, 2);
+        g->addWidget(periodos, filaPlazos, 3);
     };
     auto* pago = new QGroupBox(QStringLiteral("Forma de Pago"), this);
     auto* lp = new QGridLayout(pago);
-    formaPago(0, pago);
-    lp->addWidget(new QLabel(QStringLiteral("Forma de Pago"), pago), 0, 0);
-    lp->addWidget(txtFormaPago.at(0), 0, 1);
-    lp->addWidget(lblFormaPago.at(0), 0, 2, 1, 3);
+    formaPago(0, pago, lp, 2);
     lp->addWidget(new QLabel(QStringLiteral("Porcentaje"), pago), 1, 0);
     txtPorc = linea(QStringLiteral("txtPorc"), 5, pago);
     txtPorc->setMaximumWidth(70);
@@ -125,52 +152,28 @@ void SolMaterial1::construye()
     lp->addWidget(new QLabel(QStringLiteral("Importe"), pago), 1, 2);
     txtImporte = linea(QStringLiteral("txtImporte"), 15, pago);
     lp->addWidget(txtImporte, 1, 3);
-    lp->addWidget(new QLabel(QStringLiteral("Días de Crédito"), pago), 2, 0);
-    lp->addWidget(txtDias.at(0), 2, 1);
-    lp->addWidget(new QLabel(QStringLiteral("Periodos"), pago), 2, 2);
-    lp->addWidget(txtPeriodos.at(0), 2, 3);
     fraSaldoRestante = new QGroupBox(QStringLiteral("Saldo Restante"), pago);
     fraSaldoRestante->setObjectName(QStringLiteral("fraSaldoRestante"));
     auto* ls = new QGridLayout(fraSaldoRestante);
-    formaPago(1, fraSaldoRestante);
-    ls->addWidget(new QLabel(QStringLiteral("Forma de Pago"), fraSaldoRestante), 0, 0);
-    ls->addWidget(txtFormaPago.at(1), 0, 1);
-    ls->addWidget(lblFormaPago.at(1), 0, 2, 1, 3);
-    ls->addWidget(new QLabel(QStringLiteral("Días de Crédito"), fraSaldoRestante), 1, 0);
-    ls->addWidget(txtDias.at(1), 1, 1);
-    ls->addWidget(new QLabel(QStringLiteral("Periodos"), fraSaldoRestante), 1, 2);
-    ls->addWidget(txtPeriodos.at(1), 1, 3);
+    formaPago(1, fraSaldoRestante, ls, 1);
     lp->addWidget(fraSaldoRestante, 3, 0, 1, 5);
     lp->addWidget(new QLabel(QStringLiteral("Detalle"), pago), 4, 0);
     txtDetalleFormaPago = linea(QStringLiteral("txtDetalleFormaPago"), 200, pago);
     lp->addWidget(txtDetalleFormaPago, 4, 1, 1, 4);
-    lp->addWidget(new QLabel(QStringLiteral("Moneda"), pago), 5, 0);
-    txtMonedaFormaPago = new sText(pago);
-    txtMonedaFormaPago->setObjectName(QStringLiteral("txtMonedaFormaPago"));
-    txtMonedaFormaPago->setMaxLength(2);
-    txtMonedaFormaPago->setEdit(1);
-    txtMonedaFormaPago->setMaximumWidth(40);
-    lblMonedaFormaPago = etiquetaNombre(QStringLiteral("lblMonedaFormaPago"), pago);
-    txtMonedaFormaPago->setCatalogo(
+    std::tie(txtMonedaFormaPago, lblMonedaFormaPago) = filaClave(
+        lp, 5, 3, QStringLiteral("Moneda"), QStringLiteral("txtMonedaFormaPago"), 2, 40,
         {QStringLiteral("GEN_TipoMoneda"), QStringLiteral("TIM_Clave"), QStringLiteral("TIM_Descripcion"), true, 2},
-        lblMonedaFormaPago, QStringLiteral("Tipos de MONEDA"));
-    txtMonedaFormaPago->setFiltro(QStringLiteral("TIM_Clave <> 0"));
-    lp->addWidget(txtMonedaFormaPago, 5, 1);
-    lp->addWidget(lblMonedaFormaPago, 5, 2, 1, 3);
+        QStringLiteral("TIM_Clave <> 0"), QStringLiteral("Tipos de MONEDA"), QStringLiteral("lblMonedaFormaPago"),
+        pago);
     raiz->addWidget(pago);
 
     auto* botones = new QHBoxLayout;
-    btnACEPTAR = new QPushButton(QStringLiteral("Aceptar"), this);
-    btnACEPTAR->setObjectName(QStringLiteral("btnACEPTAR"));
-    btnCANCELAR = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnCANCELAR->setObjectName(QStringLiteral("btnCANCELAR"));
-    btnCORREGIR = new QPushButton(QStringLiteral("Corregir"), this);
-    btnCORREGIR->setObjectName(QStringLiteral("btnCORREGIR"));
+    btnACEPTAR = BotonDialogo(this, QStringLiteral("btnACEPTAR"), QStringLiteral("Aceptar"));
+    btnCANCELAR = BotonDialogo(this, QStringLiteral("btnCANCELAR"), QStringLiteral("Cancelar"));
+    btnCORREGIR = BotonDialogo(this, QStringLiteral("btnCORREGIR"), QStringLiteral("Corregir"));
     botones->addStretch();
-    for (QPushButton* b : {btnACEPTAR, btnCORREGIR, btnCANCELAR}) {
-        b->setAutoDefault(false);
+    for (QPushButton* b : {btnACEPTAR, btnCORREGIR, btnCANCELAR})
         botones->addWidget(b);
-    }
     raiz->addLayout(botones);
 }
 

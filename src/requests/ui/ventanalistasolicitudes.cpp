@@ -39,6 +39,7 @@ Gestiones::Productor productorDe(Autorizacion::Lista lista)
 } // namespace
 
 VentanaListaSolicitudes::VentanaListaSolicitudes(Autorizacion::Lista lista, FiltroSolicitudes::Config config,
+                                                 const QString& objeto, const QString& titulo, int ayuda,
                                                  QWidget* parent)
     : QWidget(parent), lista_(lista)
 {
@@ -46,14 +47,7 @@ VentanaListaSolicitudes::VentanaListaSolicitudes(Autorizacion::Lista lista, Filt
 
     FG = new FlexGrid(this);
     FG->setObjectName(QStringLiteral("FG"));
-    const QStringList encabezados = Autorizacion::Encabezados(lista);
-    const QList<int> anchos = Autorizacion::Anchos(lista);
-    FG->setCols(int(encabezados.size()));
-    FG->setRows(1);
-    for (int c = 0; c < encabezados.size(); ++c) {
-        FG->setTextMatrix(0, c, encabezados.at(c));
-        FG->setColWidth(c, anchos.at(c));
-    }
+    EncabezaLista(FG, Autorizacion::Encabezados(lista), Autorizacion::Anchos(lista));
     FG->setFlexSelectionMode(flexSelectionByRow);
     FG->setToolTipText(QStringLiteral("Para seleccionar SOLICITUD oprima <Enter> o haga doble click en el renglón que "
                                       "esté posicionado (azul)"));
@@ -92,22 +86,16 @@ VentanaListaSolicitudes::VentanaListaSolicitudes(Autorizacion::Lista lista, Filt
         MarcaRenglon(anterior, false);
         MarcaRenglon(nuevo, true);
     });
+    setObjectName(objeto);
+    setWindowTitle(titulo);
+    setProperty("HelpContextID", ayuda);
 }
 
 Autorizacion::FiltroLista VentanaListaSolicitudes::FiltroActual() const
 {
     Autorizacion::FiltroLista f;
     f.lista = lista_;
-    f.direccion = filtro->Direccion();
-    f.subDireccion = filtro->SubDireccion();
-    f.departamento = filtro->Departamento();
-    f.tipos = filtro->Tipos();
-    f.situaciones = filtro->Situaciones();
-    f.subDireccionesVisible = filtro->SubDireccionesVisible();
-    f.desde = filtro->Desde();
-    f.hasta = filtro->Hasta();
-    f.horaDesde = filtro->HoraDesde();
-    f.horaHasta = filtro->HoraHasta();
+    filtro->Llena(f);
     return f;
 }
 
@@ -146,18 +134,11 @@ bool VentanaListaSolicitudes::CargaLista()
         FiltroRechazado(falta);
         return false;
     }
-    for (int r = 1; r <= renglones_ && r < FG->Rows(); ++r)
-        for (int c = 0; c < kColumnasTexto; ++c)
-            FG->setTextMatrix(r, c, QString());
-    db::Recordset rs;
-    try {
-        const Autorizacion::Consulta consulta = Autorizacion::ConsultaLista(f, gCnn.dialect());
-        rs = gCnn.execute(consulta.sql, consulta.valores);
-    } catch (const std::exception& e) {
-        GLOBALES::ManejaErrorADO(e);
-        return false;
-    }
-    if (rs.eof()) {
+    VaciaRenglones(FG, renglones_, kColumnasTexto);
+    std::optional<db::Recordset> rs =
+        BuscaConErrores([&](const db::Dialect& d) { return Autorizacion::ConsultaLista(f, d); });
+    if (!rs) return false;
+    if (rs->eof()) {
         sinSolicitudes_ = true;
         btnGESTIONES->setEnabled(false);
         SinResultados();
@@ -167,10 +148,10 @@ bool VentanaListaSolicitudes::CargaLista()
     renglones_ = 0;
     llenando_ = true;
     FG->setEnabled(true);
-    for (; !rs.eof(); rs.moveNext()) {
+    for (; !rs->eof(); rs->moveNext()) {
         ++renglones_;
         FG->setRows(renglones_ + 1);
-        const QStringList fila = Autorizacion::TextosRenglon(rs, lista_);
+        const QStringList fila = Autorizacion::TextosRenglon(*rs, lista_);
         for (int c = 0; c < fila.size(); ++c)
             FG->setTextMatrix(renglones_, c, fila.at(c));
     }
@@ -187,6 +168,14 @@ QStringList VentanaListaSolicitudes::Fila(int renglon) const
     for (int c = 0; c < FG->Cols(); ++c)
         fila << FG->TextMatrix(renglon, c);
     return fila;
+}
+
+std::optional<VentanaListaSolicitudes::Elegida> VentanaListaSolicitudes::SolicitudElegida() const
+{
+    const int renglon = FG->Row();
+    QStringList fila = Fila(renglon);
+    if (fila.value(0).trimmed().isEmpty()) return std::nullopt;
+    return Elegida{renglon, std::move(fila), FolioDe(renglon)};
 }
 
 qint32 VentanaListaSolicitudes::FolioDe(int renglon) const

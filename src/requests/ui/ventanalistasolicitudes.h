@@ -10,6 +10,7 @@
 #include "requests/ui/filtrosolicitudes.h"
 
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 class QHBoxLayout;
@@ -24,7 +25,9 @@ class VentanaListaSolicitudes : public QWidget {
     Q_OBJECT
 
 public:
-    VentanaListaSolicitudes(Autorizacion::Lista lista, FiltroSolicitudes::Config config, QWidget* parent = nullptr);
+    // The list `lista` as the window `objeto`, titled `titulo`, with its help topic `ayuda`.
+    VentanaListaSolicitudes(Autorizacion::Lista lista, FiltroSolicitudes::Config config, const QString& objeto,
+                            const QString& titulo, int ayuda, QWidget* parent = nullptr);
 
     FiltroSolicitudes* filtro = nullptr;
     FlexGrid* FG = nullptr;
@@ -51,6 +54,14 @@ public:
 
 protected:
     Autorizacion::Lista lista() const { return lista_; }
+    // The current row's request as listed: its row, its cells and its folio; none when the row
+    // holds no request.
+    struct Elegida {
+        int renglon = 0;
+        QStringList fila;
+        qint32 folio = 0;
+    };
+    std::optional<Elegida> SolicitudElegida() const;
     // Whether a search may run now (the purchasing list skips one after its own messages).
     virtual bool AntesDeBuscar() { return true; }
     // The filter of the panel as the search takes it.
