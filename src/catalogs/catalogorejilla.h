@@ -8,8 +8,9 @@
 //
 // How to add a grid catalog window:
 //   1. Write its DefinicionCatalogo (catalogos_definiciones.cpp keeps them all): caption, help
-//      topic, table, procedure and its parameters in call order, the columns in grid order,
-//      key limit, the message texts, the search fields, the hints. Start from the genres one.
+//      topic, table and procedure (InicioCatalogo, definiciones_inicio.h), the procedure's
+//      parameters in call order, the columns in grid order, key limit, the message texts, the
+//      search fields, the hints. Start from the genres one.
 //   2. Register the procedure's C++ body in catalogs/procedures.cpp (EXEC-able by name).
 //   3. The window is VentanaCatalogoRejilla (catalogs/ui/ventanacatalogorejilla.h) built with
 //      that definition: one class of a few lines, registered under its menu key.

@@ -1,4 +1,5 @@
 #include "catalogs/catalogos_definiciones.h"
+#include "catalogs/definiciones_inicio.h"
 
 #include "core/platform/ui.h"
 
@@ -36,12 +37,8 @@ QString Lineas(const QStringList& partes)
 
 DefinicionCatalogo TipoProducto()
 {
-    DefinicionCatalogo d;
-    d.ventana = QStringLiteral("frmTipoProducto");
-    d.titulo = QStringLiteral("Mantenimiento a GENEROS de PRODUCTOS");
-    d.temaAyuda = 3250;
-    d.tabla = QStringLiteral("GEN_TipoProducto");
-    d.procedimiento = QStringLiteral("GEN_SP_TipoProducto");
+    DefinicionCatalogo d = InicioCatalogo("frmTipoProducto", QStringLiteral("Mantenimiento a GENEROS de PRODUCTOS"),
+                                          3250, "GEN_TipoProducto", "GEN_SP_TipoProducto");
     columnasBasicas(d, QStringLiteral("TIP"), 3, 30);
     d.columnas[0].pista = QStringLiteral("Clave de 1 a 99.");
     d.columnas[0].pistaConValor = QStringLiteral("Clave de 1 a 99 o <F2>Para modificar el contenido de la celda.");
@@ -71,16 +68,8 @@ DefinicionCatalogo TipoProducto()
 DefinicionImpresion CatTipoProducto()
 {
     DefinicionImpresion d;
-    d.ventana = QStringLiteral("frmCatTipoProducto");
-    d.titulo = QStringLiteral("Catálogo de GENEROS DE PRODUCTOS");
-    d.temaAyuda = 3300;
-    d.cajaClaves = QStringLiteral("RtxtTIP");
-    d.etiquetaClaves = QStringLiteral("Género:");
-    d.tabla = QStringLiteral("GEN_TipoProducto");
-    d.condicionInicial = QStringLiteral("TIP_clave <> 0");
-    d.columnaClave = QStringLiteral("TIP_Clave");
-    d.columnaDescripcion = QStringLiteral("TIP_Descripcion");
-    d.columnaActivo = QStringLiteral("TIP_Activo");
+    InicioImpresion(d, "frmCatTipoProducto", QStringLiteral("Catálogo de GENEROS DE PRODUCTOS"), 3300, "RtxtTIP",
+                    QStringLiteral("Género:"), "GEN_TipoProducto", "TIP");
     d.tituloReporte = QStringLiteral("CATALOGO DE GENEROS DE PRODUCTOS al ");
     return d;
 }

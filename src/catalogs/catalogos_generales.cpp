@@ -1,5 +1,6 @@
 #include "catalogs/catalogos_generales.h"
 #include "catalogs/catalogos_definiciones.h"
+#include "catalogs/definiciones_inicio.h"
 
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/documento/localizar_busqueda.h"
@@ -183,12 +184,8 @@ bool esMarca(const QString& celda)
 
 DefinicionCatalogo Almacen()
 {
-    DefinicionCatalogo d;
-    d.ventana = QStringLiteral("frmALMACEN");
-    d.titulo = QStringLiteral("Mantenimiento a ALMACENES");
-    d.temaAyuda = 8025;
-    d.tabla = QStringLiteral("INV_Almacen");
-    d.procedimiento = QStringLiteral("INV_SP_Almacen");
+    DefinicionCatalogo d = InicioCatalogo("frmALMACEN", QStringLiteral("Mantenimiento a ALMACENES"), 8025,
+                                          "INV_Almacen", "INV_SP_Almacen");
     ColumnaCatalogo encargado =
         columna(TipoColumna::Texto, "ALM_NombreControlInventarios", QStringLiteral("Encargado"), 2400, 50, false);
     ColumnaCatalogo almacenista =
@@ -264,12 +261,9 @@ DefinicionCatalogo Almacen()
 
 DefinicionCatalogo TipoOrigenDestino()
 {
-    DefinicionCatalogo d;
-    d.ventana = QStringLiteral("frmTipoOrigenDestino");
-    d.titulo = QStringLiteral("Mantenimineto de Tipos de ORIGENES/DESTINOS");
-    d.temaAyuda = 8075;
-    d.tabla = QStringLiteral("INV_TipoOrigenDestino");
-    d.procedimiento = QStringLiteral("INV_SP_TipoOrigenDestino");
+    DefinicionCatalogo d =
+        InicioCatalogo("frmTipoOrigenDestino", QStringLiteral("Mantenimineto de Tipos de ORIGENES/DESTINOS"), 8075,
+                       "INV_TipoOrigenDestino", "INV_SP_TipoOrigenDestino");
     ColumnaCatalogo direccion =
         columna(TipoColumna::Numero, "TOD_Direccion", QStringLiteral("Dirección"), 990, 4, false,
                 QStringLiteral("Dirección: 0 a 99."), QStringLiteral("Dirección: 0 a 99 o <F2>") + kF2);
@@ -329,12 +323,9 @@ DefinicionCatalogo TipoOrigenDestino()
 
 DefinicionCatalogo TipoEntradaSalida(QChar tipo)
 {
-    DefinicionCatalogo d;
-    d.ventana = QStringLiteral("frmTipoEntradaSalida");
-    d.titulo = QStringLiteral("Mantenimiento a Tipos de ENTRADA/SALIDA");
-    d.temaAyuda = 8175;
-    d.tabla = QStringLiteral("INV_TipoEntradaSalida");
-    d.procedimiento = QStringLiteral("INV_SP_TipoEntradaSalida");
+    DefinicionCatalogo d =
+        InicioCatalogo("frmTipoEntradaSalida", QStringLiteral("Mantenimiento a Tipos de ENTRADA/SALIDA"), 8175,
+                       "INV_TipoEntradaSalida", "INV_SP_TipoEntradaSalida");
     // The document format has one value (format 1): shown, never typed, always sent as 1.
     ColumnaCatalogo formato = columna(TipoColumna::Texto, "FOR_Clave", QStringLiteral("Formato"), 1500, 20, true,
                                       QStringLiteral("Formato: Seleccionar de la lista."));
@@ -427,12 +418,8 @@ bool HayMonedaBase(const CatalogoRejilla& catalogo)
 
 DefinicionCatalogo TipoMoneda()
 {
-    DefinicionCatalogo d;
-    d.ventana = QStringLiteral("frmTipoMoneda");
-    d.titulo = QStringLiteral("Mantenimiento a TIPOS DE MONEDAS");
-    d.temaAyuda = 1150;
-    d.tabla = QStringLiteral("GEN_TipoMoneda");
-    d.procedimiento = QStringLiteral("GEN_SP_TipoMoneda");
+    DefinicionCatalogo d = InicioCatalogo("frmTipoMoneda", QStringLiteral("Mantenimiento a TIPOS DE MONEDAS"), 1150,
+                                          "GEN_TipoMoneda", "GEN_SP_TipoMoneda");
     monedaOImpuesto(
         d, "TIM",
         columnaValor(
@@ -504,12 +491,8 @@ DefinicionCatalogo TipoMoneda()
 
 DefinicionCatalogo TipoImpuesto()
 {
-    DefinicionCatalogo d;
-    d.ventana = QStringLiteral("FrmTipoImpuesto");
-    d.titulo = QStringLiteral("Mantenimiento a TIPOS DE IMPUESTOS");
-    d.temaAyuda = 1300;
-    d.tabla = QStringLiteral("GEN_TipoImpuesto");
-    d.procedimiento = QStringLiteral("GEN_SP_TipoImpuesto");
+    DefinicionCatalogo d = InicioCatalogo("FrmTipoImpuesto", QStringLiteral("Mantenimiento a TIPOS DE IMPUESTOS"), 1300,
+                                          "GEN_TipoImpuesto", "GEN_SP_TipoImpuesto");
     monedaOImpuesto(
         d, "TII",
         columnaValor("TII_Porcentaje", QStringLiteral("Porc."), QStringLiteral("#0.00"),
@@ -538,11 +521,9 @@ DefinicionCatalogo TipoImpuesto()
 
 DefinicionCatalogo PartidasAlternas()
 {
-    DefinicionCatalogo d;
-    d.ventana = QStringLiteral("frmPartidasAlternas");
-    d.titulo = QStringLiteral("Mantenimiento a Partidas Alternas en Destinos");
-    d.tabla = QStringLiteral("INV_DestinosPartidas");
-    d.procedimiento = QStringLiteral("INV_SP_DestinosPartidasAlternas");
+    DefinicionCatalogo d =
+        InicioCatalogo("frmPartidasAlternas", QStringLiteral("Mantenimiento a Partidas Alternas en Destinos"), 0,
+                       "INV_DestinosPartidas", "INV_SP_DestinosPartidasAlternas");
     ColumnaCatalogo partida =
         columna(TipoColumna::Texto, "INV_DestinoPartidaAlterna", QStringLiteral("Partida Alterna"), 2700, 50, true);
     partida.busquedaF3 = BusquedaCuentas(15);

@@ -2,6 +2,7 @@
 // origins and destinations, taxes, currencies) and the movement types' own printout, which
 // lists entry types and exit types in two runs with their totals.
 #include "catalogs/catalogos_generales.h"
+#include "catalogs/definiciones_inicio.h"
 
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
@@ -50,29 +51,13 @@ LocalizarCampos busqueda(const QString& encabezado, const char* tabla, const cha
     return b;
 }
 
-void inicio(DefinicionImpresion& d, const char* ventana, const QString& titulo, int tema, const char* caja,
-            const QString& etiqueta, const char* tabla, const char* prefijo, const char* descripcion)
-{
-    const QString p = QString::fromLatin1(prefijo);
-    d.ventana = QString::fromLatin1(ventana);
-    d.titulo = titulo;
-    d.temaAyuda = tema;
-    d.cajaClaves = QString::fromLatin1(caja);
-    d.etiquetaClaves = etiqueta;
-    d.tabla = QString::fromLatin1(tabla);
-    d.condicionInicial = p + QStringLiteral("_clave <> 0");
-    d.columnaClave = p + QStringLiteral("_Clave");
-    d.columnaDescripcion = p + u'_' + QString::fromLatin1(descripcion);
-    d.columnaActivo = p + QStringLiteral("_Activo");
-}
-
 } // namespace
 
 DefinicionImpresion CatAlmacen()
 {
     DefinicionImpresion d;
-    inicio(d, "frmCatAlmacen", QStringLiteral("Catálogo de ALMACENES"), 8025, "RTxtALM", QStringLiteral("Almacenes:"),
-           "INV_Almacen", "ALM", "Nombre");
+    InicioImpresion(d, "frmCatAlmacen", QStringLiteral("Catálogo de ALMACENES"), 8025, "RTxtALM",
+                    QStringLiteral("Almacenes:"), "INV_Almacen", "ALM", "Nombre");
     d.tituloReporte = QStringLiteral("CATALOGO DE ALMACENES al ");
     lugares(d, "ALM_Clave", "ALM_Nombre", "ALM_Ubicacion", "ALM_Activo");
     d.sinRenglones = SinRenglones::Aviso;
@@ -85,8 +70,8 @@ DefinicionImpresion CatAlmacen()
 DefinicionImpresion CatTipoOrigenDestino()
 {
     DefinicionImpresion d;
-    inicio(d, "frmCatTipoOrigenDestino", QStringLiteral("Catálogo de Tipos de ORIGENES/DESTINOS"), 8075, "RTxtTOD",
-           QStringLiteral("Origenes/Destinos:"), "INV_TipoOrigenDestino", "TOD", "Descripcion");
+    InicioImpresion(d, "frmCatTipoOrigenDestino", QStringLiteral("Catálogo de Tipos de ORIGENES/DESTINOS"), 8075,
+                    "RTxtTOD", QStringLiteral("Origenes/Destinos:"), "INV_TipoOrigenDestino", "TOD", "Descripcion");
     d.tituloReporte = QStringLiteral("CATALOGO DE ORIGENES/DESTINOS al ");
     lugares(d, "TOD_Clave", "TOD_Descripcion", "TOD_Ubicacion", "TOD_Activo");
     d.sinRenglones = SinRenglones::Silencio;
@@ -99,8 +84,8 @@ DefinicionImpresion CatTipoOrigenDestino()
 DefinicionImpresion CatTipoImpuesto()
 {
     DefinicionImpresion d;
-    inicio(d, "frmCatTipoImpuesto", QStringLiteral("Catálogo de TIPOS de IMPUESTOS"), 1350, "RtxtTII",
-           QStringLiteral("Tipos de Impuestos:"), "GEN_TipoImpuesto", "TII", "Descripcion");
+    InicioImpresion(d, "frmCatTipoImpuesto", QStringLiteral("Catálogo de TIPOS de IMPUESTOS"), 1350, "RtxtTII",
+                    QStringLiteral("Tipos de Impuestos:"), "GEN_TipoImpuesto", "TII", "Descripcion");
     d.tituloReporte = QStringLiteral("CATALOGO DE TIPOS DE IMPUESTOS al ");
     d.relojDeArena = true;
     d.sinRenglones = SinRenglones::Aviso;
@@ -124,8 +109,8 @@ DefinicionImpresion CatTipoImpuesto()
 DefinicionImpresion CatTipoMoneda()
 {
     DefinicionImpresion d;
-    inicio(d, "frmCatTipoMoneda", QStringLiteral("Catálogo de TIPOS DE MONEDAS"), 1200, "RtxtTIM",
-           QStringLiteral("Tipos de Moneda:"), "GEN_TipoMoneda", "TIM", "Descripcion");
+    InicioImpresion(d, "frmCatTipoMoneda", QStringLiteral("Catálogo de TIPOS DE MONEDAS"), 1200, "RtxtTIM",
+                    QStringLiteral("Tipos de Moneda:"), "GEN_TipoMoneda", "TIM", "Descripcion");
     d.tituloReporte = QStringLiteral("CATALOGO DE TIPOS DE MONEDAS al ");
     d.relojDeArena = true;
     d.sinRenglones = SinRenglones::Aviso;

@@ -105,9 +105,7 @@ bool confirmaCambioDeClave(int n, CatalogoRejilla& cat, int r)
 QString mensajeProductos(int n)
 {
     const QString x = NombreNivelArbol(n);
-    switch (n) {
-    case 1:
-    case 2:
+    if (n == 1 || n == 2)
         return QStringLiteral("La ") + x +
                QStringLiteral(" seleccionada no puede ser eliminada ya que existen productos registrados bajo esta ") +
                x +
@@ -115,21 +113,13 @@ QString mensajeProductos(int n)
                        : QStringLiteral(". Si desea eliminar el registro de ")) +
                x + QStringLiteral(", tendra que cambiar o quitar la ") + x +
                QStringLiteral(" de los productos relacionados.");
-    case 3:
-        return QStringLiteral("El registro de ") + x +
-               QStringLiteral(
-                   " seleccionado no puede ser eliminado ya que existen productos registrados bajo este(a) ") +
-               x + QStringLiteral(". Si desea eliminar el registro de ") + x +
-               QStringLiteral(", tendra que cambiar o quitar el(la) ") + x +
-               QStringLiteral(" de los productos relacionados.");
-    default:
-        return QStringLiteral("El registro de ") + x +
-               QStringLiteral(
-                   " seleccionado no puede ser eliminado ya que existen productos registrados bajo este(a) ") +
-               x + QStringLiteral(". Si desea eliminar el registro de ") + x +
-               QStringLiteral(", tendra que cambiar o quitar le registro de ") + x +
-               QStringLiteral(" en los productos relacionados.");
-    }
+    // Levels 3 and 4 word it alike up to what is to be changed in the products.
+    const QString registro =
+        QStringLiteral("El registro de ") + x +
+        QStringLiteral(" seleccionado no puede ser eliminado ya que existen productos registrados bajo este(a) ") + x +
+        QStringLiteral(". Si desea eliminar el registro de ") + x + QStringLiteral(", tendra que cambiar o quitar ");
+    if (n == 3) return registro + QStringLiteral("el(la) ") + x + QStringLiteral(" de los productos relacionados.");
+    return registro + QStringLiteral("le registro de ") + x + QStringLiteral(" en los productos relacionados.");
 }
 
 // A row that products carry is not deleted; a row of levels 1 to 3 goes with the rows below it

@@ -1,6 +1,7 @@
 // The product code tables edited as grid catalogs, as differences from the genres: groupers
 // and units of measure, and their printouts. The classification tree is catalogos_lineas.cpp.
 #include "catalogs/catalogos_definiciones.h"
+#include "catalogs/definiciones_inicio.h"
 
 #include "core/platform/ui.h"
 
@@ -72,12 +73,9 @@ void ColumnasCodigos(DefinicionCatalogo& d, const TablaCodigos& t)
 
 DefinicionCatalogo AgrupProducto()
 {
-    DefinicionCatalogo d;
-    d.ventana = QStringLiteral("frmAgrupProducto");
-    d.titulo = QStringLiteral("Mantenimiento a AGRUPADORES de PRODUCTOS");
-    d.temaAyuda = 3050;
-    d.tabla = QStringLiteral("GEN_AgrupadorProducto");
-    d.procedimiento = QStringLiteral("GEN_SP_AgrupadorProducto");
+    DefinicionCatalogo d =
+        InicioCatalogo("frmAgrupProducto", QStringLiteral("Mantenimiento a AGRUPADORES de PRODUCTOS"), 3050,
+                       "GEN_AgrupadorProducto", "GEN_SP_AgrupadorProducto");
     ColumnasCodigos(d, {QStringLiteral("AGP"), {}, 4, 30, 6060, 30, {}});
     textos(d,
            {9999, QStringLiteral("el Agrupador de Productos"), QStringLiteral("PRODUCTOS"),
@@ -97,12 +95,9 @@ DefinicionCatalogo AgrupProducto()
 
 DefinicionCatalogo UnidadINV()
 {
-    DefinicionCatalogo d;
-    d.ventana = QStringLiteral("frmUNIDADINV");
-    d.titulo = QStringLiteral("Mantenimiento a UNIDADES de MEDIDA de INVENTARIOS");
-    d.temaAyuda = 3400;
-    d.tabla = QStringLiteral("GEN_unidad");
-    d.procedimiento = QStringLiteral("GEN_SP_unidad");
+    DefinicionCatalogo d =
+        InicioCatalogo("frmUNIDADINV", QStringLiteral("Mantenimiento a UNIDADES de MEDIDA de INVENTARIOS"), 3400,
+                       "GEN_unidad", "GEN_SP_unidad");
     ColumnasCodigos(d, {QStringLiteral("UNI"), QStringLiteral("uni"), 3, 20, 6060, 30, {}});
     textos(d,
            {999, QStringLiteral("la unidad"), QStringLiteral("CLIENTES"),
@@ -128,16 +123,8 @@ DefinicionCatalogo UnidadINV()
 DefinicionImpresion CatAgrupProducto()
 {
     DefinicionImpresion d;
-    d.ventana = QStringLiteral("FrmCatAgrupProducto");
-    d.titulo = QStringLiteral("Catálogo de AGRUPADORES DE PRODUCTOS");
-    d.temaAyuda = 3050;
-    d.cajaClaves = QStringLiteral("RtxtTIP");
-    d.etiquetaClaves = QStringLiteral("Agrupador:");
-    d.tabla = QStringLiteral("GEN_AgrupadorProducto");
-    d.condicionInicial = QStringLiteral("AGP_clave <> 0");
-    d.columnaClave = QStringLiteral("AGP_Clave");
-    d.columnaDescripcion = QStringLiteral("AGP_Descripcion");
-    d.columnaActivo = QStringLiteral("AGP_Activo");
+    InicioImpresion(d, "FrmCatAgrupProducto", QStringLiteral("Catálogo de AGRUPADORES DE PRODUCTOS"), 3050, "RtxtTIP",
+                    QStringLiteral("Agrupador:"), "GEN_AgrupadorProducto", "AGP");
     d.tituloReporte = QStringLiteral("CATALOGO DE AGRUPADORES DE PRODUCTOS al ");
     d.relojDeArena = true;
     d.sinRenglones = SinRenglones::Aviso;
@@ -147,16 +134,8 @@ DefinicionImpresion CatAgrupProducto()
 DefinicionImpresion CatUnidadINV()
 {
     DefinicionImpresion d;
-    d.ventana = QStringLiteral("frmCatUnidadINV");
-    d.titulo = QStringLiteral("Catálogo de UNIDADES de MEDIDA");
-    d.temaAyuda = 3450;
-    d.cajaClaves = QStringLiteral("RtxtUNI");
-    d.etiquetaClaves = QStringLiteral("Unidad:");
-    d.tabla = QStringLiteral("GEN_Unidad");
-    d.condicionInicial = QStringLiteral("UNI_clave <> 0");
-    d.columnaClave = QStringLiteral("UNI_Clave");
-    d.columnaDescripcion = QStringLiteral("UNI_Descripcion");
-    d.columnaActivo = QStringLiteral("UNI_Activo");
+    InicioImpresion(d, "frmCatUnidadINV", QStringLiteral("Catálogo de UNIDADES de MEDIDA"), 3450, "RtxtUNI",
+                    QStringLiteral("Unidad:"), "GEN_Unidad", "UNI");
     d.tituloReporte = QStringLiteral("CATALOGO DE UNIDADES DE MEDIDA DE INVENTARIO al ");
     return d;
 }

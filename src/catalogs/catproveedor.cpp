@@ -66,39 +66,28 @@ QString juntos(const QStringList& partes)
     return llenas.join(u' ');
 }
 
+// The name of a numbered choice, counting from 1; any other number has none.
+QString nombreDe(int numero, const QStringList& nombres)
+{
+    return numero >= 1 ? nombres.value(numero - 1) : QString();
+}
+
 } // namespace
 
 QString CatalogoProveedores::TextoOrigen(int origen)
 {
-    switch (origen) {
-    case 1:
-        return QStringLiteral("Local");
-    case 2:
-        return QStringLiteral("Nacional");
-    case 3:
-        return QStringLiteral("Extranjero");
-    default:
-        return {};
-    }
+    return nombreDe(origen, {QStringLiteral("Local"), QStringLiteral("Nacional"), QStringLiteral("Extranjero")});
 }
 
 QString CatalogoProveedores::TextoTipo(int tipo)
 {
-    return tipo == 1 ? QStringLiteral("Persona") : tipo == 2 ? QStringLiteral("Empresa") : QString();
+    return nombreDe(tipo, {QStringLiteral("Persona"), QStringLiteral("Empresa")});
 }
 
 QString CatalogoProveedores::TextoGrupo(int grupo)
 {
-    switch (grupo) {
-    case 1:
-        return QStringLiteral("Proveedor de Bienes");
-    case 2:
-        return QStringLiteral("Proveedor de Servicios");
-    case 3:
-        return QStringLiteral("Varios");
-    default:
-        return {};
-    }
+    return nombreDe(grupo, {QStringLiteral("Proveedor de Bienes"), QStringLiteral("Proveedor de Servicios"),
+                            QStringLiteral("Varios")});
 }
 
 CatalogoProveedores::Consulta CatalogoProveedores::ConsultaDe(FiltrosProveedores& f)

@@ -6,9 +6,10 @@
 //
 // How to add a catalog printout:
 //   1. Write its DefinicionImpresion (catalogos_definiciones.cpp): caption, help context, the
-//      key box's name and label, table, starting condition, key / description / in-use columns,
-//      title before the date, and the page layout (heading, mask, rule, the values of a row) when
-//      it differs from the three-column layout of the genres.
+//      key box's name and label, table, starting condition, key / description / in-use columns
+//      (InicioImpresion, definiciones_inicio.h), title before the date, and the page layout
+//      (heading, mask, rule, the values of a row) when it differs from the three-column layout
+//      of the genres.
 //   2. Choose what a printout without rows does (sinRenglones).
 //   3. The window is VentanaImpresionCatalogo with that definition, registered under its menu
 //      key; a printout with more choices adds its controls to the frame's extra area and gives
@@ -36,6 +37,10 @@ class PrinterControl;
 // n blanks (none for n below 1).
 QString Espacios(int n);
 
+// How to type a key list, as the printouts show it under their key boxes.
+inline const QString kAyudaRangos = QStringLiteral(
+    "Escriba los rangos separados por guión       o los  intervalos separados por coma.     Ejemplo 1,3,5-12,14,20-23");
+
 // What a printout does when its query finds no rows.
 enum class SinRenglones {
     ImprimeTotal, // headings and "TOTAL DE REGISTROS: 0" (genres, units)
@@ -49,8 +54,7 @@ struct DefinicionImpresion {
     int temaAyuda = 0;
     QString cajaClaves;     // name of the key box: "RtxtTIP"
     QString etiquetaClaves; // "Género:"
-    QString ayudaClaves = QStringLiteral(
-        "Escriba los rangos separados por guión       o los  intervalos separados por coma.     Ejemplo 1,3,5-12,14,20-23");
+    QString ayudaClaves = kAyudaRangos;
     QString tabla;              // "GEN_TipoProducto"
     QString condicionInicial;   // "TIP_clave <> 0"
     QString columnaClave;       // "TIP_Clave": the list and the numeric order

@@ -187,6 +187,8 @@ private:
     void aplicaProductoServicio();
     void vaciaNivelesDesde(int nivel);
     bool saltaSalida();
+    bool describeCodigo(const QString& sql, const QString& noExiste, QString& codigo, QString& descripcion,
+                        const QString& caja);
     QString formatea(const QString& codigo) const;
     bool codigoNumerico() const;
 

@@ -383,6 +383,23 @@ void Producto::CambioClaveInterna()
 
 // ---- Other catalog keys --------------------------------------------------------------------------
 
+// The typed code's description; a code the table lacks is told, and the box and its description
+// are emptied with the focus back on the box.
+bool Producto::describeCodigo(const QString& sql, const QString& noExiste, QString& codigo, QString& descripcion,
+                              const QString& caja)
+{
+    const auto d = busca(sql, codigo);
+    if (!d) {
+        error(noExiste + codigo + kVerifique);
+        codigo.clear();
+        descripcion.clear();
+        foco = caja;
+        return false;
+    }
+    descripcion = *d;
+    return true;
+}
+
 bool Producto::ValidaImpuesto(int i)
 {
     PantallaProducto& p = pantalla;
@@ -395,17 +412,9 @@ bool Producto::ValidaImpuesto(int i)
         p.impuestoDescripcion[1].clear();
         return true;
     }
-    const auto d = busca(QStringLiteral("SELECT TII_Clave, TII_Descripcion FROM GEN_TipoImpuesto WHERE TII_Clave = ?"),
-                         p.impuesto[i]);
-    if (!d) {
-        error(QStringLiteral("No existe el Tipo de Impuesto registrado con la clave ") + p.impuesto[i] + kVerifique);
-        p.impuesto[i].clear();
-        p.impuestoDescripcion[i].clear();
-        foco = QStringLiteral("RtxtTII_Clave(%1)").arg(i);
-        return false;
-    }
-    p.impuestoDescripcion[i] = *d;
-    return true;
+    return describeCodigo(QStringLiteral("SELECT TII_Clave, TII_Descripcion FROM GEN_TipoImpuesto WHERE TII_Clave = ?"),
+                          QStringLiteral("No existe el Tipo de Impuesto registrado con la clave "), p.impuesto[i],
+                          p.impuestoDescripcion[i], QStringLiteral("RtxtTII_Clave(%1)").arg(i));
 }
 
 bool Producto::SaleDeMoneda()
@@ -419,17 +428,9 @@ bool Producto::SaleDeMoneda()
         foco = QStringLiteral("rtxtTIM_Clave");
         return false;
     }
-    const auto d =
-        busca(QStringLiteral("SELECT TIM_Clave, TIM_Descripcion FROM GEN_TipoMoneda WHERE TIM_Clave = ?"), p.moneda);
-    if (!d) {
-        error(QStringLiteral("No existe el Tipo de Moneda registrado con la clave ") + p.moneda + kVerifique);
-        p.monedaDescripcion.clear();
-        p.moneda.clear();
-        foco = QStringLiteral("rtxtTIM_Clave");
-        return false;
-    }
-    p.monedaDescripcion = *d;
-    return true;
+    return describeCodigo(QStringLiteral("SELECT TIM_Clave, TIM_Descripcion FROM GEN_TipoMoneda WHERE TIM_Clave = ?"),
+                          QStringLiteral("No existe el Tipo de Moneda registrado con la clave "), p.moneda,
+                          p.monedaDescripcion, QStringLiteral("rtxtTIM_Clave"));
 }
 
 bool Producto::SaleDeUnidadCompra()
@@ -444,18 +445,9 @@ bool Producto::SaleDeUnidadCompra()
         foco = QStringLiteral("RtxtPRD_UnidadCompra");
         return false;
     }
-    const auto d =
-        busca(QStringLiteral("SELECT UNI_Clave, UNI_Descripcion FROM GEN_Unidad WHERE UNI_Clave = ?"), p.unidadCompra);
-    if (!d) {
-        error(QStringLiteral("No existe la Unidad de inventario registrada con la clave ") + p.unidadCompra +
-              kVerifique);
-        p.unidadCompra.clear();
-        p.unidadCompraDescripcion.clear();
-        foco = QStringLiteral("RtxtPRD_UnidadCompra");
-        return false;
-    }
-    p.unidadCompraDescripcion = *d;
-    return true;
+    return describeCodigo(QStringLiteral("SELECT UNI_Clave, UNI_Descripcion FROM GEN_Unidad WHERE UNI_Clave = ?"),
+                          QStringLiteral("No existe la Unidad de inventario registrada con la clave "), p.unidadCompra,
+                          p.unidadCompraDescripcion, QStringLiteral("RtxtPRD_UnidadCompra"));
 }
 
 bool Producto::ValidaUnidadVenta()
@@ -481,18 +473,12 @@ bool Producto::SaleDeAgrupador()
 {
     PantallaProducto& p = pantalla;
     if (p.agrupador.trimmed().isEmpty()) return true;
-    const auto d =
-        busca(QStringLiteral("SELECT AGP_Clave, AGP_Descripcion FROM GEN_AgrupadorProducto WHERE AGP_Clave = ?"),
-              p.agrupador);
-    if (!d) {
-        error(QStringLiteral("No existe el Agrupador de Productos registrado con la clave ") + p.agrupador +
-              kVerifique);
-        p.agrupador.clear();
-        p.agrupadorDescripcion.clear();
-        foco = QStringLiteral("RtxtAGP_Clave");
+    if (!describeCodigo(
+            QStringLiteral("SELECT AGP_Clave, AGP_Descripcion FROM GEN_AgrupadorProducto WHERE AGP_Clave = ?"),
+            QStringLiteral("No existe el Agrupador de Productos registrado con la clave "), p.agrupador,
+            p.agrupadorDescripcion, QStringLiteral("RtxtAGP_Clave")))
         return false;
-    }
-    p.agrupadorDescripcion = clave(p.agrupador).value_or(0) == 0 ? QString() : *d;
+    if (clave(p.agrupador).value_or(0) == 0) p.agrupadorDescripcion.clear();
     return true;
 }
 

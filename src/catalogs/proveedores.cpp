@@ -136,6 +136,17 @@ bool Proveedores::ValidaCaja(int i, int ultimaTecla)
         pantalla.foco = i;
         return false;
     };
+    // A typed code's description into its label; a code the table lacks is refused.
+    const auto descripcion = [&](const QString& sql, const QString& noExiste, QString& etiqueta) {
+        db::Recordset rs = gCnn.execute(sql, {MenuModulo::ValLargo(texto)});
+        if (rs.eof()) {
+            MsgBox(noExiste, vbCritical, QStringLiteral("ERROR"));
+            pantalla.foco = i;
+            return false;
+        }
+        etiqueta = MenuModulo::NzTexto(rs.value(0));
+        return true;
+    };
     try {
         switch (i) {
         case Clave:
@@ -178,32 +189,14 @@ bool Proveedores::ValidaCaja(int i, int ultimaTecla)
             pantalla.foco = RFC;
             return false;
         }
-        case Moneda: {
+        case Moneda:
             if (MenuModulo::ValLargo(texto) == 0)
                 return requerido("El Tipo de Moneda es dato requerido. Favor de verificar su captura...");
-            db::Recordset rs =
-                gCnn.execute(QStringLiteral("SELECT TIM_Descripcion FROM GEN_TipoMoneda WHERE TIM_Clave = ?"),
-                             {MenuModulo::ValLargo(texto)});
-            if (rs.eof()) {
-                MsgBox(QStringLiteral("NO Existe el Tipo de Moneda"), vbCritical, QStringLiteral("ERROR"));
-                pantalla.foco = i;
-                return false;
-            }
-            pantalla.label2 = MenuModulo::NzTexto(rs.value(0));
-            return true;
-        }
-        case Retencion: {
-            db::Recordset rs =
-                gCnn.execute(QStringLiteral("SELECT TII_Descripcion FROM GEN_TipoImpuesto WHERE TII_Clave = ?"),
-                             {MenuModulo::ValLargo(texto)});
-            if (rs.eof()) {
-                MsgBox(QStringLiteral("NO Existe el Tipo de Impuesto"), vbCritical, QStringLiteral("ERROR"));
-                pantalla.foco = i;
-                return false;
-            }
-            pantalla.label10 = MenuModulo::NzTexto(rs.value(0));
-            return true;
-        }
+            return descripcion(QStringLiteral("SELECT TIM_Descripcion FROM GEN_TipoMoneda WHERE TIM_Clave = ?"),
+                               QStringLiteral("NO Existe el Tipo de Moneda"), pantalla.label2);
+        case Retencion:
+            return descripcion(QStringLiteral("SELECT TII_Descripcion FROM GEN_TipoImpuesto WHERE TII_Clave = ?"),
+                               QStringLiteral("NO Existe el Tipo de Impuesto"), pantalla.label10);
         default:
             return true;
         }

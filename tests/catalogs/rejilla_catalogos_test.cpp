@@ -342,6 +342,57 @@ TEST_F(ProductosDbTest, DeletingALineAsksTwiceAndTakesItsSubLines)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_SubLinea WHERE LIN_Clave = 2")), 0);
 }
 
+// The two lowest levels refuse a row that products carry too, each in its own words.
+TEST_F(ProductosDbTest, DeletingALowLevelRowThatProductsCarryIsRefused)
+{
+    nombresNiveles(QStringLiteral("CAPITULO"), QStringLiteral("PARTIDA"), QStringLiteral("GRUPO"),
+                   QStringLiteral("CLASE"));
+    linea(1);
+    sublinea(1, 2);
+    subsublinea(1, 2, 3);
+    subsubsublinea(1, 2, 3, 4);
+    producto(QStringLiteral("P1"), {{QStringLiteral("LIN_Clave"), 1},
+                                    {QStringLiteral("SLI_Clave"), 2},
+                                    {QStringLiteral("SSL_Clave"), 3},
+                                    {QStringLiteral("SSS_Clave"), 4}});
+    const QString comun = QStringLiteral(" seleccionado no puede ser eliminado ya que existen productos registrados "
+                                         "bajo este(a) %1. Si desea eliminar el registro de %1, tendra que cambiar o "
+                                         "quitar ");
+    struct Caso {
+        int nivel;
+        QVariantList padres;
+        QString tabla, columna, mensaje;
+    };
+    const QList<Caso> casos = {
+        {3,
+         {1, 2},
+         QStringLiteral("GEN_SubSubLinea"),
+         QStringLiteral("SSL_Clave"),
+         QStringLiteral("El registro de GRUPO") + comun.arg(QStringLiteral("GRUPO")) +
+             QStringLiteral("el(la) GRUPO de los productos relacionados.")},
+        {4,
+         {1, 2, 3},
+         QStringLiteral("GEN_SubSubSubLinea"),
+         QStringLiteral("SSS_Clave"),
+         QStringLiteral("El registro de CLASE") + comun.arg(QStringLiteral("CLASE")) +
+             QStringLiteral("le registro de CLASE en los productos relacionados.")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nivel);
+        Catalogo nivel;
+        nivel.definicion = [n = caso.nivel] { return Catalogos::NivelLinea(n); };
+        nivel.padres = caso.padres;
+        EscenaRejilla e(nivel);
+        ui.clear();
+        e.rejilla.Coloca(0, 0);
+        ui.answer(vbYes);
+        e.cat.Baja();
+        ASSERT_EQ(ui.messages().size(), 2);
+        EXPECT_EQ(ui.messages().at(1), caso.mensaje);
+        EXPECT_EQ(claves(caso.tabla, caso.columna), QList<int>{caso.nivel});
+    }
+}
+
 // The highest key outlives the window, per parent and only for it.
 TEST_F(ProductosDbTest, TheHighestKeyIsKeptPerParent)
 {

@@ -106,6 +106,35 @@ TEST_F(VentanasCatalogosTest, PrintoutWindowPrintsTheTypedListAndCleansIt)
     EXPECT_TRUE(lineas.at(7).contains(QStringLiteral("LIMPIEZA")));
 }
 
+// The order options show the focus in green (light grey without it), and Enter and Esc on
+// them move the focus on and back as Tab and Shift+Tab do; the window stays open.
+TEST_F(VentanasCatalogosTest, PrintoutOrderOptionsShowTheFocusAndMoveOnEnterAndEsc)
+{
+    frmCatTipoProducto ventana;
+    muestraActiva(ventana);
+    QRadioButton* opcion = ventana.OptionAlfabetico;
+    const auto fondo = [opcion] { return opcion->palette().color(QPalette::Window); };
+    const QColor verde(0, 255, 0), gris(0xF5, 0xF5, 0xF5);
+    EXPECT_EQ(fondo(), gris);
+    const auto desde = [opcion](Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        opcion->setFocus(Qt::OtherFocusReason);
+        EXPECT_TRUE(llegaA([opcion] { return opcion->hasFocus(); }, "la opción con el foco"));
+        pulsaTecla(k, mod);
+        return QApplication::focusWidget();
+    };
+    QWidget* trasTab = desde(Qt::Key_Tab);
+    QWidget* antesTab = desde(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_NE(trasTab, opcion);
+    ASSERT_NE(antesTab, opcion);
+    EXPECT_EQ(desde(Qt::Key_Return), trasTab);
+    EXPECT_EQ(fondo(), gris);
+    EXPECT_EQ(desde(Qt::Key_Escape), antesTab);
+    EXPECT_TRUE(ventana.isVisible());
+    opcion->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(llegaA([opcion] { return opcion->hasFocus(); }, "la opción con el foco"));
+    EXPECT_EQ(fondo(), verde);
+}
+
 // A key box with its own catalogue: the typed key is looked up as a bound value; "1A" is no key
 // and gets the window's not-found message, the focus staying in the box.
 TEST_F(VentanasCatalogosTest, KeyBoxLooksTheGenreUpAndRefusesOneA)

@@ -2,14 +2,17 @@
 #include "catalogs/ui/catproveedor.h"
 
 #include "controls/ui/filabotones.h"
+#include "catalogs/ui/controlesimpresion.h"
 #include "catalogs/ui/ventanaimpresioncatalogo.h"
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/opcionconfoco.h"
 #include "controls/ui/stext.h"
 #include "core/globales.h"
 #include "core/platform/printer.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
+#include "core/ui/punteroespera.h"
 #include "core/ui/localizar.h"
 #include "core/ui/ventanas.h"
 #include "core/platform/vbkeys.h"
@@ -19,7 +22,6 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -48,6 +50,24 @@ Lista tipoDeLista(const QString& texto, int* numero = nullptr)
 QDate fecha(const sText* caja)
 {
     return QDate::fromString(caja->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
+
+// A frame of buttons one under another, each with the hint it writes while it has the focus and
+// its events sent to the window.
+template <class Boton>
+QGroupBox* marco(QWidget* ventana, const QString& titulo, const QList<std::pair<QString, QString>>& textosYPistas,
+                 QList<Boton*>& botones)
+{
+    auto* caja = new QGroupBox(titulo, ventana);
+    auto* columna = new QVBoxLayout(caja);
+    for (const auto& [texto, pista] : textosYPistas) {
+        auto* boton = new Boton(texto, caja);
+        boton->setProperty("pista", pista);
+        boton->installEventFilter(ventana);
+        botones << boton;
+        columna->addWidget(boton);
+    }
+    return caja;
 }
 
 } // namespace
@@ -133,12 +153,9 @@ QGridLayout* CatProveedor::construyeFiltros()
     rango->addWidget(stFecha2);
     filtros->addWidget(new QLabel(QStringLiteral("Fecha de alta"), this), 10, 0);
     filtros->addLayout(rango, 10, 1);
-    auto* label5 = new QLabel(
-        QStringLiteral("Escriba los rangos separados por guión       ó los  intervalos separados por coma.     "
-                       "Ejemplo 1,3,5-12,14,20-23"),
-        this);
-    label5->setObjectName(QStringLiteral("Label5"));
-    label5->setWordWrap(true);
+    QLabel* label5 = AyudaRangos(
+        this, QStringLiteral("Escriba los rangos separados por guión       ó los  intervalos separados por coma.     "
+                             "Ejemplo 1,3,5-12,14,20-23"));
     filtros->addWidget(label5, 11, 1, 1, 2);
     filtros->setColumnStretch(1, 1);
     return filtros;
@@ -147,49 +164,36 @@ QGridLayout* CatProveedor::construyeFiltros()
 // The kinds of supplier, the order and the format.
 QHBoxLayout* CatProveedor::construyeOpciones()
 {
-    const auto pista = [](QWidget* w, const QString& texto) { w->setProperty("pista", texto); };
-    auto* clases = new QGroupBox(QStringLiteral("Proveedores"), this);
-    auto* c = new QVBoxLayout(clases);
-    const QStringList kinds{QStringLiteral("Local"), QStringLiteral("Nacional"), QStringLiteral("Extranjero")};
-    const QStringList pistas{QStringLiteral("Habilite esta opción si desea imprimir los proveedores locales"),
-                             QStringLiteral("Habilite esta opción si desea imprimir los proveedores Nacionales"),
-                             QStringLiteral("Habilite esta opción si desea imprimir los proveedores Extranjeros")};
-    for (int i = 0; i < 3; ++i) {
-        auto* ch = new QCheckBox(kinds.at(i), clases);
-        ch->setObjectName(QStringLiteral("Check1_%1").arg(i));
-        ch->setChecked(true);
-        pista(ch, pistas.at(i));
-        Check1 << ch;
-        c->addWidget(ch);
+    QGroupBox* clases = marco(
+        this, QStringLiteral("Proveedores"),
+        {{QStringLiteral("Local"), QStringLiteral("Habilite esta opción si desea imprimir los proveedores locales")},
+         {QStringLiteral("Nacional"),
+          QStringLiteral("Habilite esta opción si desea imprimir los proveedores Nacionales")},
+         {QStringLiteral("Extranjero"),
+          QStringLiteral("Habilite esta opción si desea imprimir los proveedores Extranjeros")}},
+        Check1);
+    for (int i = 0; i < Check1.size(); ++i) {
+        Check1[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
+        Check1[i]->setChecked(true);
     }
-    auto* orden = new QGroupBox(QStringLiteral("Orden"), this);
-    auto* o = new QVBoxLayout(orden);
-    Option1 << new QRadioButton(QStringLiteral("Numérico"), orden)
-            << new QRadioButton(QStringLiteral("Alfabético"), orden);
+    QGroupBox* orden = marco(
+        this, QStringLiteral("Orden"),
+        {{QStringLiteral("Numérico"),
+          QStringLiteral(
+              "Habilite esta opción si desea imprimir el catálogo de proveedores en orden ascendente numérico")},
+         {QStringLiteral("Alfabético"),
+          QStringLiteral(
+              "Habilite esta opción si desea imprimir el catálogo de proveedores en orden ascendente alfabético")}},
+        Option1);
     Option1[0]->setChecked(true);
-    pista(Option1[0],
-          QStringLiteral(
-              "Habilite esta opción si desea imprimir el catálogo de proveedores en orden ascendente numérico"));
-    pista(Option1[1],
-          QStringLiteral(
-              "Habilite esta opción si desea imprimir el catálogo de proveedores en orden ascendente alfabético"));
-    for (QRadioButton* r : Option1)
-        o->addWidget(r);
-    auto* formato = new QGroupBox(QStringLiteral("Formato"), this);
-    auto* f = new QVBoxLayout(formato);
-    Option2 << new QRadioButton(QStringLiteral("Completo"), formato)
-            << new QRadioButton(QStringLiteral("Clave y   Nombre"), formato);
+    QGroupBox* formato = marco(
+        this, QStringLiteral("Formato"),
+        {{QStringLiteral("Completo"),
+          QStringLiteral("Habilite esta opción si desea imprimir todos los datos del proveedor.")},
+         {QStringLiteral("Clave y   Nombre"),
+          QStringLiteral("Habilite esta opción si desea que se imprima solo la clave y el nombre del proveedor")}},
+        Option2);
     Option2[1]->setChecked(true);
-    pista(Option2[0], QStringLiteral("Habilite esta opción si desea imprimir todos los datos del proveedor."));
-    pista(Option2[1],
-          QStringLiteral("Habilite esta opción si desea que se imprima solo la clave y el nombre del proveedor"));
-    for (QRadioButton* r : Option2)
-        f->addWidget(r);
-    for (QWidget* w :
-         {static_cast<QWidget*>(Check1[0]), static_cast<QWidget*>(Check1[1]), static_cast<QWidget*>(Check1[2]),
-          static_cast<QWidget*>(Option1[0]), static_cast<QWidget*>(Option1[1]), static_cast<QWidget*>(Option2[0]),
-          static_cast<QWidget*>(Option2[1])})
-        w->installEventFilter(this);
 
     auto* opciones = new QHBoxLayout;
     opciones->addWidget(clases);
@@ -241,19 +245,17 @@ FiltrosProveedores CatProveedor::Filtros() const
 CatalogoProveedores::Resultado CatProveedor::ImprimeListado()
 {
     FiltrosProveedores f = Filtros();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     Imprimir->setEnabled(false);
     SALIR->setEnabled(false);
     CatalogoProveedores::Resultado r;
     try {
+        const PunteroEspera espera;
         r = CatalogoProveedores::Imprime(f, sPrinter());
     } catch (...) {
-        QApplication::restoreOverrideCursor();
         Imprimir->setEnabled(true);
         SALIR->setEnabled(true);
         throw;
     }
-    QApplication::restoreOverrideCursor();
     Imprimir->setEnabled(true);
     SALIR->setEnabled(true);
     const QList<std::pair<int, QString>> limpias{{0, f.claves}, {4, f.estados}, {6, f.codigosPostales},
@@ -324,16 +326,9 @@ void CatProveedor::showEvent(QShowEvent* event)
 bool CatProveedor::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) StatusHint::instance().setText(watched->property("pista").toString());
-    if (event->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(event)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-        if (tecla == Qt::Key_Escape) {
-            focusPreviousChild();
-            return true;
-        }
+    if (const std::optional<bool> adelante = PasoEnterEsc(event)) {
+        focusNextPrevChild(*adelante);
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

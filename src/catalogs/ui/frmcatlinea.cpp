@@ -6,6 +6,7 @@
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
 #include "core/sesion/parametros.h"
+#include "core/ui/punteroespera.h"
 #include "core/platform/vbkeys.h"
 
 #include <QApplication>
@@ -125,15 +126,10 @@ OpcionesCatalogoLineas frmCatLinea::Opciones() const
 ImpresionLineas::Resultado frmCatLinea::ImprimeLineas()
 {
     const OpcionesCatalogoLineas o = Opciones();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ImpresionLineas::Resultado r;
-    try {
-        r = ImpresionLineas().Imprime(o, sPrinter());
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
+    const ImpresionLineas::Resultado r = [&o] {
+        const PunteroEspera espera;
+        return ImpresionLineas().Imprime(o, sPrinter());
+    }();
     RtxtLIN->setText(r.listas[0]);
     for (int i = 0; i < 3; ++i)
         cajas.at(i)->setText(r.listas[i + 1]);

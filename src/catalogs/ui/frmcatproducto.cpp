@@ -3,6 +3,7 @@
 
 #include "controls/ui/filabotones.h"
 #include "catalogs/ui/ventanaimpresioncatalogo.h"
+#include "catalogs/ui/controlesimpresion.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
@@ -10,6 +11,7 @@
 #include "core/servicios/globales_codigos.h"
 #include "core/servicios/sql_rangos.h"
 #include "core/sesion/parametros.h"
+#include "core/ui/punteroespera.h"
 #include "core/ui/localizar.h"
 #include "core/ui/ventanas.h"
 #include "core/platform/vbkeys.h"
@@ -148,12 +150,7 @@ QVBoxLayout* frmcatproducto::construyeFiltros()
         this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
-    auto* Label5 = new QLabel(
-        QStringLiteral("Escriba los rangos separados por guión       o los  intervalos separados por coma.     "
-                       "Ejemplo 1,3,5-12,14,20-23"),
-        this);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setWordWrap(true);
+    QLabel* Label5 = AyudaRangos(this);
     auto* izquierda = new QVBoxLayout;
     izquierda->addLayout(filtros);
     izquierda->addWidget(Label2);
@@ -185,24 +182,10 @@ void frmcatproducto::filtraTeclas()
 // The order, the data and the grouping.
 QVBoxLayout* frmcatproducto::construyeOpciones()
 {
-    auto* orden = new QGroupBox(QStringLiteral("Orden "), this);
-    OptionNumerico = new QRadioButton(QStringLiteral("Numérico"), orden);
-    OptionNumerico->setObjectName(QStringLiteral("Option1_1"));
-    OptionNumerico->setChecked(true);
-    OptionAlfabetico = new QRadioButton(QStringLiteral("Alfabético"), orden);
-    OptionAlfabetico->setObjectName(QStringLiteral("Option1_2"));
-    auto* filaOrden = new QHBoxLayout(orden);
-    filaOrden->addWidget(OptionNumerico);
-    filaOrden->addWidget(OptionAlfabetico);
-    auto* datos = new QGroupBox(QStringLiteral("Datos "), this);
-    optBasicos = new QRadioButton(QStringLiteral("Básicos"), datos);
-    optBasicos->setObjectName(QStringLiteral("optDatos_0"));
-    optBasicos->setChecked(true);
-    optTodos = new QRadioButton(QStringLiteral("Todos"), datos);
-    optTodos->setObjectName(QStringLiteral("optDatos_1"));
-    auto* filaDatos = new QHBoxLayout(datos);
-    filaDatos->addWidget(optBasicos);
-    filaDatos->addWidget(optTodos);
+    QGroupBox* orden = MarcoOrden(this, QStringLiteral("Orden "), OptionNumerico, OptionAlfabetico);
+    QGroupBox* datos = MarcoDosOpciones(this, QStringLiteral("Datos "),
+                                        {QStringLiteral("Básicos"), QStringLiteral("optDatos_0"), optBasicos},
+                                        {QStringLiteral("Todos"), QStringLiteral("optDatos_1"), optTodos});
     auto* agrupar = new QGroupBox(QStringLiteral("Agrupar por "), this);
     auto* columnaAgrupar = new QGridLayout(agrupar);
     auto* sinAgrupar = new QRadioButton(QStringLiteral("Sin Agrupar"), agrupar);
@@ -350,15 +333,10 @@ OpcionesCatalogoProductos frmcatproducto::Opciones() const
 ImpresionProductos::Resultado frmcatproducto::ImprimeCatalogo()
 {
     const OpcionesCatalogoProductos o = Opciones();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ImpresionProductos::Resultado r;
-    try {
-        r = ImpresionProductos().Imprime(o, sPrinter());
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
+    const ImpresionProductos::Resultado r = [&o] {
+        const PunteroEspera espera;
+        return ImpresionProductos().Imprime(o, sPrinter());
+    }();
     for (int f = 0; f < 8; ++f)
         if (o.filtros[f].activo && !o.filtros[f].lista.trimmed().isEmpty()) cajas.at(f)->setText(r.listas[f]);
     return r;

@@ -2,9 +2,11 @@
 
 #include "controls/ui/filabotones.h"
 #include "catalogs/ui/ventanaimpresioncatalogo.h"
+#include "catalogs/ui/controlesimpresion.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
+#include "core/ui/punteroespera.h"
 #include "core/ui/localizar.h"
 #include "core/ui/ventanas.h"
 #include "core/platform/vbkeys.h"
@@ -12,7 +14,6 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -27,15 +28,7 @@ frmCatTipoEntradaSalida::frmCatTipoEntradaSalida(QWidget* parent) : QWidget(pare
     setWindowTitle(Catalogos::kTituloCatTipoEntradaSalida);
     setProperty("HelpContextID", 8050);
 
-    auto* sFrame1 = new QGroupBox(QStringLiteral("Orden"), this);
-    OptionNumerico = new QRadioButton(QStringLiteral("Numérico"), sFrame1);
-    OptionNumerico->setObjectName(QStringLiteral("Option1_1"));
-    OptionNumerico->setChecked(true);
-    OptionAlfabetico = new QRadioButton(QStringLiteral("Alfabético"), sFrame1);
-    OptionAlfabetico->setObjectName(QStringLiteral("Option1_2"));
-    auto* filaOrden = new QHBoxLayout(sFrame1);
-    filaOrden->addWidget(OptionNumerico);
-    filaOrden->addWidget(OptionAlfabetico);
+    QGroupBox* sFrame1 = MarcoOrden(this, QStringLiteral("Orden"), OptionNumerico, OptionAlfabetico);
 
     auto* claves = new QGridLayout;
     const auto caja = [&](const char* nombre, const QString& etiqueta, const char* boton, int fila, QChar tipo,
@@ -61,12 +54,7 @@ frmCatTipoEntradaSalida::frmCatTipoEntradaSalida(QWidget* parent) : QWidget(pare
     };
     RTxtENTRADAS = caja("RTxtENTRADAS", QStringLiteral("Entradas:"), "btnBuscaENT", 0, u'E', btnBuscaENT);
     rtxtSALIDAS = caja("rtxtSALIDAS", QStringLiteral("Salidas:"), "btnBuscaSAL", 1, u'S', btnBuscaSAL);
-    Label5 = new QLabel(
-        QStringLiteral("Escriba los rangos separados por guión       o los  intervalos separados por coma.     "
-                       "Ejemplo 1,3,5-12,14,20-23"),
-        this);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setWordWrap(true);
+    Label5 = AyudaRangos(this);
     claves->addWidget(Label5, 2, 1, 1, 2);
 
     std::tie(IMPRIMIR, SALIR) = BotonesImpresion(this, QStringLiteral("IMPRIMIR"), QStringLiteral("SALIR"));
@@ -84,16 +72,11 @@ frmCatTipoEntradaSalida::frmCatTipoEntradaSalida(QWidget* parent) : QWidget(pare
 
 Catalogos::ImpresionTiposEntradaSalida frmCatTipoEntradaSalida::Imprime()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Catalogos::ImpresionTiposEntradaSalida r;
-    try {
-        r = Catalogos::ImprimeTiposEntradaSalida(RTxtENTRADAS->text(), rtxtSALIDAS->text(), OptionNumerico->isChecked(),
-                                                 sPrinter());
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
+    const Catalogos::ImpresionTiposEntradaSalida r = [this] {
+        const PunteroEspera espera;
+        return Catalogos::ImprimeTiposEntradaSalida(RTxtENTRADAS->text(), rtxtSALIDAS->text(),
+                                                    OptionNumerico->isChecked(), sPrinter());
+    }();
     RTxtENTRADAS->setText(r.entradas);
     rtxtSALIDAS->setText(r.salidas);
     return r;

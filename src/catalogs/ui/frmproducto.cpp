@@ -3,6 +3,7 @@
 
 #include "controls/statushint.h"
 #include "controls/ui/btnbarra.h"
+#include "controls/ui/opcionconfoco.h"
 #include "controls/ui/stext.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/documento/localizar_busqueda.h"
@@ -50,6 +51,13 @@ QLabel* descripcion(QWidget* padre, const QString& nombre)
     return l;
 }
 
+QRadioButton* opcion(QWidget* padre, const QString& nombre, const QString& texto)
+{
+    auto* o = new QRadioButton(texto, padre);
+    o->setObjectName(nombre);
+    return o;
+}
+
 sText* caja(QWidget* padre, const QString& nombre, int largo, int ancho = 0)
 {
     auto* c = new sText(padre);
@@ -57,19 +65,6 @@ sText* caja(QWidget* padre, const QString& nombre, int largo, int ancho = 0)
     if (largo > 0) c->setMaxLength(largo);
     if (ancho > 0) c->setFixedWidth(ancho);
     return c;
-}
-
-void ponTexto(QLineEdit* c, const QString& texto)
-{
-    if (c->text() != texto) c->setText(texto);
-}
-
-// The factor and product/service options: green while focused, light grey otherwise.
-void pintaOpcion(QWidget* w, bool conFoco)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, conFoco ? QColor(0, 255, 0) : QColor(245, 245, 245));
-    w->setPalette(p);
 }
 
 const char* const kNiveles[] = {"RtxtLIN_Clave", "RtxtSLI_Clave", "RtxtSSL_Clave", "RtxtSSS_Clave"};
@@ -124,10 +119,8 @@ void frmPRODUCTO::construyeEncabezado(QGridLayout* g, int& r)
     RtxtPRD_Codigo = caja(this, QStringLiteral("RtxtPRD_Codigo"), 0, 200);
     g->addWidget(etiqueta(this, QStringLiteral("lblGEN_Empresa(1)"), QStringLiteral("Código")), r, 0);
     g->addWidget(RtxtPRD_Codigo, r, 1, 1, 2);
-    OptProducto = new QRadioButton(QStringLiteral("Producto"), this);
-    OptProducto->setObjectName(QStringLiteral("OptEsProducto(0)"));
-    OptServicio = new QRadioButton(QStringLiteral("Servicio"), this);
-    OptServicio->setObjectName(QStringLiteral("OptEsProducto(1)"));
+    OptProducto = opcion(this, QStringLiteral("OptEsProducto(0)"), QStringLiteral("Producto"));
+    OptServicio = opcion(this, QStringLiteral("OptEsProducto(1)"), QStringLiteral("Servicio"));
     auto* tipoFila = new QHBoxLayout;
     tipoFila->addWidget(OptProducto);
     tipoFila->addWidget(OptServicio);
@@ -191,12 +184,9 @@ void frmPRODUCTO::construyeUnidades(QGridLayout* g, int& r)
     g->addWidget(etiqueta(this, QStringLiteral("lbl(7)"), QStringLiteral("Factor de conversión")), r, 3);
     g->addWidget(RtxtPRD_Factor, r++, 4);
     letrero1 = etiqueta(this, QStringLiteral("letrero1(12)"), QStringLiteral("El factor por la CANTIDAD se..."));
-    rdoMultiplicar = new QRadioButton(QStringLiteral("Multiplicará"), this);
-    rdoMultiplicar->setObjectName(QStringLiteral("rdoMultiplicar"));
-    rdoDividir = new QRadioButton(QStringLiteral("Dividirá"), this);
-    rdoDividir->setObjectName(QStringLiteral("rdoDividir"));
-    rdoNada = new QRadioButton(QStringLiteral("NADA"), this);
-    rdoNada->setObjectName(QStringLiteral("rdoNada"));
+    rdoMultiplicar = opcion(this, QStringLiteral("rdoMultiplicar"), QStringLiteral("Multiplicará"));
+    rdoDividir = opcion(this, QStringLiteral("rdoDividir"), QStringLiteral("Dividirá"));
+    rdoNada = opcion(this, QStringLiteral("rdoNada"), QStringLiteral("NADA"));
     auto* factorFila = new QHBoxLayout;
     factorFila->addWidget(letrero1);
     for (QRadioButton* o : {rdoMultiplicar, rdoDividir, rdoNada})
@@ -370,37 +360,43 @@ QWidget* frmPRODUCTO::control(const QString& nombre) const
     return findChild<QWidget*>(nombre);
 }
 
+CajasDe<PantallaProducto> frmPRODUCTO::cajasDeTexto() const
+{
+    using P = PantallaProducto;
+    return {{RtxtPRD_Codigo, &P::codigo},
+            {RtxtPRD_Descripcion, &P::descripcion},
+            {TxtPRD_Observaciones, &P::observaciones},
+            {RtxtTIP_Clave, &P::tipo},
+            {RtxtPRD_UnidadCompra, &P::unidadCompra},
+            {RtxtPRD_UnidadVenta, &P::unidadVenta},
+            {RtxtPRD_UnidadEXC, &P::unidadEXC},
+            {RtxtPRD_Factor, &P::factor},
+            {rtxtTIM_Clave, &P::moneda},
+            {RtxtAGP_Clave, &P::agrupador},
+            {RtxtPRO_Clave, &P::proveedor},
+            {RtxtPRD_CodigoProveedor, &P::codigoProveedor},
+            {RtxtPRD_CodigoAlterno, &P::codigoAlterno},
+            {RtxtPRD_Ubicacion, &P::ubicacion},
+            {RtxtFechaAlta, &P::fechaAlta},
+            {MaxReoMin[0], &P::maximo},
+            {MaxReoMin[1], &P::reorden},
+            {MaxReoMin[2], &P::minimo}};
+}
+
 void frmPRODUCTO::leePantalla()
 {
     PantallaProducto& p = producto_.pantalla;
-    p.codigo = RtxtPRD_Codigo->text();
-    p.descripcion = RtxtPRD_Descripcion->text();
-    p.observaciones = TxtPRD_Observaciones->text();
+    LeeCajas(cajasDeTexto(), p);
     p.esProducto = OptProducto->isChecked();
     p.activo = chkACTIVO->isChecked();
     p.usaTipo = chkPRD_UsaTipo->isChecked();
-    p.tipo = RtxtTIP_Clave->text();
     for (int n = 0; n < 4; ++n) {
         p.usaNivel[n] = chkNivel[n]->isChecked();
         p.nivel[n] = RtxtNivel[n]->text();
     }
-    p.unidadCompra = RtxtPRD_UnidadCompra->text();
-    p.unidadVenta = RtxtPRD_UnidadVenta->text();
-    p.unidadEXC = RtxtPRD_UnidadEXC->text();
-    p.factor = RtxtPRD_Factor->text();
     p.operacion = rdoDividir->isChecked() ? 1 : rdoMultiplicar->isChecked() ? 2 : rdoNada->isChecked() ? 3 : 0;
     for (int i = 0; i < 2; ++i)
         p.impuesto[i] = RtxtTII_Clave[i]->text();
-    p.moneda = rtxtTIM_Clave->text();
-    p.agrupador = RtxtAGP_Clave->text();
-    p.proveedor = RtxtPRO_Clave->text();
-    p.codigoProveedor = RtxtPRD_CodigoProveedor->text();
-    p.codigoAlterno = RtxtPRD_CodigoAlterno->text();
-    p.ubicacion = RtxtPRD_Ubicacion->text();
-    p.fechaAlta = RtxtFechaAlta->text();
-    p.maximo = MaxReoMin[0]->text();
-    p.reorden = MaxReoMin[1]->text();
-    p.minimo = MaxReoMin[2]->text();
     p.cuenta.clear();
     for (QLineEdit* c : txtCuentaContable)
         p.cuenta << c->text();
@@ -410,27 +406,22 @@ void frmPRODUCTO::muestraPantalla()
 {
     mostrando_ = true;
     const PantallaProducto& p = producto_.pantalla;
-    ponTexto(RtxtPRD_Codigo, p.codigo);
-    ponTexto(RtxtPRD_Descripcion, p.descripcion);
-    ponTexto(TxtPRD_Observaciones, p.observaciones);
+    MuestraCajas(cajasDeTexto(), p);
     lblObservaciones->setText(p.lblObservaciones);
     OptProducto->setChecked(p.esProducto);
     OptServicio->setChecked(!p.esProducto);
     chkACTIVO->setChecked(p.activo);
     chkPRD_UsaTipo->setChecked(p.usaTipo);
-    ponTexto(RtxtTIP_Clave, p.tipo);
     RtxtTIP_Clave->setEnabled(p.tipoHabilitado);
     lblTIP_Descripcion->setText(p.tipoDescripcion);
     for (int n = 0; n < 4; ++n) {
         chkNivel[n]->setChecked(p.usaNivel[n]);
         chkNivel[n]->setEnabled(p.nivelVisible[n] && (n == 0 || p.casillaNivelHabilitada[n] || p.usaNivel[n]));
-        ponTexto(RtxtNivel[n], p.nivel[n]);
+        PonTexto(RtxtNivel[n], p.nivel[n]);
         RtxtNivel[n]->setEnabled(p.nivelHabilitado[n]);
         lblNivelDescripcion[n]->setText(p.nivelDescripcion[n]);
     }
-    ponTexto(RtxtPRD_UnidadCompra, p.unidadCompra);
     lblUNI_DescripcionCompra->setText(p.unidadCompraDescripcion);
-    ponTexto(RtxtPRD_UnidadVenta, p.unidadVenta);
     lblUNI_DescripcionVenta->setText(p.unidadVentaDescripcion);
     for (QWidget* w : {static_cast<QWidget*>(RtxtPRD_UnidadCompra), static_cast<QWidget*>(RtxtPRD_UnidadVenta),
                        static_cast<QWidget*>(RtxtPRD_Factor)})
@@ -438,8 +429,6 @@ void frmPRODUCTO::muestraPantalla()
     for (QWidget* w : {static_cast<QWidget*>(RtxtPRD_UnidadEXC), static_cast<QWidget*>(RtxtPRD_CodigoProveedor),
                        static_cast<QWidget*>(RtxtPRD_Ubicacion)})
         w->setEnabled(p.extrasHabilitados);
-    ponTexto(RtxtPRD_UnidadEXC, p.unidadEXC);
-    ponTexto(RtxtPRD_Factor, p.factor);
     rdoDividir->setChecked(p.operacion == 1);
     rdoMultiplicar->setChecked(p.operacion == 2);
     rdoNada->setChecked(p.operacion == 3);
@@ -447,26 +436,16 @@ void frmPRODUCTO::muestraPantalla()
                        static_cast<QWidget*>(rdoNada), static_cast<QWidget*>(letrero1)})
         w->setEnabled(p.opcionesHabilitadas);
     for (int i = 0; i < 2; ++i) {
-        ponTexto(RtxtTII_Clave[i], p.impuesto[i]);
+        PonTexto(RtxtTII_Clave[i], p.impuesto[i]);
         lblTII_Descripcion[i]->setText(p.impuestoDescripcion[i]);
     }
-    ponTexto(rtxtTIM_Clave, p.moneda);
     lblTIM_Descripcion->setText(p.monedaDescripcion);
     RtxtPRD_TipoCosteo->setValor(p.costeo);
     if (!p.esProducto) RtxtPRD_TipoCosteo->clear();
-    ponTexto(RtxtAGP_Clave, p.agrupador);
     LblAGP_Descripcion->setText(p.agrupadorDescripcion);
-    ponTexto(RtxtPRO_Clave, p.proveedor);
     lblPRO_Nombre->setText(p.proveedorNombre);
-    ponTexto(RtxtPRD_CodigoProveedor, p.codigoProveedor);
-    ponTexto(RtxtPRD_CodigoAlterno, p.codigoAlterno);
-    ponTexto(RtxtPRD_Ubicacion, p.ubicacion);
-    ponTexto(RtxtFechaAlta, p.fechaAlta);
-    ponTexto(MaxReoMin[0], p.maximo);
-    ponTexto(MaxReoMin[1], p.reorden);
-    ponTexto(MaxReoMin[2], p.minimo);
     for (int i = 0; i < txtCuentaContable.size(); ++i)
-        ponTexto(txtCuentaContable[i], p.cuenta.value(i));
+        PonTexto(txtCuentaContable[i], p.cuenta.value(i));
     lblCuenta->setText(p.cuentaNombre);
     MensajeALTA->setVisible(p.mensajeAlta);
     TotalREG->setText(p.totalReg);
@@ -667,11 +646,8 @@ void frmPRODUCTO::conectaCambios()
     connect(chkACTIVO, &QCheckBox::clicked, this, [this] { evento([this] { producto_.ClickOpcion(); }); });
     for (QRadioButton* o : {OptProducto, OptServicio})
         connect(o, &QRadioButton::clicked, this, [this] { evento([this] { producto_.ClickProductoServicio(); }); });
-    for (QRadioButton* o : {rdoMultiplicar, rdoDividir, rdoNada, OptProducto, OptServicio}) {
-        o->setAutoFillBackground(true);
-        pintaOpcion(o, false);
-        o->installEventFilter(this);
-    }
+    for (QRadioButton* o : {rdoMultiplicar, rdoDividir, rdoNada, OptProducto, OptServicio})
+        PreparaOpcion(o, this);
     // Hints.
     for (sText* c : findChildren<sText*>())
         if (c != RtxtPRD_Codigo) c->setPista(producto_.Pista(c->objectName()));
@@ -754,16 +730,9 @@ bool frmPRODUCTO::eventFilter(QObject* objeto, QEvent* e)
         if (f->reason() == Qt::MouseFocusReason && nuevo && BtnBarra1->isAncestorOf(nuevo)) producto_.BarraConRaton();
     }
     if (auto* opcion = qobject_cast<QRadioButton*>(objeto)) {
-        if (e->type() == QEvent::FocusIn) pintaOpcion(opcion, true);
-        if (e->type() == QEvent::FocusOut) {
-            pintaOpcion(opcion, false);
-            StatusHint::instance().clear();
-        }
-        if (e->type() == QEvent::KeyPress) {
-            const int tecla = static_cast<QKeyEvent*>(e)->key();
-            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) return focusNextChild(), true;
-            if (tecla == Qt::Key_Escape) return focusPreviousChild(), true;
-        }
+        PintaOpcion(opcion, e);
+        if (e->type() == QEvent::FocusOut) StatusHint::instance().clear();
+        if (const std::optional<bool> adelante = PasoEnterEsc(e)) return focusNextPrevChild(*adelante), true;
     }
     // The account boxes: F3 opens the chart of accounts (with the link); leaving the last box
     // goes to the toolbar.

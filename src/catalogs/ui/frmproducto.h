@@ -11,6 +11,7 @@
 #pragma once
 
 #include "catalogs/producto.h"
+#include "controls/ui/cajaspantalla.h"
 
 #include <QList>
 #include <QWidget>
@@ -82,6 +83,8 @@ private:
     void conectaCambios();
     void conectaBarra();
     void construyeCuentas();
+    // The boxes that show one text of the screen's copy as it stands and give it back as typed.
+    CajasDe<PantallaProducto> cajasDeTexto() const;
     void leePantalla();
     void muestraPantalla();
     // Runs one event of the logic between the two copies, then applies its focus and close.

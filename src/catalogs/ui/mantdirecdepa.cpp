@@ -246,13 +246,18 @@ bool MantDirecDepa::puedeCerrar()
     return false;
 }
 
+CajasDe<PantallaDireccion> MantDirecDepa::cajasDeTexto() const
+{
+    return {{ClaveDire, &PantallaDireccion::clave},
+            {NombreDire, &PantallaDireccion::nombre},
+            {TitularDire, &PantallaDireccion::titular},
+            {txtCuentaMayor, &PantallaDireccion::cuentaMayor}};
+}
+
 void MantDirecDepa::lee()
 {
     PantallaDireccion& p = logica_.pantalla;
-    p.clave = ClaveDire->text();
-    p.nombre = NombreDire->text();
-    p.titular = TitularDire->text();
-    p.cuentaMayor = txtCuentaMayor->text();
+    LeeCajas(cajasDeTexto(), p);
     p.nombreCuenta = lblNOMCTAS->text();
     p.noValidar = sCheck1->isChecked();
     for (int f = 1; f < FG->Rows(); ++f) {
@@ -268,10 +273,7 @@ void MantDirecDepa::muestra()
 {
     sincronizando_ = true;
     PantallaDireccion& p = logica_.pantalla;
-    pon(ClaveDire, p.clave);
-    pon(NombreDire, p.nombre);
-    pon(TitularDire, p.titular);
-    pon(txtCuentaMayor, p.cuentaMayor);
+    MuestraCajas(cajasDeTexto(), p);
     lblNOMCTAS->setText(p.nombreCuenta);
     zonaCuenta_->setVisible(p.conEnlace);
     etiquetaCuenta_->setVisible(p.conEnlace);

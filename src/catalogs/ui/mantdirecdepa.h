@@ -39,6 +39,7 @@ private:
     void muestra() override;
     bool puedeCerrar() override;
     void cargaClave();
+    CajasDe<PantallaDireccion> cajasDeTexto() const;
 
     QWidget* zonaCuenta_ = nullptr;
     QLabel* etiquetaCuenta_ = nullptr;

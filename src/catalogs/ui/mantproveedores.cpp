@@ -4,7 +4,9 @@
 #include "catalogs/catalogos_generales.h"
 #include "controls/statushint.h"
 #include "controls/ui/btnbarra.h"
+#include "controls/ui/cajaspantalla.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/opcionconfoco.h"
 #include "controls/ui/rmframe.h"
 #include "controls/ui/stext.h"
 #include "core/contabilidad/contabilidad_enlace.h"
@@ -39,17 +41,6 @@ using namespace cajaProveedor;
 const int kLargos[Cajas] = {5,  100, 50, 30, 30, 20, 50, 20, 50, 70, 15, 70, 5,  50, 2,  60, 50,
                             30, 30,  20, 30, 20, 70, 15, 70, 5,  50, 10, 10, 10, 18, 50, 50, 2};
 
-const QColor kVerde(0, 255, 0);
-const QColor kGris(0xF5, 0xF5, 0xF5);
-
-void pinta(QWidget* w, const QColor& color)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, color);
-    p.setColor(QPalette::Base, color);
-    w->setPalette(p);
-}
-
 QLabel* etiqueta(const QString& texto, QWidget* padre)
 {
     auto* l = new QLabel(texto, padre);
@@ -63,6 +54,16 @@ QLabel* descripcion(QWidget* padre)
     l->setFrameShape(QFrame::StyledPanel);
     l->setMinimumWidth(140);
     return l;
+}
+
+// The grid's way to place a box of `cajas`: its label at (fila, columna), the box beside it
+// `ancho` columns wide.
+auto colocaCajas(QGridLayout* rejilla, QWidget* marco, const QList<sText*>& cajas)
+{
+    return [rejilla, marco, &cajas](int fila, int columna, const QString& titulo, int indice, int ancho = 1) {
+        rejilla->addWidget(etiqueta(titulo, marco), fila, columna);
+        rejilla->addWidget(cajas[indice], fila, columna + 1, 1, ancho);
+    };
 }
 
 } // namespace
@@ -189,18 +190,13 @@ QWidget* MantProveedores::paginaDatos()
     auto* g = new QGridLayout(datos);
     g->setVerticalSpacing(2);
     g->setContentsMargins(6, 4, 6, 4);
-    const auto caja = [&](int fila, int columna, const QString& titulo, int indice, int ancho = 1) {
-        g->addWidget(etiqueta(titulo, datos), fila, columna);
-        g->addWidget(rtxtbox1[indice], fila, columna + 1, 1, ancho);
-    };
+    const auto caja = colocaCajas(g, datos, rtxtbox1);
     // Origin, key, lookup and the new-record notice.
     auto* origen = new QHBoxLayout;
     for (const QString& t : {QStringLiteral("Local"), QStringLiteral("Nacional"), QStringLiteral("Extranjero")}) {
         auto* o = new QRadioButton(t, datos);
         o->setObjectName(QStringLiteral("Option1_%1").arg(Option1.size()));
-        o->setAutoFillBackground(true);
-        pinta(o, kGris);
-        o->installEventFilter(this);
+        PreparaOpcion(o, this, ConMarca::Si);
         Option1 << o;
         origen->addWidget(o);
     }
@@ -251,10 +247,7 @@ QWidget* MantProveedores::paginaDatos()
     auto* opcionales = new QGroupBox(QStringLiteral("Información NO Requerida"), pagina);
     auto* o = new QGridLayout(opcionales);
     o->setVerticalSpacing(3);
-    const auto opcional = [&](int fila, int columna, const QString& titulo, int indice, int ancho = 1) {
-        o->addWidget(etiqueta(titulo, opcionales), fila, columna);
-        o->addWidget(rtxtbox1[indice], fila, columna + 1, 1, ancho);
-    };
+    const auto opcional = colocaCajas(o, opcionales, rtxtbox1);
     opcional(0, 0, QStringLiteral("Clabe Bancaria"), Clabe, 2);
     opcional(1, 0, QStringLiteral("Banco"), Banco, 2);
     opcional(2, 0, QStringLiteral("Sucursal"), Sucursal, 2);
@@ -280,10 +273,7 @@ QWidget* MantProveedores::paginaDatos()
     auto* contacto = new QGroupBox(QStringLiteral("DATOS DEL CONTACTO"), pagina);
     auto* c = new QGridLayout(contacto);
     c->setVerticalSpacing(3);
-    const auto deContacto = [&](int fila, int columna, const QString& titulo, int indice, int ancho = 1) {
-        c->addWidget(etiqueta(titulo, contacto), fila, columna);
-        c->addWidget(rtxtbox1[indice], fila, columna + 1, 1, ancho);
-    };
+    const auto deContacto = colocaCajas(c, contacto, rtxtbox1);
     deContacto(0, 0, QStringLiteral("Nombre"), ContactoNombre, 3);
     deContacto(1, 0, QStringLiteral("Domicilio"), ContactoDomicilio, 3);
     deContacto(2, 0, QStringLiteral("Colonia"), ContactoColonia);
@@ -327,11 +317,8 @@ QWidget* MantProveedores::paginaTerminos()
     Option2->setObjectName(QStringLiteral("Option2"));
     Option3 = new QRadioButton(QStringLiteral("Crédito"), pago);
     Option3->setObjectName(QStringLiteral("Option3"));
-    for (QRadioButton* o : {Option2, Option3}) {
-        o->setAutoFillBackground(true);
-        pinta(o, kGris);
-        o->installEventFilter(this);
-    }
+    for (QRadioButton* o : {Option2, Option3})
+        PreparaOpcion(o, this, ConMarca::Si);
     f->addWidget(Option2, 0, 0);
     f->addWidget(Option3, 0, 1);
     f->addWidget(etiqueta(QStringLiteral("Días de crédito"), pago), 1, 0);
@@ -554,24 +541,17 @@ void MantProveedores::closeEvent(QCloseEvent* event)
 bool MantProveedores::eventFilter(QObject* watched, QEvent* event)
 {
     if (auto* opcion = qobject_cast<QRadioButton*>(watched)) {
-        if (event->type() == QEvent::FocusIn) pinta(opcion, kVerde);
-        if (event->type() == QEvent::FocusOut) pinta(opcion, kGris);
-        if (event->type() == QEvent::FocusIn && (opcion == Option2 || opcion == Option3)) SeleccionaPagina(1);
-        if (event->type() == QEvent::KeyPress) {
-            const int tecla = static_cast<QKeyEvent*>(event)->key();
-            if (tecla == Qt::Key_Escape && (opcion == Option2 || opcion == Option3) && opcion->isChecked()) {
+        PintaOpcion(opcion, event, ConMarca::Si);
+        const bool plazo = opcion == Option2 || opcion == Option3;
+        if (event->type() == QEvent::FocusIn && plazo) SeleccionaPagina(1);
+        if (const std::optional<bool> adelante = PasoEnterEsc(event)) {
+            if (!*adelante && plazo && opcion->isChecked()) {
                 SeleccionaPagina(0);
                 BtnBarra1->SetFocus();
-                return true;
+            } else {
+                focusNextPrevChild(*adelante);
             }
-            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-                focusNextChild();
-                return true;
-            }
-            if (tecla == Qt::Key_Escape) {
-                focusPreviousChild();
-                return true;
-            }
+            return true;
         }
     }
     if (auto* caja = qobject_cast<QLineEdit*>(watched); caja && txtCuentaContable.contains(caja) && logica_.conEnlace &&
@@ -677,13 +657,10 @@ void MantProveedores::muestra()
 {
     sincronizando_ = true;
     PantallaProveedor& s = logica_.pantalla;
-    const auto pon = [](QLineEdit* caja, const QString& texto) {
-        if (caja->text() != texto) caja->setText(texto);
-    };
     for (int i = 0; i < Cajas; ++i)
-        pon(rtxtbox1.at(i), s.caja.at(i));
+        PonTexto(rtxtbox1.at(i), s.caja.at(i));
     for (int i = 0; i < 8; ++i)
-        pon(RtxtBox2.at(i), s.caja2.at(i));
+        PonTexto(RtxtBox2.at(i), s.caja2.at(i));
     for (int i = 0; i < 3; ++i) {
         if (s.origen == i + 1) Option1.at(i)->setChecked(true);
     }
@@ -701,9 +678,9 @@ void MantProveedores::muestra()
     Label3->setText(s.label3);
     if (logica_.conEnlace) {
         for (int n = 0; n < txtCuentaContable.size(); ++n)
-            pon(txtCuentaContable.at(n), s.segmentos.value(n));
+            PonTexto(txtCuentaContable.at(n), s.segmentos.value(n));
     } else {
-        pon(txtCuentaContable.first(), s.cuentaTexto);
+        PonTexto(txtCuentaContable.first(), s.cuentaTexto);
     }
     lblCuenta->setText(s.lblCuenta);
     Label2->setText(s.label2);

@@ -120,25 +120,25 @@ void MantSubDirecDepa::BorrarCajas(bool conDireccion)
     muestra();
 }
 
+CajasDe<PantallaSubdireccion> MantSubDirecDepa::cajasDeTexto() const
+{
+    return {{ClaveDire, &PantallaSubdireccion::claveDire},
+            {NombreDire, &PantallaSubdireccion::nombreDire},
+            {ClaveSubDire, &PantallaSubdireccion::claveSubDire},
+            {NombreSubDire, &PantallaSubdireccion::nombreSub},
+            {TitularDire, &PantallaSubdireccion::titular}};
+}
+
 void MantSubDirecDepa::lee()
 {
-    PantallaSubdireccion& p = logica_.pantalla;
-    p.claveDire = ClaveDire->text();
-    p.nombreDire = NombreDire->text();
-    p.claveSubDire = ClaveSubDire->text();
-    p.nombreSub = NombreSubDire->text();
-    p.titular = TitularDire->text();
+    LeeCajas(cajasDeTexto(), logica_.pantalla);
 }
 
 void MantSubDirecDepa::muestra()
 {
     sincronizando_ = true;
     const PantallaSubdireccion& p = logica_.pantalla;
-    pon(ClaveDire, p.claveDire);
-    pon(NombreDire, p.nombreDire);
-    pon(ClaveSubDire, p.claveSubDire);
-    pon(NombreSubDire, p.nombreSub);
-    pon(TitularDire, p.titular);
+    MuestraCajas(cajasDeTexto(), p);
     // The sub-directorate key's lookup lists the sub-directorates of the directorate found.
     if (logica_.direccionEncontrada)
         ClaveSubDire->setFiltro(QStringLiteral("SDD_ClaveDire = ?"), {p.claveDire.toInt()});

@@ -29,6 +29,7 @@ public:
     chameleonButton* btnCerrar = nullptr;
 
 private:
+    CajasDe<PantallaSubdireccion> cajasDeTexto() const;
     void lee() override;
     void muestra() override;
 };

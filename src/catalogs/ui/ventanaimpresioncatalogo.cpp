@@ -1,9 +1,12 @@
 #include "catalogs/ui/ventanaimpresioncatalogo.h"
 
+#include "catalogs/ui/controlesimpresion.h"
 #include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/opcionconfoco.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
+#include "core/ui/punteroespera.h"
 #include "core/ui/localizar.h"
 #include "core/ui/teclado.h"
 #include "core/ui/ventanas.h"
@@ -12,30 +15,14 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QShowEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <optional>
 #include <tuple>
 
 namespace talvero {
-
-namespace {
-
-// Back colours of an order option with and without the focus.
-const QColor kConFoco(0, 255, 0);
-const QColor kSinFoco(0xF5, 0xF5, 0xF5);
-
-void pintaFondo(QWidget* w, const QColor& color)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, color);
-    w->setPalette(p);
-}
-
-} // namespace
 
 std::pair<chameleonButton*, chameleonButton*> BotonesImpresion(QWidget* ventana, const QString& imprimir,
                                                                const QString& salir)
@@ -59,33 +46,20 @@ VentanaImpresionCatalogo::VentanaImpresionCatalogo(DefinicionImpresion definicio
     setWindowTitle(d.titulo);
     setProperty("HelpContextID", d.temaAyuda);
 
-    auto* marcoOrden = new QGroupBox(QStringLiteral("Orden "), this);
-    OptionNumerico = new QRadioButton(QStringLiteral("Numérico"), marcoOrden);
-    OptionNumerico->setObjectName(QStringLiteral("Option1_1"));
+    QGroupBox* marcoOrden = MarcoOrden(this, QStringLiteral("Orden "), OptionNumerico, OptionAlfabetico);
     OptionNumerico->setToolTip(
         QStringLiteral("Active esta opción si requiere que el catálogo se imprima en orden numérico"));
-    OptionNumerico->setChecked(true);
-    OptionAlfabetico = new QRadioButton(QStringLiteral("Alfabético"), marcoOrden);
-    OptionAlfabetico->setObjectName(QStringLiteral("Option1_2"));
     OptionAlfabetico->setToolTip(
         QStringLiteral("Active esta opción si requiere que el catálogo se imprima en orden alfabético."));
-    auto* filaOrden = new QHBoxLayout(marcoOrden);
-    filaOrden->addWidget(OptionNumerico);
-    filaOrden->addWidget(OptionAlfabetico);
-    for (QRadioButton* opcion : {OptionNumerico, OptionAlfabetico}) {
-        opcion->setAutoFillBackground(true);
-        pintaFondo(opcion, kSinFoco);
-        opcion->installEventFilter(this);
-    }
+    for (QRadioButton* opcion : {OptionNumerico, OptionAlfabetico})
+        PreparaOpcion(opcion, this);
 
     Label1 = new QLabel(d.etiquetaClaves, this);
     Label1->setObjectName(QStringLiteral("Label1"));
     RtxtClaves = new sText(this);
     RtxtClaves->setObjectName(d.cajaClaves);
     Label1->setBuddy(RtxtClaves);
-    Label5 = new QLabel(d.ayudaClaves, this);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setWordWrap(true);
+    Label5 = AyudaRangos(this, d.ayudaClaves);
 
     std::tie(Imprimir, Salir) = BotonesImpresion(this, QStringLiteral("Imprimir"), QStringLiteral("Salir"));
     connect(Imprimir, &chameleonButton::Click, this, [this] { AlImprimir(); });
@@ -130,16 +104,11 @@ VentanaImpresionCatalogo::VentanaImpresionCatalogo(DefinicionImpresion definicio
 
 ImpresionCatalogo::Resultado VentanaImpresionCatalogo::ImprimeCatalogo()
 {
-    const bool reloj = impresion_.definicion().relojDeArena;
-    if (reloj) QApplication::setOverrideCursor(Qt::WaitCursor);
-    ImpresionCatalogo::Resultado resultado;
-    try {
-        resultado = impresion_.Imprime(RtxtClaves->text(), OptionNumerico->isChecked(), sPrinter());
-    } catch (...) {
-        if (reloj) QApplication::restoreOverrideCursor();
-        throw;
-    }
-    if (reloj) QApplication::restoreOverrideCursor();
+    std::optional<PunteroEspera> espera;
+    if (impresion_.definicion().relojDeArena) espera.emplace();
+    const ImpresionCatalogo::Resultado resultado =
+        impresion_.Imprime(RtxtClaves->text(), OptionNumerico->isChecked(), sPrinter());
+    espera.reset();
     RtxtClaves->setText(resultado.lista);
     return resultado;
 }
@@ -178,18 +147,11 @@ void VentanaImpresionCatalogo::showEvent(QShowEvent* event)
 bool VentanaImpresionCatalogo::eventFilter(QObject* watched, QEvent* event)
 {
     auto* opcion = qobject_cast<QRadioButton*>(watched);
-    if (opcion && event->type() == QEvent::FocusIn) pintaFondo(opcion, kConFoco);
-    if (opcion && event->type() == QEvent::FocusOut) pintaFondo(opcion, kSinFoco);
-    if (opcion && event->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(event)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-        if (tecla == Qt::Key_Escape) {
-            focusPreviousChild();
-            return true;
-        }
+    if (!opcion) return QWidget::eventFilter(watched, event);
+    PintaOpcion(opcion, event);
+    if (const std::optional<bool> adelante = PasoEnterEsc(event)) {
+        focusNextPrevChild(*adelante);
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

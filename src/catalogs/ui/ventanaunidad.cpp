@@ -30,11 +30,6 @@ VentanaUnidad::VentanaUnidad(QWidget* parent) : QWidget(parent)
     MensajeALTA->hide();
 }
 
-void VentanaUnidad::pon(QLineEdit* caja, const QString& texto)
-{
-    if (caja->text() != texto) caja->setText(texto);
-}
-
 void VentanaUnidad::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

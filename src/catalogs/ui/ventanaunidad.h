@@ -5,10 +5,11 @@
 // logic and show its screen; a close the logic refuses is ignored.
 #pragma once
 
+#include "controls/ui/cajaspantalla.h"
+
 #include <QWidget>
 
 class QLabel;
-class QLineEdit;
 
 namespace talvero {
 
@@ -28,8 +29,6 @@ protected:
     virtual void abre() = 0;
     // Whether the logic lets the window close (it has told why when not).
     virtual bool puedeCerrar() { return true; }
-    // A box given its text only when it differs, so the cursor and the selection stay.
-    static void pon(QLineEdit* caja, const QString& texto);
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
