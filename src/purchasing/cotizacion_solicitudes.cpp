@@ -12,6 +12,8 @@
 #include "core/sesion/session.h"
 #include "purchasing/cotizacion_pagina.h"
 
+#include <QHash>
+
 namespace talvero::SolicitudesCotizacion {
 
 using namespace Cotizaciones;
@@ -24,32 +26,19 @@ const QString kTituloError = QStringLiteral("ERROR");
 // How many times one run may move to another group before it gives up.
 constexpr int kCambiosDeGrupo = 20;
 
-QString palabraTipo(int tipo)
-{
-    switch (tipo) {
-    case 3:
-        return QStringLiteral("*CONTRATO*");
-    case 4:
-        return QStringLiteral("*ASIGNADA ORDINARIA*");
-    case 5:
-        return QStringLiteral("*ASIGNADA URGENTE*");
-    default:
-        return {};
-    }
-}
+// The words the refusals name a request by: its types ordered directly, and its states other
+// than authorised.
+const QHash<int, QString> kPalabrasTipo{{3, QStringLiteral("*CONTRATO*")},
+                                        {4, QStringLiteral("*ASIGNADA ORDINARIA*")},
+                                        {5, QStringLiteral("*ASIGNADA URGENTE*")}};
+const QHash<int, QString> kPalabrasSituacion{
+    {1, QStringLiteral("*VALORACION*")}, {3, QStringLiteral("*RECHAZADA*")}, {4, QStringLiteral("*CANCELADA*")}};
 
-QString palabraSituacion(int situacion)
+// A request refused for what `palabra` names it, with what the clerk must do instead.
+void rechazaComo(const QString& palabra, const QString& remedio)
 {
-    switch (situacion) {
-    case 1:
-        return QStringLiteral("*VALORACION*");
-    case 3:
-        return QStringLiteral("*RECHAZADA*");
-    case 4:
-        return QStringLiteral("*CANCELADA*");
-    default:
-        return {};
-    }
+    MsgBox(QStringLiteral("Esa SOLICITUD DE MATERIALES Y SERVICIOS está como ") + palabra + remedio, vbExclamation,
+           palabra);
 }
 
 bool grupoOcupado(const Solicitud& s)
@@ -187,19 +176,13 @@ Carga CargaSolicitud(qint32 folio, Solicitud& s)
     }
     s.tipo = MenuModulo::NzEntero(rs.value(QStringLiteral("SMSC_Tipo1SolMA")));
     if (s.tipo > 2) {
-        const QString palabra = palabraTipo(s.tipo);
-        MsgBox(QStringLiteral("Esa SOLICITUD DE MATERIALES Y SERVICIOS está como ") + palabra +
-                   QStringLiteral(", debe de generar la ORDEN DE COMPRA directamente."),
-               vbExclamation, palabra);
+        rechazaComo(kPalabrasTipo.value(s.tipo), QStringLiteral(", debe de generar la ORDEN DE COMPRA directamente."));
         return Carga::TipoDirecto;
     }
     s.recibio = MenuModulo::NzTexto(rs.value(QStringLiteral("SMSC_Recibio")));
     const int situacion = MenuModulo::NzEntero(rs.value(QStringLiteral("SMSC_Situacion")));
     if (situacion != 2) {
-        const QString palabra = palabraSituacion(situacion);
-        MsgBox(QStringLiteral("Esa SOLICITUD DE MATERIALES Y SERVICIOS está como ") + palabra +
-                   QStringLiteral(", debe de estar señalada como AUTORIZADA..."),
-               vbExclamation, palabra);
+        rechazaComo(kPalabrasSituacion.value(situacion), QStringLiteral(", debe de estar señalada como AUTORIZADA..."));
         return Carga::NoAutorizada;
     }
     s.grupo = GrupoNuevo(s.consecutivoCompras);

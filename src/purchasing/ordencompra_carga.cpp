@@ -193,6 +193,32 @@ std::optional<Decimal> tasaDeRenglon(const QString& codigo, const Decimal& impue
     return (redondeada ? rGenerales::Redondea2(cociente) : cociente) * Decimal(100);
 }
 
+// A stored line of a quotation (SCOC_), a request (SMSD_) or an order (ORDC_): the columns of its
+// own under `prefijo`, its status in `estatus`, and the product, description and budget keys the
+// three tables name alike. The tax rate, and what each loader makes of the amounts, are the
+// caller's.
+Renglon leeRenglon(const db::Recordset& rs, const QString& prefijo, const QString& estatus)
+{
+    const auto t = [&rs](const QString& columna) { return NzTexto(rs.value(columna)); };
+    const auto d = [&rs](const QString& columna) { return NzDecimal(rs.value(columna)); };
+    Renglon r;
+    r.cantidad = d(prefijo + QStringLiteral("Cantidad"));
+    r.codigo = t(QStringLiteral("PRD_Codigo"));
+    r.descripcion = t(QStringLiteral("SMSD_Descripcion"));
+    r.unidad = t(prefijo + QStringLiteral("UnidadM"));
+    r.marca = t(prefijo + QStringLiteral("Marca"));
+    r.tiempoEntrega = d(prefijo + QStringLiteral("TiempoENT"));
+    r.precio = d(prefijo + QStringLiteral("PrecioUNITARIO"));
+    r.importe = d(prefijo + QStringLiteral("Importe"));
+    r.impuesto = d(prefijo + QStringLiteral("Impuesto"));
+    r.total = d(prefijo + QStringLiteral("Total"));
+    r.estatus = t(estatus);
+    r.cuenta = t(QStringLiteral("SMSD_Cuenta"));
+    r.ccosto = t(QStringLiteral("SMSD_CCostos"));
+    r.partida = t(QStringLiteral("SMSD_Partida"));
+    return r;
+}
+
 // The reprint question of an order already issued; true when it is to be printed again.
 bool preguntaReimpresion(qint32 folio)
 {
@@ -338,16 +364,8 @@ Carga CargaCotizacion(Orden& destino, qint32 consecutivo, qint32 grupo, qint32 n
                                "SCOC_Numero = ? ORDER BY SCOC_Renglon"),
                 {consecutivo, grupo, numero});
             for (; !lineas.eof(); lineas.moveNext()) {
-                const auto t = [&lineas](const char* columna) {
-                    return NzTexto(lineas.value(QString::fromLatin1(columna)));
-                };
-                const auto d = [&lineas](const char* columna) {
-                    return NzDecimal(lineas.value(QString::fromLatin1(columna)));
-                };
-                Renglon r;
-                r.cantidad = d("SCOC_Cantidad");
+                Renglon r = leeRenglon(lineas, QStringLiteral("SCOC_"), QStringLiteral("SCOC_Estatus"));
                 if (r.cantidad <= Decimal()) continue;
-                r.codigo = t("PRD_Codigo");
                 // An issued order shows the lines it was issued with.
                 if (orden.folio > 0 &&
                     gCnn.execute(QStringLiteral("SELECT 1 FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ? AND "
@@ -356,18 +374,6 @@ Carga CargaCotizacion(Orden& destino, qint32 consecutivo, qint32 grupo, qint32 n
                         .eof())
                     continue;
                 r.cantidadCotizada = r.cantidad;
-                r.descripcion = t("SMSD_Descripcion");
-                r.unidad = t("SCOC_UnidadM");
-                r.marca = t("SCOC_Marca");
-                r.tiempoEntrega = d("SCOC_TiempoENT");
-                r.precio = d("SCOC_PrecioUNITARIO");
-                r.importe = d("SCOC_Importe");
-                r.impuesto = d("SCOC_Impuesto");
-                r.total = d("SCOC_Total");
-                r.estatus = t("SCOC_Estatus");
-                r.cuenta = t("SMSD_Cuenta");
-                r.ccosto = t("SMSD_CCostos");
-                r.partida = t("SMSD_Partida");
                 r.tasa = tasaDeRenglon(r.codigo, r.impuesto, r.importe, false);
                 orden.renglones.append(r);
             }
@@ -408,8 +414,6 @@ Carga CargaSolicitud(Orden& destino, qint32 solicitud)
                        QStringLiteral("ERROR"));
                 return {};
             }
-            const auto t = [&rs](const char* columna) { return NzTexto(rs.value(QString::fromLatin1(columna))); };
-            const auto d = [&rs](const char* columna) { return NzDecimal(rs.value(QString::fromLatin1(columna))); };
             Orden orden;
             orden.tipo = Tipo::Directa;
             orden.tipoOrden = 2; // a direct order starts as "Trabajo"
@@ -417,7 +421,7 @@ Carga CargaSolicitud(Orden& destino, qint32 solicitud)
             orden.folio = NzLargo(rs.value(QStringLiteral("SMSC_FolioORC")));
             orden.consecCOM = NzLargo(rs.value(QStringLiteral("SMSC_ConsecCOM")));
             orden.fechaElaboracion = textoFecha(QDate::currentDate());
-            orden.observaciones = t("SMSC_Observaciones");
+            orden.observaciones = NzTexto(rs.value(QStringLiteral("SMSC_Observaciones")));
             orden.proveedor.clave = NzLargo(rs.value(QStringLiteral("PRO_Clave")));
             orden.terminosAsignacion = TerminosAsignacion(solicitud);
             cargaDatosSolicitud(orden, true);
@@ -427,23 +431,9 @@ Carga CargaSolicitud(Orden& destino, qint32 solicitud)
             if (orden.folio > 0) aplicaDatos(orden, DatosGuardados(orden.folio));
 
             for (; !rs.eof(); rs.moveNext()) {
-                Renglon r;
-                r.cantidad = d("SMSD_Cantidad");
-                r.precio = d("SMSD_PrecioUNITARIO");
+                Renglon r = leeRenglon(rs, QStringLiteral("SMSD_"), QStringLiteral("SMSD_Estatus"));
                 if (r.cantidad * r.precio < kMilesima) continue;
-                r.codigo = t("PRD_Codigo");
-                r.descripcion = t("SMSD_Descripcion");
-                r.unidad = t("SMSD_UnidadM");
-                r.marca = t("SMSD_Marca");
-                r.tiempoEntrega = d("SMSD_TiempoENT");
-                r.importe = d("SMSD_Importe");
                 if (r.importe.isZero()) r.importe = r.precio * r.cantidad;
-                r.cuenta = t("SMSD_Cuenta");
-                r.ccosto = t("SMSD_CCostos");
-                r.partida = t("SMSD_Partida");
-                r.impuesto = d("SMSD_Impuesto");
-                r.total = d("SMSD_Total");
-                r.estatus = t("SMSD_Estatus");
                 r.tasa = tasaDeRenglon(r.codigo, r.impuesto, r.importe, true);
                 if (Parametros.EMP_EnlaceContable) orden.cuentaTexto = textoCuenta(r.cuenta, orden.ccosto);
                 orden.renglones.append(r);
@@ -588,26 +578,11 @@ void MuestraOrden(Orden& orden, const ComoMostrar& como)
                 QStringLiteral("SELECT * FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ? ORDER BY ORDC_Renglon"),
                 {orden.folio});
             for (; !rs.eof(); rs.moveNext()) {
-                const auto t = [&rs](const char* columna) { return NzTexto(rs.value(QString::fromLatin1(columna))); };
                 const auto d = [&rs](const char* columna) { return NzDecimal(rs.value(QString::fromLatin1(columna))); };
-                Renglon r;
-                r.cantidad = d("ORDC_Cantidad");
+                Renglon r = leeRenglon(rs, QStringLiteral("ORDC_"), QStringLiteral("ORDC_EstatusD"));
                 if (r.cantidad <= Decimal() && !como.todasLasLineas) continue;
                 r.numero = NzLargo(rs.value(QStringLiteral("ORDC_Renglon")));
-                r.codigo = t("PRD_Codigo");
-                r.descripcion = t("SMSD_Descripcion");
-                r.unidad = t("ORDC_UnidadM");
-                r.marca = t("ORDC_Marca");
-                r.tiempoEntrega = d("ORDC_TiempoENT");
-                r.precio = d("ORDC_PrecioUNITARIO");
-                r.importe = d("ORDC_Importe");
-                r.impuesto = d("ORDC_Impuesto");
-                r.total = d("ORDC_Total");
-                r.estatus = t("ORDC_EstatusD");
                 r.cantidadCotizada = r.cantidad;
-                r.cuenta = t("SMSD_Cuenta");
-                r.ccosto = t("SMSD_CCostos");
-                r.partida = t("SMSD_Partida");
                 r.tasa = tasaDeRenglon(r.codigo, r.impuesto, r.importe, !como.tasaExacta);
                 if (como.todasLasLineas) aPendiente(r, d("DOC_CantSaldo"), d("DOC_CantCancelada"));
                 orden.renglones.append(r);

@@ -133,18 +133,7 @@ Resultado OCDirectasLibSinSolPago(Contexto& c)
                T("Importe") + Blancos(8));
     const QString mascara = margen() + T("########   ") + Campo(11) + T("  ") + Campo(11) + Campo(59) + Blancos(18) +
                             T("###,###,##0.00") + Blancos(8);
-    Decimal total;
-    return Recorre(
-        c.imp, rs,
-        [&](const db::Recordset& fila) {
-            const Decimal importe = Num(fila.value(QStringLiteral("TotalOC")));
-            c.imp.ImprimeUsing(mascara, fila.value(QStringLiteral("SMSC_FolioORC")),
-                               FechaCorta(fila.value(QStringLiteral("ORDC_FechaELAB"))),
-                               FechaCorta(fila.value(QStringLiteral("ORDC_FechaLib"))),
-                               NzTexto(fila.value(QStringLiteral("PRO_Nombre"))), importe);
-            total += importe;
-        },
-        [&] { PieTotalGeneral(c.imp, margen(), total); });
+    return ListaOrdenes(c, rs, mascara, margen(), true);
 }
 
 } // namespace detalle

@@ -80,13 +80,8 @@ db::Recordset leeSolicitados(Contexto& c, const PeticionSolicitados& p)
         CondicionFechas(condicion, valores, QStringLiteral("SC.SMSC_FechaSolMA"), p.desde, p.hasta);
     }
     CondicionLista(c, QStringLiteral("txtProductos"), QStringLiteral("SD.PRD_Codigo"), condicion, valores);
-    const QString cuentas = CondicionSegmentos(valores, QStringLiteral("SD.SMSD_Cuenta"), c.f.cuentas, gNivelesCuenta);
-    if (!cuentas.isEmpty()) condicion += QStringLiteral(" AND ") + cuentas;
-    if (!p.soloCuenta) {
-        const QString ccostos =
-            CondicionSegmentos(valores, QStringLiteral("SD.SMSD_CCostos"), c.f.ccostos, gNivelesCCosto);
-        if (!ccostos.isEmpty()) condicion += QStringLiteral(" AND ") + ccostos;
-    }
+    CondicionCuentas(c, QStringLiteral("SD.SMSD_Cuenta"), QStringLiteral("SD.SMSD_CCostos"), !p.soloCuenta, condicion,
+                     valores);
     static const char* const agrupaciones[] = {
         " GROUP BY SD.SMSD_Cuenta, SD.SMSD_CCostos, SD.SMSD_Partida, SD.PRD_Codigo, PR.PRD_Descripcion ORDER BY "
         "SD.SMSD_Cuenta, SD.PRD_Codigo, SD.SMSD_CCostos",
@@ -582,10 +577,7 @@ Resultado EntradasParciales(Contexto& c)
         },
         [&] {
             cierra();
-            c.imp.ImprimeLinea(regla);
-            c.imp.Atributo(11);
-            c.imp.ImprimeUsing(mascaraTotal, T("TOTAL GENERAL"), total);
-            c.imp.Atributo(12);
+            PieTotalGeneral(c.imp, margen, total);
         });
 }
 
@@ -660,10 +652,8 @@ Resultado ProductosCancelados(Contexto& c)
         },
         [&] {
             cierra();
-            c.imp.ImprimeLinea(regla);
-            c.imp.Atributo(11);
-            c.imp.ImprimeUsing(mascaraTotal, T("TOTAL GENERAL"), total);
-            c.imp.Atributo(12);
+            // The amounts stand four columns further right than the order listings'.
+            PieTotalGeneral(c.imp, margen + Blancos(4), total);
         });
 }
 

@@ -7,6 +7,8 @@
 #include "core/servicios/menumodulo.h"
 #include "core/servicios/sql_rangos.h"
 
+#include <initializer_list>
+
 namespace talvero::ReportesCompras {
 
 using MenuModulo::NzLargo;
@@ -79,17 +81,7 @@ Resultado NoLiberadas(Contexto& c)
 
     const QString mascara =
         margen + T("########   ") + Campo(11) + T("  ") + Campo(70) + Blancos(18) + T("###,###,##0.00") + Blancos(8);
-    Decimal total;
-    return Recorre(
-        c.imp, rs,
-        [&](const db::Recordset& fila) {
-            const Decimal importe = Num(fila.value(QStringLiteral("TotalOC")));
-            c.imp.ImprimeUsing(mascara, fila.value(QStringLiteral("SMSC_FolioORC")),
-                               FechaCorta(fila.value(QStringLiteral("ORDC_FechaELAB"))),
-                               NzTexto(fila.value(QStringLiteral("PRO_Nombre"))), importe);
-            total += importe;
-        },
-        [&] { PieTotalGeneral(c.imp, margen, total); });
+    return ListaOrdenes(c, rs, mascara, margen, false);
 }
 
 // ---- Orders by date ------------------------------------------------------------------------------------
@@ -189,22 +181,36 @@ Resultado FechaLiberacion(Contexto& c)
 
 namespace {
 
-// The options line of both cheque reports, from its date piece on.
-QString piezaFechas(Contexto& c, bool& conFechas, QDate& desde, QDate& hasta)
-{
-    conFechas = Rango(RangoFechas::SoloConInicio, c.f.fechaIni, c.f.fechaFin, c.f.hoy(), desde, hasta);
-    return conFechas ? T("Del ") + FechaRep(desde) + T(" al ") + FechaRep(hasta) : T("Mostrar todas las fechas");
-}
+// A number box of these windows, the column it narrows and what the options line says of it.
+struct FiltroNumero {
+    const char* caja;
+    const char* columna;
+    const char* pieza;
+};
 
-// A number box of these windows: the number it starts with ("12abc" is 12), bound.
-void filtroNumero(Contexto& c, const QString& caja, const QString& columna, const QString& pieza, QString& condicion,
-                  QVariantList& valores, QString& opciones)
+// The filters of both cheque reports, joined to `condicion`: each number box given, by the number
+// it starts with ("12abc" is 12; 0 narrows nothing), then the cheque requests' dates when the
+// window has a start. Answers the options line: the dates' piece, then each number's.
+QString filtrosCheque(Contexto& c, std::initializer_list<FiltroNumero> numeros, QString& condicion,
+                      QVariantList& valores)
 {
-    const qint32 numero = MenuModulo::ValLargo(c.f.texto(caja));
-    if (numero == 0) return;
-    condicion += QStringLiteral(" AND ") + columna + QStringLiteral(" = ?");
-    valores << numero;
-    opciones += pieza + QString::number(numero);
+    QDate desde, hasta;
+    const bool conFechas = Rango(RangoFechas::SoloConInicio, c.f.fechaIni, c.f.fechaFin, c.f.hoy(), desde, hasta);
+    QString opciones =
+        conFechas ? T("Del ") + FechaRep(desde) + T(" al ") + FechaRep(hasta) : T("Mostrar todas las fechas");
+    for (const FiltroNumero& n : numeros) {
+        const qint32 numero = MenuModulo::ValLargo(c.f.texto(QString::fromLatin1(n.caja)));
+        if (numero == 0) continue;
+        condicion += QStringLiteral(" AND ") + QString::fromLatin1(n.columna) + QStringLiteral(" = ?");
+        valores << numero;
+        opciones += T(n.pieza) + QString::number(numero);
+    }
+    if (conFechas) {
+        QString fechas;
+        CondicionFechas(fechas, valores, QStringLiteral("SC.CSC_FechaSol"), desde, hasta);
+        condicion += QStringLiteral(" AND ") + fechas;
+    }
+    return opciones;
 }
 
 // The supplier as both reports print it: its key in five digits, a blank and the name, a name
@@ -239,9 +245,6 @@ Encabezado encabezadoCheques(Contexto& c, const QString& titulo, const QString& 
 
 Resultado EtapasCheque(Contexto& c)
 {
-    bool conFechas = false;
-    QDate desde, hasta;
-    QString opciones = piezaFechas(c, conFechas, desde, hasta);
     QString condicion;
     QVariantList valores;
     QString titulo = T("REPORTE ESTADÍSTICO DE CHEQUES POR ORDEN DE COMPRA, ");
@@ -258,17 +261,11 @@ Resultado EtapasCheque(Contexto& c)
     } else {
         titulo += T("TODAS LAS ETAPAS");
     }
-    filtroNumero(c, QStringLiteral("txtProv"), QStringLiteral("OC.PRO_Clave"), T(", Proveedor: "), condicion, valores,
-                 opciones);
-    filtroNumero(c, QStringLiteral("txtOC"), QStringLiteral("OC.SMSC_FolioORC"), T(", Orden de Compra: "), condicion,
-                 valores, opciones);
-    filtroNumero(c, QStringLiteral("txtNFact"), QStringLiteral("FA.CFA_NumFactura"), T(", Número de Factura: "),
-                 condicion, valores, opciones);
-    if (conFechas) {
-        QString fechas;
-        CondicionFechas(fechas, valores, QStringLiteral("SC.CSC_FechaSol"), desde, hasta);
-        condicion += QStringLiteral(" AND ") + fechas;
-    }
+    const QString opciones = filtrosCheque(c,
+                                           {{"txtProv", "OC.PRO_Clave", ", Proveedor: "},
+                                            {"txtOC", "OC.SMSC_FolioORC", ", Orden de Compra: "},
+                                            {"txtNFact", "FA.CFA_NumFactura", ", Número de Factura: "}},
+                                           condicion, valores);
     // An order without a cheque keeps its rows (with no cheque data).
     db::Recordset rs = c.cnn.execute(
         QStringLiteral("SELECT OC.SMSC_FolioORC, FA.CFA_Importe, CH.CCH_FolioCheque, CH.CCH_FechaCheque, OC.PRO_Clave, "
@@ -353,28 +350,16 @@ Resultado EtapasCheque(Contexto& c)
 
 Resultado SolicitudesCheque(Contexto& c)
 {
-    bool conFechas = false;
-    QDate desde, hasta;
-    QString opciones = piezaFechas(c, conFechas, desde, hasta);
     QString condicion;
     QVariantList valores;
-    filtroNumero(c, QStringLiteral("txtClaveDire"), QStringLiteral("SC.DYD_ClaveDire"), T(", Dir. "), condicion,
-                 valores, opciones);
-    filtroNumero(c, QStringLiteral("txtClaveSubDire"), QStringLiteral("SC.SDD_ClaveSubDire"), T(", Subdir. "),
-                 condicion, valores, opciones);
-    filtroNumero(c, QStringLiteral("txtClaveDepa"), QStringLiteral("SC.DYD_ClaveDepa"), T(", C.Costo "), condicion,
-                 valores, opciones);
-    filtroNumero(c, QStringLiteral("txtProv"), QStringLiteral("SC.PRO_Clave"), T(", Prov. "), condicion, valores,
-                 opciones);
-    filtroNumero(c, QStringLiteral("txtOC"), QStringLiteral("SC.SMSC_FolioORC"), T(", O. Compra "), condicion, valores,
-                 opciones);
-    filtroNumero(c, QStringLiteral("txtNFact"), QStringLiteral("FA.CFA_NumFactura"), T(", No. Fact. "), condicion,
-                 valores, opciones);
-    if (conFechas) {
-        QString fechas;
-        CondicionFechas(fechas, valores, QStringLiteral("SC.CSC_FechaSol"), desde, hasta);
-        condicion += QStringLiteral(" AND ") + fechas;
-    }
+    const QString opciones = filtrosCheque(c,
+                                           {{"txtClaveDire", "SC.DYD_ClaveDire", ", Dir. "},
+                                            {"txtClaveSubDire", "SC.SDD_ClaveSubDire", ", Subdir. "},
+                                            {"txtClaveDepa", "SC.DYD_ClaveDepa", ", C.Costo "},
+                                            {"txtProv", "SC.PRO_Clave", ", Prov. "},
+                                            {"txtOC", "SC.SMSC_FolioORC", ", O. Compra "},
+                                            {"txtNFact", "FA.CFA_NumFactura", ", No. Fact. "}},
+                                           condicion, valores);
     // Every cheque request with its supplier, and its order's invoices and cheques when there are.
     db::Recordset rs = c.cnn.execute(
         QStringLiteral("SELECT SC.SMSC_FolioORC, COALESCE(FA.CFA_NumFactura, -1) AS NumFactura, SC.CSC_SolCheque, "

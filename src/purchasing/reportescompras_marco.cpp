@@ -275,6 +275,13 @@ Encabezado EncabezadoPeriodo(const Contexto& c, const QString& titulo, const QDa
     return e;
 }
 
+bool CondicionTiposFiltro(Contexto& c, const QString& columna, QString& condicion, QVariantList& valores)
+{
+    if (CondicionTipos(condicion, valores, columna, c.f.tipos)) return true;
+    c.f.foco = QStringLiteral("Check1_1");
+    return false;
+}
+
 void CondicionLista(Contexto& c, const QString& caja, const QString& columna, QString& condicion, QVariantList& valores)
 {
     const QString texto = c.f.texto(caja);
@@ -282,6 +289,16 @@ void CondicionLista(Contexto& c, const QString& caja, const QString& columna, QS
     QString lista;
     c.f.textos[caja] = SQL::CondicionRangos(lista, valores, columna, texto, true);
     if (!lista.isEmpty()) condicion += QStringLiteral(" AND ") + lista;
+}
+
+void CondicionCuentas(Contexto& c, const QString& columnaCuenta, const QString& columnaCCosto, bool conCCostos,
+                      QString& condicion, QVariantList& valores)
+{
+    const QString cuentas = CondicionSegmentos(valores, columnaCuenta, c.f.cuentas, gNivelesCuenta);
+    if (!cuentas.isEmpty()) condicion += QStringLiteral(" AND ") + cuentas;
+    if (!conCCostos) return;
+    const QString ccostos = CondicionSegmentos(valores, columnaCCosto, c.f.ccostos, gNivelesCCosto);
+    if (!ccostos.isEmpty()) condicion += QStringLiteral(" AND ") + ccostos;
 }
 
 bool VerificaAlmacenYFechas(Contexto& c, bool conAlmacen, const QDate& desde, const QDate& hasta, int estilo)
@@ -306,6 +323,24 @@ void PieTotalGeneral(PrinterControl& imp, const QString& margen, const Decimal& 
     imp.Atributo(11);
     imp.ImprimeUsing(margen + Blancos(87) + Campo(24) + T(" ###,###,##0.00") + Blancos(8), T("TOTAL GENERAL"), total);
     imp.Atributo(12);
+}
+
+Resultado ListaOrdenes(Contexto& c, db::Recordset& rs, const QString& mascara, const QString& margen,
+                       bool conLiberacion)
+{
+    Decimal total;
+    return Recorre(
+        c.imp, rs,
+        [&](const db::Recordset& fila) {
+            const Decimal importe = Num(fila.value(QStringLiteral("TotalOC")));
+            PrintValues valores{PrintValue(fila.value(QStringLiteral("SMSC_FolioORC"))),
+                                PrintValue(FechaCorta(fila.value(QStringLiteral("ORDC_FechaELAB"))))};
+            if (conLiberacion) valores << PrintValue(FechaCorta(fila.value(QStringLiteral("ORDC_FechaLib"))));
+            valores << PrintValue(MenuModulo::NzTexto(fila.value(QStringLiteral("PRO_Nombre")))) << PrintValue(importe);
+            c.imp.ImprimeUsingValores(mascara, valores);
+            total += importe;
+        },
+        [&] { PieTotalGeneral(c.imp, margen, total); });
 }
 
 Resultado SinDatos(const QString& mensaje, int estilo, const QString& titulo)

@@ -61,10 +61,7 @@ Resultado OrdenesRealizadas(Contexto& c)
 {
     QString condicion;
     QVariantList valores;
-    if (!CondicionTipos(condicion, valores, QStringLiteral("O.SMSC_Tipo1SolMA"), c.f.tipos)) {
-        c.f.foco = QStringLiteral("Check1_1");
-        return Resultado::Rechazado;
-    }
+    if (!CondicionTiposFiltro(c, QStringLiteral("O.SMSC_Tipo1SolMA"), condicion, valores)) return Resultado::Rechazado;
     const qint32 almacen = MenuModulo::ValLargo(c.f.texto(QStringLiteral("txtAlmacen")));
     if (!MenuModulo::ValidaAlmacenUsuario(qint16(almacen))) {
         c.f.foco = QStringLiteral("txtAlmacen");
@@ -320,10 +317,7 @@ bool consultaPorTipo(Contexto& c, bool conProveedor, const QString& orden, qint3
 {
     QString condicion;
     QVariantList valores;
-    if (!CondicionTipos(condicion, valores, QStringLiteral("O.SMSC_Tipo1SolMA"), c.f.tipos)) {
-        c.f.foco = QStringLiteral("Check1_1");
-        return false;
-    }
+    if (!CondicionTiposFiltro(c, QStringLiteral("O.SMSC_Tipo1SolMA"), condicion, valores)) return false;
     QString periodo;
     QVariantList valoresPeriodo;
     rangoOrden(c, periodo, valoresPeriodo, desde, hasta);

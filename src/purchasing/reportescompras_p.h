@@ -66,11 +66,20 @@ void IniciaTrabajo(PrinterControl& imp, const Encabezado& e);
 // The day line: today's short weekday in capitals, "-" and the date "DD/MMM/YYYY".
 QString LineaDia(const QDate& hoy);
 
+// The ticked request types as a condition on `columna` (CondicionTipos); with none ticked the
+// focus goes back to the first type box, and false.
+bool CondicionTiposFiltro(Contexto& c, const QString& columna, QString& condicion, QVariantList& valores);
+
 // A typed list of codes and ranges in the box `caja` as a bound condition on `columna`, joined
 // to `condicion` with " AND "; the box shows the list as the report read it. Nothing for an
 // empty box.
 void CondicionLista(Contexto& c, const QString& caja, const QString& columna, QString& condicion,
                     QVariantList& valores);
+// The account segment boxes as a bound condition on `columnaCuenta` and, `conCCostos`, the
+// cost-centre ones on `columnaCCosto`, each joined to `condicion` with " AND "; nothing for
+// empty boxes.
+void CondicionCuentas(Contexto& c, const QString& columnaCuenta, const QString& columnaCCosto, bool conCCostos,
+                      QString& condicion, QVariantList& valores);
 
 // The walk: `porFila` for every row from the first; after each the printing control's cancel is
 // read, and a cancelled job prints the cancellation line and ends at once (the totals are not
@@ -89,6 +98,11 @@ bool VerificaAlmacenYFechas(Contexto& c, bool conAlmacen, const QDate& desde, co
 // The closing lines of the order listings: the hyphens under the amounts' column and, emphasised,
 // "TOTAL GENERAL" with the sum, each behind the listing's margin.
 void PieTotalGeneral(PrinterControl& imp, const QString& margen, const Decimal& total);
+// The order listings' walk: a line per order under `mascara` (its folio, its date of making,
+// with `conLiberacion` its release date, its supplier and its amount, TotalOC) and the closing
+// PieTotalGeneral.
+Resultado ListaOrdenes(Contexto& c, db::Recordset& rs, const QString& mascara, const QString& margen,
+                       bool conLiberacion);
 
 // The nothing-found path: the message, and no job.
 Resultado SinDatos(const QString& mensaje, int estilo, const QString& titulo);

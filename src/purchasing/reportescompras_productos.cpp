@@ -367,13 +367,8 @@ db::Recordset ConsultaOrdenes(Contexto& c, QDate& desde, QDate& hasta)
     Rango(RangoFechas::Abierto, c.f.fechaIni, c.f.fechaFin, c.f.hoy(), desde, hasta);
     CondicionFechas(condicion, valores, QStringLiteral("O.ORDC_FechaELAB"), desde, hasta);
     condicion += QStringLiteral(" AND O.ORDC_EstatusC <> 'C'");
-    const QString cuentas = CondicionSegmentos(valores, QStringLiteral("D.SMSD_Cuenta"), c.f.cuentas, gNivelesCuenta);
-    if (!cuentas.isEmpty()) condicion += QStringLiteral(" AND ") + cuentas;
-    if (!Parametros.EMP_PttosValidarSoloCuenta) {
-        const QString ccostos =
-            CondicionSegmentos(valores, QStringLiteral("D.SMSD_CCostos"), c.f.ccostos, gNivelesCCosto);
-        if (!ccostos.isEmpty()) condicion += QStringLiteral(" AND ") + ccostos;
-    }
+    CondicionCuentas(c, QStringLiteral("D.SMSD_Cuenta"), QStringLiteral("D.SMSD_CCostos"),
+                     !Parametros.EMP_PttosValidarSoloCuenta, condicion, valores);
     const bool porCuenta = c.f.opcion(QStringLiteral("OrdenxCuenta")) == 0;
     // Only orders that come from a request, as the report always listed them.
     return c.cnn.execute(

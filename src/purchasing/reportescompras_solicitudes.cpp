@@ -134,10 +134,7 @@ private:
 bool verificaRecibidas(Contexto& c, QString& condicion, QVariantList& valores, bool conAlmacen, QDate& desde,
                        QDate& hasta)
 {
-    if (!CondicionTipos(condicion, valores, QStringLiteral("SC.SMSC_Tipo1SolMA"), c.f.tipos)) {
-        c.f.foco = QStringLiteral("Check1_1");
-        return false;
-    }
+    if (!CondicionTiposFiltro(c, QStringLiteral("SC.SMSC_Tipo1SolMA"), condicion, valores)) return false;
     Rango(RangoFechas::Abierto, c.f.fechaIni, c.f.fechaFin, c.f.hoy(), desde, hasta);
     return VerificaAlmacenYFechas(c, conAlmacen, desde, hasta, vbOKOnly);
 }
@@ -306,11 +303,8 @@ Resultado SolicitudesRecibidas(Contexto& c)
     const bool gestion = c.f.opcion(QStringLiteral("opTramites")) == 0;
     CondicionFechas(condicion, valores,
                     gestion ? QStringLiteral("SC.SMSC_FechaREC") : QStringLiteral("SC.SMSC_FechaSolMA"), desde, hasta);
-    const QString cuentas = CondicionSegmentos(valores, QStringLiteral("SD.SMSD_Cuenta"), c.f.cuentas, gNivelesCuenta);
-    if (!cuentas.isEmpty()) condicion += QStringLiteral(" AND ") + cuentas;
+    CondicionCuentas(c, QStringLiteral("SD.SMSD_Cuenta"), QStringLiteral("SD.SMSD_CCostos"), true, condicion, valores);
     CondicionLista(c, QStringLiteral("txtProductos"), QStringLiteral("SD.PRD_Codigo"), condicion, valores);
-    const QString ccostos = CondicionSegmentos(valores, QStringLiteral("SD.SMSD_CCostos"), c.f.ccostos, gNivelesCCosto);
-    if (!ccostos.isEmpty()) condicion += QStringLiteral(" AND ") + ccostos;
     condicion += QStringLiteral(" AND SC.SMSC_ParaUsoEn = ?");
     valores << MenuModulo::ValLargo(c.f.texto(QStringLiteral("stxtCES_2")));
     db::Recordset rs = c.cnn.execute(T(kColumnasSolicitud) + QStringLiteral(" WHERE ") + condicion +
@@ -346,10 +340,7 @@ Resultado SolicitudesGlobal(Contexto& c)
 {
     QString condicion;
     QVariantList valores;
-    if (!CondicionTipos(condicion, valores, QStringLiteral("SC.SMSC_Tipo1SolMA"), c.f.tipos)) {
-        c.f.foco = QStringLiteral("Check1_1");
-        return Resultado::Rechazado;
-    }
+    if (!CondicionTiposFiltro(c, QStringLiteral("SC.SMSC_Tipo1SolMA"), condicion, valores)) return Resultado::Rechazado;
     QDate desde, hasta;
     Rango(RangoFechas::Abierto, c.f.fechaIni, c.f.fechaFin, c.f.hoy(), desde, hasta);
     CondicionFechas(condicion, valores, QStringLiteral("SC.SMSC_FechaREC"), desde, hasta);

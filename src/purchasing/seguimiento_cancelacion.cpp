@@ -15,7 +15,6 @@ namespace talvero::SeguimientoOrden {
 
 using namespace detalle;
 using MenuModulo::NzLargo;
-using MenuModulo::NzTexto;
 
 namespace {
 
@@ -33,14 +32,7 @@ bool hay(db::Connection& cnn, const QString& sql, qint32 folio)
 std::optional<Rechazo> rechazoDeCancelacion(db::Connection& cnn, const Vista& vista)
 {
     const qint32 folio = vista.orden.folio;
-    db::Recordset orden =
-        cnn.execute(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = ?"), {folio});
-    if (orden.eof())
-        return Rechazo{QStringLiteral("NO EXISTE esa ORDEN DE COMPRA, Verifique..."), vbCritical,
-                       QStringLiteral("ERROR")};
-    if (NzTexto(orden.value(0)) == QLatin1String("C"))
-        return Rechazo{QStringLiteral("La ORDEN DE COMPRA fué CANCELADA anteriormente, Verifique..."), vbExclamation,
-                       QStringLiteral("MENSAJE")};
+    if (std::optional<Rechazo> e = rechazoDeEstado(cnn, folio)) return e;
     if (hay(cnn, QStringLiteral("SELECT 1 FROM COM_OrdenCompraSolPago WHERE SPA_FolioOC = ?"), folio))
         return aviso("Primero debe cancelar la solicitud de pago de la orden de compra");
     if (hay(cnn, QStringLiteral("SELECT 1 FROM COM_OrdenCompraPagada WHERE PAG_FolioOC = ?"), folio))

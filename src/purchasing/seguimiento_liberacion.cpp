@@ -54,14 +54,7 @@ std::optional<Rechazo> GrabaLiberacion(db::Connection& cnn, qint32 folio, const 
     const QDateTime ahora = QDateTime::currentDateTime();
     return enTransaccion(cnn, [&]() -> std::optional<Rechazo> {
         retieneOrden(cnn, folio);
-        db::Recordset orden =
-            cnn.execute(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = ?"), {folio});
-        if (orden.eof())
-            return Rechazo{QStringLiteral("NO EXISTE esa ORDEN DE COMPRA, Verifique..."), vbCritical,
-                           QStringLiteral("ERROR")};
-        if (MenuModulo::NzTexto(orden.value(0)) == QLatin1String("C"))
-            return Rechazo{QStringLiteral("La ORDEN DE COMPRA fué CANCELADA anteriormente, Verifique..."),
-                           vbExclamation, QStringLiteral("MENSAJE")};
+        if (std::optional<Rechazo> e = rechazoDeEstado(cnn, folio)) return e;
         escribe("COM_LiberacionORDENCOMPRA");
         if (fecha >= kPrimerDiaConRenglon)
             cnn.execute(cnn.dialect().upsert(QStringLiteral("COM_LiberacionORDENCOMPRA"),

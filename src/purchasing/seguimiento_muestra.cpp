@@ -96,6 +96,19 @@ void retieneOrden(db::Connection& cnn, qint32 folio)
     db::Bloquea(cnn, QStringLiteral("COM_OrdenCOMPRA"), QStringLiteral("SMSC_FolioORC = ?"), {folio});
 }
 
+std::optional<Rechazo> rechazoDeEstado(db::Connection& cnn, qint32 folio)
+{
+    db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = ?"), {folio});
+    if (rs.eof())
+        return Rechazo{QStringLiteral("NO EXISTE esa ORDEN DE COMPRA, Verifique..."), vbCritical,
+                       QStringLiteral("ERROR")};
+    if (MenuModulo::NzTexto(rs.value(0)) == QLatin1String("C"))
+        return Rechazo{QStringLiteral("La ORDEN DE COMPRA fué CANCELADA anteriormente, Verifique..."), vbExclamation,
+                       QStringLiteral("MENSAJE")};
+    return std::nullopt;
+}
+
 std::pair<int, QString> ErrorDe(const std::exception& e)
 {
     if (const auto* d = dynamic_cast<const db::DbError*>(&e)) return {d->nativeNumber(), d->description()};

@@ -16,6 +16,9 @@ std::optional<Rechazo> enTransaccion(db::Connection& cnn, const std::function<st
 // Holds the order's row for the rest of the transaction: the receipts, payments and
 // cancellations of other workstations wait for this one, and this one sees theirs.
 void retieneOrden(db::Connection& cnn, qint32 folio);
+// What keeps any follow-up from changing the order, as it stands on the connection: an order
+// that does not exist, or one cancelled already.
+std::optional<Rechazo> rechazoDeEstado(db::Connection& cnn, qint32 folio);
 // The number and description of a failure (a database one's own number).
 std::pair<int, QString> ErrorDe(const std::exception& e);
 // "Error número: ", the number, ": " and the description, under the window's title.

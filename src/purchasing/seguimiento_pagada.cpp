@@ -32,19 +32,6 @@ Poliza leePoliza(const QString& numero, const QString& tipo, const QString& fech
     return {MenuModulo::ValLargo(numero), tipo.trimmed().toUpper(), OrdenCompra::detalle::leeFecha(fecha)};
 }
 
-std::optional<Rechazo> rechazoDeEstado(db::Connection& cnn, qint32 folio)
-{
-    db::Recordset rs =
-        cnn.execute(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = ?"), {folio});
-    if (rs.eof())
-        return Rechazo{QStringLiteral("NO EXISTE esa ORDEN DE COMPRA, Verifique..."), vbCritical,
-                       QStringLiteral("ERROR")};
-    if (MenuModulo::NzTexto(rs.value(0)) == QLatin1String("C"))
-        return Rechazo{QStringLiteral("La ORDEN DE COMPRA fué CANCELADA anteriormente, Verifique..."), vbExclamation,
-                       QStringLiteral("MENSAJE")};
-    return std::nullopt;
-}
-
 Polizas::NombresCuentas nombresDe(qint32 folio)
 {
     return Polizas::NombresCuentas::Lee(Polizas::NombresCuentas::De(Polizas::CuentasDeOC(gCnn, folio)));

@@ -4,6 +4,7 @@
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -88,6 +89,26 @@ void EncabezadosEditables(FlexGrid* grid, int ultima)
         h->setFont(letra);
         h->setForeground(kAzulMarino);
     }
+}
+
+FlexGrid* RejillaCotizacion(QWidget* ventana, int columnas, const QStringList& titulos, const QList<int>& anchos,
+                            int ultimaEditable)
+{
+    auto* grid = new FlexGrid(ventana);
+    grid->setObjectName(QStringLiteral("FG"));
+    grid->setCols(columnas);
+    grid->setRows(2);
+    grid->setEditable(true);
+    for (int c = 0; c < columnas; ++c) {
+        if (c < titulos.size()) grid->setTextMatrix(0, c, titulos.at(c));
+        if (c < anchos.size())
+            grid->setColWidth(c, anchos.at(c));
+        else
+            grid->setColumnHidden(c, true);
+    }
+    grid->horizontalHeader()->setStretchLastSection(true);
+    EncabezadosEditables(grid, ultimaEditable);
+    return grid;
 }
 
 void MarcaCelda(FlexGrid* grid, int renglon, int columna, bool cambiada)

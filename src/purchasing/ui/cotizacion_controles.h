@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 class QLabel;
@@ -51,6 +53,12 @@ template <class Paso> auto ConMensajePropio(QObject* ventana, bool& bandera, Pas
 }
 // Headings of columns 0 to ultima bold and navy.
 void EncabezadosEditables(FlexGrid* grid, int ultima);
+// The lines grid of a quotation window, named FG: `columnas` columns, the heading row and one
+// line, editable; the columns titled as far as `titulos` goes, the first as many as `anchos`
+// shown at those widths and the others hidden, the last shown stretched to the window's width,
+// the headings of columns 0 to `ultimaEditable` the editable ones'.
+FlexGrid* RejillaCotizacion(QWidget* ventana, int columnas, const QStringList& titulos, const QList<int>& anchos,
+                            int ultimaEditable);
 // A cell changed by the user: bold dark blue; false puts the grid's own look back.
 void MarcaCelda(FlexGrid* grid, int renglon, int columna, bool cambiada);
 

@@ -1,5 +1,7 @@
 #include "purchasing/ui/piezasorden.h"
 
+#include "controls/ui/chameleonbutton.h"
+#include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
 
 #include <QButtonGroup>
@@ -32,6 +34,25 @@ QLabel* Dato(QWidget* padre, const char* nombre, int ancho, int alto)
     if (ancho > 0) l->setMinimumWidth(ancho);
     if (alto > 0) l->setFixedHeight(alto);
     return l;
+}
+
+sText* Llave(QWidget* padre, const char* nombre, int ancho)
+{
+    auto* t = new sText(padre);
+    t->setObjectName(QString::fromLatin1(nombre));
+    t->setReadOnly(true);
+    t->setFocusPolicy(Qt::NoFocus);
+    t->setFixedWidth(ancho);
+    return t;
+}
+
+chameleonButton* BotonPie(QWidget* ventana, const QString& texto, const char* nombre, int ancho, int alto)
+{
+    auto* b = new chameleonButton(texto, ventana);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setButtonType(3);
+    b->setFixedSize(ancho, alto);
+    return b;
 }
 
 QGroupBox* CreaMarcoSolicitud(QWidget* ventana, const DiferenciasSolicitud& d, const MarcoSolicitud& en)

@@ -1,7 +1,7 @@
 // The pieces the purchase order's window (VentanaOrdenCompra) and the order follow-up windows
 // (VentanaSeguimiento) build alike, each with a table of what its window does otherwise: the
-// blue heading, a read-only value framed like a box, the request's frame, the order's lines
-// grid and the totals.
+// blue heading, a read-only value framed like a box, the order's keys, the foot's buttons, the
+// request's frame, the order's lines grid and the totals.
 #pragma once
 
 #include <QList>
@@ -18,6 +18,8 @@ class QWidget;
 namespace talvero {
 
 class FlexGrid;
+class chameleonButton;
+class sText;
 
 namespace PiezasOrden {
 
@@ -27,6 +29,13 @@ QLabel* Encabezado(QWidget* ventana, const QString& texto, int alto);
 // A read-only value, framed like a box, `ancho` wide at the least (0: as wide as its text) and
 // `alto` high (0: the layout's height).
 QLabel* Dato(QWidget* padre, const char* nombre, int ancho, int alto = 0);
+
+// A key of the order shown (its quotation's consecutive, group, number; its warehouse): a box
+// `ancho` wide that reads only and takes no focus.
+sText* Llave(QWidget* padre, const char* nombre, int ancho);
+
+// A button of the window's foot, of the maker's third kind, `ancho` by `alto`.
+chameleonButton* BotonPie(QWidget* ventana, const QString& texto, const char* nombre, int ancho, int alto = 32);
 
 // What the two windows' request frames differ in.
 struct DiferenciasSolicitud {

@@ -2,7 +2,8 @@
 #include "purchasing/ui/relocompras.h"
 
 #include "controls/ui/chameleonbutton.h"
-#include "controls/ui/etiquetanombre.h"
+#include "controls/ui/filarotulada.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printmask.h"
 #include "core/platform/ui.h"
@@ -11,6 +12,7 @@
 #include "core/servicios/globales_numeros.h"
 #include "core/servicios/menumodulo.h"
 #include "core/ui/menumodulo_ui.h"
+#include "core/ui/primeramuestra.h"
 #include "core/ui/ventanas.h"
 #include "purchasing/ui/ventanaordencompra.h"
 #include "requests/textos_solicitud.h"
@@ -37,13 +39,8 @@ const char* const kTodosAlmacenes = "TODOS LOS ALMACENES";
 
 sText* cajaLiberadas(QWidget* padre, const char* nombre, int largo, int ancho, const char* pista, int edit = 0)
 {
-    auto* t = new sText(padre);
-    t->setObjectName(QString::fromLatin1(nombre));
-    t->setMaxLength(largo);
-    t->setFixedWidth(ancho);
-    t->setPista(QString::fromUtf8(pista));
-    t->setEdit(edit);
-    return t;
+    return NuevaCaja(padre, QString::fromLatin1(nombre),
+                     {.largo = largo, .ancho = ancho, .pista = QString::fromUtf8(pista), .edicion = edit});
 }
 
 QString pintaOpcion(bool elegida)
@@ -158,23 +155,10 @@ RelOCompras::RelOCompras(QWidget* parent) : QWidget(parent)
     chkCargo = new QCheckBox(QStringLiteral("  &Mostrar OC con cargo directo"), filtro);
     chkCargo->setObjectName(QStringLiteral("chkCargo"));
 
-    const auto etiqueta = [filtro](const char* texto, QWidget* caja) {
-        return EtiquetaDe(QString::fromUtf8(texto), caja, filtro);
-    };
-    g->addWidget(etiqueta("&Fecha de liberación del", txtFechaINI), 0, 0);
-    g->addWidget(txtFechaINI, 0, 1);
-    g->addWidget(etiqueta("al", txtFechaFIN), 0, 2);
-    g->addWidget(txtFechaFIN, 0, 3);
-    g->addWidget(etiqueta("&Hora de liberación de", txtHoraINI), 1, 0);
-    g->addWidget(txtHoraINI, 1, 1);
-    g->addWidget(etiqueta("a", txtHoraFIN), 1, 2);
-    g->addWidget(txtHoraFIN, 1, 3);
-    g->addWidget(etiqueta("Pro&veedor", txtProv), 2, 0);
-    g->addWidget(txtProv, 2, 1);
-    g->addWidget(lblNomProv, 2, 2, 1, 3);
-    g->addWidget(etiqueta("A&lmacén", txtAlmacen), 3, 0);
-    g->addWidget(txtAlmacen, 3, 1);
-    g->addWidget(lblAlmacen, 3, 2, 1, 3);
+    FilaRotulada(g, filtro, 0, {"&Fecha de liberación del", txtFechaINI, "al", txtFechaFIN});
+    FilaRotulada(g, filtro, 1, {"&Hora de liberación de", txtHoraINI, "a", txtHoraFIN});
+    FilaRotulada(g, filtro, 2, {"Pro&veedor", txtProv, {lblNomProv, 3}});
+    FilaRotulada(g, filtro, 3, {"A&lmacén", txtAlmacen, {lblAlmacen, 3}});
     g->addWidget(chkCargo, 4, 1, 1, 3);
     g->setColumnStretch(4, 1);
 
@@ -265,10 +249,7 @@ RelOCompras::RelOCompras(QWidget* parent) : QWidget(parent)
 void RelOCompras::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (event->spontaneous() || cargada_) return;
-    cargada_ = true;
-    GLOBALES::CentraForma(this);
-    rGenerales::InstalaTeclaComoTab(this);
+    if (!PrimeraMuestra(this, event, cargada_)) return;
     for (int c = 0; c < kColumnasLiberadas; ++c)
         FG->setCellFontBold(0, c, true);
     MenuModulo::PonFoco(txtFechaINI, true);

@@ -2,6 +2,8 @@
 #include "purchasing/ui/scancordencompra.h"
 
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/etiquetanombre.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/ui/frmcambiafechaproceso.h"
 #include "core/ui/menumodulo_ui.h"
@@ -15,13 +17,10 @@ namespace talvero {
 SCancOrdenCOMPRA::SCancOrdenCOMPRA(QWidget* parent) : VentanaSeguimiento(SeguimientoOrden::Ventana::Cancelacion, parent)
 {
     auto* fila = new QHBoxLayout;
-    txtMotivo = new sText(this);
-    txtMotivo->setObjectName(QStringLiteral("txtMotivo"));
-    txtMotivo->setMaxLength(255);
-    txtMotivo->setPista(QStringLiteral("Motivo u observaciones de la cancelación de la ORDEN DE COMPRA."));
-    auto* etiqueta = new QLabel(QStringLiteral("&Motivo u observaciones:"), this);
-    etiqueta->setBuddy(txtMotivo);
-    fila->addWidget(etiqueta);
+    txtMotivo = NuevaCaja(
+        this, QStringLiteral("txtMotivo"),
+        {.largo = 255, .pista = QStringLiteral("Motivo u observaciones de la cancelación de la ORDEN DE COMPRA.")});
+    fila->addWidget(EtiquetaDe(QStringLiteral("&Motivo u observaciones:"), txtMotivo, this));
     fila->addWidget(txtMotivo, 1);
     propios()->addLayout(fila);
 

@@ -2,6 +2,8 @@
 #include "purchasing/ui/scancordencompraprod.h"
 
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/etiquetanombre.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
 #include "core/ui/menumodulo_ui.h"
@@ -36,23 +38,16 @@ SCancOrdenCOMPRAProd::SCancOrdenCOMPRAProd(QWidget* parent)
         grupo->addButton(optCancelEn[i], i);
         g->addWidget(optCancelEn[i], 0, i);
     }
-    txtPassword = new sText(sFrame1);
-    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword = NuevaCaja(
+        sFrame1, QStringLiteral("txtPassword"),
+        {.largo = 20, .ancho = 160, .pista = QStringLiteral("Clave de permiso de cancelación del departamento.")});
     txtPassword->setEchoMode(QLineEdit::Password);
-    txtPassword->setMaxLength(20);
-    txtPassword->setFixedWidth(160);
-    txtPassword->setPista(QStringLiteral("Clave de permiso de cancelación del departamento."));
-    txtMotivo = new sText(sFrame1);
-    txtMotivo->setObjectName(QStringLiteral("txtMotivo"));
-    txtMotivo->setMaxLength(255);
-    txtMotivo->setPista(QStringLiteral("Motivo de la cancelación de los productos marcados."));
-    auto* clave = new QLabel(QStringLiteral("C&lave"), sFrame1);
-    clave->setBuddy(txtPassword);
-    auto* motivo = new QLabel(QStringLiteral("&Motivo de Cancelación"), sFrame1);
-    motivo->setBuddy(txtMotivo);
-    g->addWidget(clave, 0, 3);
+    txtMotivo =
+        NuevaCaja(sFrame1, QStringLiteral("txtMotivo"),
+                  {.largo = 255, .pista = QStringLiteral("Motivo de la cancelación de los productos marcados.")});
+    g->addWidget(EtiquetaDe(QStringLiteral("C&lave"), txtPassword, sFrame1), 0, 3);
     g->addWidget(txtPassword, 0, 4);
-    g->addWidget(motivo, 1, 0);
+    g->addWidget(EtiquetaDe(QStringLiteral("&Motivo de Cancelación"), txtMotivo, sFrame1), 1, 0);
     g->addWidget(txtMotivo, 1, 1, 1, 4);
     g->setColumnStretch(5, 1);
     bajoRejilla()->addWidget(sFrame1);

@@ -4,6 +4,7 @@
 #include "controls/statushint.h"
 #include "controls/stext.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/filarotulada.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printmask.h"
 #include "core/platform/ui.h"
@@ -86,24 +87,12 @@ SCuadroCot::SCuadroCot(QWidget* parent) : QWidget(parent)
     btnSALIR = Boton(this, "btnSALIR", QStringLiteral("Salir"));
 
     auto* g = new QGridLayout;
-    g->addWidget(Etiqueta(this, QStringLiteral("Consec.Compras")), 0, 0);
-    g->addWidget(txtConsecutivo, 0, 1);
-    g->addWidget(Etiqueta(this, QStringLiteral("Grupo Cotización")), 0, 2);
-    g->addWidget(txtGRUPO, 0, 3);
-    g->addWidget(Etiqueta(this, QStringLiteral("Fecha del Cuadro")), 0, 4);
-    g->addWidget(lblFechaELAB, 0, 5);
-    g->addWidget(Etiqueta(this, QStringLiteral("Solicitud")), 1, 0);
-    g->addWidget(lblFolioSol, 1, 1);
-    g->addWidget(Etiqueta(this, QStringLiteral("Fecha")), 1, 2);
-    g->addWidget(lblFechaSol, 1, 3);
-    g->addWidget(Option1[0], 1, 4);
-    g->addWidget(Option1[1], 1, 5);
-    g->addWidget(Etiqueta(this, QStringLiteral("Dirección:")), 2, 0);
-    g->addWidget(lblDireccion, 2, 1, 1, 6);
-    g->addWidget(Etiqueta(this, QStringLiteral("Solicitó:")), 3, 0);
-    g->addWidget(lblDepartamento, 3, 1, 1, 6);
-    g->addWidget(Etiqueta(this, QStringLiteral("Para uso:")), 4, 0);
-    g->addWidget(lblUsoEn, 4, 1, 1, 6);
+    FilaRotulada(g, this, 0,
+                 {"Consec.Compras", txtConsecutivo, "Grupo Cotización", txtGRUPO, "Fecha del Cuadro", lblFechaELAB});
+    FilaRotulada(g, this, 1, {"Solicitud", lblFolioSol, "Fecha", lblFechaSol, Option1[0], Option1[1]});
+    FilaRotulada(g, this, 2, {"Dirección:", {lblDireccion, 6}});
+    FilaRotulada(g, this, 3, {"Solicitó:", {lblDepartamento, 6}});
+    FilaRotulada(g, this, 4, {"Para uso:", {lblUsoEn, 6}});
     g->setColumnStretch(6, 1);
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
@@ -308,23 +297,14 @@ SCuadroCot1::SCuadroCot1(SCuadroCot* cuadro, QWidget* parent) : QDialog(parent),
     });
     connect(txtClavePERSONA, &sText::LostFocus, this, &SCuadroCot1::ClavePersonaPerdioFoco);
     connect(txtELABORO, &sText::Validar, this, [this](int, bool& cancelar) {
-        if (cancelando_ || mensajePropio_) return;
-        if (txtELABORO->UltimaTecla() == vbKeyEscape) {
-            Cancelar();
-            return;
-        }
-        cancelar = !ValidaElaboro();
+        if (!salidaSinRevisar(txtELABORO)) cancelar = !ValidaElaboro();
     });
     connect(txtClaveAutorizo, &sText::LostFocus, this, &SCuadroCot1::ClaveAutorizoPerdioFoco);
     // The authoriser's name: left on (Tab, Enter) empty, it is refused and keeps the focus; left
     // back towards the key, or without the check, empty, the key and the name are asked for and
     // the key takes the focus.
     connect(txtPersonaAutorizo, &sText::Validar, this, [this](int, bool& cancelar) {
-        if (cancelando_ || mensajePropio_) return;
-        if (txtPersonaAutorizo->UltimaTecla() == vbKeyEscape) {
-            Cancelar();
-            return;
-        }
+        if (salidaSinRevisar(txtPersonaAutorizo)) return;
         if (ValidaAutorizo() || QApplication::focusWidget() == txtClaveAutorizo) return;
         mensaje(QStringLiteral("Debe de especificar el nombre de la persona que Autoriza el cuadro de cotizaciones..."),
                 vbCritical, QStringLiteral("ERROR"));
@@ -407,16 +387,29 @@ void SCuadroCot1::Activa()
 void SCuadroCot1::ClavePersonaPerdioFoco()
 {
     if (cancelando_ || mensajePropio_ || txtClavePERSONA->UltimaTecla() == vbKeyEscape) return;
-    const qint32 clave = MenuModulo::NzLargo(txtClavePERSONA->text());
-    if (clave < 1) {
-        enfoca(txtClavePERSONA);
-        return;
-    }
-    if (const auto nombre = NombrePersona(clave, 1)) {
+    const std::optional<qint32> clave = claveTecleada(txtClavePERSONA);
+    if (!clave) return;
+    if (const auto nombre = NombrePersona(*clave, 1)) {
         txtELABORO->setText(*nombre);
         cuadro_->lblElaboro->setText(*nombre);
         habilitaBotones(true);
     }
+}
+
+bool SCuadroCot1::salidaSinRevisar(sText* caja)
+{
+    if (cancelando_ || mensajePropio_) return true;
+    if (caja->UltimaTecla() != vbKeyEscape) return false;
+    Cancelar();
+    return true;
+}
+
+std::optional<qint32> SCuadroCot1::claveTecleada(sText* caja)
+{
+    const qint32 clave = MenuModulo::NzLargo(caja->text());
+    if (clave >= 1) return clave;
+    enfoca(caja);
+    return std::nullopt;
 }
 
 bool SCuadroCot1::ValidaElaboro()
@@ -432,12 +425,9 @@ bool SCuadroCot1::ValidaElaboro()
 void SCuadroCot1::ClaveAutorizoPerdioFoco()
 {
     if (cancelando_ || mensajePropio_) return;
-    const qint32 clave = MenuModulo::NzLargo(txtClaveAutorizo->text());
-    if (clave < 1) {
-        enfoca(txtClaveAutorizo);
-        return;
-    }
-    if (const auto nombre = NombrePersona(clave, 2)) {
+    const std::optional<qint32> clave = claveTecleada(txtClaveAutorizo);
+    if (!clave) return;
+    if (const auto nombre = NombrePersona(*clave, 2)) {
         lblAutorizo->setText(*nombre);
         lblAutorizo->show();
         lblAutorizo->setToolTip(QStringLiteral("CLIC para poder corregir el nombre..."));

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 class QRadioButton;
@@ -106,6 +107,12 @@ private:
     void habilitaBotones(bool habilitar);
     int mensaje(const QString& texto, int estilo, const QString& titulo);
     void enfoca(QWidget* control);
+    // The person's key typed in `caja`, or nullopt with the focus sent back to it when the key
+    // is under 1.
+    std::optional<qint32> claveTecleada(sText* caja);
+    // True when leaving a name box checks nothing: while cancelling or while a message of the
+    // dialog's own is up, or when it is left with Esc, which cancels the dialog.
+    bool salidaSinRevisar(sText* caja);
 
     SCuadroCot* cuadro_;
     bool cancelando_ = false;

@@ -2,6 +2,8 @@
 #include "purchasing/ui/sdefineocpagada.h"
 
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/filarotulada.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "core/ui/menumodulo_ui.h"
@@ -27,29 +29,19 @@ SDefineOCPagada::SDefineOCPagada(QWidget* parent) : VentanaSeguimiento(Seguimien
     chkOrdenPagada = new QCheckBox(QStringLiteral("&PAGADA"), pago);
     chkOrdenPagada->setObjectName(QStringLiteral("chkOrdenPagada"));
     chkOrdenPagada->setStyleSheet(QStringLiteral("QCheckBox { font-weight: bold; color: #800000; }"));
-    const auto caja = [pago](const char* nombre, int largo, int ancho, const char* pista) {
-        auto* t = new sText(pago);
-        t->setObjectName(QString::fromLatin1(nombre));
-        t->setMaxLength(largo);
-        t->setFixedWidth(ancho);
-        t->setPista(QString::fromUtf8(pista));
-        return t;
-    };
-    txtPoliza = caja("txtPoliza", 8, 90, "Número de la póliza del pago.");
-    txtPoliza->setEdit(1);
-    txtTipo = caja("txtTipo", 1, 40, "Tipo de la póliza del pago, Nada y Enter = D (Diario).");
-    txtFecha = caja("txtFecha", 10, 100, "Fecha de la póliza del pago (DD/MM/AAAA).");
+    txtPoliza =
+        NuevaCaja(pago, QStringLiteral("txtPoliza"),
+                  {.largo = 8, .ancho = 90, .pista = QStringLiteral("Número de la póliza del pago."), .edicion = 1});
+    txtTipo = NuevaCaja(
+        pago, QStringLiteral("txtTipo"),
+        {.largo = 1, .ancho = 40, .pista = QStringLiteral("Tipo de la póliza del pago, Nada y Enter = D (Diario).")});
+    txtFecha =
+        NuevaCaja(pago, QStringLiteral("txtFecha"),
+                  {.largo = 10, .ancho = 100, .pista = QStringLiteral("Fecha de la póliza del pago (DD/MM/AAAA).")});
     lblTipo = new QLabel(pago);
     lblTipo->setObjectName(QStringLiteral("lblTipo"));
     lblTipo->setMinimumWidth(120);
-    g->addWidget(chkOrdenPagada, 0, 0);
-    g->addWidget(new QLabel(QStringLiteral("Poliza"), pago), 0, 1);
-    g->addWidget(txtPoliza, 0, 2);
-    g->addWidget(new QLabel(QStringLiteral("Tipo"), pago), 0, 3);
-    g->addWidget(txtTipo, 0, 4);
-    g->addWidget(lblTipo, 0, 5);
-    g->addWidget(new QLabel(QStringLiteral("Fecha"), pago), 0, 6);
-    g->addWidget(txtFecha, 0, 7);
+    FilaRotulada(g, pago, 0, {chkOrdenPagada, "Poliza", txtPoliza, "Tipo", txtTipo, lblTipo, "Fecha", txtFecha});
     g->setColumnStretch(8, 1);
     fila->addWidget(chkCargoDirecto);
     fila->addWidget(pago, 1);

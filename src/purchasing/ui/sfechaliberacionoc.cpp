@@ -2,6 +2,8 @@
 #include "purchasing/ui/sfechaliberacionoc.h"
 
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/etiquetanombre.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "core/ui/menumodulo_ui.h"
@@ -17,13 +19,12 @@ SFechaLiberacionOC::SFechaLiberacionOC(QWidget* parent)
     : VentanaSeguimiento(SeguimientoOrden::Ventana::Liberacion, parent)
 {
     auto* fila = new QHBoxLayout;
-    txtFechaLiberacion = new sText(this);
-    txtFechaLiberacion->setObjectName(QStringLiteral("txtFechaLiberacion"));
-    txtFechaLiberacion->setMaxLength(10);
-    txtFechaLiberacion->setFixedWidth(100);
-    txtFechaLiberacion->setPista(QStringLiteral("Fecha en que se liberó la ORDEN DE COMPRA (DD/MM/AAAA)."));
-    auto* etiqueta = new QLabel(QStringLiteral("&FECHA DE LIBERACION"), this);
-    etiqueta->setBuddy(txtFechaLiberacion);
+    txtFechaLiberacion =
+        NuevaCaja(this, QStringLiteral("txtFechaLiberacion"),
+                  {.largo = 10,
+                   .ancho = 100,
+                   .pista = QStringLiteral("Fecha en que se liberó la ORDEN DE COMPRA (DD/MM/AAAA).")});
+    QLabel* etiqueta = EtiquetaDe(QStringLiteral("&FECHA DE LIBERACION"), txtFechaLiberacion, this);
     lblLiberada = new QLabel(QStringLiteral("**LIBERADA**"), this);
     lblLiberada->setObjectName(QStringLiteral("lblLiberada"));
     lblLiberada->setStyleSheet(QStringLiteral("QLabel { color: #800000; font-weight: bold; font-size: 12pt; }"));

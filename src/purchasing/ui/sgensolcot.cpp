@@ -21,11 +21,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace talvero {
 
@@ -38,6 +38,22 @@ QString textoCantidad(const Decimal& cantidad)
 {
     return printmask::formatoNumero(cantidad, u"##,###.##");
 }
+
+// The grid's columns that show a request line, each with the line's field it shows; the
+// others stay empty.
+const std::pair<int, QString SC::Renglon::*> kCeldasRenglon[] = {
+    {SGenSolCOT::ColCodigo, &SC::Renglon::codigo},
+    {SGenSolCOT::ColDescripcion, &SC::Renglon::descripcion},
+    {SGenSolCOT::ColMarca, &SC::Renglon::cotizar},
+    {SGenSolCOT::ColCantidad, &SC::Renglon::cantidad},
+    {SGenSolCOT::ColUnidad, &SC::Renglon::unidad},
+    {SGenSolCOT::ColMarcaProducto, &SC::Renglon::marca},
+    {SGenSolCOT::ColSubcuentas, &SC::Renglon::subcuentas},
+    {SGenSolCOT::ColTiempo, &SC::Renglon::tiempoEntrega},
+    {SGenSolCOT::ColSolicitada, &SC::Renglon::cantidadSolicitada},
+    {SGenSolCOT::ColCuenta, &SC::Renglon::cuenta},
+    {SGenSolCOT::ColCentroCostos, &SC::Renglon::centroCostos},
+    {SGenSolCOT::ColPartida, &SC::Renglon::partida}};
 
 bool marcado(const QString& celda)
 {
@@ -169,33 +185,16 @@ SGenSolCOT::SGenSolCOT(QWidget* parent) : QWidget(parent)
 
 void SGenSolCOT::construyeRejilla()
 {
-    FG = new FlexGrid(this);
-    FG->setObjectName(QStringLiteral("FG"));
-    FG->setCols(kColumnas);
-    FG->setRows(2);
-    FG->setEditable(true);
-    const QString titulos[] = {QStringLiteral("Código Producto"),
-                               QStringLiteral("D e s c r i p c i ó n"),
-                               QStringLiteral("C"),
-                               QStringLiteral("Cantidad"),
-                               QStringLiteral("Unidad"),
-                               QStringLiteral("Marca")};
-    const int anchos[] = {1900, 5600, 360, 1300, 1100, 1500};
-    for (int c = 0; c < kColumnas; ++c) {
-        if (c < 6) {
-            FG->setTextMatrix(0, c, titulos[c]);
-            FG->setColWidth(c, anchos[c]);
-        } else {
-            FG->setColumnHidden(c, true);
-        }
-    }
+    FG = RejillaCotizacion(this, kColumnas,
+                           {QStringLiteral("Código Producto"), QStringLiteral("D e s c r i p c i ó n"),
+                            QStringLiteral("C"), QStringLiteral("Cantidad"), QStringLiteral("Unidad"),
+                            QStringLiteral("Marca")},
+                           {1900, 5600, 360, 1300, 1100, 1500}, 5);
     FG->setColDataType(ColMarca, flexDTBoolean);
     FG->setColAlignment(ColCantidad, flexAlignRightCenter);
     FG->setColMaxLength(ColCantidad, 12);
     FG->setColMaxLength(ColUnidad, 8);
     FG->setColMaxLength(ColMarcaProducto, 10);
-    FG->horizontalHeader()->setStretchLastSection(true);
-    EncabezadosEditables(FG, 5);
 }
 
 int SGenSolCOT::folio() const
@@ -320,24 +319,9 @@ void SGenSolCOT::CargaRenglones()
     for (int i = 0; i < renglonesCargados_; ++i) {
         const SC::Renglon& r = solicitud_.renglones.at(i);
         const int fila = i + 1;
-        const QString celdas[kColumnas] = {r.codigo,
-                                           r.descripcion,
-                                           r.cotizar,
-                                           r.cantidad,
-                                           r.unidad,
-                                           r.marca,
-                                           r.subcuentas,
-                                           r.tiempoEntrega,
-                                           r.cantidadSolicitada,
-                                           {},
-                                           {},
-                                           {},
-                                           {},
-                                           {},
-                                           {},
-                                           r.cuenta,
-                                           r.centroCostos,
-                                           r.partida};
+        QString celdas[kColumnas];
+        for (const auto& [columna, campo] : kCeldasRenglon)
+            celdas[columna] = r.*campo;
         for (int c = 0; c < kColumnas; ++c) {
             FG->setTextMatrix(fila, c, celdas[c]);
             MarcaCelda(FG, fila, c, false);
@@ -610,19 +594,8 @@ SC::Generacion SGenSolCOT::Generacion() const
     g.solicitud.renglones.clear();
     for (int fila = 1; fila <= renglonesCargados_; ++fila) {
         SC::Renglon r;
-        const auto celda = [this, fila](int c) { return FG->TextMatrix(fila, c); };
-        r.codigo = celda(ColCodigo);
-        r.descripcion = celda(ColDescripcion);
-        r.cotizar = celda(ColMarca);
-        r.cantidad = celda(ColCantidad);
-        r.unidad = celda(ColUnidad);
-        r.marca = celda(ColMarcaProducto);
-        r.subcuentas = celda(ColSubcuentas);
-        r.tiempoEntrega = celda(ColTiempo);
-        r.cantidadSolicitada = celda(ColSolicitada);
-        r.cuenta = celda(ColCuenta);
-        r.centroCostos = celda(ColCentroCostos);
-        r.partida = celda(ColPartida);
+        for (const auto& [columna, campo] : kCeldasRenglon)
+            r.*campo = FG->TextMatrix(fila, columna);
         g.solicitud.renglones << r;
     }
     for (int i = 0; i < 6; ++i)

@@ -5,6 +5,7 @@
 #include "controls/stext.h"
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/filarotulada.h"
 #include "controls/ui/stext.h"
 #include "core/documento/ccuerpodetalle.h"
 #include "core/platform/printmask.h"
@@ -22,11 +23,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace talvero {
 
@@ -163,35 +164,16 @@ QWidget* SolCotizacion::construyeEncabezado()
 
     auto* g = new QGridLayout(marco);
     g->setContentsMargins(0, 0, 0, 0);
-    g->addWidget(Etiqueta(marco, QStringLiteral("Cons.Compras")), 0, 0);
-    g->addWidget(txtConsecutivo, 0, 1);
-    g->addWidget(Etiqueta(marco, QStringLiteral("G r u p o")), 0, 2);
-    g->addWidget(txtGRUPO, 0, 3);
-    g->addWidget(Etiqueta(marco, QStringLiteral("Cotización No.")), 0, 4);
-    g->addWidget(txtNUMERO, 0, 5);
-    g->addWidget(Etiqueta(marco, QStringLiteral("F e c h a")), 0, 6);
-    g->addWidget(lblFechaELAB, 0, 7);
+    FilaRotulada(g, marco, 0,
+                 {"Cons.Compras", txtConsecutivo, "G r u p o", txtGRUPO, "Cotización No.", txtNUMERO, "F e c h a",
+                  lblFechaELAB});
     g->addWidget(Etiqueta(marco, QStringLiteral("Solicitud de Materiales y Servicios No.")), 1, 0, 1, 3);
-    g->addWidget(lblSolicitud, 1, 3);
-    g->addWidget(Option1[0], 1, 4);
-    g->addWidget(Option1[1], 1, 5);
-    g->addWidget(Etiqueta(marco, QStringLiteral("Proveedor")), 2, 0);
-    g->addWidget(lblClaveProveedor, 2, 1);
-    g->addWidget(lblNombreProveedor, 2, 2, 1, 6);
-    g->addWidget(Etiqueta(marco, QStringLiteral("Cotizó")), 3, 0);
-    g->addWidget(txtDatos[0], 3, 1, 1, 3);
-    g->addWidget(Etiqueta(marco, QStringLiteral("Tipo de moneda")), 3, 4);
-    g->addWidget(txtDatos[1], 3, 5);
-    g->addWidget(lblNombreTipoMoneda, 3, 6, 1, 2);
-    g->addWidget(Etiqueta(marco, QStringLiteral("Forma de pago")), 4, 0);
-    g->addWidget(txtDatos[2], 4, 1);
-    g->addWidget(btnFormaPago, 4, 2);
-    g->addWidget(Etiqueta(marco, QStringLiteral("Cotización: Fecha")), 4, 4);
-    g->addWidget(txtDatos[4], 4, 5);
-    g->addWidget(Etiqueta(marco, QStringLiteral("Hora")), 4, 6);
-    g->addWidget(txtDatos[5], 4, 7);
-    g->addWidget(Etiqueta(marco, QStringLiteral("Observaciones")), 5, 0);
-    g->addWidget(txtDatos[3], 5, 1, 1, 7);
+    FilaRotulada(g, marco, 1, {lblSolicitud, Option1[0], Option1[1]}, 3);
+    FilaRotulada(g, marco, 2, {"Proveedor", lblClaveProveedor, {lblNombreProveedor, 6}});
+    FilaRotulada(g, marco, 3, {"Cotizó", {txtDatos[0], 3}, "Tipo de moneda", txtDatos[1], {lblNombreTipoMoneda, 2}});
+    FilaRotulada(g, marco, 4, {"Forma de pago", txtDatos[2], btnFormaPago});
+    FilaRotulada(g, marco, 4, {"Cotización: Fecha", txtDatos[4], "Hora", txtDatos[5]}, 4);
+    FilaRotulada(g, marco, 5, {"Observaciones", {txtDatos[3], 7}});
     g->setColumnStretch(7, 1);
     return marco;
 }
@@ -235,30 +217,16 @@ QGroupBox* SolCotizacion::construyeFormaPago()
     fraSaldoRestante = new QGroupBox(QStringLiteral("Saldo Restante"), fra);
     fraSaldoRestante->setObjectName(QStringLiteral("fraSaldoRestante"));
     auto* saldo = new QGridLayout(fraSaldoRestante);
-    saldo->addWidget(txtFormaPago[1], 0, 0);
-    saldo->addWidget(lblFormaPago1, 0, 1, 1, 3);
-    saldo->addWidget(Etiqueta(fraSaldoRestante, QStringLiteral("Días de Crédito")), 1, 0);
-    saldo->addWidget(txtDias[1], 1, 1);
-    saldo->addWidget(Etiqueta(fraSaldoRestante, QStringLiteral("Periodos")), 1, 2);
-    saldo->addWidget(txtPeriodos[1], 1, 3);
+    FilaRotulada(saldo, fraSaldoRestante, 0, {txtFormaPago[1], {lblFormaPago1, 3}});
+    FilaRotulada(saldo, fraSaldoRestante, 1, {"Días de Crédito", txtDias[1], "Periodos", txtPeriodos[1]});
 
     auto* g = new QGridLayout(fra);
-    g->addWidget(txtFormaPago[0], 0, 0);
-    g->addWidget(lblFormaPago0, 0, 1, 1, 3);
-    g->addWidget(Etiqueta(fra, QStringLiteral("Porcentaje")), 1, 0);
-    g->addWidget(txtPorc, 1, 1);
-    g->addWidget(Etiqueta(fra, QStringLiteral("Importe")), 1, 2);
-    g->addWidget(txtImporte, 1, 3);
-    g->addWidget(Etiqueta(fra, QStringLiteral("Días de Crédito")), 2, 0);
-    g->addWidget(txtDias[0], 2, 1);
-    g->addWidget(Etiqueta(fra, QStringLiteral("Periodos")), 2, 2);
-    g->addWidget(txtPeriodos[0], 2, 3);
+    FilaRotulada(g, fra, 0, {txtFormaPago[0], {lblFormaPago0, 3}});
+    FilaRotulada(g, fra, 1, {"Porcentaje", txtPorc, "Importe", txtImporte});
+    FilaRotulada(g, fra, 2, {"Días de Crédito", txtDias[0], "Periodos", txtPeriodos[0]});
     g->addWidget(fraSaldoRestante, 0, 4, 3, 1);
-    g->addWidget(Etiqueta(fra, QStringLiteral("Detalle")), 3, 0);
-    g->addWidget(txtDetalleFormaPago, 3, 1, 1, 4);
-    g->addWidget(Etiqueta(fra, QStringLiteral("Moneda")), 4, 0);
-    g->addWidget(txtMonedaFormaPago, 4, 1);
-    g->addWidget(lblMonedaFormaPago, 4, 2, 1, 2);
+    FilaRotulada(g, fra, 3, {"Detalle", {txtDetalleFormaPago, 4}});
+    FilaRotulada(g, fra, 4, {"Moneda", txtMonedaFormaPago, {lblMonedaFormaPago, 2}});
     g->addWidget(btnFormaPagoOK, 4, 4, Qt::AlignRight);
     g->setColumnStretch(4, 1);
     return fra;
@@ -266,35 +234,19 @@ QGroupBox* SolCotizacion::construyeFormaPago()
 
 void SolCotizacion::construyeRejilla()
 {
-    FG = new FlexGrid(this);
-    FG->setObjectName(QStringLiteral("FG"));
-    FG->setCols(kColumnas);
-    FG->setRows(2);
-    FG->setEditable(true);
-    const QString titulos[] = {QStringLiteral("Código Prod."), QStringLiteral("D e s c r i p c i ó n"),
-                               QStringLiteral("Cantidad"),     QStringLiteral("Unidad"),
-                               QStringLiteral("Marca"),        QStringLiteral("T.Ent"),
-                               QStringLiteral("P.Unitario"),   QStringLiteral("Importe"),
-                               QStringLiteral("SubCTA"),       QStringLiteral("Impuesto"),
-                               QStringLiteral("Total"),        QStringLiteral("Estatus"),
-                               QStringLiteral("%IVA"),         QStringLiteral("SSubCTA"),
-                               QStringLiteral("SSSubCTA")};
-    const int anchos[] = {1500, 4600, 1100, 1000, 1300, 700, 1400, 1500};
-    for (int c = 0; c < kColumnas; ++c) {
-        if (c < 15) FG->setTextMatrix(0, c, titulos[c]);
-        if (c < 8)
-            FG->setColWidth(c, anchos[c]);
-        else
-            FG->setColumnHidden(c, true);
-    }
+    FG = RejillaCotizacion(
+        this, kColumnas,
+        {QStringLiteral("Código Prod."), QStringLiteral("D e s c r i p c i ó n"), QStringLiteral("Cantidad"),
+         QStringLiteral("Unidad"), QStringLiteral("Marca"), QStringLiteral("T.Ent"), QStringLiteral("P.Unitario"),
+         QStringLiteral("Importe"), QStringLiteral("SubCTA"), QStringLiteral("Impuesto"), QStringLiteral("Total"),
+         QStringLiteral("Estatus"), QStringLiteral("%IVA"), QStringLiteral("SSubCTA"), QStringLiteral("SSSubCTA")},
+        {1500, 4600, 1100, 1000, 1300, 700, 1400, 1500}, 7);
     for (int c : {ColCantidad, ColTiempo, ColPrecio, ColImporte})
         FG->setColAlignment(c, flexAlignRightCenter);
     FG->setColMaxLength(ColUnidad, 8);
     FG->setColMaxLength(ColMarca, 10);
     FG->setColMaxLength(ColTiempo, 3);
     FG->setColMaxLength(ColPrecio, 11);
-    FG->horizontalHeader()->setStretchLastSection(true);
-    EncabezadosEditables(FG, 7);
 }
 
 int SolCotizacion::mensaje(const QString& texto, int estilo, const QString& titulo)
@@ -655,45 +607,20 @@ void SolCotizacion::leeMarco()
 
 void SolCotizacion::aplicaFoco(FocoFormaPago foco)
 {
-    QWidget* destino = nullptr;
-    switch (foco) {
-    case FocoFormaPago::Ninguno:
-        return;
-    case FocoFormaPago::Forma0:
-        destino = txtFormaPago[0];
-        break;
-    case FocoFormaPago::Porcentaje:
-        destino = txtPorc;
-        break;
-    case FocoFormaPago::Importe:
-        destino = txtImporte;
-        break;
-    case FocoFormaPago::Dias0:
-        destino = txtDias[0];
-        break;
-    case FocoFormaPago::Periodos0:
-        destino = txtPeriodos[0];
-        break;
-    case FocoFormaPago::Forma1:
-        destino = txtFormaPago[1];
-        break;
-    case FocoFormaPago::Dias1:
-        destino = txtDias[1];
-        break;
-    case FocoFormaPago::Periodos1:
-        destino = txtPeriodos[1];
-        break;
-    case FocoFormaPago::Detalle:
-        destino = txtDetalleFormaPago;
-        break;
-    case FocoFormaPago::Moneda:
-        destino = txtMonedaFormaPago;
-        break;
-    case FocoFormaPago::Observaciones:
-        destino = txtDatos[3];
-        break;
-    }
-    enfoca(destino);
+    // The box each focus of the payment terms names (Ninguno names none).
+    const std::pair<FocoFormaPago, QWidget*> destinos[] = {{FocoFormaPago::Forma0, txtFormaPago[0]},
+                                                           {FocoFormaPago::Porcentaje, txtPorc},
+                                                           {FocoFormaPago::Importe, txtImporte},
+                                                           {FocoFormaPago::Dias0, txtDias[0]},
+                                                           {FocoFormaPago::Periodos0, txtPeriodos[0]},
+                                                           {FocoFormaPago::Forma1, txtFormaPago[1]},
+                                                           {FocoFormaPago::Dias1, txtDias[1]},
+                                                           {FocoFormaPago::Periodos1, txtPeriodos[1]},
+                                                           {FocoFormaPago::Detalle, txtDetalleFormaPago},
+                                                           {FocoFormaPago::Moneda, txtMonedaFormaPago},
+                                                           {FocoFormaPago::Observaciones, txtDatos[3]}};
+    for (const auto& [nombrado, destino] : destinos)
+        if (nombrado == foco) enfoca(destino);
 }
 
 void SolCotizacion::conectaFormaPago()
@@ -718,20 +645,17 @@ void SolCotizacion::conectaFormaPago()
             });
     }
     // The advance's percentage and amount follow each other once one of them has been typed.
-    connect(txtPorc, &QLineEdit::editingFinished, this, [this] {
-        if (pintandoMarco_) return;
-        leeMarco();
-        const FocoFormaPago foco = marco_.CambiaPorcentaje(respuesta_.totales.total);
-        muestraMarco();
-        if (txtPorc->hasFocus()) aplicaFoco(foco);
-    });
-    connect(txtImporte, &QLineEdit::editingFinished, this, [this] {
-        if (pintandoMarco_) return;
-        leeMarco();
-        const FocoFormaPago foco = marco_.CambiaImporte(respuesta_.totales.total);
-        muestraMarco();
-        if (txtImporte->hasFocus()) aplicaFoco(foco);
-    });
+    const auto anticipo = [this](sText* caja, FocoFormaPago (MarcoFormaPago::*cambia)(const Decimal&)) {
+        connect(caja, &QLineEdit::editingFinished, this, [this, caja, cambia] {
+            if (pintandoMarco_) return;
+            leeMarco();
+            const FocoFormaPago foco = (marco_.*cambia)(respuesta_.totales.total);
+            muestraMarco();
+            if (caja->hasFocus()) aplicaFoco(foco);
+        });
+    };
+    anticipo(txtPorc, &MarcoFormaPago::CambiaPorcentaje);
+    anticipo(txtImporte, &MarcoFormaPago::CambiaImporte);
     connect(btnFormaPagoOK, &chameleonButton::Click, this, &SolCotizacion::AceptaFormaPago);
 }
 
@@ -910,6 +834,21 @@ void SolCotizacion::conectaBarra()
     });
 }
 
+void SolCotizacion::enfocaFallo(const Fallo& fallo)
+{
+    if (fallo.foco == Foco::Cantidad || fallo.foco == Foco::Marca) {
+        vaA(fallo.renglon + 1, fallo.foco == Foco::Cantidad ? ColCantidad : ColMarca);
+        return;
+    }
+    if (fallo.foco == Foco::FormaPago) muestraFormaPago();
+    // The box each refusal names (Ninguno names none).
+    const std::pair<Foco, QWidget*> cajas[] = {{Foco::Cotizo, txtDatos[0]},        {Foco::Moneda, txtDatos[1]},
+                                               {Foco::FormaPago, txtFormaPago[0]}, {Foco::Fecha, txtDatos[4]},
+                                               {Foco::Hora, txtDatos[5]},          {Foco::Rejilla, FG}};
+    for (const auto& [nombrada, caja] : cajas)
+        if (nombrada == fallo.foco) enfoca(caja);
+}
+
 bool SolCotizacion::Guardar()
 {
     barraEnUso_ = false;
@@ -918,35 +857,7 @@ bool SolCotizacion::Guardar()
     const std::optional<Fallo> fallo = ControlesCotizacion::ConMensajePropio(
         this, mensajePropio_, [&] { return ValidaCotizacion(respuesta_, marco_); });
     if (fallo) {
-        switch (fallo->foco) {
-        case Foco::Cantidad:
-            vaA(fallo->renglon + 1, ColCantidad);
-            break;
-        case Foco::Marca:
-            vaA(fallo->renglon + 1, ColMarca);
-            break;
-        case Foco::Cotizo:
-            enfoca(txtDatos[0]);
-            break;
-        case Foco::Moneda:
-            enfoca(txtDatos[1]);
-            break;
-        case Foco::FormaPago:
-            muestraFormaPago();
-            enfoca(txtFormaPago[0]);
-            break;
-        case Foco::Fecha:
-            enfoca(txtDatos[4]);
-            break;
-        case Foco::Hora:
-            enfoca(txtDatos[5]);
-            break;
-        case Foco::Rejilla:
-            enfoca(FG);
-            break;
-        case Foco::Ninguno:
-            break;
-        }
+        enfocaFallo(*fallo);
         return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);

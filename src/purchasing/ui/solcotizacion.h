@@ -132,6 +132,8 @@ private:
     void muestraMarco();
     void leeMarco();
     void aplicaFoco(RespuestaCotizacion::FocoFormaPago foco);
+    // A refused save's focus: the grid's cell, or the box it names (the payment terms shown).
+    void enfocaFallo(const RespuestaCotizacion::Fallo& fallo);
     void enfoca(QWidget* control);
     void cambio();
     bool validaEncabezado(int caja);

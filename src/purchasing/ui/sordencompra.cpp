@@ -2,6 +2,8 @@
 #include "purchasing/ui/sordencompra.h"
 
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/filarotulada.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
@@ -26,15 +28,11 @@ namespace talvero {
 
 namespace {
 
+// A key of the quotation the clerk types: digits only, 90 wide.
 sText* llave(QWidget* padre, const char* nombre, int largo, const char* pista)
 {
-    auto* t = new sText(padre);
-    t->setObjectName(QString::fromLatin1(nombre));
-    t->setMaxLength(largo);
-    t->setEdit(1);
-    t->setFixedWidth(90);
-    t->setPista(QString::fromUtf8(pista));
-    return t;
+    return NuevaCaja(padre, QString::fromLatin1(nombre),
+                     {.largo = largo, .ancho = 90, .pista = QString::fromUtf8(pista), .edicion = 1});
 }
 
 } // namespace
@@ -49,22 +47,15 @@ SOrdenCOMPRA::SOrdenCOMPRA(QWidget* parent)
     txtConsecutivo = llave(marco, "txtConsecutivo", 9, "Consecutivo asignado por compras a la solicitud");
     txtGRUPO = llave(marco, "txtGRUPO", 4, "Grupo de la solicitud de cotización");
     txtNUMERO = llave(marco, "txtNUMERO", 2, "Número de la cotización dentro del grupo (proveedor)");
-    txtFechaElab = new sText(marco);
-    txtFechaElab->setObjectName(QStringLiteral("txtFechaElab"));
-    txtFechaElab->setMaxLength(10);
-    txtFechaElab->setFixedWidth(100);
-    txtFechaElab->setPista(QStringLiteral("Fecha de elaboración de la orden, DD/MM/AAAA"));
+    txtFechaElab =
+        NuevaCaja(marco, QStringLiteral("txtFechaElab"),
+                  {.largo = 10, .ancho = 100, .pista = QStringLiteral("Fecha de elaboración de la orden, DD/MM/AAAA")});
     lblObsCuadro = new QLabel(marco);
     lblObsCuadro->setObjectName(QStringLiteral("lblObsCuadro"));
     lblObsCuadro->setStyleSheet(QStringLiteral("QLabel { color: #800000; }"));
-    g->addWidget(new QLabel(QStringLiteral("Consecutivo compras"), marco), 0, 0);
-    g->addWidget(txtConsecutivo, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Grupo"), marco), 0, 2);
-    g->addWidget(txtGRUPO, 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("Número"), marco), 0, 4);
-    g->addWidget(txtNUMERO, 0, 5);
-    g->addWidget(new QLabel(QStringLiteral("Fecha elaboración"), marco), 0, 6);
-    g->addWidget(txtFechaElab, 0, 7);
+    FilaRotulada(g, marco, 0,
+                 {"Consecutivo compras", txtConsecutivo, "Grupo", txtGRUPO, "Número", txtNUMERO, "Fecha elaboración",
+                  txtFechaElab});
     g->addWidget(lblObsCuadro, 1, 0, 1, 9);
     g->setColumnStretch(8, 1);
     arriba()->addWidget(marco);

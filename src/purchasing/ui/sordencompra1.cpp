@@ -1,6 +1,8 @@
 #include "purchasing/ui/sordencompra1.h"
 
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/filabotones.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/teclacomotab.h"
@@ -10,6 +12,7 @@
 #include "core/ui/localizar.h"
 #include "core/ui/menumodulo_ui.h"
 #include "core/platform/vbkeys.h"
+#include "purchasing/ui/piezasorden.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -26,12 +29,8 @@ namespace {
 
 sText* caja(QWidget* padre, const char* nombre, int largo, int ancho = 0, const char* pista = nullptr)
 {
-    auto* t = new sText(padre);
-    t->setObjectName(QString::fromLatin1(nombre));
-    t->setMaxLength(largo);
-    if (ancho > 0) t->setFixedWidth(ancho);
-    if (pista) t->setPista(QString::fromUtf8(pista));
-    return t;
+    return NuevaCaja(padre, QString::fromLatin1(nombre),
+                     {.largo = largo, .ancho = ancho, .pista = QString::fromUtf8(pista)});
 }
 
 QString textoFecha(const QDate& fecha)
@@ -151,20 +150,10 @@ void SOrdenCOMPRA1::construyeDatos(QVBoxLayout* todo)
 // Aceptar, Corregir and Cancelar.
 void SOrdenCOMPRA1::construyeBotones(QVBoxLayout* todo)
 {
-    btnACEPTAR = new chameleonButton(QStringLiteral("&Aceptar"), this);
-    btnACEPTAR->setObjectName(QStringLiteral("btnACEPTAR"));
-    btnCORREGIR = new chameleonButton(QStringLiteral("C&orregir"), this);
-    btnCORREGIR->setObjectName(QStringLiteral("btnCORREGIR"));
-    btnCancelar = new chameleonButton(QStringLiteral("&Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    for (chameleonButton* b : {btnACEPTAR, btnCORREGIR, btnCancelar}) {
-        b->setButtonType(3);
-        b->setFixedSize(110, 30);
-        botones->addWidget(b);
-    }
-    todo->addLayout(botones);
+    btnACEPTAR = PiezasOrden::BotonPie(this, QStringLiteral("&Aceptar"), "btnACEPTAR", 110, 30);
+    btnCORREGIR = PiezasOrden::BotonPie(this, QStringLiteral("C&orregir"), "btnCORREGIR", 110, 30);
+    btnCancelar = PiezasOrden::BotonPie(this, QStringLiteral("&Cancelar"), "btnCancelar", 110, 30);
+    todo->addLayout(FilaBotones({btnACEPTAR, btnCORREGIR, btnCancelar}));
 }
 
 // The buttons, the folio's check, and the program, sub-program and work boxes.

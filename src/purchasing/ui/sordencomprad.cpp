@@ -1,6 +1,8 @@
 #include "purchasing/ui/sordencomprad.h"
 
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/filarotulada.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
@@ -32,12 +34,11 @@ SOrdenCOMPRAD::SOrdenCOMPRAD(QWidget* parent)
     setObjectName(QStringLiteral("SOrdenCOMPRAD"));
     auto* marco = new QGroupBox(QStringLiteral("Solicitud de materiales y servicios"), this);
     auto* g = new QGridLayout(marco);
-    txtConsecutivo = new sText(marco);
-    txtConsecutivo->setObjectName(QStringLiteral("txtConsecutivo"));
-    txtConsecutivo->setMaxLength(9);
-    txtConsecutivo->setEdit(1);
-    txtConsecutivo->setFixedWidth(90);
-    txtConsecutivo->setPista(QStringLiteral("Número de la solicitud de materiales y servicios"));
+    txtConsecutivo = NuevaCaja(marco, QStringLiteral("txtConsecutivo"),
+                               {.largo = 9,
+                                .ancho = 90,
+                                .pista = QStringLiteral("Número de la solicitud de materiales y servicios"),
+                                .edicion = 1});
     label10 = new QLabel(marco);
     label10->setObjectName(QStringLiteral("label10"));
     label10->setStyleSheet(QStringLiteral("QLabel { color: #000080; font-weight: bold; }"));
@@ -47,14 +48,9 @@ SOrdenCOMPRAD::SOrdenCOMPRAD(QWidget* parent)
     txtObservaciones->setObjectName(QStringLiteral("txtObservaciones"));
     txtObservaciones->setMaxLength(255);
     txtObservaciones->setReadOnly(true);
-    g->addWidget(new QLabel(QStringLiteral("Solicitud"), marco), 0, 0);
-    g->addWidget(txtConsecutivo, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Forma de pago"), marco), 0, 2);
-    g->addWidget(label10, 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("Centro de costo"), marco), 0, 4);
-    g->addWidget(lblCentroCosto, 0, 5);
-    g->addWidget(new QLabel(QStringLiteral("Observaciones"), marco), 1, 0);
-    g->addWidget(txtObservaciones, 1, 1, 1, 6);
+    FilaRotulada(g, marco, 0,
+                 {"Solicitud", txtConsecutivo, "Forma de pago", label10, "Centro de costo", lblCentroCosto});
+    FilaRotulada(g, marco, 1, {"Observaciones", {txtObservaciones, 6}});
     g->setColumnStretch(6, 1);
     arriba()->addWidget(marco);
     FG->setEditable(true);

@@ -2,6 +2,8 @@
 #include "purchasing/ui/sreimprimeoc.h"
 
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/filarotulada.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
@@ -10,6 +12,7 @@
 #include "core/ui/menumodulo_ui.h"
 #include "core/ui/ventanas.h"
 #include "core/platform/vbkeys.h"
+#include "purchasing/ui/piezasorden.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -43,20 +46,12 @@ SReimprimeOC::SReimprimeOC(QWidget* parent)
     setObjectName(QStringLiteral("SReimprimeOC"));
     auto* marco = new QGroupBox(QStringLiteral("Orden de compra"), this);
     auto* g = new QGridLayout(marco);
-    txtOrdenCompra = new sText(marco);
-    txtOrdenCompra->setObjectName(QStringLiteral("txtOrdenCompra"));
-    txtOrdenCompra->setMaxLength(7);
-    txtOrdenCompra->setEdit(1);
-    txtOrdenCompra->setFixedWidth(90);
-    txtOrdenCompra->setPista(QStringLiteral("Folio de la orden de compra que se reimprimirá"));
-    const auto llave = [marco](const char* nombre) {
-        auto* t = new sText(marco);
-        t->setObjectName(QString::fromLatin1(nombre));
-        t->setReadOnly(true);
-        t->setFocusPolicy(Qt::NoFocus);
-        t->setFixedWidth(70);
-        return t;
-    };
+    txtOrdenCompra = NuevaCaja(marco, QStringLiteral("txtOrdenCompra"),
+                               {.largo = 7,
+                                .ancho = 90,
+                                .pista = QStringLiteral("Folio de la orden de compra que se reimprimirá"),
+                                .edicion = 1});
+    const auto llave = [marco](const char* nombre) { return PiezasOrden::Llave(marco, nombre, 70); };
     TxtCONSECUTIVO = llave("TxtCONSECUTIVO");
     txtGRUPO = llave("txtGRUPO");
     txtNUMERO = llave("txtNUMERO");
@@ -64,15 +59,9 @@ SReimprimeOC::SReimprimeOC(QWidget* parent)
     lblCotizacion->setObjectName(QStringLiteral("lblCotizacion"));
     lblFechaOrdenCompra = new QLabel(marco);
     lblFechaOrdenCompra->setObjectName(QStringLiteral("lblFechaOrdenCompra"));
-    g->addWidget(new QLabel(QStringLiteral("Folio orden de compra"), marco), 0, 0);
-    g->addWidget(txtOrdenCompra, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Fecha"), marco), 0, 2);
-    g->addWidget(lblFechaOrdenCompra, 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("Cotización"), marco), 0, 4);
-    g->addWidget(TxtCONSECUTIVO, 0, 5);
-    g->addWidget(txtGRUPO, 0, 6);
-    g->addWidget(txtNUMERO, 0, 7);
-    g->addWidget(lblCotizacion, 0, 8);
+    FilaRotulada(g, marco, 0,
+                 {"Folio orden de compra", txtOrdenCompra, "Fecha", lblFechaOrdenCompra, "Cotización", TxtCONSECUTIVO,
+                  txtGRUPO, txtNUMERO, lblCotizacion});
     g->setColumnStretch(8, 1);
     arriba()->addWidget(marco);
     for (QWidget* w : {static_cast<QWidget*>(txtAlmacen), static_cast<QWidget*>(chkCargoDirecto),

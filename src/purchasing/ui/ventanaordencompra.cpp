@@ -2,6 +2,8 @@
 
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/filarotulada.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printmask.h"
 #include "core/platform/ui/grid.h"
@@ -11,6 +13,7 @@
 #include "core/ui/frmformatoimpresion.h"
 #include "core/platform/ui/teclacomotab.h"
 #include "core/ui/menumodulo_ui.h"
+#include "core/ui/primeramuestra.h"
 #include "core/ui/ventanas.h"
 #include "purchasing/ui/piezasorden.h"
 #include "purchasing/ui/sordencompra1.h"
@@ -108,11 +111,9 @@ void VentanaOrdenCompra::construyeOrden(QVBoxLayout* todo)
         tipoOrden->addWidget(Option2[i]);
     }
     Option2[1]->setChecked(true);
-    txtAlmacen = new sText(orden);
-    txtAlmacen->setObjectName(QStringLiteral("txtAlmacen"));
-    txtAlmacen->setMaxLength(4);
-    txtAlmacen->setFixedWidth(60);
-    txtAlmacen->setPista(QStringLiteral("Almacén en el que se entregará, F3 para buscar"));
+    txtAlmacen =
+        NuevaCaja(orden, QStringLiteral("txtAlmacen"),
+                  {.largo = 4, .ancho = 60, .pista = QStringLiteral("Almacén en el que se entregará, F3 para buscar")});
     txtAlmacen->setCatalogo(stext::CatalogoCaja{QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"),
                                                 QStringLiteral("ALM_Nombre"), true, 4},
                             nullptr, QStringLiteral("Almacenes"));
@@ -120,10 +121,7 @@ void VentanaOrdenCompra::construyeOrden(QVBoxLayout* todo)
     lblAlmacen = etiquetaDato(orden, "lblAlmacen", 200);
     chkCargoDirecto = new QCheckBox(QStringLiteral("Cargo directo"), orden);
     chkCargoDirecto->setObjectName(QStringLiteral("chkCargoDirecto"));
-    datosOrden_->addWidget(new QLabel(QStringLiteral("Folio O.C."), orden), 0, 0);
-    datosOrden_->addWidget(lblFolioORDEN, 0, 1);
-    datosOrden_->addWidget(new QLabel(QStringLiteral("Fecha de elaboración"), orden), 0, 2);
-    datosOrden_->addWidget(lblFechaELAB, 0, 3);
+    FilaRotulada(datosOrden_, orden, 0, {"Folio O.C.", lblFolioORDEN, "Fecha de elaboración", lblFechaELAB});
     datosOrden_->addLayout(tipoOrden, 0, 4);
     datosOrden_->addWidget(new QLabel(QStringLiteral("Entregar en almacén"), orden), 1, 0);
     auto* entrega = new QHBoxLayout;
@@ -159,14 +157,8 @@ void VentanaOrdenCompra::construyePie(QVBoxLayout* todo)
     lblFirma1 = etiquetaDato(this, "lblFirma1", 200);
     lblFirma2 = etiquetaDato(this, "lblFirma2", 200);
     // The name typed in the additional-data dialog's "Autoriza" box, printed as "Autorizó".
-    firmas->addWidget(new QLabel(QStringLiteral("Autorizó"), this), 0, 0);
-    firmas->addWidget(lblAutorizo, 0, 1);
-    firmas->addWidget(new QLabel(QStringLiteral("Dependencia"), this), 1, 0);
-    firmas->addWidget(lblDependencia, 1, 1);
-    firmas->addWidget(new QLabel(QStringLiteral("Formuló"), this), 0, 2);
-    firmas->addWidget(lblFirma1, 0, 3);
-    firmas->addWidget(new QLabel(QStringLiteral("Control presupuestal"), this), 1, 2);
-    firmas->addWidget(lblFirma2, 1, 3);
+    FilaRotulada(firmas, this, 0, {"Autorizó", lblAutorizo, "Formuló", lblFirma1});
+    FilaRotulada(firmas, this, 1, {"Dependencia", lblDependencia, "Control presupuestal", lblFirma2});
     pie->addLayout(firmas, 1);
     pie->addLayout(construyeTotales());
     todo->addLayout(pie);
@@ -177,14 +169,8 @@ void VentanaOrdenCompra::construyeBotones(QVBoxLayout* todo)
 {
     botones_ = new QHBoxLayout;
     botones_->addStretch();
-    btnIMPRIMIR = new chameleonButton(QStringLiteral("&Imprimir"), this);
-    btnIMPRIMIR->setObjectName(QStringLiteral("btnIMPRIMIR"));
-    btnSALIR = new chameleonButton(QStringLiteral("&Salir"), this);
-    btnSALIR->setObjectName(QStringLiteral("btnSALIR"));
-    for (chameleonButton* b : {btnIMPRIMIR, btnSALIR}) {
-        b->setButtonType(3);
-        b->setFixedSize(120, 32);
-    }
+    btnIMPRIMIR = PiezasOrden::BotonPie(this, QStringLiteral("&Imprimir"), "btnIMPRIMIR", 120);
+    btnSALIR = PiezasOrden::BotonPie(this, QStringLiteral("&Salir"), "btnSALIR", 120);
     btnIMPRIMIR->setEnabled(false);
     botones_->addWidget(btnIMPRIMIR);
     botones_->addWidget(btnSALIR);
@@ -249,10 +235,7 @@ QGridLayout* VentanaOrdenCompra::construyeTotales()
 void VentanaOrdenCompra::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (event->spontaneous() || cargada_) return;
-    cargada_ = true;
-    GLOBALES::CentraForma(this);
-    rGenerales::InstalaTeclaComoTab(this);
+    if (!PrimeraMuestra(this, event, cargada_)) return;
     gFolioOrdenCompra = 0;
     alCargar();
 }
@@ -417,25 +400,17 @@ OrdenCompra::Emision VentanaOrdenCompra::btnIMPRIMIR_Click()
     lblFirma2->setText(orden_.controlPresupuestal);
     lblAutorizo->setText(orden_.adicionales.solicito);
     lblDependencia->setText(orden_.adicionales.dependencia);
-    switch (r.estado) {
-    case OrdenCompra::Emision::FaltaAlmacen:
-        btnIMPRIMIR->setEnabled(true);
-        MenuModulo::PonFoco(txtAlmacen, true);
-        break;
-    case OrdenCompra::Emision::Rechazada:
-    case OrdenCompra::Emision::Fallida:
-        btnIMPRIMIR->setEnabled(true);
-        break;
-    case OrdenCompra::Emision::Cancelada:
-        btnIMPRIMIR->setEnabled(true);
-        MenuModulo::PonFoco(btnSALIR, true);
-        break;
-    case OrdenCompra::Emision::Limpiar:
-    case OrdenCompra::Emision::Emitida:
-    case OrdenCompra::Emision::Reimpresa:
+    using E = OrdenCompra::Emision;
+    // Issued, reprinted, or refused so that the window is cleared: the lines take no more
+    // editing. Any other outcome leaves Imprimir for another try, the focus on the warehouse it
+    // lacked or, after a cancelled print, on Salir.
+    if (r.estado == E::Limpiar || r.estado == E::Emitida || r.estado == E::Reimpresa) {
         FG->setEnabled(false);
-        break;
+        return r;
     }
+    btnIMPRIMIR->setEnabled(true);
+    if (r.estado == E::FaltaAlmacen) MenuModulo::PonFoco(txtAlmacen, true);
+    if (r.estado == E::Cancelada) MenuModulo::PonFoco(btnSALIR, true);
     return r;
 }
 

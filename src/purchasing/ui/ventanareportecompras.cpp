@@ -67,6 +67,19 @@ D::Grupo ordenSolicitudes()
              QStringLiteral("Tipo de Solicitud")}};
 }
 
+// The hint of the delivered listing's range boxes.
+QString pistaRangos()
+{
+    return QStringLiteral("Escriba los rangos separados por guión       o los  intervalos "
+                          "separados por coma.     Ejemplo 1,3,5-12,14,20-23");
+}
+
+// The hint of the product range's boxes.
+QString pistaProducto()
+{
+    return QStringLiteral("<F3> Consultar Catalogo de Productos");
+}
+
 D::Casilla saltoTipo()
 {
     return {QStringLiteral("Check2"), QStringLiteral("Salto de hoja por Tipo"), false, false};
@@ -78,312 +91,214 @@ D::Casilla saltoTipo()
 // NOLINTNEXTLINE(readability-function-size,readability-function-cognitive-complexity)
 const QList<DefinicionReporte>& DefinicionesReportesCompras()
 {
-    static const QList<DefinicionReporte> definiciones = [] {
-        QList<D> l;
-        {
-            D d;
-            d.ventana = QStringLiteral("SRepxTipoGLOBAL");
-            d.titulo = QStringLiteral("ORDENES DE COMPRA por Tipo GLOBAL");
-            d.reporte = Reporte::TipoGlobal;
-            d.tipos = d.nombresEmpresa = true;
-            d.casillas = {saltoTipo(), cuentas()};
-            l << d;
-        }
-        {
-            D d;
-            d.ventana = QStringLiteral("SRepGlobalxTipoDIRECC");
-            d.titulo = QStringLiteral("ORDENES DE COMPRA por DIRECCION y TIPO");
-            d.reporte = Reporte::GlobalTipoDireccion;
-            d.tipos = d.direccion = true;
-            d.casillas = {saltoTipo(), cuentas()};
-            l << d;
-        }
-        {
-            D d;
-            d.ventana = QStringLiteral("SRepGlobalxDIRECCION");
-            d.titulo = QStringLiteral("Global de ORDENES DE COMPRA por DIRECCION");
-            d.reporte = Reporte::GlobalDireccion;
-            d.tipos = true;
-            l << d;
-        }
-        {
-            D d;
-            d.ventana = QStringLiteral("SRepOrdenesREALIZADAS");
-            d.titulo = QStringLiteral("Relación de ORDENES DE COMPRA realizadas");
-            d.reporte = Reporte::OrdenesRealizadas;
-            d.tipos = d.nombresEmpresa = true;
-            d.cajas = {{QStringLiteral("txtAlmacen"), QStringLiteral("Almacén"),
-                        QStringLiteral("Clave del almacén, Nada o 0 = todos los almacenes."), 3}};
-            d.casillas = {cuentas()};
-            l << d;
-        }
-        {
-            D d;
-            d.ventana = QStringLiteral("SRepBitacoraORDENES");
-            d.titulo = QStringLiteral("Bitácora de control de ORDENES DE COMPRA");
-            d.reporte = Reporte::BitacoraOrdenes;
-            l << d;
-        }
-        {
-            D d;
-            d.ventana = QStringLiteral("SRepPrincPROVEEDORES");
-            d.titulo = QStringLiteral("Relación de los principales PROVEEDORES");
-            d.reporte = Reporte::PrincipalesProveedores;
-            d.tipos = true;
-            d.fechas = D::Fechas::InicioAnio;
-            d.cajas = {{QStringLiteral("txtNumeroPROV"), QStringLiteral("Se imprimirán"),
-                        QStringLiteral("Número de proveedores a imprimir, Nada = todos."), 5}};
-            l << d;
-        }
-        {
-            D d;
-            d.ventana = QStringLiteral("SRepSolicGLOBAL");
-            d.titulo = QStringLiteral("SOLICITUDES DE MATS. Y SERV. GLOBAL POR DIRECCION");
-            d.reporte = Reporte::SolicitudesGlobal;
-            d.tipos = d.nombresEmpresa = true;
-            d.fechas = D::Fechas::InicioMes;
-            l << d;
-        }
-        {
-            D d;
-            d.ventana = QStringLiteral("ReporteOrdenesCompra");
-            d.titulo = QStringLiteral("Reporte de surtido de ORDENES DE COMPRA");
-            d.reporte = Reporte::SurtidoOrdenes;
-            d.trampaListado = true;
-            d.fechas = D::Fechas::InicioMes;
-            d.cajas = {
-                {QStringLiteral("sText1_0"), QStringLiteral("Ordenes de compra"),
-                 QStringLiteral("Folios de las órdenes: rangos con guión o separados por coma, Nada = todas."), 40},
-                {QStringLiteral("txtProv"), QStringLiteral("Proveedores"),
-                 QStringLiteral("Claves de proveedor: rangos con guión o separadas por coma, Nada = todos."), 40}};
-            // The four states the report knows, "NO Surtidas" first chosen: printing at once lists
-            // the month's orders with nothing received.
-            d.grupos = {{QStringLiteral("Option1"),
-                         QStringLiteral("Órdenes de Compra"),
-                         {QStringLiteral("TODAS"), QStringLiteral("NO Surtidas"),
-                          QStringLiteral("Surtidas Parcialmente"), QStringLiteral("Surtidas Totalmente")},
-                         1}};
-            l << d;
-        }
-        {
-            D d;
-            d.ventana = QStringLiteral("ReporteOrdenesPorProveedor");
-            d.titulo = QStringLiteral("Reporte de ORDENES DE COMPRA por proveedor");
-            d.reporte = Reporte::OrdenesPorProveedor;
-            d.trampaListado = true;
-            d.fechas = D::Fechas::InicioMes;
-            d.cajas = {{QStringLiteral("txtProv"), QStringLiteral("Proveedor"),
-                        QStringLiteral("Clave del proveedor, Nada = todos los proveedores."), 6}};
-            l << d;
-        }
-        {
-            D d;
-            d.ventana = QStringLiteral("frmRepOCNoLiberadas");
-            d.titulo = QStringLiteral("Reporte de ORDENES DE COMPRA no liberadas");
-            d.reporte = Reporte::NoLiberadas;
-            l << d;
-        }
-        {
-            D d;
-            d.ventana = QStringLiteral("frmRepOCCanceladas");
-            d.titulo = QStringLiteral("Reporte de ORDENES DE COMPRA Canceladas");
-            d.reporte = Reporte::Canceladas;
-            d.segundasFechas = true;
-            l << d;
-        }
-        {
-            D d;
-            d.ventana = QStringLiteral("frmRepProductosCancelados");
-            d.titulo = QStringLiteral("Reporte de productos cancelados");
-            d.reporte = Reporte::ProductosCancelados;
-            l << d;
-        }
-        {
-            D d;
-            d.ventana = QStringLiteral("frmRepOCEntParciales");
-            d.titulo = QStringLiteral("Orden de Compra con Entradas Parciales");
-            d.reporte = Reporte::EntradasParciales;
-            d.conFechas = false;
-            d.cajas = {{QStringLiteral("txtFolioOC"), QStringLiteral("FOLIO OC"),
-                        QStringLiteral("Folio de la orden de compra, Nada = todas las órdenes."), 8}};
-            l << d;
-        }
-        {
-            D d;
-            d.ventana = QStringLiteral("frmRepOCEntregado");
-            d.titulo = QStringLiteral("Relación de ORDENES DE COMPRA con lo ENTREGADO");
-            d.reporte = Reporte::Entregado;
-            d.trampaListado = true;
-            d.conFechas = false;
-            const QString pista = QStringLiteral("Escriba los rangos separados por guión       o los  intervalos "
-                                                 "separados por coma.     Ejemplo 1,3,5-12,14,20-23");
-            d.cajas = {{QStringLiteral("sText1_0"), QStringLiteral("Dirección"), pista, 40},
-                       {QStringLiteral("sText1_1"), QStringLiteral("Departamento"), pista, 40},
-                       {QStringLiteral("sText1_2"), QStringLiteral("SubDirección"), pista, 40},
-                       {QStringLiteral("sText1_3"), QStringLiteral("Almacén"), pista, 40},
-                       {QStringLiteral("sText1_4"), QStringLiteral("Orden de Compra"), pista, 40}};
-            l << d;
-        }
-        {
-            D d;
-            d.ventana = QStringLiteral("SRepSolicRECIBIDAS");
-            d.titulo = QStringLiteral("Relación de SOLICITUDES RECIBIDAS");
-            d.reporte = Reporte::SolicitudesRecibidas;
-            d.tipos = d.nombresEmpresa = true;
-            d.fechas = D::Fechas::InicioMes;
-            d.almacen = d.segmentosCuenta = d.segmentosCCosto = true;
-            d.cajas = {productos()};
-            d.grupos = {{QStringLiteral("opTramites"),
-                         QStringLiteral("Tiempos de gestión"),
-                         {QStringLiteral("Si"), QStringLiteral("No")}},
-                        ordenSolicitudes()};
-            l << d;
-        }
-        {
-            D d;
-            d.ventana = QStringLiteral("SRepSolicRECIBIDASSinSC");
-            d.titulo = QStringLiteral("Relación de SOLICITUDES RECIBIDAS");
-            d.reporte = Reporte::SolicitudesRecibidasSinSC;
-            d.tipos = d.nombresEmpresa = d.direccion = d.departamento = true;
-            d.fechas = D::Fechas::InicioMes;
-            d.grupos = {ordenSolicitudes()};
-            l << d;
-        }
-        {
-            D d;
-            d.ventana = QStringLiteral("SRepOrdComPorDeptoProd");
-            d.titulo = QStringLiteral("ORDENES DE COMPRA por DEPARTAMENTO");
-            d.reporte = Reporte::OrdenesPorDepartamento;
-            d.direccion = d.departamento = true;
-            d.cajas = {{QStringLiteral("txtClaveDepa_2"), QStringLiteral("Departamento al"),
-                        QStringLiteral("Clave del departamento, de 1 a 9999,  0/Nada y Enter = Todos los "
-                                       "departamentos."),
-                        6}};
-            d.casillas = {{QStringLiteral("Check2"), QStringLiteral("Salto de hoja por Centro de Costo"), false, true},
-                          {QStringLiteral("chkSinDetalle"), QStringLiteral("Sin detalle de productos")}};
-            l << d;
-        }
-        {
-            D d;
-            d.ventana = QStringLiteral("SRepCentroCOSTOProd");
-            d.titulo = QStringLiteral("ORDENES DE COMPRA por CENTRO DE COSTO");
-            d.reporte = Reporte::CentroCosto;
-            d.segmentosCCosto = true;
-            d.casillas = {{QStringLiteral("Check2"), QStringLiteral("Salto de hoja por Centro de Costo")}};
-            l << d;
-        }
-        {
-            D d;
-            d.ventana = QStringLiteral("SRepAuxiliarProdPED");
-            d.titulo = QStringLiteral("Auxiliar de PRODUCTOS");
-            d.reporte = Reporte::AuxiliarProductos;
-            const QString pista = QStringLiteral("<F3> Consultar Catalogo de Productos");
-            d.cajas = {{QStringLiteral("txtproducto_1"), QStringLiteral("Producto del"), pista, 30},
-                       {QStringLiteral("txtproducto_2"), QStringLiteral("al"), pista, 30}};
-            d.productos = true;
-            d.casillas = {{QStringLiteral("Check2"), QStringLiteral("Salto de hoja por Producto")}};
-            l << d;
-        }
-        {
-            D d;
-            d.ventana = QStringLiteral("frmRepOrdenPorCuentaCCosto");
-            d.titulo = QStringLiteral("Ordenes por Cuenta y Centro de Costo");
-            d.reporte = Reporte::CuentaCCosto;
-            d.segmentosCuenta = d.segmentosCCosto = true;
-            d.grupos = {{QStringLiteral("OrdenxCuenta"),
-                         QStringLiteral("ORDENAR POR"),
-                         {QStringLiteral("Cuenta, Centro de Costo, Fecha de Generación"),
-                          QStringLiteral("Centro de Costo, Cuenta, Fecha de Generación")}}};
-            l << d;
-        }
-        {
-            D d;
-            d.ventana = QStringLiteral("frmRepOrdenPorFechaLibeacion");
-            d.titulo = QStringLiteral("Ordenes por Fecha ");
-            d.reporte = Reporte::FechaLiberacion;
-            d.cajas = {{QStringLiteral("txtCuenta_0"), QStringLiteral("Cuentas de mayor"),
-                        QStringLiteral("Cuentas de mayor: rangos con guión o separadas por coma, Nada = todas."), 40}};
-            d.grupos = {
-                {QStringLiteral("OpFechaDe"),
-                 QStringLiteral("POR FECHA"),
-                 {QStringLiteral("de Elaboracion"), QStringLiteral("de Liberacion"), QStringLiteral("de Pago")}},
-                {QStringLiteral("OpEstado"),
-                 QStringLiteral("ELABORADAS"),
-                 {QStringLiteral("No Liberadas"), QStringLiteral("Liberadas"), QStringLiteral("No Pagadas"),
-                  QStringLiteral("Pagadas"), QStringLiteral("Todas")},
-                 4}};
-            l << d;
-        }
-        {
-            D d;
-            d.ventana = QStringLiteral("frmProdSolicitadosEntregados");
-            d.titulo = QStringLiteral("Reporte de Productos Solicitados/Comprados y Entregados");
-            d.reporte = Reporte::SolicitadosEntregados;
-            d.almacen = d.segmentosCuenta = d.segmentosCCosto = true;
-            d.cajas = {productos()};
-            d.casillas = {{QStringLiteral("ChkDetalle"), QStringLiteral("Detalle de Salidas")},
-                          {QStringLiteral("chkImportesSalidas"), QStringLiteral("Incluir importes de Salidas")}};
-            d.grupos = {{QStringLiteral("opSolicitados"),
-                         QStringLiteral("Tipo"),
-                         {QStringLiteral("Solicitados"), QStringLiteral("Comprados")}},
-                        {QStringLiteral("OpOrdenadoPor"),
-                         QStringLiteral("Ordenado por"),
-                         {QStringLiteral("Cuenta/Producto"), QStringLiteral("Centro de Costo/Producto"),
-                          QStringLiteral("Producto/Centro de Costo")}}};
-            l << d;
-        }
-        {
-            D d;
-            d.ventana = QStringLiteral("SRepEstadChequeOC");
-            d.titulo = QStringLiteral("Estadísticas de Cheques por OC");
-            d.reporte = Reporte::EtapasCheque;
-            d.fechas = D::Fechas::Vacias;
-            d.etapas = true;
-            d.cajas = {
-                {QStringLiteral("txtProv"), QStringLiteral("Proveedor"), QStringLiteral("Clave del Proveedor"), 6},
-                {QStringLiteral("txtOC"), QStringLiteral("Orden de C"),
-                 QStringLiteral("No. de Orden de Compra (0 para mostrar todas)"), 6}};
-            d.grupos = {{QStringLiteral("optTipoEt"),
-                         QStringLiteral("ETAPAS Y ESTADOS"),
-                         {QStringLiteral("Todas las etapas y estados"), QStringLiteral("Especificar etapa y estado")}}};
-            l << d;
-        }
-        {
-            D d;
-            d.ventana = QStringLiteral("SRepSolChequeOC");
-            d.titulo = QStringLiteral("Solicitudes de Cheques Por OC");
-            d.reporte = Reporte::SolicitudesCheque;
-            d.fechas = D::Fechas::Vacias;
-            d.direccion = d.subDireccion = d.departamento = true;
-            d.cajas = {
-                {QStringLiteral("txtProv"), QStringLiteral("Proveedor"), QStringLiteral("Clave del Proveedor"), 6},
-                {QStringLiteral("txtOC"), QStringLiteral("Orden de C"),
-                 QStringLiteral("No. de Orden de Compra (poner 0 ó vacío para mostrar todas)"), 6},
-                {QStringLiteral("txtNFact"), QStringLiteral("Número de  Factura"),
-                 QStringLiteral("No. de Factura (Poner 0 ó vacío para mostrar todas)"), 6}};
-            l << d;
-        }
-        {
-            D d;
-            d.ventana = QStringLiteral("frmRepOCDirectasSolicPago");
-            d.titulo = QStringLiteral("OC Directas con Solicitud de pago");
-            d.reporte = Reporte::OCDirectasSolicPago;
-            d.casillas = {{QStringLiteral("chkSeleccionar"), QStringLiteral("Seleccionar")}};
-            d.otraVia = [](QWidget* ventana, ReportesCompras::Filtros& f) -> std::optional<Resultado> {
-                if (!f.casilla(QStringLiteral("chkSeleccionar"))) return std::nullopt;
-                return frmRepOCDirectasSolicPagoSeleccionar::Elige(ventana, f);
-            };
-            l << d;
-        }
-        {
-            D d;
-            d.ventana = QStringLiteral("frmRepOCDirectasLibSinSolPago");
-            d.titulo = QStringLiteral("OC Directas Liberadas SIN Solicitud de pago");
-            d.reporte = Reporte::OCDirectasLibSinSolPago;
-            l << d;
-        }
-        return l;
-    }();
+    static const QList<DefinicionReporte> definiciones{
+        {.ventana = QStringLiteral("SRepxTipoGLOBAL"),
+         .titulo = QStringLiteral("ORDENES DE COMPRA por Tipo GLOBAL"),
+         .reporte = Reporte::TipoGlobal,
+         .tipos = true,
+         .nombresEmpresa = true,
+         .casillas = {saltoTipo(), cuentas()}},
+        {.ventana = QStringLiteral("SRepGlobalxTipoDIRECC"),
+         .titulo = QStringLiteral("ORDENES DE COMPRA por DIRECCION y TIPO"),
+         .reporte = Reporte::GlobalTipoDireccion,
+         .tipos = true,
+         .direccion = true,
+         .casillas = {saltoTipo(), cuentas()}},
+        {.ventana = QStringLiteral("SRepGlobalxDIRECCION"),
+         .titulo = QStringLiteral("Global de ORDENES DE COMPRA por DIRECCION"),
+         .reporte = Reporte::GlobalDireccion,
+         .tipos = true},
+        {.ventana = QStringLiteral("SRepOrdenesREALIZADAS"),
+         .titulo = QStringLiteral("Relación de ORDENES DE COMPRA realizadas"),
+         .reporte = Reporte::OrdenesRealizadas,
+         .tipos = true,
+         .nombresEmpresa = true,
+         .cajas = {{QStringLiteral("txtAlmacen"), QStringLiteral("Almacén"),
+                    QStringLiteral("Clave del almacén, Nada o 0 = todos los almacenes."), 3}},
+         .casillas = {cuentas()}},
+        {.ventana = QStringLiteral("SRepBitacoraORDENES"),
+         .titulo = QStringLiteral("Bitácora de control de ORDENES DE COMPRA"),
+         .reporte = Reporte::BitacoraOrdenes},
+        {.ventana = QStringLiteral("SRepPrincPROVEEDORES"),
+         .titulo = QStringLiteral("Relación de los principales PROVEEDORES"),
+         .reporte = Reporte::PrincipalesProveedores,
+         .tipos = true,
+         .fechas = D::Fechas::InicioAnio,
+         .cajas = {{QStringLiteral("txtNumeroPROV"), QStringLiteral("Se imprimirán"),
+                    QStringLiteral("Número de proveedores a imprimir, Nada = todos."), 5}}},
+        {.ventana = QStringLiteral("SRepSolicGLOBAL"),
+         .titulo = QStringLiteral("SOLICITUDES DE MATS. Y SERV. GLOBAL POR DIRECCION"),
+         .reporte = Reporte::SolicitudesGlobal,
+         .tipos = true,
+         .nombresEmpresa = true,
+         .fechas = D::Fechas::InicioMes},
+        {.ventana = QStringLiteral("ReporteOrdenesCompra"),
+         .titulo = QStringLiteral("Reporte de surtido de ORDENES DE COMPRA"),
+         .reporte = Reporte::SurtidoOrdenes,
+         .fechas = D::Fechas::InicioMes,
+         .trampaListado = true,
+         .cajas = {{QStringLiteral("sText1_0"), QStringLiteral("Ordenes de compra"),
+                    QStringLiteral("Folios de las órdenes: rangos con guión o separados por coma, Nada = todas."), 40},
+                   {QStringLiteral("txtProv"), QStringLiteral("Proveedores"),
+                    QStringLiteral("Claves de proveedor: rangos con guión o separadas por coma, Nada = todos."), 40}},
+         // The four states the report knows, "NO Surtidas" first chosen: printing at once lists
+         // the month's orders with nothing received.
+         .grupos = {{QStringLiteral("Option1"),
+                     QStringLiteral("Órdenes de Compra"),
+                     {QStringLiteral("TODAS"), QStringLiteral("NO Surtidas"), QStringLiteral("Surtidas Parcialmente"),
+                      QStringLiteral("Surtidas Totalmente")},
+                     1}}},
+        {.ventana = QStringLiteral("ReporteOrdenesPorProveedor"),
+         .titulo = QStringLiteral("Reporte de ORDENES DE COMPRA por proveedor"),
+         .reporte = Reporte::OrdenesPorProveedor,
+         .fechas = D::Fechas::InicioMes,
+         .trampaListado = true,
+         .cajas = {{QStringLiteral("txtProv"), QStringLiteral("Proveedor"),
+                    QStringLiteral("Clave del proveedor, Nada = todos los proveedores."), 6}}},
+        {.ventana = QStringLiteral("frmRepOCNoLiberadas"),
+         .titulo = QStringLiteral("Reporte de ORDENES DE COMPRA no liberadas"),
+         .reporte = Reporte::NoLiberadas},
+        {.ventana = QStringLiteral("frmRepOCCanceladas"),
+         .titulo = QStringLiteral("Reporte de ORDENES DE COMPRA Canceladas"),
+         .reporte = Reporte::Canceladas,
+         .segundasFechas = true},
+        {.ventana = QStringLiteral("frmRepProductosCancelados"),
+         .titulo = QStringLiteral("Reporte de productos cancelados"),
+         .reporte = Reporte::ProductosCancelados},
+        {.ventana = QStringLiteral("frmRepOCEntParciales"),
+         .titulo = QStringLiteral("Orden de Compra con Entradas Parciales"),
+         .reporte = Reporte::EntradasParciales,
+         .conFechas = false,
+         .cajas = {{QStringLiteral("txtFolioOC"), QStringLiteral("FOLIO OC"),
+                    QStringLiteral("Folio de la orden de compra, Nada = todas las órdenes."), 8}}},
+        {.ventana = QStringLiteral("frmRepOCEntregado"),
+         .titulo = QStringLiteral("Relación de ORDENES DE COMPRA con lo ENTREGADO"),
+         .reporte = Reporte::Entregado,
+         .conFechas = false,
+         .trampaListado = true,
+         .cajas = {{QStringLiteral("sText1_0"), QStringLiteral("Dirección"), pistaRangos(), 40},
+                   {QStringLiteral("sText1_1"), QStringLiteral("Departamento"), pistaRangos(), 40},
+                   {QStringLiteral("sText1_2"), QStringLiteral("SubDirección"), pistaRangos(), 40},
+                   {QStringLiteral("sText1_3"), QStringLiteral("Almacén"), pistaRangos(), 40},
+                   {QStringLiteral("sText1_4"), QStringLiteral("Orden de Compra"), pistaRangos(), 40}}},
+        {.ventana = QStringLiteral("SRepSolicRECIBIDAS"),
+         .titulo = QStringLiteral("Relación de SOLICITUDES RECIBIDAS"),
+         .reporte = Reporte::SolicitudesRecibidas,
+         .tipos = true,
+         .nombresEmpresa = true,
+         .almacen = true,
+         .segmentosCuenta = true,
+         .segmentosCCosto = true,
+         .fechas = D::Fechas::InicioMes,
+         .cajas = {productos()},
+         .grupos = {{QStringLiteral("opTramites"),
+                     QStringLiteral("Tiempos de gestión"),
+                     {QStringLiteral("Si"), QStringLiteral("No")}},
+                    ordenSolicitudes()}},
+        {.ventana = QStringLiteral("SRepSolicRECIBIDASSinSC"),
+         .titulo = QStringLiteral("Relación de SOLICITUDES RECIBIDAS"),
+         .reporte = Reporte::SolicitudesRecibidasSinSC,
+         .tipos = true,
+         .nombresEmpresa = true,
+         .direccion = true,
+         .departamento = true,
+         .fechas = D::Fechas::InicioMes,
+         .grupos = {ordenSolicitudes()}},
+        {.ventana = QStringLiteral("SRepOrdComPorDeptoProd"),
+         .titulo = QStringLiteral("ORDENES DE COMPRA por DEPARTAMENTO"),
+         .reporte = Reporte::OrdenesPorDepartamento,
+         .direccion = true,
+         .departamento = true,
+         .cajas = {{QStringLiteral("txtClaveDepa_2"), QStringLiteral("Departamento al"),
+                    QStringLiteral("Clave del departamento, de 1 a 9999,  0/Nada y Enter = Todos los "
+                                   "departamentos."),
+                    6}},
+         .casillas = {{QStringLiteral("Check2"), QStringLiteral("Salto de hoja por Centro de Costo"), false, true},
+                      {QStringLiteral("chkSinDetalle"), QStringLiteral("Sin detalle de productos")}}},
+        {.ventana = QStringLiteral("SRepCentroCOSTOProd"),
+         .titulo = QStringLiteral("ORDENES DE COMPRA por CENTRO DE COSTO"),
+         .reporte = Reporte::CentroCosto,
+         .segmentosCCosto = true,
+         .casillas = {{QStringLiteral("Check2"), QStringLiteral("Salto de hoja por Centro de Costo")}}},
+        {.ventana = QStringLiteral("SRepAuxiliarProdPED"),
+         .titulo = QStringLiteral("Auxiliar de PRODUCTOS"),
+         .reporte = Reporte::AuxiliarProductos,
+         .productos = true,
+         .cajas = {{QStringLiteral("txtproducto_1"), QStringLiteral("Producto del"), pistaProducto(), 30},
+                   {QStringLiteral("txtproducto_2"), QStringLiteral("al"), pistaProducto(), 30}},
+         .casillas = {{QStringLiteral("Check2"), QStringLiteral("Salto de hoja por Producto")}}},
+        {.ventana = QStringLiteral("frmRepOrdenPorCuentaCCosto"),
+         .titulo = QStringLiteral("Ordenes por Cuenta y Centro de Costo"),
+         .reporte = Reporte::CuentaCCosto,
+         .segmentosCuenta = true,
+         .segmentosCCosto = true,
+         .grupos = {{QStringLiteral("OrdenxCuenta"),
+                     QStringLiteral("ORDENAR POR"),
+                     {QStringLiteral("Cuenta, Centro de Costo, Fecha de Generación"),
+                      QStringLiteral("Centro de Costo, Cuenta, Fecha de Generación")}}}},
+        {.ventana = QStringLiteral("frmRepOrdenPorFechaLibeacion"),
+         .titulo = QStringLiteral("Ordenes por Fecha "),
+         .reporte = Reporte::FechaLiberacion,
+         .cajas = {{QStringLiteral("txtCuenta_0"), QStringLiteral("Cuentas de mayor"),
+                    QStringLiteral("Cuentas de mayor: rangos con guión o separadas por coma, Nada = todas."), 40}},
+         .grupos = {{QStringLiteral("OpFechaDe"),
+                     QStringLiteral("POR FECHA"),
+                     {QStringLiteral("de Elaboracion"), QStringLiteral("de Liberacion"), QStringLiteral("de Pago")}},
+                    {QStringLiteral("OpEstado"),
+                     QStringLiteral("ELABORADAS"),
+                     {QStringLiteral("No Liberadas"), QStringLiteral("Liberadas"), QStringLiteral("No Pagadas"),
+                      QStringLiteral("Pagadas"), QStringLiteral("Todas")},
+                     4}}},
+        {.ventana = QStringLiteral("frmProdSolicitadosEntregados"),
+         .titulo = QStringLiteral("Reporte de Productos Solicitados/Comprados y Entregados"),
+         .reporte = Reporte::SolicitadosEntregados,
+         .almacen = true,
+         .segmentosCuenta = true,
+         .segmentosCCosto = true,
+         .cajas = {productos()},
+         .casillas = {{QStringLiteral("ChkDetalle"), QStringLiteral("Detalle de Salidas")},
+                      {QStringLiteral("chkImportesSalidas"), QStringLiteral("Incluir importes de Salidas")}},
+         .grupos = {{QStringLiteral("opSolicitados"),
+                     QStringLiteral("Tipo"),
+                     {QStringLiteral("Solicitados"), QStringLiteral("Comprados")}},
+                    {QStringLiteral("OpOrdenadoPor"),
+                     QStringLiteral("Ordenado por"),
+                     {QStringLiteral("Cuenta/Producto"), QStringLiteral("Centro de Costo/Producto"),
+                      QStringLiteral("Producto/Centro de Costo")}}}},
+        {.ventana = QStringLiteral("SRepEstadChequeOC"),
+         .titulo = QStringLiteral("Estadísticas de Cheques por OC"),
+         .reporte = Reporte::EtapasCheque,
+         .etapas = true,
+         .fechas = D::Fechas::Vacias,
+         .cajas = {{QStringLiteral("txtProv"), QStringLiteral("Proveedor"), QStringLiteral("Clave del Proveedor"), 6},
+                   {QStringLiteral("txtOC"), QStringLiteral("Orden de C"),
+                    QStringLiteral("No. de Orden de Compra (0 para mostrar todas)"), 6}},
+         .grupos = {{QStringLiteral("optTipoEt"),
+                     QStringLiteral("ETAPAS Y ESTADOS"),
+                     {QStringLiteral("Todas las etapas y estados"), QStringLiteral("Especificar etapa y estado")}}}},
+        {.ventana = QStringLiteral("SRepSolChequeOC"),
+         .titulo = QStringLiteral("Solicitudes de Cheques Por OC"),
+         .reporte = Reporte::SolicitudesCheque,
+         .direccion = true,
+         .departamento = true,
+         .subDireccion = true,
+         .fechas = D::Fechas::Vacias,
+         .cajas = {{QStringLiteral("txtProv"), QStringLiteral("Proveedor"), QStringLiteral("Clave del Proveedor"), 6},
+                   {QStringLiteral("txtOC"), QStringLiteral("Orden de C"),
+                    QStringLiteral("No. de Orden de Compra (poner 0 ó vacío para mostrar todas)"), 6},
+                   {QStringLiteral("txtNFact"), QStringLiteral("Número de  Factura"),
+                    QStringLiteral("No. de Factura (Poner 0 ó vacío para mostrar todas)"), 6}}},
+        {.ventana = QStringLiteral("frmRepOCDirectasSolicPago"),
+         .titulo = QStringLiteral("OC Directas con Solicitud de pago"),
+         .reporte = Reporte::OCDirectasSolicPago,
+         .casillas = {{QStringLiteral("chkSeleccionar"), QStringLiteral("Seleccionar")}},
+         .otraVia = [](QWidget* ventana, ReportesCompras::Filtros& f) -> std::optional<Resultado> {
+             if (!f.casilla(QStringLiteral("chkSeleccionar"))) return std::nullopt;
+             return frmRepOCDirectasSolicPagoSeleccionar::Elige(ventana, f);
+         }},
+        {.ventana = QStringLiteral("frmRepOCDirectasLibSinSolPago"),
+         .titulo = QStringLiteral("OC Directas Liberadas SIN Solicitud de pago"),
+         .reporte = Reporte::OCDirectasLibSinSolPago}};
     return definiciones;
 }
 

@@ -1,6 +1,7 @@
 #include "purchasing/ui/ventanaseguimiento.h"
 
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/nuevacaja.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printmask.h"
 #include "core/platform/ui/grid.h"
@@ -9,6 +10,7 @@
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "core/ui/menumodulo_ui.h"
+#include "core/ui/primeramuestra.h"
 #include "core/ui/ventanas.h"
 #include "purchasing/ui/piezasorden.h"
 #include "requests/textos_solicitud.h"
@@ -46,12 +48,7 @@ QLabel* datoSeg(QWidget* padre, const char* nombre, int ancho)
 
 sText* llaveSeg(QWidget* padre, const char* nombre)
 {
-    auto* t = new sText(padre);
-    t->setObjectName(QString::fromLatin1(nombre));
-    t->setReadOnly(true);
-    t->setFocusPolicy(Qt::NoFocus);
-    t->setFixedWidth(60);
-    return t;
+    return PiezasOrden::Llave(padre, nombre, 60);
 }
 
 QString importeSeguimiento(const Decimal& d)
@@ -104,12 +101,9 @@ void VentanaSeguimiento::construyeOrden(QVBoxLayout* todo, bool productos)
 {
     auto* orden = new QGroupBox(this);
     auto* o = new QGridLayout(orden);
-    txtOrdenCompra = new sText(orden);
-    txtOrdenCompra->setObjectName(productos ? QStringLiteral("txtFolioORDEN") : QStringLiteral("txtOrdenCompra"));
-    txtOrdenCompra->setMaxLength(7);
-    txtOrdenCompra->setEdit(1);
-    txtOrdenCompra->setFixedWidth(90);
-    txtOrdenCompra->setPista(QStringLiteral("Folio de la ORDEN DE COMPRA, Esc = Salir."));
+    txtOrdenCompra = NuevaCaja(
+        orden, productos ? QStringLiteral("txtFolioORDEN") : QStringLiteral("txtOrdenCompra"),
+        {.largo = 7, .ancho = 90, .pista = QStringLiteral("Folio de la ORDEN DE COMPRA, Esc = Salir."), .edicion = 1});
     lblFechaOrdenCompra = datoSeg(orden, productos ? "lblFechaELAB" : "lblFechaOrdenCompra", 100);
     txtConsecutivo = llaveSeg(orden, "txtConsecutivo");
     txtGRUPO = llaveSeg(orden, "txtGRUPO");
@@ -184,10 +178,7 @@ void VentanaSeguimiento::construyePie(QVBoxLayout* todo)
     pie->addLayout(botones_, 1);
     pie->addLayout(PiezasOrden::CreaTotales(this, "lblTOTAL", 0, lblSubTOTAL, lblImpuesto, lblTOTAL));
     todo->addLayout(pie);
-    btnSALIR = new chameleonButton(QStringLiteral("&Salir"), this);
-    btnSALIR->setObjectName(QStringLiteral("btnSALIR"));
-    btnSALIR->setButtonType(3);
-    btnSALIR->setFixedSize(110, 32);
+    btnSALIR = PiezasOrden::BotonPie(this, QStringLiteral("&Salir"), "btnSALIR", 110);
     botones_->addStretch();
     botones_->addWidget(btnSALIR);
     connect(btnSALIR, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
@@ -242,10 +233,7 @@ void VentanaSeguimiento::preparaRejilla()
 void VentanaSeguimiento::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (event->spontaneous() || cargada_) return;
-    cargada_ = true;
-    GLOBALES::CentraForma(this);
-    rGenerales::InstalaTeclaComoTab(this);
+    if (!PrimeraMuestra(this, event, cargada_)) return;
     habilitaAcciones(false);
     MenuModulo::PonFoco(txtOrdenCompra, true);
 }
@@ -271,10 +259,7 @@ void VentanaSeguimiento::ordenTab(const QList<QWidget*>& propios)
 
 chameleonButton* VentanaSeguimiento::agregaBoton(const QString& texto, const char* nombre)
 {
-    auto* b = new chameleonButton(texto, this);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setButtonType(3);
-    b->setFixedSize(130, 32);
+    chameleonButton* b = PiezasOrden::BotonPie(this, texto, nombre, 130);
     botones_->insertWidget(botones_->count() - 1, b);
     return b;
 }
