@@ -2,7 +2,7 @@
 // and their printout.
 #include "payables/entregacheques.h"
 
-#include "core/base/suma_importes.h"
+#include "core/base/suma.h"
 #include "core/db/trozos.h"
 #include "core/db/transaccion.h"
 #include "core/db/vigencia.h"
@@ -267,7 +267,7 @@ Renglon DeCeldas(const QStringList& celdas)
 
 Decimal Total(const QList<Renglon>& renglones)
 {
-    return SumaImportes(renglones);
+    return Suma(renglones, &Renglon::importe);
 }
 
 QString TextoTotal(const Decimal& total)

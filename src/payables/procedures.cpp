@@ -7,6 +7,7 @@
 #include "core/db/procedures.h"
 #include "core/db/trozos.h"
 #include "core/db/vigencia.h"
+#include "core/documento/folio_libre.h"
 #include "core/documento/globales_folios.h"
 #include "core/base/decimal.h"
 #include "core/servicios/menumodulo.h"
@@ -132,27 +133,8 @@ db::Recordset busqueda(db::Connection& cnn, const QVariantList& a)
 // receipt.
 qint32 folioLibre(db::Connection& cnn, qint32 desde)
 {
-    qint32 folio = std::max(desde, 1);
-    for (bool movio = true; movio;) {
-        movio = false;
-        db::Recordset rs = cnn.execute(
-            QStringLiteral(
-                "SELECT SPA_Folio AS Folio FROM COM_CorviReciboSolicPago WHERE SPA_Folio >= ? UNION SELECT "
-                "FOU_Folio FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave = ? AND FOU_Folio >= ? "
-                "AND ") +
-                GLOBALES::ReservadoPorOtraSesion() + QStringLiteral(" ORDER BY 1"),
-            QVariantList{folio, gEmpClave, GLOBALES::folio::ReciboOficial, folio} +
-                GLOBALES::ValoresReservadoPorOtraSesion());
-        for (; !rs.eof(); rs.moveNext()) {
-            const qint32 ocupado = NzLargo(rs.value(0));
-            if (ocupado > folio) break;
-            if (ocupado == folio) {
-                ++folio;
-                movio = true;
-            }
-        }
-    }
-    return folio;
+    return GLOBALES::FolioLibre(cnn, {QStringLiteral("COM_CorviReciboSolicPago"), QStringLiteral("SPA_Folio")},
+                                GLOBALES::folio::ReciboOficial, std::max(desde, 1));
 }
 
 // COM_Corvi_CapturaReciboSolicPagoAlt (18 values: folio, reference, responsible unit, concept,

@@ -3,7 +3,7 @@
 #include "payables/recibooficial_datos.h"
 
 #include "accounting/presupuesto.h"
-#include "core/base/suma_importes.h"
+#include "core/base/suma.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
 #include "core/platform/printmask.h"
@@ -49,12 +49,12 @@ qint32 DatosRecibo::numeroPoliza() const
 
 Decimal SumaRenglones(const QList<RenglonRecibo>& renglones)
 {
-    return SumaImportes(renglones);
+    return Suma(renglones, &RenglonRecibo::importe);
 }
 
 Decimal SumaRetenciones(const QList<RetencionRecibo>& retenciones)
 {
-    return SumaImportes(retenciones);
+    return Suma(retenciones, &RetencionRecibo::importe);
 }
 
 Decimal TotalRecibo(const DatosRecibo& r)

@@ -2,6 +2,7 @@
 #include "assets/ui/clasificacion_ui.h"
 
 #include "assets/ui/controles_consulta.h"
+#include "core/ui/al_abrir.h"
 #include "controls/ui/filabotones.h"
 #include "controls/ui/chameleonbutton.h"
 #include "core/platform/ui/grid.h"

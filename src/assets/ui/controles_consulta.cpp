@@ -1,5 +1,8 @@
 #include "assets/ui/controles_consulta.h"
 
+#include "controls/ui/nuevacaja.h"
+#include "core/ui/columnas_rejilla.h"
+
 #include "controls/ui/etiquetanombre.h"
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
@@ -19,17 +22,6 @@
 
 namespace talvero {
 
-void EncabezaRejilla(FlexGrid* g, const QStringList& titulos, const QList<int>& anchos)
-{
-    g->setFixedRows(1);
-    g->setCols(int(titulos.size()));
-    g->setRows(1);
-    for (int c = 0; c < titulos.size(); ++c) {
-        g->setTextMatrix(0, c, titulos.at(c));
-        g->setColWidth(c, anchos.value(c));
-    }
-}
-
 FlexGrid* NuevaRejilla(QWidget* padre, const char* nombre, const QStringList& titulos, const QList<int>& anchos)
 {
     auto* g = new FlexGrid(padre);
@@ -40,13 +32,7 @@ FlexGrid* NuevaRejilla(QWidget* padre, const char* nombre, const QStringList& ti
 
 sText* CajaDigitos(QWidget* padre, const char* nombre, int largo, int ancho, const QString& pista)
 {
-    auto* caja = new sText(padre);
-    caja->setObjectName(QString::fromLatin1(nombre));
-    caja->setEdit(1);
-    caja->setMaxLength(largo);
-    caja->setPista(pista);
-    caja->setFixedWidth(ancho);
-    return caja;
+    return NuevaCaja(padre, QString::fromLatin1(nombre), {largo, ancho, pista, 1});
 }
 
 QLabel* EtiquetaNombreActivos(QWidget* padre, const char* nombre, int ancho)
@@ -141,30 +127,6 @@ private:
     std::function<void()> alEsc_;
 };
 
-class FiltroPrimeraVista : public QObject {
-public:
-    FiltroPrimeraVista(QWidget* ventana, std::function<void()> alAbrir)
-        : QObject(ventana), ventana_(ventana), alAbrir_(std::move(alAbrir))
-    {
-    }
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (objeto != ventana_ || evento->type() != QEvent::Show) return QObject::eventFilter(objeto, evento);
-        // Once: the filter goes before the opening step, which may show a message.
-        ventana_->removeEventFilter(this);
-        QWidget* ventana = ventana_;
-        const std::function<void()> alAbrir = std::move(alAbrir_);
-        deleteLater();
-        GLOBALES::CentraForma(ventana);
-        alAbrir();
-        return false;
-    }
-
-private:
-    QWidget* ventana_;
-    std::function<void()> alAbrir_;
-};
-
 // The window's own events, before the window: true from `alEvento` consumes one.
 class FiltroVentana : public QObject {
 public:
@@ -189,11 +151,6 @@ void BorraPistaAlCerrar(QWidget* ventana)
         if (evento->type() == QEvent::Close) StatusHint::instance().clear();
         return false;
     }));
-}
-
-void AbreCentrada(QWidget* ventana, std::function<void()> alAbrir)
-{
-    ventana->installEventFilter(new FiltroPrimeraVista(ventana, std::move(alAbrir)));
 }
 
 void EscDeLaVentana(QWidget* ventana, std::function<void()> alEsc)

@@ -22,8 +22,6 @@ class FlexGrid;
 class chameleonButton;
 class sText;
 
-// The grid's heading row of these captions and widths (twips), and no row under it.
-void EncabezaRejilla(FlexGrid* g, const QStringList& titulos, const QList<int>& anchos);
 // A new grid named `nombre` with that heading.
 FlexGrid* NuevaRejilla(QWidget* padre, const char* nombre, const QStringList& titulos, const QList<int>& anchos);
 
@@ -51,9 +49,6 @@ std::optional<ModContabilidad::RevisionSegmento> RevisaSegmentosCuenta(const QLi
 QString EligeConEspera(QWidget* padre, const LocalizarCampos& campos);
 // The focus to the box once the event under way is over, if it can still take it then.
 void EnfocaLuego(QWidget* w);
-// The window's first show centres it in the main window and then runs `alAbrir`, its opening
-// step (what it loads, where the focus goes); later shows do nothing.
-void AbreCentrada(QWidget* ventana, std::function<void()> alAbrir);
 // The hints in the status bar go when the window closes.
 void BorraPistaAlCerrar(QWidget* ventana);
 // Esc pressed anywhere in the window (a button or a grid keeps its keys to itself) reaches

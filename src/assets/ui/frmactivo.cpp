@@ -25,6 +25,7 @@
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "core/platform/vbkeys.h"
+#include "core/ui/columnas_rejilla.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,11 +2,13 @@
 
 #include "assets/activo.h"
 #include "assets/ui/controles_consulta.h"
+#include "core/ui/al_abrir.h"
 #include "core/platform/ui/grid.h"
 #include "core/servicios/globales_errores.h"
 #include "core/sesion/session.h"
 #include "core/ui/ventanas.h"
 #include "core/platform/vbkeys.h"
+#include "core/ui/columnas_rejilla.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

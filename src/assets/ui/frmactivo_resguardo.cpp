@@ -2,6 +2,7 @@
 #include "assets/ui/frmactivo_resguardo.h"
 
 #include "assets/ui/controles_consulta.h"
+#include "core/ui/al_abrir.h"
 #include "controls/ui/filabotones.h"
 #include "assets/ui/resguardo_controles.h"
 #include "controls/statushint.h"

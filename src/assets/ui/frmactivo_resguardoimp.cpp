@@ -3,6 +3,7 @@
 
 #include "controls/ui/filabotones.h"
 #include "assets/ui/controles_consulta.h"
+#include "core/ui/al_abrir.h"
 #include "assets/ui/resguardo_controles.h"
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"

@@ -2,6 +2,7 @@
 #include "assets/ui/frmactivo_resguardomtto.h"
 
 #include "assets/ui/controles_consulta.h"
+#include "core/ui/al_abrir.h"
 #include "assets/ui/resguardo_controles.h"
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"

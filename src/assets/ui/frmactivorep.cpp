@@ -4,6 +4,7 @@
 #include "controls/ui/filabotones.h"
 #include "assets/libro_activos.h"
 #include "assets/ui/controles_consulta.h"
+#include "core/ui/al_abrir.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/excel.h"

@@ -3,6 +3,7 @@
 
 #include "assets/listado_activos.h"
 #include "assets/ui/controles_consulta.h"
+#include "core/ui/al_abrir.h"
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"

@@ -2,6 +2,7 @@
 #include "assets/ui/personal_ui.h"
 
 #include "assets/ui/controles_consulta.h"
+#include "core/ui/al_abrir.h"
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"

@@ -12,6 +12,7 @@
 #include "core/documento/localizar_busqueda.h"
 #include "core/ui/ventanas.h"
 #include "core/platform/vbkeys.h"
+#include "core/ui/columnas_rejilla.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

@@ -1,6 +1,8 @@
 // The option buttons' colours and keys (see opcionconfoco.h).
 #include "controls/ui/opcionconfoco.h"
 
+#include "controls/ui/fondo.h"
+
 #include <QColor>
 #include <QEvent>
 #include <QKeyEvent>
@@ -16,9 +18,10 @@ const QColor kSinFoco(0xF5, 0xF5, 0xF5);
 
 void pinta(QWidget* opcion, const QColor& color, ConMarca marca)
 {
+    PintaFondo(opcion, color);
+    if (marca == ConMarca::No) return;
     QPalette p = opcion->palette();
-    p.setColor(QPalette::Window, color);
-    if (marca == ConMarca::Si) p.setColor(QPalette::Base, color);
+    p.setColor(QPalette::Base, color);
     opcion->setPalette(p);
 }
 
@@ -26,7 +29,6 @@ void pinta(QWidget* opcion, const QColor& color, ConMarca marca)
 
 void PreparaOpcion(QWidget* opcion, QObject* ventana, ConMarca marca)
 {
-    opcion->setAutoFillBackground(true);
     pinta(opcion, kSinFoco, marca);
     opcion->installEventFilter(ventana);
 }

@@ -1,23 +1,19 @@
 #include "controls/ui/ventanapaso.h"
 
-#include "core/ui/ventanas.h"
+#include "core/ui/al_abrir.h"
 
 namespace talvero {
+
+VentanaPaso::VentanaPaso(QWidget* parent) : QWidget(parent)
+{
+    AbreCentrada(this, [this] { paso([this] { abre(); }); });
+}
 
 void VentanaPaso::paso(const std::function<void()>& accion)
 {
     lee();
     accion();
     muestra();
-}
-
-void VentanaPaso::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (abierta_) return;
-    abierta_ = true;
-    GLOBALES::CentraForma(this);
-    paso([this] { abre(); });
 }
 
 } // namespace talvero

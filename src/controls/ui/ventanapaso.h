@@ -11,7 +11,7 @@ namespace talvero {
 class VentanaPaso : public QWidget {
     Q_OBJECT
 protected:
-    using QWidget::QWidget;
+    explicit VentanaPaso(QWidget* parent = nullptr);
 
     // A step of the logic between reading the boxes and showing the result.
     void paso(const std::function<void()>& accion);
@@ -19,11 +19,6 @@ protected:
     virtual void muestra() {}
     // The window's first step, at its first show.
     virtual void abre() = 0;
-
-    void showEvent(QShowEvent* event) override;
-
-private:
-    bool abierta_ = false;
 };
 
 } // namespace talvero

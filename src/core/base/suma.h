@@ -1,4 +1,5 @@
-// The sum of one amount over a list's elements (an invoice's amounts, a cheque's rows).
+// The sum of one amount over a list's elements, in the exact decimal: an invoice's amounts, a
+// receipt's lines and withholdings, the cheques of a delivery.
 #pragma once
 
 #include "core/base/decimal.h"

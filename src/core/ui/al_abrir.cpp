@@ -1,6 +1,7 @@
 #include "core/ui/al_abrir.h"
 
 #include "core/ui/menumodulo_ui.h"
+#include "core/ui/ventanas.h"
 
 #include <QEvent>
 #include <QObject>
@@ -42,6 +43,14 @@ private:
 void AlAbrir(QWidget* ventana, std::function<void()> carga)
 {
     new CargaAlAbrir(ventana, std::move(carga));
+}
+
+void AbreCentrada(QWidget* ventana, std::function<void()> carga)
+{
+    AlAbrir(ventana, [ventana, carga = std::move(carga)] {
+        GLOBALES::CentraForma(ventana);
+        carga();
+    });
 }
 
 void EnfocaAlAbrir(QWidget* ventana, QWidget* campo)

@@ -13,5 +13,7 @@ namespace talvero {
 
 void AlAbrir(QWidget* ventana, std::function<void()> carga);
 void EnfocaAlAbrir(QWidget* ventana, QWidget* campo);
+// `AlAbrir` for a window centred in the main window before its loading runs.
+void AbreCentrada(QWidget* ventana, std::function<void()> carga);
 
 } // namespace talvero

@@ -29,4 +29,15 @@ FlexGrid* RejillaConColumnas(QWidget* padre, const QString& nombre, int filas, b
     return g;
 }
 
+void EncabezaRejilla(FlexGrid* g, const QStringList& titulos, const QList<int>& anchos)
+{
+    g->setFixedRows(1);
+    g->setCols(int(titulos.size()));
+    g->setRows(1);
+    for (int c = 0; c < titulos.size(); ++c) {
+        g->setTextMatrix(0, c, titulos.at(c));
+        g->setColWidth(c, anchos.value(c));
+    }
+}
+
 } // namespace talvero

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -23,6 +24,8 @@ struct ColumnaRejilla {
 };
 
 void PonColumnas(FlexGrid& fg, const QList<ColumnaRejilla>& columnas);
+// The grid's heading row of these captions and widths (twips), and no row under it.
+void EncabezaRejilla(FlexGrid* g, const QStringList& titulos, const QList<int>& anchos);
 FlexGrid* RejillaConColumnas(QWidget* padre, const QString& nombre, int filas, bool editable,
                              const QList<ColumnaRejilla>& columnas);
 

@@ -12,7 +12,7 @@
 #include "core/servicios/globales_numeros.h"
 #include "core/servicios/menumodulo.h"
 #include "core/ui/menumodulo_ui.h"
-#include "core/ui/primeramuestra.h"
+#include "core/ui/al_abrir.h"
 #include "core/ui/ventanas.h"
 #include "purchasing/ui/ventanaordencompra.h"
 #include "requests/textos_solicitud.h"
@@ -128,6 +128,12 @@ void RelOComprasLocalizar::btnACEPTAR_Click()
 
 RelOCompras::RelOCompras(QWidget* parent) : QWidget(parent)
 {
+    AbreCentrada(this, [this] {
+        rGenerales::InstalaTeclaComoTab(this);
+        for (int c = 0; c < kColumnasLiberadas; ++c)
+            FG->setCellFontBold(0, c, true);
+        MenuModulo::PonFoco(txtFechaINI, true);
+    });
     setObjectName(QStringLiteral("RelOCompras"));
     setWindowTitle(QStringLiteral("Órdenes de Compra"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -244,15 +250,6 @@ RelOCompras::RelOCompras(QWidget* parent) : QWidget(parent)
     connect(FG, &FlexGrid::AfterRowColChange, this, [this](int anterior, int, int nueva, int) {
         if (!llenando_) resalta(anterior, nueva);
     });
-}
-
-void RelOCompras::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!PrimeraMuestra(this, event, cargada_)) return;
-    for (int c = 0; c < kColumnasLiberadas; ++c)
-        FG->setCellFontBold(0, c, true);
-    MenuModulo::PonFoco(txtFechaINI, true);
 }
 
 SeguimientoOrden::FiltroLiberadas RelOCompras::filtro() const

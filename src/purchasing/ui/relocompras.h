@@ -79,15 +79,12 @@ public:
     const QList<SeguimientoOrden::OrdenLiberada>& lista() const { return lista_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     SeguimientoOrden::FiltroLiberadas filtro() const;
     void resalta(int anterior, int nueva);
 
     QList<SeguimientoOrden::OrdenLiberada> lista_;
     bool llenando_ = false;
-    bool cargada_ = false;
 };
 
 } // namespace talvero

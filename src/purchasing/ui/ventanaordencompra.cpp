@@ -13,7 +13,7 @@
 #include "core/ui/frmformatoimpresion.h"
 #include "core/platform/ui/teclacomotab.h"
 #include "core/ui/menumodulo_ui.h"
-#include "core/ui/primeramuestra.h"
+#include "core/ui/al_abrir.h"
 #include "core/ui/ventanas.h"
 #include "purchasing/ui/piezasorden.h"
 #include "purchasing/ui/sordencompra1.h"
@@ -64,6 +64,11 @@ QString precio(const Decimal& d)
 VentanaOrdenCompra::VentanaOrdenCompra(OrdenCompra::Tipo tipo, const QStringList& tiposSolicitud, QWidget* parent)
     : QWidget(parent)
 {
+    AbreCentrada(this, [this] {
+        rGenerales::InstalaTeclaComoTab(this);
+        gFolioOrdenCompra = 0;
+        alCargar();
+    });
     orden_.tipo = tipo;
     setWindowTitle(orden_.titulo());
 
@@ -230,14 +235,6 @@ QGridLayout* VentanaOrdenCompra::construyeTotales()
     totales->addLayout(flechas(udSubTotalArriba, udSubTotalAbajo, "udSubTotal", true), 0, 2);
     totales->addLayout(flechas(udIVAArriba, udIVAAbajo, "udIVA", false), 1, 2);
     return totales;
-}
-
-void VentanaOrdenCompra::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!PrimeraMuestra(this, event, cargada_)) return;
-    gFolioOrdenCompra = 0;
-    alCargar();
 }
 
 void VentanaOrdenCompra::agregaBoton(chameleonButton* boton)

@@ -98,7 +98,6 @@ protected:
     // What a window does when it first shows, after the frame has centred it and made Enter and
     // Esc move like Tab and Shift+Tab.
     virtual void alCargar() {}
-    void showEvent(QShowEvent* event) override;
 
     OrdenCompra::Orden orden_;
     int lineasCargadas_ = 0;
@@ -112,7 +111,6 @@ private:
     void conecta();
     QGridLayout* construyeTotales();
     void ajustaTotal(bool subtotal, int sentido);
-    bool cargada_ = false;
     QVBoxLayout* arriba_ = nullptr;
     QGridLayout* datosOrden_ = nullptr;
     QHBoxLayout* botones_ = nullptr;

@@ -10,7 +10,7 @@
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "core/ui/menumodulo_ui.h"
-#include "core/ui/primeramuestra.h"
+#include "core/ui/al_abrir.h"
 #include "core/ui/ventanas.h"
 #include "purchasing/ui/piezasorden.h"
 #include "requests/textos_solicitud.h"
@@ -66,6 +66,11 @@ QString diaCorto(const QDate& d)
 VentanaSeguimiento::VentanaSeguimiento(Ventana ventana, QWidget* parent)
     : QWidget(parent), perfil_(SeguimientoOrden::PerfilDe(ventana))
 {
+    AbreCentrada(this, [this] {
+        rGenerales::InstalaTeclaComoTab(this);
+        habilitaAcciones(false);
+        MenuModulo::PonFoco(txtOrdenCompra, true);
+    });
     vista_.ventana = ventana;
     const bool productos = ventana == Ventana::CancelacionProductos;
     setObjectName(QString::fromLatin1(perfil_.nombre));
@@ -228,14 +233,6 @@ void VentanaSeguimiento::preparaRejilla()
         FG->setFocusPolicy(Qt::NoFocus);
         FG->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-}
-
-void VentanaSeguimiento::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!PrimeraMuestra(this, event, cargada_)) return;
-    habilitaAcciones(false);
-    MenuModulo::PonFoco(txtOrdenCompra, true);
 }
 
 void VentanaSeguimiento::enfoca(QWidget* control)

@@ -86,7 +86,6 @@ protected:
     void muestraRenglon(int indice);
     // The focus back to the order-number box for another order.
     void otraOrden(bool vaciaFolio);
-    void showEvent(QShowEvent* event) override;
 
     SeguimientoOrden::Vista vista_;
     bool cargando_ = false;
@@ -104,7 +103,6 @@ private:
 
     const SeguimientoOrden::Perfil& perfil_;
     bool primeraEntrada_ = true;
-    bool cargada_ = false;
     QVBoxLayout* propios_ = nullptr;
     QVBoxLayout* bajoRejilla_ = nullptr;
     QHBoxLayout* botones_ = nullptr;

@@ -145,16 +145,6 @@ FlexGrid* RejillaEnMarco(QGroupBox* marco, int ancho, int alto)
     return grid;
 }
 
-void EncabezaLista(FlexGrid* grid, const QStringList& titulos, const QList<int>& anchos)
-{
-    grid->setCols(int(titulos.size()));
-    grid->setRows(1);
-    for (int c = 0; c < titulos.size(); ++c) {
-        grid->setTextMatrix(0, c, titulos.at(c));
-        grid->setColWidth(c, anchos.at(c));
-    }
-}
-
 void VaciaRenglones(FlexGrid* grid, int renglones, int columnas)
 {
     for (int r = 1; r <= renglones && r < grid->Rows(); ++r)

@@ -71,9 +71,6 @@ void CierraVentana(QWidget* ventana);
 // The list grid (named FG) that fills `marco`, at least `ancho` by `alto` pixels.
 FlexGrid* RejillaEnMarco(QGroupBox* marco, int ancho, int alto);
 
-// Heads a grid: a column for each title, of its width, and the heading row alone.
-void EncabezaLista(FlexGrid* grid, const QStringList& titulos, const QList<int>& anchos);
-
 // Blanks the rows 1 to `renglones` of a list (its first `columnas` columns) before it is filled
 // again; the heading stays.
 void VaciaRenglones(FlexGrid* grid, int renglones, int columnas);

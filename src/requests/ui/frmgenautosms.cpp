@@ -18,6 +18,7 @@
 #include "requests/ui/entregasolicitud.h"
 #include "requests/ui/solmaterial.h"
 #include "core/platform/vbkeys.h"
+#include "core/ui/columnas_rejilla.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -39,7 +40,7 @@ QWidget* marcoDe(QWidget* w)
 
 void cabecera(FlexGrid* fg, const QStringList& titulos, const QList<int>& alineaciones, const QList<int>& anchos)
 {
-    EncabezaLista(fg, titulos, anchos);
+    EncabezaRejilla(fg, titulos, anchos);
     for (int c = 0; c < titulos.size(); ++c)
         if (alineaciones.at(c) > 0) fg->setColAlignment(c, alineaciones.at(c));
 }

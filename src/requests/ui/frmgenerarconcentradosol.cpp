@@ -14,6 +14,7 @@
 #include "requests/ui/controles_compras.h"
 #include "requests/ui/globosolicitud.h"
 #include "core/platform/vbkeys.h"
+#include "core/ui/columnas_rejilla.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -47,7 +48,7 @@ frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent)
                        QStringLiteral("Concentrado de Solicitudes de MATERIALES y SERVICIOS"), configConcentrado(),
                        parent)
 {
-    EncabezaLista(FG, Concentrado::EncabezadosCandidatos(), Concentrado::AnchosCandidatos());
+    EncabezaRejilla(FG, Concentrado::EncabezadosCandidatos(), Concentrado::AnchosCandidatos());
     FG->setColDataType(Concentrado::CanIncluir, flexDTBoolean);
     FG->setEditable(true); // the check column only (BeforeEdit)
     FG->setMinimumSize(900, 260);
@@ -56,11 +57,11 @@ frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent)
     fraSeleccion->setObjectName(QStringLiteral("fraSeleccion"));
     fgProductos = new FlexGrid(fraSeleccion);
     fgProductos->setObjectName(QStringLiteral("fgProductos"));
-    EncabezaLista(fgProductos,
-                  {QStringLiteral("Codigo"), QStringLiteral("Descripción"), QStringLiteral("Unidad"),
-                   QStringLiteral("Solicitados"), QStringLiteral("Existencia"), QStringLiteral("Diferencia"),
-                   QStringLiteral("Pedir")},
-                  {1500, 4200, 1300, 1200, 1200, 1200, 1200});
+    EncabezaRejilla(fgProductos,
+                    {QStringLiteral("Codigo"), QStringLiteral("Descripción"), QStringLiteral("Unidad"),
+                     QStringLiteral("Solicitados"), QStringLiteral("Existencia"), QStringLiteral("Diferencia"),
+                     QStringLiteral("Pedir")},
+                    {1500, 4200, 1300, 1200, 1200, 1200, 1200});
     for (int c = 3; c < fgProductos->Cols(); ++c)
         fgProductos->setColAlignment(c, flexAlignRightCenter);
     fgProductos->setEditable(true);

@@ -4,6 +4,7 @@
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
 #include "requests/ui/controles_compras.h"
+#include "core/ui/columnas_rejilla.h"
 
 namespace talvero {
 
@@ -24,10 +25,10 @@ frmListadoSMS::frmListadoSMS(QWidget* parent)
     : ListaConcentrado(QStringLiteral("frmListadoSMS"), QStringLiteral(" Solicitudes de MATERIALES y SERVICIOS"),
                        configListado(), parent)
 {
-    EncabezaLista(FG,
-                  {QStringLiteral("Solicitud"), QStringLiteral("Fecha Sol."), QStringLiteral("Dirección"),
-                   QStringLiteral("O b s e r v a c i o n e s"), QStringLiteral("Sel")},
-                  {900, 1245, 3000, 6000, 450});
+    EncabezaRejilla(FG,
+                    {QStringLiteral("Solicitud"), QStringLiteral("Fecha Sol."), QStringLiteral("Dirección"),
+                     QStringLiteral("O b s e r v a c i o n e s"), QStringLiteral("Sel")},
+                    {900, 1245, 3000, 6000, 450});
     FG->setColDataType(4, flexDTBoolean);
     FG->setEditable(true); // the check column only (BeforeEdit)
     FG->setMinimumSize(860, 260);

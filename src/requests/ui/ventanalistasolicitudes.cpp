@@ -10,6 +10,7 @@
 #include "requests/ui/controles_compras.h"
 #include "requests/ui/globosolicitud.h"
 #include "core/platform/vbkeys.h"
+#include "core/ui/columnas_rejilla.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,7 +48,7 @@ VentanaListaSolicitudes::VentanaListaSolicitudes(Autorizacion::Lista lista, Filt
 
     FG = new FlexGrid(this);
     FG->setObjectName(QStringLiteral("FG"));
-    EncabezaLista(FG, Autorizacion::Encabezados(lista), Autorizacion::Anchos(lista));
+    EncabezaRejilla(FG, Autorizacion::Encabezados(lista), Autorizacion::Anchos(lista));
     FG->setFlexSelectionMode(flexSelectionByRow);
     FG->setToolTipText(QStringLiteral("Para seleccionar SOLICITUD oprima <Enter> o haga doble click en el renglón que "
                                       "esté posicionado (azul)"));
