@@ -231,6 +231,8 @@ bool ajenoALaVentana(const QWidget* w)
 struct Pieza {
     PiezaConTecla tecla; // its action flag set by piezasDe
     std::function<void(const QString&)> pon;
+    // A holder the keyboard reaches only once it stands in the Tab chain (a tool bar's action).
+    QWidget* alTab = nullptr;
 };
 
 // Marks a holder that already got its key: when the window shows more controls later, those
@@ -258,14 +260,15 @@ QList<Pieza> piezasDe(QWidget* forma)
                 pon(w, Botones, {{c->Caption()}, [c](const QString& t) { c->setCaption(t); }});
         } else if (auto* t = qobject_cast<QToolButton*>(w)) {
             if (t->text().isEmpty()) continue;
-            // A tool bar's action is pressed by the keyboard too: it stands in the Tab chain.
-            if (!(t->focusPolicy() & Qt::TabFocus)) t->setFocusPolicy(Qt::TabFocus);
-            pon(w, Botones, {{t->text()}, [t](const QString& texto) {
-                                 if (QAction* a = t->defaultAction())
-                                     a->setIconText(texto);
-                                 else
-                                     t->setText(texto);
-                             }});
+            pon(w, Botones,
+                {{t->text()},
+                 [t](const QString& texto) {
+                     if (QAction* a = t->defaultAction())
+                         a->setIconText(texto);
+                     else
+                         t->setText(texto);
+                 },
+                 t});
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
             pon(w, Botones, {{b->text()}, [b](const QString& t) { b->setText(t); }});
         } else if (auto* o = qobject_cast<QAbstractButton*>(w); o && o->isEnabled()) {
@@ -297,6 +300,9 @@ void daTeclasDeAcceso(QWidget* forma)
     const QStringList captions = TeclasDeVentana(teclas);
     for (qsizetype i = 0; i < piezas.size(); ++i)
         if (captions.at(i) != piezas.at(i).tecla.caption) piezas.at(i).pon(captions.at(i));
+    // A tool bar's action is pressed by the keyboard too: it stands in the Tab chain.
+    for (const Pieza& p : piezas)
+        if (p.alTab && !(p.alTab->focusPolicy() & Qt::TabFocus)) p.alTab->setFocusPolicy(Qt::TabFocus);
     for (QWidget* w : forma->findChildren<QWidget*>())
         if (w->isVisibleTo(forma)) w->setProperty(kConTecla, true);
 }
