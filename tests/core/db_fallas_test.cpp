@@ -67,6 +67,28 @@ TEST_F(DbFallas, CountsEveryStatementInTheOrderTheEngineMeetsThem)
     EXPECT_EQ(guardados(), (QList<int>{1, 2, 3}));
 }
 
+// A wait that asks the server for its sessions until they end asks as often as the server takes:
+// only the first of the same question in a row counts, so a busy server makes no run of a save
+// longer than the one it is compared with. The same question after another one counts again.
+TEST_F(DbFallas, AServersSessionsAskedAgainInARowCountOnce)
+{
+    if (gCnn.engine() == db::Engine::SQLite) GTEST_SKIP() << "only a server lists its sessions";
+    const QString sesiones = QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = ?");
+    pruebas::Cuenta();
+    for (int vez = 0; vez < 3; ++vez)
+        gCnn.execute(sesiones, {QStringLiteral("una")});
+    gCnn.execute(sesiones, {QStringLiteral("otra")});
+    gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen"));
+    gCnn.execute(sesiones, {QStringLiteral("otra")});
+    gCnn.execute(sesiones, {QStringLiteral("otra")});
+    const QList<pruebas::Contada> contadas = pruebas::Contadas();
+    pruebas::Detiene();
+    QStringList vistas;
+    for (const pruebas::Contada& c : contadas)
+        vistas << (c.texto.contains(u"pg_stat_activity") ? QStringLiteral("sesiones") : c.texto.left(6));
+    EXPECT_EQ(vistas, (QStringList{"sesiones", "sesiones", "SELECT", "sesiones"}));
+}
+
 // Each statement made to fail in each way of the engine: the failure reaches the caller as the
 // engine's, the work is absent, no transaction is left open, and the same work then goes whole.
 TEST_F(DbFallas, EachStatementFailingInEachWayLeavesTheWorkAbsent)

@@ -27,7 +27,24 @@ struct Estado {
     Falla falla = Falla::Error;
     bool disparada = false;
     QList<Contada> registro;
+    // The last statement counted asked for the server's sessions with these values (empty text:
+    // it did not).
+    QString ultimaEspera;
+    QVariantList valoresEspera;
 };
+
+// A wait for the server's sessions to end asks the same question again as long as the server
+// takes to end them, so a busy server makes more of them: only the first asking in a row is
+// counted, and every run of a save counts the same statements whatever the server's load.
+bool repiteLaEspera(Estado& e, const QString& base, const QString& texto, const QVariantList* valores)
+{
+    const bool espera = valores && texto.contains(u"pg_stat_activity");
+    const QString clave = espera ? base + u'|' + texto : QString();
+    const bool repite = espera && clave == e.ultimaEspera && *valores == e.valoresEspera;
+    e.ultimaEspera = clave;
+    e.valoresEspera = espera ? *valores : QVariantList();
+    return repite;
+}
 
 Estado& estado()
 {
@@ -83,7 +100,7 @@ public:
 
     Recordset execute(const QString& sql, const QVariantList& params, bool guarded) override
     {
-        if (const auto f = toca(sql)) falla(*f, guarded);
+        if (const auto f = toca(sql, {}, &params)) falla(*f, guarded);
         return real_->execute(sql, params, guarded);
     }
     Recordset executeUnsynced(const QString& sql, const QVariantList& params) override
@@ -102,7 +119,7 @@ public:
     }
     std::unique_ptr<detail::RowSource> query(const QString& sql, const QVariantList& params, bool guarded) override
     {
-        if (const auto f = toca(sql)) falla(*f, guarded);
+        if (const auto f = toca(sql, {}, &params)) falla(*f, guarded);
         return real_->query(sql, params, guarded);
     }
     QString dropForeignKeysForBulk(const QString& table, qsizetype rows) override
@@ -198,11 +215,11 @@ public:
 
 private:
     // Counts the statement; the failure to make when it is the armed one.
-    std::optional<Falla> toca(const QString& texto, const QString& escrita = {})
+    std::optional<Falla> toca(const QString& texto, const QString& escrita = {}, const QVariantList* valores = nullptr)
     {
         Estado& e = estado();
         const std::lock_guard<std::mutex> lock(e.mutex);
-        if (!e.contando) return std::nullopt;
+        if (!e.contando || repiteLaEspera(e, base_, texto, valores)) return std::nullopt;
         Contada c;
         c.texto = texto;
         c.base = base_;
@@ -347,6 +364,7 @@ void FallaEn(qint64 n, Falla falla)
     const std::lock_guard<std::mutex> lock(e.mutex);
     e.contando = true;
     e.contadas = 0;
+    e.ultimaEspera.clear();
     e.objetivo = n;
     e.falla = falla;
     e.disparada = false;

@@ -7,6 +7,7 @@
 // until a test counts or arms it. The statements are counted over every connection of the
 // process, in the order they reach the engine: a statement, each statement of a batch or a
 // script, a multi-row write, the begin and the commit of a transaction (a rollback never fails).
+// A wait that asks the server for its sessions again until they end counts once.
 #pragma once
 
 #include "core/db/connection.h"
