@@ -32,11 +32,7 @@ class VentanasAdefas : public ConVentanasPayables<RecibosTest> {
 protected:
     void SetUp() override
     {
-        // RecibosTest's own SetUp is skipped on purpose: it adds a test company of its own, which would
-        // clash with the demo company loaded below.
-        EnlaceContableTest::SetUp(); // NOLINT(bugprone-parent-virtual-call)
-        registraProcedimientos();
-        cargaDemo(QStringLiteral("TESORERIA-03"));
+        enLaDemo(QStringLiteral("TESORERIA-03"));
         gUsuarioConta = 1;
         gBaseContableDisponible = true;
         gFichaSesion = QStringLiteral("FICHA-TESORERIA-03");

@@ -26,11 +26,7 @@ class VentanasCaja : public ConVentanasPayables<RecibosTest> {
 protected:
     void SetUp() override
     {
-        // RecibosTest's own SetUp is skipped on purpose: it adds a test company of its own, which would
-        // clash with the demo company loaded below.
-        EnlaceContableTest::SetUp(); // NOLINT(bugprone-parent-virtual-call)
-        registraProcedimientos();
-        cargaDemo(QStringLiteral("CAJA-01"));
+        enLaDemo(QStringLiteral("CAJA-01"));
         ASSERT_TRUE(Parametros.LeerParametros(gCnn, 1));
         // The options of the payments open only with the accounting link.
         gBaseContableDisponible = true;

@@ -34,11 +34,7 @@ protected:
 
     void SetUp() override
     {
-        // RecibosTest's own SetUp is skipped on purpose: it adds a test company of its own, which would
-        // clash with the demo company loaded below.
-        EnlaceContableTest::SetUp(); // NOLINT(bugprone-parent-virtual-call)
-        registraProcedimientos();
-        cargaDemo(QStringLiteral("TESORERIA-01"));
+        enLaDemo(QStringLiteral("TESORERIA-01"));
         DBINSGRAL.ERFC1 = QStringLiteral("OOA850101AB1");
         ASSERT_TRUE(programa.isValid());
         gDirectorioPrograma = programa.path() + u'/';

@@ -22,11 +22,7 @@ class VentanaMarcas : public ConVentanasPayables<RecibosTest> {
 protected:
     void SetUp() override
     {
-        // RecibosTest's own SetUp is skipped on purpose: it adds a test company of its own, which would
-        // clash with the demo company loaded below.
-        EnlaceContableTest::SetUp(); // NOLINT(bugprone-parent-virtual-call)
-        registraProcedimientos();
-        cargaDemo(QStringLiteral("TESORERIA-01"));
+        enLaDemo(QStringLiteral("TESORERIA-01"));
         // The options answer only while the accounting database is reachable.
         gBaseContableDisponible = true;
         ASSERT_EQ(ModContabilidad::AbreEnlaceContableSesion(), ModContabilidad::EnlaceSesion::Disponible)

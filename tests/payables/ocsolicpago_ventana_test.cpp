@@ -32,11 +32,7 @@ class VentanaOCSolicPago : public ConVentanasPayables<RecibosTest> {
 protected:
     void SetUp() override
     {
-        // RecibosTest's own SetUp is skipped on purpose: it adds a test company of its own, which would
-        // clash with the demo company loaded below.
-        EnlaceContableTest::SetUp(); // NOLINT(bugprone-parent-virtual-call)
-        registraProcedimientos();
-        cargaDemo(QStringLiteral("COMPRAS-01"));
+        enLaDemo(QStringLiteral("COMPRAS-01"));
         Parametros.PAR_AlmacenEntregaDirecta = 4; // as the demo's settings hold it
         Parametros.PAR_CapturaFacturas = true;
         Parametros.PAR_XMLFactura = false;

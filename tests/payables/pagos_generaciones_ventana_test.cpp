@@ -41,11 +41,7 @@ class VentanasGeneraPago : public ConVentanasPayables<RecibosTest> {
 protected:
     void SetUp() override
     {
-        // RecibosTest's own SetUp is skipped on purpose: it adds a test company of its own, which would
-        // clash with the demo company loaded below.
-        EnlaceContableTest::SetUp(); // NOLINT(bugprone-parent-virtual-call)
-        registraProcedimientos();
-        cargaDemo(QStringLiteral("TESORERIA-02"));
+        enLaDemo(QStringLiteral("TESORERIA-02"));
         gUsuarioConta = 1;
         gBaseContableDisponible = true;
         ASSERT_EQ(ModContabilidad::AbreEnlaceContableSesion(), ModContabilidad::EnlaceSesion::Disponible)

@@ -25,11 +25,7 @@ class VentanaGeneraCheques : public ConVentanasPayables<RecibosTest> {
 protected:
     void SetUp() override
     {
-        // RecibosTest's own SetUp is skipped on purpose: it adds a test company of its own, which would
-        // clash with the demo company loaded below.
-        EnlaceContableTest::SetUp(); // NOLINT(bugprone-parent-virtual-call)
-        registraProcedimientos();
-        cargaDemo(QStringLiteral("TESORERIA-01"));
+        enLaDemo(QStringLiteral("TESORERIA-01"));
         gUsuarioConta = 1;
         gBaseContableDisponible = true;
         // The account structure the login reads from the accounting database.

@@ -46,10 +46,7 @@ protected:
 
     void SetUp() override
     {
-        // RecibosTest's own SetUp is skipped on purpose: it adds a test company of its own, which would
-        // clash with the demo company loaded below.
-        EnlaceContableTest::SetUp(); // NOLINT(bugprone-parent-virtual-call)
-        registraProcedimientos();
+        sinEmpresaDePrueba();
         conta->ejecutaGuion(QStringLiteral("dist/demo/contabilidad.SQL"));
         loadDemoCompany(gCnn);
         gEmpClave = 1;

@@ -44,11 +44,7 @@ class VentanaRecibo : public ConVentanasPayables<RecibosTest> {
 protected:
     void SetUp() override
     {
-        // RecibosTest's own SetUp is skipped on purpose: it adds a test company of its own, which would
-        // clash with the demo company loaded below.
-        EnlaceContableTest::SetUp(); // NOLINT(bugprone-parent-virtual-call)
-        registraProcedimientos();
-        cargaDemo(QStringLiteral("CAJA-01"));
+        enLaDemo(QStringLiteral("CAJA-01"));
         Parametros.PAR_CapturaFacturas = true;
         Parametros.PAR_XMLFactura = false;
         Parametros.PAR_SepararIVA = false;

@@ -56,10 +56,7 @@ class VentanaCaminos : public ConVentanasPayables<RecibosTest>, public ::testing
 protected:
     void SetUp() override
     {
-        // RecibosTest's own SetUp is skipped on purpose: it adds a test company of its own, which would
-        // clash with the road board's demo company loaded below.
-        EnlaceContableTest::SetUp(); // NOLINT(bugprone-parent-virtual-call)
-        registraProcedimientos();
+        sinEmpresaDePrueba(); // the road board's demo company is loaded below
         conta->ejecutaGuion(QStringLiteral("dist/demo/caminos/contabilidad.SQL"));
         // The road board's company rows, as the demo makes them.
         QFile lista(sourcePath(QStringLiteral("dist/demo/caminos/guiones.txt")));

@@ -9,6 +9,7 @@
 #include "mainwin/ui/despachador_ventanas.h"
 #include "payables/procedures.h"
 #include "core/sesion/session.h"
+#include "support/contabilidad.h"
 #include "support/testdb.h"
 #include "support/ventanas.h"
 
@@ -51,6 +52,20 @@ protected:
         registerAccountingProcedures();
         registerInventoryProcedures();
         registerPayablesProcedures();
+    }
+    // The base's databases and the procedures without the base's own test company, which would
+    // clash with the demo company a window test loads after it (the base's SetUp is skipped on
+    // purpose).
+    void sinEmpresaDePrueba()
+    {
+        this->EnlaceContableTest::SetUp(); // NOLINT(bugprone-parent-virtual-call)
+        registraProcedimientos();
+    }
+    // A window test's start: sinEmpresaDePrueba, then the demo company at the workstation given.
+    void enLaDemo(const QString& estacion)
+    {
+        sinEmpresaDePrueba();
+        cargaDemo(estacion);
     }
     // The demo company on the test's databases (the accounting one too), as user 1 of company 1
     // at the workstation given.
